@@ -1,0 +1,1 @@
+#include "platform/card/quillet.h"

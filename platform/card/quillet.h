@@ -1,0 +1,2 @@
+// The card library's C calls (placeholder declarations).
+#pragma once

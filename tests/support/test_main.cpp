@@ -1,0 +1,12 @@
+// Test entry: one QGuiApplication (offscreen unless a display is asked for) for the
+// whole run, so that QObjects, the event loop and QML engines work in every test.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

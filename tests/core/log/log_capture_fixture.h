@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +15,15 @@
 
 #include "core/log/log_outputs.h"
 #include "core/log/log_sinks.h"
+
+// A fresh, empty folder under the system temp folder, unique to this process
+// (ctest runs test cases as parallel processes).
+inline std::filesystem::path freshTempDir(const std::string& name) {
+  const auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
 
 class LogCapture : public ::testing::Test {
  protected:

@@ -39,8 +39,7 @@ TEST(LogSetup, LevelParsing) {
 using LogSetupRun = LogCapture;
 
 TEST_F(LogSetupRun, OpensThePerRunFileAndSetsBothLevels) {
-  const auto dir = std::filesystem::temp_directory_path() / "vlog_setup_test" / "logs";
-  std::filesystem::remove_all(dir.parent_path());
+  const auto dir = freshTempDir("vlog_setup_test") / "logs";
   const auto path = vlog::setupLogging(dir.string() + "/", "DEBUG");
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(vlog::logFilePath(), path);
@@ -60,11 +59,10 @@ TEST_F(LogSetupRun, OpensThePerRunFileAndSetsBothLevels) {
 }
 
 TEST_F(LogSetupRun, UnwritableFolderLogsToTheConsoleOnly) {
-  const auto blocker = std::filesystem::temp_directory_path() / "vlog_setup_blocker";
-  std::filesystem::remove_all(blocker);
+  const auto blocker = freshTempDir("vlog_setup_blocker") / "blocker";
   { std::ofstream(blocker) << "a file where the folder should be"; }
   EXPECT_EQ(vlog::setupLogging((blocker / "logs").string(), "INFO"), "");
   EXPECT_EQ(vlog::logFilePath(), "");
   EXPECT_EQ(vlog::consoleLevel(), vlog::Level::Info);
-  std::filesystem::remove_all(blocker);
+  std::filesystem::remove_all(blocker.parent_path());
 }

@@ -170,9 +170,7 @@ TEST_F(LogWrite, ExchangesReturnThePreviousLevel) {
 }
 
 TEST_F(LogWrite, ColourWrapsPropertyValuesOnTheConsoleOnly) {
-  const auto dir = std::filesystem::temp_directory_path() / "vlog_colour_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = freshTempDir("vlog_colour_test");
   const auto path = (dir / "run.log").string();
   ASSERT_TRUE(vlog::openLogFile(path));
   EXPECT_EQ(vlog::logFilePath(), path);
@@ -197,9 +195,7 @@ TEST_F(LogWrite, ColourWrapsPropertyValuesOnTheConsoleOnly) {
 }
 
 TEST_F(LogWrite, FileLevelIsSeparateFromConsoleLevel) {
-  const auto dir = std::filesystem::temp_directory_path() / "vlog_file_level_test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const auto dir = freshTempDir("vlog_file_level_test");
   const auto path = (dir / "run.log").string();
   ASSERT_TRUE(vlog::openLogFile(path));
   vlog::exchangeConsoleLevel(vlog::Level::Error);

@@ -14,9 +14,7 @@ class UiScale : public LogCapture {
  protected:
   void SetUp() override {
     LogCapture::SetUp();
-    m_dir = std::filesystem::temp_directory_path() / "vlog_ui_scale_test";
-    std::filesystem::remove_all(m_dir);
-    std::filesystem::create_directories(m_dir);
+    m_dir = freshTempDir("vlog_ui_scale_test");
     ::unsetenv("QT_SCALE_FACTOR");
   }
   void TearDown() override {

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "core/events/args.h"
-#include "core/events/uuid.h"
+#include "core/utils/uuid.h"
 
 #include <cstddef>
 #include <functional>

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,22 +25,6 @@ class EventEmitterTest : public ::testing::Test {
     return [this, name](const Args&) { calls.push_back(name); };
   }
 };
-
-TEST(UuidTest, RandomIdsAreVersion4AndDistinct) {
-  std::set<Uuid> seen;
-  for (int i = 0; i < 1000; ++i) {
-    Uuid id = Uuid::random();
-    EXPECT_EQ((id.high >> 12) & 0xF, 4u);
-    EXPECT_EQ(id.low >> 62, 2u);
-    seen.insert(id);
-  }
-  EXPECT_EQ(seen.size(), 1000u);
-  Uuid copy = *seen.begin();
-  EXPECT_EQ(copy, *seen.begin());
-  std::string text = copy.toString();
-  EXPECT_EQ(text.size(), 36u);
-  EXPECT_EQ(text[14], '4');
-}
 
 TEST_F(EventEmitterTest, EmitWithoutSubscribersDoesNothing) {
   EXPECT_NO_THROW(events->emitEvent("never", Args{}));

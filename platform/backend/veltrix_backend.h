@@ -1,6 +1,8 @@
 // The C exports of the backend library (libveltrix). Every export takes and returns
 // NUL-terminated UTF-8 texts (JSON unless noted); every returned text is released
-// with Free, which also accepts null.
+// with Free, which also accepts null. The library keeps no pointer to an argument
+// after the call returns. Signals reach the callback on a thread of the library's
+// own, as a NUL-terminated JSON text that the library owns (copy it to keep it).
 #pragma once
 
 #ifdef __cplusplus
@@ -19,7 +21,7 @@ char* LoginAccount(char* requestJSON);
 char* CreateAccountAndLogin(char* requestJSON);
 char* RestoreAccountAndLogin(char* requestJSON);
 char* Logout(void);
-char* DeleteMultiaccount(char* keyUID, char* keyStoreDir);
+char* DeleteMultiaccount(char* requestJSON);  // {"keyUID","keyStoreDir"}
 char* GetActiveAccount(void);
 char* ChangeDatabasePasswordV2(char* requestJSON);
 char* ConvertToQuilletAccount(char* accountJSON, char* settingsJSON, char* keycardUID, char* password, char* newPassword);
@@ -45,7 +47,7 @@ char* HashMessage(char* message);
 char* HashTypedData(char* data);
 char* HashTypedDataV4(char* data);
 char* GetNodeConfig(void);
-char* ConnectionChange(char* type, char* isExpensive);
+char* ConnectionChange(char* requestJSON);    // {"type","expensive"}
 char* ImageServerTLSCert(void);
 char* PerformLocalBackup(void);
 char* LoadLocalBackup(char* requestJSON);

@@ -1,41 +1,39 @@
-// Placeholder exports; replaced by the scriptable fake.
-#include "platform/backend/veltrix_backend.h"
+// The C exports of the test fake: each records its call and answers through the
+// fake's scripts (fake_backend.h).
+#include <string>
+#include <vector>
 
-#include <cstdlib>
-#include <cstring>
+#include "platform/backend/export_list.h"
+#include "platform/backend/fake/fake_state.h"
 
 namespace {
-char* dup(const char* text) {
-  size_t n = std::strlen(text);
-  char* out = static_cast<char*>(std::malloc(n + 1));
-  std::memcpy(out, text, n + 1);
-  return out;
+std::string text(const char* p) { return p ? std::string(p) : std::string(); }
+char* answer(const char* name, std::vector<std::string> args) {
+  using namespace fake_backend::detail;
+  return giveText(answerExport(name, std::move(args)));
 }
-VeltrixSignalCallback g_callback = nullptr;
 }  // namespace
 
+#define VX_FAKE_0(name) \
+  char* name(void) { return answer(#name, {}); }
+#define VX_FAKE_1(name) \
+  char* name(char* a) { return answer(#name, {text(a)}); }
+#define VX_FAKE_2(name) \
+  char* name(char* a, char* b) { return answer(#name, {text(a), text(b)}); }
+#define VX_FAKE_3(name) \
+  char* name(char* a, char* b, char* c) { return answer(#name, {text(a), text(b), text(c)}); }
+#define VX_FAKE_5(name)                                      \
+  char* name(char* a, char* b, char* c, char* d, char* e) { \
+    return answer(#name, {text(a), text(b), text(c), text(d), text(e)}); \
+  }
+#define VX_FAKE(name, arity) VX_FAKE_##arity(name)
+
 extern "C" {
-void Free(void* text) { std::free(text); }
-char* CallPrivateRPC(char*) { return dup(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32601,"message":"method not found"}})"); }
-void SetSignalEventCallback(VeltrixSignalCallback callback) { g_callback = callback; }
-#define VX_STUB0(name) char* name(void) { return dup("{\"error\":\"\"}"); }
-#define VX_STUB1(name) char* name(char*) { return dup("{\"error\":\"\"}"); }
-#define VX_STUB2(name) char* name(char*, char*) { return dup("{\"error\":\"\"}"); }
-VX_STUB1(InitializeApplication) VX_STUB1(LoginAccount) VX_STUB1(CreateAccountAndLogin) VX_STUB1(RestoreAccountAndLogin)
-VX_STUB0(Logout) VX_STUB2(DeleteMultiaccount) VX_STUB1(ChangeDatabasePasswordV2)
-char* GetActiveAccount(void) { return dup("{}"); }
-char* ConvertToQuilletAccount(char*, char*, char*, char*, char*) { return dup("{\"error\":\"\"}"); }
-char* ConvertToRegularAccount(char*, char*, char*) { return dup("{\"error\":\"\"}"); }
-VX_STUB1(CreateAccountFromMnemonicAndDeriveAccountsForPaths) VX_STUB1(CreateAccountFromPrivateKey)
-VX_STUB1(DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths) VX_STUB1(DeriveExtendedPublicKeyAtPath)
-VX_STUB0(GetRandomMnemonic) VX_STUB1(ValidateMnemonic) VX_STUB1(GetPasswordStrengthScore) VX_STUB1(ExportProfileDEK)
-VX_STUB1(GetProfileEncryptionInfo) VX_STUB1(GenerateAlias) VX_STUB1(IsAlias) VX_STUB1(EmojiHash) VX_STUB1(ColorID)
-VX_STUB1(CompressPublicKey) VX_STUB1(DecompressPublicKey) VX_STUB2(MultiformatSerializePublicKey)
-VX_STUB2(MultiformatDeserializePublicKey) VX_STUB1(HashMessage) VX_STUB1(HashTypedData) VX_STUB1(HashTypedDataV4)
-VX_STUB0(GetNodeConfig) VX_STUB2(ConnectionChange) 
-char* ImageServerTLSCert(void) { return dup(""); }
-VX_STUB0(PerformLocalBackup) VX_STUB1(LoadLocalBackup)
-VX_STUB1(GetConnectionStringForBootstrappingAnotherDevice) VX_STUB2(InputConnectionStringForBootstrapping)
-VX_STUB1(GetConnectionStringForExportingKeypairsKeystores) VX_STUB2(InputConnectionStringForImportingKeypairsKeystores)
-VX_STUB1(ValidateConnectionString) VX_STUB1(SetProfileLogMaxBackups)
+void Free(void* p) { fake_backend::detail::release(p); }
+char* CallPrivateRPC(char* request) {
+  using namespace fake_backend::detail;
+  return giveText(answerRpc(request));
+}
+void SetSignalEventCallback(VeltrixSignalCallback callback) { fake_backend::detail::installCallback(callback); }
+VELTRIX_BACKEND_TEXT_EXPORTS(VX_FAKE)
 }

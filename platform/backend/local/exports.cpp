@@ -22,7 +22,7 @@ void SetSignalEventCallback(VeltrixSignalCallback callback) { g_callback = callb
 #define VX_STUB1(name) char* name(char*) { return dup("{\"error\":\"\"}"); }
 #define VX_STUB2(name) char* name(char*, char*) { return dup("{\"error\":\"\"}"); }
 VX_STUB1(InitializeApplication) VX_STUB1(LoginAccount) VX_STUB1(CreateAccountAndLogin) VX_STUB1(RestoreAccountAndLogin)
-VX_STUB0(Logout) VX_STUB2(DeleteMultiaccount) VX_STUB1(ChangeDatabasePasswordV2)
+VX_STUB0(Logout) VX_STUB1(DeleteMultiaccount) VX_STUB1(ChangeDatabasePasswordV2)
 char* GetActiveAccount(void) { return dup("{}"); }
 char* ConvertToQuilletAccount(char*, char*, char*, char*, char*) { return dup("{\"error\":\"\"}"); }
 char* ConvertToRegularAccount(char*, char*, char*) { return dup("{\"error\":\"\"}"); }
@@ -32,7 +32,7 @@ VX_STUB0(GetRandomMnemonic) VX_STUB1(ValidateMnemonic) VX_STUB1(GetPasswordStren
 VX_STUB1(GetProfileEncryptionInfo) VX_STUB1(GenerateAlias) VX_STUB1(IsAlias) VX_STUB1(EmojiHash) VX_STUB1(ColorID)
 VX_STUB1(CompressPublicKey) VX_STUB1(DecompressPublicKey) VX_STUB2(MultiformatSerializePublicKey)
 VX_STUB2(MultiformatDeserializePublicKey) VX_STUB1(HashMessage) VX_STUB1(HashTypedData) VX_STUB1(HashTypedDataV4)
-VX_STUB0(GetNodeConfig) VX_STUB2(ConnectionChange) 
+VX_STUB0(GetNodeConfig) VX_STUB1(ConnectionChange) 
 char* ImageServerTLSCert(void) { return dup(""); }
 VX_STUB0(PerformLocalBackup) VX_STUB1(LoadLocalBackup)
 VX_STUB1(GetConnectionStringForBootstrappingAnotherDevice) VX_STUB2(InputConnectionStringForBootstrapping)

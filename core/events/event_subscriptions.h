@@ -1,0 +1,50 @@
+// Holds the event-bus subscriptions of one object and disconnects them all when
+// it is destroyed, so no handler outlives the object it captures. Declare it as
+// the last member of the subscribing object, so it goes before what the handlers
+// use.
+//
+//   EventSubscriptions m_subscriptions{m_events};
+//   m_subscriptions.on<Signal>("signal:node.login", [this](const Signal& s) { ... });
+#pragma once
+
+#include "core/events/event_emitter.h"
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class EventSubscriptions {
+ public:
+  explicit EventSubscriptions(std::shared_ptr<EventEmitter> events);
+  ~EventSubscriptions();
+  EventSubscriptions(const EventSubscriptions&) = delete;
+  EventSubscriptions& operator=(const EventSubscriptions&) = delete;
+
+  Uuid on(std::string_view name, EventEmitter::Handler handler);
+  Uuid once(std::string_view name, EventEmitter::Handler handler);
+
+  // A handler of the event's record type; an argument of another type is a
+  // programming error (std::logic_error out of the emission).
+  template <class T, class F>
+  Uuid on(std::string_view name, F&& handler) {
+    return on(name, EventEmitter::Handler(
+                        [h = std::forward<F>(handler)](const Args& args) { h(argsAs<T>(args)); }));
+  }
+  template <class T, class F>
+  Uuid once(std::string_view name, F&& handler) {
+    return once(name, EventEmitter::Handler(
+                          [h = std::forward<F>(handler)](const Args& args) { h(argsAs<T>(args)); }));
+  }
+
+  // Takes over an id subscribed elsewhere.
+  void keep(const Uuid& id) { m_ids.push_back(id); }
+  void disconnectAll();
+
+  EventEmitter& events() const { return *m_events; }
+  std::size_t size() const { return m_ids.size(); }
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  std::vector<Uuid> m_ids;
+};

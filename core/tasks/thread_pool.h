@@ -1,0 +1,53 @@
+// The task pool: worker threads that run queued tasks, each a task procedure with
+// its argument text. There is always at least one worker thread, so queued tasks
+// run while the main thread runs its event loop, also on a single processor.
+//
+//   AsyncFooTaskArg arg;
+//   arg.taskProc = asyncFooTask;
+//   arg.vptr = taskReceiverHandle(this);
+//   arg.slot = "onAsyncFooDone";
+//   arg.fooId = id;
+//   m_threadpool->start(arg);        // writes the text, queues, returns at once
+//
+// `start` finds the record's text writer `encodeTaskArg(const T&)` by argument-
+// dependent lookup, next to the record type.
+#pragma once
+
+#include "core/tasks/task_arg.h"
+#include "core/tasks/task_arg_text.h"
+
+#include <memory>
+#include <string>
+
+class ThreadPool {
+ public:
+  // Worker threads: one less than the logical processors, at least one.
+  static int defaultWorkerThreads();
+
+  explicit ThreadPool(int workerThreads = defaultWorkerThreads());
+  // Shuts the pool down if that has not happened yet.
+  ~ThreadPool();
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+
+  template <class T>
+  void start(const T& arg) {
+    queue(arg.taskProc, encodeTaskArg(arg));
+  }
+
+  // Queues one task; a parked worker is woken. Callable from any thread.
+  void queue(TaskProc taskProc, std::string argText);
+
+  // Runs every task still queued (partly on the calling thread), then stops and
+  // joins the workers. Tasks queued meanwhile by running tasks are run too. Must
+  // not be called from a worker; later calls do nothing.
+  void shutdown();
+
+  int workerThreads() const;
+  // Whether the calling thread is one of this pool's workers.
+  bool onWorkerThread() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m;
+};

@@ -1,0 +1,64 @@
+#include "core/utils/amounts.h"
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "core/utils/text_numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+const vlog::Logger kLog{""};
+
+}  // namespace
+
+UInt256 floatToUInt256(double value) {
+  if (std::isnan(value) || value <= 0.0) return 0;
+  // "%#.0f" rounds as the C library does and always writes the point.
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, "%#.0f", value);
+  std::string text(buffer);
+  while (!text.empty() && (text.back() == '.' || text.back() == ',')) text.pop_back();
+  return parseUInt256(text);
+}
+
+UInt256 toBaseUnits(double amount, int decimals) {
+  // 10^decimals as the nearest double, read from its decimal text.
+  const std::string power = "1" + std::string(static_cast<std::size_t>(std::max(decimals, 0)), '0');
+  const double scale = std::strtod(power.c_str(), nullptr);
+  return floatToUInt256(scale * amount);
+}
+
+std::string toDecimalString(const UInt256& amount, int decimals) {
+  if (decimals < 0) throw std::out_of_range("negative decimals: " + std::to_string(decimals));
+  if (decimals == 0) return amount.toDecimal();
+  const UInt256 divisor = UInt256::pow10(static_cast<unsigned>(decimals));
+  std::string fraction = (amount % divisor).toDecimal();
+  fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+  return (amount / divisor).toDecimal() + "." + fraction;
+}
+
+std::string weiTextToDecimalString(std::string_view weiText, int decimals) {
+  try {
+    UInt256 value;
+    if (const auto e = weiText.find("e+"); e != std::string_view::npos) {
+      const auto rest = weiText.substr(e + 2);
+      const std::int64_t exponent = parseInt64(rest.substr(0, rest.find("e+")));
+      if (exponent < 0) throw ValueError("negative exponent: " + std::to_string(exponent));
+      // Past 77 the power no longer fits; the wrapped product is 0 in any case
+      // once the exponent reaches 256.
+      const auto bounded = static_cast<unsigned>(std::min<std::int64_t>(exponent, 256));
+      value = parseUInt256(weiText.substr(0, e)) * UInt256::pow10(bounded);
+    } else {
+      value = parseUInt256(weiText);
+    }
+    return toDecimalString(value, decimals);
+  } catch (const std::exception& error) {
+    kLog.error("Error parsing this wei value", {{"input", weiText}, {"msg", error.what()}});
+    return "0";
+  }
+}

@@ -1,0 +1,24 @@
+#include "core/utils/chat_key_checks.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isBase58OrZero(char c) {
+  if (c >= '0' && c <= '9') return true;
+  if (c >= 'A' && c <= 'Z') return c != 'I' && c != 'O';
+  if (c >= 'a' && c <= 'z') return c != 'l';
+  return false;
+}
+
+}  // namespace
+
+bool isCompressedChatKey(std::string_view text) {
+  return text.size() >= 48 && text.size() <= 50 && text.starts_with("zQ3sh") &&
+         std::all_of(text.begin(), text.end(), isBase58OrZero);
+}
+
+bool isZeroXNumber(std::string_view text) {
+  return text.starts_with("0x") &&
+         std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == 'x'; });
+}

@@ -1,0 +1,113 @@
+#include "core/tasks/run_task.h"
+#include "core/tasks/task_arg_text.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "tests/core/tasks/event_loop_fixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Task bodies are plain procedures, so what they observe goes through globals.
+std::atomic<int> g_runs{0};
+std::mutex g_lock;
+std::vector<std::string> g_texts;
+std::vector<std::thread::id> g_threads;
+
+void recordTask(std::string_view text) {
+  std::lock_guard guard(g_lock);
+  g_texts.emplace_back(text);
+  g_threads.push_back(std::this_thread::get_id());
+  ++g_runs;
+}
+
+void slowTask(std::string_view text) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  recordTask(text);
+}
+
+void failingTask(std::string_view) { throw std::runtime_error("task failed"); }
+
+// Echoes the argument text back to the receiver named in it.
+void echoTask(std::string_view text) {
+  auto json = nlohmann::json::parse(text);
+  QObjectTaskArg arg;
+  arg.vptr = json.at("vptr").get<std::uint64_t>();
+  arg.slot = json.at("slot").get<std::string>();
+  deliverTaskResult(arg, nlohmann::json{{"echo", json.at("$type")}});
+}
+
+class ThreadPoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_runs = 0;
+    std::lock_guard guard(g_lock);
+    g_texts.clear();
+    g_threads.clear();
+  }
+};
+
+TEST_F(ThreadPoolTest, AlwaysHasAWorkerThread) {
+  EXPECT_GE(ThreadPool::defaultWorkerThreads(), 1);
+  ThreadPool pool(0);
+  EXPECT_EQ(pool.workerThreads(), 1);
+}
+
+TEST_F(ThreadPoolTest, SingleWorkerPoolRunsTasksOffTheMainThreadWhileTheLoopRuns) {
+  ThreadPool pool(1);
+  pool.queue(recordTask, R"({"$type":"A"})");
+  pool.queue(recordTask, R"({"$type":"B"})");
+  ASSERT_TRUE(runEventsUntil([] { return g_runs == 2; }));
+  std::lock_guard guard(g_lock);
+  for (auto id : g_threads) EXPECT_NE(id, std::this_thread::get_id());
+  EXPECT_FALSE(pool.onWorkerThread());
+}
+
+TEST_F(ThreadPoolTest, ShutdownRunsEveryQueuedTaskFirst) {
+  ThreadPool pool(2);
+  for (int i = 0; i < 20; ++i) pool.queue(slowTask, "{}");
+  pool.shutdown();
+  EXPECT_EQ(g_runs, 20);
+  pool.shutdown();  // a second call does nothing
+  EXPECT_EQ(pool.workerThreads(), 0);
+}
+
+TEST_F(ThreadPoolTest, BrokenArgumentTextsDoNotRunTheTask) {
+  ThreadPool pool(1);
+  for (const char* text : {"", R"({"$type":"A","x":)", R"({"a":1} trailing)", "{\"$type\":\"A\"}{}"})
+    pool.queue(recordTask, text);
+  pool.queue(recordTask, R"({"no":"type"})");  // no "$type": runs
+  pool.queue(recordTask, R"([1,2])");          // not an object: runs
+  pool.shutdown();
+  std::lock_guard guard(g_lock);
+  EXPECT_EQ(g_texts, (std::vector<std::string>{R"({"no":"type"})", "[1,2]"}));
+}
+
+TEST_F(ThreadPoolTest, FailingTaskLeavesTheWorkerAvailable) {
+  ThreadPool pool(1);
+  pool.queue(failingTask, "{}");
+  pool.queue(recordTask, "{}");
+  ASSERT_TRUE(runEventsUntil([] { return g_runs == 1; }));
+}
+
+TEST_F(ThreadPoolTest, StartWritesTheRecordAndTheResultReachesTheSlotOnTheMainThread) {
+  ThreadPool pool;
+  ResultReceiver receiver;
+  QObjectTaskArg arg;
+  arg.taskProc = echoTask;
+  arg.vptr = taskReceiverHandle(&receiver);
+  arg.slot = "onResult";
+  pool.start(arg);
+  ASSERT_TRUE(runEventsUntil([&] { return !receiver.results.empty(); }));
+  EXPECT_EQ(receiver.results[0], R"({"echo":"QObjectTaskArg:ObjectType"})");
+  EXPECT_EQ(receiver.threads[0], QThread::currentThread());
+}
+
+}  // namespace

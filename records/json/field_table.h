@@ -17,7 +17,8 @@
 // The table's name is the record's type name: unexpected-field errors quote it and
 // writers with type tags on put it under "$type". A record that extends another
 // starts its table with records::extends<Base>: the base fields are looked up first
-// and written last. A field may name its own codec as a third argument
+// and written last. Enums with a text table travel as text (core/utils/enum_text.h,
+// plus `static constexpr std::string_view kName` in the table). A field may name its own codec as a third argument
 // (records::field("type", &Item::type, records::AsNumber{})).
 //
 // Reading follows the shared record rules: members are matched byte for byte,
@@ -41,11 +42,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "records/json/enum_texts.h"
+#include "core/utils/enum_text.h"
 #include "records/json/json_reader.h"
 #include "records/json/json_writer.h"
 
 namespace records {
+
+// The tag through which argument-dependent lookup finds a record's field table.
+template <class T>
+struct Of {};
 
 // How a value of type T is read and written: static read(JsonReader&, T&) and
 // write(JsonWriter&, const T&); optionally readFresh(JsonReader&, T&) for a value
@@ -290,21 +295,24 @@ struct Codec<T> {
   static void write(JsonWriter& out, T value) { out.number(static_cast<double>(value)); }
 };
 
-// Enums with a text table travel as their text.
-template <TextEnum E>
+// Enums with a text table (EnumTexts<E>, see core/utils/enum_text.h) travel as their
+// text, compared byte for byte; the table's kName is the enum's name in the failure
+// "Invalid value for '<kName>'".
+template <::TextEnum E>
 struct Codec<E> {
   static void read(JsonReader& in, E& value) {
     if (in.peek() != TokenKind::String) in.failUnexpectedToken(TokenKind::String);
-    const auto found = enumFromText<E>(in.readText());
-    if (!found) {
-      std::string message = "Invalid value for '";
-      message += enumName<E>();
-      message += '\'';
-      in.fail(message);
+    const std::string_view text = in.readText();
+    const auto& texts = EnumTexts<E>::kTexts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i] == text) {
+        value = static_cast<E>(static_cast<int>(i) + enum_detail::firstValue<E>());
+        return;
+      }
     }
-    value = *found;
+    in.fail(std::string("Invalid value for '").append(EnumTexts<E>::kName).append("'"));
   }
-  static void write(JsonWriter& out, E value) { out.string(enumText(value)); }
+  static void write(JsonWriter& out, E value) { out.string(::enumText(value)); }
 };
 
 // Enums without one, and any enum field declared with records::AsNumber, travel as
@@ -323,7 +331,7 @@ struct AsNumber {
 };
 
 template <class E>
-  requires(std::is_enum_v<E> && !TextEnum<E>)
+  requires(std::is_enum_v<E> && !::TextEnum<E>)
 struct Codec<E> : AsNumber {};
 
 // Null, or the value.

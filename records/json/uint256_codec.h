@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "records/json/field_table.h"
-#include "records/json/uint256.h"
+#include "core/utils/uint256.h"
 
 namespace records {
 

@@ -10,12 +10,16 @@
 #include "records/json/uint256_codec.h"
 
 namespace sample {
-
 enum class Color { Red, Green, DarkBlue };
-constexpr auto enumTexts(records::Of<Color>) {
-  using enum Color;
-  return records::enumTable<Color>("Color", {{Red, "red"}, {Green, "green"}, {DarkBlue, "dark-blue"}});
-}
+}  // namespace sample
+
+template <>
+struct EnumTexts<sample::Color> {
+  static constexpr std::string_view kName = "Color";
+  static constexpr std::array<std::string_view, 3> kTexts{"red", "green", "dark-blue"};
+};
+
+namespace sample {
 
 enum class Level : std::int32_t { Low = 1, High = 7 };
 
@@ -156,8 +160,6 @@ TEST(FieldTableTest, EnumTextsAreExact) {
   for (const char* text : {R"({"color": "Red"})", R"({"color": ""})", R"({"color": "dark_blue"})"})
     EXPECT_EQ(readerErrorOf<Outer>(text).message(), "Invalid value for 'Color'") << text;
   EXPECT_EQ(readerErrorOf<Outer>(R"({"color": 1})").kind(), ReaderError::Kind::UnexpectedToken);
-  EXPECT_EQ(records::enumText(sample::Color::Green), "green");
-  EXPECT_EQ(records::enumFromText<sample::Color>("dark-blue"), sample::Color::DarkBlue);
 }
 
 TEST(FieldTableTest, LookupOrderAndRepeatedMembers) {
@@ -253,16 +255,17 @@ TEST(FieldTableTest, TreesInAndOut) {
 }
 
 TEST(FieldTableTest, UInt256Forms) {
+  const UInt256 kMax256 = UInt256::fromLimbs({UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX});
   const auto price = fromJson<sample::Price>(
       R"({"price": "0x00DE0B6B3A7640000", "tokenId": "115792089237316195423570985008687907853269984665640564039457584007913129639935"})");
-  EXPECT_EQ(price.price, UInt256("1000000000000000000"));
-  EXPECT_EQ(price.tokenId, ~UInt256(0));
+  EXPECT_EQ(price.price, UInt256::pow10(18));
+  EXPECT_EQ(price.tokenId, kMax256);
   EXPECT_EQ(toJson(price),
             R"({"price":"0xde0b6b3a7640000","tokenId":"115792089237316195423570985008687907853269984665640564039457584007913129639935"})");
   EXPECT_EQ(toJson(sample::Price{}), R"({"price":"0x0","tokenId":"0"})");
 
   const std::string max64 = "0x" + std::string(64, 'f');
-  EXPECT_EQ(fromJson<sample::Price>(R"({"price": ")" + max64 + "\"}").price, ~UInt256(0));
+  EXPECT_EQ(fromJson<sample::Price>(R"({"price": ")" + max64 + "\"}").price, kMax256);
   // Wider than 256 bits is an error, never a wrapped value.
   EXPECT_EQ(readerErrorOf<sample::Price>(R"({"price": "0x1)" + std::string(64, '0') + "\"}").message(),
             "hex value wider than 256 bits");

@@ -6,6 +6,10 @@
 // A property value becomes text through logValueText(value), found by ordinary
 // overload resolution or argument-dependent lookup, so a record or enum of any
 // component is made loggable by declaring logValueText for it next to the type.
+//
+// Properties are formatted only after the filter has let the line through: a
+// Property refers to its value and turns it into text on demand, so it must not
+// outlive the log call it is written in (write the list inline, as above).
 #pragma once
 
 #include <cstdint>
@@ -20,9 +24,16 @@ class QByteArray;
 
 namespace vlog {
 
-enum class Level : std::uint8_t { Trace = 1, Debug, Info, Notice, Warn, Error, Fatal };
+// None is only a runtime or topic level ("let everything through"); records are
+// written at Trace..Fatal.
+enum class Level : std::uint8_t { None = 0, Trace = 1, Debug, Info, Notice, Warn, Error, Fatal };
 
-// Texts of the basic value types.
+// "TRC", "DBG", "INF", "NTC", "WRN", "ERR", "FAT"; "" for None and unknown numbers.
+std::string_view levelText(Level level);
+
+// Texts of the basic value types. A text that is empty or holds blanks, "=",
+// quotes, backslashes or control characters is written in double quotes with
+// those characters escaped, so a line always splits cleanly into key=value pairs.
 std::string logValueText(std::string_view text);
 inline std::string logValueText(const std::string& text) { return logValueText(std::string_view(text)); }
 inline std::string logValueText(const char* text) { return logValueText(std::string_view(text ? text : "")); }
@@ -30,22 +41,37 @@ std::string logValueText(const QString& text);
 std::string logValueText(const QByteArray& text);
 std::string logValueText(bool value);
 std::string logValueText(double value);
+inline std::string logValueText(float value) { return logValueText(static_cast<double>(value)); }
 template <class T>
   requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
 std::string logValueText(T value) {
   return std::to_string(value);
 }
 
-struct Property {
+class Property {
+ public:
   template <class T>
-  Property(std::string_view k, const T& v) : key(k), value(logValueText(v)) {}
+  Property(std::string_view k, const T& v) : key(k), m_value(&v), m_text(&textOf<T>) {}
+
+  // The value's text, computed on each call.
+  std::string text() const { return m_text(m_value); }
+
   std::string_view key;
-  std::string value;
+
+ private:
+  template <class T>
+  static std::string textOf(const void* value) {
+    return logValueText(*static_cast<const T*>(value));
+  }
+
+  const void* m_value;
+  std::string (*m_text)(const void*);
 };
 
 using Properties = std::initializer_list<Property>;
 
 // Writes one line under the topic to every output whose filter lets it through.
+// The properties are formatted only when at least one output takes the line.
 void write(Level level, std::string_view topic, std::string_view message, Properties properties,
            const std::source_location& location);
 
@@ -58,6 +84,7 @@ class Logger {
   constexpr explicit Logger(std::string_view topic) : m_topic(topic) {}
 
   std::string_view topic() const { return m_topic; }
+  bool enabled(Level level) const { return vlog::enabled(level, m_topic); }
 
 #define VLOG_LEVEL_METHOD(name, level)                                                  \
   void name(std::string_view message, Properties properties = {},                       \

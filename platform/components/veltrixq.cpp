@@ -1,1 +1,95 @@
+// The C calls of the component library over the Qt classes beside this file.
 #include "platform/components/veltrixq.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QQmlEngine>
+#include <QString>
+#include <QtQml/qqml.h>
+#include <atomic>
+
+#include "platform/components/boosted_incubation_controller.h"
+#include "platform/components/disk_cache_network_factory.h"
+#include "platform/components/os_notification.h"
+#include "platform/components/url_scheme_handler.h"
+
+namespace {
+
+std::atomic<VeltrixqMessageHandler> g_messageHandler{nullptr};
+
+void forwardMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  VeltrixqMessageHandler handler = g_messageHandler.load();
+  if (!handler) return;
+  const QByteArray text = message.toUtf8();
+  handler(static_cast<int>(type), text.constData(), context.category, context.file, context.function, context.line);
+}
+
+template <typename T>
+T* as(QObject* object) {
+  return qobject_cast<T*>(object);
+}
+
+}  // namespace
+
+extern "C" {
+
+void veltrixq_initializeWebEngine(void) {}
+
+void veltrixq_installMessageHandler(VeltrixqMessageHandler handler) {
+  g_messageHandler.store(handler);
+  qInstallMessageHandler(handler ? forwardMessage : nullptr);
+}
+
+void veltrixq_setupNetworkAccessManagerFactory(QQmlEngine* engine, const char* cacheDir, int64_t maxCacheBytes) {
+  if (!engine) return;
+  // The engine does not own its factory: it goes with the engine.
+  auto* factory = new veltrixq::DiskCacheNetworkFactory(QString::fromUtf8(cacheDir ? cacheDir : ""), maxCacheBytes);
+  engine->setNetworkAccessManagerFactory(factory);
+  QObject::connect(engine, &QObject::destroyed, [factory] { delete factory; });
+}
+
+void veltrixq_installBoostedIncubationController(QQmlEngine* engine, int sliceMs, int boostAfterMs,
+                                                 int boostFactor) {
+  if (!engine) return;
+  auto* controller = new veltrixq::BoostedIncubationController(sliceMs, boostAfterMs, boostFactor, engine);
+  engine->setIncubationController(controller);
+}
+
+void veltrixq_registerQmlTypes(void) { qmlRegisterModule("VeltrixQ", 1, 0); }
+
+void veltrixq_invoke_method_queued(void* receiver, const char* slot, const char* argument) {
+  if (!receiver || !slot) return;
+  auto* object = static_cast<QObject*>(receiver);
+  const QByteArray name(slot);
+  const QString text = QString::fromUtf8(argument ? argument : "");
+  // The queued functor runs on the receiver's thread and is dropped if the receiver goes first.
+  QMetaObject::invokeMethod(
+      object,
+      [object, name, text] {
+        if (!QMetaObject::invokeMethod(object, name.constData(), Qt::DirectConnection, Q_ARG(QString, text)))
+          qWarning("veltrixq: no slot %s(QString) on %s", name.constData(), object->metaObject()->className());
+      },
+      Qt::QueuedConnection);
+}
+
+QObject* veltrixq_urlscheme_create(void) { return new veltrixq::UrlSchemeHandler; }
+
+void veltrixq_urlscheme_set_instance(QObject* handler) {
+  if (auto* h = as<veltrixq::UrlSchemeHandler>(handler)) h->makeInstance();
+}
+
+void veltrixq_urlscheme_install_event_filter(QObject* handler) {
+  if (auto* h = as<veltrixq::UrlSchemeHandler>(handler)) h->filterApplicationEvents();
+}
+
+void veltrixq_urlscheme_delete(QObject* handler) { delete as<veltrixq::UrlSchemeHandler>(handler); }
+
+QObject* veltrixq_osnotification_create(void) { return new veltrixq::OsNotification; }
+
+void veltrixq_osnotification_delete(QObject* notification) { delete as<veltrixq::OsNotification>(notification); }
+
+void veltrixq_osnotification_show_badge_notification(QObject* notification, int count) {
+  if (auto* n = as<veltrixq::OsNotification>(notification)) n->showBadge(count);
+}
+
+}  // extern "C"

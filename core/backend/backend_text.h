@@ -1,0 +1,22 @@
+// Texts across the backend library's C boundary. The library takes NUL-terminated
+// UTF-8 texts and returns texts of its own, each of which must go back to its Free.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+
+// Copies a text the backend returned and releases it with the backend's Free at
+// once, also when it is null. A null or empty text gives the empty text.
+std::string takeBackendText(char* text);
+
+// Calls an export that takes texts and returns one: each argument is passed as a
+// NUL-terminated copy (an empty argument as an empty C string, never null), and the
+// reply goes through takeBackendText.
+//   callBackendExport(&LoginAccount, requestJson)
+template <class... Params, class... Texts>
+  requires(sizeof...(Params) == sizeof...(Texts))
+std::string callBackendExport(char* (*exportFn)(Params...), const Texts&... args) {
+  std::tuple<decltype(std::string(std::string_view(args)))...> owned{std::string(std::string_view(args))...};
+  return std::apply([exportFn](auto&... texts) { return takeBackendText(exportFn(texts.data()...)); }, owned);
+}

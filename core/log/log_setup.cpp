@@ -1,0 +1,51 @@
+#include "core/log/log_setup.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "core/log/log_outputs.h"
+
+namespace vlog {
+
+std::string perRunLogFileName(const std::tm& localTime) {
+  char name[64];
+  std::snprintf(name, sizeof name, "app_%04d%02d%02d_%02d%02d%02d.log", localTime.tm_year + 1900,
+                localTime.tm_mon + 1, localTime.tm_mday, localTime.tm_hour, localTime.tm_min,
+                localTime.tm_sec);
+  return name;
+}
+
+std::optional<Level> parseLogLevel(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::string norm(1, text.front());
+  for (char c : text.substr(1)) {
+    if (c == '_') continue;
+    norm += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  static constexpr std::array<std::string_view, 8> kNames = {"None", "Trace",  "Debug", "Info",
+                                                             "Notice", "Warn", "Error", "Fatal"};
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    if (norm == kNames[i]) return static_cast<Level>(i);
+  return std::nullopt;
+}
+
+std::string setupLogging(const std::string& logsFolder, std::string_view logLevelText) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  const auto path = std::filesystem::path(logsFolder) / perRunLogFileName(local);
+
+  closeLogFile();
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);  // a failure shows in the open below
+  const bool opened = openLogFile(path.string());
+
+  // An unknown level text ("Invalid enum value: ...") falls back to Info silently.
+  setRuntimeLevels(parseLogLevel(logLevelText).value_or(Level::Info));
+  return opened ? path.string() : std::string();
+}
+
+}  // namespace vlog

@@ -1,0 +1,68 @@
+#include "core/log/log_setup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "core/log/log_outputs.h"
+#include "tests/core/log/log_capture_fixture.h"
+
+TEST(LogSetup, PerRunFileName) {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 0;
+  t.tm_mday = 31;
+  t.tm_hour = 9;
+  t.tm_min = 4;
+  t.tm_sec = 5;
+  EXPECT_EQ(vlog::perRunLogFileName(t), "app_20240131_090405.log");
+}
+
+TEST(LogSetup, LevelParsing) {
+  using vlog::Level;
+  const struct {
+    const char* text;
+    std::optional<Level> level;
+  } cases[] = {
+      {"DEBUG", Level::Debug}, {"Debug", Level::Debug},   {"DE_BUG", Level::Debug},
+      {"D_E_B_U_G", Level::Debug}, {"debug", std::nullopt}, {"verbose", std::nullopt},
+      {"", std::nullopt},      {"NONE", Level::None},     {"None", Level::None},
+      {"TRACE", Level::Trace}, {"INFO", Level::Info},     {"NOTICE", Level::Notice},
+      {"WARN", Level::Warn},   {"ERROR", Level::Error},   {"FATAL", Level::Fatal},
+      {"_DEBUG", std::nullopt}, {"WARNING", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vlog::parseLogLevel(c.text), c.level) << c.text;
+}
+
+using LogSetupRun = LogCapture;
+
+TEST_F(LogSetupRun, OpensThePerRunFileAndSetsBothLevels) {
+  const auto dir = freshTempDir("vlog_setup_test") / "logs";
+  const auto path = vlog::setupLogging(dir.string() + "/", "DEBUG");
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(vlog::logFilePath(), path);
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), dir);
+  EXPECT_TRUE(std::regex_match(std::filesystem::path(path).filename().string(),
+                               std::regex(R"(app_\d{8}_\d{6}\.log)")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(path));
+  EXPECT_EQ(vlog::consoleLevel(), vlog::Level::Debug);
+  EXPECT_EQ(vlog::fileLevel(), vlog::Level::Debug);
+
+  vlog::setupLogging(dir.string(), "no such level");
+  EXPECT_EQ(vlog::consoleLevel(), vlog::Level::Info);
+  EXPECT_EQ(vlog::fileLevel(), vlog::Level::Info);
+  EXPECT_EQ(console(), "");  // an unknown level is not reported
+  vlog::closeLogFile();
+  std::filesystem::remove_all(dir.parent_path());
+}
+
+TEST_F(LogSetupRun, UnwritableFolderLogsToTheConsoleOnly) {
+  const auto blocker = freshTempDir("vlog_setup_blocker") / "blocker";
+  { std::ofstream(blocker) << "a file where the folder should be"; }
+  EXPECT_EQ(vlog::setupLogging((blocker / "logs").string(), "INFO"), "");
+  EXPECT_EQ(vlog::logFilePath(), "");
+  EXPECT_EQ(vlog::consoleLevel(), vlog::Level::Info);
+  std::filesystem::remove_all(blocker.parent_path());
+}

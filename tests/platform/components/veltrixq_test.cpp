@@ -1,0 +1,168 @@
+#include "platform/components/veltrixq.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QFileOpenEvent>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+#include <QtQml/qqml.h>
+#include <QTemporaryDir>
+#include <QThread>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+class Receiver : public QObject {
+  Q_OBJECT
+ public:
+  QStringList texts;
+  QList<QThread*> threads;
+ public slots:
+  void receive(const QString& text) {
+    texts << text;
+    threads << QThread::currentThread();
+  }
+};
+
+// Collects the texts a QObject's one-text signal carries.
+struct TextSpy {
+  TextSpy(QObject* sender, const char* signal) {
+    const int index = sender->metaObject()->indexOfSignal(signal);
+    QObject::connect(sender, sender->metaObject()->method(index), &m_relay,
+                     m_relay.metaObject()->method(m_relay.metaObject()->indexOfSlot("receive(QString)")));
+  }
+  QStringList& all() { return m_relay.texts; }
+
+ private:
+  Receiver m_relay;
+};
+
+// Runs the event loop until pred holds or a generous deadline passes.
+template <typename Pred>
+bool spinUntil(Pred pred) {
+  QDeadlineTimer deadline(10000);
+  while (!pred() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  return pred();
+}
+
+TEST(VeltrixqInvoke, QueuesTheSlotCallOnTheReceiversThreadWithACopiedText) {
+  Receiver receiver;
+  std::thread worker([&] {
+    std::string text = "héllo {\"a\":1}";
+    veltrixq_invoke_method_queued(&receiver, "receive", text.c_str());
+    text.assign(text.size(), 'x');  // the caller may reuse its text at once
+  });
+  worker.join();
+  veltrixq_invoke_method_queued(&receiver, "receive", nullptr);
+  EXPECT_TRUE(receiver.texts.isEmpty());  // nothing runs before the event loop does
+  ASSERT_TRUE(spinUntil([&] { return receiver.texts.size() == 2; }));
+  EXPECT_EQ(receiver.texts, (QStringList{QString::fromUtf8("héllo {\"a\":1}"), QString()}));
+  EXPECT_EQ(receiver.threads.value(0), QThread::currentThread());
+}
+
+TEST(VeltrixqInvoke, IgnoresNullAndDeletedReceivers) {
+  veltrixq_invoke_method_queued(nullptr, "receive", "x");
+  auto* receiver = new Receiver;
+  veltrixq_invoke_method_queued(receiver, "receive", "x");
+  delete receiver;
+  QCoreApplication::processEvents();  // must not touch the deleted receiver
+  SUCCEED();
+}
+
+std::mutex g_messagesMutex;
+std::vector<std::tuple<int, std::string, std::string>> g_messages;
+void recordMessage(int type, const char* message, const char* category, const char*, const char*, int) {
+  std::lock_guard lock(g_messagesMutex);
+  g_messages.emplace_back(type, message ? message : "", category ? category : "");
+}
+
+TEST(VeltrixqMessageHandler, ForwardsQtMessagesWithTypeAndCategory) {
+  g_messages.clear();
+  veltrixq_installMessageHandler(&recordMessage);
+  QLoggingCategory category("veltrixq.test");
+  qCWarning(category) << "disk full";
+  veltrixq_installMessageHandler(nullptr);
+  qWarning("after uninstall");
+  std::lock_guard lock(g_messagesMutex);
+  ASSERT_EQ(g_messages.size(), 1u);
+  EXPECT_EQ(std::get<0>(g_messages[0]), int(QtWarningMsg));
+  EXPECT_EQ(std::get<1>(g_messages[0]), "disk full");
+  EXPECT_EQ(std::get<2>(g_messages[0]), "veltrixq.test");
+}
+
+TEST(VeltrixqNetwork, EngineManagersUseABoundedDiskCacheInTheGivenFolder) {
+  QTemporaryDir dir;
+  const QString cacheDir = dir.path() + "/netcache";
+  QQmlEngine engine;
+  veltrixq_setupNetworkAccessManagerFactory(&engine, cacheDir.toUtf8().constData(), 536870912);
+  auto* cache = qobject_cast<QNetworkDiskCache*>(engine.networkAccessManager()->cache());
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->cacheDirectory(), cacheDir + "/");
+  EXPECT_EQ(cache->maximumCacheSize(), 536870912);
+}
+
+TEST(VeltrixqIncubation, AsynchronousCreationCompletesThroughTheController) {
+  QQmlEngine engine;
+  veltrixq_registerQmlTypes();
+  veltrixq_installBoostedIncubationController(&engine, 12, 300, 2);
+  ASSERT_NE(engine.incubationController(), nullptr);
+  QQmlComponent component(&engine);
+  qmlRegisterType<Receiver>("VeltrixqTest", 1, 0, "Thing");
+  component.setData("import VeltrixQ 1.0\nimport VeltrixqTest 1.0\nThing { property var items: [1, 2, 3] }",
+                    QUrl("qrc:/incubated.qml"));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+  component.create(incubator);
+  EXPECT_TRUE(incubator.isLoading());  // left to the controller's timer
+  ASSERT_TRUE(spinUntil([&] { return incubator.isReady() || incubator.isError(); }));
+  EXPECT_TRUE(incubator.isReady());
+  delete incubator.object();
+}
+
+TEST(VeltrixqUrlScheme, FileOpenEventsAndOpenedUrlsOfOurSchemeBecomeUrlActivated) {
+  QObject* handler = veltrixq_urlscheme_create();
+  veltrixq_urlscheme_set_instance(handler);
+  veltrixq_urlscheme_install_event_filter(handler);
+  TextSpy spy(handler, "urlActivated(QString)");
+
+  QFileOpenEvent ours(QUrl("veltrix-app://c/abc"));
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &ours);
+  QFileOpenEvent other(QUrl("https://example.invalid/x"));
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &other);
+  EXPECT_TRUE(QDesktopServices::openUrl(QUrl("veltrix-app://u/zQ3sh")));
+
+  EXPECT_EQ(spy.all(), (QStringList{"veltrix-app://c/abc", "veltrix-app://u/zQ3sh"}));
+  veltrixq_urlscheme_delete(handler);
+
+  // After delete the application no longer routes to the handler.
+  QFileOpenEvent late(QUrl("veltrix-app://late"));
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &late);
+}
+
+TEST(VeltrixqOsNotification, ShowsTheBadgeAndReportsClicks) {
+  QObject* notification = veltrixq_osnotification_create();
+  TextSpy clicked(notification, "notificationClicked(QString)");
+  veltrixq_osnotification_show_badge_notification(notification, 3);
+  EXPECT_EQ(notification->property("badgeCount").toInt(), 3);
+  veltrixq_osnotification_show_badge_notification(notification, 0);
+  EXPECT_EQ(notification->property("badgeCount").toInt(), 0);
+  EXPECT_TRUE(QMetaObject::invokeMethod(notification, "showNotification", Q_ARG(QString, "Title"),
+                                        Q_ARG(QString, "Body"), Q_ARG(QString, "{}")));
+  QMetaObject::invokeMethod(notification, "activate", Q_ARG(QString, "{\"chatId\":\"x\"}"));
+  EXPECT_EQ(clicked.all(), QStringList{"{\"chatId\":\"x\"}"});
+  veltrixq_osnotification_delete(notification);
+  veltrixq_osnotification_delete(nullptr);
+  veltrixq_osnotification_show_badge_notification(nullptr, 1);
+}
+
+}  // namespace
+
+#include "veltrixq_test.moc"

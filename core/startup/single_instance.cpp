@@ -1,14 +1,13 @@
 #include "core/startup/single_instance.h"
 
-#include <cryptopp/keccak.h>
-
-#include <QByteArray>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <memory>
 
 #include "core/errors.h"
 #include "core/log/log.h"
+#include "core/utils/hex.h"
+#include "core/utils/keccak.h"
 
 namespace {
 
@@ -52,11 +51,8 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::secondInstance() const { return !m_server->isListening(); }
 
 QString SingleInstance::keyFor(std::string_view dataFolder) {
-  CryptoPP::Keccak_256 keccak;
-  QByteArray digest(CryptoPP::Keccak_256::DIGESTSIZE, Qt::Uninitialized);
-  keccak.CalculateDigest(reinterpret_cast<CryptoPP::byte*>(digest.data()),
-                         reinterpret_cast<const CryptoPP::byte*>(dataFolder.data()), dataFolder.size());
-  return QString::fromLatin1(digest.first(16).toHex().toUpper());
+  const Keccak256Digest digest = keccak256(dataFolder);
+  return QString::fromStdString(toHex(std::span(digest).first(16), HexCase::Upper));
 }
 
 void SingleInstance::handleConnection() {

@@ -2,7 +2,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
-#include "tests/core/tasks/event_loop_fixture.h"
+#include "tests/core/tasks/result_receiver_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

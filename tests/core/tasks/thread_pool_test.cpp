@@ -3,11 +3,12 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
-#include "tests/core/tasks/event_loop_fixture.h"
+#include "tests/core/tasks/result_receiver_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -87,7 +88,8 @@ TEST_F(ThreadPoolTest, BrokenArgumentTextsDoNotRunTheTask) {
   pool.queue(recordTask, R"([1,2])");          // not an object: runs
   pool.shutdown();
   std::lock_guard guard(g_lock);
-  EXPECT_EQ(g_texts, (std::vector<std::string>{R"({"no":"type"})", "[1,2]"}));
+  std::sort(g_texts.begin(), g_texts.end());  // the worker and the shutting-down thread share the queue
+  EXPECT_EQ(g_texts, (std::vector<std::string>{"[1,2]", R"({"no":"type"})"}));
 }
 
 TEST_F(ThreadPoolTest, FailingTaskLeavesTheWorkerAvailable) {

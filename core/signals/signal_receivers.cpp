@@ -1,0 +1,49 @@
+#include "core/signals/signal_receivers.h"
+
+#include "core/foundation/app_quitting.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+std::atomic<QObject*> g_backendReceiver{nullptr};
+std::atomic<QObject*> g_cardReceiver{nullptr};
+// Callbacks between reading a receiver and finishing their post.
+std::atomic<int> g_postsInFlight{0};
+
+void post(std::atomic<QObject*>& receiverSlot, const char* slot, const char* text) {
+  if (appQuitting()) return;
+  // Counted before the receiver is read, so clearSignalReceivers either makes this
+  // read see no receiver or waits for the post to finish.
+  g_postsInFlight.fetch_add(1);
+  if (QObject* receiver = receiverSlot.load()) {
+    QMetaObject::invokeMethod(receiver, slot, Qt::QueuedConnection, Q_ARG(QString, QString::fromUtf8(text ? text : "")));
+  }
+  g_postsInFlight.fetch_sub(1);
+}
+
+}  // namespace
+
+void setSignalReceivers(QObject* backendReceiver, QObject* cardReceiver) {
+  g_backendReceiver.store(backendReceiver);
+  g_cardReceiver.store(cardReceiver);
+}
+
+void clearSignalReceivers() {
+  g_backendReceiver.store(nullptr);
+  g_cardReceiver.store(nullptr);
+  while (g_postsInFlight.load() != 0) std::this_thread::yield();
+}
+
+QObject* backendSignalReceiver() { return g_backendReceiver.load(); }
+QObject* cardSignalReceiver() { return g_cardReceiver.load(); }
+
+extern "C" {
+void onBackendSignal(const char* signalJson) { post(g_backendReceiver, "receiveSignal", signalJson); }
+void onSmartCardSignal(const char* signalJson) { post(g_cardReceiver, "receiveQuilletSignalV2", signalJson); }
+}

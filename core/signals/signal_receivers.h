@@ -1,0 +1,26 @@
+// The two process-wide receivers of library signals and the C callbacks that
+// feed them. A callback runs on the library's own thread: unless the application
+// is quitting it posts the text, copied, as a queued call of the receiver's slot
+// ("receiveSignal" for the backend, "receiveQuilletSignalV2" for the card) and
+// returns; it takes no lock and never waits for the main thread.
+//
+// Start-up sets both receivers, then calls installBackendCallbacks. Shut-down
+// calls clearSignalReceivers before it deletes the receivers: it empties both and
+// waits until no callback is still posting to them.
+#pragma once
+
+class QObject;
+
+void setSignalReceivers(QObject* backendReceiver, QObject* cardReceiver);
+void clearSignalReceivers();
+
+QObject* backendSignalReceiver();
+QObject* cardSignalReceiver();
+
+// Registers onBackendSignal with the backend's SetSignalEventCallback.
+void installBackendCallbacks();
+
+extern "C" {
+void onBackendSignal(const char* signalJson);
+void onSmartCardSignal(const char* signalJson);
+}

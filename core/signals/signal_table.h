@@ -1,0 +1,43 @@
+// Which backend signal types the client handles, and the decoder that builds each
+// one's record. A type without a decoder is skipped before its text is parsed.
+//
+// Records of further types are added in defaultSignalTable (signal_table.cpp): one
+// line per type, naming its decoder. A decoder gets the type and the whole signal
+// text (already checked to be one valid JSON object whose top-level "type" is
+// that type) and returns the record with its signalType set, or throws a
+// VeltrixError (or a JSON error) when the event cannot be read.
+#pragma once
+
+#include "core/rpc/signal_type.h"
+#include "core/signals/signal.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+using SignalDecoder = std::shared_ptr<Signal> (*)(SignalType type, std::string_view signalText);
+
+class SignalTable {
+ public:
+  static constexpr std::size_t kTypes = static_cast<std::size_t>(SignalType::Unknown) + 1;
+
+  void set(SignalType type, SignalDecoder decoder) { m_decoders[index(type)] = decoder; }
+  void remove(SignalType type) { m_decoders[index(type)] = nullptr; }
+  SignalDecoder decoder(SignalType type) const { return m_decoders[index(type)]; }
+  bool handles(SignalType type) const { return decoder(type) != nullptr; }
+
+ private:
+  static std::size_t index(SignalType type) { return static_cast<std::size_t>(type); }
+  std::array<SignalDecoder, kTypes> m_decoders{};
+};
+
+// The table of every type the client handles.
+const SignalTable& defaultSignalTable();
+
+// Decoders of the records that read nothing of the event.
+std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view signalText);
+template <class Record>
+std::shared_ptr<Signal> decodeFieldlessSignal(SignalType type, std::string_view) {
+  return std::make_shared<Record>(type);
+}

@@ -9,12 +9,10 @@
 //   arg.fooId = id;
 //   m_threadpool->start(arg);        // writes the text, queues, returns at once
 //
-// `start` finds the record's text writer `encodeTaskArg(const T&)` by argument-
-// dependent lookup, next to the record type.
+// `start` writes the record by its field table (see task_arg.h).
 #pragma once
 
 #include "core/tasks/task_arg.h"
-#include "core/tasks/task_arg_text.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +28,8 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  template <class T>
+  template <records::Record T>
+    requires std::is_base_of_v<TaskArg, T>
   void start(const T& arg) {
     queue(arg.taskProc, encodeTaskArg(arg));
   }

@@ -9,11 +9,13 @@
 //   arg.fooId = id;
 //   m_threadpool->start(arg);        // writes the text, queues, returns at once
 //
-// `start` writes the record by its field table (see task_arg.h).
+// `start` writes the record by its field table (see task_arg.h), or by the
+// record's own `std::string encodeTaskArg(const T&)` (task_arg_text.h).
 #pragma once
 
 #include "core/tasks/task_arg.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -28,8 +30,10 @@ class ThreadPool {
   ThreadPool(const ThreadPool&) = delete;
   ThreadPool& operator=(const ThreadPool&) = delete;
 
-  template <records::Record T>
-    requires std::is_base_of_v<TaskArg, T>
+  template <class T>
+    requires std::is_base_of_v<TaskArg, T> && requires(const T& arg) {
+      { encodeTaskArg(arg) } -> std::same_as<std::string>;
+    }
   void start(const T& arg) {
     queue(arg.taskProc, encodeTaskArg(arg));
   }

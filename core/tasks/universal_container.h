@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -34,7 +35,11 @@ class Item {
 
 class UniversalContainer {
  public:
-  void add(Item item) { m_items.push_back(std::move(item)); }
+  // Appends a value (an Item or any payload an Item is made from), built in place.
+  template <class V>
+  void add(V&& value) {
+    m_items.emplace_back(std::forward<V>(value));
+  }
   void clear() { m_items.clear(); }
   std::size_t size() const { return m_items.size(); }
 

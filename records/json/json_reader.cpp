@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -503,6 +504,36 @@ void JsonReader::skipValue() {
 }
 
 void JsonReader::readRaw(nlohmann::ordered_json& out) { readRawValue(out); }
+
+std::string_view JsonReader::readRawText() {
+  peek();
+  const char* start = m_p;
+  skipRawValue();
+  return {start, static_cast<std::size_t>(m_p - start)};
+}
+
+void JsonReader::skipRawValue() {
+  const TokenKind kind = peek();
+  if (kind == TokenKind::Object) {
+    beginObject();
+    std::vector<std::string> names;
+    ObjectCursor cursor;
+    std::string_view name;
+    while (nextMember(cursor, name)) {
+      for (const auto& earlier : names)
+        if (earlier == name)
+          throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
+      names.emplace_back(name);
+      skipRawValue();
+    }
+  } else if (kind == TokenKind::Array) {
+    beginArray();
+    ArrayCursor cursor;
+    while (nextElement(cursor)) skipRawValue();
+  } else {
+    skipValue();
+  }
+}
 
 void JsonReader::readRawValue(nlohmann::ordered_json& out) {
   switch (peek()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -516,14 +517,17 @@ void JsonReader::skipRawValue() {
   const TokenKind kind = peek();
   if (kind == TokenKind::Object) {
     beginObject();
-    std::vector<std::string> names;
+    // Names without escapes stay views into the input; decoded ones are copied.
+    std::vector<std::string_view> names;
+    std::deque<std::string> decoded;
     ObjectCursor cursor;
     std::string_view name;
     while (nextMember(cursor, name)) {
-      for (const auto& earlier : names)
+      for (std::string_view earlier : names)
         if (earlier == name)
           throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
-      names.emplace_back(name);
+      if (name.data() == m_nameBuffer.data()) name = decoded.emplace_back(name);
+      names.push_back(name);
       skipRawValue();
     }
   } else if (kind == TokenKind::Array) {

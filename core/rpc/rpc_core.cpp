@@ -1,0 +1,131 @@
+#include "core/rpc/rpc_core.h"
+
+#include "core/backend/backend_text.h"
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "platform/backend/veltrix_backend.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
+namespace {
+
+using records::rpc::RpcError;
+using records::rpc::RpcResponse;
+
+const vlog::Logger kLog{"rpc"};
+
+std::atomic<std::int64_t> rpcRequestCounter{0};
+std::atomic<bool> dbBlocked{false};
+
+// Steps shared by both entries up to the reply text: the request id, the blocked
+// check, the request text and the call.
+class PrivateRpcCall {
+ public:
+  PrivateRpcCall(std::string_view methodName, const nlohmann::ordered_json& payload)
+      : m_methodName(methodName), m_payload(payload), m_id(rpcRequestCounter.fetch_add(1)) {
+    if (dbBlocked.load(std::memory_order_acquire)) {
+      kLog.debug("DB blocked due to profile migration, unable to proceed with the rpc call",
+                 {{"rpc_method", m_methodName}});
+      throw RpcException("db closed due to profile migration");
+    }
+  }
+
+  std::string send(std::string_view logMessage) const {
+    kLog.debug(logMessage, {{"rpc_method", m_methodName}});
+    std::string request = requestText();
+    return takeBackendText(CallPrivateRPC(request.data()));
+  }
+
+ private:
+  // The request written compactly, members in protocol order.
+  std::string requestText() const {
+    const std::string params = m_payload.dump();
+    std::string text;
+    text.reserve(64 + m_methodName.size() + params.size());
+    text += R"({"jsonrpc":"2.0","id":)";
+    text += std::to_string(m_id);
+    text += R"(,"method":)";
+    appendJsonString(text, m_methodName);
+    text += R"(,"params":)";
+    text += params;
+    text += '}';
+    return text;
+  }
+
+  // Method names are plain ASCII words; anything else is escaped by the JSON library.
+  static void appendJsonString(std::string& out, std::string_view text) {
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+      out += nlohmann::ordered_json(std::string(text)).dump();
+      return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+  }
+
+  std::string_view m_methodName;
+  const nlohmann::ordered_json& m_payload;
+  std::int64_t m_id;
+};
+
+std::string backendErrorText(std::string_view methodName, const RpcError& error) {
+  std::string text = "\nveltrixd error [methodName:";
+  text += methodName;
+  text += ", code:";
+  text += std::to_string(error.code);
+  text += ", message:";
+  text += error.message;
+  text += " ]\n";
+  return text;
+}
+
+RpcResponse decodeReply(std::string_view methodName, const std::string& reply) {
+  RpcResponse response = records::rpc::readRpcResponse(reply);
+  if (response.error) {
+    const std::string text = backendErrorText(methodName, *response.error);
+    kLog.error("rpc response error", {{"err", text}});
+    throw RpcException(text);
+  }
+  return response;
+}
+
+[[noreturn]] void failRequest(std::string_view methodName, const char* message) {
+  kLog.error("error doing rpc request", {{"methodName", methodName}, {"exception", message}});
+  throw RpcException(message);
+}
+
+}  // namespace
+
+records::rpc::RpcResponse callPrivateRPC(std::string_view methodName, const nlohmann::ordered_json& payload) {
+  const PrivateRpcCall call(methodName, payload);
+  try {
+    return decodeReply(methodName, call.send("NewBE_callPrivateRPC"));
+  } catch (const VeltrixError& error) {
+    failRequest(methodName, error.what());
+  } catch (const nlohmann::ordered_json::exception& error) {
+    failRequest(methodName, error.what());
+  }
+}
+
+std::string callPrivateRPCNoDecode(std::string_view methodName, const nlohmann::ordered_json& payload) {
+  return PrivateRpcCall(methodName, payload).send("NewBE_callPrivateRPCNoDecode");
+}
+
+std::string rpcErrorToString(const records::rpc::RpcError& error) {
+  std::string text = "RpcError(\n      code: ";
+  text += std::to_string(error.code);
+  text += ",\n      message: ";
+  text += error.message;
+  text += ",\n      )";
+  return text;
+}
+
+void blockDbForMigration() { dbBlocked.store(true, std::memory_order_release); }
+
+bool dbBlockedByMigration() { return dbBlocked.load(std::memory_order_acquire); }

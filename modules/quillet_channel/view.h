@@ -1,0 +1,35 @@
+// What the card library is doing on its channel to the card, for the card
+// prompts of the interface (QML: quilletChannelModule).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+namespace quillet_channel {
+
+class View : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString quilletChannelState READ getQuilletChannelState NOTIFY quilletChannelStateChanged)
+
+ public:
+  // onDismissed runs after the user dismissed the card prompt.
+  explicit View(std::function<void()> onDismissed, QObject* parent = nullptr);
+
+  // Stores the state; the signal goes only on a change.
+  void setQuilletChannelState(const QString& state);
+
+ signals:
+  void quilletChannelStateChanged();
+
+ public slots:
+  QString getQuilletChannelState() const { return m_state; }
+  // Clears the state at once, then asks to cancel the card operation.
+  void quilletDismissed();
+
+ private:
+  std::function<void()> m_onDismissed;
+  QString m_state;
+};
+
+}  // namespace quillet_channel

@@ -1,0 +1,358 @@
+// Brings a list model's rows in line with a freshly computed list and tells Qt exactly what
+// happened, so that QML views keep the delegates, scroll position and selection of the
+// rows that survive.
+//
+//   bridge::syncListModel(model, m_items, newItems, key, changedRoles, done);
+//
+//   model         the BridgeListModel that owns `items`
+//   items         its RowVector<T>, the sequence that rowCount and data read
+//   newItems      any random-access sized range of T: the wanted rows in the wanted order
+//   key           T -> key (QString, QByteArray, std::string or an integer): identity of a
+//                 row across refreshes
+//   changedRoles  (old T, new T) -> QList<int> of the roles that differ, ascending; or a
+//                 RoleTable of the row type, which compares every role; or nullptr: an
+//                 anchored row is then never updated
+//   done          () -> void, called after a change of rows (usually emits countChanged);
+//                 or nullptr
+//
+// T is a value record (copied) or a std::shared_ptr to an item (the model then holds the
+// very objects of newItems for inserted and updated rows).
+//
+// What Qt is told:
+//   - old list empty, new not: one reset, then done; new list empty, old not: one reset,
+//     then done; both empty: nothing.
+//   - otherwise no reset. Rows are matched by key; the matched rows that keep their relative
+//     order (a longest increasing subsequence of their old rows) stay in place ("anchored");
+//     every other old row is removed and every other new row inserted, so a row that moved
+//     is removed and inserted again. Notifications, in this order: removal runs of
+//     consecutive rows, highest first; dataChanged for the anchored rows whose roles
+//     changed, one per run of consecutive rows with identical role lists, rows numbered
+//     after the removals; insertion runs, ascending; then done, if any row was inserted or
+//     removed. An anchored row with no changed role keeps its old item.
+//   - a key repeated in the old list matches its last row (earlier ones are removed); a key
+//     repeated in the new list anchors its last occurrence (earlier ones are inserted).
+//
+// Cost: O((n + m) log m) to compare, one move per row to apply. An error raised by key or
+// changedRoles comes before any notification and leaves the model unchanged; an error
+// raised by done reaches the caller after everything is applied. Main thread only; the
+// callables must not change the model.
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ranges>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "qml_bridge/bridge_list_model.h"
+#include "qml_bridge/role_table.h"
+#include "qml_bridge/row_vector.h"
+
+namespace bridge {
+
+template <class T>
+struct ListModelDiff {
+  struct Insert {
+    qint64 row;  // row in the new list
+    T item;
+  };
+  struct Update {
+    qint64 row;  // old row
+    T item;
+    QList<int> roles;  // never empty
+  };
+  std::vector<Insert> inserts;   // ascending new rows
+  std::vector<qint64> removals;  // old rows, highest first
+  std::vector<Update> updates;   // in new-list order
+  bool changed = false;
+};
+
+// The positions of a longest strictly increasing subsequence of `values`, ascending. Among
+// equally long ones, the one whose chain ends at the last tail of patience sorting, so of
+// equal values the later one is kept.
+std::vector<qsizetype> longestIncreasingSubsequence(const std::vector<qint64>& values);
+
+// The rows sorted ascending and collapsed into maximal runs of consecutive numbers, each
+// given as (first, last).
+std::vector<std::pair<qint64, qint64>> groupConsecutiveRows(const std::vector<qint64>& rows);
+
+namespace detail {
+
+// Row values of the range, whether it is a std::vector, QList, RowVector or span.
+template <class Range>
+decltype(auto) rowAt(const Range& range, qsizetype row) {
+  return *(std::ranges::begin(range) + row);
+}
+
+template <class Range>
+qsizetype rowCountOf(const Range& range) {
+  return qsizetype(std::ranges::size(range));
+}
+
+// The item behind a row: the row itself, or what a (smart) pointer row points at.
+template <class Row>
+decltype(auto) itemOf(Row& row) {
+  if constexpr (requires { typename std::remove_cvref_t<Row>::element_type; } ||
+                std::is_pointer_v<std::remove_cvref_t<Row>>) {
+    return *row;
+  } else {
+    return (row);
+  }
+}
+
+std::size_t mixHash(std::size_t hash);
+
+template <class K>
+std::size_t hashKey(const K& key) {
+  if constexpr (requires { qHash(key, std::size_t(0)); }) {
+    return mixHash(std::size_t(qHash(key, std::size_t(0))));
+  } else {
+    return mixHash(std::hash<K>{}(key));
+  }
+}
+
+// Key text -> old row, open addressing over the keys of the old rows. A key that occurs on
+// several rows maps to the last of them.
+template <class K>
+class KeyIndex {
+ public:
+  explicit KeyIndex(const std::vector<K>& keys) : m_keys(keys) {
+    std::size_t capacity = 64;
+    while (capacity < keys.size() * 2) capacity *= 2;
+    m_slots.assign(capacity, Slot{0, -1});
+    m_mask = capacity - 1;
+    for (std::size_t row = 0; row < keys.size(); ++row) insert(qint64(row));
+  }
+
+  // The old row of the key, or -1.
+  qint64 find(const K& key) const {
+    const std::size_t hash = hashKey(key);
+    for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+      const Slot& slot = m_slots[i];
+      if (slot.row < 0) return -1;
+      if (slot.hash == hash && m_keys[std::size_t(slot.row)] == key) return slot.row;
+    }
+  }
+
+ private:
+  struct Slot {
+    std::size_t hash;
+    qint64 row;
+  };
+
+  void insert(qint64 row) {
+    const K& key = m_keys[std::size_t(row)];
+    const std::size_t hash = hashKey(key);
+    for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+      Slot& slot = m_slots[i];
+      if (slot.row < 0 || (slot.hash == hash && m_keys[std::size_t(slot.row)] == key)) {
+        slot = Slot{hash, row};
+        return;
+      }
+    }
+  }
+
+  const std::vector<K>& m_keys;
+  std::vector<Slot> m_slots;
+  std::size_t m_mask = 0;
+};
+
+template <class T, class Changed>
+QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after) {
+  if constexpr (requires { changedRoles.changedRoles(itemOf(before), itemOf(after)); }) {
+    return changedRoles.changedRoles(itemOf(before), itemOf(after));  // a RoleTable
+  } else {
+    const auto roles = changedRoles(before, after);
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(roles)>, QList<int>>) {
+      return roles;
+    } else {
+      return QList<int>(std::ranges::begin(roles), std::ranges::end(roles));
+    }
+  }
+}
+
+// A row or role number as Qt takes it.
+int toQtInt(qint64 value);
+
+}  // namespace detail
+
+// The diff phase: compares the current rows with the new list. Changes nothing.
+template <class T, class NewRange, class Key, class Changed = std::nullptr_t>
+ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange& newItems, Key&& key,
+                                      Changed&& changedRoles = nullptr) {
+  using K = std::remove_cvref_t<std::invoke_result_t<Key&, const T&>>;
+  ListModelDiff<T> diff;
+  const qsizetype oldCount = items.size();
+  const qsizetype newCount = detail::rowCountOf(newItems);
+
+  // D1: key table over the old rows.
+  std::vector<K> oldKeys;
+  oldKeys.reserve(std::size_t(oldCount));
+  for (qsizetype row = 0; row < oldCount; ++row) oldKeys.push_back(key(items[row]));
+  const detail::KeyIndex<K> table(oldKeys);
+
+  // D2: matches (old row, new row) in new-row order; partner[j] is new row j's old row.
+  std::vector<qint64> partner(std::size_t(newCount), -1);
+  std::vector<qint64> matchedOldRows;
+  matchedOldRows.reserve(std::size_t(std::min(oldCount, newCount)));
+  for (qsizetype row = 0; row < newCount; ++row) {
+    const qint64 old = table.find(key(detail::rowAt(newItems, row)));
+    if (old >= 0) {
+      partner[std::size_t(row)] = old;
+      matchedOldRows.push_back(old);
+    }
+  }
+
+  // D3, D4: anchors among the matches, anchored flags of the old rows.
+  std::vector<char> isAnchor(matchedOldRows.size(), 0);
+  for (qsizetype position : longestIncreasingSubsequence(matchedOldRows)) isAnchor[std::size_t(position)] = 1;
+  std::vector<char> anchored(std::size_t(oldCount), 0);
+
+  // D5: classification of the new rows.
+  std::size_t match = 0;
+  for (qsizetype row = 0; row < newCount; ++row) {
+    const qint64 old = partner[std::size_t(row)];
+    const auto& newItem = detail::rowAt(newItems, row);
+    if (old < 0 || !isAnchor[match++]) {
+      diff.inserts.push_back({qint64(row), newItem});
+      diff.changed = true;
+      continue;
+    }
+    anchored[std::size_t(old)] = 1;
+    if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Changed>>) {
+      QList<int> roles = detail::rolesThatChanged(changedRoles, items[old], newItem);
+      if (!roles.isEmpty()) {
+        diff.updates.push_back({old, newItem, std::move(roles)});
+        diff.changed = true;
+      }
+    }
+  }
+
+  // D6: removals, highest old row first.
+  for (qint64 row = qint64(oldCount) - 1; row >= 0; --row) {
+    if (!anchored[std::size_t(row)]) {
+      diff.removals.push_back(row);
+      diff.changed = true;
+    }
+  }
+  return diff;
+}
+
+// The apply phase: carries a diff out on the model's rows with the Qt notifications. The
+// diff's items are moved into `items`.
+template <class T>
+void applyListModelDiff(BridgeListModel& model, RowVector<T>& items, ListModelDiff<T>& diff) {
+  if (!diff.changed) return;
+  struct GapCloser {
+    RowVector<T>& rows;
+    ~GapCloser() { detail::RowVectorEditor::closeGap(rows); }
+  } closer{items};
+
+  // A2: removal runs, highest first.
+  const auto removalRuns = groupConsecutiveRows(diff.removals);
+  for (auto run = removalRuns.rbegin(); run != removalRuns.rend(); ++run) {
+    if (run->first < 0 || run->second >= items.size())
+      throw std::out_of_range("applyListModelDiff: removal outside the rows");
+    model.notifyBeginRemove(detail::toQtInt(run->first), detail::toQtInt(run->second));
+    detail::RowVectorEditor::removeRows(items, run->first, run->second);
+    model.notifyEndRemove();
+  }
+
+  // A3: updates, numbered as after the removals, grouped by consecutive rows and equal roles.
+  if (!diff.updates.empty()) {
+    std::vector<qint64> removed(diff.removals);
+    std::stable_sort(removed.begin(), removed.end());
+    std::vector<std::size_t> byOldRow(diff.updates.size());
+    for (std::size_t i = 0; i < byOldRow.size(); ++i) byOldRow[i] = i;
+    std::stable_sort(byOldRow.begin(), byOldRow.end(), [&](std::size_t a, std::size_t b) {
+      return diff.updates[a].row < diff.updates[b].row;
+    });
+    std::vector<qint64> rowAfter(diff.updates.size());
+    std::size_t below = 0;
+    for (std::size_t i : byOldRow) {
+      while (below < removed.size() && removed[below] < diff.updates[i].row) ++below;
+      rowAfter[i] = diff.updates[i].row - qint64(below);
+    }
+    struct Entry {
+      qint64 row;
+      std::size_t update;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(diff.updates.size());
+    for (std::size_t i = 0; i < diff.updates.size(); ++i)
+      if (rowAfter[i] >= 0 && rowAfter[i] < items.size()) entries.push_back({rowAfter[i], i});
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.row < b.row; });
+
+    std::vector<T> replaced;
+    for (std::size_t start = 0; start < entries.size();) {
+      const QList<int>& roles = diff.updates[entries[start].update].roles;
+      std::size_t end = start + 1;
+      while (end < entries.size() && entries[end].row == entries[end - 1].row + 1 &&
+             diff.updates[entries[end].update].roles == roles)
+        ++end;
+      for (std::size_t i = start; i < end; ++i)
+        replaced.push_back(std::exchange(items[entries[i].row], std::move(diff.updates[entries[i].update].item)));
+      QList<int> qtRoles;
+      qtRoles.reserve(roles.size());
+      for (int role : roles) qtRoles.append(detail::toQtInt(role));
+      model.notifyDataChanged(detail::toQtInt(entries[start].row), detail::toQtInt(entries[end - 1].row),
+                              qtRoles);
+      replaced.clear();  // the replaced items live until their notification is out
+      start = end;
+    }
+  }
+
+  // A4: insertion runs of consecutive new rows, ascending.
+  if (!diff.inserts.empty()) {
+    std::stable_sort(diff.inserts.begin(), diff.inserts.end(),
+                     [](const auto& a, const auto& b) { return a.row < b.row; });
+    detail::RowVectorEditor::reserveGap(items, qsizetype(diff.inserts.size()));
+    for (std::size_t start = 0; start < diff.inserts.size();) {
+      std::size_t end = start + 1;
+      while (end < diff.inserts.size() && diff.inserts[end].row == diff.inserts[end - 1].row + 1) ++end;
+      const qint64 count = qint64(end - start);
+      const qint64 first = std::clamp<qint64>(diff.inserts[start].row, 0, items.size());
+      model.notifyBeginInsert(detail::toQtInt(first), detail::toQtInt(first + count - 1));
+      for (std::size_t i = start; i < end; ++i)
+        detail::RowVectorEditor::insertRow(items, first + qint64(i - start), std::move(diff.inserts[i].item));
+      model.notifyEndInsert();
+      start = end;
+    }
+  }
+}
+
+// The routine: see the top of this file.
+template <class T, class NewRange, class Key, class Changed = std::nullptr_t, class Done = std::nullptr_t>
+void syncListModel(BridgeListModel& model, RowVector<T>& items, const NewRange& newItems, Key&& key,
+                   Changed&& changedRoles = nullptr, Done&& done = nullptr) {
+  auto finish = [&] {
+    if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Done>>) done();
+  };
+  const bool oldEmpty = items.empty();
+  const bool newEmpty = detail::rowCountOf(newItems) == 0;
+  if (oldEmpty && newEmpty) return;
+  if (oldEmpty || newEmpty) {
+    model.notifyBeginReset();
+    items.assign(newItems);
+    model.notifyEndReset();
+    finish();
+    return;
+  }
+  ListModelDiff<T> diff = computeListModelDiff(items, newItems, key, changedRoles);
+  if (!diff.changed) return;
+  applyListModelDiff(model, items, diff);
+  if (!diff.inserts.empty() || !diff.removals.empty()) finish();
+}
+
+}  // namespace bridge

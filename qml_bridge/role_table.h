@@ -1,0 +1,161 @@
+// The roles of a row type, declared once: name, number (from 257 in declaration order) and
+// the field or getter behind each. From that one declaration a model gets its roleNames,
+// its data, the change test of synchronisation (every role's field is compared, so no row
+// keeps a stale value of a role) and, for editable models, its setData.
+//
+//   struct FileRow { QString filePath; qlonglong errorCode = 0; bool selected = false; };
+//
+//   const bridge::RoleTable<FileRow>& fileRoles() {
+//     static const bridge::RoleTable<FileRow> table{
+//         bridge::role<&FileRow::filePath>("filePath"),      // 257
+//         bridge::role<&FileRow::errorCode>("errorCode"),    // 258
+//         bridge::role<&FileRow::selected>("selected"),      // 259
+//     };
+//     return table;
+//   }
+//
+// A role may also stand on a const getter (bridge::role<&Item::displayName>("name")) or on a
+// function of the row (bridge::role("name", +[](const Item& i) { return QVariant(...); }));
+// those are read-only. Values reach QML as variant_value.h says. A field counts as changed
+// when `old != new`: texts by length and bytes, floats by IEEE inequality (NaN always
+// differs).
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QVariant>
+
+#include <initializer_list>
+#include <type_traits>
+#include <vector>
+
+#include "qml_bridge/bridge_list_model.h"
+#include "qml_bridge/variant_value.h"
+
+namespace bridge {
+
+template <class Item>
+struct RoleSpec {
+  QByteArray name;
+  QVariant (*get)(const Item&, const RoleSpec&) = nullptr;
+  bool (*differs)(const Item&, const Item&, const RoleSpec&) = nullptr;
+  // Stores the converted value; true when the stored value changed. Null: read-only role.
+  bool (*assign)(Item&, const QVariant&) = nullptr;
+  QVariant (*function)(const Item&) = nullptr;  // the function of a function role
+};
+
+namespace detail {
+
+template <class>
+struct MemberOf;
+template <class Class, class Type>
+struct MemberOf<Type Class::*> {
+  using ClassType = Class;
+  using MemberType = Type;
+};
+
+template <auto Member>
+using MemberClass = typename MemberOf<decltype(Member)>::ClassType;
+
+}  // namespace detail
+
+// A role on a data member (editable) or on a const getter without arguments (read-only).
+template <auto Member>
+RoleSpec<detail::MemberClass<Member>> role(const char* name) {
+  using Item = detail::MemberClass<Member>;
+  using Type = typename detail::MemberOf<decltype(Member)>::MemberType;
+  RoleSpec<Item> spec;
+  spec.name = QByteArray(name);
+  if constexpr (std::is_function_v<Type>) {
+    spec.get = [](const Item& item, const RoleSpec<Item>&) { return toQmlValue((item.*Member)()); };
+    spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>&) -> bool {
+      return (a.*Member)() != (b.*Member)();
+    };
+  } else {
+    spec.get = [](const Item& item, const RoleSpec<Item>&) { return toQmlValue(item.*Member); };
+    spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>&) -> bool {
+      return a.*Member != b.*Member;
+    };
+    spec.assign = [](Item& item, const QVariant& value) -> bool {
+      Type converted = fromQmlValue<Type>(value);
+      if (!(item.*Member != converted)) return false;
+      item.*Member = std::move(converted);
+      return true;
+    };
+  }
+  return spec;
+}
+
+// A read-only role computed by a function of the row; compared by its QVariant.
+template <class Item>
+RoleSpec<Item> role(const char* name, QVariant (*function)(const Item&)) {
+  RoleSpec<Item> spec;
+  spec.name = QByteArray(name);
+  spec.function = function;
+  spec.get = [](const Item& item, const RoleSpec<Item>& self) { return self.function(item); };
+  spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>& self) -> bool {
+    return self.function(a) != self.function(b);
+  };
+  return spec;
+}
+
+template <class Item>
+class RoleTable {
+ public:
+  RoleTable(std::initializer_list<RoleSpec<Item>> roles) : m_roles(roles) {
+    for (int i = 0; i < count(); ++i) m_names.insert(kFirstRole + i, m_roles[std::size_t(i)].name);
+  }
+
+  int count() const { return int(m_roles.size()); }
+  int lastRole() const { return kFirstRole + count() - 1; }
+  bool contains(int role) const { return role >= kFirstRole && role <= lastRole(); }
+  const QHash<int, QByteArray>& roleNames() const { return m_names; }
+
+  // The number of the role of that name, or -1.
+  int roleNumber(const QByteArray& name) const {
+    for (int i = 0; i < count(); ++i)
+      if (m_roles[std::size_t(i)].name == name) return kFirstRole + i;
+    return -1;
+  }
+
+  // The role's value for QML; invalid for a role the table does not hold.
+  QVariant value(const Item& item, int role) const {
+    if (!contains(role)) return QVariant();
+    const RoleSpec<Item>& spec = at(role);
+    return spec.get(item, spec);
+  }
+
+  // The roles whose values differ between two versions of a row, ascending.
+  QList<int> changedRoles(const Item& before, const Item& after) const {
+    QList<int> roles;
+    for (int i = 0; i < count(); ++i) {
+      const RoleSpec<Item>& spec = m_roles[std::size_t(i)];
+      if (spec.differs(before, after, spec)) roles.append(kFirstRole + i);
+    }
+    return roles;
+  }
+
+  // Whether two versions of a row show the same values in every role.
+  bool sameRoles(const Item& before, const Item& after) const {
+    for (const RoleSpec<Item>& spec : m_roles)
+      if (spec.differs(before, after, spec)) return false;
+    return true;
+  }
+
+  bool isEditable(int role) const { return contains(role) && at(role).assign != nullptr; }
+
+  // Stores a value given by QML into the role's field, converted to the field's type;
+  // true when the stored value changed. The role must be editable.
+  bool assign(Item& item, int role, const QVariant& value) const {
+    return at(role).assign(item, value);
+  }
+
+ private:
+  const RoleSpec<Item>& at(int role) const { return m_roles[std::size_t(role - kFirstRole)]; }
+
+  std::vector<RoleSpec<Item>> m_roles;
+  QHash<int, QByteArray> m_names;
+};
+
+}  // namespace bridge

@@ -1,0 +1,24 @@
+// The collectible service: collectibles, their details and ownership.
+#pragma once
+
+#include <memory>
+
+class EventEmitter;
+class ThreadPool;
+
+namespace collectible {
+
+class Service {
+ public:
+  Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
+
+  void init();
+  // The application controller's tear-down step for this service.
+  void destroy();
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<ThreadPool> m_threadpool;
+};
+
+}  // namespace collectible

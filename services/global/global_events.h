@@ -1,0 +1,54 @@
+// Application-wide events raised from QML or modules that end in a notification;
+// the application controller connects each to the notifications manager.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace global {
+
+class GlobalEvents : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit GlobalEvents(QObject* parent = nullptr) : QObject(parent) {}
+
+ signals:
+  void showTestNotification(const QString& title, const QString& message);
+  void showMessageNotification(const QString& title, const QString& message, const QString& sectionId,
+                               bool isCommunitySection, bool isSectionActive, const QString& chatId,
+                               bool isChatActive, const QString& messageId, qlonglong notificationType,
+                               bool isOneToOne, bool isGroupChat);
+  void showNewContactRequestNotification(const QString& title, const QString& message,
+                                         const QString& sectionId);
+  void showAcceptedContactRequest(const QString& title, const QString& message, const QString& sectionId);
+  void showContactRemoved(const QString& title, const QString& message, const QString& sectionId);
+  void newCommunityMembershipRequestNotification(const QString& title, const QString& message,
+                                                 const QString& sectionId);
+  void myRequestToJoinCommunityAcccepted(const QString& title, const QString& message,
+                                         const QString& sectionId);
+  void myRequestToJoinCommunityRejected(const QString& title, const QString& message,
+                                        const QString& sectionId);
+  void notificationsCountChanged(qlonglong count);
+  void showCommunityTokenPermissionCreatedNotification(const QString& sectionId, const QString& title,
+                                                       const QString& message);
+  void showCommunityTokenPermissionUpdatedNotification(const QString& sectionId, const QString& title,
+                                                       const QString& message);
+  void showCommunityTokenPermissionDeletedNotification(const QString& sectionId, const QString& title,
+                                                       const QString& message);
+  void showCommunityTokenPermissionCreationFailedNotification(const QString& sectionId, const QString& title,
+                                                              const QString& message);
+  void showCommunityTokenPermissionUpdateFailedNotification(const QString& sectionId, const QString& title,
+                                                            const QString& message);
+  void showCommunityTokenPermissionDeletionFailedNotification(const QString& sectionId, const QString& title,
+                                                              const QString& message);
+  void showCommunityMemberKickedNotification(const QString& sectionId, const QString& title,
+                                             const QString& message);
+  void showCommunityMemberBannedNotification(const QString& sectionId, const QString& title,
+                                             const QString& message);
+  void showCommunityMemberUnbannedNotification(const QString& sectionId, const QString& title,
+                                               const QString& message);
+  void showNewsMessageNotification(const QString& title, const QString& message);
+};
+
+}  // namespace global

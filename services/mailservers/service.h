@@ -1,0 +1,30 @@
+// The mailservers service: the history nodes of the messaging network.
+#pragma once
+
+#include <memory>
+
+class EventEmitter;
+class ThreadPool;
+namespace node_configuration { class Service; }
+namespace settings { class Service; }
+
+namespace mailservers {
+
+class Service {
+ public:
+  Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
+          std::shared_ptr<settings::Service> settingsService,
+          std::shared_ptr<node_configuration::Service> nodeConfigurationService);
+
+  void init();
+  // The application controller's tear-down step for this service.
+  void destroy();
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<ThreadPool> m_threadpool;
+  std::shared_ptr<settings::Service> m_settingsService;
+  std::shared_ptr<node_configuration::Service> m_nodeConfigurationService;
+};
+
+}  // namespace mailservers

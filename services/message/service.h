@@ -1,0 +1,38 @@
+// The messages service: fetching, sending and marking messages.
+#pragma once
+
+#include <memory>
+
+class EventEmitter;
+class ThreadPool;
+namespace chat { class Service; }
+namespace contacts { class Service; }
+namespace network { class Service; }
+namespace token { class Service; }
+namespace wallet_account { class Service; }
+
+namespace message {
+
+class Service {
+ public:
+  Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
+          std::shared_ptr<chat::Service> chatService, std::shared_ptr<contacts::Service> contactsService,
+          std::shared_ptr<token::Service> tokenService,
+          std::shared_ptr<wallet_account::Service> walletAccountService,
+          std::shared_ptr<network::Service> networkService);
+
+  void init();
+  // The application controller's tear-down step for this service.
+  void destroy();
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<ThreadPool> m_threadpool;
+  std::shared_ptr<chat::Service> m_chatService;
+  std::shared_ptr<contacts::Service> m_contactsService;
+  std::shared_ptr<token::Service> m_tokenService;
+  std::shared_ptr<wallet_account::Service> m_walletAccountService;
+  std::shared_ptr<network::Service> m_networkService;
+};
+
+}  // namespace message

@@ -1,0 +1,18 @@
+#include "services/node/service.h"
+
+#include <utility>
+
+namespace node {
+
+Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<settings::Service> settingsService,
+                 std::shared_ptr<node_configuration::Service> nodeConfigurationService)
+    : m_events(std::move(events)),
+      m_settingsService(std::move(settingsService)),
+      m_nodeConfigurationService(std::move(nodeConfigurationService)) {}
+
+// Nothing to load yet: the node state arrives with the node work.
+void Service::init() {}
+
+void Service::destroy() {}
+
+}  // namespace node

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <memory>
+#include <stdexcept>
+
+#include "bridge_fixture.h"
+#include "qml_bridge/list_model_sync.h"
+#include "sync_fixture.h"
+
+using bridge_test::Recorder;
+using bridge_test::rows;
+using bridge_test::TestModel;
+using bridge_test::TestRow;
+
+namespace {
+
+QString keyOf(const TestRow& row) { return row.key; }
+
+struct SyncCase {
+  const char* name;
+  const char* before;
+  const char* after;
+  QStringList notifications;
+};
+
+// Syncs a value model from `before` to `after`, comparing every role; answers the log.
+QStringList syncValues(const std::vector<TestRow>& before, const std::vector<TestRow>& after,
+                       QStringList* faults = nullptr) {
+  TestModel<TestRow> model;
+  model.rows().assign(before);
+  Recorder recorder(model);
+  bridge::syncListModel(model, model.rows(), after, keyOf, bridge_test::testRoles(), [&] { recorder.done(); });
+  EXPECT_TRUE(bridge_test::sameRows(model.rows().toVector(), after));
+  EXPECT_TRUE(bridge_test::sameRows(recorder.mirror(), after));
+  if (faults) *faults = recorder.faults;
+  EXPECT_EQ(recorder.faults, QStringList());
+  return recorder.log;
+}
+
+}  // namespace
+
+TEST(SyncListModel, NotificationSequences) {
+  const SyncCase cases[] = {
+      {"both empty", "", "", {}},
+      {"filled from empty", "", "A B C", {"reset", "done"}},
+      {"emptied", "A B C", "", {"reset", "done"}},
+      {"unchanged", "A B C", "A B C", {}},
+      {"value runs",
+       "A B C D E",
+       "A B/name=x C/name=x D/name=x/decimals=8 E/name=x",
+       {"changed 1-2 [258]", "changed 3-3 [258,259]", "changed 4-4 [258]"}},
+      {"rotated", "A B C", "C A B", {"remove 2-2", "insert 0-0", "done"}},
+      {"middle removed", "A B C D E", "A E", {"remove 1-3", "done"}},
+      {"disjoint", "A B", "X Y Z", {"remove 0-1", "insert 0-2", "done"}},
+      {"new list repeats a key", "A", "A/name=first A/name=second", {"changed 0-0 [258]", "insert 0-0", "done"}},
+      {"old list repeats a key", "A/name=1 A/name=2", "A/name=2", {"remove 0-0", "done"}},
+      {"update numbered after removals",
+       "A B C D E F G",
+       "A B D E F G/name=x",
+       {"remove 2-2", "changed 5-5 [258]", "done"}},
+      {"two removals before an update",
+       "A B C D E F G",
+       "A B D E G/name=x",
+       {"remove 5-5", "remove 2-2", "changed 4-4 [258]", "done"}},
+      {"token fields that back roles", "A B", "A/decimals=18 B/chainId=10", {"changed 0-0 [259]", "changed 1-1 [260]"}},
+      {"NaN always changes", "A/balance=nan", "A/balance=nan", {"changed 0-0 [261]"}},
+      {"reversed", "A B C D", "D C B A", {"remove 1-3", "insert 0-2", "done"}},
+      {"appended", "A B", "A B C", {"insert 2-2", "done"}},
+      {"every second removed", "A B C D", "A C", {"remove 3-3", "remove 1-1", "done"}},
+      {"front to back", "A B C D", "B C D A", {"remove 0-0", "insert 3-3", "done"}},
+      {"inserted between and changed",
+       "A B C",
+       "A X/name=n B/decimals=2 Y C",
+       {"changed 1-1 [259]", "insert 1-1", "insert 3-3", "done"}},
+  };
+  for (const SyncCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(syncValues(rows(c.before), rows(c.after)), c.notifications);
+  }
+}
+
+// Random pairs, keys from a small alphabet (so repeated, moved, vanished and new keys
+// mix), values changed at random: whatever the pair, the notifications replayed on a copy
+// of the old list give the new list, and describe the model at each step.
+TEST(SyncListModel, RandomPairsReplayToTheNewList) {
+  QRandomGenerator random(20261221);
+  auto randomRows = [&] {
+    std::vector<TestRow> result;
+    const int count = random.bounded(12);
+    for (int i = 0; i < count; ++i) {
+      TestRow row;
+      row.key = QString(QChar(u'A' + random.bounded(9)));
+      row.name = random.bounded(3) == 0 ? QStringLiteral("renamed") : row.key;
+      row.decimals = random.bounded(2);
+      row.chainId = random.bounded(4) == 0 ? 10 : 1;
+      row.balance = random.bounded(3);
+      result.push_back(row);
+    }
+    return result;
+  };
+  for (int round = 0; round < 500; ++round) {
+    const std::vector<TestRow> before = randomRows();
+    const std::vector<TestRow> after = randomRows();
+    QStringList faults;
+    syncValues(before, after, &faults);
+    if (!faults.isEmpty()) {
+      ADD_FAILURE() << "round " << round << ": " << faults.join("; ").toStdString();
+      break;
+    }
+  }
+}
+
+TEST(SyncListModel, SharedItemsKeepTheirObjectsUnlessChanged) {
+  using Item = std::shared_ptr<TestRow>;
+  auto items = [](const char* text) {
+    std::vector<Item> result;
+    for (const TestRow& row : rows(text)) result.push_back(std::make_shared<TestRow>(row));
+    return result;
+  };
+  TestModel<Item> model;
+  const std::vector<Item> before = items("A B C D");
+  model.rows().assign(before);
+  const std::vector<Item> after = items("A B/name=x D E");
+  Recorder recorder(model);
+  bridge::syncListModel(model, model.rows(), after, [](const Item& i) { return i->key; }, bridge_test::testRoles());
+  EXPECT_EQ(recorder.log, (QStringList{"remove 2-2", "changed 1-1 [258]", "insert 3-3"}));
+  ASSERT_EQ(model.size(), 4);
+  EXPECT_EQ(model.rows()[0], before[0]);  // unchanged: the old object stays
+  EXPECT_EQ(model.rows()[1], after[1]);   // changed: the new object
+  EXPECT_EQ(model.rows()[2], before[3]);
+  EXPECT_EQ(model.rows()[3], after[3]);   // inserted: the new object
+  EXPECT_EQ(recorder.faults, QStringList());
+}
+
+TEST(SyncListModel, ChangeTestDecidesWhatCountsAsChanged) {
+  TestModel<TestRow> model;
+  model.rows().assign(rows("A/decimals=1 B"));
+  Recorder recorder(model);
+  const std::vector<TestRow> after = rows("A/decimals=2 B/name=x");
+
+  // Without a change test anchored rows are never updated.
+  bridge::syncListModel(model, model.rows(), after, keyOf);
+  EXPECT_EQ(recorder.log, QStringList());
+  EXPECT_EQ(model.row(0).decimals, 1);
+
+  // A change test that looks at the name only leaves decimals as they were.
+  bridge::syncListModel(model, model.rows(), after, keyOf, [](const TestRow& a, const TestRow& b) {
+    return a.name != b.name ? std::vector<int>{bridge::kFirstRole + 1} : std::vector<int>{};
+  });
+  EXPECT_EQ(recorder.log, QStringList{"changed 1-1 [258]"});
+  EXPECT_EQ(model.row(0).decimals, 1);
+  EXPECT_EQ(model.row(1).name, "x");
+}
+
+TEST(SyncListModel, ErrorsOfTheCallables) {
+  TestModel<TestRow> model;
+  model.rows().assign(rows("A B"));
+  Recorder recorder(model);
+  int calls = 0;
+  auto failingKey = [&](const TestRow& row) {
+    if (++calls == 4) throw std::runtime_error("no key");
+    return row.key;
+  };
+  EXPECT_THROW(bridge::syncListModel(model, model.rows(), rows("B C"), failingKey, bridge_test::testRoles()),
+               std::runtime_error);
+  EXPECT_EQ(recorder.log, QStringList());
+  EXPECT_EQ(bridge_test::keysOf(model.rows().toVector()), (QStringList{"A", "B"}));
+
+  EXPECT_THROW(bridge::syncListModel(model, model.rows(), rows("B C"), keyOf, bridge_test::testRoles(),
+                                     [] { throw std::runtime_error("done failed"); }),
+               std::runtime_error);
+  EXPECT_EQ(recorder.log, (QStringList{"remove 0-0", "insert 1-1"}));
+  EXPECT_EQ(bridge_test::keysOf(model.rows().toVector()), (QStringList{"B", "C"}));
+  EXPECT_EQ(recorder.faults, QStringList());
+}
+
+TEST(SyncListModel, DiffPhasesCanRunSeparately) {
+  TestModel<TestRow> model;
+  model.rows().assign(rows("A B C"));
+  const std::vector<TestRow> after = rows("C A/name=x B");
+  bridge::ListModelDiff<TestRow> diff = bridge::computeListModelDiff(model.rows(), after, keyOf, bridge_test::testRoles());
+  EXPECT_TRUE(diff.changed);
+  EXPECT_EQ(diff.removals, std::vector<qint64>{2});
+  ASSERT_EQ(diff.inserts.size(), 1u);
+  EXPECT_EQ(diff.inserts[0].row, 0);
+  ASSERT_EQ(diff.updates.size(), 1u);
+  EXPECT_EQ(diff.updates[0].row, 0);
+  EXPECT_EQ(diff.updates[0].roles, QList<int>{258});
+  Recorder recorder(model);
+  bridge::applyListModelDiff(model, model.rows(), diff);
+  EXPECT_EQ(recorder.log, (QStringList{"remove 2-2", "changed 0-0 [258]", "insert 0-0"}));
+  EXPECT_TRUE(bridge_test::sameRows(model.rows().toVector(), after));
+}
+
+TEST(SyncListModel, LongestIncreasingSubsequenceAndRuns) {
+  using Positions = std::vector<qsizetype>;
+  EXPECT_EQ(bridge::longestIncreasingSubsequence({}), Positions{});
+  EXPECT_EQ(bridge::longestIncreasingSubsequence({2, 0, 1}), (Positions{1, 2}));
+  EXPECT_EQ(bridge::longestIncreasingSubsequence({1, 1, 1}), Positions{2});
+  EXPECT_EQ(bridge::longestIncreasingSubsequence({3, 2, 1, 0}), Positions{3});
+  EXPECT_EQ(bridge::longestIncreasingSubsequence({0, 5, 1, 2, 9, 3}), (Positions{0, 2, 3, 5}));
+
+  using Runs = std::vector<std::pair<qint64, qint64>>;
+  EXPECT_EQ(bridge::groupConsecutiveRows({}), Runs{});
+  EXPECT_EQ(bridge::groupConsecutiveRows({7, 3, 4, 5, 9, 8, 0}), (Runs{{0, 0}, {3, 5}, {7, 9}}));
+}
+
+TEST(RowVector, BehavesAsAVectorOutsideASync) {
+  bridge::RowVector<QString> v{"a", "b"};
+  v.append("c");
+  v.insert(0, "z");
+  v.erase(1);
+  EXPECT_EQ(v.toVector(), (std::vector<QString>{"z", "b", "c"}));
+  EXPECT_THROW(v.at(3), std::out_of_range);
+  EXPECT_THROW(v.insert(5, "x"), std::out_of_range);
+  QStringList seen;
+  for (const QString& s : v) seen << s;
+  EXPECT_EQ(seen, (QStringList{"z", "b", "c"}));
+}

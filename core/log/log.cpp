@@ -9,7 +9,9 @@
 #include "core/log/log.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+#include <nlohmann/json.hpp>
 #include <spdlog/details/log_msg.h>
 #include <spdlog/details/os.h>
 #include <spdlog/sinks/base_sink.h>
@@ -130,7 +132,7 @@ struct Route {
 
 Route route(Level level, std::string_view topic) {
   auto& out = outputs();
-  const auto& settings = topicSettings(topic);
+  const auto& settings = anyLogTopicOverride() ? topicSettings(topic) : kUnregisteredTopic;
   Route r;
   r.console = topicLetsThrough(level, settings.consoleState, settings.consoleLevel,
                                static_cast<Level>(out.consoleLevel.load(std::memory_order_relaxed)));
@@ -276,6 +278,11 @@ std::string logValueText(const QString& text) { return logValueText(text.toStdSt
 std::string logValueText(const QByteArray& text) {
   return logValueText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
+std::string logValueText(const QDateTime& time) {
+  return time.toString(Qt::ISODateWithMs).toStdString();
+}
+std::string jsonLogText(const nlohmann::json& value) { return logValueText(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); }
+std::string jsonLogText(const nlohmann::ordered_json& value) { return logValueText(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)); }
 std::string logValueText(bool value) { return value ? "true" : "false"; }
 std::string logValueText(double value) {
   char buffer[32];
@@ -315,7 +322,10 @@ void write(Level level, std::string_view topic, std::string_view message, Proper
   appendMessage(line.plain, message);
   if (line.colour) line.coloured.append(line.plain, messageStart);
   const auto messageLength = line.plain.size() - messageStart;
-  if (messageLength < kMessageColumn) line.both(std::string(kMessageColumn - messageLength, ' '));
+  if (messageLength < kMessageColumn) {
+    line.plain.append(kMessageColumn - messageLength, ' ');
+    if (line.colour) line.coloured.append(kMessageColumn - messageLength, ' ');
+  }
 
   char tid[24];
   const auto [tidEnd, tidEc] = std::to_chars(tid, tid + sizeof tid, spdlog::details::os::thread_id());

@@ -19,8 +19,11 @@
 #include <string_view>
 #include <type_traits>
 
+#include <nlohmann/json_fwd.hpp>
+
 class QString;
 class QByteArray;
+class QDateTime;
 
 namespace vlog {
 
@@ -39,6 +42,17 @@ inline std::string logValueText(const std::string& text) { return logValueText(s
 inline std::string logValueText(const char* text) { return logValueText(std::string_view(text ? text : "")); }
 std::string logValueText(const QString& text);
 std::string logValueText(const QByteArray& text);
+// ISO 8601 with milliseconds and the UTC offset: 2024-01-31T12:34:56.789+01:00.
+std::string logValueText(const QDateTime& time);
+// Compact JSON text, quoted and escaped like any other text. Only JSON values
+// themselves: a value that merely converts to JSON needs a logValueText of its own.
+std::string jsonLogText(const nlohmann::json& value);
+std::string jsonLogText(const nlohmann::ordered_json& value);
+template <class J>
+  requires(std::is_same_v<J, nlohmann::json> || std::is_same_v<J, nlohmann::ordered_json>)
+std::string logValueText(const J& value) {
+  return jsonLogText(value);
+}
 std::string logValueText(bool value);
 std::string logValueText(double value);
 inline std::string logValueText(float value) { return logValueText(static_cast<double>(value)); }

@@ -1,5 +1,6 @@
 #include "core/log/log_topics.h"
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,8 @@ Registry& registry() {
 // runtime levels of the two outputs.
 LogTopicSettings gTopicSettings[kLogTopics.size()];
 
+std::atomic<bool> gAnyOverride{false};
+
 }  // namespace
 
 void registerLogTopic(std::string_view name, const LogTopicSettings* settings) {
@@ -39,11 +42,15 @@ void registerLogTopic(std::string_view name, const LogTopicSettings* settings) {
   auto& reg = registry();
   std::lock_guard guard(reg.lock);
   reg.topics.insert_or_assign(std::string(name), settings);
+  if (settings && (settings->consoleState || settings->consoleLevel || settings->fileState || settings->fileLevel))
+    gAnyOverride.store(true);
 }
 
 void registerLogTopics() {
   for (std::size_t i = 0; i < kLogTopics.size(); ++i) registerLogTopic(kLogTopics[i], &gTopicSettings[i]);
 }
+
+bool anyLogTopicOverride() { return gAnyOverride.load(std::memory_order_relaxed); }
 
 const LogTopicSettings* findLogTopic(std::string_view name) {
   // Registration ends before any other thread logs, so lookups need no lock.

@@ -57,6 +57,10 @@ void registerLogTopic(std::string_view name, const LogTopicSettings* settings);
 // zeroed settings.
 const LogTopicSettings* findLogTopic(std::string_view name);
 
+// Whether any registered topic has a non-zero setting. While none has (the normal
+// case), statements skip the registry lookup altogether.
+bool anyLogTopicOverride();
+
 // The filter rule for one output: the topic's state must let the line through and
 // the level must be at least the topic's level when non-zero, else the runtime level.
 constexpr bool topicLetsThrough(Level level, std::uint8_t state, std::uint8_t topicLevel,

@@ -9,5 +9,6 @@ enum class ProviderHealth : std::uint8_t { Unknown, Up, Down };
 
 template <>
 struct EnumTexts<ProviderHealth> {
+  static constexpr std::string_view kName = "ProviderHealth";
   static constexpr std::array<std::string_view, 3> kTexts{"unknown", "up", "down"};
 };

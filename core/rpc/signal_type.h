@@ -92,6 +92,7 @@ enum class SignalType : std::uint8_t {
 
 template <>
 struct EnumTexts<SignalType> {
+  static constexpr std::string_view kName = "SignalType";
   static constexpr std::array<std::string_view, 79> kTexts{
       "messages.new",
       "message.delivered",

@@ -1,14 +1,235 @@
+// The program's entry: prepares the folders and the log output, makes sure only
+// one instance runs per data folder, builds the Qt application and the QML engine
+// around the application controller, runs the event loop and tears everything
+// down in a fixed order.
 #include "core/startup/program.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QResource>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "build_settings.h"
+#include "core/app_controller/app_controller.h"
+#include "core/app_controller/error_report.h"
+#include "core/app_controller/termination_signals.h"
+#include "core/app_controller/urls_manager.h"
+#include "core/backend/library_calls.h"
+#include "core/config/option_reader.h"
+#include "core/errors.h"
+#include "core/foundation/app_foundation.h"
+#include "core/log/log.h"
+#include "core/log/log_cleanup.h"
+#include "core/log/log_setup.h"
+#include "core/log/qt_message_handler.h"
+#include "core/log/ui_scale.h"
+#include "core/signals/signal_receivers.h"
+#include "core/signals/signals_manager.h"
+#include "core/startup/process_state.h"
+#include "core/startup/single_instance.h"
+#include "platform/components/veltrixq.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/quillet/service.h"
+
+namespace {
+
+const vlog::Logger kLog{"veltrix-app"};
+
+constexpr const char* kApplicationName = "Veltrix Desktop";
+constexpr const char* kOrganizationName = "Veltrix";
+constexpr const char* kOrganizationDomain = "veltrix.invalid";
+constexpr const char* kDesktopFileName = "veltrix-desktop";
+constexpr qint64 kNetworkCacheBytes = 536870912;  // 512 MiB
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+void makeFolder(const std::string& path) {
+  if (!QDir().mkpath(qs(path))) throw IoError("cannot create the folder " + path);
+}
+
+// The default TLS configuration trusts Qt's default CAs, the backend's media
+// server and the system CAs, in that order.
+void setupTlsConfiguration() {
+  const std::string mediaServerCert = imageServerTLSCert();
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  QList<QSslCertificate> certificates = configuration.caCertificates();
+  certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
+  certificates.append(QSslConfiguration::systemCaCertificates());
+  configuration.setCaCertificates(certificates);
+  QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+void setApplicationIdentity() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+  QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(build_settings::kVersion));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+// The guard on the data folder. A guard that cannot listen leaves this process
+// without the right to run, as a second instance would be.
+std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, const QString& startUrl) {
+  try {
+    return std::make_unique<SingleInstance>(SingleInstance::keyFor(folders.dataFolder), startUrl);
+  } catch (const IoError&) {
+    return nullptr;
+  }
+}
+
+void configureEngine(const config::Folders& folders, const QVariant& guardValue,
+                     const QVariant& experimentalValue, const QVariant& signalsValue,
+                     const QVariant& productionValue, const QString& uiScaleFilePath) {
+  QQmlApplicationEngine& engine = global::getEngine();
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  engine.addImportPath(QStringLiteral("qrc:/./imports"));
+  engine.addImportPath(QStringLiteral("qrc:/./app"));
+  const std::string cacheFolder = folders.tmpFolder + "netcache";
+  veltrixq_setupNetworkAccessManagerFactory(&engine, cacheFolder.c_str(), kNetworkCacheBytes);
+  veltrixq_installBoostedIncubationController(&engine, 12, 300, 2);
+  global::setContextProperty("uiScaleFilePath", uiScaleFilePath);
+  global::setContextProperty("singleInstance", guardValue);
+  global::setContextProperty("isExperimental", experimentalValue);
+  global::setContextProperty("fleetSelectionEnabled", startup::appConfig().ENABLE_FLEET_SELECTION);
+  global::setContextProperty("signals", signalsValue);
+  global::setContextProperty("production", productionValue);
+  global::setContextProperty("featureFlagsRootContextProperty",
+                             QVariant::fromValue(static_cast<QObject*>(global::getFeatureFlags())));
+  veltrixq_registerQmlTypes();
+}
+
+// For tests and benchmarks: with VELTRIX_QUIT_AFTER_FIRST_FRAME set, the program
+// logs "first frame shown" once the window has drawn its first frame, then quits
+// the normal way.
+void quitAfterFirstFrameIfAsked() {
+  if (!qEnvironmentVariableIsSet("VELTRIX_QUIT_AFTER_FIRST_FRAME")) return;
+  for (QObject* object : global::getEngine().rootObjects()) {
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) continue;
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+          kLog.info("first frame shown");
+          global::quitApp(QCoreApplication::instance());
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return;
+  }
+}
+
+int runApplication(int argc, char** argv) {
+  const config::Folders& folders = startup::folders();
+  makeFolder(folders.dataFolder);
+  makeFolder(folders.tmpFolder);
+  makeFolder(folders.logsFolder);
+
+  const QString isExperimentalText =
+      qgetenv("EXPERIMENTAL") == "1" ? QStringLiteral("1") : QStringLiteral("0");
+  const QString startUrl = qs(startup::appConfig().uri);
+
+  veltrixq_initializeWebEngine();
+  const QString uiScaleFilePath = qs(folders.dataFolder + "ui-scale");
+  vlog::applyUiScale(uiScaleFilePath.toStdString());
+  qputenv("QSG_RENDER_LOOP", "threaded");
+
+  setApplicationIdentity();
+  QGuiApplication app(argc, argv);
+  global::setGlobalHolder(&app);
+
+  // A second instance must leave the running instance's data folder alone, so
+  // the guard is asked before any log file is moved, opened or cleaned up.
+  std::unique_ptr<SingleInstance> guard = createGuard(folders, startUrl);
+  if (!guard || guard->secondInstance()) {
+    kLog.info("Terminating the app as the second instance");
+    return 0;
+  }
+
+  vlog::markProcessStarted();
+  vlog::relocateStrayLogs(folders.logsFolder, folders.backendDataFolder, vlog::processStartedAt());
+  vlog::setupLogging(folders.logsFolder, startup::appConfig().LOG_LEVEL);
+
+  std::shared_ptr<AppFoundation> foundation = newAppFoundation();
+  vlog::scheduleStartupLogCleanup(*foundation->threadpool, folders.logsFolder, folders.backendDataFolder,
+                                  vlog::processStartedAt().seconds);
+  setupTlsConfiguration();
+
+  QObject* urlSchemeHandler = veltrixq_urlscheme_create();
+  veltrixq_urlscheme_set_instance(urlSchemeHandler);
+  installUrlsManager(*foundation, urlSchemeHandler, guard.get(), startUrl);
+
+  std::shared_ptr<AppController> controller = newAppController(foundation);
+  std::optional<QVariant> productionValue{QVariant(true)};
+  std::optional<QVariant> experimentalValue{QVariant(isExperimentalText)};
+  std::optional<QVariant> signalsValue{
+      QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
+
+  QResource::registerResource(QCoreApplication::applicationDirPath() + "/../resources/resources.rcc");
+  veltrixq_installMessageHandler(qtMessageHandler);
+  configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
+                  *signalsValue, *productionValue, uiScaleFilePath);
+  veltrixq_urlscheme_install_event_filter(urlSchemeHandler);
+
+  std::exception_ptr pending;
+  try {
+    TerminationSignals terminationSignals;
+    setSignalReceivers(foundation->signalsManager.get(), controller->quilletService().get());
+    installBackendCallbacks();
+    kLog.info("app info", {{"version", build_settings::kVersion},
+                           {"commit", build_settings::kGitCommit},
+                           {"currentDateTime", QDateTime::currentDateTime().toString(Qt::ISODate)}});
+    kLog.info("starting application controller...");
+    controller->start();
+    quitAfterFirstFrameIfAsked();
+    kLog.info("starting application...");
+    QGuiApplication::exec();
+  } catch (...) {
+    pending = std::current_exception();
+  }
+
+  kLog.info("shutting down...");
+  clearSignalReceivers();
+  productionValue.reset();
+  experimentalValue.reset();
+  signalsValue.reset();
+  controller->destroy();
+  deleteAppFoundation(*foundation);
+  guard.reset();
+  veltrixq_urlscheme_delete(urlSchemeHandler);
+  controller.reset();
+  foundation.reset();
+  if (pending) std::rethrow_exception(pending);
+  return 0;
+}
+
+}  // namespace
 
 int runProgram(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  QResource::registerResource(QCoreApplication::applicationDirPath() + "/../resources/resources.rcc");
-  QQmlApplicationEngine engine;
-  engine.load(QUrl("qrc:///main.qml"));
-  return app.exec();
+  try {
+    if (startup::initProcessState(argc, argv) == startup::StartAction::Exit) return 0;
+  } catch (const config::OptionError& error) {
+    startup::reportOptionError(error);
+    return 1;
+  } catch (const std::exception& error) {
+    reportUnhandledError(unhandledErrorText(error), argc, argv);
+    return 1;
+  }
+  int exitCode = 0;
+  try {
+    exitCode = runApplication(argc, argv);
+  } catch (const std::exception& error) {
+    reportUnhandledError(unhandledErrorText(error), argc, argv);
+    exitCode = 1;
+  }
+  startup::releaseProcessState();
+  return exitCode;
 }

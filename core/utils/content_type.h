@@ -1,5 +1,7 @@
 // The content type of a message. The negative values never come from the backend:
-// the chat models insert them as markers of their own.
+// the chat models insert them as markers of their own. The backend sends a content
+// type as its number: record fields of this type are declared with records::AsNumber
+// and read through toContentType.
 #pragma once
 
 #include "core/utils/enum_text.h"
@@ -34,6 +36,7 @@ enum class ContentType : std::int8_t {
 
 template <>
 struct EnumTexts<ContentType> {
+  static constexpr std::string_view kName = "ContentType";
   static constexpr int kFirst = -3;
   static constexpr std::array<std::string_view, 22> kTexts{
       "NewMessagesMarker", "FetchMoreMessagesButton", "ChatIdentifier", "Unknown", "Message",

@@ -4,11 +4,13 @@
 //
 //   enum class ProviderHealth { Unknown, Up, Down };
 //   template <> struct EnumTexts<ProviderHealth> {
+//     static constexpr std::string_view kName = "ProviderHealth";
 //     static constexpr std::array<std::string_view, 3> kTexts{"unknown", "up", "down"};
 //   };
 //
 // kTexts[i] is the text of the value kFirst + i; kFirst is 0 unless the
 // specialisation declares `static constexpr int kFirst = -3;` or the like.
+// kName is the enumeration's own name, quoted by the record readers' failures.
 // Such an enumeration then has enumText, parseEnum, intToEnum and a log text.
 #pragma once
 

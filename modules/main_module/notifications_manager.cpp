@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/components/veltrixq.h"
+
 namespace main_module {
 
 NotificationsManager::NotificationsManager(std::shared_ptr<EventEmitter> events,
@@ -9,10 +11,11 @@ NotificationsManager::NotificationsManager(std::shared_ptr<EventEmitter> events,
                                            QObject* parent)
     : QObject(parent), m_events(std::move(events)), m_settingsService(std::move(settingsService)) {}
 
-NotificationsManager::~NotificationsManager() = default;
+NotificationsManager::~NotificationsManager() { setOsNotification(nullptr); }
 
-void NotificationsManager::setOsNotification(std::unique_ptr<QObject> osNotification) {
-  m_osNotification = std::move(osNotification);
+void NotificationsManager::setOsNotification(QObject* osNotification) {
+  if (m_osNotification) veltrixq_osnotification_delete(m_osNotification);
+  m_osNotification = osNotification;
 }
 
 }  // namespace main_module

@@ -20,9 +20,10 @@ class NotificationsManager : public QObject {
                        std::shared_ptr<settings::Service> settingsService, QObject* parent = nullptr);
   ~NotificationsManager() override;
 
-  // Takes over the desktop notification object, releasing the one held before.
-  void setOsNotification(std::unique_ptr<QObject> osNotification);
-  QObject* osNotification() const { return m_osNotification.get(); }
+  // Takes over the desktop notification object of the component library,
+  // releasing the one held before.
+  void setOsNotification(QObject* osNotification);
+  QObject* osNotification() const { return m_osNotification; }
 
  public slots:
   // The slots of the notification sources; choosing what to show comes with the
@@ -69,7 +70,7 @@ class NotificationsManager : public QObject {
  private:
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<settings::Service> m_settingsService;
-  std::unique_ptr<QObject> m_osNotification;
+  QObject* m_osNotification = nullptr;
 };
 
 }  // namespace main_module

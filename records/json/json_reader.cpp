@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -503,6 +505,39 @@ void JsonReader::skipValue() {
 }
 
 void JsonReader::readRaw(nlohmann::ordered_json& out) { readRawValue(out); }
+
+std::string_view JsonReader::readRawText() {
+  peek();
+  const char* start = m_p;
+  skipRawValue();
+  return {start, static_cast<std::size_t>(m_p - start)};
+}
+
+void JsonReader::skipRawValue() {
+  const TokenKind kind = peek();
+  if (kind == TokenKind::Object) {
+    beginObject();
+    // Names without escapes stay views into the input; decoded ones are copied.
+    std::vector<std::string_view> names;
+    std::deque<std::string> decoded;
+    ObjectCursor cursor;
+    std::string_view name;
+    while (nextMember(cursor, name)) {
+      for (std::string_view earlier : names)
+        if (earlier == name)
+          throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
+      if (name.data() == m_nameBuffer.data()) name = decoded.emplace_back(name);
+      names.push_back(name);
+      skipRawValue();
+    }
+  } else if (kind == TokenKind::Array) {
+    beginArray();
+    ArrayCursor cursor;
+    while (nextElement(cursor)) skipRawValue();
+  } else {
+    skipValue();
+  }
+}
 
 void JsonReader::readRawValue(nlohmann::ordered_json& out) {
   switch (peek()) {

@@ -53,6 +53,9 @@ class JsonReader {
   void readRaw(nlohmann::ordered_json& out);
   // Reads past one value of any kind, with the same checks as reading it.
   void skipValue();
+  // Reads past one value with the checks of readRaw (repeated names included) and
+  // returns its text, for codecs that look at a value before they decode it.
+  std::string_view readRawText();
 
   // Objects and lists. The member loop of a record:
   //   ObjectCursor cursor; std::string_view name;
@@ -92,6 +95,7 @@ class JsonReader {
   std::string_view readName();
   std::string_view readInPlace(std::string& buffer);
   void readRawValue(nlohmann::ordered_json& out);
+  void skipRawValue();
   int column() const;
 
   const char* m_p;

@@ -27,8 +27,8 @@ AccountDto readAccountDto(std::string_view json) {
   if (const auto it = root.find("images"); it != root.end() && it->is_array()) {
     for (const auto& image : *it) {
       if (!image.is_object()) continue;
-      account.images.push_back(
-          {global::jsonMember<std::string>(image, "type", ""), global::jsonMember<std::string>(image, "localUrl", "")});
+      account.images.push_back({global::jsonMember<std::string>(image, "type", ""),
+                                global::jsonMember<std::string>(image, "localUrl", "")});
     }
   }
   return account;

@@ -2,10 +2,10 @@
 // member gives the fallback, a member of another type is a ValueError naming it.
 #pragma once
 
-#include "core/errors.h"
-
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "core/errors.h"
 
 namespace global {
 

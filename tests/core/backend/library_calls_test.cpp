@@ -1,4 +1,6 @@
+#include "core/backend/backend_text.h"
 #include "core/backend/library_calls.h"
+#include "platform/backend/veltrix_backend.h"
 #include "platform/backend/fake/fake_backend.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +59,16 @@ TEST_F(LibraryCalls, ImageServerTLSCert) {
   EXPECT_EQ(fake_backend::calls("ImageServerTLSCert").size(), 2u);
   EXPECT_EQ(fake_backend::freeCount(), 2u);
   EXPECT_EQ(fake_backend::nullFreeCount(), 1u);
+}
+
+TEST_F(LibraryCalls, ExportWithSeveralTextsGetsEachInItsPlace) {
+  fake_backend::scriptExport("ConvertToRegularAccount", std::string("{\"error\":\"\"}"));
+  const std::string mnemonic = "one two";
+  EXPECT_EQ(callBackendExport(&ConvertToRegularAccount, mnemonic, std::string_view("0xaa"), ""), "{\"error\":\"\"}");
+  const auto calls = fake_backend::calls("ConvertToRegularAccount");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args, (std::vector<std::string>{"one two", "0xaa", ""}));
+  EXPECT_EQ(fake_backend::freeCount(), 1u);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QString>
+#include <QTimeZone>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +41,10 @@ TEST(LogValueText, BasicTypes) {
   EXPECT_EQ(vlog::logValueText(1.5), "1.5");
   EXPECT_EQ(vlog::logValueText(std::string("abc")), "abc");
   EXPECT_EQ(vlog::logValueText(QString("0x12ab")), "0x12ab");
+  EXPECT_EQ(vlog::logValueText(nlohmann::json(5)), "5");
+  EXPECT_EQ(vlog::logValueText(nlohmann::ordered_json{{"b", 1}, {"a", "x y"}}), R"("{\"b\":1,\"a\":\"x y\"}")");
+  EXPECT_EQ(vlog::logValueText(QDateTime(QDate(2024, 1, 31), QTime(12, 34, 56, 789), QTimeZone(3600))),
+            "2024-01-31T12:34:56.789+01:00");
 }
 
 TEST(LogValueText, TextsThatWouldBreakTheLineAreQuoted) {
@@ -158,6 +165,20 @@ TEST_F(LogWrite, RuntimeLevelFiltersAndSkipsFormatting) {
   log.debug("shown", {{"value", Counted{&formatted}}});
   EXPECT_NE(console().find("DBG"), std::string::npos);
   EXPECT_EQ(formatted, 1);
+}
+
+TEST_F(LogWrite, TopicSettingsOverrideTheRuntimeLevels) {
+  static const vlog::LogTopicSettings quietConsole{1, 0, 0, 0};
+  static const vlog::LogTopicSettings chattyConsole{0, 1, 0, 0};
+  vlog::registerLogTopic("test-quiet", &quietConsole);
+  vlog::registerLogTopic("test-chatty", &chattyConsole);
+  vlog::setRuntimeLevels(vlog::Level::Warn);
+  vlog::Logger{"test-quiet"}.error("suppressed");
+  vlog::Logger{"test-chatty"}.trace("let through");
+  vlog::Logger{"chat-service"}.info("below the runtime level");
+  EXPECT_EQ(console().find("suppressed"), std::string::npos);
+  EXPECT_NE(console().find("let through"), std::string::npos);
+  EXPECT_EQ(console().find("below the runtime level"), std::string::npos);
 }
 
 TEST_F(LogWrite, ExchangesReturnThePreviousLevel) {

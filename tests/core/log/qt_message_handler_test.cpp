@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/components/veltrixq.h"
 #include "tests/core/log/log_capture_fixture.h"
+
+// The handler is what the component library installs.
+[[maybe_unused]] static constexpr VeltrixqMessageHandler kInstallable = &qtMessageHandler;
 
 using QtMessageHandler = LogCapture;
 

@@ -1,0 +1,446 @@
+#include "core/app_controller/app_controller.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QUrl>
+#include <utility>
+
+#include "core/app_controller/urls_manager.h"
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/foundation/app_foundation.h"
+#include "core/log/log.h"
+#include "core/log/log_cleanup.h"
+#include "core/log/log_outputs.h"
+#include "core/startup/process_state.h"
+#include "modules/main_module/module.h"
+#include "modules/main_module/notifications_manager.h"
+#include "modules/onboarding/module.h"
+#include "modules/quillet_channel/module.h"
+#include "platform/components/veltrixq.h"
+#include "services/about/service.h"
+#include "services/accounts/service.h"
+#include "services/activity_center/service.h"
+#include "services/advanced/node_log_level_args.h"
+#include "services/advanced/service.h"
+#include "services/bookmarks/service.h"
+#include "services/chat/service.h"
+#include "services/collectible/service.h"
+#include "services/community/service.h"
+#include "services/community_tokens/service.h"
+#include "services/contacts/service.h"
+#include "services/currency/service.h"
+#include "services/dapp_permissions/service.h"
+#include "services/devices/service.h"
+#include "services/ens/service.h"
+#include "services/following_address/service.h"
+#include "services/general/service.h"
+#include "services/gif/service.h"
+#include "services/global/global_events.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/local_account_settings.h"
+#include "services/global/local_app_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+#include "services/global/utils.h"
+#include "services/mailservers/service.h"
+#include "services/market/service.h"
+#include "services/message/service.h"
+#include "services/network/service.h"
+#include "services/network_connection/service.h"
+#include "services/node/service.h"
+#include "services/node_configuration/service.h"
+#include "services/preferences/service.h"
+#include "services/privacy/service.h"
+#include "services/profile/service.h"
+#include "services/quillet/service.h"
+#include "services/ramp/service.h"
+#include "services/saved_address/service.h"
+#include "services/settings/service.h"
+#include "services/shared_urls/service.h"
+#include "services/stickers/service.h"
+#include "services/token/service.h"
+#include "services/transaction/service.h"
+#include "services/wallet_account/service.h"
+
+namespace {
+
+const vlog::Logger kLog{"app-controller"};
+
+QVariant objectVariant(QObject* object) { return QVariant::fromValue(object); }
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+AppController::AppController(std::shared_ptr<AppFoundation> foundation)
+    : m_foundation(std::move(foundation)) {
+  m_settingsService = std::make_shared<settings::Service>(m_foundation->events);
+  m_appSettingsVariant = objectVariant(m_settingsService.get());
+  m_notificationsManager =
+      std::make_unique<main_module::NotificationsManager>(m_foundation->events, m_settingsService);
+  m_localAppSettingsVariant = objectVariant(global::getLocalAppSettings());
+  m_localAccountSettingsVariant = objectVariant(global::getLocalAccountSettings());
+  m_localAccountSensitiveSettingsVariant = objectVariant(global::getLocalAccountSensitiveSettings());
+  m_userProfileVariant = objectVariant(global::getUserProfile());
+  m_globalUtilsVariant = objectVariant(global::getUtils());
+  createServices();
+  createModules();
+  subscribeLogLevel();
+  checkLoggedIn();
+}
+
+AppController::~AppController() = default;
+
+void AppController::createServices() {
+  const auto& events = m_foundation->events;
+  const auto& threadpool = m_foundation->threadpool;
+  m_generalService = std::make_shared<general::Service>(events, threadpool);
+  m_quilletService = std::make_shared<quillet::Service>(events, threadpool);
+  m_nodeConfigurationService = std::make_shared<node_configuration::Service>(events);
+  m_accountsService = std::make_shared<accounts::Service>(events, threadpool);
+  m_networkService = std::make_shared<network::Service>(events, m_settingsService);
+  m_contactsService =
+      std::make_shared<contacts::Service>(events, threadpool, m_networkService, m_settingsService);
+  m_chatService = std::make_shared<chat::Service>(events, threadpool, m_contactsService);
+  m_activityCenterService = std::make_shared<activity_center::Service>(events, threadpool, m_chatService);
+  m_tokenService = std::make_shared<token::Service>(events, threadpool, m_networkService, m_settingsService);
+  m_collectibleService = std::make_shared<collectible::Service>(events, threadpool);
+  m_currencyService =
+      std::make_shared<currency::Service>(events, threadpool, m_tokenService, m_settingsService);
+  m_walletAccountService =
+      std::make_shared<wallet_account::Service>(events, threadpool, m_settingsService, m_accountsService,
+                                                m_tokenService, m_networkService, m_currencyService);
+  m_messageService =
+      std::make_shared<message::Service>(events, threadpool, m_chatService, m_contactsService, m_tokenService,
+                                         m_walletAccountService, m_networkService);
+  m_communityService = std::make_shared<community::Service>(events, threadpool, m_chatService,
+                                                            m_activityCenterService, m_messageService);
+  m_rampService = std::make_shared<ramp::Service>(events, threadpool);
+  m_transactionService = std::make_shared<transaction::Service>(
+      events, threadpool, m_currencyService, m_networkService, m_settingsService, m_tokenService);
+  m_bookmarksService = std::make_shared<bookmarks::Service>(events);
+  m_preferencesService = std::make_shared<preferences::Service>();
+  m_profileService = std::make_shared<profile::Service>(events, threadpool, m_settingsService);
+  m_stickersService = std::make_shared<stickers::Service>(events, threadpool, m_settingsService,
+                                                          m_walletAccountService, m_transactionService,
+                                                          m_networkService, m_chatService, m_tokenService);
+  m_aboutService = std::make_shared<about::Service>(events, threadpool);
+  m_advancedService = std::make_shared<advanced::Service>(events, threadpool);
+  m_dappPermissionsService = std::make_shared<dapp_permissions::Service>();
+  m_privacyService =
+      std::make_shared<privacy::Service>(events, threadpool, m_settingsService, m_accountsService);
+  m_savedAddressService =
+      std::make_shared<saved_address::Service>(threadpool, events, m_networkService, m_settingsService);
+  m_followingAddressService =
+      std::make_shared<following_address::Service>(threadpool, events, m_networkService);
+  m_devicesService = std::make_shared<devices::Service>(events, threadpool, m_settingsService,
+                                                        m_accountsService, m_walletAccountService);
+  m_mailserversService = std::make_shared<mailservers::Service>(events, threadpool, m_settingsService,
+                                                                m_nodeConfigurationService);
+  m_nodeService = std::make_shared<node::Service>(events, m_settingsService, m_nodeConfigurationService);
+  m_gifService = std::make_shared<gif::Service>(m_settingsService, events, threadpool);
+  m_ensService = std::make_shared<ens::Service>(events, threadpool, m_settingsService, m_walletAccountService,
+                                                m_transactionService, m_networkService, m_tokenService);
+  m_communityTokensService = std::make_shared<community_tokens::Service>(
+      events, threadpool, m_networkService, m_transactionService, m_tokenService, m_settingsService,
+      m_walletAccountService, m_activityCenterService, m_communityService, m_currencyService);
+  m_networkConnectionService = std::make_shared<network_connection::Service>(
+      events, m_walletAccountService, m_networkService, m_nodeService, m_tokenService);
+  m_sharedUrlsService = std::make_shared<shared_urls::Service>(events);
+  m_marketService = std::make_shared<market::Service>(events, m_settingsService);
+}
+
+void AppController::createModules() {
+  const auto& events = m_foundation->events;
+  m_quilletChannelModule = std::make_unique<quillet_channel::Module>(events, m_quilletService);
+  m_onboardingModule =
+      std::make_shared<onboarding::Module>(*this, events, m_generalService, m_accountsService,
+                                           m_walletAccountService, m_devicesService, m_quilletService);
+  m_mainModule = std::make_unique<main_module::Module>(*this, events, m_foundation->urlsManager,
+                                                       main_module::Services{
+                                                           .accounts = m_accountsService,
+                                                           .chat = m_chatService,
+                                                           .community = m_communityService,
+                                                           .messages = m_messageService,
+                                                           .token = m_tokenService,
+                                                           .collectible = m_collectibleService,
+                                                           .currency = m_currencyService,
+                                                           .ramp = m_rampService,
+                                                           .transaction = m_transactionService,
+                                                           .walletAccount = m_walletAccountService,
+                                                           .bookmarks = m_bookmarksService,
+                                                           .profile = m_profileService,
+                                                           .settings = m_settingsService,
+                                                           .contacts = m_contactsService,
+                                                           .about = m_aboutService,
+                                                           .advanced = m_advancedService,
+                                                           .dappPermissions = m_dappPermissionsService,
+                                                           .privacy = m_privacyService,
+                                                           .stickers = m_stickersService,
+                                                           .activityCenter = m_activityCenterService,
+                                                           .savedAddress = m_savedAddressService,
+                                                           .preferences = m_preferencesService,
+                                                           .followingAddress = m_followingAddressService,
+                                                           .nodeConfiguration = m_nodeConfigurationService,
+                                                           .devices = m_devicesService,
+                                                           .mailservers = m_mailserversService,
+                                                           .node = m_nodeService,
+                                                           .gif = m_gifService,
+                                                           .ens = m_ensService,
+                                                           .communityTokens = m_communityTokensService,
+                                                           .network = m_networkService,
+                                                           .general = m_generalService,
+                                                           .quillet = m_quilletService,
+                                                           .networkConnection = m_networkConnectionService,
+                                                           .sharedUrls = m_sharedUrlsService,
+                                                           .market = m_marketService,
+                                                           .threadpool = m_foundation->threadpool,
+                                                       });
+}
+
+// The advanced settings' debug switch sets both outputs' levels, unless this
+// run's command line or environment fixed the level.
+void AppController::subscribeLogLevel() {
+  if (startup::isRuntimeLogLevelSet()) return;
+  m_foundation->events->on(advanced::kNodeLogLevelUpdatedEvent, [](const Args& args) {
+    const auto& update = argsAs<advanced::NodeLogLevelArgs>(args);
+    const vlog::Level level = update.logLevel == vlog::Level::Debug ? vlog::Level::Debug : vlog::Level::Info;
+    vlog::exchangeConsoleLevel(level);
+    vlog::exchangeFileLevel(level);
+  });
+}
+
+void AppController::checkLoggedIn() {
+  const accounts::AccountDto account = m_accountsService->fetchLoggedInAccount();
+  if (!account.isLoggedIn()) return;
+  m_skipOnboarding = true;
+  m_accountsService->setLoggedInAccount(account);
+}
+
+void AppController::start() {
+  const QString keystore = qs(startup::folders().keystoreFolder);
+  if (!QDir(keystore).exists() && !QDir().mkpath(keystore)) {
+    throw IoError("cannot create the keystore folder " + keystore.toStdString());
+  }
+  m_devicesService->init();
+  if (m_skipOnboarding) {
+    setupQml();
+    load();
+    activatePendingUrl();
+    return;
+  }
+  const std::shared_ptr<onboarding::Module> onboarding = m_onboardingModule;
+  onboarding->load();
+}
+
+void AppController::setupQml() {
+  global::setContextProperty("localAppSettings", m_localAppSettingsVariant);
+  global::setContextProperty("localAccountSettings", m_localAccountSettingsVariant);
+  global::setContextProperty("globalUtils", m_globalUtilsVariant);
+  global::setContextProperty("skipOnboardingContextProperty", QVariant(m_skipOnboarding));
+  m_quilletChannelModule->load();
+  global::getEngine().load(QUrl(QStringLiteral("qrc:///main.qml")));
+}
+
+void AppController::onboardingDidLoad() { setupQml(); }
+
+void AppController::load() {
+  m_settingsService->init();
+  const settings::SettingsDto& settings = m_settingsService->settings();
+
+  global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
+  sensitive->setPublicKey(qs(settings.publicKey));
+  global::setContextProperty("localAccountSensitiveSettings", m_localAccountSensitiveSettingsVariant);
+
+  fillUserProfile();
+  global::setContextProperty("userProfile", m_userProfileVariant);
+
+  if (sensitive->getLocalBackupChosenPath().isEmpty() && !settings.backupPath.empty()) {
+    sensitive->setLocalBackupChosenPath(qs(settings.backupPath));
+  }
+
+  m_profileService->init();
+  m_nodeConfigurationService->init();
+  m_nodeService->init();
+  m_mailserversService->init();
+  m_contactsService->init();
+  m_chatService->init();
+  m_messageService->init();
+  m_communityService->init();
+  m_bookmarksService->init();
+  m_transactionService->init();
+  m_stickersService->init();
+  m_activityCenterService->init();
+  m_savedAddressService->init();
+  m_aboutService->init();
+  m_ensService->init();
+  m_communityTokensService->init();
+  m_networkConnectionService->init();
+  m_marketService->init();
+  m_advancedService->init();
+
+  global::setContextProperty("appSettings", m_appSettingsVariant);
+  global::setContextProperty("globalUtils", m_globalUtilsVariant);
+
+  m_networkService->init();
+  m_tokenService->init();
+  m_collectibleService->init();
+  m_currencyService->init();
+  m_walletAccountService->init();
+
+  if (!startup::isRuntimeLogLevelSet() && m_nodeConfigurationService->isDebugEnabled()) {
+    vlog::exchangeConsoleLevel(vlog::Level::Debug);
+    vlog::exchangeFileLevel(vlog::Level::Debug);
+  }
+  vlog::scheduleAfterLoginLogCleanup(*m_foundation->threadpool, startup::folders().logsFolder,
+                                     startup::folders().backendDataFolder, vlog::processStartedAt().seconds,
+                                     m_nodeConfigurationService->logMaxBackups());
+
+  m_mainModule->load();
+
+  if (m_onboardingModule) {
+    m_onboardingModule->onAppLoaded(m_accountsService->loggedInAccount());
+    m_onboardingModule.reset();
+  }
+  m_mainModule->checkAndPerformProfileMigrationIfNeeded();
+  connectNotifications();
+}
+
+void AppController::fillUserProfile() {
+  const settings::SettingsDto& settings = m_settingsService->settings();
+  const accounts::AccountDto& account = m_accountsService->loggedInAccount();
+  global::UserProfile* profile = global::getUserProfile();
+  profile->setFixedData(qs(settings.name), qs(account.keyUid), qs(settings.publicKey),
+                        !account.quilletPairing.empty(),
+                        m_privacyService->isProfileMigratedToDEKEncryption());
+  profile->setDisplayName(qs(settings.displayName));
+  profile->setPreferredName(qs(settings.preferredName));
+  profile->setThumbnailImage(qs(account.image("thumbnail")));
+  profile->setLargeImage(qs(account.image("large")));
+  profile->setCurrentUserStatus(settings.currentUserStatus.statusType);
+}
+
+void AppController::connectNotifications() {
+  main_module::NotificationsManager* manager = m_notificationsManager.get();
+  QObject* osNotification = veltrixq_osnotification_create();
+  manager->setOsNotification(osNotification);
+  QObject::connect(osNotification, SIGNAL(notificationClicked(QString)), manager,
+                   SLOT(onOSNotificationClicked(QString)), Qt::QueuedConnection);
+  // Each global event reaches the slot "on" + its name with the first letter
+  // capitalised and the same parameters.
+  static constexpr const char* kGlobalEvents[][2] = {
+      {SIGNAL(showTestNotification(QString, QString)), SLOT(onShowTestNotification(QString, QString))},
+      {SIGNAL(showMessageNotification(QString, QString, QString, bool, bool, QString, bool, QString,
+                                      qlonglong, bool, bool)),
+       SLOT(onShowMessageNotification(QString, QString, QString, bool, bool, QString, bool, QString,
+                                      qlonglong, bool, bool))},
+      {SIGNAL(showNewContactRequestNotification(QString, QString, QString)),
+       SLOT(onShowNewContactRequestNotification(QString, QString, QString))},
+      {SIGNAL(showAcceptedContactRequest(QString, QString, QString)),
+       SLOT(onShowAcceptedContactRequest(QString, QString, QString))},
+      {SIGNAL(showContactRemoved(QString, QString, QString)),
+       SLOT(onShowContactRemoved(QString, QString, QString))},
+      {SIGNAL(newCommunityMembershipRequestNotification(QString, QString, QString)),
+       SLOT(onNewCommunityMembershipRequestNotification(QString, QString, QString))},
+      {SIGNAL(myRequestToJoinCommunityAcccepted(QString, QString, QString)),
+       SLOT(onMyRequestToJoinCommunityAcccepted(QString, QString, QString))},
+      {SIGNAL(myRequestToJoinCommunityRejected(QString, QString, QString)),
+       SLOT(onMyRequestToJoinCommunityRejected(QString, QString, QString))},
+      {SIGNAL(notificationsCountChanged(qlonglong)), SLOT(onNotificationsCountChanged(qlonglong))},
+      {SIGNAL(showCommunityTokenPermissionCreatedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityTokenPermissionCreatedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityTokenPermissionUpdatedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityTokenPermissionUpdatedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityTokenPermissionDeletedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityTokenPermissionDeletedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityTokenPermissionCreationFailedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityTokenPermissionCreationFailedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityTokenPermissionUpdateFailedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityTokenPermissionUpdateFailedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityTokenPermissionDeletionFailedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityTokenPermissionDeletionFailedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityMemberKickedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityMemberKickedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityMemberBannedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityMemberBannedNotification(QString, QString, QString))},
+      {SIGNAL(showCommunityMemberUnbannedNotification(QString, QString, QString)),
+       SLOT(onShowCommunityMemberUnbannedNotification(QString, QString, QString))},
+      {SIGNAL(showNewsMessageNotification(QString, QString)),
+       SLOT(onShowNewsMessageNotification(QString, QString))},
+  };
+  for (const auto& [signal, slot] : kGlobalEvents) {
+    QObject::connect(global::getGlobalEvents(), signal, manager, slot, Qt::QueuedConnection);
+  }
+}
+
+void AppController::activatePendingUrl() {
+  if (m_foundation->urlsManager) m_foundation->urlsManager->release();
+}
+
+void AppController::runPostOnboardingTasks() {
+  if (!m_onboardingModule) return;
+  kLog.debug("running post-onboarding tasks");
+  for (const onboarding::PostOnboardingTask& task : m_onboardingModule->getPostOnboardingTasks()) {
+    if (task.kind != 0) kLog.error("unknown post onboarding task");
+  }
+}
+
+void AppController::destroy() {
+  kLog.info("logging out...");
+  m_generalService->logout();
+  global::destroyEngine();
+  global::destroyLocalAccountSettings();
+  global::destroyLocalAccountSensitiveSettings();
+  global::destroyLocalAppSettings();
+  global::destroyUserProfile();
+  global::destroyLoaderDeactivator();
+  global::destroyFeatureFlags();
+  m_notificationsManager.reset();
+  m_contactsService->destroy();
+  if (m_onboardingModule) {
+    m_onboardingModule->destroy();
+    m_onboardingModule.reset();
+  }
+  m_mainModule->destroy();
+  if (m_quilletChannelModule) {
+    m_quilletChannelModule->destroy();
+    m_quilletChannelModule.reset();
+  }
+  for (QVariant* variant :
+       {&m_appSettingsVariant, &m_localAppSettingsVariant, &m_localAccountSettingsVariant,
+        &m_localAccountSensitiveSettingsVariant, &m_userProfileVariant, &m_globalUtilsVariant}) {
+    *variant = QVariant();
+  }
+  m_accountsService->destroy();
+  m_chatService->destroy();
+  m_currencyService->destroy();
+  m_collectibleService->destroy();
+  m_tokenService->destroy();
+  m_rampService->destroy();
+  m_transactionService->destroy();
+  m_walletAccountService->destroy();
+  m_aboutService->destroy();
+  m_advancedService->destroy();
+  m_activityCenterService->destroy();
+  m_nodeService->destroy();
+  m_settingsService->destroy();
+  m_stickersService->destroy();
+  m_savedAddressService->destroy();
+  m_devicesService->destroy();
+  m_mailserversService->destroy();
+  m_messageService->destroy();
+  m_privacyService->destroy();
+  m_profileService->destroy();
+  m_generalService->destroy();
+  m_ensService->destroy();
+  m_communityTokensService->destroy();
+  m_quilletService->destroy();
+  m_networkConnectionService->destroy();
+  m_marketService->destroy();
+}
+
+std::shared_ptr<AppController> newAppController(std::shared_ptr<AppFoundation> foundation) {
+  return std::make_shared<AppController>(std::move(foundation));
+}

@@ -79,7 +79,8 @@ TEST(Program, HelpEndsWithExitCodeZero) {
 TEST(Program, PositionalArgumentIsRefused) {
   Program program({"stray"});
   EXPECT_EQ(program.finish(), 1);
-  EXPECT_TRUE(program.output().contains("veltrix does not accept arguments")) << program.output().toStdString();
+  EXPECT_TRUE(program.output().contains("veltrix does not accept arguments"))
+      << program.output().toStdString();
 }
 
 TEST(Program, UnusableDataFolderIsReportedAsUnhandledError) {
@@ -109,7 +110,8 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   }
   const QStringList logs = logFiles(dataDir);
   ASSERT_EQ(logs.size(), 1);
-  EXPECT_TRUE(QRegularExpression("^app_\\d{8}_\\d{6}\\.log$").match(logs.front()).hasMatch()) << logs.front().toStdString();
+  EXPECT_TRUE(QRegularExpression("^app_\\d{8}_\\d{6}\\.log$").match(logs.front()).hasMatch())
+      << logs.front().toStdString();
   const QString log = readFile(dataDir + "/logs/" + logs.front());
   for (const char* line : {"app info", "starting application controller...", "starting application...",
                            "shutting down...", "logging out..."}) {
@@ -138,7 +140,8 @@ TEST(Program, SecondInstanceHandsItsUrlToTheFirstAndLeavesItsFilesAlone) {
 
   Program second({"-d=" + dataDir, "--uri=veltrix-app://u/x"});
   EXPECT_EQ(second.finish(), 0) << second.output().toStdString();
-  EXPECT_TRUE(second.output().contains("Terminating the app as the second instance")) << second.output().toStdString();
+  EXPECT_TRUE(second.output().contains("Terminating the app as the second instance"))
+      << second.output().toStdString();
 
   EXPECT_TRUE(first.waitForOutput("url received")) << first.output().toStdString();
   EXPECT_EQ(logFiles(dataDir), logsBefore);

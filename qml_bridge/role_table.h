@@ -43,6 +43,7 @@ struct RoleSpec {
   // Stores the converted value; true when the stored value changed. Null: read-only role.
   bool (*assign)(Item&, const QVariant&) = nullptr;
   QVariant (*function)(const Item&) = nullptr;  // the function of a function role
+  const QString* (*text)(const Item&) = nullptr;  // the field of a text role
 };
 
 namespace detail {
@@ -77,6 +78,8 @@ RoleSpec<detail::MemberClass<Member>> role(const char* name) {
     spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>&) -> bool {
       return valuesDiffer(a.*Member, b.*Member);
     };
+    if constexpr (std::is_same_v<Type, QString>)
+      spec.text = [](const Item& item) -> const QString* { return &(item.*Member); };
     spec.assign = [](Item& item, const QVariant& value) -> bool {
       Type converted = fromQmlValue<Type>(value);
       if (!valuesDiffer(item.*Member, converted)) return false;
@@ -105,6 +108,8 @@ class RoleTable {
  public:
   RoleTable(std::initializer_list<RoleSpec<Item>> roles) : m_roles(roles) {
     for (int i = 0; i < count(); ++i) m_names.insert(kFirstRole + i, m_roles[std::size_t(i)].name);
+    for (const RoleSpec<Item>& spec : m_roles)
+      if (spec.text) m_texts.push_back(spec.text);
   }
 
   int count() const { return int(m_roles.size()); }
@@ -143,6 +148,13 @@ class RoleTable {
     return true;
   }
 
+  // Asks the processor for the bytes of the row's text fields, a few rows before they are
+  // compared: they lie elsewhere on the heap, and waiting for each in turn costs more
+  // than the comparison.
+  void prefetchTexts(const Item& item) const {
+    for (auto text : m_texts) __builtin_prefetch(text(item)->constData());
+  }
+
   bool isEditable(int role) const { return contains(role) && at(role).assign != nullptr; }
 
   // Stores a value given by QML into the role's field, converted to the field's type;
@@ -156,6 +168,7 @@ class RoleTable {
 
   std::vector<RoleSpec<Item>> m_roles;
   QHash<int, QByteArray> m_names;
+  std::vector<const QString* (*)(const Item&)> m_texts;
 };
 
 }  // namespace bridge

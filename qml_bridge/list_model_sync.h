@@ -225,10 +225,22 @@ class KeyIndex {
 // Marks the positions of longestIncreasingSubsequence in `chosen` (one flag per value).
 void markLongestIncreasingSubsequence(const std::int32_t* values, std::size_t count, std::vector<char>& chosen);
 
+// The position of the role that shows the key, when `changedRoles` is a RoleTable and the
+// key is a text field of the row: anchored rows have equal keys, so it needs no comparison.
+template <class T, class Key, class Changed>
+int keyRoleOf(const T& row, Key& key, const Changed& changedRoles) {
+  if constexpr (requires { changedRoles.textRoleAt(itemOf(row), nullptr); } &&
+                std::is_same_v<std::invoke_result_t<Key&, const T&>, const QString&>) {
+    return changedRoles.textRoleAt(itemOf(row), &key(row));
+  } else {
+    return -1;
+  }
+}
+
 template <class T, class Changed>
-QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after) {
-  if constexpr (requires { changedRoles.changedRoles(itemOf(before), itemOf(after)); }) {
-    return changedRoles.changedRoles(itemOf(before), itemOf(after));  // a RoleTable
+QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after, int keyRole = -1) {
+  if constexpr (requires { changedRoles.changedRoles(itemOf(before), itemOf(after), keyRole); }) {
+    return changedRoles.changedRoles(itemOf(before), itemOf(after), keyRole);  // a RoleTable
   } else {
     const auto roles = changedRoles(before, after);
     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(roles)>, QList<int>>) {
@@ -405,11 +417,12 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   const qsizetype newCount = detail::rowCountOf(newItems);
   if (oldCount > INT_MAX || newCount > INT_MAX) throw std::length_error("syncListModel: more rows than Qt can show");
 
+  const int keyRole = oldCount > 0 ? detail::keyRoleOf(items[0], key, changedRoles) : -1;
   auto compare = [&](qsizetype oldRow, qsizetype newRow) {
     if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Changed>>) {
       const T& before = items[oldRow];
       const auto& after = detail::rowAt(newItems, newRow);
-      QList<int> roles = detail::rolesThatChanged(changedRoles, before, after);
+      QList<int> roles = detail::rolesThatChanged(changedRoles, before, after, keyRole);
       if (!roles.isEmpty()) {
         diff.updates.push_back({qint64(oldRow), after, std::move(roles)});
         diff.changed = true;

@@ -24,6 +24,7 @@
 #include "core/app_controller/termination_signals.h"
 #include "core/app_controller/urls_manager.h"
 #include "core/backend/library_calls.h"
+#include "core/backend/url_scheme_handle.h"
 #include "core/config/option_reader.h"
 #include "core/errors.h"
 #include "core/foundation/app_foundation.h"
@@ -163,9 +164,9 @@ int runApplication(int argc, char** argv) {
                                   vlog::processStartedAt().seconds);
   setupTlsConfiguration();
 
-  QObject* urlSchemeHandler = veltrixq_urlscheme_create();
-  veltrixq_urlscheme_set_instance(urlSchemeHandler);
-  installUrlsManager(*foundation, urlSchemeHandler, guard.get(), startUrl);
+  std::shared_ptr<UrlSchemeHandle> urlSchemeHandler = createUrlSchemeHandler();
+  setUrlSchemeInstance(*urlSchemeHandler);
+  installUrlsManager(*foundation, urlSchemeHandler->handler(), guard.get(), startUrl);
 
   std::shared_ptr<AppController> controller = newAppController(foundation);
   std::optional<QVariant> productionValue{QVariant(true)};
@@ -177,7 +178,7 @@ int runApplication(int argc, char** argv) {
   veltrixq_installMessageHandler(qtMessageHandler);
   configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
                   *signalsValue, *productionValue, uiScaleFilePath);
-  veltrixq_urlscheme_install_event_filter(urlSchemeHandler);
+  installUrlSchemeEventFilter(*urlSchemeHandler);
 
   std::exception_ptr pending;
   try {
@@ -204,7 +205,7 @@ int runApplication(int argc, char** argv) {
   controller->destroy();
   deleteAppFoundation(*foundation);
   guard.reset();
-  veltrixq_urlscheme_delete(urlSchemeHandler);
+  urlSchemeHandler.reset();
   controller.reset();
   foundation.reset();
   if (pending) std::rethrow_exception(pending);

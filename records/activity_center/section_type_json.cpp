@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-namespace records::activity_center {
+namespace activity_center {
 
 nlohmann::ordered_json sectionTypeToJson(std::uint8_t kind) {
   return kind == kCommunitySectionType ? "community" : "personal";
 }
 
-}  // namespace records::activity_center
+}  // namespace activity_center

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace records::activity_center {
+namespace activity_center {
 
 // The section kind of a community's chat.
 inline constexpr std::uint8_t kCommunitySectionType = 2;
@@ -14,4 +14,4 @@ inline constexpr std::uint8_t kCommunitySectionType = 2;
 // "community" for a community's chat, "personal" for every other kind.
 nlohmann::ordered_json sectionTypeToJson(std::uint8_t kind);
 
-}  // namespace records::activity_center
+}  // namespace activity_center

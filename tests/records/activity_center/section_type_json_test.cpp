@@ -7,7 +7,7 @@
 namespace {
 
 TEST(SectionTypeToJsonTest, OnlyACommunityChatIsCommunity) {
-  using records::activity_center::sectionTypeToJson;
+  using activity_center::sectionTypeToJson;
   const struct {
     std::uint8_t kind;
     const char* text;

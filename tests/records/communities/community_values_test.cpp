@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "records/communities/channel_permissions.h"
+#include "records/communities/community_metrics_type_json.h"
 #include "records/communities/cropped_image.h"
 
 namespace {
@@ -41,6 +42,15 @@ TEST(ChannelPermissionsResultToJsonTest, WritesTheTableAndReadsItBack) {
   ASSERT_EQ(back.permissions.size(), 2u);
   EXPECT_EQ(back.permissions.at("p1").criteria, (std::vector<bool>{true, false}));
   EXPECT_TRUE(back.permissions.at("p2").criteria.empty());
+}
+
+TEST(CommunityMetricsTypeToJsonTest, WritesNamesAndEmptyTextOutsideTheTable) {
+  const struct {
+    int value;
+    const char* text;
+  } cases[] = {{0, "MessagesTimestamps"}, {1, "MessagesCount"}, {2, "Members"}, {3, "ControlNodeUptime"}, {4, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(communityMetricsTypeToJson(static_cast<CommunityMetricsType>(c.value)), c.text) << c.value;
 }
 
 }  // namespace

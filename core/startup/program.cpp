@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "build_settings.h"
 #include "core/app_controller/app_controller.h"
@@ -59,9 +60,21 @@ void makeFolder(const std::string& path) {
 }
 
 // The default TLS configuration trusts Qt's default CAs, the backend's media
-// server and the system CAs, in that order.
-void setupTlsConfiguration() {
-  const std::string mediaServerCert = imageServerTLSCert();
+// server and the system CAs, in that order. Reading the system's CA store takes
+// several hundred milliseconds, so the list is built on a thread of its own while
+// the window comes up; the program's own HTTPS requests start after login. Until
+// it is in place, Qt's default (which trusts the system CAs) applies.
+class TlsConfigurationSetup {
+ public:
+  TlsConfigurationSetup() : m_thread([cert = imageServerTLSCert()] { apply(cert); }) {}
+  ~TlsConfigurationSetup() { m_thread.join(); }
+
+ private:
+  static void apply(const std::string& mediaServerCert);
+  std::thread m_thread;
+};
+
+void TlsConfigurationSetup::apply(const std::string& mediaServerCert) {
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
   QList<QSslCertificate> certificates = configuration.caCertificates();
   certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
@@ -162,7 +175,7 @@ int runApplication(int argc, char** argv) {
   std::shared_ptr<AppFoundation> foundation = newAppFoundation();
   vlog::scheduleStartupLogCleanup(*foundation->threadpool, folders.logsFolder, folders.backendDataFolder,
                                   vlog::processStartedAt().seconds);
-  setupTlsConfiguration();
+  const TlsConfigurationSetup tlsSetup;
 
   std::shared_ptr<UrlSchemeHandle> urlSchemeHandler = createUrlSchemeHandler();
   setUrlSchemeInstance(*urlSchemeHandler);

@@ -1,5 +1,8 @@
 #include "core/signals/signal_table.h"
 
+#include "records/signals/connector_signals.h"
+#include "records/signals/network_signals.h"
+
 std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view) {
   return std::make_shared<Signal>(type);
 }
@@ -17,6 +20,28 @@ SignalTable buildDefaultTable() {
   table.set(T::MailserverRequestExpired, decodeFieldlessSignal<MailserverRequestExpiredSignal>);
   table.set(T::HistoryRequestCompleted, decodeFieldlessSignal<HistoryRequestCompletedSignal>);
   table.set(T::MailserverNotWorking, decodeFieldlessSignal<MailserverNotWorkingSignal>);
+  // Records of network, mailserver, connector and connection signals.
+  {
+    using namespace signal_records;
+    table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
+    table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
+    table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);
+    table.set(T::MailserverRequestCompleted, decodeMailserverRequestCompletedSignal);
+    table.set(T::HistoryRequestStarted, decodeEventRecord<HistoryRequestStartedSignal>);
+    table.set(T::MailserverAvailable, decodeEventRecord<MailserverAvailableSignal>);
+    table.set(T::MediaServerStarted, decodeEventRecord<MediaServerStartedSignal>);
+    table.set(T::ZephelConnectionStatusChange, decodeMessagingConnectionSignal);
+    table.set(T::ConnectorSendRequestAccounts, decodeEventRecord<ConnectorSendRequestAccountsSignal>);
+    table.set(T::ConnectorSendTransaction, decodeEventRecord<ConnectorSendTransactionSignal>);
+    table.set(T::ConnectorDAppPermissionGranted, decodeEventRecord<ConnectorDAppPermissionGrantedSignal>);
+    table.set(T::ConnectorDAppPermissionRevoked, decodeEventRecord<ConnectorDAppPermissionRevokedSignal>);
+    table.set(T::ConnectorSign, decodeEventRecord<ConnectorSignSignal>);
+    table.set(T::ConnectorDAppChainIdSwitched, decodeEventRecord<ConnectorDAppChainIdSwitchedSignal>);
+    table.set(T::ConnectorDAppAccountChanged, decodeEventRecord<ConnectorDAppAccountChangedSignal>);
+    table.set(T::ConnectorWcSessionProposal, decodeEventRecord<WalletConnectSessionProposalSignal>);
+    table.set(T::ConnectorWcSessionRequest, decodeEventRecord<WalletConnectSessionRequestSignal>);
+    table.set(T::ConnectorWcSessionDelete, decodeEventRecord<WalletConnectSessionDeleteSignal>);
+  }
   return table;
 }
 

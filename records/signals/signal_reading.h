@@ -202,8 +202,13 @@ void requireKeys(std::string_view objectText, const std::string_view* keys, std:
 // field at its default (and so misses every required key). The required keys are
 // checked, in field order, before any field is read, so that the first missing one
 // is named even when a later field would fail on its own.
+//
+// A record type may take this codec as its own (an explicit specialisation of
+// records::Codec), so that every reader of it follows these rules.
 template <Record R>
 struct LenientRecordCodec {
+  using Fields = records::detail::RecordCodec<R>;
+
   static constexpr auto kRequired = [] {
     constexpr auto& fields = kTable<R>.fields;
     constexpr std::size_t count = std::apply(
@@ -226,19 +231,36 @@ struct LenientRecordCodec {
       return;
     }
     if constexpr (kRequired.empty()) {
-      Codec<R>::readFresh(in, record);
+      Fields::readFresh(in, record);
     } else {
       const std::string_view text = in.readRawText();
       requireKeys(text, kRequired.data(), kRequired.size());
       JsonReader body(text, Mode::Lenient);
-      Codec<R>::readFresh(body, record);
+      Fields::readFresh(body, record);
     }
   }
   static void read(JsonReader& in, R& record) {
     record = R{};
     readFresh(in, record);
   }
-  static void write(JsonWriter& out, const R& record) { Codec<R>::write(out, record); }
+  static void write(JsonWriter& out, const R& record) { Fields::write(out, record); }
+};
+
+// The text of one key inside an object value, as a field codec: Holder is a record
+// with one text member `text` whose table names the inner key. Anything but an
+// object holding that key as a string gives the empty text.
+template <Record Holder>
+struct NestedText {
+  static void read(JsonReader& in, std::string& value) {
+    Holder holder;
+    LenientRecordCodec<Holder>::readFresh(in, holder);
+    value = std::move(holder.text);
+  }
+  static void write(JsonWriter& out, const std::string& value) {
+    Holder holder;
+    holder.text = value;
+    Codec<Holder>::write(out, holder);
+  }
 };
 
 // Reads a signal text {"type": ..., "event": ...} and hands the reader, placed at

@@ -65,17 +65,7 @@ template <class T>
 struct MemberValues {
   static void read(JsonReader& in, std::vector<T>& value) {
     value.clear();
-    if (in.peek() != TokenKind::Object) {
-      in.skipValue();
-      return;
-    }
-    in.beginObject();
-    JsonReader::ObjectCursor cursor;
-    std::string_view name;
-    while (in.nextMember(cursor, name)) {
-      value.emplace_back();
-      Lenient<T>::read(in, value.back());
-    }
+    forEachMember(in, [&](std::string_view) { Lenient<T>::read(in, value.emplace_back()); });
   }
   static void write(JsonWriter& out, const std::vector<T>& value) { Lenient<std::vector<T>>::write(out, value); }
 };

@@ -120,20 +120,38 @@ struct Lenient<std::shared_ptr<R>> {
   static void write(JsonWriter& out, const std::shared_ptr<R>& value) { Codec<std::shared_ptr<R>>::write(out, value); }
 };
 
+// Walks the members of an object value, handing each name (valid until the next
+// read) to onMember with the reader at the member's value; anything but an object
+// is read past as having no members.
+template <class F>
+void forEachMember(JsonReader& in, F&& onMember) {
+  if (in.peek() != TokenKind::Object) {
+    in.skipValue();
+    return;
+  }
+  in.beginObject();
+  JsonReader::ObjectCursor cursor;
+  std::string_view name;
+  while (in.nextMember(cursor, name)) onMember(name);
+}
+
+// Walks the elements of an array value the same way.
+template <class F>
+void forEachElement(JsonReader& in, F&& onElement) {
+  if (in.peek() != TokenKind::Array) {
+    in.skipValue();
+    return;
+  }
+  in.beginArray();
+  JsonReader::ArrayCursor cursor;
+  while (in.nextElement(cursor)) onElement();
+}
+
 template <class T>
 struct Lenient<std::vector<T>> {
   static void read(JsonReader& in, std::vector<T>& value) {
     value.clear();
-    if (in.peek() != TokenKind::Array) {
-      in.skipValue();
-      return;
-    }
-    in.beginArray();
-    JsonReader::ArrayCursor cursor;
-    while (in.nextElement(cursor)) {
-      value.emplace_back();
-      Lenient<T>::read(in, value.back());
-    }
+    forEachElement(in, [&] { Lenient<T>::read(in, value.emplace_back()); });
   }
   static void write(JsonWriter& out, const std::vector<T>& value) {
     out.beginArray();
@@ -148,18 +166,10 @@ template <class V>
 struct Lenient<std::map<std::string, V>> {
   static void read(JsonReader& in, std::map<std::string, V>& value) {
     value.clear();
-    if (in.peek() != TokenKind::Object) {
-      in.skipValue();
-      return;
-    }
-    in.beginObject();
-    JsonReader::ObjectCursor cursor;
-    std::string_view name;
-    while (in.nextMember(cursor, name)) {
-      V element{};
-      auto [entry, inserted] = value.insert_or_assign(std::string(name), std::move(element));
+    forEachMember(in, [&](std::string_view name) {
+      auto entry = value.insert_or_assign(std::string(name), V{}).first;
       Lenient<V>::read(in, entry->second);
-    }
+    });
   }
   static void write(JsonWriter& out, const std::map<std::string, V>& value) {
     out.beginObject();

@@ -41,7 +41,8 @@ class TopLevelReader : public nlohmann::json_sax<nlohmann::json> {
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
     m_failed = true;
-    m_out.errorByte = position;
+    // The parser counts the bytes read, the failing one included.
+    m_out.errorByte = position > 0 ? position - 1 : 0;
     return false;
   }
 

@@ -14,7 +14,8 @@ struct TopLevelMember {
   // Whether the text was read to its end as one valid JSON value (only known when
   // the whole text was checked).
   bool valid = false;
-  // Byte position of the first syntax error when the text is not valid.
+  // Offset from 0 of the byte where the text stopped being valid JSON (its length
+  // when it ends too early).
   std::size_t errorByte = 0;
 };
 

@@ -17,7 +17,8 @@ void clearSignalReceivers();
 QObject* backendSignalReceiver();
 QObject* cardSignalReceiver();
 
-// Registers onBackendSignal with the backend's SetSignalEventCallback.
+// Registers onBackendSignal with the backend's SetSignalEventCallback, then
+// onSmartCardSignal with the card library's QuilletSetSignalEventCallback.
 void installBackendCallbacks();
 
 extern "C" {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "build_settings.h"
 #include "core/app_controller/app_controller.h"
@@ -24,6 +25,7 @@
 #include "core/app_controller/termination_signals.h"
 #include "core/app_controller/urls_manager.h"
 #include "core/backend/library_calls.h"
+#include "core/backend/url_scheme_handle.h"
 #include "core/config/option_reader.h"
 #include "core/errors.h"
 #include "core/foundation/app_foundation.h"
@@ -58,9 +60,21 @@ void makeFolder(const std::string& path) {
 }
 
 // The default TLS configuration trusts Qt's default CAs, the backend's media
-// server and the system CAs, in that order.
-void setupTlsConfiguration() {
-  const std::string mediaServerCert = imageServerTLSCert();
+// server and the system CAs, in that order. Reading the system's CA store takes
+// several hundred milliseconds, so the list is built on a thread of its own while
+// the window comes up; the program's own HTTPS requests start after login. Until
+// it is in place, Qt's default (which trusts the system CAs) applies.
+class TlsConfigurationSetup {
+ public:
+  TlsConfigurationSetup() : m_thread([cert = imageServerTLSCert()] { apply(cert); }) {}
+  ~TlsConfigurationSetup() { m_thread.join(); }
+
+ private:
+  static void apply(const std::string& mediaServerCert);
+  std::thread m_thread;
+};
+
+void TlsConfigurationSetup::apply(const std::string& mediaServerCert) {
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
   QList<QSslCertificate> certificates = configuration.caCertificates();
   certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
@@ -161,11 +175,11 @@ int runApplication(int argc, char** argv) {
   std::shared_ptr<AppFoundation> foundation = newAppFoundation();
   vlog::scheduleStartupLogCleanup(*foundation->threadpool, folders.logsFolder, folders.backendDataFolder,
                                   vlog::processStartedAt().seconds);
-  setupTlsConfiguration();
+  const TlsConfigurationSetup tlsSetup;
 
-  QObject* urlSchemeHandler = veltrixq_urlscheme_create();
-  veltrixq_urlscheme_set_instance(urlSchemeHandler);
-  installUrlsManager(*foundation, urlSchemeHandler, guard.get(), startUrl);
+  std::shared_ptr<UrlSchemeHandle> urlSchemeHandler = createUrlSchemeHandler();
+  setUrlSchemeInstance(*urlSchemeHandler);
+  installUrlsManager(*foundation, urlSchemeHandler->handler(), guard.get(), startUrl);
 
   std::shared_ptr<AppController> controller = newAppController(foundation);
   std::optional<QVariant> productionValue{QVariant(true)};
@@ -177,7 +191,7 @@ int runApplication(int argc, char** argv) {
   veltrixq_installMessageHandler(qtMessageHandler);
   configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
                   *signalsValue, *productionValue, uiScaleFilePath);
-  veltrixq_urlscheme_install_event_filter(urlSchemeHandler);
+  installUrlSchemeEventFilter(*urlSchemeHandler);
 
   std::exception_ptr pending;
   try {
@@ -204,7 +218,7 @@ int runApplication(int argc, char** argv) {
   controller->destroy();
   deleteAppFoundation(*foundation);
   guard.reset();
-  veltrixq_urlscheme_delete(urlSchemeHandler);
+  urlSchemeHandler.reset();
   controller.reset();
   foundation.reset();
   if (pending) std::rethrow_exception(pending);

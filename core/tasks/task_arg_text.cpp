@@ -2,86 +2,52 @@
 
 TaskArgTextWriter::TaskArgTextWriter(std::string_view typeName) {
   m_text.reserve(128);
-  m_text += "{\"$type\":";
-  appendTaskArgString(m_text, std::string(typeName) + ":ObjectType");
-}
-
-void TaskArgTextWriter::key(std::string_view name) {
-  m_text += ',';
-  appendTaskArgString(m_text, name);
-  m_text += ':';
+  m_writer.beginObject();
+  m_writer.key("$type");
+  m_writer.string(std::string(typeName) + ":ObjectType");
 }
 
 TaskArgTextWriter& TaskArgTextWriter::field(std::string_view name, std::int64_t value) {
-  key(name);
-  m_text += std::to_string(value);
+  m_writer.key(name);
+  m_writer.integer(value);
   return *this;
 }
 
 TaskArgTextWriter& TaskArgTextWriter::field(std::string_view name, bool value) {
-  key(name);
-  m_text += value ? "true" : "false";
+  m_writer.key(name);
+  m_writer.boolean(value);
   return *this;
 }
 
 TaskArgTextWriter& TaskArgTextWriter::field(std::string_view name, std::string_view value) {
-  key(name);
-  appendTaskArgString(m_text, value);
+  m_writer.key(name);
+  m_writer.string(value);
   return *this;
 }
 
 TaskArgTextWriter& TaskArgTextWriter::field(std::string_view name, const std::vector<std::string>& values) {
-  key(name);
-  m_text += '[';
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    if (i) m_text += ',';
-    appendTaskArgString(m_text, values[i]);
-  }
-  m_text += ']';
+  m_writer.key(name);
+  m_writer.beginArray();
+  for (const std::string& value : values) m_writer.string(value);
+  m_writer.endArray();
   return *this;
 }
 
 TaskArgTextWriter& TaskArgTextWriter::rawField(std::string_view name, std::string_view compactJson) {
-  key(name);
-  m_text += compactJson.empty() ? std::string_view("null") : compactJson;
+  m_writer.key(name);
+  m_writer.jsonText(compactJson.empty() ? std::string_view("null") : compactJson);
   return *this;
 }
 
 std::string TaskArgTextWriter::finish(const QObjectTaskArg& base) {
-  key("vptr");
-  m_text += std::to_string(base.vptr);
-  key("slot");
-  appendTaskArgString(m_text, base.slot);
+  m_writer.key("vptr");
+  m_writer.unsignedInteger(base.vptr);
+  m_writer.key("slot");
+  m_writer.string(base.slot);
   return finish();
 }
 
 std::string TaskArgTextWriter::finish() {
-  m_text += '}';
+  m_writer.endObject();
   return std::move(m_text);
-}
-
-void appendTaskArgString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (char c : text) {
-    auto byte = static_cast<unsigned char>(c);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\f': out += "\\f"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (byte < 0x20) {
-          out += "\\u00";
-          out += kHex[byte >> 4];
-          out += kHex[byte & 0xF];
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
 }

@@ -1,6 +1,11 @@
-// Writes task argument texts: "$type" first, then the fields in the order the
-// caller gives them (own fields first, inherited ones after), "vptr" and "slot"
-// last, compact, with the escapes of task arguments.
+// Writes the argument text of a task record that has no field table, field by
+// field: "$type" first, then the fields in the order given (own fields first,
+// inherited ones after), "vptr" and "slot" last. Records with a field table
+// (task_arg.h) need none of this; ThreadPool::start takes either.
+//
+//   std::string encodeTaskArg(const FooTaskArg& arg) {
+//     return TaskArgTextWriter("FooTaskArg").field("fooId", arg.fooId).finish(arg);
+//   }
 #pragma once
 
 #include "core/tasks/task_arg.h"
@@ -8,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 class TaskArgTextWriter {
@@ -23,7 +27,7 @@ class TaskArgTextWriter {
   TaskArgTextWriter& field(std::string_view key, const char* value) { return field(key, std::string_view(value)); }
   TaskArgTextWriter& field(std::string_view key, const std::string& value) { return field(key, std::string_view(value)); }
   TaskArgTextWriter& field(std::string_view key, const std::vector<std::string>& values);
-  // A JSON value given as its compact text, inserted unchanged.
+  // A JSON value given as its compact text, inserted unchanged (empty: null).
   TaskArgTextWriter& rawField(std::string_view key, std::string_view compactJson);
 
   // Adds "vptr" and "slot" and closes the object.
@@ -32,19 +36,6 @@ class TaskArgTextWriter {
   std::string finish();
 
  private:
-  void key(std::string_view key);
   std::string m_text;
+  records::JsonWriter m_writer{m_text, records::TypeTags::On};
 };
-
-// Appends `text` as a JSON string: \" \\ \b \t \n \f \r, other bytes below 32 as
-// \u00xx, every other byte copied unchanged.
-void appendTaskArgString(std::string& out, std::string_view text);
-
-// The text of a plain QObjectTaskArg: "$type", "vptr", "slot". Constrained to the
-// exact type, so a derived record without a writer of its own does not compile
-// instead of losing its fields.
-template <class T>
-  requires std::is_same_v<T, QObjectTaskArg>
-std::string encodeTaskArg(const T& arg) {
-  return TaskArgTextWriter("QObjectTaskArg").finish(arg);
-}

@@ -4,7 +4,7 @@
 // By value: the result is written as compact JSON text (no "$type") and that text
 // is the slot's argument.
 //   deliverTaskResult(arg, nlohmann::ordered_json{{"ok", true}});
-//   deliverTaskResult(arg, response);   // any type with taskResultText(const T&)
+//   deliverTaskResult(arg, response);   // an RpcResponse or any record with a field table
 //
 // By reference: the object is parked under a fresh id (1, 2, ...) and the slot
 // gets the id's decimal text; the slot takes the object back on the main thread.
@@ -34,11 +34,18 @@ void deliverTaskResultText(const QObjectTaskArg& arg, std::string_view text);
 void deliverTaskResult(const QObjectTaskArg& arg, const nlohmann::json& result);
 void deliverTaskResult(const QObjectTaskArg& arg, const nlohmann::ordered_json& result);
 
-// Records are written by their taskResultText(const T&), found next to the type.
+// Records with a field table are written by it (type tags off), so an RpcResponse
+// arrives as {"jsonrpc":..,"result":..,"id":..,"error":..}; other types by their
+// taskResultText(const T&), found next to the type.
 template <class T>
-  requires requires(const T& result) { { taskResultText(result) } -> std::convertible_to<std::string>; }
+  requires(records::Record<T> ||
+           requires(const T& result) { { taskResultText(result) } -> std::convertible_to<std::string>; })
 void deliverTaskResult(const QObjectTaskArg& arg, const T& result) {
-  deliverTaskResultText(arg, taskResultText(result));
+  if constexpr (records::Record<T>) {
+    deliverTaskResultText(arg, records::toJson(result));
+  } else {
+    deliverTaskResultText(arg, taskResultText(result));
+  }
 }
 
 // Takes over the result; when quitting it is released at once. With vptr 0 the

@@ -9,13 +9,13 @@
 //   arg.fooId = id;
 //   m_threadpool->start(arg);        // writes the text, queues, returns at once
 //
-// `start` finds the record's text writer `encodeTaskArg(const T&)` by argument-
-// dependent lookup, next to the record type.
+// `start` writes the record by its field table (see task_arg.h), or by the
+// record's own `std::string encodeTaskArg(const T&)` (task_arg_text.h).
 #pragma once
 
 #include "core/tasks/task_arg.h"
-#include "core/tasks/task_arg_text.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -31,6 +31,9 @@ class ThreadPool {
   ThreadPool& operator=(const ThreadPool&) = delete;
 
   template <class T>
+    requires std::is_base_of_v<TaskArg, T> && requires(const T& arg) {
+      { encodeTaskArg(arg) } -> std::same_as<std::string>;
+    }
   void start(const T& arg) {
     queue(arg.taskProc, encodeTaskArg(arg));
   }

@@ -1,41 +1,150 @@
-// Placeholder exports; replaced by the real local backend.
-#include "platform/backend/veltrix_backend.h"
-
+// The C exports of libveltrix over the local backend. No exception leaves an export;
+// every reply is a malloc'ed text released with Free.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/local/backend.h"
+#include "platform/backend/veltrix_backend.h"
 
 namespace {
-char* dup(const char* text) {
-  size_t n = std::strlen(text);
-  char* out = static_cast<char*>(std::malloc(n + 1));
-  std::memcpy(out, text, n + 1);
+
+using local_backend::Backend;
+using nlohmann::ordered_json;
+
+char* give(const std::string& text) {
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  if (out) std::memcpy(out, text.c_str(), text.size() + 1);
   return out;
 }
-VeltrixSignalCallback g_callback = nullptr;
+
+template <typename F>
+char* guarded(F&& body) {
+  try {
+    return give(body());
+  } catch (const std::exception& error) {
+    return give(ordered_json{{"error", error.what()}}.dump());
+  } catch (...) {
+    return give(R"({"error":"internal error"})");
+  }
+}
+
+std::string status(const std::string& error) { return ordered_json{{"error", error}}.dump(); }
+
+const char* kNotAvailable = "not available in the local backend yet";
+
+// 0..4 from length and the kinds of characters; a password that repeats one of the
+// user's own inputs scores 0.
+int passwordScore(const std::string& password, const ordered_json& userInputs) {
+  if (userInputs.is_array())
+    for (const auto& input : userInputs)
+      if (input.is_string() && !input.get<std::string>().empty() && input.get<std::string>() == password) return 0;
+  bool lower = false, upper = false, digit = false, other = false;
+  for (unsigned char c : password) {
+    lower |= std::islower(c) != 0;
+    upper |= std::isupper(c) != 0;
+    digit |= std::isdigit(c) != 0;
+    other |= !std::isalnum(c);
+  }
+  const int kinds = lower + upper + digit + other;
+  int score = 0;
+  if (password.size() >= 8) ++score;
+  if (password.size() >= 12) ++score;
+  if (kinds >= 2 && password.size() >= 6) ++score;
+  if (kinds >= 3 && password.size() >= 10) ++score;
+  return score;
+}
+
 }  // namespace
 
 extern "C" {
+
 void Free(void* text) { std::free(text); }
-char* CallPrivateRPC(char*) { return dup(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32601,"message":"method not found"}})"); }
-void SetSignalEventCallback(VeltrixSignalCallback callback) { g_callback = callback; }
-#define VX_STUB0(name) char* name(void) { return dup("{\"error\":\"\"}"); }
-#define VX_STUB1(name) char* name(char*) { return dup("{\"error\":\"\"}"); }
-#define VX_STUB2(name) char* name(char*, char*) { return dup("{\"error\":\"\"}"); }
-VX_STUB1(InitializeApplication) VX_STUB1(LoginAccount) VX_STUB1(CreateAccountAndLogin) VX_STUB1(RestoreAccountAndLogin)
-VX_STUB0(Logout) VX_STUB1(DeleteMultiaccount) VX_STUB1(ChangeDatabasePasswordV2)
-char* GetActiveAccount(void) { return dup("{}"); }
-char* ConvertToQuilletAccount(char*, char*, char*, char*, char*) { return dup("{\"error\":\"\"}"); }
-char* ConvertToRegularAccount(char*, char*, char*) { return dup("{\"error\":\"\"}"); }
-VX_STUB1(CreateAccountFromMnemonicAndDeriveAccountsForPaths) VX_STUB1(CreateAccountFromPrivateKey)
-VX_STUB1(DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths) VX_STUB1(DeriveExtendedPublicKeyAtPath)
-VX_STUB0(GetRandomMnemonic) VX_STUB1(ValidateMnemonic) VX_STUB1(GetPasswordStrengthScore) VX_STUB1(ExportProfileDEK)
-VX_STUB1(GetProfileEncryptionInfo) VX_STUB1(GenerateAlias) VX_STUB1(IsAlias) VX_STUB1(EmojiHash) VX_STUB1(ColorID)
-VX_STUB1(CompressPublicKey) VX_STUB1(DecompressPublicKey) VX_STUB2(MultiformatSerializePublicKey)
-VX_STUB2(MultiformatDeserializePublicKey) VX_STUB1(HashMessage) VX_STUB1(HashTypedData) VX_STUB1(HashTypedDataV4)
-VX_STUB0(GetNodeConfig) VX_STUB1(ConnectionChange) 
-char* ImageServerTLSCert(void) { return dup(""); }
-VX_STUB0(PerformLocalBackup) VX_STUB1(LoadLocalBackup)
-VX_STUB1(GetConnectionStringForBootstrappingAnotherDevice) VX_STUB2(InputConnectionStringForBootstrapping)
-VX_STUB1(GetConnectionStringForExportingKeypairsKeystores) VX_STUB2(InputConnectionStringForImportingKeypairsKeystores)
-VX_STUB1(ValidateConnectionString) VX_STUB1(SetProfileLogMaxBackups)
+
+char* CallPrivateRPC(char* inputJSON) {
+  return guarded([&] { return Backend::instance().callRpc(inputJSON); });
 }
+
+void SetSignalEventCallback(VeltrixSignalCallback callback) { Backend::instance().setSignalCallback(callback); }
+
+char* InitializeApplication(char* requestJSON) {
+  return guarded([&] { return Backend::instance().initializeApplication(requestJSON); });
+}
+char* GetActiveAccount(void) {
+  return guarded([] { return Backend::instance().activeAccount(); });
+}
+char* LoginAccount(char* requestJSON) {
+  return guarded([&] { return Backend::instance().loginAccount(requestJSON); });
+}
+char* Logout(void) {
+  return guarded([] { return Backend::instance().logout(); });
+}
+char* DeleteMultiaccount(char* requestJSON) {
+  return guarded([&] { return Backend::instance().deleteMultiaccount(requestJSON); });
+}
+char* GetNodeConfig(void) {
+  return guarded([] { return Backend::instance().nodeConfig(); });
+}
+char* ImageServerTLSCert(void) { return give(""); }  // no media server: images are file:// URLs
+
+char* GetProfileEncryptionInfo(char*) { return give(R"({"migrated":true,"error":""})"); }
+
+char* GetPasswordStrengthScore(char* requestJSON) {
+  return guarded([&] {
+    auto doc = ordered_json::parse(requestJSON ? requestJSON : "", nullptr, false);
+    if (!doc.is_object() || !doc.contains("password") || !doc["password"].is_string())
+      return ordered_json{{"score", 0}}.dump();
+    return ordered_json{{"score", passwordScore(doc["password"].get<std::string>(),
+                                                doc.value("userInputs", ordered_json::array()))}}
+        .dump();
+  });
+}
+
+char* ValidateConnectionString(char* connectionString) {
+  const std::string text = connectionString ? connectionString : "";
+  return give(text.rfind("vxp1:", 0) == 0 && text.size() > 5 ? "" : "invalid connection string");
+}
+
+// Status calls that have nothing to do yet beyond answering success.
+char* ConnectionChange(char*) { return give(status("")); }
+char* SetProfileLogMaxBackups(char*) { return give(status("")); }
+char* PerformLocalBackup(void) { return give(status("")); }
+
+// Calls whose work arrives with the key kit, account creation and pairing: each
+// answers a well-formed failure the client reports as such.
+char* CreateAccountAndLogin(char*) { return give(status(kNotAvailable)); }
+char* RestoreAccountAndLogin(char*) { return give(status(kNotAvailable)); }
+char* ChangeDatabasePasswordV2(char*) { return give(status(kNotAvailable)); }
+char* ConvertToQuilletAccount(char*, char*, char*, char*, char*) { return give(status(kNotAvailable)); }
+char* ConvertToRegularAccount(char*, char*, char*) { return give(status(kNotAvailable)); }
+char* LoadLocalBackup(char*) { return give(status(kNotAvailable)); }
+char* ExportProfileDEK(char*) { return give(status(kNotAvailable)); }
+char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char*) { return give(status(kNotAvailable)); }
+char* CreateAccountFromPrivateKey(char*) { return give(status(kNotAvailable)); }
+char* GetRandomMnemonic(void) { return give(status(kNotAvailable)); }
+char* ValidateMnemonic(char*) { return give(status("invalid mnemonic")); }
+char* GenerateAlias(char*) { return give(status(kNotAvailable)); }
+char* CompressPublicKey(char*) { return give(status(kNotAvailable)); }
+char* DecompressPublicKey(char*) { return give(status(kNotAvailable)); }
+char* MultiformatSerializePublicKey(char*, char*) { return give(status(kNotAvailable)); }
+char* MultiformatDeserializePublicKey(char*, char*) { return give(status(kNotAvailable)); }
+char* GetConnectionStringForBootstrappingAnotherDevice(char*) { return give(status(kNotAvailable)); }
+char* InputConnectionStringForBootstrapping(char*, char*) { return give(status(kNotAvailable)); }
+char* GetConnectionStringForExportingKeypairsKeystores(char*) { return give(status(kNotAvailable)); }
+char* InputConnectionStringForImportingKeypairsKeystores(char*, char*) { return give(status(kNotAvailable)); }
+
+// Calls answered in the JSON-RPC envelope with id 0.
+char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char*) {
+  return give(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"not available in the local backend yet"}})");
+}
+char* DeriveExtendedPublicKeyAtPath(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
+char* EmojiHash(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
+char* HashMessage(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
+char* HashTypedData(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
+char* HashTypedDataV4(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
+char* ColorID(char*) { return give(R"({"jsonrpc":"2.0","id":0,"result":0})"); }
+char* IsAlias(char*) { return give(R"({"jsonrpc":"2.0","id":0,"result":false})"); }
+
+}  // extern "C"

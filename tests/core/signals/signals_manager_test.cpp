@@ -10,7 +10,9 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -154,6 +156,28 @@ TEST_F(SignalIntakeTest, BackendSignalsReachTheBusOnTheMainThread) {
   EXPECT_NE(fake_backend::signalThreadId(), std::this_thread::get_id());
 }
 
+// Stands in for the smart-card service's receiving slot.
+class CardReceiver : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> texts;
+ public slots:
+  void receiveQuilletSignalV2(const QString& signal) { texts.push_back(signal.toStdString()); }
+};
+
+TEST_F(SignalIntakeTest, CardSignalsGoToTheCardReceiverUnchanged) {
+  SignalsManager manager(events);
+  CardReceiver card;
+  listenAll();
+  setSignalReceivers(&manager, &card);
+  EXPECT_EQ(cardSignalReceiver(), &card);
+  std::thread cardThread([] { onSmartCardSignal(R"({"type":"quillet.card-inserted","event":{}})"); });
+  cardThread.join();
+  const std::string ours = R"({"type":"quillet.card-inserted","event":{}})";
+  ASSERT_TRUE(runEventsUntil([&] { return std::find(card.texts.begin(), card.texts.end(), ours) != card.texts.end(); }));
+  EXPECT_TRUE(emitted.empty());
+}
+
 TEST_F(SignalIntakeTest, NothingIsPostedWithoutAReceiver) {
   SignalsManager manager(events);
   listenAll();
@@ -182,3 +206,5 @@ TEST_F(SignalIntakeTest, ReceiverDeletedRightAfterClearingWhileSignalsStreamIn) 
 }
 
 }  // namespace
+
+#include "signals_manager_test.moc"

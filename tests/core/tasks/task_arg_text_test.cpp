@@ -1,53 +1,48 @@
+#include "core/tasks/task_arg_records.h"
 #include "core/tasks/task_arg_text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(TaskArgTextTest, PlainQObjectTaskArgHasTypeReceiverAndSlotOnly) {
-  QObjectTaskArg arg;
-  arg.vptr = 18446744073709551615ull;
-  arg.slot = "asyncProfileShowcasePreferencesLoaded";
+// A record without a field table writes itself field by field.
+struct HandWrittenTaskArg : QObjectTaskArg {
+  std::int64_t n = 0;
+  std::vector<std::string> names;
+  std::string note;
+};
+
+std::string encodeTaskArg(const HandWrittenTaskArg& arg) {
+  return TaskArgTextWriter("HandWrittenTaskArg")
+      .field("n", arg.n)
+      .field("names", arg.names)
+      .field("note", arg.note)
+      .rawField("json", "{}")
+      .rawField("none", "")
+      .finish(arg);
+}
+
+TEST(TaskArgTextWriterTest, WritesTheSameFormAsTheFieldTables) {
+  HandWrittenTaskArg arg;
+  arg.n = -42;
+  arg.names = {"a", "b"};
+  arg.note = "q\"\n\x01";
+  arg.vptr = 3;
+  arg.slot = "s";
   EXPECT_EQ(encodeTaskArg(arg),
-            R"({"$type":"QObjectTaskArg:ObjectType","vptr":18446744073709551615,"slot":"asyncProfileShowcasePreferencesLoaded"})");
-  EXPECT_EQ(encodeTaskArg(QObjectTaskArg{}), R"({"$type":"QObjectTaskArg:ObjectType","vptr":0,"slot":""})");
-}
+            R"({"$type":"HandWrittenTaskArg:ObjectType","n":-42,"names":["a","b"],"note":"q\"\n\u0001","json":{},"none":null,"vptr":3,"slot":"s"})");
 
-TEST(TaskArgTextTest, FieldsAreWrittenInTheGivenOrderWithTheirKinds) {
-  QObjectTaskArg base;
-  base.vptr = 3;
-  base.slot = "s";
-  std::string text = TaskArgTextWriter("SomeTaskArg")
-                         .field("n", std::int64_t{-42})
-                         .field("flag", true)
-                         .field("list", std::vector<std::string>{})
-                         .field("names", std::vector<std::string>{"a", "b"})
-                         .rawField("json", "{}")
-                         .rawField("none", "")
-                         .finish(base);
-  EXPECT_EQ(text,
-            R"({"$type":"SomeTaskArg:ObjectType","n":-42,"flag":true,"list":[],"names":["a","b"],"json":{},"none":null,"vptr":3,"slot":"s"})");
-}
-
-TEST(TaskArgTextTest, TextsAreEscapedByTheArgumentRules) {
-  struct Case {
-    std::string in;
-    std::string out;
-  };
-  const Case cases[] = {
-      {"q\"b\\", R"("q\"b\\")"},
-      {"\n\t\x01", R"("\n\t\u0001")"},
-      {"\b\f\r\x1f", R"("\b\f\r\u001f")"},
-      {"\x7f", "\"\x7f\""},
-      {"Grüße ✓", "\"Grüße ✓\""},
-      {std::string("\xff\xfe", 2), "\"\xff\xfe\""},  // not UTF-8: copied byte for byte
-      {std::string("a\0b", 3), R"("a\u0000b")"},
-  };
-  for (const Case& c : cases) {
-    std::string out;
-    appendTaskArgString(out, c.in);
-    EXPECT_EQ(out, c.out);
-  }
+  TimerTaskArg timer;
+  timer.timeoutInMilliseconds = 100;
+  timer.vptr = 9;
+  timer.slot = "onTimeout";
+  EXPECT_EQ(TaskArgTextWriter("TimerTaskArg")
+                .field("timeoutInMilliseconds", timer.timeoutInMilliseconds)
+                .field("reason", timer.reason)
+                .finish(timer),
+            encodeTaskArg(timer));
+  EXPECT_EQ(TaskArgTextWriter("NoReceiverTaskArg").field("flag", true).finish(),
+            R"({"$type":"NoReceiverTaskArg:ObjectType","flag":true})");
 }
 
 }  // namespace

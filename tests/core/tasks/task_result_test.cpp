@@ -2,6 +2,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "records/rpc/rpc_response.h"
 #include "tests/core/tasks/result_receiver_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,25 @@ TEST(TaskResultTest, JsonResultIsDeliveredCompact) {
   ASSERT_TRUE(runEventsUntil([&] { return receiver.results.size() == 2; }));
   EXPECT_EQ(receiver.results[0], R"({"a":1,"b":[true,null]})");
   EXPECT_EQ(receiver.results[1], R"({"t":"q\"\n\u0001"})");
+}
+
+TEST(TaskResultTest, RecordResultsAreWrittenByTheirFieldTables) {
+  ResultReceiver receiver;
+  records::rpc::RpcResponse ok;
+  ok.jsonrpc = "2.0";
+  ok.id = 4;
+  ok.result = nlohmann::ordered_json::parse(R"({"b":1,"a":[]})");
+  records::rpc::RpcResponse failed;
+  failed.jsonrpc = "2.0";
+  failed.error = std::make_shared<records::rpc::RpcError>();
+  failed.error->code = -32601;
+  failed.error->message = "method not found";
+  deliverTaskResult(argFor(&receiver), ok);
+  deliverTaskResult(argFor(&receiver), failed);
+  ASSERT_TRUE(runEventsUntil([&] { return receiver.results.size() == 2; }));
+  EXPECT_EQ(receiver.results[0], R"({"jsonrpc":"2.0","result":{"b":1,"a":[]},"id":4,"error":null})");
+  EXPECT_EQ(receiver.results[1],
+            R"({"jsonrpc":"2.0","result":null,"id":0,"error":{"code":-32601,"message":"method not found"}})");
 }
 
 TEST(TaskResultTest, ReceiverHandleIsStableAndNeverZero) {

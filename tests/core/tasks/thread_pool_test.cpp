@@ -1,5 +1,4 @@
 #include "core/tasks/run_task.h"
-#include "core/tasks/task_arg_text.h"
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
@@ -38,11 +37,8 @@ void failingTask(std::string_view) { throw std::runtime_error("task failed"); }
 
 // Echoes the argument text back to the receiver named in it.
 void echoTask(std::string_view text) {
-  auto json = nlohmann::json::parse(text);
-  QObjectTaskArg arg;
-  arg.vptr = json.at("vptr").get<std::uint64_t>();
-  arg.slot = json.at("slot").get<std::string>();
-  deliverTaskResult(arg, nlohmann::json{{"echo", json.at("$type")}});
+  auto arg = decodeTaskArg<QObjectTaskArg>(text);
+  deliverTaskResult(arg, nlohmann::json{{"echo", nlohmann::json::parse(text).at("$type")}});
 }
 
 class ThreadPoolTest : public ::testing::Test {

@@ -1,0 +1,62 @@
+// The cost of building request parameters: a request record written through its
+// field table into a tree (the road of the activity center and dapp permission
+// wrappers) beside the same tree built member by member, and the route request.
+#include "core/backend_calls/activity_center_calls.h"
+#include "core/backend_calls/router_calls.h"
+#include "records/json/json_tree.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const auto kRequest = std::make_shared<backend_calls::ActivityCenterNotificationsRequest>(
+    backend_calls::ActivityCenterNotificationsRequest{"cursor-0001", 50, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 3});
+
+void BM_BaselineTreeByHand(benchmark::State& state) {
+  for (auto _ : state) {
+    Json tree = Json::object();
+    tree["cursor"] = kRequest->cursor;
+    tree["limit"] = kRequest->limit;
+    tree["activityTypes"] = kRequest->activityTypes;
+    tree["readType"] = kRequest->readType;
+    benchmark::DoNotOptimize(tree);
+  }
+}
+BENCHMARK(BM_BaselineTreeByHand);
+
+void BM_RequestRecordToTree(benchmark::State& state) {
+  for (auto _ : state) {
+    auto tree = records::toTree(kRequest);
+    benchmark::DoNotOptimize(tree);
+  }
+}
+BENCHMARK(BM_RequestRecordToTree);
+
+void BM_BuildRouterInputParams(benchmark::State& state) {
+  backend_calls::RouterInputParams p;
+  p.uuid = "0f8e2c3a-9d1b-4c55-8a7e-123456789abc";
+  p.sendType = 1;
+  p.addrFrom = "0x00112233445566778899aabbccddeeff00112233";
+  p.addrTo = "0x33221100ffeeddccbbaa99887766554433221100";
+  p.amountIn = "0xde0b6b3a7640000";
+  p.amountOut = "0x0";
+  p.tokenKey = "ETH";
+  p.fromChainID = 1;
+  p.toChainID = 10;
+  p.slippagePercentage = 0.5;
+  p.extraParamsTable = {{"username", "alice"}};
+  for (auto _ : state) {
+    auto params = backend_calls::buildRouterInputParams(p, nullptr);
+    benchmark::DoNotOptimize(params);
+  }
+}
+BENCHMARK(BM_BuildRouterInputParams);
+
+}  // namespace
+
+BENCHMARK_MAIN();

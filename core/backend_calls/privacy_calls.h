@@ -1,0 +1,32 @@
+// Backend calls of the privacy domain: the profile's data-encryption key (DEK)
+// information, read and exported through direct exports of the backend. Both
+// return the common response record; any thread; no state.
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace records::rpc {
+struct RpcResponse;
+}
+
+namespace backend_calls {
+
+// GetProfileEncryptionInfo with {"keyUID":<keyUid>}: `result` is the reply object
+// (its member "migrated" tells whether the profile's database uses the DEK).
+records::rpc::RpcResponse getProfileEncryptionInfo(std::string_view keyUid);
+
+// ExportProfileDEK with {"keyUID":<keyUid>,"password":<password>}; the password
+// goes out as the caller passes it. `result` is the reply object (member "dek").
+records::rpc::RpcResponse exportProfileDEK(std::string_view keyUid, std::string_view password);
+
+// Both calls: a reply that is not JSON raises the reader's error (ReaderError);
+// a reply whose "error" member is a non-empty text (or any value other than null
+// and a text) sets `error` = {-1, that text} and leaves `result` null, so an
+// answer the backend marked as failed never passes for a success.
+
+// A JSON text as a tree; a text that is not one JSON value raises ReaderError.
+nlohmann::ordered_json decodeJsonNode(std::string_view text);
+
+}  // namespace backend_calls

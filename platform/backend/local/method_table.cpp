@@ -1,0 +1,51 @@
+#include "platform/backend/local/method_table.h"
+
+#include "platform/backend/local/backend.h"
+
+namespace local_backend {
+
+using nlohmann::ordered_json;
+
+MethodTable& MethodTable::instance() {
+  static MethodTable table;
+  return table;
+}
+
+void MethodTable::add(const std::string& name, Method method) {
+  if (!m_methods.emplace(name, std::move(method)).second) throw std::logic_error("method registered twice: " + name);
+}
+
+const Method* MethodTable::find(const std::string& name) const {
+  auto it = m_methods.find(name);
+  return it == m_methods.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> MethodTable::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, method] : m_methods) out.push_back(name);
+  return out;
+}
+
+MethodRegistration::MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows) {
+  for (const auto& [name, method] : rows) MethodTable::instance().add(name, method);
+}
+
+ProfileDb& MethodContext::profile() { return m_backend.activeProfile(); }
+ProfileStore& MethodContext::profiles() { return m_backend.profiles(); }
+
+void MethodContext::signal(const std::string& type, ordered_json event, std::chrono::milliseconds delay) {
+  m_outbox.push_back({Backend::signalText(type, std::move(event)), delay});
+}
+
+const ordered_json& param(const ordered_json& params, size_t index) {
+  if (!params.is_array() || params.size() <= index) throw RpcFailure(kInvalidParams, "missing parameter " + std::to_string(index));
+  return params[index];
+}
+
+std::string stringParam(const ordered_json& params, size_t index) {
+  const auto& value = param(params, index);
+  if (!value.is_string()) throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not a string");
+  return value.get<std::string>();
+}
+
+}  // namespace local_backend

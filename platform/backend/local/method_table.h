@@ -1,0 +1,79 @@
+// The one table of JSON-RPC methods. Each domain adds its rows from its own file
+// (methods_<domain>.cpp) with a static MethodRegistration, so adding a domain needs
+// no edit anywhere else:
+//
+//   const local_backend::MethodRegistration kRows{
+//       {"settings_getSettings", [](local_backend::MethodContext& c, const ordered_json&) { ... }},
+//   };
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace local_backend {
+
+class Backend;
+class ProfileDb;
+class ProfileStore;
+
+// A failure a method answers with: the JSON-RPC error's code and message.
+struct RpcFailure : std::runtime_error {
+  RpcFailure(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+  int code;
+};
+constexpr int kDomainError = -32000;
+constexpr int kInvalidParams = -32602;
+
+// What a method sees while it runs; the store lock is held for its whole run.
+class MethodContext {
+ public:
+  explicit MethodContext(Backend& backend) : m_backend(backend) {}
+
+  // The logged-in profile's database; fails with -32000 "not logged in" otherwise.
+  ProfileDb& profile();
+  ProfileStore& profiles();
+  // Queues a signal {"type":type,"event":event}; it goes out after the reply is built
+  // and the lock released, not before delay (scaled by the stand-in speed).
+  void signal(const std::string& type, nlohmann::ordered_json event,
+              std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+
+  struct Outgoing {
+    std::string text;
+    std::chrono::milliseconds delay;
+  };
+  std::vector<Outgoing>& outbox() { return m_outbox; }
+
+ private:
+  Backend& m_backend;
+  std::vector<Outgoing> m_outbox;
+};
+
+using Method = std::function<nlohmann::ordered_json(MethodContext&, const nlohmann::ordered_json& params)>;
+
+class MethodTable {
+ public:
+  static MethodTable& instance();
+  void add(const std::string& name, Method method);  // a second row of one name is a logic error
+  const Method* find(const std::string& name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, Method> m_methods;
+};
+
+struct MethodRegistration {
+  MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows);
+};
+
+// Reads params[index] as the given kind, failing with -32602 when it is missing or of another kind.
+const nlohmann::ordered_json& param(const nlohmann::ordered_json& params, size_t index);
+std::string stringParam(const nlohmann::ordered_json& params, size_t index);
+
+}  // namespace local_backend

@@ -1,0 +1,62 @@
+#include "platform/backend/local/sqlite_db.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace local_backend {
+
+SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
+  if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                      nullptr) != SQLITE_OK) {
+    std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
+    sqlite3_close(m_db);
+    throw std::runtime_error("cannot open database: " + message);
+  }
+  sqlite3_busy_timeout(m_db, 5000);
+  exec("PRAGMA journal_mode=WAL");
+  exec("PRAGMA synchronous=NORMAL");
+}
+
+SqliteDb::~SqliteDb() { sqlite3_close(m_db); }
+
+void SqliteDb::fail(const char* what) const {
+  throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(m_db));
+}
+
+void SqliteDb::exec(const char* sql) {
+  if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) fail("database error");
+}
+
+void SqliteDb::run(const char* sql, std::initializer_list<Value> binds, const std::function<void(const Row&)>& onRow) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr) != SQLITE_OK) fail("database error");
+  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
+  int index = 1;
+  for (const auto& value : binds) {
+    if (const auto* i = std::get_if<long long>(&value)) {
+      sqlite3_bind_int64(raw, index, *i);
+    } else if (const auto* s = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text(raw, index, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_null(raw, index);
+    }
+    ++index;
+  }
+  for (;;) {
+    const int rc = sqlite3_step(raw);
+    if (rc == SQLITE_DONE) return;
+    if (rc != SQLITE_ROW) fail("database error");
+    if (onRow) onRow(Row{raw});
+  }
+}
+
+std::string SqliteDb::Row::text(int column) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+long long SqliteDb::Row::integer(int column) const { return sqlite3_column_int64(stmt, column); }
+
+}  // namespace local_backend

@@ -1,0 +1,58 @@
+// A small owner of one SQLite connection in WAL mode, with bound-parameter queries
+// only (no text of the caller ever becomes SQL).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace local_backend {
+
+class SqliteDb {
+ public:
+  using Value = std::variant<std::nullptr_t, long long, std::string>;
+  // Columns of a result row, read as text.
+  struct Row {
+    sqlite3_stmt* stmt;
+    std::string text(int column) const;
+    long long integer(int column) const;
+  };
+
+  explicit SqliteDb(const std::string& path);
+  ~SqliteDb();
+  SqliteDb(const SqliteDb&) = delete;
+  SqliteDb& operator=(const SqliteDb&) = delete;
+
+  void exec(const char* sql);
+  void run(const char* sql, std::initializer_list<Value> binds, const std::function<void(const Row&)>& onRow = {});
+  const std::string& path() const { return m_path; }
+
+ private:
+  [[noreturn]] void fail(const char* what) const;
+
+  sqlite3* m_db = nullptr;
+  std::string m_path;
+};
+
+// Runs the body in one transaction, rolled back when it throws.
+class Transaction {
+ public:
+  explicit Transaction(SqliteDb& db) : m_db(db) { m_db.exec("BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!m_done) try { m_db.exec("ROLLBACK"); } catch (...) {}
+  }
+  void commit() {
+    m_db.exec("COMMIT");
+    m_done = true;
+  }
+
+ private:
+  SqliteDb& m_db;
+  bool m_done = false;
+};
+
+}  // namespace local_backend

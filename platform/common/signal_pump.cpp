@@ -1,0 +1,64 @@
+#include "platform/common/signal_pump.h"
+
+namespace platform {
+
+SignalPump::SignalPump() : m_thread([this] { run(); }) {}
+
+SignalPump::~SignalPump() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
+  m_wake.notify_all();
+  m_thread.join();
+}
+
+void SignalPump::setCallback(Callback callback) {
+  std::lock_guard lock(m_mutex);
+  m_callback = callback;
+}
+
+void SignalPump::post(std::string text, std::chrono::milliseconds delay) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_queue.emplace(Clock::now() + delay, std::move(text));
+  }
+  m_wake.notify_all();
+}
+
+void SignalPump::dropPending() {
+  std::lock_guard lock(m_mutex);
+  m_queue.clear();
+  m_idle.notify_all();
+}
+
+bool SignalPump::waitIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_mutex);
+  return m_idle.wait_for(lock, timeout, [&] { return m_queue.empty() && !m_delivering; });
+}
+
+void SignalPump::run() {
+  std::unique_lock lock(m_mutex);
+  while (!m_stopping) {
+    if (m_queue.empty()) {
+      m_wake.wait(lock);
+      continue;
+    }
+    auto first = m_queue.begin();
+    if (first->first > Clock::now()) {
+      m_wake.wait_until(lock, first->first);
+      continue;
+    }
+    std::string text = std::move(first->second);
+    m_queue.erase(first);
+    Callback callback = m_callback;
+    m_delivering = true;
+    lock.unlock();
+    if (callback) callback(text.c_str());
+    lock.lock();
+    m_delivering = false;
+    if (m_queue.empty()) m_idle.notify_all();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+// A thread of its own that hands signal texts to a C callback, each not before its
+// time, in time order (equal times in posting order). Posters never wait for the
+// callback and the callback runs with no lock of the poster held.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace platform {
+
+class SignalPump {
+ public:
+  using Callback = void (*)(const char* text);
+  using Clock = std::chrono::steady_clock;
+
+  SignalPump();
+  ~SignalPump();
+  SignalPump(const SignalPump&) = delete;
+  SignalPump& operator=(const SignalPump&) = delete;
+
+  // Replaces the callback; signals delivered from now on go to the new one (null drops them).
+  void setCallback(Callback callback);
+  // Queues text for delivery after delay.
+  void post(std::string text, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+  // Drops every signal still queued (a signal being delivered right now still arrives).
+  void dropPending();
+  // Blocks until nothing is queued or being delivered; false on timeout.
+  bool waitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  std::thread::id threadId() const { return m_thread.get_id(); }
+
+ private:
+  void run();
+
+  std::mutex m_mutex;
+  std::condition_variable m_wake;
+  std::condition_variable m_idle;
+  std::multimap<Clock::time_point, std::string> m_queue;
+  Callback m_callback = nullptr;
+  bool m_delivering = false;
+  bool m_stopping = false;
+  std::thread m_thread;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The groups in which the activity center shows its notifications, and the
+// notification types that make up each group. A notification type is a plain
+// number from 0 to 29; what each stands for is the backend's matter.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace activity_center {
+
+enum class ActivityCenterGroup : std::int64_t {
+  All = 0,
+  Mentions = 1,
+  Replies = 2,
+  Membership = 3,
+  Admin = 4,
+  ContactRequests = 5,
+  IdentityVerification = 6,
+  Transactions = 7,
+  System = 8,
+  News = 9,
+  NonMessaging = 10,
+};
+
+enum class ActivityCenterReadType : std::int64_t { Read = 1, Unread = 2, All = 3 };
+
+// The notification types of a group, in the group's fixed order; a value outside
+// the enumeration gives an empty list.
+std::span<const std::int64_t> activityCenterTypesForGroup(ActivityCenterGroup group);
+
+}  // namespace activity_center

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backend/local/backend.h"
+#include "platform/backend/veltrix_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+std::string take(char* p) {
+  EXPECT_NE(p, nullptr);
+  std::string out = p ? p : "";
+  Free(p);
+  return out;
+}
+std::string rpc(const std::string& request) { return take(CallPrivateRPC(const_cast<char*>(request.c_str()))); }
+std::string rpc(int id, const std::string& method, const std::string& params = "[]") {
+  return rpc(R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"method":")" + method + R"(","params":)" + params + "}");
+}
+std::string initialize(const fs::path& dir) {
+  const std::string request = json{{"dataDir", dir.string()}, {"logDir", (dir / "logs").string()}}.dump();
+  return take(InitializeApplication(const_cast<char*>(request.c_str())));
+}
+
+const std::string kKeyUid = "0x" + std::string(64, 'a');
+
+class LocalBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("veltrix-local-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_dir);
+    take(Logout());
+  }
+  void TearDown() override {
+    take(Logout());
+    fs::remove_all(m_dir);
+  }
+  // A stored profile, as account creation leaves it.
+  void addProfile(const fs::path& dir) {
+    ASSERT_EQ(initialize(dir), R"({"accounts":[],"error":""})");
+    local_backend::Backend::instance().profiles().put(
+        kKeyUid, json{{"name", "Brave Quick Otter"}, {"timestamp", 1}, {"key-uid", kKeyUid}, {"images", json::array()},
+                      {"colorId", 3}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
+  }
+  fs::path m_dir;
+};
+
+TEST_F(LocalBackendTest, RepliesCarryExactlyTheEnvelopeMembers) {
+  struct Case {
+    std::string request;
+    std::string reply;
+  } cases[] = {
+      {R"({"jsonrpc":"2.0","id":7,"method":"web3_clientVersion","params":[]})",
+       R"({"jsonrpc":"2.0","id":7,"result":"veltrix-local/0.1"})"},
+      {R"({"jsonrpc":"2.0","id":8,"method":"newsfeed_enabled"})", R"({"jsonrpc":"2.0","id":8,"result":false})"},
+      {R"({"jsonrpc":"2.0","id":9,"method":"wallet_teleport","params":[]})",
+       R"({"jsonrpc":"2.0","id":9,"error":{"code":-32601,"message":"method wallet_teleport not found"}})"},
+      {"{not json", R"({"jsonrpc":"2.0","id":0,"error":{"code":-32700,"message":"invalid request"}})"},
+      {R"({"id":"x","method":"web3_clientVersion"})", R"({"jsonrpc":"2.0","id":0,"result":"veltrix-local/0.1"})"},
+      {R"({"id":4,"params":[]})", R"({"jsonrpc":"2.0","id":4,"error":{"code":-32700,"message":"invalid request"}})"},
+      {R"({"id":5,"method":"web3_clientVersion","params":{}})",
+       R"({"jsonrpc":"2.0","id":5,"error":{"code":-32602,"message":"params must be an array"}})"},
+      {R"({"id":6,"method":"settings_getSettings","params":[]})",
+       R"({"jsonrpc":"2.0","id":6,"error":{"code":-32000,"message":"not logged in"}})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rpc(c.request), c.reply) << c.request;
+  EXPECT_NE(take(CallPrivateRPC(nullptr)).find("-32700"), std::string::npos);
+}
+
+TEST_F(LocalBackendTest, TableRowsComeFromEachDomainFile) {
+  const auto names = local_backend::MethodTable::instance().names();
+  for (const char* name : {"settings_getSettings", "settings_saveSetting", "newsfeed_rSSEnabled", "web3_clientVersion"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  EXPECT_THROW(local_backend::MethodTable::instance().add("web3_clientVersion", {}), std::logic_error);
+}
+
+TEST_F(LocalBackendTest, InitializeApplicationOpensTheProfileListInTheStandinFolder) {
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  EXPECT_EQ(initialize(m_dir), R"({"accounts":[],"error":""})");
+  EXPECT_TRUE(fs::exists(m_dir / "standin" / "profiles.sqlite"));
+  EXPECT_EQ(take(InitializeApplication(const_cast<char*>("{}"))), R"({"accounts":[],"error":"no dataDir given"})");
+  EXPECT_EQ(take(InitializeApplication(nullptr)), R"({"accounts":[],"error":"no dataDir given"})");
+}
+
+TEST_F(LocalBackendTest, ProfilesAndSettingsPersistAcrossReopen) {
+  addProfile(m_dir);
+  local_backend::Backend::instance().activate(kKeyUid);
+  EXPECT_EQ(json::parse(take(GetActiveAccount()))["key-uid"], kKeyUid);
+  EXPECT_EQ(rpc(1, "settings_saveSetting", R"(["currency","eur"])"), R"({"jsonrpc":"2.0","id":1,"result":null})");
+  EXPECT_EQ(rpc(2, "settings_saveSetting", R"(["usernames",["a","b"]])"), R"({"jsonrpc":"2.0","id":2,"result":null})");
+  EXPECT_EQ(rpc(3, "settings_saveSetting", R"(["currency","usd"])"), R"({"jsonrpc":"2.0","id":3,"result":null})");
+  EXPECT_EQ(rpc(4, "settings_saveSetting", R"([7,"x"])"),
+            R"({"jsonrpc":"2.0","id":4,"error":{"code":-32602,"message":"parameter 0 is not a string"}})");
+  EXPECT_TRUE(fs::exists(m_dir / "standin" / (kKeyUid + ".sqlite")));
+
+  // Logging out forgets the active profile; a new start opens the files again.
+  EXPECT_EQ(take(Logout()), R"({"error":""})");
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  EXPECT_EQ(initialize(m_dir / "elsewhere"), R"({"accounts":[],"error":""})");
+  const json accounts = json::parse(initialize(m_dir));
+  ASSERT_EQ(accounts["accounts"].size(), 1u);
+  EXPECT_EQ(accounts["accounts"][0]["name"], "Brave Quick Otter");
+  local_backend::Backend::instance().activate(kKeyUid);
+  EXPECT_EQ(rpc(5, "settings_getSettings"), R"({"jsonrpc":"2.0","id":5,"result":{"currency":"usd","usernames":["a","b"]}})");
+}
+
+TEST_F(LocalBackendTest, DeleteMultiaccountRemovesTheProfileAndRefusesForeignPaths) {
+  addProfile(m_dir);
+  local_backend::Backend::instance().activate(kKeyUid);
+  auto del = [](const std::string& keyUid) {
+    const std::string request = json{{"keyUID", keyUid}, {"keyStoreDir", "/tmp"}}.dump();
+    return take(DeleteMultiaccount(const_cast<char*>(request.c_str())));
+  };
+  EXPECT_EQ(del(kKeyUid), R"({"error":"cannot delete the logged-in profile"})");
+  take(Logout());
+  EXPECT_EQ(del("../../etc/passwd"), R"({"error":"invalid key uid"})");
+  EXPECT_EQ(del(kKeyUid), R"({"error":""})");
+  EXPECT_FALSE(fs::exists(m_dir / "standin" / (kKeyUid + ".sqlite")));
+  EXPECT_EQ(initialize(m_dir), R"({"accounts":[],"error":""})");
+  EXPECT_EQ(del(kKeyUid), R"({"error":"account not found"})");
+}
+
+std::mutex g_mutex;
+std::condition_variable g_arrived;
+std::vector<std::pair<std::string, std::thread::id>> g_signals;
+void collect(const char* text) {
+  std::lock_guard lock(g_mutex);
+  g_signals.emplace_back(text, std::this_thread::get_id());
+  g_arrived.notify_all();
+}
+bool waitForSignals(size_t n) {
+  std::unique_lock lock(g_mutex);
+  return g_arrived.wait_for(lock, std::chrono::seconds(10), [&] { return g_signals.size() >= n; });
+}
+
+TEST_F(LocalBackendTest, SignalsLeaveFromThePumpThreadAfterTheReply) {
+  g_signals.clear();
+  SetSignalEventCallback(&collect);
+  EXPECT_EQ(rpc(1, "updates_check"), R"({"jsonrpc":"2.0","id":1,"result":null})");
+  const std::string login = json{{"keyUid", kKeyUid}, {"password", "0x00"}}.dump();
+  EXPECT_EQ(take(LoginAccount(const_cast<char*>(login.c_str()))), R"({"error":""})");
+  ASSERT_TRUE(waitForSignals(2));
+  std::lock_guard lock(g_mutex);
+  EXPECT_EQ(g_signals[0].first, R"({"type":"update.available","event":{"available":false,"version":"","url":""}})");
+  EXPECT_EQ(g_signals[1].first, R"({"type":"node.login","event":{"error":"incorrect password provided"}})");
+  EXPECT_EQ(g_signals[0].second, local_backend::Backend::instance().pump().threadId());
+  EXPECT_NE(g_signals[0].second, std::this_thread::get_id());
+  SetSignalEventCallback(nullptr);
+}
+
+TEST_F(LocalBackendTest, DirectExportsAnswerWellFormedTexts) {
+  EXPECT_EQ(take(ImageServerTLSCert()), "");
+  EXPECT_EQ(take(GetProfileEncryptionInfo(const_cast<char*>("{}"))), R"({"migrated":true,"error":""})");
+  const json config = json::parse(take(GetNodeConfig()));
+  for (const char* key : {"LogLevel", "LogMaxBackups", "DataDir", "LogFile", "ShhextConfig"}) EXPECT_TRUE(config.contains(key)) << key;
+  EXPECT_EQ(config["LogMaxBackups"], 10);
+  struct Score {
+    const char* request;
+    int score;
+  } scores[] = {{R"({"password":"abc","userInputs":[]})", 0},
+                {R"({"password":"correct-Horse-7-battery","userInputs":[]})", 4},
+                {R"({"password":"correct-Horse-7-battery","userInputs":["correct-Horse-7-battery"]})", 0},
+                {"nonsense", 0}};
+  for (const auto& s : scores)
+    EXPECT_EQ(json::parse(take(GetPasswordStrengthScore(const_cast<char*>(s.request))))["score"], s.score) << s.request;
+  for (char* reply : {CreateAccountAndLogin(const_cast<char*>("{}")), RestoreAccountAndLogin(nullptr),
+                      GetRandomMnemonic(), ValidateMnemonic(const_cast<char*>("a b c")), ConnectionChange(nullptr)}) {
+    const json doc = json::parse(take(reply));
+    EXPECT_TRUE(doc.contains("error") && doc["error"].is_string());
+  }
+}
+
+TEST_F(LocalBackendTest, ConcurrentCallersGetTheirOwnReplies) {
+  addProfile(m_dir);
+  local_backend::Backend::instance().activate(kKeyUid);
+  std::atomic<int> wrong{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t)
+    threads.emplace_back([t, &wrong] {
+      for (int i = 0; i < 100; ++i) {
+        const int id = t * 1000 + i;
+        const std::string key = "k" + std::to_string(t);
+        if (rpc(id, "settings_saveSetting", "[\"" + key + "\"," + std::to_string(i) + "]") !=
+            R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":null})")
+          ++wrong;
+      }
+    });
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(wrong.load(), 0);
+  const json settings = json::parse(rpc(1, "settings_getSettings"))["result"];
+  for (int t = 0; t < 8; ++t) EXPECT_EQ(settings["k" + std::to_string(t)], 99);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+// main.qml as the program loads it: through the application controller, on the
+// local backend, offscreen. Any QML warning or error fails the test.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTemporaryDir>
+#include <mutex>
+#include <sstream>
+
+#include "core/app_controller/app_controller.h"
+#include "core/config/environment.h"
+#include "core/foundation/app_foundation.h"
+#include "core/startup/process_state.h"
+#include "services/global/qml_engine.h"
+
+namespace {
+
+std::mutex g_lock;
+QStringList g_problems;
+
+void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::lock_guard lock(g_lock);
+  g_problems.append(message);
+}
+
+TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
+  QTemporaryDir temp;
+  std::ostringstream out;
+  startup::initProcessState({"-d=" + temp.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
+                            {"veltrix", out});
+  ASSERT_TRUE(QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc")));
+  qInstallMessageHandler(recordQtMessage);
+
+  auto foundation = newAppFoundation();
+  auto controller = newAppController(foundation);
+  controller->start();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+  const QList<QObject*> roots = global::getEngine().rootObjects();
+  ASSERT_EQ(roots.size(), 1);
+  auto* window = qobject_cast<QQuickWindow*>(roots.front());
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  QObject* state = window->findChild<QObject*>(QStringLiteral("stateText"));
+  ASSERT_NE(state, nullptr);
+  EXPECT_TRUE(state->property("text").toString().startsWith("Welcome"));
+
+  controller->destroy();
+  deleteAppFoundation(*foundation);
+  qInstallMessageHandler(nullptr);
+  std::lock_guard lock(g_lock);
+  EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
+}
+
+}  // namespace

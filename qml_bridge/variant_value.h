@@ -8,11 +8,26 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
 
 namespace bridge {
+
+// Whether two values of a row field differ: texts by length and bytes (cheaper than Qt's
+// collating comparison, which the equality of QString runs through), anything else by
+// `!=`, so that a NaN always differs.
+template <class T>
+bool valuesDiffer(const T& a, const T& b) {
+  if constexpr (std::is_same_v<T, QString>) {
+    return a.size() != b.size() ||
+           (a.constData() != b.constData() &&
+            std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) != 0);
+  } else {
+    return a != b;
+  }
+}
 
 template <class T>
 QVariant toQmlValue(const T& value) {

@@ -1,6 +1,8 @@
 #include "core/signals/signal_table.h"
 
+#include "records/signals/connector_signals.h"
 #include "records/signals/local_pairing_signal.h"
+#include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
 
 std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view) {
@@ -20,20 +22,42 @@ SignalTable buildDefaultTable() {
   table.set(T::MailserverRequestExpired, decodeFieldlessSignal<MailserverRequestExpiredSignal>);
   table.set(T::HistoryRequestCompleted, decodeFieldlessSignal<HistoryRequestCompletedSignal>);
   table.set(T::MailserverNotWorking, decodeFieldlessSignal<MailserverNotWorkingSignal>);
+  // Records of network, mailserver, connector and connection signals.
+  {
+    using namespace signal_records;
+    table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
+    table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
+    table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);
+    table.set(T::MailserverRequestCompleted, decodeMailserverRequestCompletedSignal);
+    table.set(T::HistoryRequestStarted, decodeEventRecord<HistoryRequestStartedSignal>);
+    table.set(T::MailserverAvailable, decodeEventRecord<MailserverAvailableSignal>);
+    table.set(T::MediaServerStarted, decodeEventRecord<MediaServerStartedSignal>);
+    table.set(T::ZephelConnectionStatusChange, decodeMessagingConnectionSignal);
+    table.set(T::ConnectorSendRequestAccounts, decodeEventRecord<ConnectorSendRequestAccountsSignal>);
+    table.set(T::ConnectorSendTransaction, decodeEventRecord<ConnectorSendTransactionSignal>);
+    table.set(T::ConnectorDAppPermissionGranted, decodeEventRecord<ConnectorDAppPermissionGrantedSignal>);
+    table.set(T::ConnectorDAppPermissionRevoked, decodeEventRecord<ConnectorDAppPermissionRevokedSignal>);
+    table.set(T::ConnectorSign, decodeEventRecord<ConnectorSignSignal>);
+    table.set(T::ConnectorDAppChainIdSwitched, decodeEventRecord<ConnectorDAppChainIdSwitchedSignal>);
+    table.set(T::ConnectorDAppAccountChanged, decodeEventRecord<ConnectorDAppAccountChangedSignal>);
+    table.set(T::ConnectorWcSessionProposal, decodeEventRecord<WalletConnectSessionProposalSignal>);
+    table.set(T::ConnectorWcSessionRequest, decodeEventRecord<WalletConnectSessionRequestSignal>);
+    table.set(T::ConnectorWcSessionDelete, decodeEventRecord<WalletConnectSessionDeleteSignal>);
+  }
   // Node, filter, update, status, backup and local pairing records.
   {
-    namespace sr = records::signal_records;
-    table.set(T::NodeCrashed, sr::decodeNodeSignal);
-    table.set(T::NodeStarted, sr::decodeNodeSignal);
-    table.set(T::NodeStopped, sr::decodeNodeSignal);
-    table.set(T::NodeLogin, sr::decodeNodeSignal);
-    table.set(T::WhisperFilterAdded, sr::decodeWhisperFilterSignal);
-    table.set(T::UpdateAvailable, sr::decodeUpdateAvailableSignal);
-    table.set(T::StatusUpdatesTimedOut, sr::decodeStatusUpdatesTimedOutSignal);
-    table.set(T::BackedUpProfile, sr::decodeBackedUpProfileSignal);
-    table.set(T::BackedUpSettings, sr::decodeBackedUpSettingsSignal);
-    table.set(T::LocalBackupCompleted, sr::decodeLocalBackupCompletedSignal);
-    table.set(T::LocalPairing, sr::decodeLocalPairingSignal);
+    using namespace signal_records;
+    table.set(T::NodeCrashed, decodeNodeSignal);
+    table.set(T::NodeStarted, decodeNodeSignal);
+    table.set(T::NodeStopped, decodeNodeSignal);
+    table.set(T::NodeLogin, decodeNodeSignal);
+    table.set(T::WhisperFilterAdded, decodeWhisperFilterSignal);
+    table.set(T::UpdateAvailable, decodeUpdateAvailableSignal);
+    table.set(T::StatusUpdatesTimedOut, decodeStatusUpdatesTimedOutSignal);
+    table.set(T::BackedUpProfile, decodeBackedUpProfileSignal);
+    table.set(T::BackedUpSettings, decodeBackedUpSettingsSignal);
+    table.set(T::LocalBackupCompleted, decodeLocalBackupCompletedSignal);
+    table.set(T::LocalPairing, decodeLocalPairingSignal);
   }
   return table;
 }

@@ -1,12 +1,11 @@
 #include "records/signals/local_pairing_signal.h"
 
 #include "core/log/log.h"
-#include "records/signals/event_reading.h"
 
 #include <array>
 #include <optional>
 
-namespace records::signal_records {
+namespace signal_records {
 
 namespace {
 
@@ -27,7 +26,7 @@ struct PairingEvent {
 struct EventTypeMember {
   static void read(JsonReader& in, std::optional<LocalPairingEventType>& value) {
     std::string text;
-    LooseText::read(in, text);
+    readText(in, text);
     value = localPairingEventType(text);
   }
   static void write(JsonWriter& out, const std::optional<LocalPairingEventType>&) { out.null(); }
@@ -35,7 +34,7 @@ struct EventTypeMember {
 
 struct ActionMember {
   static void read(JsonReader& in, std::optional<LocalPairingAction>& value) {
-    value = localPairingAction(readLooseInt64(in));
+    value = localPairingAction(readInteger(in));
   }
   static void write(JsonWriter& out, const std::optional<LocalPairingAction>&) { out.null(); }
 };
@@ -55,7 +54,7 @@ struct AccountMember {
 constexpr auto recordFields(Of<PairingEvent>) {
   return table<PairingEvent>("PairingEvent", field("type", &PairingEvent::eventType, EventTypeMember{}),
                              field("action", &PairingEvent::action, ActionMember{}),
-                             field("error", &PairingEvent::error, LooseText{}),
+                             lenient("error", &PairingEvent::error),
                              field("data", &PairingEvent::data, RawMember{}));
 }
 
@@ -63,9 +62,9 @@ constexpr auto recordFields(Of<PairingEvent>) {
 
 constexpr auto recordFields(Of<LocalPairingAccountData>) {
   return table<LocalPairingAccountData>(
-      "LocalPairingAccountData", field("password", &LocalPairingAccountData::password, LooseText{}),
-      field("chatKey", &LocalPairingAccountData::chatKey, LooseText{}),
-      field("quilletPairings", &LocalPairingAccountData::quilletPairings, LooseText{}),
+      "LocalPairingAccountData", lenient("password", &LocalPairingAccountData::password),
+      lenient("chatKey", &LocalPairingAccountData::chatKey),
+      lenient("quilletPairings", &LocalPairingAccountData::quilletPairings),
       field("account", &LocalPairingAccountData::account, AccountMember{}));
 }
 
@@ -88,7 +87,7 @@ std::shared_ptr<Signal> decodeLocalPairingSignal(SignalType, std::string_view si
   PairingEvent event;
   readRequiredEvent(signalText, [&](JsonReader& in) {
     event = PairingEvent{};
-    readFields(in, event);
+    readObject(in, event);
   });
 
   auto record = std::make_shared<LocalPairingSignal>(SignalType::LocalPairing);
@@ -106,14 +105,14 @@ std::shared_ptr<Signal> decodeLocalPairingSignal(SignalType, std::string_view si
   JsonReader in(*event.data, Mode::Lenient);
   switch (record->eventType) {
     case LocalPairingEventType::EventReceivedKeystoreFiles:
-      LooseTextList::read(in, record->keystoreFiles);
+      Lenient<std::vector<std::string>>::read(in, record->keystoreFiles);
       break;
     case LocalPairingEventType::EventReceivedInstallation:
       record->installation = readInstallationDto(in);
       break;
     case LocalPairingEventType::EventReceivedAccount: {
       auto accountData = std::make_shared<LocalPairingAccountData>();
-      LooseFields::read(in, *accountData);
+      LenientRecordCodec<LocalPairingAccountData>::readFresh(in, *accountData);
       record->accountData = std::move(accountData);
       break;
     }
@@ -123,4 +122,4 @@ std::shared_ptr<Signal> decodeLocalPairingSignal(SignalType, std::string_view si
   return record;
 }
 
-}  // namespace records::signal_records
+}  // namespace signal_records

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace records::signal_records {
+namespace signal_records {
 
 // The profile received from the other device. It holds the profile's password
 // and chat key: never log it.
@@ -42,4 +42,4 @@ devices::LocalPairingAction localPairingAction(std::int64_t number);
 
 std::shared_ptr<Signal> decodeLocalPairingSignal(SignalType type, std::string_view signalText);
 
-}  // namespace records::signal_records
+}  // namespace signal_records

@@ -2,7 +2,7 @@
 
 #include "core/log/log.h"
 
-namespace records::signal_records {
+namespace signal_records {
 
 namespace {
 
@@ -40,7 +40,7 @@ struct FilterList {
     value.clear();
     in.beginArray();
     JsonReader::ArrayCursor cursor;
-    while (in.nextElement(cursor)) LooseFields::read(in, value.emplace_back());
+    while (in.nextElement(cursor)) LenientRecordCodec<WhisperFilter>::read(in, value.emplace_back());
   }
   static void write(JsonWriter& out, const std::vector<WhisperFilter>& value) { records::write(out, value); }
 };
@@ -58,7 +58,7 @@ struct SettingsFieldMember {
 }  // namespace
 
 constexpr auto recordFields(Of<NodeSignal>) {
-  return table<NodeSignal>("NodeSignal", field("error", &NodeSignal::error, LooseText{}),
+  return table<NodeSignal>("NodeSignal", lenient("error", &NodeSignal::error),
                            field("account", &NodeSignal::account, AccountMember{}),
                            field("settings", &NodeSignal::settings, SettingsMember{}));
 }
@@ -68,12 +68,12 @@ constexpr auto recordFields(Of<WhisperFilterSignal>) {
 }
 constexpr auto recordFields(Of<BackedUpProfileDto>) {
   return table<BackedUpProfileDto>("BackedUpProfileDto",
-                                   field("displayName", &BackedUpProfileDto::displayName, LooseText{}),
+                                   lenient("displayName", &BackedUpProfileDto::displayName),
                                    field("images", &BackedUpProfileDto::images, ImagesMember{}));
 }
 constexpr auto recordFields(Of<BackedUpProfileSignal>) {
   return table<BackedUpProfileSignal>(
-      "BackedUpProfileSignal", field("backedUpProfile", &BackedUpProfileSignal::backedUpProfile, LooseFields{}));
+      "BackedUpProfileSignal", field("backedUpProfile", &BackedUpProfileSignal::backedUpProfile, LenientRecordCodec<BackedUpProfileDto>{}));
 }
 constexpr auto recordFields(Of<BackedUpSettingsSignal>) {
   return table<BackedUpSettingsSignal>(
@@ -88,7 +88,7 @@ namespace {
 template <class R>
 void readInto(std::shared_ptr<R>& record, SignalType type, JsonReader& in) {
   record = std::make_shared<R>(type);
-  readFields(in, *record);
+  readObject(in, *record);
 }
 
 // The same where a null event is a signal without data.
@@ -105,7 +105,7 @@ void readIntoUnlessNull(std::shared_ptr<R>& record, SignalType type, JsonReader&
 std::shared_ptr<Signal> decodeNodeSignal(SignalType type, std::string_view signalText) {
   auto record = std::make_shared<NodeSignal>(type);
   // No event, or a null one, is a signal without data.
-  readEvent(signalText, [&](JsonReader& in) { readIntoUnlessNull(record, type, in); });
+  readEventOf(signalText, [&](JsonReader& in) { readIntoUnlessNull(record, type, in); });
   return record;
 }
 
@@ -164,4 +164,4 @@ std::shared_ptr<Signal> decodeLocalBackupCompletedSignal(SignalType, std::string
   return record;
 }
 
-}  // namespace records::signal_records
+}  // namespace signal_records

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "core/signals/signal.h"
-#include "records/signals/event_reading.h"
 #include "records/signals/payload_dtos.h"
 #include "services/accounts/account_dto.h"
 #include "services/settings/settings_dto.h"
@@ -16,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace records::signal_records {
+namespace signal_records {
 
 // node.ready, node.crashed, node.started, node.stopped and node.login.
 struct NodeSignal : Signal {
@@ -37,12 +36,12 @@ struct WhisperFilter {
   std::string topic;
 };
 constexpr auto recordFields(Of<WhisperFilter>) {
-  return table<WhisperFilter>("WhisperFilter", field("chatId", &WhisperFilter::chatId, LooseText{}),
-                              field("symKeyId", &WhisperFilter::symKeyId, LooseText{}),
-                              field("listen", &WhisperFilter::listen, LooseBool{}),
-                              field("filterId", &WhisperFilter::filterId, LooseText{}),
-                              field("identity", &WhisperFilter::identity, LooseText{}),
-                              field("topic", &WhisperFilter::topic, LooseText{}));
+  return table<WhisperFilter>("WhisperFilter", lenient("chatId", &WhisperFilter::chatId),
+                              lenient("symKeyId", &WhisperFilter::symKeyId),
+                              lenient("listen", &WhisperFilter::listen),
+                              lenient("filterId", &WhisperFilter::filterId),
+                              lenient("identity", &WhisperFilter::identity),
+                              lenient("topic", &WhisperFilter::topic));
 }
 
 // whisper.filter.added
@@ -61,9 +60,9 @@ struct UpdateAvailableSignal : Signal {
 };
 constexpr auto recordFields(Of<UpdateAvailableSignal>) {
   return table<UpdateAvailableSignal>(
-      "UpdateAvailableSignal", field("available", &UpdateAvailableSignal::available, Required<LooseBool>{}),
-      field("version", &UpdateAvailableSignal::version, Required<LooseText>{}),
-      field("url", &UpdateAvailableSignal::url, Required<LooseText>{}));
+      "UpdateAvailableSignal", required("available", &UpdateAvailableSignal::available),
+      required("version", &UpdateAvailableSignal::version),
+      required("url", &UpdateAvailableSignal::url));
 }
 std::shared_ptr<Signal> decodeUpdateAvailableSignal(SignalType type, std::string_view signalText);
 
@@ -102,8 +101,8 @@ struct LocalBackupCompletedSignal : Signal {
 };
 constexpr auto recordFields(Of<LocalBackupCompletedSignal>) {
   return table<LocalBackupCompletedSignal>("LocalBackupCompletedSignal",
-                                           field("fileName", &LocalBackupCompletedSignal::fileName, LooseText{}));
+                                           lenient("fileName", &LocalBackupCompletedSignal::fileName));
 }
 std::shared_ptr<Signal> decodeLocalBackupCompletedSignal(SignalType type, std::string_view signalText);
 
-}  // namespace records::signal_records
+}  // namespace signal_records

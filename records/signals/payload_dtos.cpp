@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-namespace records::signal_records {
+namespace signal_records {
 
 StatusUpdateDto readStatusUpdateDto(JsonReader& in) {
   StatusUpdateDto update;
-  LooseFields::read(in, update);
+  LenientRecordCodec<StatusUpdateDto>::readFresh(in, update);
   return update;
 }
 
@@ -21,7 +21,7 @@ SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
   std::string_view name;
   while (in.nextMember(cursor, name)) {
     if (name == "name") {
-      LooseText::read(in, entry.name);
+      readText(in, entry.name);
     } else if (name == "value") {
       auto value = std::make_shared<nlohmann::ordered_json>();
       in.readRaw(*value);
@@ -40,8 +40,8 @@ struct ImageEntry {
   std::string localUrl;
 };
 constexpr auto recordFields(Of<ImageEntry>) {
-  return table<ImageEntry>("ImageEntry", field("type", &ImageEntry::type, LooseText{}),
-                           field("localUrl", &ImageEntry::localUrl, LooseText{}));
+  return table<ImageEntry>("ImageEntry", lenient("type", &ImageEntry::type),
+                           lenient("localUrl", &ImageEntry::localUrl));
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ ImagePair readImagesFromArray(JsonReader& in) {
   JsonReader::ArrayCursor cursor;
   while (in.nextElement(cursor)) {
     ImageEntry entry;
-    LooseFields::read(in, entry);
+    LenientRecordCodec<ImageEntry>::readFresh(in, entry);
     if (entry.type == "thumbnail")
       images.thumbnail = std::move(entry.localUrl);
     else if (entry.type == "large")
@@ -67,8 +67,8 @@ ImagePair readImagesFromArray(JsonReader& in) {
 
 std::shared_ptr<InstallationDto> readInstallationDto(JsonReader& in) {
   auto installation = std::make_shared<InstallationDto>();
-  readFields(in, *installation);
+  LenientRecordCodec<InstallationDto>::readFresh(in, *installation);
   return installation;
 }
 
-}  // namespace records::signal_records
+}  // namespace signal_records

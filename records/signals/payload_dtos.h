@@ -4,15 +4,17 @@
 // with the signal reading rules; their owners' fuller versions replace them here.
 #pragma once
 
-#include "records/signals/event_reading.h"
+#include "records/signals/signal_reading.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace records::signal_records {
+namespace signal_records {
 
 // A user's online status update.
 struct StatusUpdateDto {
@@ -22,11 +24,26 @@ struct StatusUpdateDto {
   std::string text;
 };
 constexpr auto recordFields(Of<StatusUpdateDto>) {
-  return table<StatusUpdateDto>("StatusUpdateDto", field("publicKey", &StatusUpdateDto::publicKey, LooseText{}),
-                                field("statusType", &StatusUpdateDto::statusType, LooseInt{}),
-                                field("clock", &StatusUpdateDto::clock, LooseInt{}),
-                                field("text", &StatusUpdateDto::text, LooseText{}));
+  return table<StatusUpdateDto>("StatusUpdateDto", lenient("publicKey", &StatusUpdateDto::publicKey),
+                                lenient("statusType", &StatusUpdateDto::statusType),
+                                lenient("clock", &StatusUpdateDto::clock),
+                                lenient("text", &StatusUpdateDto::text));
 }
+// An event value that must be an object, read into the record by its field
+// table with the lenient rules; any other kind fails the decoding.
+template <Record R>
+void readObject(JsonReader& in, R& record) {
+  if (in.peek() != TokenKind::Object) in.failUnexpectedToken(TokenKind::Object);
+  LenientRecordCodec<R>::readFresh(in, record);
+}
+
+// Hands the reader, placed at the signal's "event" value, to read; a signal
+// without "event" fails with "key not found: event".
+template <class F>
+void readRequiredEvent(std::string_view signalText, F&& read) {
+  if (!readEventOf(signalText, std::forward<F>(read))) failKeyNotFound("event");
+}
+
 // Reads one update; a value that is not an object gives an empty update.
 StatusUpdateDto readStatusUpdateDto(JsonReader& in);
 
@@ -57,9 +74,9 @@ struct InstallationMetadata {
 };
 constexpr auto recordFields(Of<InstallationMetadata>) {
   return table<InstallationMetadata>("InstallationMetadata",
-                                     field("name", &InstallationMetadata::name, LooseText{}),
-                                     field("deviceType", &InstallationMetadata::deviceType, LooseText{}),
-                                     field("fcmToken", &InstallationMetadata::fcmToken, LooseText{}));
+                                     lenient("name", &InstallationMetadata::name),
+                                     lenient("deviceType", &InstallationMetadata::deviceType),
+                                     lenient("fcmToken", &InstallationMetadata::fcmToken));
 }
 struct InstallationDto {
   std::string id;
@@ -70,14 +87,14 @@ struct InstallationDto {
   InstallationMetadata metadata;
 };
 constexpr auto recordFields(Of<InstallationDto>) {
-  return table<InstallationDto>("InstallationDto", field("id", &InstallationDto::id, LooseText{}),
-                                field("identity", &InstallationDto::identity, LooseText{}),
-                                field("version", &InstallationDto::version, LooseInt{}),
-                                field("enabled", &InstallationDto::enabled, LooseBool{}),
-                                field("timestamp", &InstallationDto::timestamp, LooseInt{}),
-                                field("metadata", &InstallationDto::metadata, LooseFields{}));
+  return table<InstallationDto>("InstallationDto", lenient("id", &InstallationDto::id),
+                                lenient("identity", &InstallationDto::identity),
+                                lenient("version", &InstallationDto::version),
+                                lenient("enabled", &InstallationDto::enabled),
+                                lenient("timestamp", &InstallationDto::timestamp),
+                                field("metadata", &InstallationDto::metadata, LenientRecordCodec<InstallationMetadata>{}));
 }
-// Reads one installation; the value must be an object.
+// Reads one installation; a value that is not an object gives an empty one.
 std::shared_ptr<InstallationDto> readInstallationDto(JsonReader& in);
 
-}  // namespace records::signal_records
+}  // namespace signal_records

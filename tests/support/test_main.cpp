@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
+  // Headless, and the local backend's simulated delays off, unless a run asks otherwise.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("VELTRIX_STANDIN_SPEED")) qputenv("VELTRIX_STANDIN_SPEED", "0");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

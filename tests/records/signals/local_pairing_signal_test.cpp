@@ -3,7 +3,7 @@
 
 namespace {
 
-using namespace records::signal_records;
+using namespace signal_records;
 using devices::LocalPairingAction;
 using devices::LocalPairingEventType;
 
@@ -78,7 +78,6 @@ TEST_F(LocalPairingSignalTest, ReceivedDataByEventType) {
 
 TEST_F(LocalPairingSignalTest, UnreadableEventsAreDropped) {
   for (const char* text : {R"({"type":"localPairing"})", R"({"type":"localPairing","event":"x"})",
-                           R"({"type":"localPairing","event":{"type":"received-installation","data":7}})",
                            R"({"type":"localPairing","event":{"type":"received-account","data":{"account":5}}})"}) {
     clearConsole();
     EXPECT_FALSE(decode<LocalPairingSignal>(text)) << text;

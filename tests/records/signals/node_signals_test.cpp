@@ -5,7 +5,7 @@
 
 namespace {
 
-using namespace records::signal_records;
+using namespace signal_records;
 
 using NodeSignalsTest = SignalRecordTest;
 

@@ -1,5 +1,6 @@
 #include "core/signals/signal_table.h"
 
+#include "records/signals/community_signals.h"
 #include "records/signals/connector_signals.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/network_signals.h"
@@ -22,9 +23,19 @@ SignalTable buildDefaultTable() {
   table.set(T::MailserverRequestExpired, decodeFieldlessSignal<MailserverRequestExpiredSignal>);
   table.set(T::HistoryRequestCompleted, decodeFieldlessSignal<HistoryRequestCompletedSignal>);
   table.set(T::MailserverNotWorking, decodeFieldlessSignal<MailserverNotWorkingSignal>);
-  // Records of network, mailserver, connector and connection signals.
+  // Records of community, network, mailserver, connector and connection signals.
   {
     using namespace signal_records;
+    table.set(T::CommunityFound, decodeCommunitySignal);
+    table.set(T::CuratedCommunitiesUpdate, decodeEventRecord<CuratedCommunitiesSignal>);
+    for (T type : {T::HistoryArchivesProtocolEnabled, T::HistoryArchivesProtocolDisabled, T::CreatingHistoryArchives,
+                   T::HistoryArchivesCreated, T::NoHistoryArchivesCreated, T::HistoryArchivesSeeding,
+                   T::HistoryArchivesUnseeded, T::HistoryArchiveDownloaded, T::DownloadingHistoryArchivesStarted,
+                   T::DownloadingHistoryArchivesFinished, T::ImportingHistoryArchiveMessages})
+      table.set(type, decodeHistoryArchivesSignal);
+    table.set(T::MemberReevaluationStatus, decodeEventRecord<CommunityMemberReevaluationStatusSignal>);
+    table.set(T::CommunityTokenTransactionStatusChanged, decodeEventRecord<CommunityTokenTransactionStatusChangedSignal>);
+    table.set(T::CommunityTokenAction, decodeEventRecord<CommunityTokenActionSignal>);
     table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
     table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
     table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);

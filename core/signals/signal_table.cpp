@@ -3,7 +3,9 @@
 #include "records/signals/community_signals.h"
 #include "records/signals/connector_signals.h"
 #include "records/signals/discord_signals.h"
+#include "records/signals/local_pairing_signal.h"
 #include "records/signals/network_signals.h"
+#include "records/signals/node_signals.h"
 
 std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view) {
   return std::make_shared<Signal>(type);
@@ -61,6 +63,21 @@ SignalTable buildDefaultTable() {
     table.set(T::ConnectorWcSessionProposal, decodeEventRecord<WalletConnectSessionProposalSignal>);
     table.set(T::ConnectorWcSessionRequest, decodeEventRecord<WalletConnectSessionRequestSignal>);
     table.set(T::ConnectorWcSessionDelete, decodeEventRecord<WalletConnectSessionDeleteSignal>);
+  }
+  // Node, filter, update, status, backup and local pairing records.
+  {
+    using namespace signal_records;
+    table.set(T::NodeCrashed, decodeNodeSignal);
+    table.set(T::NodeStarted, decodeNodeSignal);
+    table.set(T::NodeStopped, decodeNodeSignal);
+    table.set(T::NodeLogin, decodeNodeSignal);
+    table.set(T::WhisperFilterAdded, decodeWhisperFilterSignal);
+    table.set(T::UpdateAvailable, decodeUpdateAvailableSignal);
+    table.set(T::StatusUpdatesTimedOut, decodeStatusUpdatesTimedOutSignal);
+    table.set(T::BackedUpProfile, decodeBackedUpProfileSignal);
+    table.set(T::BackedUpSettings, decodeBackedUpSettingsSignal);
+    table.set(T::LocalBackupCompleted, decodeLocalBackupCompletedSignal);
+    table.set(T::LocalPairing, decodeLocalPairingSignal);
   }
   return table;
 }

@@ -1,6 +1,7 @@
 #include "core/signals/signal_table.h"
 
 #include "records/signals/community_signals.h"
+#include "records/signals/blockchain_health_signal.h"
 #include "records/signals/connector_signals.h"
 #include "records/signals/discord_signals.h"
 #include "records/signals/local_pairing_signal.h"
@@ -78,6 +79,7 @@ SignalTable buildDefaultTable() {
     table.set(T::BackedUpSettings, decodeBackedUpSettingsSignal);
     table.set(T::LocalBackupCompleted, decodeLocalBackupCompletedSignal);
     table.set(T::LocalPairing, decodeLocalPairingSignal);
+    table.set(T::NetworksBlockchainHealthChanged, decodeBlockchainHealthChangedSignal);
   }
   return table;
 }

@@ -7,6 +7,7 @@
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
+#include "records/signals/wallet_signal.h"
 
 std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view) {
   return std::make_shared<Signal>(type);
@@ -80,6 +81,14 @@ SignalTable buildDefaultTable() {
     table.set(T::LocalBackupCompleted, decodeLocalBackupCompletedSignal);
     table.set(T::LocalPairing, decodeLocalPairingSignal);
     table.set(T::NetworksBlockchainHealthChanged, decodeBlockchainHealthChangedSignal);
+    table.set(T::Wallet, decodeWalletSignal);
+    table.set(T::WalletSignTransactions, decodeWalletSignal);
+    table.set(T::WalletRouterSendingTransactionsStarted, decodeWalletSignal);
+    table.set(T::WalletRouterSignTransactions, decodeWalletSignal);
+    table.set(T::WalletRouterTransactionsSent, decodeWalletSignal);
+    table.set(T::WalletTransactionStatusChanged, decodeWalletSignal);
+    table.set(T::WalletSuggestedRoutes, decodeWalletSignal);
+    table.set(T::WalletTokenListsUpdated, decodeWalletSignal);
   }
   return table;
 }

@@ -3,6 +3,7 @@
 #include "records/signals/community_signals.h"
 #include "records/signals/blockchain_health_signal.h"
 #include "records/signals/connector_signals.h"
+#include "records/signals/discord_signals.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
@@ -38,6 +39,14 @@ SignalTable buildDefaultTable() {
     table.set(T::MemberReevaluationStatus, decodeEventRecord<CommunityMemberReevaluationStatusSignal>);
     table.set(T::CommunityTokenTransactionStatusChanged, decodeEventRecord<CommunityTokenTransactionStatusChangedSignal>);
     table.set(T::CommunityTokenAction, decodeEventRecord<CommunityTokenActionSignal>);
+    table.set(T::DiscordCategoriesAndChannelsExtracted, decodeDiscordCategoriesAndChannelsExtractedSignal);
+    table.set(T::DiscordCommunityImportFinished, decodeEventRecord<DiscordCommunityImportSignal>);
+    table.set(T::DiscordCommunityImportProgress, decodeImportProgressSignal<DiscordCommunityImportProgressSignal>);
+    table.set(T::DiscordCommunityImportCancelled, decodeEventRecord<DiscordCommunityImportCancelledSignal>);
+    table.set(T::DiscordCommunityImportCleanedUp, decodeEventRecord<DiscordCommunityImportCleanedUpSignal>);
+    table.set(T::DiscordChannelImportFinished, decodeEventRecord<DiscordChannelImportFinishedSignal>);
+    table.set(T::DiscordChannelImportProgress, decodeImportProgressSignal<DiscordChannelImportProgressSignal>);
+    table.set(T::DiscordChannelImportCancelled, decodeEventRecord<DiscordChannelImportCancelledSignal>);
     table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
     table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
     table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);

@@ -1,6 +1,6 @@
 #include "qml_bridge/token_owners_item.h"
 
-#include "records/collectibles/collectible_ids.h"
+#include "records/collectibles/collectible_owner.h"
 
 namespace bridge {
 

@@ -1,14 +1,21 @@
-// A community token as the community tokens service keeps it.
+// The community token record as the backend sends it. The community tokens service
+// extends it with the fields it shows; the signal records carry it whole.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/utils/uint256.h"
 #include "records/community_tokens/community_token_types.h"
+#include "records/signals/signal_reading.h"
 
 namespace community_tokens {
 
+// Every key is optional and a value that is not an object (null included) reads as
+// an object without keys: reading it never fails. The fields below are those the token models show and update; the record's keys are not
+// read yet.
 struct CommunityTokenDto {
   TokenType tokenType = TokenType::Native;
   std::string communityId;
@@ -28,4 +35,14 @@ struct CommunityTokenDto {
   std::uint8_t privilegesLevel = 0;  // 0 is the owner token
 };
 
+constexpr auto recordFields(records::Of<CommunityTokenDto>) {
+  return records::table<CommunityTokenDto>("CommunityTokenDto");
+}
+
+CommunityTokenDto toCommunityTokenDto(const nlohmann::ordered_json& value);
+
 }  // namespace community_tokens
+
+template <>
+struct records::Codec<community_tokens::CommunityTokenDto>
+    : signal_records::LenientRecordCodec<community_tokens::CommunityTokenDto> {};

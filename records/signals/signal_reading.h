@@ -120,27 +120,51 @@ struct Lenient<std::shared_ptr<R>> {
   static void write(JsonWriter& out, const std::shared_ptr<R>& value) { Codec<std::shared_ptr<R>>::write(out, value); }
 };
 
-template <class T>
-struct Lenient<std::vector<T>> {
-  static void read(JsonReader& in, std::vector<T>& value) {
-    value.clear();
-    if (in.peek() != TokenKind::Array) {
-      in.skipValue();
-      return;
-    }
-    in.beginArray();
-    JsonReader::ArrayCursor cursor;
-    while (in.nextElement(cursor)) {
-      value.emplace_back();
-      Lenient<T>::read(in, value.back());
-    }
+// Walks the members of an object value, handing each name (valid until the next
+// read) to onMember with the reader at the member's value; anything but an object
+// is read past as having no members.
+template <class F>
+void forEachMember(JsonReader& in, F&& onMember) {
+  if (in.peek() != TokenKind::Object) {
+    in.skipValue();
+    return;
   }
-  static void write(JsonWriter& out, const std::vector<T>& value) {
+  in.beginObject();
+  JsonReader::ObjectCursor cursor;
+  std::string_view name;
+  while (in.nextMember(cursor, name)) onMember(name);
+}
+
+// Walks the elements of an array value the same way.
+template <class F>
+void forEachElement(JsonReader& in, F&& onElement) {
+  if (in.peek() != TokenKind::Array) {
+    in.skipValue();
+    return;
+  }
+  in.beginArray();
+  JsonReader::ArrayCursor cursor;
+  while (in.nextElement(cursor)) onElement();
+}
+
+// A list whose elements ElementCodec reads; anything but an array is an empty list.
+template <class ElementCodec>
+struct ListWith {
+  template <class V>
+  static void read(JsonReader& in, std::vector<V>& value) {
+    value.clear();
+    forEachElement(in, [&] { ElementCodec::read(in, value.emplace_back()); });
+  }
+  template <class V>
+  static void write(JsonWriter& out, const std::vector<V>& value) {
     out.beginArray();
-    for (const auto& element : value) Lenient<T>::write(out, element);
+    for (const auto& element : value) ElementCodec::write(out, element);
     out.endArray();
   }
 };
+
+template <class T>
+struct Lenient<std::vector<T>> : ListWith<Lenient<T>> {};
 
 // Tables keyed by text: one entry per member of an object; a later member of the
 // same name replaces the earlier entry.
@@ -148,18 +172,10 @@ template <class V>
 struct Lenient<std::map<std::string, V>> {
   static void read(JsonReader& in, std::map<std::string, V>& value) {
     value.clear();
-    if (in.peek() != TokenKind::Object) {
-      in.skipValue();
-      return;
-    }
-    in.beginObject();
-    JsonReader::ObjectCursor cursor;
-    std::string_view name;
-    while (in.nextMember(cursor, name)) {
-      V element{};
-      auto [entry, inserted] = value.insert_or_assign(std::string(name), std::move(element));
+    forEachMember(in, [&](std::string_view name) {
+      auto entry = value.insert_or_assign(std::string(name), V{}).first;
       Lenient<V>::read(in, entry->second);
-    }
+    });
   }
   static void write(JsonWriter& out, const std::map<std::string, V>& value) {
     out.beginObject();
@@ -202,8 +218,13 @@ void requireKeys(std::string_view objectText, const std::string_view* keys, std:
 // field at its default (and so misses every required key). The required keys are
 // checked, in field order, before any field is read, so that the first missing one
 // is named even when a later field would fail on its own.
+//
+// A record type may take this codec as its own (an explicit specialisation of
+// records::Codec), so that every reader of it follows these rules.
 template <Record R>
 struct LenientRecordCodec {
+  using Fields = records::detail::RecordCodec<R>;
+
   static constexpr auto kRequired = [] {
     constexpr auto& fields = kTable<R>.fields;
     constexpr std::size_t count = std::apply(
@@ -226,19 +247,36 @@ struct LenientRecordCodec {
       return;
     }
     if constexpr (kRequired.empty()) {
-      Codec<R>::readFresh(in, record);
+      Fields::readFresh(in, record);
     } else {
       const std::string_view text = in.readRawText();
       requireKeys(text, kRequired.data(), kRequired.size());
       JsonReader body(text, Mode::Lenient);
-      Codec<R>::readFresh(body, record);
+      Fields::readFresh(body, record);
     }
   }
   static void read(JsonReader& in, R& record) {
     record = R{};
     readFresh(in, record);
   }
-  static void write(JsonWriter& out, const R& record) { Codec<R>::write(out, record); }
+  static void write(JsonWriter& out, const R& record) { Fields::write(out, record); }
+};
+
+// The text of one key inside an object value, as a field codec: Holder is a record
+// with one text member `text` whose table names the inner key. Anything but an
+// object holding that key as a string gives the empty text.
+template <Record Holder>
+struct NestedText {
+  static void read(JsonReader& in, std::string& value) {
+    Holder holder;
+    LenientRecordCodec<Holder>::readFresh(in, holder);
+    value = std::move(holder.text);
+  }
+  static void write(JsonWriter& out, const std::string& value) {
+    Holder holder;
+    holder.text = value;
+    Codec<Holder>::write(out, holder);
+  }
 };
 
 // Reads a signal text {"type": ..., "event": ...} and hands the reader, placed at

@@ -6,7 +6,7 @@
 #include "notification_log_fixture.h"
 #include "qml_bridge/guard_check.h"
 #include "qml_bridge/token_owners_model.h"
-#include "records/collectibles/collectible_ids.h"
+#include "records/collectibles/collectible_owner.h"
 #include "records/community_tokens/community_collectible_owner.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"

@@ -3,6 +3,8 @@
 // with a fresh data folder. Reports the time to the first frame (manual time)
 // and the child's peak resident memory.
 //
+// The bare window renders with the program's render loop ("threaded", which the
+// program sets for itself), so the two differ only in what the program adds.
 // Targets: the program at most 1.5x the bare window's time and at most 30 MB
 // more memory.
 #include <benchmark/benchmark.h>
@@ -35,6 +37,7 @@ Window { width: 1024; height: 720; visible: true; title: "Veltrix"
 
 // The bare window: prints "first frame shown" at its first frame and quits.
 int runBareWindow(int argc, char** argv) {
+  qputenv("QSG_RENDER_LOOP", "threaded");
   QGuiApplication app(argc, argv);
   QQmlApplicationEngine engine;
   engine.loadData(kBareWindow);
@@ -48,6 +51,7 @@ int runBareWindow(int argc, char** argv) {
         QCoreApplication::exit(0);
       },
       static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+  window->update();  // as the program does: a frame is sure to follow the connection
   return QGuiApplication::exec();
 }
 

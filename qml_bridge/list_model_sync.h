@@ -111,61 +111,119 @@ decltype(auto) itemOf(Row& row) {
 }
 
 std::size_t mixHash(std::size_t hash);
+// A fast hash of a byte sequence; texts are hashed through it rather than through Qt's
+// seeded hash, which costs several times more per key.
+std::size_t hashBytes(const void* data, std::size_t size);
 
 template <class K>
 std::size_t hashKey(const K& key) {
-  if constexpr (requires { qHash(key, std::size_t(0)); }) {
+  if constexpr (std::is_same_v<K, QString>) {
+    return hashBytes(key.constData(), std::size_t(key.size()) * sizeof(QChar));
+  } else if constexpr (std::is_same_v<K, QByteArray> || std::is_same_v<K, std::string>) {
+    return hashBytes(key.data(), std::size_t(key.size()));
+  } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
+    return mixHash(std::size_t(key));
+  } else if constexpr (requires { qHash(key, std::size_t(0)); }) {
     return mixHash(std::size_t(qHash(key, std::size_t(0))));
   } else {
     return mixHash(std::hash<K>{}(key));
   }
 }
 
-// Key text -> old row, open addressing over the keys of the old rows. A key that occurs on
-// several rows maps to the last of them.
-template <class K>
-class KeyIndex {
+// The keys of the old rows: the values the key callable gives, or pointers to them when it
+// gives a reference into the row (no copy then).
+template <class KeyResult>
+class OldKeys {
  public:
-  explicit KeyIndex(const std::vector<K>& keys) : m_keys(keys) {
-    std::size_t capacity = 64;
-    while (capacity < keys.size() * 2) capacity *= 2;
-    m_slots.assign(capacity, Slot{0, -1});
-    m_mask = capacity - 1;
-    for (std::size_t row = 0; row < keys.size(); ++row) insert(qint64(row));
-  }
+  using Key = std::remove_cvref_t<KeyResult>;
+  static constexpr bool kByReference = std::is_lvalue_reference_v<KeyResult>;
 
-  // The old row of the key, or -1.
-  qint64 find(const K& key) const {
-    const std::size_t hash = hashKey(key);
-    for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-      const Slot& slot = m_slots[i];
-      if (slot.row < 0) return -1;
-      if (slot.hash == hash && m_keys[std::size_t(slot.row)] == key) return slot.row;
+  void reserve(std::size_t count) { m_keys.reserve(count); }
+  void add(KeyResult key) {
+    if constexpr (kByReference) {
+      m_keys.push_back(&key);
+    } else {
+      m_keys.push_back(std::move(key));
+    }
+  }
+  std::size_t size() const { return m_keys.size(); }
+  const Key& operator[](std::size_t row) const {
+    if constexpr (kByReference) {
+      return *m_keys[row];
+    } else {
+      return m_keys[row];
     }
   }
 
  private:
-  struct Slot {
-    std::size_t hash;
-    qint64 row;
-  };
+  std::vector<std::conditional_t<kByReference, const Key*, Key>> m_keys;
+};
 
-  void insert(qint64 row) {
-    const K& key = m_keys[std::size_t(row)];
-    const std::size_t hash = hashKey(key);
-    for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
-      Slot& slot = m_slots[i];
-      if (slot.row < 0 || (slot.hash == hash && m_keys[std::size_t(slot.row)] == key)) {
-        slot = Slot{hash, row};
+// Key -> old row, open addressing over the keys of the old rows. A key that occurs on
+// several rows maps to the last of them; isLast(row) tells whether a row is the one its
+// key maps to. The slots hold rows only (4 bytes each, about 1.5 slots per row) so that
+// the table stays in the processor's cache; the hashes of the old rows are kept beside
+// the keys, in row order.
+template <class Keys>
+class KeyIndex {
+ public:
+  explicit KeyIndex(const Keys& keys) : m_keys(keys), m_hashes(keys.size()), m_last(keys.size(), 1) {
+    m_capacity = std::max<std::size_t>(64, keys.size() + keys.size() / 2 + 1);
+    m_slots.assign(m_capacity, -1);
+    for (std::size_t row = 0; row < keys.size(); ++row) m_hashes[row] = hashKey(keys[row]);
+    // The slots are visited in random order; fetching a few rows ahead hides the wait.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+      if (row + kAhead < keys.size()) __builtin_prefetch(&m_slots[slotOf(m_hashes[row + kAhead])], 1);
+      insert(std::int32_t(row));
+    }
+  }
+
+  // The old row of the key, or -1; `hash` is hashKey(key).
+  template <class K>
+  std::int32_t find(const K& key, std::size_t hash) const {
+    for (std::size_t i = slotOf(hash);; i = next(i)) {
+      const std::int32_t row = m_slots[i];
+      if (row < 0) return -1;
+      if (m_hashes[std::size_t(row)] == hash && !valuesDiffer<K>(m_keys[std::size_t(row)], key)) return row;
+    }
+  }
+
+  bool isLast(std::size_t row) const { return m_last[row] != 0; }
+  void prefetch(std::size_t hash) const { __builtin_prefetch(&m_slots[slotOf(hash)]); }
+
+ private:
+  std::size_t slotOf(std::size_t hash) const {
+    return std::size_t((__uint128_t(hash) * m_capacity) >> 64);  // hash scaled to the capacity
+  }
+  std::size_t next(std::size_t slot) const { return slot + 1 == m_capacity ? 0 : slot + 1; }
+
+  void insert(std::int32_t row) {
+    const auto& key = m_keys[std::size_t(row)];
+    const std::size_t hash = m_hashes[std::size_t(row)];
+    for (std::size_t i = slotOf(hash);; i = next(i)) {
+      std::int32_t& slot = m_slots[i];
+      if (slot < 0) {
+        slot = row;
+        return;
+      }
+      if (m_hashes[std::size_t(slot)] == hash && !valuesDiffer(m_keys[std::size_t(slot)], key)) {
+        m_last[std::size_t(slot)] = 0;
+        slot = row;
         return;
       }
     }
   }
 
-  const std::vector<K>& m_keys;
-  std::vector<Slot> m_slots;
-  std::size_t m_mask = 0;
+  const Keys& m_keys;
+  std::vector<std::size_t> m_hashes;
+  std::vector<char> m_last;
+  std::vector<std::int32_t> m_slots;
+  std::size_t m_capacity = 0;
 };
+
+// Marks the positions of longestIncreasingSubsequence in `chosen` (one flag per value).
+void markLongestIncreasingSubsequence(const std::int32_t* values, std::size_t count, std::vector<char>& chosen);
 
 template <class T, class Changed>
 QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after) {
@@ -190,38 +248,55 @@ int toQtInt(qint64 value);
 template <class T, class NewRange, class Key, class Changed = std::nullptr_t>
 ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange& newItems, Key&& key,
                                       Changed&& changedRoles = nullptr) {
-  using K = std::remove_cvref_t<std::invoke_result_t<Key&, const T&>>;
+  using Keys = detail::OldKeys<std::invoke_result_t<Key&, const T&>>;
   ListModelDiff<T> diff;
   const qsizetype oldCount = items.size();
   const qsizetype newCount = detail::rowCountOf(newItems);
+  if (oldCount > INT_MAX || newCount > INT_MAX) throw std::length_error("syncListModel: more rows than Qt can show");
 
   // D1: key table over the old rows.
-  std::vector<K> oldKeys;
+  Keys oldKeys;
   oldKeys.reserve(std::size_t(oldCount));
-  for (qsizetype row = 0; row < oldCount; ++row) oldKeys.push_back(key(items[row]));
-  const detail::KeyIndex<K> table(oldKeys);
+  for (qsizetype row = 0; row < oldCount; ++row) oldKeys.add(key(items[row]));
+  const detail::KeyIndex<Keys> table(oldKeys);
 
   // D2: matches (old row, new row) in new-row order; partner[j] is new row j's old row.
-  std::vector<qint64> partner(std::size_t(newCount), -1);
-  std::vector<qint64> matchedOldRows;
-  matchedOldRows.reserve(std::size_t(std::min(oldCount, newCount)));
+  // A new row whose key equals that of the old row at the same place, where that old row
+  // is the last with its key, is that row's partner without a look-up.
+  std::vector<std::int32_t> partner(std::size_t(newCount), -1);
+  std::vector<std::size_t> hashes;  // of the new rows that need a look-up, in row order
+  std::vector<std::int32_t> lookups;
   for (qsizetype row = 0; row < newCount; ++row) {
-    const qint64 old = table.find(key(detail::rowAt(newItems, row)));
-    if (old >= 0) {
-      partner[std::size_t(row)] = old;
-      matchedOldRows.push_back(old);
+    const auto& newKey = key(detail::rowAt(newItems, row));
+    if (row < oldCount && table.isLast(std::size_t(row)) &&
+        !valuesDiffer<typename Keys::Key>(oldKeys[std::size_t(row)], newKey)) {
+      partner[std::size_t(row)] = std::int32_t(row);
+    } else {
+      hashes.push_back(detail::hashKey(newKey));
+      lookups.push_back(std::int32_t(row));
     }
   }
+  // The look-ups visit the table in random order; fetching a few ahead hides the wait.
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < lookups.size(); ++i) {
+    if (i + kAhead < lookups.size()) table.prefetch(hashes[i + kAhead]);
+    const qsizetype row = lookups[i];
+    partner[std::size_t(row)] = table.find(key(detail::rowAt(newItems, row)), hashes[i]);
+  }
+  std::vector<std::int32_t> matchedOldRows;
+  matchedOldRows.reserve(std::size_t(std::min(oldCount, newCount)));
+  for (std::int32_t old : partner)
+    if (old >= 0) matchedOldRows.push_back(old);
 
   // D3, D4: anchors among the matches, anchored flags of the old rows.
   std::vector<char> isAnchor(matchedOldRows.size(), 0);
-  for (qsizetype position : longestIncreasingSubsequence(matchedOldRows)) isAnchor[std::size_t(position)] = 1;
+  detail::markLongestIncreasingSubsequence(matchedOldRows.data(), matchedOldRows.size(), isAnchor);
   std::vector<char> anchored(std::size_t(oldCount), 0);
 
   // D5: classification of the new rows.
   std::size_t match = 0;
   for (qsizetype row = 0; row < newCount; ++row) {
-    const qint64 old = partner[std::size_t(row)];
+    const std::int32_t old = partner[std::size_t(row)];
     const auto& newItem = detail::rowAt(newItems, row);
     if (old < 0 || !isAnchor[match++]) {
       diff.inserts.push_back({qint64(row), newItem});

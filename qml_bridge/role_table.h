@@ -70,16 +70,16 @@ RoleSpec<detail::MemberClass<Member>> role(const char* name) {
   if constexpr (std::is_function_v<Type>) {
     spec.get = [](const Item& item, const RoleSpec<Item>&) { return toQmlValue((item.*Member)()); };
     spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>&) -> bool {
-      return (a.*Member)() != (b.*Member)();
+      return valuesDiffer((a.*Member)(), (b.*Member)());
     };
   } else {
     spec.get = [](const Item& item, const RoleSpec<Item>&) { return toQmlValue(item.*Member); };
     spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>&) -> bool {
-      return a.*Member != b.*Member;
+      return valuesDiffer(a.*Member, b.*Member);
     };
     spec.assign = [](Item& item, const QVariant& value) -> bool {
       Type converted = fromQmlValue<Type>(value);
-      if (!(item.*Member != converted)) return false;
+      if (!valuesDiffer(item.*Member, converted)) return false;
       item.*Member = std::move(converted);
       return true;
     };

@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "build_settings.h"
 #include "core/app_controller/app_controller.h"
@@ -75,6 +77,8 @@ class TlsConfigurationSetup {
 };
 
 void TlsConfigurationSetup::apply(const std::string& mediaServerCert) {
+  // The window's first frame goes first.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
   QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
   QList<QSslCertificate> certificates = configuration.caCertificates();
   certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
@@ -137,6 +141,9 @@ void quitAfterFirstFrameIfAsked() {
           global::quitApp(QCoreApplication::instance());
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    // The render thread may have drawn the first frame already; ask for one more
+    // so that a frame is sure to follow the connection.
+    window->update();
     return;
   }
 }

@@ -83,6 +83,10 @@ QString GuardedView::describe(bool flag, double amount, const QVariant& value) {
   };
 }
 
+QVariant GuardedView::getModel() {
+  BRIDGE_SLOT { return model ? QVariant::fromValue(static_cast<QObject*>(model.get())) : QVariant(); };
+}
+
 QString DerivedView::extra() const {
   BRIDGE_SLOT { return QStringLiteral("extra of ") + getName(); };
 }

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <stdexcept>
 
 #include "qml_bridge/bridge_list_model.h"
@@ -56,6 +57,10 @@ class GuardedView : public bridge::BridgeObject {
   QVariant fail(const QString& text);
   void ping(const QString& text);
   QString describe(bool flag, double amount, const QVariant& value);
+  QVariant getModel();  // a model the view owns, handed to QML
+
+ public:
+  std::unique_ptr<bridge::BridgeListModel> model;
 
  private:
   QString m_name;

@@ -218,4 +218,12 @@ TEST(RowVector, BehavesAsAVectorOutsideASync) {
   QStringList seen;
   for (const QString& s : v) seen << s;
   EXPECT_EQ(seen, (QStringList{"z", "b", "c"}));
+  static_assert(std::ranges::random_access_range<bridge::RowVector<QString>>);
+  EXPECT_TRUE(v == (bridge::RowVector<QString>{"z", "b", "c"}));
+  // A RowVector serves as the new list too.
+  TestModel<TestRow> model;
+  model.rows().assign(rows("A B"));
+  const bridge::RowVector<TestRow> next(rows("B C"));
+  bridge::syncListModel(model, model.rows(), next, keyOf, bridge_test::testRoles());
+  EXPECT_EQ(bridge_test::keysOf(model.rows().toVector()), (QStringList{"B", "C"}));
 }

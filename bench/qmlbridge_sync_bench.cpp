@@ -1,0 +1,162 @@
+// syncListModel against a model reset of the same new list, in the same run, for lists of
+// 100 to 100,000 token-like rows. Each case turns a fixed old list into a new one:
+//   identical, scattered (1 row in 100 changed), append_one, remove_every_second, reverse,
+//   front_to_back, disjoint, shuffle
+// "per_row" is the time per row of the new list, "notifications" the Qt notifications one
+// synchronisation sends (begin/end pairs count once). The reset rows (reset/<case>) replace
+// the whole list with one reset instead.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "qml_bridge/list_model_sync.h"
+#include "qml_bridge/rows_model.h"
+
+namespace {
+
+struct TokenRow {
+  QString key;
+  QString name;
+  QString symbol;
+  qlonglong decimals = 18;
+  qlonglong chainId = 1;
+  double balance = 0;
+};
+
+const bridge::RoleTable<TokenRow>& tokenRoles() {
+  static const bridge::RoleTable<TokenRow> table{
+      bridge::role<&TokenRow::key>("key"),           bridge::role<&TokenRow::name>("name"),
+      bridge::role<&TokenRow::symbol>("symbol"),     bridge::role<&TokenRow::decimals>("decimals"),
+      bridge::role<&TokenRow::chainId>("chainId"),   bridge::role<&TokenRow::balance>("balance"),
+  };
+  return table;
+}
+
+class TokenModel : public bridge::RowsModel<TokenRow> {
+ public:
+  TokenModel() : RowsModel(tokenRoles()) {
+    connect(this, &QAbstractItemModel::rowsInserted, [this] { ++notifications; });
+    connect(this, &QAbstractItemModel::rowsRemoved, [this] { ++notifications; });
+    connect(this, &QAbstractItemModel::dataChanged, [this] { ++notifications; });
+    connect(this, &QAbstractItemModel::modelReset, [this] { ++notifications; });
+  }
+  bridge::RowVector<TokenRow>& rows() { return m_items; }
+  void reset(const std::vector<TokenRow>& rows) { resetItems(rows); }
+  long notifications = 0;
+};
+
+// Fresh strings for every row, as a refresh computed from backend data has.
+TokenRow makeRow(long id, const char* prefix = "token") {
+  TokenRow row;
+  row.key = QStringLiteral("%1-%2").arg(QLatin1String(prefix)).arg(id);
+  row.name = QStringLiteral("Token number %1").arg(id);
+  row.symbol = QStringLiteral("T%1").arg(id);
+  row.balance = double(id) * 0.5;
+  return row;
+}
+
+std::vector<TokenRow> oldList(long n) {
+  std::vector<TokenRow> rows;
+  rows.reserve(std::size_t(n));
+  for (long i = 0; i < n; ++i) rows.push_back(makeRow(i));
+  return rows;
+}
+
+std::vector<TokenRow> newList(const std::string& kind, long n) {
+  std::vector<TokenRow> rows = oldList(n);  // fresh copies
+  if (kind == "scattered") {
+    for (long i = 0; i < n; i += 100) rows[std::size_t(i)].balance += 1;
+  } else if (kind == "append_one") {
+    rows.push_back(makeRow(n));
+  } else if (kind == "remove_every_second") {
+    std::vector<TokenRow> kept;
+    for (long i = 0; i < n; i += 2) kept.push_back(rows[std::size_t(i)]);
+    rows = kept;
+  } else if (kind == "reverse") {
+    std::reverse(rows.begin(), rows.end());
+  } else if (kind == "front_to_back") {
+    std::rotate(rows.begin(), rows.begin() + 1, rows.end());
+  } else if (kind == "disjoint") {
+    rows.clear();
+    for (long i = 0; i < n; ++i) rows.push_back(makeRow(i, "other"));
+  } else if (kind == "shuffle") {
+    QRandomGenerator random(42);
+    for (std::size_t i = rows.size() - 1; i > 0; --i) std::swap(rows[i], rows[random.bounded(quint32(i + 1))]);
+  }
+  return rows;
+}
+
+const char* const kCases[] = {"identical", "scattered",     "append_one", "remove_every_second",
+                              "reverse",   "front_to_back", "disjoint",   "shuffle"};
+
+struct Lists {
+  std::vector<TokenRow> before;
+  std::vector<TokenRow> after;
+};
+
+const Lists& lists(const std::string& kind, long n) {
+  static std::map<std::pair<std::string, long>, Lists> cache;
+  auto [it, added] = cache.try_emplace({kind, n});
+  if (added) it->second = Lists{oldList(n), newList(kind, n)};
+  return it->second;
+}
+
+void run(benchmark::State& state, const std::string& kind, bool reset) {
+  const long n = long(state.range(0));
+  const Lists& l = lists(kind, n);
+  TokenModel model;
+  long notifications = 0;
+  std::vector<TokenRow> fresh;
+  for (auto _ : state) {
+    // Outside the timing: the model holds the old list, and the new list has just been
+    // computed (as a module computes it right before it synchronises), so it is in cache.
+    state.PauseTiming();
+    model.rows().assign(l.before);
+    fresh = l.after;
+    model.notifications = 0;
+    state.ResumeTiming();
+    if (reset) {
+      model.reset(fresh);
+    } else {
+      bridge::syncListModel(model, model.rows(), fresh, [](const TokenRow& r) -> const QString& { return r.key; },
+                            tokenRoles());
+    }
+    notifications = model.notifications;
+  }
+  state.counters["per_row"] = benchmark::Counter(double(l.after.size()),
+                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["notifications"] = double(notifications);
+}
+
+void registerAll() {
+  for (const char* kind : kCases) {
+    for (const char* mode : {"sync", "reset"}) {
+      const bool reset = std::string(mode) == "reset";
+      benchmark::RegisterBenchmark((std::string(mode) + "/" + kind).c_str(),
+                                   [kind = std::string(kind), reset](benchmark::State& s) { run(s, kind, reset); })
+          ->Arg(100)
+          ->Arg(1000)
+          ->Arg(10000)
+          ->Arg(100000)
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QGuiApplication app(argc, argv);
+  registerAll();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,9 @@
+#include "records/gif/gif_dto.h"
+
+#include "records/json/json_tree.h"
+
+namespace records::gif {
+
+nlohmann::ordered_json gifItemToJson(const std::vector<GifDto>& gifs) { return toTree(gifs); }
+
+}  // namespace records::gif

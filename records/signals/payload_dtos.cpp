@@ -1,0 +1,74 @@
+#include "records/signals/payload_dtos.h"
+
+#include <nlohmann/json.hpp>
+
+namespace signal_records {
+
+StatusUpdateDto readStatusUpdateDto(JsonReader& in) {
+  StatusUpdateDto update;
+  LenientRecordCodec<StatusUpdateDto>::readFresh(in, update);
+  return update;
+}
+
+SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
+  SettingsFieldDto entry;
+  if (in.peek() != TokenKind::Object) {
+    in.skipValue();
+    return entry;
+  }
+  in.beginObject();
+  JsonReader::ObjectCursor cursor;
+  std::string_view name;
+  while (in.nextMember(cursor, name)) {
+    if (name == "name") {
+      readText(in, entry.name);
+    } else if (name == "value") {
+      auto value = std::make_shared<nlohmann::ordered_json>();
+      in.readRaw(*value);
+      entry.value = std::move(value);
+    } else {
+      in.skipValue();
+    }
+  }
+  return entry;
+}
+
+namespace {
+
+struct ImageEntry {
+  std::string type;
+  std::string localUrl;
+};
+constexpr auto recordFields(Of<ImageEntry>) {
+  return table<ImageEntry>("ImageEntry", lenient("type", &ImageEntry::type),
+                           lenient("localUrl", &ImageEntry::localUrl));
+}
+
+}  // namespace
+
+ImagePair readImagesFromArray(JsonReader& in) {
+  ImagePair images;
+  if (in.peek() != TokenKind::Array) {
+    in.skipValue();
+    return images;
+  }
+  in.beginArray();
+  JsonReader::ArrayCursor cursor;
+  while (in.nextElement(cursor)) {
+    ImageEntry entry;
+    LenientRecordCodec<ImageEntry>::readFresh(in, entry);
+    if (entry.type == "thumbnail")
+      images.thumbnail = std::move(entry.localUrl);
+    else if (entry.type == "large")
+      images.large = std::move(entry.localUrl);
+  }
+  return images;
+}
+
+std::shared_ptr<InstallationDto> readInstallationDto(JsonReader& in) {
+  auto installation = std::make_shared<InstallationDto>();
+  LenientRecordCodec<InstallationDto>::readFresh(in, *installation);
+  return installation;
+}
+
+}  // namespace signal_records

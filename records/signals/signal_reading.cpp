@@ -1,0 +1,88 @@
+#include "records/signals/signal_reading.h"
+
+#include <charconv>
+#include <vector>
+
+namespace signal_records {
+
+namespace {
+
+// A number's text as the reader validated it, without a leading plus sign.
+std::string_view numberText(JsonReader& in) {
+  std::string_view text = in.readRawText();
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  return text;
+}
+
+}  // namespace
+
+KeyNotFoundError::KeyNotFoundError(std::string_view key)
+    : ValueError(std::string("key not found: ").append(key)), m_key(key) {}
+
+void failKeyNotFound(std::string_view key) { throw KeyNotFoundError(key); }
+
+void readText(JsonReader& in, std::string& value) {
+  if (in.peek() == TokenKind::String) {
+    in.readString(value);
+  } else {
+    in.skipValue();
+    value.clear();
+  }
+}
+
+std::string readText(JsonReader& in) {
+  std::string value;
+  readText(in, value);
+  return value;
+}
+
+std::int64_t readInteger(JsonReader& in) {
+  const TokenKind kind = in.peek();
+  if (kind != TokenKind::Number && kind != TokenKind::NegativeNumber) {
+    in.skipValue();
+    return 0;
+  }
+  const std::string_view text = numberText(in);
+  // Fractions and exponents make a float, which is not an integer; so is a value
+  // beyond the signed 64-bit range.
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return value;
+}
+
+double readFloat(JsonReader& in) {
+  const TokenKind kind = in.peek();
+  if (kind != TokenKind::Number && kind != TokenKind::NegativeNumber) {
+    in.skipValue();
+    return 0;
+  }
+  const std::string_view text = numberText(in);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return 0;
+  return value;
+}
+
+bool readBoolean(JsonReader& in) {
+  if (in.peek() == TokenKind::Boolean) return in.readBool();
+  in.skipValue();
+  return false;
+}
+
+void requireKeys(std::string_view objectText, const std::string_view* keys, std::size_t count) {
+  std::vector<bool> present(count, false);
+  JsonReader in(objectText, Mode::Lenient);
+  in.beginObject();
+  JsonReader::ObjectCursor cursor;
+  std::string_view name;
+  while (in.nextMember(cursor, name)) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (keys[i] == name) present[i] = true;
+    in.skipValue();
+  }
+  for (std::size_t i = 0; i < count; ++i)
+    if (!present[i]) failKeyNotFound(keys[i]);
+}
+
+}  // namespace signal_records

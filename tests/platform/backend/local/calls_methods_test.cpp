@@ -1,0 +1,100 @@
+// The local backend's rows for the wrapper calls of the backend bridge: every one
+// answers a well-formed result on its main road and a params error on bad input.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/local/backend.h"
+#include "platform/backend/veltrix_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+std::string take(char* p) {
+  std::string out = p ? p : "";
+  Free(p);
+  return out;
+}
+
+json call(const std::string& method, const std::string& params) {
+  std::string request = R"({"jsonrpc":"2.0","id":3,"method":")" + method + R"(","params":)" + params + "}";
+  return json::parse(take(CallPrivateRPC(request.data())));
+}
+
+class CallsMethods : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("veltrix-calls-" + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    take(Logout());
+    std::string init = json{{"dataDir", m_dir.string()}, {"logDir", (m_dir / "logs").string()}}.dump();
+    take(InitializeApplication(init.data()));
+    local_backend::Backend::instance().profiles().put(
+        m_keyUid, json{{"name", "Calm Red Heron"}, {"timestamp", 1}, {"key-uid", m_keyUid}, {"images", json::array()},
+                       {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
+    local_backend::Backend::instance().activate(m_keyUid);
+  }
+  void TearDown() override {
+    take(Logout());
+    fs::remove_all(m_dir);
+  }
+  fs::path m_dir;
+  std::string m_keyUid = "0x" + std::string(64, 'c');
+};
+
+TEST_F(CallsMethods, MainRoadsAnswerResults) {
+  struct Case {
+    const char* method;
+    const char* params;
+    const char* result;
+  } cases[] = {
+      {"accounts_getTokenPreferences", "[]", "[]"},
+      {"wallet_getHourlyMarketValues", R"(["ETH","usd",168,1])", "[]"},
+      {"wallet_getDailyMarketValues", R"(["ETH","usd",1,true,12])", "[]"},
+      {"ens_getName", R"([1,"0xab"])", R"("")"},
+      {"zephelext_deleteSavedAddress", R"(["0xab",false])", "null"},
+      {"zephelext_activityCenterNotifications", R"([{"cursor":"","limit":20,"activityTypes":[3],"readType":3}])",
+       R"({"cursor":"","notifications":[]})"},
+      {"zephelext_activityCenterNotificationsCount", R"([{"activityTypes":[3,29],"readType":2}])", R"({"3":0,"29":0})"},
+      {"zephelext_emojiReactionsByChatID", R"(["chat","",20])", "[]"},
+      {"zephelext_emojiReactionsByChatIDMessageID", R"(["chat","m"])", "[]"},
+      {"settings_notificationsGetExGlobalMentions", R"(["chat"])", "false"},
+      {"settings_notificationsGetExOtherMessages", R"(["chat"])", "false"},
+      {"eth_estimateGas", R"([1,{"to":"0xab"}])", R"("0x5208")"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0x77359400","0x0"])", "15"},
+      {"wallet_setCustomTxDetails", R"([{"routerInputParamsUuid":"u","pathName":"p","chainID":1},{"gasFeeMode":3}])",
+       "null"},
+      {"permissions_addDappPermissions", R"([{"dapp":"d","address":"0x1","permissions":["web3"]}])", "null"},
+      {"permissions_addDappPermissions", R"([{"dapp":"d","address":"0x1","permissions":[]}])", "null"},
+      {"permissions_deleteDappPermissionsByNameAndAddress", R"(["d","0x1"])", "null"},
+  };
+  for (const auto& c : cases) {
+    const auto reply = call(c.method, c.params);
+    ASSERT_TRUE(reply.contains("result")) << c.method << ": " << reply.dump();
+    EXPECT_EQ(reply["result"].dump(), c.result) << c.method;
+  }
+  const auto fees = call("wallet_getSuggestedFees", "[1]")["result"];
+  EXPECT_EQ(fees["maxFeePerGasMedium"], "2");
+  EXPECT_EQ(fees["eip1559Enabled"], true);
+}
+
+TEST_F(CallsMethods, RouteRequestIsAcceptedAndBadInputIsAParamsError) {
+  EXPECT_EQ(call("wallet_getSuggestedRoutesAsync", R"([{"uuid":"u-1","sendType":0}])")["result"], nullptr);
+  for (const auto& [method, params] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"wallet_getSuggestedRoutesAsync", "[{}]"},
+           {"permissions_addDappPermissions", "[null]"},
+           {"permissions_addDappPermissions", R"([{"dapp":"d"}])"},
+           {"zephelext_deleteSavedAddress", R"(["0xab"])"},
+           {"ens_getName", "[1]"}}) {
+    EXPECT_EQ(call(method, params)["error"]["code"], -32602) << method << params;
+  }
+  EXPECT_EQ(call("zephelext_messageByMessageID", R"(["m"])")["error"]["message"], "message not found");
+}
+
+}  // namespace

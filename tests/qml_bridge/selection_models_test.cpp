@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QJSEngine>
+
+#include <memory>
+
+#include "bridge_fixture.h"
+#include "qml_bridge/discord_channels_model.h"
+#include "qml_bridge/discord_file_list_model.h"
+#include "qml_bridge/guard_check.h"
+#include "qml_bridge/messages_model.h"
+
+using bridge::DiscordChannelsModel;
+using bridge::DiscordFileListModel;
+
+namespace {
+
+// Logs a model's dataChanged notifications and its own selection signals, in order.
+class EditLog {
+ public:
+  explicit EditLog(QAbstractItemModel& model) {
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [this](const QModelIndex& a, const QModelIndex& b, const QList<int>& roles) {
+                       QStringList numbers;
+                       for (int role : roles) numbers << QString::number(role);
+                       lines << QStringLiteral("changed %1-%2 [%3]").arg(a.row()).arg(b.row()).arg(numbers.join(','));
+                     });
+    if (auto* files = qobject_cast<DiscordFileListModel*>(&model)) {
+      QObject::connect(files, &DiscordFileListModel::selectedCountChanged, [this] { lines << "selectedCountChanged"; });
+      QObject::connect(files, &DiscordFileListModel::selectedFilesValidChanged,
+                       [this] { lines << "selectedFilesValidChanged"; });
+    }
+    if (auto* channels = qobject_cast<DiscordChannelsModel*>(&model))
+      QObject::connect(channels, &DiscordChannelsModel::hasSelectedItemsChanged,
+                       [this] { lines << "hasSelectedItemsChanged"; });
+  }
+  QStringList take() { return std::exchange(lines, {}); }
+
+ private:
+  QStringList lines;
+};
+
+struct Edit {
+  const char* name;
+  int row;  // -1: an invalid index
+  int role;
+  QVariant value;
+  bool answer;
+  QStringList sent;
+};
+
+}  // namespace
+
+TEST(SelectionModels, FileListEdits) {
+  const Edit edits[] = {
+      {"same selected value", 0, 260, false, true, {}},
+      {"toggle selected", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged"}},
+      {"validated", 1, 261, false, true, {"changed 1-1 [261]", "selectedFilesValidChanged"}},
+      {"file path", 1, 257, "c.json", true, {"changed 1-1 [257]"}},
+      {"error code from a number text", 0, 259, "12", true, {"changed 0-0 [259]"}},
+      {"error code from no number", 0, 259, "abc", true, {"changed 0-0 [259]"}},
+      {"role of the channels model", 0, 262, true, false, {}},
+      {"role below the range", 0, 256, true, false, {}},
+      {"row out of range", 2, 260, true, false, {}},
+      {"invalid index", -1, 260, true, false, {}},
+  };
+  DiscordFileListModel model;
+  model.setItems({{"a.json", "", 0, false, false}, {"b.json", "", 0, false, true}});
+  EditLog log(model);
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    const QModelIndex index = e.row < 0 ? QModelIndex() : model.index(e.row, 0);
+    if (e.row >= 2) EXPECT_FALSE(index.isValid());
+    EXPECT_EQ(model.setData(index, e.value, e.role), e.answer);
+    EXPECT_EQ(log.take(), e.sent);
+  }
+  EXPECT_TRUE(model.items()[0].selected);
+  EXPECT_EQ(model.items()[0].errorCode, 0);  // "abc" gives 0
+  EXPECT_FALSE(model.items()[1].validated);
+  EXPECT_EQ(model.items()[1].filePath, "c.json");
+  EXPECT_EQ(model.data(model.index(1, 0), 257), QVariant(QStringLiteral("c.json")));
+  EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "filePath"}, {258, "errorMessage"}, {259, "errorCode"},
+                                                       {260, "selected"}, {261, "validated"}}));
+}
+
+TEST(SelectionModels, ChannelEdits) {
+  const Edit edits[] = {
+      {"toggle selected", 0, 262, true, true, {"changed 0-0 [262]", "hasSelectedItemsChanged"}},
+      {"rename", 0, 259, "general", true, {"changed 0-0 [259]"}},
+      {"same name", 0, 259, "general", true, {}},
+      {"role above the range", 0, 263, true, false, {}},
+  };
+  DiscordChannelsModel model;
+  model.setItems({{"1", "c1", "chat", "", "a.json", false}});
+  EditLog log(model);
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(model.setData(model.index(e.row, 0), e.value, e.role), e.answer);
+    EXPECT_EQ(log.take(), e.sent);
+  }
+  EXPECT_EQ(model.items()[0].name, "general");
+  EXPECT_EQ(model.roleNames().value(262), "selected");
+}
+
+TEST(MessagesModel, StartsEmptyAndAloneButSharesItsMetaObject) {
+  std::unique_ptr<bridge::MessagesModel> first = bridge::newMessagesModel();
+  std::unique_ptr<bridge::MessagesModel> second = bridge::newMessagesModel();
+  for (bridge::MessagesModel* model : {first.get(), second.get()}) {
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->property("count"), QVariant(qlonglong(0)));
+    EXPECT_EQ(model->property("newMessagesCount"), QVariant(qlonglong(0)));
+    EXPECT_TRUE(model->firstUnseenMessageId().isEmpty());
+    EXPECT_TRUE(model->outgoingStatusByMessageId().isEmpty());
+    EXPECT_EQ(QJSEngine::objectOwnership(model), QJSEngine::CppOwnership);
+  }
+  EXPECT_EQ(first->metaObject(), second->metaObject());
+  EXPECT_NE(&first->outgoingStatusByMessageId(), &second->outgoingStatusByMessageId());
+  EXPECT_EQ(bridge::unguardedEntries(*first), QStringList());
+}

@@ -120,6 +120,8 @@ struct SettingsFieldDto {
 // an object leaves the defaults.
 SettingsDto toSettingsDto(const nlohmann::ordered_json& node);
 SettingsDto toSettingsDto(std::string_view jsonText);
+// The same reader under the name the signal decoders use.
+inline SettingsDto readSettingsDto(std::string_view jsonText) { return toSettingsDto(jsonText); }
 PinnedMailservers toPinnedMailservers(const nlohmann::ordered_json& node);
 CurrentUserStatus toCurrentUserStatus(const nlohmann::ordered_json& node);
 SettingsFieldDto toSettingsFieldDto(const nlohmann::ordered_json& node);

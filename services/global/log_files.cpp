@@ -1,49 +1,70 @@
 #include "services/global/log_files.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <system_error>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
 
 namespace global {
 
 namespace {
-constexpr std::size_t kMaxLogFiles = 200;
 
-bool endsWithLog(std::string path) {
-  std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
-  return path.ends_with(".log");
+namespace fs = std::filesystem;
+
+bool hasLogSuffix(const std::string& path) {
+  constexpr std::string_view kSuffix = ".log";
+  if (path.size() < kSuffix.size()) return false;
+  for (std::size_t i = 0; i < kSuffix.size(); ++i) {
+    char c = path[path.size() - kSuffix.size() + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kSuffix[i]) return false;
+  }
+  return true;
 }
+
+[[noreturn]] void listingFailed(const fs::path& folder, const std::error_code& error) {
+  throw IoError("listing " + folder.string() + " failed: " + error.message());
+}
+
 }  // namespace
 
-std::string collectLogFilesJson(const std::string& dataFolder) {
-  namespace fs = std::filesystem;
-  nlohmann::ordered_json files = nlohmann::ordered_json::array();
-  std::string root = dataFolder;
-  if (!root.empty() && (root.back() == '/' || root.back() == '\\')) root.pop_back();
+std::string collectLogFilesJson(std::string_view dataFolder) {
+  nlohmann::json paths = nlohmann::json::array();
+  if (!dataFolder.empty() && (dataFolder.back() == '/' || dataFolder.back() == '\\')) dataFolder.remove_suffix(1);
   std::error_code error;
-  if (root.empty() || !fs::is_directory(root, error)) return files.dump();
+  if (dataFolder.empty() || !fs::is_directory(fs::path(dataFolder), error)) return "[]";
 
-  std::vector<fs::path> pending{fs::path(root)};
+  const fs::path root(dataFolder);
+  // Relative folders still to list; the one added last is listed next.
+  std::vector<fs::path> pending{fs::path()};
   while (!pending.empty()) {
-    const fs::path folder = pending.back();
+    const fs::path relative = std::move(pending.back());
     pending.pop_back();
-    fs::directory_iterator it(folder, error);
-    if (error) continue;  // an unreadable folder is skipped
-    for (const fs::directory_entry& entry : it) {
+    const fs::path folder = relative.empty() ? root : root / relative;
+
+    fs::directory_iterator entries(folder, error);
+    if (error) continue;  // a folder that cannot be opened is skipped
+    for (; entries != fs::directory_iterator(); entries.increment(error)) {
+      if (error) listingFailed(folder, error);
+      const fs::directory_entry& entry = *entries;
+      // The entry's own type: a link is never resolved.
       const fs::file_status status = entry.symlink_status(error);
-      if (error || fs::is_symlink(status)) continue;
+      if (error) continue;  // vanished since it was listed
+      if (fs::is_symlink(status)) continue;
       if (fs::is_directory(status)) {
-        pending.push_back(entry.path());
+        pending.push_back(relative / entry.path().filename());
         continue;
       }
-      if (files.size() >= kMaxLogFiles) return files.dump();
-      if (endsWithLog(entry.path().string())) files.push_back(entry.path().string());
+      if (paths.size() >= kMaxLogFiles) return paths.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      std::string path = entry.path().string();
+      if (hasLogSuffix(path)) paths.push_back(std::move(path));
     }
+    if (error) listingFailed(folder, error);
   }
-  return files.dump();
+  return paths.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace global

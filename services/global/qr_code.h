@@ -1,5 +1,4 @@
-// A text as a QR code: the SVG document of its symbol (drawn by qrcodegen at
-// medium error correction, boosted), one 1x1 square per dark module.
+// QR codes drawn as SVG documents, for the interface to show a text as a code.
 #pragma once
 
 #include <string>
@@ -7,8 +6,11 @@
 
 namespace global {
 
-// Raises ValueError "Error generating QR Code" for a text too long for version 40.
+// The SVG document of the text's QR symbol (medium error correction, raised where
+// that costs no larger version), with `border` light modules around it, on one line.
+// A text too long for the largest symbol is a ValueError "Error generating QR Code".
 std::string generateQRCodeSVG(std::string_view text, int border);
+
 // "data:image/svg+xml;utf8," followed by the document with a border of 2.
 std::string qrCodeDataUrl(std::string_view text);
 

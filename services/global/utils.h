@@ -1,68 +1,72 @@
-// The utilities object QML reaches as globalUtils: path and file-URI conversion,
-// the support bot's chat key, the log-file list, aliases, emoji hashes and colour
-// ids, amount and hexadecimal conversions, HTML escaping and plain text, QR codes,
-// public-key forms, format checks and a reachability check of a URL. It keeps no
-// state; errors of a slot body stop at the bridge's boundary guard.
+// The utilities object QML reaches as globalUtils: conversions and checks the
+// interface calls synchronously, without a module behind them. It keeps no state:
+// every slot is a function of its arguments and of the outside world (environment,
+// files, backend, network).
 #pragma once
 
 #include <QString>
+#include <chrono>
+#include <string>
+#include <string_view>
 
 #include "qml_bridge/bridge_object.h"
 
 namespace global {
 
+// A file URI chosen in the interface as a local path: "file://" and "file:" removed,
+// %XX escapes decoded (a "+" stays), leading slashes removed except the root "/" of
+// an absolute path where paths begin with one.
+std::string fromPathUri(std::string_view path);
+
+// The uncompressed key ("0x04" and 128 hexadecimal digits) of a compressed chat key;
+// an uncompressed key is returned as it is.
+std::string toDecompressedPk(std::string_view compressedKey);
+// A compressed community key and the uncompressed key, both ways.
+std::string toDecompressedCommunityKey(std::string_view publicKey);
+std::string toCompressedCommunityKey(std::string_view publicKey);
+// These three never fail: a failure prints one line on standard output and gives "".
+
+// Whether the URL answers a HEAD request with status 200, redirects followed (at
+// most 5). Only http and https; the whole exchange ends after `timeout`.
+bool isReachableUrl(const QString& url, std::chrono::milliseconds timeout);
+
 class Utils : public bridge::BridgeObject {
   Q_OBJECT
 
  public:
-  explicit Utils(QObject* parent = nullptr) : BridgeObject(parent) {}
+  explicit Utils(QObject* parent = nullptr);
+
+  // How long isValidURL waits for the whole exchange before it answers false.
+  static constexpr std::chrono::milliseconds kUrlCheckTimeout{10'000};
 
  public slots:
-  QString fromPathUri(const QString& path) const;
-  QString toFileUri(const QString& path) const;
-  QString getVeltrixSupportBotChatKey() const;
-  QString collectLogFilesJson() const;
-  bool isAlias(const QString& value) const;
-  QString generateAlias(const QString& publicKey) const;
-  QString eth2Hex(double eth) const;
-  QString wei2Eth(const QString& wei, qlonglong decimals) const;
-  QString hexToDec(const QString& hexValue) const;
-  QString hex2Ascii(const QString& value) const;
-  QString ascii2Hex(const QString& value) const;
-  QString gwei2Hex(double gwei) const;
-  QString qrCode(const QString& text) const;
-  QString plainText(const QString& text) const;
-  QString escapeHtml(const QString& text) const;
-  QString getEmojiHashAsJson(const QString& publicKey) const;
-  qlonglong getColorId(const QString& publicKey) const;
-  QString getCompressedPk(const QString& publicKey) const;
-  QString getDecompressedPk(const QString& compressedKey) const;
-  QString decompressCommunityKey(const QString& publicKey) const;
-  QString compressCommunityKey(const QString& publicKey) const;
-  bool isCompressedPubKey(const QString& publicKey) const;
-  QString changeCommunityKeyCompression(const QString& publicKey) const;
-  bool isValidURL(const QString& url) const;
-  bool isHexFormat(const QString& value) const;
-  bool isChatKey(const QString& value) const;
-  bool isBase64DataUrl(const QString& str) const;
+  QString fromPathUri(const QString& path);
+  QString toFileUri(const QString& path);
+  QString getVeltrixSupportBotChatKey();
+  QString collectLogFilesJson();
+  bool isAlias(const QString& value);
+  QString generateAlias(const QString& publicKey);
+  QString eth2Hex(double eth);
+  QString wei2Eth(const QString& wei, qlonglong decimals);
+  QString hexToDec(const QString& hexValue);
+  QString hex2Ascii(const QString& value);
+  QString ascii2Hex(const QString& value);
+  QString gwei2Hex(double gwei);
+  QString qrCode(const QString& text);
+  QString plainText(const QString& text);
+  QString escapeHtml(const QString& text);
+  QString getEmojiHashAsJson(const QString& publicKey);
+  qlonglong getColorId(const QString& publicKey);
+  QString getCompressedPk(const QString& publicKey);
+  QString getDecompressedPk(const QString& compressedKey);
+  QString decompressCommunityKey(const QString& publicKey);
+  QString compressCommunityKey(const QString& publicKey);
+  bool isCompressedPubKey(const QString& publicKey);
+  QString changeCommunityKeyCompression(const QString& publicKey);
+  bool isValidURL(const QString& url);
+  bool isHexFormat(const QString& value);
+  bool isChatKey(const QString& value);
+  bool isBase64DataUrl(const QString& str);
 };
-
-// A file URI (or a plain path) as a local path: "file://" and "file:" removed,
-// percent escapes decoded (an escape without two hex digits and "+" stay as they
-// are). An absolute path keeps its one root "/"; other leading slashes go, and a
-// drive path ("C:/...") stands without one.
-QString fromPathUri(const QString& path);
-
-// The text helpers behind the slots, for the program's own callers.
-std::string fromPathUriText(std::string_view path);
-// Hexadecimal text (optional "0x"/"0X"; "_" and blanks after a digit skipped) as a
-// decimal text; ValueError "[c] is not a hexadecimal character" otherwise.
-std::string hexToDecimalText(std::string_view hexValue);
-std::string hexToAsciiText(std::string_view value);
-std::string asciiToHexText(std::string_view value);
-std::string escapeHtmlText(std::string_view text);
-// True when a HEAD request answers 200 within 10 seconds (at most 5 redirects,
-// http and https only).
-bool isReachableUrl(const QString& url);
 
 }  // namespace global

@@ -1,7 +1,5 @@
 #include "services/global/visual_identity.h"
 
-#include <QString>
-#include <QTextDocumentFragment>
 #include <nlohmann/json.hpp>
 
 #include "core/app_controller/exception_type.h"
@@ -14,54 +12,56 @@ namespace global {
 
 namespace {
 
+// These lines carry no topic of their own.
 const vlog::Logger kLog{""};
 
-template <class T, class Body>
-T answered(const char* procName, T empty, Body&& body) {
-  try {
-    return body();
-  } catch (const std::exception& error) {
-    const std::string errName = exceptionTypeName(error);
-    kLog.error("error: ", {{"procName", procName}, {"errName", errName}, {"errDesription", error.what()}});
-    return empty;
-  }
-}
-
-records::rpc::RpcResponse reply(char* (*exportFn)(char*), std::string_view publicKey, const char* errorLine) {
-  records::rpc::RpcResponse response = records::rpc::readRpcResponse(callBackendExport(exportFn, publicKey));
+// The reply of an identity export, read strictly as an envelope. An error reply is
+// logged and read on: its result, normally absent, gives the empty answer.
+records::rpc::RpcResponse identityReply(char* (*identityExport)(char*), std::string_view publicKey,
+                                        std::string_view errorLine) {
+  records::rpc::RpcResponse response = records::rpc::readRpcResponse(callBackendExport(identityExport, publicKey));
   if (response.error) kLog.error(errorLine, {{"errDescription", response.error->message}});
   return response;
+}
+
+void logFailure(const char* procName, const std::exception& error) {
+  kLog.error("error: ", {{"procName", procName}, {"errName", exceptionTypeName(error)}, {"errDesription", error.what()}});
 }
 
 }  // namespace
 
 std::string emojiHashOf(std::string_view publicKey) {
-  return answered<std::string>("emojiHashOf", "[]", [&] {
-    const records::rpc::RpcResponse response = reply(&EmojiHash, publicKey, "error emojiHashOf: ");
-    std::string out = "[";
+  std::vector<std::string> emojis;
+  try {
+    const auto response = identityReply(&EmojiHash, publicKey, "error emojiHashOf: ");
     if (response.result.is_array()) {
-      bool first = true;
-      for (const auto& element : response.result) {
-        if (!first) out += ", ";
-        first = false;
-        out += nlohmann::ordered_json(element.is_string() ? element.get<std::string>() : std::string())
-                   .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-      }
+      emojis.reserve(response.result.size());
+      for (const auto& element : response.result)
+        emojis.push_back(element.is_string() ? element.get<std::string>() : std::string());
     }
-    return out + "]";
-  });
+  } catch (const std::exception& error) {
+    logFailure("emojiHashOf", error);
+    return "[]";
+  }
+  std::string text = "[";
+  for (std::size_t i = 0; i < emojis.size(); ++i) {
+    if (i > 0) text += ", ";
+    // Quotes, backslashes and control characters escaped; the emoji stay UTF-8.
+    text += nlohmann::json(emojis[i]).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+  text += "]";
+  return text;
 }
 
 std::int64_t colorIdOf(std::string_view publicKey) {
-  return answered<std::int64_t>("colorIdOf", 0, [&]() -> std::int64_t {
-    const records::rpc::RpcResponse response = reply(&ColorID, publicKey, "error colorIdOf: ");
-    return response.result.is_number_integer() ? response.result.get<std::int64_t>() : 0;
-  });
-}
-
-std::string htmlToPlainText(std::string_view html) {
-  const QString text = QString::fromUtf8(html.data(), static_cast<qsizetype>(html.size()));
-  return QTextDocumentFragment::fromHtml(text).toPlainText().toStdString();
+  try {
+    const auto response = identityReply(&ColorID, publicKey, "error colorIdOf: ");
+    if (response.result.is_number_integer()) return response.result.get<std::int64_t>();
+    return 0;
+  } catch (const std::exception& error) {
+    logFailure("colorIdOf", error);
+    return 0;
+  }
 }
 
 }  // namespace global

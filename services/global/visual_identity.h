@@ -1,5 +1,6 @@
-// The visual identity of a chat key, computed by the backend (emoji hash, colour
-// id), and the plain text of an HTML fragment. None of them fails towards callers.
+// A chat key's visual identity as the backend computes it: the emoji hash shown
+// beside a user and the colour id of the user's name. Neither ever fails towards
+// its caller: each failure is one ERR line and the empty answer.
 #pragma once
 
 #include <cstdint>
@@ -8,11 +9,11 @@
 
 namespace global {
 
-// The emoji hash of an uncompressed key as a JSON array text; "[]" when there is none.
+// The emoji hash of an uncompressed public key as a JSON array text,
+// ["😀", "🐙", ...] (elements separated by a comma and a blank); "[]" when there is none.
 std::string emojiHashOf(std::string_view publicKey);
-// The colour id of an uncompressed key; 0 when there is none.
+
+// The colour id of an uncompressed public key; 0 when there is none.
 std::int64_t colorIdOf(std::string_view publicKey);
-// What Qt makes of the text read as HTML: tags dropped, entities decoded.
-std::string htmlToPlainText(std::string_view html);
 
 }  // namespace global

@@ -483,7 +483,7 @@ void Service::setBackupPath(const QString& value) {
   BRIDGE_SLOT {
     if (value.toStdString() == m_settings.backupPath) return;
     try {
-      const QString path = global::fromPathUri(value);
+      const QString path = QString::fromStdString(global::fromPathUri(value.toStdString()));
       global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath(path);
       if (!saveSetting("backup-path", path.toStdString()))
         throw RpcException("Failed to save backup path setting");

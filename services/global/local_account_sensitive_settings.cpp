@@ -20,6 +20,7 @@ LocalAccountSensitiveSettings::LocalAccountSensitiveSettings(QString settingsFil
       m_defaultBackupFolder(std::move(defaultBackupFolder)) {}
 
 void LocalAccountSensitiveSettings::setFileName(const QString& fileName) {
+  if (m_settingsFileDir.isEmpty()) return;  // no data folder: no file
   m_file.replace(QDir(m_settingsFileDir).filePath(safeSettingsFileName(fileName)));
 }
 

@@ -45,6 +45,7 @@ LocalAccountSettings::LocalAccountSettings(QString settingsFileDir, bool testMod
     : BridgeObject(parent), m_settingsFileDir(std::move(settingsFileDir)), m_testMode(testMode) {}
 
 void LocalAccountSettings::setFileName(const QString& fileName, const QString& keyUid) {
+  if (m_settingsFileDir.isEmpty()) return;  // no data folder: no file
   const QString name = safeSettingsFileName(fileName);
   const QDir folder(m_settingsFileDir);
   const QString newPath = folder.filePath(name);

@@ -23,7 +23,7 @@ QString key(const char* name) { return QString::fromLatin1(name); }
 LocalAppSettings::LocalAppSettings(const QString& filePath, bool testMode, QString walletConnectProjectId,
                                    QObject* parent)
     : BridgeObject(parent), m_testMode(testMode), m_walletConnectProjectId(std::move(walletConnectProjectId)) {
-  m_file.replace(filePath);
+  if (!filePath.isEmpty()) m_file.replace(filePath);
 }
 
 void LocalAppSettings::store(const char* name, const QVariant& value, void (LocalAppSettings::*changed)()) {

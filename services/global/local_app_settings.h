@@ -35,7 +35,7 @@ class LocalAppSettings : public bridge::BridgeObject {
                  selectedProfileKeyUidChanged)
 
  public:
-  // Opens the store at filePath at once; testMode and walletConnectProjectId are
+  // Opens the store at filePath at once (none for an empty path); testMode and walletConnectProjectId are
   // the start-up values shown read-only.
   LocalAppSettings(const QString& filePath, bool testMode, QString walletConnectProjectId, QObject* parent = nullptr);
 

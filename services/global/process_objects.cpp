@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPointer>
 #include <memory>
+#include <stdexcept>
 
 #include "core/config/feature_flags.h"
 #include "core/foundation/app_quitting.h"
@@ -38,10 +39,22 @@ class ProcessObject {
   std::unique_ptr<T> m_object;
 };
 
+// Before start-up has read the options (code that runs without a program around
+// it, such as a model on its own) there is no data folder: the stores then open
+// no file, and test mode is off.
+bool started() {
+  try {
+    startup::processState();
+    return true;
+  } catch (const std::logic_error&) {
+    return false;
+  }
+}
 QString settingsFolder() {
+  if (!started()) return QString();
   return QDir(QString::fromStdString(startup::folders().dataFolder)).filePath(QStringLiteral("qt"));
 }
-bool testMode() { return startup::appConfig().TEST_MODE; }
+bool testMode() { return started() && startup::appConfig().TEST_MODE; }
 
 ProcessObject<LocalAppSettings> g_localAppSettings;
 ProcessObject<LocalAccountSettings> g_localAccountSettings;
@@ -62,7 +75,8 @@ std::unique_ptr<T> makePlain() {
 
 LocalAppSettings* getLocalAppSettings() {
   return g_localAppSettings.get([] {
-    return std::make_unique<LocalAppSettings>(QDir(settingsFolder()).filePath(QStringLiteral("global")), testMode(),
+    const QString folder = settingsFolder();
+    return std::make_unique<LocalAppSettings>(folder.isEmpty() ? QString() : QDir(folder).filePath("global"), testMode(),
                                               QString::fromLatin1(build_settings::kWalletConnectProjectId));
   });
 }

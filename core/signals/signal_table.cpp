@@ -3,7 +3,10 @@
 #include "records/signals/community_signals.h"
 #include "records/signals/blockchain_health_signal.h"
 #include "records/signals/connector_signals.h"
+#include "records/signals/discord_signals.h"
 #include "records/signals/local_pairing_signal.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/message_status_signals.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
 #include "records/signals/wallet_signal.h"
@@ -25,9 +28,15 @@ SignalTable buildDefaultTable() {
   table.set(T::MailserverRequestExpired, decodeFieldlessSignal<MailserverRequestExpiredSignal>);
   table.set(T::HistoryRequestCompleted, decodeFieldlessSignal<HistoryRequestCompletedSignal>);
   table.set(T::MailserverNotWorking, decodeFieldlessSignal<MailserverNotWorkingSignal>);
-  // Records of community, network, mailserver, connector and connection signals.
+  // Records of message, community, Discord import, network, mailserver, connector and
+  // connection signals.
   {
     using namespace signal_records;
+    table.set(T::MessagesNew, decodeMessageSignal);
+    table.set(T::MessageDelivered, decodeEventRecord<MessageDeliveredSignal>);
+    table.set(T::NotificationReplySent, decodeNotificationReplySentSignal);
+    table.set(T::StorageStatsProgress, decodeEventRecord<StorageStatsProgressSignal>);
+    table.set(T::StorageStatsResult, decodeEventRecord<StorageStatsResultSignal>);
     table.set(T::CommunityFound, decodeCommunitySignal);
     table.set(T::CuratedCommunitiesUpdate, decodeEventRecord<CuratedCommunitiesSignal>);
     for (T type : {T::HistoryArchivesProtocolEnabled, T::HistoryArchivesProtocolDisabled, T::CreatingHistoryArchives,
@@ -38,6 +47,14 @@ SignalTable buildDefaultTable() {
     table.set(T::MemberReevaluationStatus, decodeEventRecord<CommunityMemberReevaluationStatusSignal>);
     table.set(T::CommunityTokenTransactionStatusChanged, decodeEventRecord<CommunityTokenTransactionStatusChangedSignal>);
     table.set(T::CommunityTokenAction, decodeEventRecord<CommunityTokenActionSignal>);
+    table.set(T::DiscordCategoriesAndChannelsExtracted, decodeDiscordCategoriesAndChannelsExtractedSignal);
+    table.set(T::DiscordCommunityImportFinished, decodeEventRecord<DiscordCommunityImportSignal>);
+    table.set(T::DiscordCommunityImportProgress, decodeImportProgressSignal<DiscordCommunityImportProgressSignal>);
+    table.set(T::DiscordCommunityImportCancelled, decodeEventRecord<DiscordCommunityImportCancelledSignal>);
+    table.set(T::DiscordCommunityImportCleanedUp, decodeEventRecord<DiscordCommunityImportCleanedUpSignal>);
+    table.set(T::DiscordChannelImportFinished, decodeEventRecord<DiscordChannelImportFinishedSignal>);
+    table.set(T::DiscordChannelImportProgress, decodeImportProgressSignal<DiscordChannelImportProgressSignal>);
+    table.set(T::DiscordChannelImportCancelled, decodeEventRecord<DiscordChannelImportCancelledSignal>);
     table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
     table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
     table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);

@@ -3,9 +3,11 @@
 #include "records/signals/community_signals.h"
 #include "records/signals/blockchain_health_signal.h"
 #include "records/signals/connector_signals.h"
+#include "records/signals/discord_signals.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
+#include "records/signals/wallet_signal.h"
 
 std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view) {
   return std::make_shared<Signal>(type);
@@ -37,6 +39,14 @@ SignalTable buildDefaultTable() {
     table.set(T::MemberReevaluationStatus, decodeEventRecord<CommunityMemberReevaluationStatusSignal>);
     table.set(T::CommunityTokenTransactionStatusChanged, decodeEventRecord<CommunityTokenTransactionStatusChangedSignal>);
     table.set(T::CommunityTokenAction, decodeEventRecord<CommunityTokenActionSignal>);
+    table.set(T::DiscordCategoriesAndChannelsExtracted, decodeDiscordCategoriesAndChannelsExtractedSignal);
+    table.set(T::DiscordCommunityImportFinished, decodeEventRecord<DiscordCommunityImportSignal>);
+    table.set(T::DiscordCommunityImportProgress, decodeImportProgressSignal<DiscordCommunityImportProgressSignal>);
+    table.set(T::DiscordCommunityImportCancelled, decodeEventRecord<DiscordCommunityImportCancelledSignal>);
+    table.set(T::DiscordCommunityImportCleanedUp, decodeEventRecord<DiscordCommunityImportCleanedUpSignal>);
+    table.set(T::DiscordChannelImportFinished, decodeEventRecord<DiscordChannelImportFinishedSignal>);
+    table.set(T::DiscordChannelImportProgress, decodeImportProgressSignal<DiscordChannelImportProgressSignal>);
+    table.set(T::DiscordChannelImportCancelled, decodeEventRecord<DiscordChannelImportCancelledSignal>);
     table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
     table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
     table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);
@@ -71,6 +81,14 @@ SignalTable buildDefaultTable() {
     table.set(T::LocalBackupCompleted, decodeLocalBackupCompletedSignal);
     table.set(T::LocalPairing, decodeLocalPairingSignal);
     table.set(T::NetworksBlockchainHealthChanged, decodeBlockchainHealthChangedSignal);
+    table.set(T::Wallet, decodeWalletSignal);
+    table.set(T::WalletSignTransactions, decodeWalletSignal);
+    table.set(T::WalletRouterSendingTransactionsStarted, decodeWalletSignal);
+    table.set(T::WalletRouterSignTransactions, decodeWalletSignal);
+    table.set(T::WalletRouterTransactionsSent, decodeWalletSignal);
+    table.set(T::WalletTransactionStatusChanged, decodeWalletSignal);
+    table.set(T::WalletSuggestedRoutes, decodeWalletSignal);
+    table.set(T::WalletTokenListsUpdated, decodeWalletSignal);
   }
   return table;
 }

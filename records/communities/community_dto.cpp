@@ -1,6 +1,6 @@
 #include "records/communities/community_dto.h"
 
-namespace communities {
+namespace records::communities {
 
 CommunityDto toCommunityDto(const nlohmann::ordered_json& value) { return records::fromTree<CommunityDto>(value); }
 
@@ -12,4 +12,4 @@ CommunityMembershipRequestDto toCommunityMembershipRequestDto(const nlohmann::or
   return records::fromTree<CommunityMembershipRequestDto>(value);
 }
 
-}  // namespace communities
+}  // namespace records::communities

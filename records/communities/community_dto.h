@@ -8,7 +8,7 @@
 
 #include "records/signals/signal_reading.h"
 
-namespace communities {
+namespace records::communities {
 
 // A community as the backend sends it. Every key is optional and a value that is
 // not an object is a community with every field at its default: reading it never fails.
@@ -44,7 +44,8 @@ CommunityDto toCommunityDto(const nlohmann::ordered_json& value);
 CommunitySettingsDto toCommunitySettingsDto(const nlohmann::ordered_json& value);
 CommunityMembershipRequestDto toCommunityMembershipRequestDto(const nlohmann::ordered_json& value);
 
-}  // namespace communities
+}  // namespace records::communities
 
 template <>
-struct records::Codec<communities::CommunityDto> : signal_records::LenientRecordCodec<communities::CommunityDto> {};
+struct records::Codec<records::communities::CommunityDto>
+    : signal_records::LenientRecordCodec<records::communities::CommunityDto> {};

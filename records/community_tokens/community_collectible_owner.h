@@ -8,7 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "records/collectibles/collectible_ids.h"
+#include "records/collectibles/collectible_owner.h"
 
 namespace community_tokens {
 

@@ -35,7 +35,7 @@ void TokenActionTypeCodec::read(JsonReader& in, community_tokens::CommunityToken
 std::shared_ptr<Signal> decodeCommunitySignal(SignalType type, std::string_view signalText) {
   auto record = std::make_shared<CommunitySignal>();
   record->signalType = type;
-  if (!readEventOf(signalText, [&](JsonReader& in) { Lenient<communities::CommunityDto>::read(in, record->community); }))
+  if (!readEventOf(signalText, [&](JsonReader& in) { Lenient<records::communities::CommunityDto>::read(in, record->community); }))
     failKeyNotFound("event");
   return record;
 }

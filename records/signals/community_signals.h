@@ -18,13 +18,13 @@ namespace signal_records {
 
 // "community.found": the whole event value is the community.
 struct CommunitySignal : Signal {
-  communities::CommunityDto community;
+  records::communities::CommunityDto community;
 };
 
 // "curated.communities.update": communities are the member values of the
 // "communities" object, in member order.
 struct CuratedCommunitiesSignal : Signal {
-  std::vector<communities::CommunityDto> communities;
+  std::vector<records::communities::CommunityDto> communities;
   std::vector<std::string> unknownCommunities;
 };
 
@@ -85,7 +85,7 @@ struct TokenActionTypeCodec {
 constexpr auto recordFields(Of<CuratedCommunitiesSignal>) {
   using S = CuratedCommunitiesSignal;
   return table<S>("CuratedCommunitiesSignal",
-                  required("communities", &S::communities, MemberValues<communities::CommunityDto>{}),
+                  required("communities", &S::communities, MemberValues<records::communities::CommunityDto>{}),
                   required("unknownCommunities", &S::unknownCommunities));
 }
 constexpr auto recordFields(Of<HistoryArchivesSignal>) {

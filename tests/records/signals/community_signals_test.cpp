@@ -13,7 +13,7 @@ using T = SignalType;
 
 namespace {
 
-std::vector<std::string> idsOf(const std::vector<communities::CommunityDto>& list) {
+std::vector<std::string> idsOf(const std::vector<records::communities::CommunityDto>& list) {
   std::vector<std::string> ids;
   for (const auto& c : list) ids.push_back(c.id);
   return ids;

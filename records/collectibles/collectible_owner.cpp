@@ -1,0 +1,11 @@
+#include "records/collectibles/collectible_owner.h"
+
+#include "records/json/json_tree.h"
+
+namespace collectibles {
+
+nlohmann::ordered_json collectibleBalancesToJson(const std::vector<std::shared_ptr<CollectibleBalance>>& balances) {
+  return records::toTree(balances);
+}
+
+}  // namespace collectibles

@@ -13,6 +13,7 @@
 #include <QResource>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -141,9 +142,14 @@ void quitAfterFirstFrameIfAsked() {
           global::quitApp(QCoreApplication::instance());
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // The render thread may have drawn the first frame already; ask for one more
-    // so that a frame is sure to follow the connection.
+    // The render thread may have drawn the first frame already, and under load a
+    // single request for another can be folded into a frame that was under way.
+    // Asking again until a frame arrives makes sure one follows the connection;
+    // the timer goes with the window.
     window->update();
+    auto* nudge = new QTimer(window);
+    QObject::connect(nudge, &QTimer::timeout, window, &QQuickWindow::update);
+    nudge->start(250);
     return;
   }
 }

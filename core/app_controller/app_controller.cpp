@@ -222,7 +222,7 @@ void AppController::load() {
   fillUserProfile();
   global::setContextProperty("userProfile", m_userProfileVariant);
 
-  if (sensitive->getLocalBackupChosenPath().isEmpty() && !settings.backupPath.empty()) {
+  if (sensitive->readLocalBackupChosenPath().isEmpty() && !settings.backupPath.empty()) {
     sensitive->setLocalBackupChosenPath(qs(settings.backupPath));
   }
 

@@ -5,6 +5,8 @@
 #include "records/signals/connector_signals.h"
 #include "records/signals/discord_signals.h"
 #include "records/signals/local_pairing_signal.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/message_status_signals.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
 #include "records/signals/wallet_signal.h"
@@ -26,9 +28,15 @@ SignalTable buildDefaultTable() {
   table.set(T::MailserverRequestExpired, decodeFieldlessSignal<MailserverRequestExpiredSignal>);
   table.set(T::HistoryRequestCompleted, decodeFieldlessSignal<HistoryRequestCompletedSignal>);
   table.set(T::MailserverNotWorking, decodeFieldlessSignal<MailserverNotWorkingSignal>);
-  // Records of community, network, mailserver, connector and connection signals.
+  // Records of message, community, Discord import, network, mailserver, connector and
+  // connection signals.
   {
     using namespace signal_records;
+    table.set(T::MessagesNew, decodeMessageSignal);
+    table.set(T::MessageDelivered, decodeEventRecord<MessageDeliveredSignal>);
+    table.set(T::NotificationReplySent, decodeNotificationReplySentSignal);
+    table.set(T::StorageStatsProgress, decodeEventRecord<StorageStatsProgressSignal>);
+    table.set(T::StorageStatsResult, decodeEventRecord<StorageStatsResultSignal>);
     table.set(T::CommunityFound, decodeCommunitySignal);
     table.set(T::CuratedCommunitiesUpdate, decodeEventRecord<CuratedCommunitiesSignal>);
     for (T type : {T::HistoryArchivesProtocolEnabled, T::HistoryArchivesProtocolDisabled, T::CreatingHistoryArchives,

@@ -2,15 +2,38 @@
 // extends it with the fields it shows; the signal records carry it whole.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include <nlohmann/json_fwd.hpp>
 
+#include "core/utils/uint256.h"
+#include "records/community_tokens/community_token_types.h"
 #include "records/signals/signal_reading.h"
 
 namespace community_tokens {
 
 // Every key is optional and a value that is not an object (null included) reads as
-// an object without keys: reading it never fails.
-struct CommunityTokenDto {};
+// an object without keys: reading it never fails. The fields below are those the token models show and update; the record's keys are not
+// read yet.
+struct CommunityTokenDto {
+  TokenType tokenType = TokenType::Native;
+  std::string communityId;
+  std::string address;  // the contract address
+  std::string name;
+  std::string symbol;
+  std::string description;
+  UInt256 supply;
+  bool infiniteSupply = false;
+  bool transferable = false;
+  bool remoteSelfDestruct = false;
+  std::int64_t chainId = 0;
+  std::uint8_t deployState = 0;
+  std::string image;
+  std::int64_t decimals = 0;
+  std::string deployer;  // the deploying account's address
+  std::uint8_t privilegesLevel = 0;  // 0 is the owner token
+};
 
 constexpr auto recordFields(records::Of<CommunityTokenDto>) {
   return records::table<CommunityTokenDto>("CommunityTokenDto");

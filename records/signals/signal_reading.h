@@ -147,18 +147,24 @@ void forEachElement(JsonReader& in, F&& onElement) {
   while (in.nextElement(cursor)) onElement();
 }
 
-template <class T>
-struct Lenient<std::vector<T>> {
-  static void read(JsonReader& in, std::vector<T>& value) {
+// A list whose elements ElementCodec reads; anything but an array is an empty list.
+template <class ElementCodec>
+struct ListWith {
+  template <class V>
+  static void read(JsonReader& in, std::vector<V>& value) {
     value.clear();
-    forEachElement(in, [&] { Lenient<T>::read(in, value.emplace_back()); });
+    forEachElement(in, [&] { ElementCodec::read(in, value.emplace_back()); });
   }
-  static void write(JsonWriter& out, const std::vector<T>& value) {
+  template <class V>
+  static void write(JsonWriter& out, const std::vector<V>& value) {
     out.beginArray();
-    for (const auto& element : value) Lenient<T>::write(out, element);
+    for (const auto& element : value) ElementCodec::write(out, element);
     out.endArray();
   }
 };
+
+template <class T>
+struct Lenient<std::vector<T>> : ListWith<Lenient<T>> {};
 
 // Tables keyed by text: one entry per member of an object; a later member of the
 // same name replaces the earlier entry.

@@ -1,5 +1,7 @@
-// Application-wide events raised from QML or modules that end in a notification;
-// the application controller connects each to the notifications manager.
+// The hub of notification requests: modules and services emit one of its signals
+// (the signal is the emitter), and the notifications manager, connected to every
+// one of them with queued connections, decides whether and how to show it. No
+// state, slots or properties; not shown to QML.
 #pragma once
 
 #include <QObject>
@@ -48,7 +50,7 @@ class GlobalEvents : public QObject {
                                              const QString& message);
   void showCommunityMemberUnbannedNotification(const QString& sectionId, const QString& title,
                                                const QString& message);
-  void showNewsMessageNotification(const QString& title, const QString& message);
+  void showNewsMessageNotification(const QString& id, const QString& title);
 };
 
 }  // namespace global

@@ -1,34 +1,58 @@
-// The locally stored settings of one profile (QML: localAccountSettings), in an
-// INI file under the data folder named after the profile's key UID.
+// Two per-profile values kept on the local disk (QML: localAccountSettings): the
+// user's answer about keeping the login secret in the system's credential store,
+// and whether the profile was made by the onboarding flow just run. One INI file
+// per profile in the data folder's "qt" folder, named after the profile's name
+// made safe as a file name (see safeSettingsFileName). No file is open until a
+// profile is chosen.
 #pragma once
 
-#include <QObject>
 #include <QString>
 
+#include "qml_bridge/bridge_object.h"
 #include "services/global/settings_file.h"
 
 namespace global {
 
-class LocalAccountSettings : public QObject {
+// A profile name as a file name that stays inside its folder: "%", "/", "\",
+// NUL and other control characters, a leading "." and every dot of a run of dots
+// are percent-encoded (UTF-8 bytes, upper-case hex), and the result is capped at
+// 200 bytes without cutting an escape or a character. An empty name gives "%00".
+QString safeSettingsFileName(const QString& name);
+
+class LocalAccountSettings : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(bool freshProfile READ getFreshProfile NOTIFY freshProfileChanged)
+  Q_PROPERTY(QString storeToKeychainValue READ getStoreToKeychainValue WRITE setStoreToKeychainValue NOTIFY
+                 storeToKeychainValueChanged)
+  Q_PROPERTY(bool freshProfile READ isFreshProfile NOTIFY freshProfileChanged)
 
  public:
-  explicit LocalAccountSettings(QString rootDirectory, QObject* parent = nullptr);
+  LocalAccountSettings(QString settingsFileDir, bool testMode, QObject* parent = nullptr);
 
-  // Points the object at the profile's file.
-  void setAccount(const QString& keyUid);
+  // Opens the file of the profile with this name. When the open file belongs to
+  // the same profile (same key UID) under another name, the profile was renamed:
+  // its store is written out and the file renamed, unless a file of the new name
+  // already exists (that one is never replaced; it is opened as it is).
+  void setFileName(const QString& fileName, const QString& keyUid);
+  // The profile's file when only its key UID is known (names the file after it).
+  void setAccount(const QString& keyUid) { setFileName(keyUid, keyUid); }
   QString fileName() const { return m_file.fileName(); }
 
-  // A profile made in this run; the interface greets it once.
-  bool getFreshProfile() const;
   void setFreshProfile(bool value);
 
  signals:
+  void storeToKeychainValueChanged();
   void freshProfileChanged();
 
+ public slots:
+  QString getStoreToKeychainValue() const;
+  void setStoreToKeychainValue(const QString& value);
+  bool isFreshProfile() const;
+
  private:
-  QString m_rootDirectory;
+  QString m_settingsFileDir;
+  bool m_testMode;
+  QString m_currentFileName;
+  QString m_keyUid;
   SettingsFile m_file;
 };
 

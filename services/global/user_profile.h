@@ -1,57 +1,78 @@
-// The logged-in user as QML sees it (QML: userProfile). The fixed data is set
-// once at load, before the object is shown to QML; the other values change while
-// the profile is open and notify only on a real change.
+// Who the logged-in user is, as QML sees it (QML: userProfile): key UID, chat key
+// and its compressed form, the names and the name shown, the images, two
+// migration flags and the online status. The fixed data is set once at load; the
+// other setters store and announce only a real change.
 #pragma once
 
-#include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include "qml_bridge/bridge_object.h"
 
 namespace global {
 
-class UserProfile : public QObject {
+class LocalAccountSettings;
+
+class UserProfile : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QString username READ getUsername CONSTANT)
   Q_PROPERTY(QString keyUid READ getKeyUid CONSTANT)
   Q_PROPERTY(QString pubKey READ getPubKey CONSTANT)
-  Q_PROPERTY(bool isQuilletUser READ getIsQuilletUser CONSTANT)
+  Q_PROPERTY(QString compressedPubKey READ getCompressedPubKey CONSTANT)
+  Q_PROPERTY(bool migratedToColdWallet READ getMigratedToColdWallet NOTIFY migratedToColdWalletChanged)
   Q_PROPERTY(bool migratedToDEKEncryption READ getMigratedToDEKEncryption CONSTANT)
-  Q_PROPERTY(QString displayName READ getDisplayName NOTIFY nameChanged)
+  Q_PROPERTY(bool usingBiometricLogin READ getUsingBiometricLogin CONSTANT)
+  Q_PROPERTY(QString username READ getUsername NOTIFY nameChanged)
   Q_PROPERTY(QString preferredName READ getPreferredName NOTIFY nameChanged)
+  Q_PROPERTY(QString displayName READ getDisplayName NOTIFY nameChanged)
+  Q_PROPERTY(bool usesDefaultName READ usesDefaultName NOTIFY nameChanged)
+  Q_PROPERTY(QString name READ getName NOTIFY nameChanged)
+  Q_PROPERTY(QString icon READ getIcon NOTIFY imageChanged)
   Q_PROPERTY(QString thumbnailImage READ getThumbnailImage NOTIFY imageChanged)
   Q_PROPERTY(QString largeImage READ getLargeImage NOTIFY largeImageChanged)
-  Q_PROPERTY(int currentUserStatus READ getCurrentUserStatus NOTIFY currentUserStatusChanged)
+  Q_PROPERTY(qlonglong currentUserStatus READ getCurrentUserStatus NOTIFY currentUserStatusChanged)
 
  public:
-  explicit UserProfile(QObject* parent = nullptr) : QObject(parent) {}
+  explicit UserProfile(LocalAccountSettings* localAccountSettings = nullptr, QObject* parent = nullptr);
 
   // Sets the values that do not change while the profile is open; no signal.
   void setFixedData(const QString& username, const QString& keyUid, const QString& pubKey,
                     bool migratedToColdWallet, bool migratedToDEKEncryption);
-
-  QString getUsername() const { return m_username; }
-  QString getKeyUid() const { return m_keyUid; }
-  QString getPubKey() const { return m_pubKey; }
-  bool getIsQuilletUser() const { return m_migratedToColdWallet; }
-  bool getMigratedToDEKEncryption() const { return m_migratedToDEKEncryption; }
-  QString getDisplayName() const { return m_displayName; }
-  QString getPreferredName() const { return m_preferredName; }
-  QString getThumbnailImage() const { return m_thumbnailImage; }
-  QString getLargeImage() const { return m_largeImage; }
-  int getCurrentUserStatus() const { return m_currentUserStatus; }
-
   void setDisplayName(const QString& value);
   void setPreferredName(const QString& value);
   void setThumbnailImage(const QString& value);
   void setLargeImage(const QString& value);
-  void setCurrentUserStatus(int value);
+  void setCurrentUserStatus(qlonglong value);
+  void setMigratedToColdWallet(bool value);
+
+  // The former name of getMigratedToColdWallet.
+  bool getIsQuilletUser() const { return m_migratedToColdWallet; }
 
  signals:
+  void migratedToColdWalletChanged();
   void nameChanged();
   void imageChanged();
   void largeImageChanged();
   void currentUserStatusChanged();
 
+ public slots:
+  QString getKeyUid() const;
+  QString getPubKey() const;
+  QString getCompressedPubKey() const;
+  bool getMigratedToColdWallet() const;
+  bool getMigratedToDEKEncryption() const;
+  bool getUsingBiometricLogin() const;
+  QString getUsername() const;
+  QString getPreferredName() const;
+  QString getDisplayName() const;
+  bool usesDefaultName() const;
+  QString getName() const;
+  QString getThumbnailImage() const;
+  QString getIcon() const;
+  QString getLargeImage() const;
+  qlonglong getCurrentUserStatus() const;
+
  private:
+  QPointer<LocalAccountSettings> m_localAccountSettings;
   QString m_username;
   QString m_keyUid;
   QString m_pubKey;
@@ -61,7 +82,7 @@ class UserProfile : public QObject {
   QString m_preferredName;
   QString m_thumbnailImage;
   QString m_largeImage;
-  int m_currentUserStatus = 0;
+  qlonglong m_currentUserStatus = 0;
 };
 
 }  // namespace global

@@ -4,49 +4,546 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/app_controller/exception_type.h"
 #include "core/errors.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/utils.h"
 
 namespace settings {
 
 namespace {
 
+using nlohmann::ordered_json;
+
 const vlog::Logger kLog{"settings-service"};
 
-bool boolResult(const std::string& method) {
-  const nlohmann::ordered_json result = callPrivateRPC(method, nlohmann::ordered_json::array()).result;
-  return result.is_boolean() && result.get<bool>();
+// The application identifier sent with a push registration: the product's mobile
+// edition.
+constexpr const char* kPushApplicationId = "app.veltrix.mobile";
+
+ordered_json noParams() { return ordered_json::array(); }
+
+ordered_json call(std::string_view method, ordered_json params = noParams()) {
+  return callPrivateRPC(method, params).result;
+}
+
+bool boolOf(const ordered_json& result) { return result.is_boolean() && result.get<bool>(); }
+std::string textOf(const ordered_json& result) { return result.is_string() ? result.get<std::string>() : std::string(); }
+std::int64_t integerOf(const ordered_json& result) {
+  return result.is_number_integer() ? result.get<std::int64_t>() : 0;
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The "error: " line of an operation that failed as a whole.
+void logProcedureError(const char* procName, const std::exception& error) {
+  const std::string errName = exceptionTypeName(error);
+  kLog.error("error: ", {{"procName", procName}, {"errName", errName}, {"errDesription", error.what()}});
 }
 
 }  // namespace
 
-Service::Service(std::shared_ptr<EventEmitter> events) : m_events(std::move(events)) {}
+// One per-kind text notification setting: its backend read and write, its default
+// (what a failed read answers) and its log lines.
+struct Service::TextKind {
+  const char* getMethod;
+  const char* setMethod;
+  const char* fallback;
+  const char* readError;
+  const char* saveError;
+};
+
+// The documented defaults of the cached notification settings. They stand in the
+// cache until a read succeeds, so a read that fails at start never leaves an empty
+// value that would silently turn notifications off.
+static void seedNotificationDefaults(SettingsDto& settings) {
+  settings.notifSettingAllowNotifications = true;
+  settings.notifSettingOneToOneChats = "SendAlerts";
+  settings.notifSettingGroupChats = "SendAlerts";
+  settings.notifSettingPersonalMentions = "SendAlerts";
+  settings.notifSettingGlobalMentions = "SendAlerts";
+  settings.notifSettingAllMessages = "TurnOff";
+  settings.notifSettingContactRequests = "SendAlerts";
+  settings.notificationSoundsEnabled = true;
+  settings.volume = 50;
+  settings.notificationMessagePreview = 2;
+}
+
+Service::Service(std::shared_ptr<EventEmitter> events) : m_events(events), m_subscriptions(std::move(events)) {
+  seedNotificationDefaults(m_settings);
+}
+
+Service::~Service() = default;
 
 void Service::init() {
   try {
-    fetchSettings();
-  } catch (const VeltrixError& error) {
+    loadSettings();
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
   m_initialized = true;
+  applyPushNotificationSettings();
 }
 
-void Service::fetchSettings() {
-  m_settings = readSettingsDto(callPrivateRPC("settings_getSettings", nlohmann::ordered_json::array()).result.dump());
-  m_newsFeedEnabled = boolResult("newsfeed_enabled");
-  m_newsNotificationsEnabled = boolResult("newsfeed_notificationsEnabled");
-  m_newsRSSEnabled = boolResult("newsfeed_rSSEnabled");
-  if (!m_settings.syncingOnMobileNetwork) {
-    saveSetting("syncing-on-mobile-network?", true);
-    m_settings.syncingOnMobileNetwork = true;
+void Service::loadSettings() {
+  SettingsDto loaded = toSettingsDto(call("settings_getSettings"));
+  seedNotificationDefaults(loaded);
+  setSettings(std::move(loaded));
+  m_settings.newsFeedEnabled = boolOf(call("newsfeed_enabled"));
+  m_settings.newsNotificationsEnabled = boolOf(call("newsfeed_notificationsEnabled"));
+  m_settings.newsRSSEnabled = boolOf(call("newsfeed_rSSEnabled"));
+  getNotifSettingAllowNotifications();
+  getNotifSettingOneToOneChats();
+  getNotifSettingGroupChats();
+  getNotifSettingPersonalMentions();
+  getNotifSettingGlobalMentions();
+  getNotifSettingAllMessages();
+  getNotifSettingContactRequests();
+  getNotificationSoundsEnabled();
+  getNotificationVolume();
+  getNotificationMessagePreview();
+  if (!m_settings.syncingOnMobileNetwork) setSyncingOnMobileNetwork(true);
+}
+
+void Service::destroy() { m_subscriptions.disconnectAll(); }
+
+// --- saving one setting ---
+
+namespace {
+bool save(std::string_view key, ordered_json value) {
+  try {
+    callPrivateRPC("settings_saveSetting", ordered_json::array({std::string(key), std::move(value)}));
+    return true;
+  } catch (const std::exception& error) {
+    kLog.error("saving settings error: ", {{"errDesription", error.what()}});
+    return false;
+  }
+}
+}  // namespace
+
+bool Service::saveSetting(std::string_view key, bool value) { return save(key, value); }
+bool Service::saveSetting(std::string_view key, const std::string& value) { return save(key, value); }
+bool Service::saveSetting(std::string_view key, std::int64_t value) { return save(key, value); }
+
+bool Service::setSyncingOnMobileNetwork(bool value) {
+  if (!saveSetting("syncing-on-mobile-network?", value)) return false;
+  m_settings.syncingOnMobileNetwork = value;
+  return true;
+}
+
+// --- push notifications ---
+
+bool Service::updateCentralizedPushNotifications(const QString& deviceToken, bool enable) {
+  BRIDGE_SLOT {
+    if (enable && deviceToken.isEmpty()) {
+      kLog.error("cannot enable push notifications without device token");
+      return false;
+    }
+    try {
+      if (enable) {
+        call("zephelext_registerForPushNotifications",
+             ordered_json::array({deviceToken.toStdString(), kPushApplicationId, 0}));
+      } else {
+        call("zephelext_unregisterFromPushNotifications");
+      }
+      return true;
+    } catch (const std::exception& error) {
+      kLog.error("error registering for push notifications", {{"errDescription", error.what()}});
+      return false;
+    }
+  };
+}
+
+namespace {
+bool switchOption(bool enable, const char* enableMethod, const char* disableMethod, const char* failure) {
+  try {
+    call(enable ? enableMethod : disableMethod);
+    return true;
+  } catch (const std::exception& error) {
+    kLog.error(failure, {{"errDescription", error.what()}});
+    return false;
+  }
+}
+}  // namespace
+
+bool Service::updatePushNotificationsFromContactsOnly(bool enable) {
+  BRIDGE_SLOT {
+    return switchOption(enable, "zephelext_enablePushNotificationsFromContactsOnly",
+                        "zephelext_disablePushNotificationsFromContactsOnly",
+                        "error updating push notifications from contacts only");
+  };
+}
+
+bool Service::updatePushNotificationsBlockMentions(bool enable) {
+  BRIDGE_SLOT {
+    return switchOption(enable, "zephelext_enablePushNotificationsBlockMentions",
+                        "zephelext_disablePushNotificationsBlockMentions",
+                        "error updating push notifications block mentions");
+  };
+}
+
+void Service::applyPushNotificationSettings() {
+  updateCentralizedPushNotifications(qs(m_deviceToken), m_settings.remotePushNotificationsEnabled);
+  updatePushNotificationsFromContactsOnly(m_settings.pushNotificationsFromContactsOnly);
+  updatePushNotificationsBlockMentions(m_settings.pushNotificationsBlockMentions);
+}
+
+QString Service::getDeviceToken() const {
+  BRIDGE_SLOT { return qs(m_deviceToken); };
+}
+
+void Service::setDeviceToken(const QString& value) {
+  BRIDGE_SLOT {
+    std::string token = value.toStdString();
+    if (token == m_deviceToken) return;
+    m_deviceToken = std::move(token);
+    if (m_initialized) applyPushNotificationSettings();
+    emit deviceTokenChanged();
+  };
+}
+
+bool Service::getPushNotificationsFromContactsOnly() const {
+  BRIDGE_SLOT { return m_settings.pushNotificationsFromContactsOnly; };
+}
+
+void Service::setPushNotificationsFromContactsOnly(bool value) {
+  BRIDGE_SLOT {
+    if (value == m_settings.pushNotificationsFromContactsOnly) return;
+    if (!updatePushNotificationsFromContactsOnly(value)) return;
+    m_settings.pushNotificationsFromContactsOnly = value;
+    emit pushNotificationsFromContactsOnlyChanged();
+  };
+}
+
+bool Service::getPushNotificationsBlockMentions() const {
+  BRIDGE_SLOT { return m_settings.pushNotificationsBlockMentions; };
+}
+
+void Service::setPushNotificationsBlockMentions(bool value) {
+  BRIDGE_SLOT {
+    if (value == m_settings.pushNotificationsBlockMentions) return;
+    if (!updatePushNotificationsBlockMentions(value)) return;
+    m_settings.pushNotificationsBlockMentions = value;
+    emit pushNotificationsBlockMentionsChanged();
+  };
+}
+
+bool Service::getRemotePushNotificationsEnabled() const {
+  BRIDGE_SLOT { return m_settings.remotePushNotificationsEnabled; };
+}
+
+void Service::setRemotePushNotificationsEnabled(bool value) {
+  BRIDGE_SLOT {
+    if (value == m_settings.remotePushNotificationsEnabled) return;
+    if (!saveSetting("remote-push-notifications-enabled?", value)) return;
+    m_settings.remotePushNotificationsEnabled = value;
+    emit remotePushNotificationsEnabledChanged();
+    updateCentralizedPushNotifications(qs(m_deviceToken), value);
+  };
+}
+
+bool Service::getPushNotificationsServerEnabled() const {
+  BRIDGE_SLOT { return m_settings.pushNotificationsServerEnabled; };
+}
+
+// --- the seven per-kind notification settings ---
+
+QString Service::readTextKind(const TextKind& kind, std::string& cache) {
+  if (m_initialized) return qs(cache);
+  try {
+    cache = textOf(call(kind.getMethod));
+    return qs(cache);
+  } catch (const std::exception& error) {
+    kLog.error(kind.readError, {{"errDesription", error.what()}});
+    return QString::fromLatin1(kind.fallback);
   }
 }
 
-void Service::saveSetting(std::string_view key, bool value) {
-  callPrivateRPC("settings_saveSetting", nlohmann::ordered_json::array({std::string(key), value}));
+void Service::writeTextKind(const TextKind& kind, std::string& cache, const QString& value,
+                            void (Service::*changed)()) {
+  std::string text = value.toStdString();
+  try {
+    call(kind.setMethod, ordered_json::array({text}));
+  } catch (const std::exception& error) {
+    kLog.error(kind.saveError, {{"errDesription", error.what()}});
+    return;
+  }
+  cache = std::move(text);
+  emit(this->*changed)();
 }
 
-void Service::destroy() {}
+#define VELTRIX_TEXT_KIND(Name, getM, setM, fallback, readErr, saveErr)                                 \
+  QString Service::getNotifSetting##Name() {                                                          \
+    BRIDGE_SLOT {                                                                                     \
+      static const TextKind kind{getM, setM, fallback, readErr, saveErr};                             \
+      return readTextKind(kind, m_settings.notifSetting##Name);                                       \
+    };                                                                                                \
+  }                                                                                                   \
+  void Service::setNotifSetting##Name(const QString& value) {                                         \
+    BRIDGE_SLOT {                                                                                     \
+      static const TextKind kind{getM, setM, fallback, readErr, saveErr};                             \
+      writeTextKind(kind, m_settings.notifSetting##Name, value, &Service::notifSetting##Name##Changed); \
+    };                                                                                                \
+  }
+
+VELTRIX_TEXT_KIND(OneToOneChats, "settings_notificationsGetOneToOneChats", "settings_notificationsSetOneToOneChats",
+                  "SendAlerts", "reading one to one setting error: ", "saving one to one setting error: ")
+VELTRIX_TEXT_KIND(GroupChats, "settings_notificationsGetGroupChats", "settings_notificationsSetGroupChats",
+                  "SendAlerts", "reading group chats setting error: ", "saving group chats setting error: ")
+VELTRIX_TEXT_KIND(PersonalMentions, "settings_notificationsGetPersonalMentions",
+                  "settings_notificationsSetPersonalMentions", "SendAlerts",
+                  "reading personal mentions setting error: ", "saving personal mentions setting error: ")
+VELTRIX_TEXT_KIND(GlobalMentions, "settings_notificationsGetGlobalMentions", "settings_notificationsSetGlobalMentions",
+                  "SendAlerts", "reading global mentions setting error: ", "saving global mentions setting error: ")
+VELTRIX_TEXT_KIND(AllMessages, "settings_notificationsGetAllMessages", "settings_notificationsSetAllMessages",
+                  "TurnOff", "reading all messages setting error: ", "saving all messages setting error: ")
+VELTRIX_TEXT_KIND(ContactRequests, "settings_notificationsGetContactRequests",
+                  "settings_notificationsSetContactRequests", "SendAlerts",
+                  "reading contact request setting error: ", "saving contact request setting error: ")
+#undef VELTRIX_TEXT_KIND
+
+namespace {
+
+// A cached notification value of another type than text: read once before init
+// (a failed read answers the fallback and leaves the cache), cached afterwards.
+template <class T, class Convert>
+T readCached(bool initialized, T& cache, const char* method, T fallback, const char* readError, Convert convert) {
+  if (initialized) return cache;
+  try {
+    cache = convert(call(method));
+    return cache;
+  } catch (const std::exception& error) {
+    kLog.error(readError, {{"errDesription", error.what()}});
+    return fallback;
+  }
+}
+
+// Writes through; true when the backend accepted the value.
+bool writeThrough(const char* method, ordered_json value, const char* saveError) {
+  try {
+    call(method, ordered_json::array({std::move(value)}));
+    return true;
+  } catch (const std::exception& error) {
+    kLog.error(saveError, {{"errDesription", error.what()}});
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Service::getNotifSettingAllowNotifications() {
+  BRIDGE_SLOT {
+    return readCached(m_initialized, m_settings.notifSettingAllowNotifications,
+                      "settings_notificationsGetAllowNotifications", true,
+                      "reading allow notification setting error: ", boolOf);
+  };
+}
+
+void Service::setNotifSettingAllowNotifications(bool value) {
+  BRIDGE_SLOT {
+    if (!writeThrough("settings_notificationsSetAllowNotifications", value,
+                      "saving allow notification setting error: "))
+      return;
+    m_settings.notifSettingAllowNotifications = value;
+    emit notifSettingAllowNotificationsChanged();
+  };
+}
+
+bool Service::getNotificationSoundsEnabled() {
+  BRIDGE_SLOT {
+    return readCached(m_initialized, m_settings.notificationSoundsEnabled, "settings_notificationsGetSoundEnabled",
+                      true, "reading sound enabled setting error: ", boolOf);
+  };
+}
+
+void Service::setNotificationSoundsEnabled(bool value) {
+  BRIDGE_SLOT {
+    if (!writeThrough("settings_notificationsSetSoundEnabled", value, "saving sound enabled setting error: ")) return;
+    m_settings.notificationSoundsEnabled = value;
+    emit notificationSoundsEnabledChanged();
+  };
+}
+
+qlonglong Service::getNotificationVolume() {
+  BRIDGE_SLOT -> qlonglong {
+    return readCached<std::int64_t>(m_initialized, m_settings.volume, "settings_notificationsGetVolume", 50,
+                                    "reading volume setting error: ", integerOf);
+  };
+}
+
+void Service::setNotificationVolume(qlonglong value) {
+  BRIDGE_SLOT {
+    if (!writeThrough("settings_notificationsSetVolume", static_cast<std::int64_t>(value),
+                      "saving volume setting error: "))
+      return;
+    m_settings.volume = value;
+    emit notificationVolumeChanged();
+  };
+}
+
+qlonglong Service::getNotificationMessagePreview() {
+  BRIDGE_SLOT -> qlonglong {
+    return readCached<std::int64_t>(m_initialized, m_settings.notificationMessagePreview,
+                                    "settings_notificationsGetMessagePreview", 2,
+                                    "reading message preview setting error: ", integerOf);
+  };
+}
+
+void Service::setNotificationMessagePreview(qlonglong value) {
+  BRIDGE_SLOT {
+    if (!writeThrough("settings_notificationsSetMessagePreview", static_cast<std::int64_t>(value),
+                      "saving message preview setting error: "))
+      return;
+    m_settings.notificationMessagePreview = value;
+    emit notificationMessagePreviewChanged();
+  };
+}
+
+// --- news feed ---
+
+QString Service::getNotifSettingVeltrixNews() {
+  BRIDGE_SLOT {
+    bool feed = false;
+    bool notifications = false;
+    if (m_initialized) {
+      feed = m_settings.newsFeedEnabled;
+      notifications = m_settings.newsNotificationsEnabled;
+    } else {
+      try {
+        feed = boolOf(call("newsfeed_enabled"));
+        notifications = boolOf(call("newsfeed_notificationsEnabled"));
+      } catch (const std::exception& error) {
+        kLog.error("reading news settings error: ", {{"errDesription", error.what()}});
+      }
+    }
+    if (!feed) return QStringLiteral("TurnOff");
+    return notifications ? QStringLiteral("SendAlerts") : QStringLiteral("DeliverQuietly");
+  };
+}
+
+void Service::setNotifSettingVeltrixNews(const QString& value) {
+  BRIDGE_SLOT {
+    bool feed = true;
+    bool notifications = true;
+    if (value == QLatin1String("TurnOff")) {
+      feed = notifications = false;
+    } else if (value == QLatin1String("DeliverQuietly")) {
+      notifications = false;
+    } else if (value != QLatin1String("SendAlerts")) {
+      const std::string text = value.toStdString();
+      kLog.error("error: ", {{"procName", "setNotifSettingVeltrixNews"},
+                             {"errDescription", "Unknown value: "},
+                             {"value", text}});
+      return;
+    }
+    try {
+      call("newsfeed_setEnabled", ordered_json::array({feed}));
+      call("newsfeed_setNotificationsEnabled", ordered_json::array({notifications}));
+    } catch (const std::exception& error) {
+      logProcedureError("toggleNewsFeedEnabled", error);
+      return;
+    }
+    m_settings.newsFeedEnabled = feed;
+    m_settings.newsNotificationsEnabled = notifications;
+    emit notifSettingVeltrixNewsChanged();
+  };
+}
+
+bool Service::getNewsRSSEnabled() {
+  BRIDGE_SLOT {
+    if (m_initialized) return m_settings.newsRSSEnabled;
+    try {
+      return boolOf(call("newsfeed_rSSEnabled"));
+    } catch (const std::exception& error) {
+      kLog.error("reading news RSS setting error: ", {{"errDesription", error.what()}});
+      return true;
+    }
+  };
+}
+
+void Service::setNewsRSSEnabled(bool value) {
+  BRIDGE_SLOT {
+    try {
+      call("newsfeed_setRSSEnabled", ordered_json::array({value}));
+    } catch (const std::exception& error) {
+      logProcedureError("toggleNewsRSSEnabled", error);
+      return;
+    }
+    m_settings.newsRSSEnabled = value;
+    emit newsRSSEnabledChanged();
+  };
+}
+
+// --- backup and outside services ---
+
+void Service::setBackupPath(const QString& value) {
+  BRIDGE_SLOT {
+    if (value.toStdString() == m_settings.backupPath) return;
+    try {
+      const QString path = QString::fromStdString(global::fromPathUri(value.toStdString()));
+      global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath(path);
+      if (!saveSetting("backup-path", path.toStdString()))
+        throw RpcException("Failed to save backup path setting");
+      m_settings.backupPath = path.toStdString();
+    } catch (const std::exception& error) {
+      logProcedureError("setBackupPath", error);
+    }
+  };
+}
+
+bool Service::getMessagesBackupEnabled() {
+  BRIDGE_SLOT {
+    if (m_initialized) return m_settings.messagesBackupEnabled;
+    try {
+      return boolOf(call("settings_messagesBackupEnabled"));
+    } catch (const std::exception& error) {
+      kLog.error("reading messagesBackupEnabled setting error: ", {{"errDesription", error.what()}});
+      return false;
+    }
+  };
+}
+
+void Service::setMessagesBackupEnabled(bool value) {
+  BRIDGE_SLOT {
+    if (value == m_settings.messagesBackupEnabled) return;
+    try {
+      if (!saveSetting("messages-backup-enabled?", value))
+        throw RpcException("Failed to save messages backup enabled setting");
+    } catch (const std::exception& error) {
+      logProcedureError("setMessagesBackupEnabled", error);
+      return;
+    }
+    m_settings.messagesBackupEnabled = value;
+    emit messagesBackupEnabledChanged();
+  };
+}
+
+bool Service::getThirdpartyServicesEnabled() {
+  BRIDGE_SLOT {
+    try {
+      return boolOf(call("settings_thirdpartyServicesEnabled"));
+    } catch (const std::exception& error) {
+      kLog.error("reading thirdpartyServicesEnabled setting error: ", {{"errDesription", error.what()}});
+      return false;
+    }
+  };
+}
+
+void Service::setThirdpartyServicesEnabled(bool value) {
+  BRIDGE_SLOT {
+    try {
+      if (!saveSetting("thirdparty_services_enabled", value))
+        throw RpcException("Failed to save ThirdpartyServicesEnabled setting");
+    } catch (const std::exception& error) {
+      logProcedureError("setThirdpartyServicesEnabled", error);
+      return;
+    }
+    m_settings.thirdpartyServicesEnabled = value;
+    emit thirdpartyServicesEnabledChanged();
+  };
+}
 
 }  // namespace settings

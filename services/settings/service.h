@@ -1,46 +1,173 @@
-// The settings service: the backend's settings of the logged-in profile. QML sees
-// it as appSettings.
+// The settings service: the single owner of the logged-in profile's backend
+// settings. QML sees it as "appSettings"; other services and modules call its
+// operations directly. Getters answer from memory once init has run; setters write
+// through to the backend and change the cached value only when the backend
+// accepted it. No backend error leaves an operation: it is logged under
+// "settings-service" and the operation gives its failure result.
 #pragma once
 
-#include <QObject>
+#include <QString>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
+#include "core/events/event_subscriptions.h"
+#include "qml_bridge/bridge_object.h"
 #include "services/settings/settings_dto.h"
 
 class EventEmitter;
 
 namespace settings {
 
-class Service : public QObject {
+class Service : public bridge::BridgeObject {
   Q_OBJECT
+  Q_PROPERTY(QString deviceToken READ getDeviceToken WRITE setDeviceToken NOTIFY deviceTokenChanged)
+  Q_PROPERTY(bool pushNotificationsFromContactsOnly READ getPushNotificationsFromContactsOnly WRITE
+                 setPushNotificationsFromContactsOnly NOTIFY pushNotificationsFromContactsOnlyChanged)
+  Q_PROPERTY(bool pushNotificationsBlockMentions READ getPushNotificationsBlockMentions WRITE
+                 setPushNotificationsBlockMentions NOTIFY pushNotificationsBlockMentionsChanged)
+  Q_PROPERTY(bool remotePushNotificationsEnabled READ getRemotePushNotificationsEnabled WRITE
+                 setRemotePushNotificationsEnabled NOTIFY remotePushNotificationsEnabledChanged)
+  // Read-only on the client: nothing writes it and nothing announces a change.
+  Q_PROPERTY(bool pushNotificationsServerEnabled READ getPushNotificationsServerEnabled NOTIFY
+                 pushNotificationsServerEnabledChanged)
+  Q_PROPERTY(bool notifSettingAllowNotifications READ getNotifSettingAllowNotifications WRITE
+                 setNotifSettingAllowNotifications NOTIFY notifSettingAllowNotificationsChanged)
+  Q_PROPERTY(QString notifSettingOneToOneChats READ getNotifSettingOneToOneChats WRITE setNotifSettingOneToOneChats
+                 NOTIFY notifSettingOneToOneChatsChanged)
+  Q_PROPERTY(QString notifSettingGroupChats READ getNotifSettingGroupChats WRITE setNotifSettingGroupChats NOTIFY
+                 notifSettingGroupChatsChanged)
+  Q_PROPERTY(QString notifSettingPersonalMentions READ getNotifSettingPersonalMentions WRITE
+                 setNotifSettingPersonalMentions NOTIFY notifSettingPersonalMentionsChanged)
+  Q_PROPERTY(QString notifSettingGlobalMentions READ getNotifSettingGlobalMentions WRITE
+                 setNotifSettingGlobalMentions NOTIFY notifSettingGlobalMentionsChanged)
+  Q_PROPERTY(QString notifSettingAllMessages READ getNotifSettingAllMessages WRITE setNotifSettingAllMessages NOTIFY
+                 notifSettingAllMessagesChanged)
+  Q_PROPERTY(QString notifSettingContactRequests READ getNotifSettingContactRequests WRITE
+                 setNotifSettingContactRequests NOTIFY notifSettingContactRequestsChanged)
+  Q_PROPERTY(bool notificationSoundsEnabled READ getNotificationSoundsEnabled WRITE setNotificationSoundsEnabled
+                 NOTIFY notificationSoundsEnabledChanged)
+  Q_PROPERTY(qlonglong volume READ getNotificationVolume WRITE setNotificationVolume NOTIFY notificationVolumeChanged)
+  Q_PROPERTY(qlonglong notificationMessagePreview READ getNotificationMessagePreview WRITE
+                 setNotificationMessagePreview NOTIFY notificationMessagePreviewChanged)
+  Q_PROPERTY(QString notifSettingVeltrixNews READ getNotifSettingVeltrixNews WRITE setNotifSettingVeltrixNews NOTIFY
+                 notifSettingVeltrixNewsChanged)
+  Q_PROPERTY(bool newsRSSEnabled READ getNewsRSSEnabled WRITE setNewsRSSEnabled NOTIFY newsRSSEnabledChanged)
+  Q_PROPERTY(bool messagesBackupEnabled READ getMessagesBackupEnabled WRITE setMessagesBackupEnabled NOTIFY
+                 messagesBackupEnabledChanged)
+  Q_PROPERTY(bool thirdpartyServicesEnabled READ getThirdpartyServicesEnabled WRITE setThirdpartyServicesEnabled
+                 NOTIFY thirdpartyServicesEnabledChanged)
 
  public:
   explicit Service(std::shared_ptr<EventEmitter> events);
+  ~Service() override;
 
-  // Fetches the settings and the news-feed flags; a backend failure is logged
-  // and leaves the settings empty.
+  // Once, after login: loads the settings record, the news flags and every
+  // notification setting, then subscribes to the backend's setting changes, marks
+  // the service initialised and applies the push registration.
   void init();
   bool initialized() const { return m_initialized; }
 
   const SettingsDto& settings() const { return m_settings; }
-  bool newsFeedEnabled() const { return m_newsFeedEnabled; }
-  bool newsNotificationsEnabled() const { return m_newsNotificationsEnabled; }
-  bool newsRSSEnabled() const { return m_newsRSSEnabled; }
+  // Replaces the record (the controller's load, or a node signal).
+  void setSettings(SettingsDto&& settings) { SettingsDto::sink(m_settings, std::move(settings)); }
+  bool newsFeedEnabled() const { return m_settings.newsFeedEnabled; }
+  bool newsNotificationsEnabled() const { return m_settings.newsNotificationsEnabled; }
+  bool newsRSSEnabled() const { return m_settings.newsRSSEnabled; }
 
-  // Stores one setting in the backend; throws RpcException when it fails.
-  void saveSetting(std::string_view key, bool value);
+  // Saves one backend setting ("settings_saveSetting" with [key, value]); false
+  // after a logged failure. Changes no state of the service.
+  bool saveSetting(std::string_view key, bool value);
+  bool saveSetting(std::string_view key, const std::string& value);
+  bool saveSetting(std::string_view key, const char* value) { return saveSetting(key, std::string(value)); }
+  bool saveSetting(std::string_view key, std::int64_t value);
+  bool saveSetting(std::string_view key, int value) { return saveSetting(key, static_cast<std::int64_t>(value)); }
+
+  // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
+  bool setSyncingOnMobileNetwork(bool value);
+
+  // Applies the stored push state to the backend: registration, contacts-only,
+  // block-mentions; every step runs whatever the one before gave.
+  void applyPushNotificationSettings();
 
   // The application controller's tear-down step.
   void destroy();
 
+ signals:
+  void deviceTokenChanged();
+  void pushNotificationsFromContactsOnlyChanged();
+  void pushNotificationsBlockMentionsChanged();
+  void remotePushNotificationsEnabledChanged();
+  void pushNotificationsServerEnabledChanged();
+  void notifSettingAllowNotificationsChanged();
+  void notifSettingOneToOneChatsChanged();
+  void notifSettingGroupChatsChanged();
+  void notifSettingPersonalMentionsChanged();
+  void notifSettingGlobalMentionsChanged();
+  void notifSettingAllMessagesChanged();
+  void notifSettingContactRequestsChanged();
+  void notificationSoundsEnabledChanged();
+  void notificationVolumeChanged();
+  void notificationMessagePreviewChanged();
+  void notifSettingVeltrixNewsChanged();
+  void newsRSSEnabledChanged();
+  void messagesBackupEnabledChanged();
+  void thirdpartyServicesEnabledChanged();
+
+ public slots:
+  bool updateCentralizedPushNotifications(const QString& deviceToken, bool enable);
+  bool updatePushNotificationsFromContactsOnly(bool enable);
+  bool updatePushNotificationsBlockMentions(bool enable);
+  QString getDeviceToken() const;
+  void setDeviceToken(const QString& value);
+  bool getPushNotificationsFromContactsOnly() const;
+  void setPushNotificationsFromContactsOnly(bool value);
+  bool getPushNotificationsBlockMentions() const;
+  void setPushNotificationsBlockMentions(bool value);
+  bool getRemotePushNotificationsEnabled() const;
+  void setRemotePushNotificationsEnabled(bool value);
+  bool getPushNotificationsServerEnabled() const;
+  bool getNotifSettingAllowNotifications();
+  void setNotifSettingAllowNotifications(bool value);
+  QString getNotifSettingOneToOneChats();
+  void setNotifSettingOneToOneChats(const QString& value);
+  QString getNotifSettingGroupChats();
+  void setNotifSettingGroupChats(const QString& value);
+  QString getNotifSettingPersonalMentions();
+  void setNotifSettingPersonalMentions(const QString& value);
+  QString getNotifSettingGlobalMentions();
+  void setNotifSettingGlobalMentions(const QString& value);
+  QString getNotifSettingAllMessages();
+  void setNotifSettingAllMessages(const QString& value);
+  QString getNotifSettingContactRequests();
+  void setNotifSettingContactRequests(const QString& value);
+  bool getNotificationSoundsEnabled();
+  void setNotificationSoundsEnabled(bool value);
+  qlonglong getNotificationVolume();
+  void setNotificationVolume(qlonglong value);
+  qlonglong getNotificationMessagePreview();
+  void setNotificationMessagePreview(qlonglong value);
+  QString getNotifSettingVeltrixNews();
+  void setNotifSettingVeltrixNews(const QString& value);
+  bool getNewsRSSEnabled();
+  void setNewsRSSEnabled(bool value);
+  void setBackupPath(const QString& value);
+  bool getMessagesBackupEnabled();
+  void setMessagesBackupEnabled(bool value);
+  bool getThirdpartyServicesEnabled();
+  void setThirdpartyServicesEnabled(bool value);
+
  private:
-  void fetchSettings();
+  struct TextKind;
+  QString readTextKind(const TextKind& kind, std::string& cache);
+  void writeTextKind(const TextKind& kind, std::string& cache, const QString& value, void (Service::*changed)());
+  void loadSettings();
 
   std::shared_ptr<EventEmitter> m_events;
+  EventSubscriptions m_subscriptions;
   SettingsDto m_settings;
-  bool m_newsFeedEnabled = false;
-  bool m_newsNotificationsEnabled = false;
-  bool m_newsRSSEnabled = false;
+  std::string m_deviceToken;
   bool m_initialized = false;
 };
 

@@ -124,10 +124,10 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
   EXPECT_EQ(profile->getCurrentUserStatus(), 1);
 
   const global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
-  EXPECT_EQ(sensitive->fileName().toStdString(), startup::folders().dataFolder + "0x04ab");
+  EXPECT_EQ(sensitive->fileName().toStdString(), startup::folders().dataFolder + "qt/0x04ab");
   EXPECT_EQ(sensitive->getLocalBackupChosenPath(), "/backups");
   EXPECT_EQ(global::getLocalAccountSettings()->fileName().toStdString(),
-            startup::folders().dataFolder + "0xk1");
+            startup::folders().dataFolder + "qt/0xk1");
   EXPECT_TRUE(fake_backend::requests("settings_saveSetting").empty());
   EXPECT_EQ(stateText(), "Loading Ada L...");
   EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();

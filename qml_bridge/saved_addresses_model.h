@@ -1,0 +1,38 @@
+// The user's saved addresses (QML: walletSectionSavedAddresses.model), in the order the
+// module gives them.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "qml_bridge/rows_model.h"
+
+namespace bridge {
+
+struct SavedAddressItem {
+  QString name;
+  QString address;
+  QString ens;
+  QString colorId;
+  bool isTest = false;
+};
+
+class SavedAddressesModel : public RowsModel<SavedAddressItem> {
+  Q_OBJECT
+  Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
+ public:
+  explicit SavedAddressesModel(QObject* parent = nullptr);
+
+  // Replaces every row (reset, then countChanged).
+  void setItems(const std::vector<SavedAddressItem>& items);
+
+ signals:
+  void countChanged();
+  void itemChanged(const QString& address);
+
+ public slots:
+  qlonglong getCount() const;
+};
+
+}  // namespace bridge

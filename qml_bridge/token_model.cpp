@@ -1,0 +1,196 @@
+#include "qml_bridge/token_model.h"
+
+#include "core/utils/token_keys.h"
+#include "qml_bridge/token_owners_model.h"
+#include "records/community_tokens/community_collectible_owner.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+
+namespace bridge {
+
+namespace {
+
+using Item = CommunityTokenItem;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+QString decimal(const UInt256& value) { return QString::fromStdString(value.toDecimal()); }
+
+const RoleTable<Item>& tokenRoles() {
+  static const RoleTable<Item> table{
+      role("contractUniqueKey", +[](const Item& i) {
+        return QVariant(text(contractUniqueKey(i.tokenDto.chainId, i.tokenDto.address)));
+      }),
+      role("tokenType", +[](const Item& i) { return toQmlValue(i.tokenDto.tokenType); }),
+      role("tokenAddress", +[](const Item& i) { return QVariant(text(i.tokenDto.address)); }),
+      role("name", +[](const Item& i) { return QVariant(text(i.tokenDto.name)); }),
+      role("symbol", +[](const Item& i) { return QVariant(text(i.tokenDto.symbol)); }),
+      role("description", +[](const Item& i) { return QVariant(text(i.tokenDto.description)); }),
+      role("supply", +[](const Item& i) { return QVariant(decimal(i.shownSupply())); }),
+      role("infiniteSupply", +[](const Item& i) { return QVariant(i.tokenDto.infiniteSupply); }),
+      role("transferable", +[](const Item& i) { return QVariant(i.tokenDto.transferable); }),
+      role("remoteSelfDestruct", +[](const Item& i) { return QVariant(i.tokenDto.remoteSelfDestruct); }),
+      role("chainId", +[](const Item& i) { return toQmlValue(i.tokenDto.chainId); }),
+      role("deployState", +[](const Item& i) { return toQmlValue(i.tokenDto.deployState); }),
+      role("image", +[](const Item& i) { return QVariant(text(i.tokenDto.image)); }),
+      role<&Item::chainName>("chainName"),
+      role<&Item::chainIcon>("chainIcon"),
+      role("tokenOwnersModel", +[](const Item& i) { return toQmlValue(i.tokenOwnersModel); }),
+      role<&Item::tokenHoldersLoading>("tokenHoldersLoading"),
+      role<&Item::accountName>("accountName"),
+      role("accountAddress", +[](const Item& i) { return QVariant(text(i.tokenDto.deployer)); }),
+      role("remainingSupply", +[](const Item& i) { return QVariant(decimal(i.remainingSupply)); }),
+      role("decimals", +[](const Item& i) { return toQmlValue(i.tokenDto.decimals); }),
+      role<&Item::burnState>("burnState"),
+      role("remotelyDestructState", +[](const Item& i) {
+        return toQmlValue(i.remoteDestructedAddresses.isEmpty() ? 2 : 1);
+      }),
+      role("privilegesLevel", +[](const Item& i) { return toQmlValue(i.tokenDto.privilegesLevel); }),
+      role("multiplierIndex", +[](const Item& i) {
+        return toQmlValue(i.tokenDto.tokenType == community_tokens::TokenType::ERC20 ? 18 : 0);
+      }),
+  };
+  return table;
+}
+
+// The logged-in user's name: preferred name, else display name, else username.
+QString userName(const global::UserProfile& profile) {
+  if (!profile.getPreferredName().isEmpty()) return profile.getPreferredName();
+  if (!profile.getDisplayName().isEmpty()) return profile.getDisplayName();
+  return profile.getUsername();
+}
+
+}  // namespace
+
+TokenModel::TokenModel(QObject* parent) : RowsModel(tokenRoles(), parent) {}
+
+qlonglong TokenModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+int TokenModel::rowOf(std::int64_t chainId, const QString& address) const {
+  const std::string wanted = address.toStdString();
+  for (qsizetype row = 0; row < m_items.size(); ++row) {
+    const auto& dto = m_items[row].tokenDto;
+    if (dto.chainId == chainId && dto.address == wanted) return int(row);
+  }
+  return -1;
+}
+
+void TokenModel::setItems(const std::vector<CommunityTokenItem>& items) {
+  resetItems(items);
+  emit countChanged();
+}
+
+void TokenModel::appendItem(const CommunityTokenItem& item) {
+  const int row = int(m_items.size());
+  notifyBeginInsert(row, row);
+  m_items.append(item);
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void TokenModel::removeItemWithChainIdAndAddress(std::int64_t chainId, const QString& address) {
+  const int row = rowOf(chainId, address);
+  if (row < 0) return;
+  notifyBeginRemove(row, row);
+  m_items.erase(row);
+  notifyEndRemove();
+  emit countChanged();
+}
+
+template <class Field, class Value>
+void TokenModel::updateField(std::int64_t chainId, const QString& address, Field& (*field)(CommunityTokenItem&),
+                             const Value& value, int role) {
+  const int row = rowOf(chainId, address);
+  if (row < 0) return;
+  Field& stored = field(m_items[row]);
+  if (stored == value) return;
+  stored = value;
+  notifyDataChanged(row, row, {role});
+}
+
+void TokenModel::setTokenHoldersLoading(std::int64_t chainId, const QString& address, bool flag) {
+  updateField(chainId, address, +[](Item& i) -> bool& { return i.tokenHoldersLoading; }, flag, TokenHoldersLoading);
+}
+
+void TokenModel::updateDeployState(std::int64_t chainId, const QString& address, std::uint8_t deployState) {
+  updateField(chainId, address, +[](Item& i) -> std::uint8_t& { return i.tokenDto.deployState; }, deployState,
+              DeployState);
+}
+
+void TokenModel::updateTokenAddress(std::int64_t chainId, const QString& address, const QString& newAddress) {
+  updateField(chainId, address, +[](Item& i) -> std::string& { return i.tokenDto.address; },
+              newAddress.toStdString(), TokenAddress);
+}
+
+void TokenModel::updateBurnState(std::int64_t chainId, const QString& address, std::uint8_t burnState) {
+  updateField(chainId, address, +[](Item& i) -> std::uint8_t& { return i.burnState; }, burnState, BurnState);
+}
+
+void TokenModel::updateRemainingSupply(std::int64_t chainId, const QString& address, const UInt256& remainingSupply) {
+  updateField(chainId, address, +[](Item& i) -> UInt256& { return i.remainingSupply; }, remainingSupply,
+              RemainingSupply);
+}
+
+void TokenModel::updateSupply(std::int64_t chainId, const QString& address, const UInt256& supply,
+                              const UInt256& destructedAmount) {
+  const int row = rowOf(chainId, address);
+  if (row < 0) return;
+  Item& item = m_items[row];
+  const UInt256 before = item.shownSupply();
+  item.tokenDto.supply = supply;
+  item.destructedAmount = destructedAmount;
+  if (item.shownSupply() != before) notifyDataChanged(row, row, {Supply});
+}
+
+void TokenModel::updateRemoteDestructedAddresses(std::int64_t chainId, const QString& address,
+                                                 const QStringList& addresses) {
+  const int row = rowOf(chainId, address);
+  if (row < 0) return;
+  Item& item = m_items[row];
+  if (item.remoteDestructedAddresses == addresses) return;
+  item.remoteDestructedAddresses = addresses;
+  if (item.tokenOwnersModel) item.tokenOwnersModel->updateRemotelyDestructState(addresses);
+  notifyDataChanged(row, row, {RemotelyDestructState, TokenOwnersModelRole});
+}
+
+void TokenModel::setCommunityTokenOwners(std::int64_t chainId, const QString& address,
+                                         const std::vector<community_tokens::CommunityCollectibleOwner>& owners,
+                                         records::communities::MemberRole communityMemberRole) {
+  const int row = rowOf(chainId, address);
+  if (row < 0) return;
+  Item& item = m_items[row];
+  const bool ownersAreTheUser =
+      communityMemberRole == records::communities::MemberRole::Owner && item.tokenDto.privilegesLevel == 0;
+  QString userKey;
+  QString userShownName;
+  if (ownersAreTheUser) {
+    const global::UserProfile& profile = *global::getUserProfile();
+    userKey = profile.getPubKey();
+    userShownName = userName(profile);
+  }
+  std::vector<TokenOwnersItem> holders;
+  holders.reserve(owners.size());
+  for (const auto& owner : owners) {
+    holders.push_back(initTokenOwnersItem(ownersAreTheUser ? userKey : text(owner.contactId),
+                                          ownersAreTheUser ? userShownName : text(owner.name),
+                                          text(owner.imageSource), owner.collectibleOwner,
+                                          item.remoteDestructedAddresses));
+  }
+  if (!item.tokenOwnersModel) item.tokenOwnersModel = std::make_shared<TokenOwnersModel>();
+  item.tokenOwnersModel->setItems(holders);
+  QList<int> roles{TokenOwnersModelRole};
+  if (item.tokenHoldersLoading) {
+    item.tokenHoldersLoading = false;
+    roles.append(TokenHoldersLoading);
+  }
+  notifyDataChanged(row, row, roles);
+}
+
+CommunityTokenItem TokenModel::getOwnerToken() const {
+  for (const Item& item : m_items)
+    if (item.tokenDto.privilegesLevel == 0) return item;
+  return CommunityTokenItem{};
+}
+
+}  // namespace bridge

@@ -1,0 +1,111 @@
+#include "qml_bridge/user_item.h"
+
+#include <QChar>
+
+namespace bridge {
+
+void UserItem::initUserItem(Fields f) {
+  pubKey = std::move(f.pubKey);
+  m_displayName = std::move(f.displayName);
+  m_ensName = std::move(f.ensName);
+  m_isEnsVerified = f.isEnsVerified;
+  m_localNickname = std::move(f.localNickname);
+  m_alias = std::move(f.alias);
+  icon = std::move(f.icon);
+  colorId = f.colorId;
+  onlineStatus = f.onlineStatus;
+  isContact = f.isContact;
+  isBlocked = f.isBlocked;
+  contactRequest = f.contactRequest;
+  compressedPubKey = std::move(f.compressedPubKey);
+  emojiHash = std::move(f.emojiHash);
+  isCurrentUser = f.isCurrentUser;
+  lastUpdated = f.lastUpdated;
+  lastUpdatedLocally = f.lastUpdatedLocally;
+  bio = std::move(f.bio);
+  thumbnailImage = std::move(f.thumbnailImage);
+  largeImage = std::move(f.largeImage);
+  isContactRequestReceived = f.isContactRequestReceived;
+  isContactRequestSent = f.isContactRequestSent;
+  isRemoved = f.isRemoved;
+  trustStatus = f.trustStatus;
+  refreshPreferredDisplayName();
+}
+
+void UserItem::setDisplayName(const QString& value) {
+  m_displayName = value;
+  refreshPreferredDisplayName();
+}
+
+void UserItem::setEnsName(const QString& value) {
+  m_ensName = value;
+  refreshPreferredDisplayName();
+}
+
+void UserItem::setIsEnsVerified(bool value) {
+  m_isEnsVerified = value;
+  refreshPreferredDisplayName();
+}
+
+void UserItem::setLocalNickname(const QString& value) {
+  m_localNickname = value;
+  refreshPreferredDisplayName();
+}
+
+void UserItem::setAlias(const QString& value) {
+  m_alias = value;
+  refreshPreferredDisplayName();
+}
+
+void UserItem::refreshPreferredDisplayName() {
+  const QString verifiedEns = ensName();
+  if (!m_localNickname.isEmpty()) {
+    m_preferredDisplayName = m_localNickname;
+  } else if (!verifiedEns.isEmpty()) {
+    m_preferredDisplayName = verifiedEns;
+  } else if (!m_displayName.isEmpty()) {
+    m_preferredDisplayName = m_displayName;
+  } else if (!m_alias.isEmpty()) {
+    m_preferredDisplayName = m_alias;
+  } else {
+    m_preferredDisplayName = QStringLiteral("zzz");
+  }
+  m_usesDefaultName = m_displayName.isEmpty() && m_localNickname.isEmpty() && verifiedEns.isEmpty();
+}
+
+namespace {
+
+// The code point at `i` of a UTF-16 text, advancing `i`; a lone surrogate stands for itself.
+char32_t nextCodePoint(const QString& text, qsizetype& i) {
+  const char16_t unit = text[i++].unicode();
+  if (QChar::isHighSurrogate(unit) && i < text.size() && QChar::isLowSurrogate(text[i].unicode()))
+    return QChar::surrogateToUcs4(unit, text[i++].unicode());
+  return unit;
+}
+
+int compareShownNames(const QString& a, const QString& b) {
+  qsizetype i = 0;
+  qsizetype j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t ca = QChar::toLower(nextCodePoint(a, i));
+    const char32_t cb = QChar::toLower(nextCodePoint(b, j));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  const bool aLeft = i < a.size();
+  const bool bLeft = j < b.size();
+  if (aLeft == bLeft) return 0;
+  return aLeft ? 1 : -1;
+}
+
+}  // namespace
+
+int UserItem::compare(const UserItem& a, const UserItem& b) {
+  if (a.onlineStatus != b.onlineStatus)
+    return int(b.onlineStatus) > int(a.onlineStatus) ? 1 : -1;
+  if (const int names = compareShownNames(a.m_preferredDisplayName, b.m_preferredDisplayName)) return names;
+  // Public keys are hexadecimal ASCII, where UTF-16 order is byte order.
+  const int keys = QStringView(a.pubKey).compare(QStringView(b.pubKey), Qt::CaseSensitive);
+  return keys < 0 ? -1 : (keys > 0 ? 1 : 0);
+}
+
+}  // namespace bridge

@@ -1,0 +1,183 @@
+#include "records/signals/message_signals.h"
+#include "records/signals/message_status_signals.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/records/signals/decode_signal.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace signal_records;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using T = SignalType;
+
+namespace {
+
+void expectEmpty(const MessageSignal& s) {
+  EXPECT_THAT(s.messages, IsEmpty());
+  EXPECT_THAT(s.chats, IsEmpty());
+  EXPECT_THAT(s.contacts, IsEmpty());
+  EXPECT_THAT(s.communities, IsEmpty());
+  EXPECT_THAT(s.deletedMessages, IsEmpty());
+  EXPECT_THAT(s.currentStatus, IsEmpty());
+  EXPECT_THAT(s.keypairs, IsEmpty());
+  EXPECT_EQ(s.identityImages.thumbnail, "");
+  EXPECT_EQ(s.identityImages.large, "");
+}
+
+class MessageSignalTest : public LogCapture {
+ protected:
+  std::vector<std::string> receivedLines() const {
+    std::vector<std::string> lines;
+    for (const auto& line : consoleLines())
+      if (line.find("received") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+};
+
+}  // namespace
+
+TEST_F(MessageSignalTest, EmptyOrOddEventsGiveAnEmptyRecord) {
+  for (const char* event : {"", "{}", "null", "\"x\"", "[1]"}) {
+    SCOPED_TRACE(event);
+    expectEmpty(*decodeAs<MessageSignal>(T::MessagesNew, event));
+  }
+  EXPECT_THAT(receivedLines(), IsEmpty());
+}
+
+TEST_F(MessageSignalTest, MessagesAreKeptInOrderAndEachIsLogged) {
+  auto s = decodeAs<MessageSignal>(T::MessagesNew,
+                                   R"({"messages":[{"id":"m1","text":"a"},{"id":"m2"},{"id":"m3","chatId":"c"}]})");
+  ASSERT_EQ(s->messages.size(), 3u);
+  EXPECT_EQ(s->messages[0].id, "m1");
+  EXPECT_EQ(s->messages[2].id, "m3");
+  EXPECT_THAT(s->chats, IsEmpty());
+  auto lines = receivedLines();
+  ASSERT_EQ(lines.size(), 3u) << console();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(lines[i].find("signal=messages.new"), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find("messageID=m" + std::to_string(i + 1)), std::string::npos) << lines[i];
+  }
+}
+
+TEST_F(MessageSignalTest, ListsMapsAndSingleValuesFollowTheirRules) {
+  auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({
+      "chats":[{"id":"c"},{"id":"c"}],
+      "contacts":[{"id":"0x04"}],
+      "communities":[{"id":"k"},null],
+      "communitiesSettings":[{"communityId":"k","historyArchiveSupportEnabled":true}],
+      "removedMessages":[{"chatId":"c","messageId":"m","deletedBy":"me"}],
+      "clearedHistories":[{"chatId":"c","clearedAt":17}],
+      "currentStatus":{"publicKey":"0x04","statusType":1},
+      "statusUpdates":[{"publicKey":"a"},{"publicKey":"b"}],
+      "deletedMessages":{"c1":["m1","m2"],"c2":[],"c3":"x"},
+      "removedChats":["a",3,null],
+      "identityImages":{"thumbnail":{"localUrl":"t"},"large":{"localUrl":"l"}},
+      "settings":[{"name":"currency","value":"usd"}],
+      "installations":[{"id":"i1","enabled":true}],
+      "keypairs":[{}],"watchOnlyAccounts":[{},{}],"accountsPositions":[{}],"savedAddresses":[{}],
+      "activityCenterNotifications":[{}],"bookmarks":[{}],"emojiReactions":[{}],"pinMessages":[{}],
+      "requestsToJoinCommunity":[{"id":"r"}],
+      "updatedProfileShowcaseContactIDs":["x",1],
+      "unknownKey":{"deep":[1,2]}})");
+  ASSERT_EQ(s->chats.size(), 2u);
+  EXPECT_EQ(s->chats[1].id, "c");
+  EXPECT_EQ(s->contacts.at(0).id, "0x04");
+  ASSERT_EQ(s->communities.size(), 2u);
+  EXPECT_EQ(s->communities[1].id, "");
+  EXPECT_TRUE(s->communitiesSettings.at(0).historyArchiveSupportEnabled);
+  EXPECT_EQ(s->removedMessages.at(0).deletedBy, "me");
+  EXPECT_EQ(s->clearedHistories.at(0).clearedAt, 17);
+  ASSERT_EQ(s->currentStatus.size(), 1u);
+  EXPECT_EQ(s->currentStatus[0].publicKey, "0x04");
+  EXPECT_EQ(s->statusUpdates.size(), 2u);
+  EXPECT_THAT(s->deletedMessages, ElementsAre(Pair("c1", ElementsAre("m1", "m2")), Pair("c2", IsEmpty()),
+                                              Pair("c3", IsEmpty())));
+  EXPECT_THAT(s->removedChats, ElementsAre("a", "", ""));
+  EXPECT_EQ(s->identityImages.thumbnail, "t");
+  EXPECT_EQ(s->identityImages.large, "l");
+  ASSERT_EQ(s->settings.size(), 1u);
+  EXPECT_EQ(s->settings[0].name, "currency");
+  ASSERT_TRUE(s->settings[0].value);
+  EXPECT_EQ(*s->settings[0].value, "usd");
+  ASSERT_EQ(s->installations.size(), 1u);
+  ASSERT_TRUE(s->installations[0]);
+  EXPECT_EQ(s->installations[0]->id, "i1");
+  EXPECT_EQ(s->keypairs.size(), 1u);
+  EXPECT_EQ(s->watchOnlyAccounts.size(), 2u);
+  EXPECT_TRUE(s->watchOnlyAccounts[1]);
+  EXPECT_EQ(s->accountsPositions.size(), 1u);
+  EXPECT_EQ(s->savedAddresses.size(), 1u);
+  EXPECT_EQ(s->activityCenterNotifications.size(), 1u);
+  EXPECT_EQ(s->bookmarks.size(), 1u);
+  EXPECT_EQ(s->emojiReactions.size(), 1u);
+  EXPECT_EQ(s->pinMessages.size(), 1u);
+  EXPECT_EQ(s->requestsToJoinCommunity.at(0).id, "r");
+  EXPECT_THAT(s->updatedProfileShowcaseContactIDs, ElementsAre("x", ""));
+
+  auto odd = decodeAs<MessageSignal>(
+      T::MessagesNew, R"({"identityImages":{"thumbnail":"t"},"chats":null,"messages":{},"deletedMessages":[1]})");
+  expectEmpty(*odd);
+}
+
+TEST_F(MessageSignalTest, AFailingElementDropsTheWholeSignalInKeyOrder) {
+  // Keypairs come after contacts and messages in the key order: those read first do
+  // not save the signal.
+  EXPECT_NE(decodeError(T::MessagesNew, R"({"contacts":[{"id":"a"}],"messages":[{"id":"m"}],"keypairs":[5]})"), "");
+  clearConsole();
+  // Two failing lists: the failure raised is the one of the earlier key in the key
+  // order (chats before keypairs), whatever their order in the text.
+  const std::string chatsFirst =
+      decodeError(T::MessagesNew, R"({"keypairs":[{"x":1},7],"messages":[{"id":"m1"}],"chats":[{"id":3}]})");
+  EXPECT_NE(chatsFirst.find("string expected"), std::string::npos) << chatsFirst;
+  // Messages come before chats, so the message read before the failure is logged,
+  // and only once.
+  EXPECT_EQ(receivedLines().size(), 1u) << console();
+  clearConsole();
+  // A failing message: the ones before it are logged, then the decoding ends.
+  EXPECT_NE(decodeError(T::MessagesNew, R"({"messages":[{"id":"m1"},{"id":"m2"},{"id":5},{"id":"m4"}]})"), "");
+  EXPECT_EQ(receivedLines().size(), 2u) << console();
+}
+
+TEST(MessageStatusSignals, DeliveredNeedsBothKeysInOrder) {
+  auto d = decodeAs<MessageDeliveredSignal>(T::MessageDelivered, R"({"chatID":5,"messageID":"m"})");
+  EXPECT_EQ(d->chatID, "");
+  EXPECT_EQ(d->messageID, "m");
+  struct Case {
+    const char* event;
+    const char* error;
+  };
+  for (const Case& c : {Case{R"({"chatID":"c"})", "key not found: messageID"},
+                        Case{R"({"messageID":"m"})", "key not found: chatID"}, Case{"{}", "key not found: chatID"},
+                        Case{"\"x\"", "key not found: chatID"}, Case{"", "key not found: event"}})
+    EXPECT_EQ(decodeError(T::MessageDelivered, c.event), c.error) << c.event;
+}
+
+TEST(MessageStatusSignals, ReplySentKeepsTheEventValue) {
+  EXPECT_EQ(decodeAs<NotificationReplySentSignal>(T::NotificationReplySent, "[1, 2]")->event,
+            nlohmann::ordered_json::parse("[1,2]"));
+  EXPECT_TRUE(decodeAs<NotificationReplySentSignal>(T::NotificationReplySent)->event.is_null());
+  EXPECT_TRUE(decodeAs<NotificationReplySentSignal>(T::NotificationReplySent, "null")->event.is_null());
+}
+
+TEST(MessageStatusSignals, StorageStatistics) {
+  auto progress =
+      decodeAs<StorageStatsProgressSignal>(T::StorageStatsProgress, R"({"requestId":"r","step":2,"total":9})");
+  EXPECT_EQ(progress->requestId, "r");
+  EXPECT_EQ(progress->step, 2);
+  EXPECT_EQ(progress->total, 9);
+  EXPECT_EQ(decodeAs<StorageStatsProgressSignal>(T::StorageStatsProgress, R"({"step":2.5})")->step, 0);
+  EXPECT_EQ(decodeAs<StorageStatsProgressSignal>(T::StorageStatsProgress, "null")->total, 0);
+
+  auto result = decodeAs<StorageStatsResultSignal>(T::StorageStatsResult, R"({"requestId":"r","data":{"size":1}})");
+  EXPECT_EQ(result->requestId, "r");
+  EXPECT_EQ(result->error, "");
+  EXPECT_EQ(result->data, nlohmann::ordered_json::parse(R"({"size":1})"));
+  auto none = decodeAs<StorageStatsResultSignal>(T::StorageStatsResult, "null");
+  EXPECT_EQ(none->requestId, "");
+  EXPECT_TRUE(none->data.is_null());
+  EXPECT_EQ(decodeAs<StorageStatsResultSignal>(T::StorageStatsResult, R"({"error":"disk"})")->error, "disk");
+  EXPECT_EQ(decodeError(T::StorageStatsProgress), "key not found: event");
+  EXPECT_EQ(decodeError(T::StorageStatsResult), "key not found: event");
+}

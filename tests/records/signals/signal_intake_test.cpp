@@ -1,0 +1,89 @@
+// Signal texts emitted by the backend's thread reach the event bus as records, on
+// the main thread, one type of each group of records.
+#include "core/events/event_emitter.h"
+#include "core/signals/signal_receivers.h"
+#include "core/signals/signals_manager.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/signals/community_signals.h"
+#include "records/signals/connector_signals.h"
+#include "records/signals/discord_signals.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/network_signals.h"
+#include "tests/core/tasks/run_events.h"
+
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace signal_records;
+
+namespace {
+
+class SignalRecordIntakeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_backend::reset();
+    installBackendCallbacks();
+    setSignalReceivers(&manager, nullptr);
+  }
+  void TearDown() override {
+    clearSignalReceivers();
+    fake_backend::reset();
+  }
+
+  // Keeps the record of each emission of `name`, checking it arrives on the main thread.
+  void keep(const std::string& name) {
+    events->on(name, [this](const Args& args) {
+      EXPECT_EQ(QThread::currentThread(), mainThread);
+      received.push_back(std::static_pointer_cast<const Signal>(argsAs<Signal>(args).shared_from_this()));
+    });
+  }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  SignalsManager manager{events};
+  QThread* mainThread = QThread::currentThread();
+  std::vector<std::shared_ptr<const Signal>> received;
+};
+
+}  // namespace
+
+TEST_F(SignalRecordIntakeTest, OneTypeOfEachGroupArrivesAsItsRecord) {
+  for (const char* name : {"signal:messages.new", "signal:community.found", "signal:connector.sendTransaction",
+                           "signal:community.discordChannelImportFinished", "signal:envelope.sent"})
+    keep(name);
+  fake_backend::emitSignal(R"({"type":"messages.new","event":{"messages":[{"id":"m1"}]}})");
+  fake_backend::emitSignal(R"({"type":"community.found","event":{"id":"k"}})");
+  fake_backend::emitSignal(R"({"type":"connector.sendTransaction","event":{"chainId":10}})");
+  fake_backend::emitSignal(
+      R"({"type":"community.discordChannelImportFinished","event":{"communityId":"k","channelId":"h"}})");
+  fake_backend::emitSignal(R"({"type":"envelope.sent","event":{"ids":["e"]}})");
+  // Undecodable: a message whose id is not a text, and an envelope signal without event.
+  fake_backend::emitSignal(R"({"type":"messages.new","event":{"messages":[{"id":1}]}})");
+  fake_backend::emitSignal(R"({"type":"envelope.sent"})");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  ASSERT_TRUE(runEventsUntil([&] { return received.size() >= 5; }));
+  runEventsFor(50);
+  ASSERT_EQ(received.size(), 5u);
+
+  auto messages = std::dynamic_pointer_cast<const MessageSignal>(received[0]);
+  ASSERT_TRUE(messages);
+  EXPECT_EQ(messages->signalType, SignalType::MessagesNew);
+  ASSERT_EQ(messages->messages.size(), 1u);
+  EXPECT_EQ(messages->messages[0].id, "m1");
+  auto community = std::dynamic_pointer_cast<const CommunitySignal>(received[1]);
+  ASSERT_TRUE(community);
+  EXPECT_EQ(community->community.id, "k");
+  auto transaction = std::dynamic_pointer_cast<const ConnectorSendTransactionSignal>(received[2]);
+  ASSERT_TRUE(transaction);
+  EXPECT_EQ(transaction->chainId, 10);
+  auto channel = std::dynamic_pointer_cast<const DiscordChannelImportFinishedSignal>(received[3]);
+  ASSERT_TRUE(channel);
+  EXPECT_EQ(channel->channelId, "h");
+  auto envelope = std::dynamic_pointer_cast<const EnvelopeSentSignal>(received[4]);
+  ASSERT_TRUE(envelope);
+  EXPECT_EQ(envelope->ids, std::vector<std::string>{"e"});
+}

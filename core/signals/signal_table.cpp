@@ -77,6 +77,7 @@ SignalTable buildDefaultTable() {
   // Node, filter, update, status, backup and local pairing records.
   {
     using namespace signal_records;
+    table.set(T::NodeReady, decodeNodeSignal);
     table.set(T::NodeCrashed, decodeNodeSignal);
     table.set(T::NodeStarted, decodeNodeSignal);
     table.set(T::NodeStopped, decodeNodeSignal);

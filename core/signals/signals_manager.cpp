@@ -1,5 +1,7 @@
 #include "core/signals/signals_manager.h"
 
+#include "records/signals/node_signals.h"
+
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/foundation/top_level_member.h"
@@ -76,5 +78,20 @@ void SignalsManager::handleSignal(std::string_view text) {
     kLog.warn("Error decoding signal", {{"err", e.what()}});
     return;
   }
+  logNodeFailure(*record, text.size());
   m_events->emitEvent(signalEventName(record->signalType), *record);
+}
+
+// A failed login and a crashed node are worth an error line of their own; the
+// signal is emitted either way. The crash line carries the node's error and the
+// size of the text, not the text itself, which can hold account data.
+void SignalsManager::logNodeFailure(const Signal& record, std::size_t bytes) {
+  if (record.signalType != SignalType::NodeLogin && record.signalType != SignalType::NodeCrashed) return;
+  const auto* node = dynamic_cast<const signal_records::NodeSignal*>(&record);
+  if (!node) return;
+  if (record.signalType == SignalType::NodeLogin) {
+    if (!node->error.empty()) kLog.error("node.login", {{"error", node->error}});
+  } else {
+    kLog.error("node.crashed", {{"error", node->error}, {"bytes", bytes}});
+  }
 }

@@ -38,6 +38,7 @@ class SignalsManager : public QObject {
   void receiveSignal(const QString& signal);
 
  private:
+  void logNodeFailure(const Signal& record, std::size_t bytes);
   std::shared_ptr<EventEmitter> m_events;
   SignalTable m_table;
   std::size_t m_skipped = 0;

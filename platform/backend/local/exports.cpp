@@ -125,26 +125,19 @@ char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char*) { return give(st
 char* CreateAccountFromPrivateKey(char*) { return give(status(kNotAvailable)); }
 char* GetRandomMnemonic(void) { return give(status(kNotAvailable)); }
 char* ValidateMnemonic(char*) { return give(status("invalid mnemonic")); }
-char* GenerateAlias(char*) { return give(status(kNotAvailable)); }
-char* CompressPublicKey(char*) { return give(status(kNotAvailable)); }
-char* DecompressPublicKey(char*) { return give(status(kNotAvailable)); }
-char* MultiformatSerializePublicKey(char*, char*) { return give(status(kNotAvailable)); }
-char* MultiformatDeserializePublicKey(char*, char*) { return give(status(kNotAvailable)); }
 char* GetConnectionStringForBootstrappingAnotherDevice(char*) { return give(status(kNotAvailable)); }
 char* InputConnectionStringForBootstrapping(char*, char*) { return give(status(kNotAvailable)); }
 char* GetConnectionStringForExportingKeypairsKeystores(char*) { return give(status(kNotAvailable)); }
 char* InputConnectionStringForImportingKeypairsKeystores(char*, char*) { return give(status(kNotAvailable)); }
 
-// Calls answered in the JSON-RPC envelope with id 0.
+// Calls answered in the JSON-RPC envelope with id 0. The key exports and the visual
+// identity are in exports_keys.cpp.
 char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char*) {
   return give(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"not available in the local backend yet"}})");
 }
 char* DeriveExtendedPublicKeyAtPath(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
-char* EmojiHash(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
 char* HashMessage(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
 char* HashTypedData(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
 char* HashTypedDataV4(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
-char* ColorID(char*) { return give(R"({"jsonrpc":"2.0","id":0,"result":0})"); }
-char* IsAlias(char*) { return give(R"({"jsonrpc":"2.0","id":0,"result":false})"); }
 
 }  // extern "C"

@@ -70,12 +70,14 @@ TEST_F(SignalsManagerTest, PlainAndFieldlessTypesAreEmittedUnderTheirTableText) 
 }
 
 TEST_F(SignalsManagerTest, UnhandledTypesAreSkippedBeforeParsing) {
-  SignalsManager manager(events);
+  SignalTable table = defaultSignalTable();
+  table.remove(SignalType::NodeReady);
+  SignalsManager manager(events, table);
   listenAll();
   for (const char* text : {
            R"({"type":"foo.bar","event":{}})",
            R"({"type":"foo.bar","event":{ broken)",           // never parsed
-           R"({"type":"node.ready","event":{}})",              // a known type with no decoder yet
+           R"({"type":"node.ready","event":{}})",              // a known type without a decoder
            R"({"type":"unknown","event":{}})",                 // the first letter keeps its case
            R"({"event":{"type":"discovery.started"},"type":"foo.bar"})",  // only the envelope decides
        })

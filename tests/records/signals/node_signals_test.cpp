@@ -170,3 +170,33 @@ TEST_F(NodeSignalsTest, BackupRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failed login and a crashed node get an error line each and are still emitted;
+// the crash line never carries the signal text, which can hold account data.
+TEST_F(NodeSignalsTest, FailedLoginAndCrashAreLoggedAndStillEmitted) {
+  ASSERT_TRUE(decode<NodeSignal>(R"({"type":"node.login","event":{"error":"incorrect password provided"}})"));
+  EXPECT_EQ(lastName(), "signal:node.login");
+  EXPECT_NE(console().find("node.login"), std::string::npos);
+  EXPECT_NE(console().find("incorrect password provided"), std::string::npos);
+
+  const std::size_t before = consoleLines().size();
+  ASSERT_TRUE(decode<NodeSignal>(R"({"type":"node.login","event":{"error":""}})"));
+  EXPECT_EQ(consoleLines().size(), before);  // a successful login adds no error line
+
+  ASSERT_TRUE(decode<NodeSignal>(
+      R"({"type":"node.crashed","event":{"error":"out of memory","account":{"name":"SecretAlice"}}})"));
+  EXPECT_EQ(lastName(), "signal:node.crashed");
+  EXPECT_NE(console().find("node.crashed"), std::string::npos);
+  EXPECT_NE(console().find("out of memory"), std::string::npos);
+  EXPECT_EQ(console().find("SecretAlice"), std::string::npos);
+}
+
+TEST_F(NodeSignalsTest, NodeReadyIsDecoded) {
+  auto ready = decode<NodeSignal>(R"({"type":"node.ready","event":{}})");
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(lastName(), "signal:node.ready");
+}
+
+}  // namespace

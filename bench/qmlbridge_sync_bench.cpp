@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,6 +150,51 @@ void registerAll() {
   }
 }
 
+// Keeps the per-row times while the console shows the runs, then prints the verdict on the
+// target: an unchanged list of 100,000 rows syncs in less time than the reset, and no case
+// grows faster than n log n (per-row time at 100,000 rows within 4 times that at 1,000,
+// where n log n gives 1.7 times and the caches the rest).
+class VerdictReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      auto found = run.counters.find("per_row");
+      if (found != run.counters.end() && run.run_type == Run::RT_Iteration)
+        m_perRow[run.benchmark_name()] = double(found->second);
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void printVerdict() const {
+    auto perRow = [this](const std::string& name) {
+      auto found = m_perRow.find(name);
+      return found == m_perRow.end() ? -1.0 : found->second * 1e9;  // ns
+    };
+    const double sync = perRow("sync/identical/100000");
+    const double reset = perRow("reset/identical/100000");
+    if (sync >= 0 && reset >= 0)
+      std::printf("target: unchanged 100000 rows: sync %.1f ns/row, reset %.1f ns/row: %s\n", sync, reset,
+                  sync < reset ? "met" : "NOT met");
+    bool linear = true;
+    bool measured = false;
+    for (const char* kind : kCases) {
+      const double small = perRow(std::string("sync/") + kind + "/1000");
+      const double large = perRow(std::string("sync/") + kind + "/100000");
+      if (small <= 0 || large < 0) continue;
+      measured = true;
+      const double growth = large / small;
+      if (growth > 4) {
+        linear = false;
+        std::printf("target: sync/%s grows %.1f times per row from 1000 to 100000 rows\n", kind, growth);
+      }
+    }
+    if (measured) std::printf("target: every case linear or n log n in N: %s\n", linear ? "met" : "NOT met");
+  }
+
+ private:
+  std::map<std::string, double> m_perRow;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,7 +202,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   registerAll();
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  VerdictReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.printVerdict();
   benchmark::Shutdown();
   return 0;
 }

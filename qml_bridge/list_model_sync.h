@@ -225,10 +225,22 @@ class KeyIndex {
 // Marks the positions of longestIncreasingSubsequence in `chosen` (one flag per value).
 void markLongestIncreasingSubsequence(const std::int32_t* values, std::size_t count, std::vector<char>& chosen);
 
+// The position of the role that shows the key, when `changedRoles` is a RoleTable and the
+// key is a text field of the row: anchored rows have equal keys, so it needs no comparison.
+template <class T, class Key, class Changed>
+int keyRoleOf(const T& row, Key& key, const Changed& changedRoles) {
+  if constexpr (requires { changedRoles.textRoleAt(itemOf(row), nullptr); } &&
+                std::is_same_v<std::invoke_result_t<Key&, const T&>, const QString&>) {
+    return changedRoles.textRoleAt(itemOf(row), &key(row));
+  } else {
+    return -1;
+  }
+}
+
 template <class T, class Changed>
-QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after) {
-  if constexpr (requires { changedRoles.changedRoles(itemOf(before), itemOf(after)); }) {
-    return changedRoles.changedRoles(itemOf(before), itemOf(after));  // a RoleTable
+QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after, int keyRole = -1) {
+  if constexpr (requires { changedRoles.changedRoles(itemOf(before), itemOf(after), keyRole); }) {
+    return changedRoles.changedRoles(itemOf(before), itemOf(after), keyRole);  // a RoleTable
   } else {
     const auto roles = changedRoles(before, after);
     if constexpr (std::is_same_v<std::remove_cvref_t<decltype(roles)>, QList<int>>) {
@@ -244,21 +256,93 @@ int toQtInt(qint64 value);
 
 }  // namespace detail
 
-// The diff phase: compares the current rows with the new list. Changes nothing.
-template <class T, class NewRange, class Key, class Changed = std::nullptr_t>
-ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange& newItems, Key&& key,
-                                      Changed&& changedRoles = nullptr) {
-  using Keys = detail::OldKeys<std::invoke_result_t<Key&, const T&>>;
-  ListModelDiff<T> diff;
-  const qsizetype oldCount = items.size();
-  const qsizetype newCount = detail::rowCountOf(newItems);
-  if (oldCount > INT_MAX || newCount > INT_MAX) throw std::length_error("syncListModel: more rows than Qt can show");
+namespace detail {
 
-  // D1: key table over the old rows.
+// A set of 32-bit fingerprints of key hashes, in a table of about two slots per key, that
+// tells whether a list may repeat a key: insert answers false when the fingerprint is
+// already in its probe chain. A false "repeated" only sends the caller down the general
+// road, which is exact for every list; the answer "distinct" is never wrong.
+class FingerprintSet {
+ public:
+  explicit FingerprintSet(qsizetype count) {
+    std::size_t capacity = 64;
+    while (capacity < std::size_t(count) * 2) {
+      capacity <<= 1;
+      ++m_bits;
+    }
+    m_mask = capacity - 1;
+    m_prints.assign(capacity, 0);
+  }
+  bool insert(std::size_t hash) {
+    const std::uint32_t print = std::uint32_t(hash) | 1u;
+    for (std::size_t i = slotOf(hash);; i = (i + 1) & m_mask) {
+      if (m_prints[i] == 0) {
+        m_prints[i] = print;
+        return true;
+      }
+      if (m_prints[i] == print) return false;
+    }
+  }
+  void prefetch(std::size_t hash) const { __builtin_prefetch(&m_prints[slotOf(hash)], 1); }
+
+ private:
+  std::size_t slotOf(std::size_t hash) const { return std::size_t(std::uint64_t(hash) >> (64 - m_bits)); }
+  int m_bits = 6;
+  std::size_t m_mask = 0;
+  std::vector<std::uint32_t> m_prints;
+};
+
+// Whether the keys of rows [first, end) of a list are surely distinct (FingerprintSet), the
+// set already holding those of the rows before them.
+template <class KeyAt>
+bool keysSurelyDistinct(FingerprintSet& prints, qsizetype first, qsizetype end, KeyAt&& keyAt) {
+  // The set is visited in random order: the hashes are computed a few keys ahead and their
+  // slots fetched meanwhile.
+  constexpr qsizetype kAhead = 16;
+  std::size_t ahead[kAhead];
+  for (qsizetype row = first; row < std::min(end, first + kAhead); ++row) {
+    ahead[row % kAhead] = hashKey(keyAt(row));
+    prints.prefetch(ahead[row % kAhead]);
+  }
+  for (qsizetype row = first; row < end; ++row) {
+    const std::size_t hash = ahead[row % kAhead];
+    if (row + kAhead < end) {
+      const std::size_t next = hashKey(keyAt(row + kAhead));
+      ahead[row % kAhead] = next;  // (row + kAhead) % kAhead
+      prints.prefetch(next);
+    }
+    if (!prints.insert(hash)) return false;
+  }
+  return true;
+}
+
+// Asks the processor for the text bytes behind a value a few rows ahead of their use.
+template <class V>
+void prefetchValue(const V& value) {
+  if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, QByteArray>) __builtin_prefetch(value.constData());
+}
+
+template <class Row, class Changed>
+void prefetchRoles(const Row& row, const Changed& changedRoles) {
+  if constexpr (requires { changedRoles.prefetchTexts(itemOf(row)); }) changedRoles.prefetchTexts(itemOf(row));
+}
+
+// The general diff of old rows [oldFirst, oldEnd) against new rows [newFirst, newEnd),
+// appended to `diff` with the rows of the whole lists: D1 to D6 on that stretch. `compare`
+// (old row, new row) records an anchored pair.
+template <class T, class NewRange, class Key, class Compare>
+void diffStretch(const RowVector<T>& items, const NewRange& newItems, Key& key, qsizetype oldFirst,
+                 qsizetype oldEnd, qsizetype newFirst, qsizetype newEnd, ListModelDiff<T>& diff,
+                 Compare&& compare) {
+  using Keys = OldKeys<std::invoke_result_t<Key&, const T&>>;
+  const qsizetype oldCount = oldEnd - oldFirst;
+  const qsizetype newCount = newEnd - newFirst;
+
+  // D1: key table over the old rows (numbered from oldFirst).
   Keys oldKeys;
   oldKeys.reserve(std::size_t(oldCount));
-  for (qsizetype row = 0; row < oldCount; ++row) oldKeys.add(key(items[row]));
-  const detail::KeyIndex<Keys> table(oldKeys);
+  for (qsizetype row = oldFirst; row < oldEnd; ++row) oldKeys.add(key(items[row]));
+  const KeyIndex<Keys> table(oldKeys);
 
   // D2: matches (old row, new row) in new-row order; partner[j] is new row j's old row.
   // A new row whose key equals that of the old row at the same place, where that old row
@@ -267,12 +351,12 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   std::vector<std::size_t> hashes;  // of the new rows that need a look-up, in row order
   std::vector<std::int32_t> lookups;
   for (qsizetype row = 0; row < newCount; ++row) {
-    const auto& newKey = key(detail::rowAt(newItems, row));
+    const auto& newKey = key(rowAt(newItems, newFirst + row));
     if (row < oldCount && table.isLast(std::size_t(row)) &&
         !valuesDiffer<typename Keys::Key>(oldKeys[std::size_t(row)], newKey)) {
       partner[std::size_t(row)] = std::int32_t(row);
     } else {
-      hashes.push_back(detail::hashKey(newKey));
+      hashes.push_back(hashKey(newKey));
       lookups.push_back(std::int32_t(row));
     }
   }
@@ -281,7 +365,7 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   for (std::size_t i = 0; i < lookups.size(); ++i) {
     if (i + kAhead < lookups.size()) table.prefetch(hashes[i + kAhead]);
     const qsizetype row = lookups[i];
-    partner[std::size_t(row)] = table.find(key(detail::rowAt(newItems, row)), hashes[i]);
+    partner[std::size_t(row)] = table.find(key(rowAt(newItems, newFirst + row)), hashes[i]);
   }
   std::vector<std::int32_t> matchedOldRows;
   matchedOldRows.reserve(std::size_t(std::min(oldCount, newCount)));
@@ -290,36 +374,118 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
 
   // D3, D4: anchors among the matches, anchored flags of the old rows.
   std::vector<char> isAnchor(matchedOldRows.size(), 0);
-  detail::markLongestIncreasingSubsequence(matchedOldRows.data(), matchedOldRows.size(), isAnchor);
+  markLongestIncreasingSubsequence(matchedOldRows.data(), matchedOldRows.size(), isAnchor);
   std::vector<char> anchored(std::size_t(oldCount), 0);
 
   // D5: classification of the new rows.
   std::size_t match = 0;
   for (qsizetype row = 0; row < newCount; ++row) {
     const std::int32_t old = partner[std::size_t(row)];
-    const auto& newItem = detail::rowAt(newItems, row);
     if (old < 0 || !isAnchor[match++]) {
-      diff.inserts.push_back({qint64(row), newItem});
+      diff.inserts.push_back({qint64(newFirst + row), rowAt(newItems, newFirst + row)});
       diff.changed = true;
       continue;
     }
     anchored[std::size_t(old)] = 1;
-    if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Changed>>) {
-      QList<int> roles = detail::rolesThatChanged(changedRoles, items[old], newItem);
-      if (!roles.isEmpty()) {
-        diff.updates.push_back({old, newItem, std::move(roles)});
-        diff.changed = true;
-      }
-    }
+    compare(oldFirst + old, newFirst + row);
   }
 
   // D6: removals, highest old row first.
-  for (qint64 row = qint64(oldCount) - 1; row >= 0; --row) {
+  for (qsizetype row = oldCount - 1; row >= 0; --row) {
     if (!anchored[std::size_t(row)]) {
-      diff.removals.push_back(row);
+      diff.removals.push_back(qint64(oldFirst + row));
       diff.changed = true;
     }
   }
+}
+
+}  // namespace detail
+
+// The diff phase: compares the current rows with the new list. Changes nothing.
+//
+// Most refreshes keep most rows in place, so the rows are first walked in step from both
+// ends while their keys match. When that common head and tail cover much of the lists and
+// no key occurs twice in either list, their rows are anchored as they stand (the general
+// steps would anchor exactly these: every other match lies between them) and only the
+// stretch in between goes through the key table and the subsequence search. Repeated keys
+// take the general road over the whole lists, which gives them their rules.
+template <class T, class NewRange, class Key, class Changed = std::nullptr_t>
+ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange& newItems, Key&& key,
+                                      Changed&& changedRoles = nullptr) {
+  ListModelDiff<T> diff;
+  const qsizetype oldCount = items.size();
+  const qsizetype newCount = detail::rowCountOf(newItems);
+  if (oldCount > INT_MAX || newCount > INT_MAX) throw std::length_error("syncListModel: more rows than Qt can show");
+
+  const int keyRole = oldCount > 0 ? detail::keyRoleOf(items[0], key, changedRoles) : -1;
+  auto compare = [&](qsizetype oldRow, qsizetype newRow) {
+    if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Changed>>) {
+      const T& before = items[oldRow];
+      const auto& after = detail::rowAt(newItems, newRow);
+      QList<int> roles = detail::rolesThatChanged(changedRoles, before, after, keyRole);
+      if (!roles.isEmpty()) {
+        diff.updates.push_back({qint64(oldRow), after, std::move(roles)});
+        diff.changed = true;
+      }
+    }
+  };
+
+  // Common head, by key, compared on the way while its rows are in the cache; the old
+  // keys go into a fingerprint set on the way too.
+  const qsizetype shorter = std::min(oldCount, newCount);
+  auto oldKeyAt = [&](qsizetype row) -> decltype(auto) { return key(items[row]); };
+  auto newKeyAt = [&](qsizetype row) -> decltype(auto) { return key(detail::rowAt(newItems, row)); };
+  detail::FingerprintSet oldPrints(oldCount);
+  bool oldDistinct = true;
+  // The rows' texts lie elsewhere on the heap and the fingerprint set is visited in random
+  // order; waiting for each in turn would cost more than the comparisons. So the texts
+  // are fetched 2 x kAhead rows ahead of their use, and kAhead rows ahead the old key
+  // (then in the cache) is hashed and its slot of the set fetched.
+  constexpr qsizetype kAhead = 16;
+  std::size_t ahead[kAhead];
+  auto fetchTexts = [&](qsizetype row) {
+    const T& oldRow = items[row];
+    const auto& newRow = detail::rowAt(newItems, row);
+    detail::prefetchValue(key(oldRow));
+    detail::prefetchValue(key(newRow));
+    detail::prefetchRoles(oldRow, changedRoles);
+    detail::prefetchRoles(newRow, changedRoles);
+  };
+  auto fetchSlot = [&](qsizetype row) {
+    ahead[row % kAhead] = detail::hashKey(oldKeyAt(row));
+    oldPrints.prefetch(ahead[row % kAhead]);
+  };
+  for (qsizetype row = 0; row < std::min(shorter, 2 * kAhead); ++row) fetchTexts(row);
+  for (qsizetype row = 0; row < std::min(shorter, kAhead); ++row) fetchSlot(row);
+  qsizetype head = 0;
+  for (; head < shorter; ++head) {
+    if (valuesDiffer(oldKeyAt(head), newKeyAt(head))) break;
+    const std::size_t hash = ahead[head % kAhead];
+    if (head + 2 * kAhead < shorter) fetchTexts(head + 2 * kAhead);
+    if (head + kAhead < shorter) fetchSlot(head + kAhead);
+    if (oldDistinct) oldDistinct = oldPrints.insert(hash);
+    compare(head, head);
+  }
+  auto generalRoad = [&] {
+    diff.updates.clear();
+    diff.changed = false;
+    detail::diffStretch(items, newItems, key, 0, oldCount, 0, newCount, diff, compare);
+    return std::move(diff);
+  };
+  if (head == oldCount && head == newCount) return oldDistinct ? std::move(diff) : generalRoad();
+
+  // Common tail, by key; the stretch between head and tail is diffed when head and tail
+  // cover much of the lists and neither list repeats a key.
+  qsizetype tail = 0;
+  while (head + tail < shorter && !valuesDiffer(oldKeyAt(oldCount - 1 - tail), newKeyAt(newCount - 1 - tail))) ++tail;
+  if ((head + tail) * 2 < std::max(oldCount, newCount) || !oldDistinct) return generalRoad();
+  detail::FingerprintSet newPrints(newCount);
+  if (!detail::keysSurelyDistinct(oldPrints, head, oldCount, oldKeyAt) ||
+      !detail::keysSurelyDistinct(newPrints, 0, newCount, newKeyAt))
+    return generalRoad();
+  if (head < oldCount - tail || head < newCount - tail)
+    detail::diffStretch(items, newItems, key, head, oldCount - tail, head, newCount - tail, diff, compare);
+  for (qsizetype i = tail; i > 0; --i) compare(oldCount - i, newCount - i);
   return diff;
 }
 

@@ -26,6 +26,7 @@
 #include <QList>
 #include <QVariant>
 
+#include <cstddef>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -43,6 +44,7 @@ struct RoleSpec {
   // Stores the converted value; true when the stored value changed. Null: read-only role.
   bool (*assign)(Item&, const QVariant&) = nullptr;
   QVariant (*function)(const Item&) = nullptr;  // the function of a function role
+  const QString* (*text)(const Item&) = nullptr;  // the field of a text role
 };
 
 namespace detail {
@@ -77,6 +79,8 @@ RoleSpec<detail::MemberClass<Member>> role(const char* name) {
     spec.differs = [](const Item& a, const Item& b, const RoleSpec<Item>&) -> bool {
       return valuesDiffer(a.*Member, b.*Member);
     };
+    if constexpr (std::is_same_v<Type, QString>)
+      spec.text = [](const Item& item) -> const QString* { return &(item.*Member); };
     spec.assign = [](Item& item, const QVariant& value) -> bool {
       Type converted = fromQmlValue<Type>(value);
       if (!valuesDiffer(item.*Member, converted)) return false;
@@ -105,6 +109,8 @@ class RoleTable {
  public:
   RoleTable(std::initializer_list<RoleSpec<Item>> roles) : m_roles(roles) {
     for (int i = 0; i < count(); ++i) m_names.insert(kFirstRole + i, m_roles[std::size_t(i)].name);
+    for (const RoleSpec<Item>& spec : m_roles)
+      if (spec.text) m_texts.push_back(spec.text);
   }
 
   int count() const { return int(m_roles.size()); }
@@ -126,14 +132,24 @@ class RoleTable {
     return spec.get(item, spec);
   }
 
-  // The roles whose values differ between two versions of a row, ascending.
-  QList<int> changedRoles(const Item& before, const Item& after) const {
+  // The roles whose values differ between two versions of a row, ascending. The role at
+  // position `skip` (a field known to be equal, such as the key) is not compared.
+  QList<int> changedRoles(const Item& before, const Item& after, int skip = -1) const {
     QList<int> roles;
     for (int i = 0; i < count(); ++i) {
       const RoleSpec<Item>& spec = m_roles[std::size_t(i)];
-      if (spec.differs(before, after, spec)) roles.append(kFirstRole + i);
+      if (i != skip && spec.differs(before, after, spec)) roles.append(kFirstRole + i);
     }
     return roles;
+  }
+
+  // The position of the text role whose field lies at `field` within `item`, or -1.
+  int textRoleAt(const Item& item, const void* field) const {
+    for (int i = 0; i < count(); ++i) {
+      const RoleSpec<Item>& spec = m_roles[std::size_t(i)];
+      if (spec.text && static_cast<const void*>(spec.text(item)) == field) return i;
+    }
+    return -1;
   }
 
   // Whether two versions of a row show the same values in every role.
@@ -141,6 +157,19 @@ class RoleTable {
     for (const RoleSpec<Item>& spec : m_roles)
       if (spec.differs(before, after, spec)) return false;
     return true;
+  }
+
+  // Asks the processor for the bytes of the row's text fields, a few rows before they are
+  // compared: they lie elsewhere on the heap, and waiting for each in turn costs more
+  // than the comparison.
+  void prefetchTexts(const Item& item) const {
+    const char* base = reinterpret_cast<const char*>(&item);
+    if (m_textOffsets.empty() && !m_texts.empty()) {
+      // Where the text fields lie within an item, found once from the first item at hand.
+      for (auto text : m_texts) m_textOffsets.push_back(reinterpret_cast<const char*>(text(item)) - base);
+    }
+    for (std::ptrdiff_t offset : m_textOffsets)
+      __builtin_prefetch(reinterpret_cast<const QString*>(base + offset)->constData());
   }
 
   bool isEditable(int role) const { return contains(role) && at(role).assign != nullptr; }
@@ -156,6 +185,8 @@ class RoleTable {
 
   std::vector<RoleSpec<Item>> m_roles;
   QHash<int, QByteArray> m_names;
+  std::vector<const QString* (*)(const Item&)> m_texts;
+  mutable std::vector<std::ptrdiff_t> m_textOffsets;  // main thread only, as every model
 };
 
 }  // namespace bridge

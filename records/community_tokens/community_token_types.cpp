@@ -4,11 +4,6 @@
 
 namespace community_tokens {
 
-std::string logValueText(TokenType value) {
-  static constexpr std::string_view kNames[] = {"Native", "ERC20", "ERC721", "ERC1155", "Unknown", "ENS"};
-  return std::string(vlog::enumName(static_cast<long long>(value), 0, kNames));
-}
-
 std::string logValueText(CommunityTokenActionType value) {
   static constexpr std::string_view kNames[] = {"Unknown", "Airdrop", "Burn", "RemoteDestruct"};
   return std::string(vlog::enumName(static_cast<long long>(value), 0, kNames));

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,5 +27,8 @@ namespace records::wallet {
 
 // A string node with the kind's text ("ERC20").
 nlohmann::ordered_json tokenTypeTree(TokenType type);
+
+// Log property text: the kind's name, "" for a number outside the enum.
+std::string logValueText(TokenType type);
 
 }  // namespace records::wallet

@@ -96,14 +96,11 @@ void setApplicationIdentity() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
 }
 
-// The guard on the data folder. A guard that cannot listen leaves this process
-// without the right to run, as a second instance would be.
+// The guard on the data folder. A guard that cannot listen raises an IoError after
+// its warning; it escapes as an unhandled error (a message and exit code 1), since
+// a program that cannot tell whether it is alone must not run.
 std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, const QString& startUrl) {
-  try {
-    return std::make_unique<SingleInstance>(SingleInstance::keyFor(folders.dataFolder), startUrl);
-  } catch (const IoError&) {
-    return nullptr;
-  }
+  return std::make_unique<SingleInstance>(SingleInstance::keyFor(folders.dataFolder), startUrl);
 }
 
 void configureEngine(const config::Folders& folders, const QVariant& guardValue,
@@ -176,7 +173,7 @@ int runApplication(int argc, char** argv) {
   // A second instance must leave the running instance's data folder alone, so
   // the guard is asked before any log file is moved, opened or cleaned up.
   std::unique_ptr<SingleInstance> guard = createGuard(folders, startUrl);
-  if (!guard || guard->secondInstance()) {
+  if (guard->secondInstance()) {
     kLog.info("Terminating the app as the second instance");
     return 0;
   }

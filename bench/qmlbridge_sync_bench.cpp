@@ -152,8 +152,9 @@ void registerAll() {
 
 // Keeps the per-row times while the console shows the runs, then prints the verdict on the
 // target: an unchanged list of 100,000 rows syncs in less time than the reset, and no case
-// grows faster than n log n (per-row time at 100,000 rows within 4 times that at 1,000,
-// where n log n gives 1.7 times and the caches the rest).
+// grows faster than n log n (per-row time at 100,000 rows within 2.5 times that at 10,000,
+// where n log n gives 1.25 times and the caches the rest; both sizes exceed the per-core
+// caches, so random access costs alike at both).
 class VerdictReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -178,14 +179,14 @@ class VerdictReporter : public benchmark::ConsoleReporter {
     bool linear = true;
     bool measured = false;
     for (const char* kind : kCases) {
-      const double small = perRow(std::string("sync/") + kind + "/1000");
+      const double small = perRow(std::string("sync/") + kind + "/10000");
       const double large = perRow(std::string("sync/") + kind + "/100000");
       if (small <= 0 || large < 0) continue;
       measured = true;
       const double growth = large / small;
-      if (growth > 4) {
+      if (growth > 2.5) {
         linear = false;
-        std::printf("target: sync/%s grows %.1f times per row from 1000 to 100000 rows\n", kind, growth);
+        std::printf("target: sync/%s grows %.1f times per row from 10000 to 100000 rows\n", kind, growth);
       }
     }
     if (measured) std::printf("target: every case linear or n log n in N: %s\n", linear ? "met" : "NOT met");

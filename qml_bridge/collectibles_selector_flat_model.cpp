@@ -41,9 +41,7 @@ QString collectiblesSelectorFlatKey(const Flat& item) {
 QList<int> collectiblesSelectorFlatChangedRoles(const Flat& before, const Flat& after) {
   using M = CollectiblesSelectorFlatModel;
   QList<int> roles;
-  auto check = [&](const auto& a, const auto& b, int role) {
-    if (valuesDiffer(a, b)) roles.append(role);
-  };
+  auto check = [&](const auto& a, const auto& b, int role) { appendIfDiffers(roles, a, b, role); };
   check(before.name, after.name, M::Name);
   check(before.icon, after.icon, M::Icon);
   check(before.thumbnailUrl, after.thumbnailUrl, M::ThumbnailUrl);

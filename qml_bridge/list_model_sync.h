@@ -401,6 +401,13 @@ void diffStretch(const RowVector<T>& items, const NewRange& newItems, Key& key, 
 
 }  // namespace detail
 
+// For changedRoles callables that list their checks one by one: appends `role` when the
+// field's two values differ (valuesDiffer: texts by bytes, a NaN always differs).
+template <class V>
+void appendIfDiffers(QList<int>& roles, const V& before, const V& after, int role) {
+  if (valuesDiffer(before, after)) roles.append(role);
+}
+
 // The diff phase: compares the current rows with the new list. Changes nothing.
 //
 // Most refreshes keep most rows in place, so the rows are first walked in step from both

@@ -76,10 +76,10 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 AppController::AppController(std::shared_ptr<AppFoundation> foundation)
     : m_foundation(std::move(foundation)) {
-  m_settingsService = std::make_shared<settings::Service>(m_foundation->events);
-  m_appSettingsVariant = objectVariant(m_settingsService.get());
+  m_services.settings = std::make_shared<settings::Service>(m_foundation->events);
+  m_appSettingsVariant = objectVariant(m_services.settings.get());
   m_notificationsManager =
-      std::make_unique<main_module::NotificationsManager>(m_foundation->events, m_settingsService);
+      std::make_unique<main_module::NotificationsManager>(m_foundation->events, m_services.settings);
   m_localAppSettingsVariant = objectVariant(global::getLocalAppSettings());
   m_localAccountSettingsVariant = objectVariant(global::getLocalAccountSettings());
   m_localAccountSensitiveSettingsVariant = objectVariant(global::getLocalAccountSensitiveSettings());
@@ -96,108 +96,73 @@ AppController::~AppController() = default;
 void AppController::createServices() {
   const auto& events = m_foundation->events;
   const auto& threadpool = m_foundation->threadpool;
-  m_generalService = std::make_shared<general::Service>(events, threadpool);
-  m_quilletService = std::make_shared<quillet::Service>(events, threadpool);
-  m_nodeConfigurationService = std::make_shared<node_configuration::Service>(events);
-  m_accountsService = std::make_shared<accounts::Service>(events, threadpool);
-  m_networkService = std::make_shared<network::Service>(events, m_settingsService);
-  m_contactsService =
-      std::make_shared<contacts::Service>(events, threadpool, m_networkService, m_settingsService);
-  m_chatService = std::make_shared<chat::Service>(events, threadpool, m_contactsService);
-  m_activityCenterService = std::make_shared<activity_center::Service>(events, threadpool, m_chatService);
-  m_tokenService = std::make_shared<token::Service>(events, threadpool, m_networkService, m_settingsService);
-  m_collectibleService = std::make_shared<collectible::Service>(events, threadpool);
-  m_currencyService =
-      std::make_shared<currency::Service>(events, threadpool, m_tokenService, m_settingsService);
-  m_walletAccountService =
-      std::make_shared<wallet_account::Service>(events, threadpool, m_settingsService, m_accountsService,
-                                                m_tokenService, m_networkService, m_currencyService);
-  m_messageService =
-      std::make_shared<message::Service>(events, threadpool, m_chatService, m_contactsService, m_tokenService,
-                                         m_walletAccountService, m_networkService);
-  m_communityService = std::make_shared<community::Service>(events, threadpool, m_chatService,
-                                                            m_activityCenterService, m_messageService);
-  m_rampService = std::make_shared<ramp::Service>(events, threadpool);
-  m_transactionService = std::make_shared<transaction::Service>(
-      events, threadpool, m_currencyService, m_networkService, m_settingsService, m_tokenService);
-  m_bookmarksService = std::make_shared<bookmarks::Service>(events);
-  m_preferencesService = std::make_shared<preferences::Service>();
-  m_profileService = std::make_shared<profile::Service>(events, threadpool, m_settingsService);
-  m_stickersService = std::make_shared<stickers::Service>(events, threadpool, m_settingsService,
-                                                          m_walletAccountService, m_transactionService,
-                                                          m_networkService, m_chatService, m_tokenService);
-  m_aboutService = std::make_shared<about::Service>(events, threadpool);
-  m_advancedService = std::make_shared<advanced::Service>(events, threadpool);
-  m_dappPermissionsService = std::make_shared<dapp_permissions::Service>();
-  m_privacyService =
-      std::make_shared<privacy::Service>(events, threadpool, m_settingsService, m_accountsService);
-  m_savedAddressService =
-      std::make_shared<saved_address::Service>(threadpool, events, m_networkService, m_settingsService);
-  m_followingAddressService =
-      std::make_shared<following_address::Service>(threadpool, events, m_networkService);
-  m_devicesService = std::make_shared<devices::Service>(events, threadpool, m_settingsService,
-                                                        m_accountsService, m_walletAccountService);
-  m_mailserversService = std::make_shared<mailservers::Service>(events, threadpool, m_settingsService,
-                                                                m_nodeConfigurationService);
-  m_nodeService = std::make_shared<node::Service>(events, m_settingsService, m_nodeConfigurationService);
-  m_gifService = std::make_shared<gif::Service>(m_settingsService, events, threadpool);
-  m_ensService = std::make_shared<ens::Service>(events, threadpool, m_settingsService, m_walletAccountService,
-                                                m_transactionService, m_networkService, m_tokenService);
-  m_communityTokensService = std::make_shared<community_tokens::Service>(
-      events, threadpool, m_networkService, m_transactionService, m_tokenService, m_settingsService,
-      m_walletAccountService, m_activityCenterService, m_communityService, m_currencyService);
-  m_networkConnectionService = std::make_shared<network_connection::Service>(
-      events, m_walletAccountService, m_networkService, m_nodeService, m_tokenService);
-  m_sharedUrlsService = std::make_shared<shared_urls::Service>(events);
-  m_marketService = std::make_shared<market::Service>(events, m_settingsService);
+  m_services.threadpool = threadpool;
+  m_services.general = std::make_shared<general::Service>(events, threadpool);
+  m_services.quillet = std::make_shared<quillet::Service>(events, threadpool);
+  m_services.nodeConfiguration = std::make_shared<node_configuration::Service>(events);
+  m_services.accounts = std::make_shared<accounts::Service>(events, threadpool);
+  m_services.network = std::make_shared<network::Service>(events, m_services.settings);
+  m_services.contacts =
+      std::make_shared<contacts::Service>(events, threadpool, m_services.network, m_services.settings);
+  m_services.chat = std::make_shared<chat::Service>(events, threadpool, m_services.contacts);
+  m_services.activityCenter = std::make_shared<activity_center::Service>(events, threadpool, m_services.chat);
+  m_services.token =
+      std::make_shared<token::Service>(events, threadpool, m_services.network, m_services.settings);
+  m_services.collectible = std::make_shared<collectible::Service>(events, threadpool);
+  m_services.currency =
+      std::make_shared<currency::Service>(events, threadpool, m_services.token, m_services.settings);
+  m_services.walletAccount =
+      std::make_shared<wallet_account::Service>(events, threadpool, m_services.settings, m_services.accounts,
+                                                m_services.token, m_services.network, m_services.currency);
+  m_services.messages =
+      std::make_shared<message::Service>(events, threadpool, m_services.chat, m_services.contacts,
+                                         m_services.token, m_services.walletAccount, m_services.network);
+  m_services.community = std::make_shared<community::Service>(events, threadpool, m_services.chat,
+                                                              m_services.activityCenter, m_services.messages);
+  m_services.ramp = std::make_shared<ramp::Service>(events, threadpool);
+  m_services.transaction = std::make_shared<transaction::Service>(
+      events, threadpool, m_services.currency, m_services.network, m_services.settings, m_services.token);
+  m_services.bookmarks = std::make_shared<bookmarks::Service>(events);
+  m_services.preferences = std::make_shared<preferences::Service>();
+  m_services.profile = std::make_shared<profile::Service>(events, threadpool, m_services.settings);
+  m_services.stickers = std::make_shared<stickers::Service>(
+      events, threadpool, m_services.settings, m_services.walletAccount, m_services.transaction,
+      m_services.network, m_services.chat, m_services.token);
+  m_services.about = std::make_shared<about::Service>(events, threadpool);
+  m_services.advanced = std::make_shared<advanced::Service>(events, threadpool);
+  m_services.dappPermissions = std::make_shared<dapp_permissions::Service>();
+  m_services.privacy =
+      std::make_shared<privacy::Service>(events, threadpool, m_services.settings, m_services.accounts);
+  m_services.savedAddress =
+      std::make_shared<saved_address::Service>(threadpool, events, m_services.network, m_services.settings);
+  m_services.followingAddress =
+      std::make_shared<following_address::Service>(threadpool, events, m_services.network);
+  m_services.devices = std::make_shared<devices::Service>(events, threadpool, m_services.settings,
+                                                          m_services.accounts, m_services.walletAccount);
+  m_services.mailservers = std::make_shared<mailservers::Service>(events, threadpool, m_services.settings,
+                                                                  m_services.nodeConfiguration);
+  m_services.node =
+      std::make_shared<node::Service>(events, m_services.settings, m_services.nodeConfiguration);
+  m_services.gif = std::make_shared<gif::Service>(m_services.settings, events, threadpool);
+  m_services.ens =
+      std::make_shared<ens::Service>(events, threadpool, m_services.settings, m_services.walletAccount,
+                                     m_services.transaction, m_services.network, m_services.token);
+  m_services.communityTokens = std::make_shared<community_tokens::Service>(
+      events, threadpool, m_services.network, m_services.transaction, m_services.token, m_services.settings,
+      m_services.walletAccount, m_services.activityCenter, m_services.community, m_services.currency);
+  m_services.networkConnection = std::make_shared<network_connection::Service>(
+      events, m_services.walletAccount, m_services.network, m_services.node, m_services.token);
+  m_services.sharedUrls = std::make_shared<shared_urls::Service>(events);
+  m_services.market = std::make_shared<market::Service>(events, m_services.settings);
 }
 
 void AppController::createModules() {
   const auto& events = m_foundation->events;
-  m_quilletChannelModule = std::make_unique<quillet_channel::Module>(events, m_quilletService);
+  m_quilletChannelModule = std::make_unique<quillet_channel::Module>(events, m_services.quillet);
   m_onboardingModule =
-      std::make_shared<onboarding::Module>(*this, events, m_generalService, m_accountsService,
-                                           m_walletAccountService, m_devicesService, m_quilletService);
-  m_mainModule = std::make_unique<main_module::Module>(*this, events, m_foundation->urlsManager,
-                                                       main_module::Services{
-                                                           .accounts = m_accountsService,
-                                                           .chat = m_chatService,
-                                                           .community = m_communityService,
-                                                           .messages = m_messageService,
-                                                           .token = m_tokenService,
-                                                           .collectible = m_collectibleService,
-                                                           .currency = m_currencyService,
-                                                           .ramp = m_rampService,
-                                                           .transaction = m_transactionService,
-                                                           .walletAccount = m_walletAccountService,
-                                                           .bookmarks = m_bookmarksService,
-                                                           .profile = m_profileService,
-                                                           .settings = m_settingsService,
-                                                           .contacts = m_contactsService,
-                                                           .about = m_aboutService,
-                                                           .advanced = m_advancedService,
-                                                           .dappPermissions = m_dappPermissionsService,
-                                                           .privacy = m_privacyService,
-                                                           .stickers = m_stickersService,
-                                                           .activityCenter = m_activityCenterService,
-                                                           .savedAddress = m_savedAddressService,
-                                                           .preferences = m_preferencesService,
-                                                           .followingAddress = m_followingAddressService,
-                                                           .nodeConfiguration = m_nodeConfigurationService,
-                                                           .devices = m_devicesService,
-                                                           .mailservers = m_mailserversService,
-                                                           .node = m_nodeService,
-                                                           .gif = m_gifService,
-                                                           .ens = m_ensService,
-                                                           .communityTokens = m_communityTokensService,
-                                                           .network = m_networkService,
-                                                           .general = m_generalService,
-                                                           .quillet = m_quilletService,
-                                                           .networkConnection = m_networkConnectionService,
-                                                           .sharedUrls = m_sharedUrlsService,
-                                                           .market = m_marketService,
-                                                           .threadpool = m_foundation->threadpool,
-                                                       });
+      std::make_shared<onboarding::Module>(*this, events, m_services.general, m_services.accounts,
+                                           m_services.walletAccount, m_services.devices, m_services.quillet);
+  m_mainModule = std::make_unique<main_module::Module>(*this, events, m_foundation->urlsManager, m_services);
 }
 
 // The advanced settings' debug switch sets both outputs' levels, unless this
@@ -213,10 +178,10 @@ void AppController::subscribeLogLevel() {
 }
 
 void AppController::checkLoggedIn() {
-  const accounts::AccountDto account = m_accountsService->fetchLoggedInAccount();
+  const accounts::AccountDto account = m_services.accounts->fetchLoggedInAccount();
   if (!account.isLoggedIn()) return;
   m_skipOnboarding = true;
-  m_accountsService->setLoggedInAccount(account);
+  m_services.accounts->setLoggedInAccount(account);
 }
 
 void AppController::start() {
@@ -224,7 +189,7 @@ void AppController::start() {
   if (!QDir(keystore).exists() && !QDir().mkpath(keystore)) {
     throw IoError("cannot create the keystore folder " + keystore.toStdString());
   }
-  m_devicesService->init();
+  m_services.devices->init();
   if (m_skipOnboarding) {
     setupQml();
     load();
@@ -247,8 +212,8 @@ void AppController::setupQml() {
 void AppController::onboardingDidLoad() { setupQml(); }
 
 void AppController::load() {
-  m_settingsService->init();
-  const settings::SettingsDto& settings = m_settingsService->settings();
+  m_services.settings->init();
+  const settings::SettingsDto& settings = m_services.settings->settings();
 
   global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
   sensitive->setPublicKey(qs(settings.publicKey));
@@ -261,47 +226,47 @@ void AppController::load() {
     sensitive->setLocalBackupChosenPath(qs(settings.backupPath));
   }
 
-  m_profileService->init();
-  m_nodeConfigurationService->init();
-  m_nodeService->init();
-  m_mailserversService->init();
-  m_contactsService->init();
-  m_chatService->init();
-  m_messageService->init();
-  m_communityService->init();
-  m_bookmarksService->init();
-  m_transactionService->init();
-  m_stickersService->init();
-  m_activityCenterService->init();
-  m_savedAddressService->init();
-  m_aboutService->init();
-  m_ensService->init();
-  m_communityTokensService->init();
-  m_networkConnectionService->init();
-  m_marketService->init();
-  m_advancedService->init();
+  m_services.profile->init();
+  m_services.nodeConfiguration->init();
+  m_services.node->init();
+  m_services.mailservers->init();
+  m_services.contacts->init();
+  m_services.chat->init();
+  m_services.messages->init();
+  m_services.community->init();
+  m_services.bookmarks->init();
+  m_services.transaction->init();
+  m_services.stickers->init();
+  m_services.activityCenter->init();
+  m_services.savedAddress->init();
+  m_services.about->init();
+  m_services.ens->init();
+  m_services.communityTokens->init();
+  m_services.networkConnection->init();
+  m_services.market->init();
+  m_services.advanced->init();
 
   global::setContextProperty("appSettings", m_appSettingsVariant);
   global::setContextProperty("globalUtils", m_globalUtilsVariant);
 
-  m_networkService->init();
-  m_tokenService->init();
-  m_collectibleService->init();
-  m_currencyService->init();
-  m_walletAccountService->init();
+  m_services.network->init();
+  m_services.token->init();
+  m_services.collectible->init();
+  m_services.currency->init();
+  m_services.walletAccount->init();
 
-  if (!startup::isRuntimeLogLevelSet() && m_nodeConfigurationService->isDebugEnabled()) {
+  if (!startup::isRuntimeLogLevelSet() && m_services.nodeConfiguration->isDebugEnabled()) {
     vlog::exchangeConsoleLevel(vlog::Level::Debug);
     vlog::exchangeFileLevel(vlog::Level::Debug);
   }
   vlog::scheduleAfterLoginLogCleanup(*m_foundation->threadpool, startup::folders().logsFolder,
                                      startup::folders().backendDataFolder, vlog::processStartedAt().seconds,
-                                     m_nodeConfigurationService->logMaxBackups());
+                                     m_services.nodeConfiguration->logMaxBackups());
 
   m_mainModule->load();
 
   if (m_onboardingModule) {
-    m_onboardingModule->onAppLoaded(m_accountsService->loggedInAccount());
+    m_onboardingModule->onAppLoaded(m_services.accounts->loggedInAccount());
     m_onboardingModule.reset();
   }
   m_mainModule->checkAndPerformProfileMigrationIfNeeded();
@@ -309,12 +274,12 @@ void AppController::load() {
 }
 
 void AppController::fillUserProfile() {
-  const settings::SettingsDto& settings = m_settingsService->settings();
-  const accounts::AccountDto& account = m_accountsService->loggedInAccount();
+  const settings::SettingsDto& settings = m_services.settings->settings();
+  const accounts::AccountDto& account = m_services.accounts->loggedInAccount();
   global::UserProfile* profile = global::getUserProfile();
   profile->setFixedData(qs(settings.name), qs(account.keyUid), qs(settings.publicKey),
                         !account.quilletPairing.empty(),
-                        m_privacyService->isProfileMigratedToDEKEncryption());
+                        m_services.privacy->isProfileMigratedToDEKEncryption());
   profile->setDisplayName(qs(settings.displayName));
   profile->setPreferredName(qs(settings.preferredName));
   profile->setThumbnailImage(qs(account.image("thumbnail")));
@@ -389,7 +354,7 @@ void AppController::runPostOnboardingTasks() {
 
 void AppController::destroy() {
   kLog.info("logging out...");
-  m_generalService->logout();
+  m_services.general->logout();
   global::destroyEngine();
   global::destroyLocalAccountSettings();
   global::destroyLocalAccountSensitiveSettings();
@@ -398,7 +363,7 @@ void AppController::destroy() {
   global::destroyLoaderDeactivator();
   global::destroyFeatureFlags();
   m_notificationsManager.reset();
-  m_contactsService->destroy();
+  m_services.contacts->destroy();
   if (m_onboardingModule) {
     m_onboardingModule->destroy();
     m_onboardingModule.reset();
@@ -413,32 +378,32 @@ void AppController::destroy() {
         &m_localAccountSensitiveSettingsVariant, &m_userProfileVariant, &m_globalUtilsVariant}) {
     *variant = QVariant();
   }
-  m_accountsService->destroy();
-  m_chatService->destroy();
-  m_currencyService->destroy();
-  m_collectibleService->destroy();
-  m_tokenService->destroy();
-  m_rampService->destroy();
-  m_transactionService->destroy();
-  m_walletAccountService->destroy();
-  m_aboutService->destroy();
-  m_advancedService->destroy();
-  m_activityCenterService->destroy();
-  m_nodeService->destroy();
-  m_settingsService->destroy();
-  m_stickersService->destroy();
-  m_savedAddressService->destroy();
-  m_devicesService->destroy();
-  m_mailserversService->destroy();
-  m_messageService->destroy();
-  m_privacyService->destroy();
-  m_profileService->destroy();
-  m_generalService->destroy();
-  m_ensService->destroy();
-  m_communityTokensService->destroy();
-  m_quilletService->destroy();
-  m_networkConnectionService->destroy();
-  m_marketService->destroy();
+  m_services.accounts->destroy();
+  m_services.chat->destroy();
+  m_services.currency->destroy();
+  m_services.collectible->destroy();
+  m_services.token->destroy();
+  m_services.ramp->destroy();
+  m_services.transaction->destroy();
+  m_services.walletAccount->destroy();
+  m_services.about->destroy();
+  m_services.advanced->destroy();
+  m_services.activityCenter->destroy();
+  m_services.node->destroy();
+  m_services.settings->destroy();
+  m_services.stickers->destroy();
+  m_services.savedAddress->destroy();
+  m_services.devices->destroy();
+  m_services.mailservers->destroy();
+  m_services.messages->destroy();
+  m_services.privacy->destroy();
+  m_services.profile->destroy();
+  m_services.general->destroy();
+  m_services.ens->destroy();
+  m_services.communityTokens->destroy();
+  m_services.quillet->destroy();
+  m_services.networkConnection->destroy();
+  m_services.market->destroy();
 }
 
 std::shared_ptr<AppController> newAppController(std::shared_ptr<AppFoundation> foundation) {

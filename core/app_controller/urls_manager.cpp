@@ -12,7 +12,7 @@ const vlog::Logger kLog{"urls-manager"};
 }
 
 UrlsManager::UrlsManager(std::shared_ptr<EventEmitter> events, QString startUrl, QObject* parent)
-    : QObject(parent), m_events(std::move(events)), m_pendingUrl(std::move(startUrl)) {}
+    : BridgeObject(parent), m_events(std::move(events)), m_pendingUrl(std::move(startUrl)) {}
 
 void UrlsManager::release() {
   m_appReady = true;
@@ -33,11 +33,13 @@ std::string UrlsManager::normalise(const QString& urlRaw) {
 }
 
 void UrlsManager::onUrlActivated(const QString& urlRaw) {
-  try {
-    activate(urlRaw);
-  } catch (const std::exception& error) {
-    kLog.error("error handling a URL", {{"err", error.what()}});
-  }
+  BRIDGE_SLOT {
+    try {
+      activate(urlRaw);
+    } catch (const std::exception& error) {
+      kLog.error("error handling a URL", {{"err", error.what()}});
+    }
+  };
 }
 
 void UrlsManager::activate(const QString& urlRaw) {

@@ -5,12 +5,12 @@
 // web-link form, and the result is announced as "veltrixUrlActivated".
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
 
 #include "core/events/args.h"
+#include "qml_bridge/bridge_object.h"
 
 struct AppFoundation;
 class EventEmitter;
@@ -25,7 +25,7 @@ struct UrlActivatedArgs : Args {
   std::string url;
 };
 
-class UrlsManager : public QObject {
+class UrlsManager : public bridge::BridgeObject {
   Q_OBJECT
 
  public:

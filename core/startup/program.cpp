@@ -13,6 +13,7 @@
 #include <QResource>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTimer>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -131,16 +132,21 @@ void quitAfterFirstFrameIfAsked() {
   for (QObject* object : global::getEngine().rootObjects()) {
     auto* window = qobject_cast<QQuickWindow*>(object);
     if (!window) continue;
+    // The render thread may have drawn the first frame already, and under load a
+    // single request for another can be folded into a frame that was under way.
+    // Asking again until a frame arrives makes sure one follows the connection.
+    auto* nudge = new QTimer(window);
+    QObject::connect(nudge, &QTimer::timeout, window, &QQuickWindow::update);
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [] {
+        [nudge] {
+          nudge->stop();
           kLog.info("first frame shown");
           global::quitApp(QCoreApplication::instance());
         },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    // The render thread may have drawn the first frame already; ask for one more
-    // so that a frame is sure to follow the connection.
     window->update();
+    nudge->start(250);
     return;
   }
 }

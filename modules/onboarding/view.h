@@ -1,16 +1,17 @@
 // The onboarding screens' face to QML (QML: onboardingModule).
 #pragma once
 
-#include <QObject>
 #include <QString>
+
+#include "qml_bridge/bridge_object.h"
 
 namespace onboarding {
 
-class View : public QObject {
+class View : public bridge::BridgeObject {
   Q_OBJECT
 
  public:
-  explicit View(QObject* parent = nullptr) : QObject(parent) {}
+  explicit View(QObject* parent = nullptr) : BridgeObject(parent) {}
 
  signals:
   // The logged-in window may be shown.

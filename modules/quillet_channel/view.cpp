@@ -5,7 +5,7 @@
 namespace quillet_channel {
 
 View::View(std::function<void()> onDismissed, QObject* parent)
-    : QObject(parent), m_onDismissed(std::move(onDismissed)) {}
+    : BridgeObject(parent), m_onDismissed(std::move(onDismissed)) {}
 
 void View::setQuilletChannelState(const QString& state) {
   if (state == m_state) return;
@@ -13,9 +13,15 @@ void View::setQuilletChannelState(const QString& state) {
   emit quilletChannelStateChanged();
 }
 
+QString View::getQuilletChannelState() const {
+  BRIDGE_SLOT { return m_state; };
+}
+
 void View::quilletDismissed() {
-  setQuilletChannelState(QString());
-  if (m_onDismissed) m_onDismissed();
+  BRIDGE_SLOT {
+    setQuilletChannelState(QString());
+    if (m_onDismissed) m_onDismissed();
+  };
 }
 
 }  // namespace quillet_channel

@@ -2,13 +2,14 @@
 // prompts of the interface (QML: quilletChannelModule).
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <functional>
 
+#include "qml_bridge/bridge_object.h"
+
 namespace quillet_channel {
 
-class View : public QObject {
+class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QString quilletChannelState READ getQuilletChannelState NOTIFY quilletChannelStateChanged)
 
@@ -23,7 +24,7 @@ class View : public QObject {
   void quilletChannelStateChanged();
 
  public slots:
-  QString getQuilletChannelState() const { return m_state; }
+  QString getQuilletChannelState() const;
   // Clears the state at once, then asks to cancel the card operation.
   void quilletDismissed();
 

@@ -21,15 +21,17 @@ void Service::destroy() {}
 // Card signals are JSON texts {"type":..., "event":...}. The channel state goes
 // to the card channel module; the card's own states come with the card work.
 void Service::receiveQuilletSignalV2(const QString& signal) {
-  try {
-    const nlohmann::json root = nlohmann::json::parse(signal.toStdString(), nullptr, false);
-    if (!root.is_object() || root.value("type", "") != "channel-state-changed") return;
-    const auto event = root.find("event");
-    if (event == root.end() || !event->is_object()) return;
-    m_events->emitEvent(kChannelStateUpdatedEvent, ChannelStateArgs(event->value("state", "")));
-  } catch (const std::exception& error) {
-    kLog.error("error handling a card signal", {{"err", error.what()}});
-  }
+  BRIDGE_SLOT {
+    try {
+      const nlohmann::json root = nlohmann::json::parse(signal.toStdString(), nullptr, false);
+      if (!root.is_object() || root.value("type", "") != "channel-state-changed") return;
+      const auto event = root.find("event");
+      if (event == root.end() || !event->is_object()) return;
+      m_events->emitEvent(kChannelStateUpdatedEvent, ChannelStateArgs(event->value("state", "")));
+    } catch (const std::exception& error) {
+      kLog.error("error handling a card signal", {{"err", error.what()}});
+    }
+  };
 }
 
 }  // namespace quillet

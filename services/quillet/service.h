@@ -1,16 +1,17 @@
 // The Quillet smart-card service: card requests and the card library's signals.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <memory>
+
+#include "qml_bridge/bridge_object.h"
 
 class EventEmitter;
 class ThreadPool;
 
 namespace quillet {
 
-class Service : public QObject {
+class Service : public bridge::BridgeObject {
   Q_OBJECT
 
  public:

@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 20000;
+// Generous: under a fully parallel test run the program can take long to start and to
+// shut down. Waits poll for what they expect and end as soon as it is there.
+constexpr int kStartTimeoutMs = 180000;
 
 class Program {
  public:
@@ -102,8 +104,8 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
     extra.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
     return extra;
   }());
+  EXPECT_TRUE(program.waitForOutput("first frame shown")) << program.output().toStdString();
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
-  EXPECT_TRUE(program.output().contains("first frame shown")) << program.output().toStdString();
 
   for (const char* folder : {"data", "data/keystore", "tmp", "logs"}) {
     EXPECT_TRUE(QDir(dataDir + "/" + folder).exists()) << folder;

@@ -15,6 +15,7 @@
 #include "core/config/environment.h"
 #include "core/foundation/app_foundation.h"
 #include "core/startup/process_state.h"
+#include "qml_bridge/guard_check.h"
 #include "services/global/qml_engine.h"
 
 namespace {
@@ -49,6 +50,8 @@ TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
   QObject* state = window->findChild<QObject*>(QStringLiteral("stateText"));
   ASSERT_NE(state, nullptr);
   EXPECT_TRUE(state->property("text").toString().startsWith("Welcome"));
+  // Every QML-facing object the program created runs its slots and accessors guarded.
+  EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
 
   controller->destroy();
   deleteAppFoundation(*foundation);

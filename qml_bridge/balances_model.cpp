@@ -1,0 +1,54 @@
+#include "qml_bridge/balances_model.h"
+
+namespace bridge {
+
+namespace {
+
+const RoleTable<BalanceItem>& balanceItemRoles() {
+  static const RoleTable<BalanceItem> table{
+      role<&BalanceItem::account>("account"),
+      role<&BalanceItem::groupKey>("groupKey"),
+      role<&BalanceItem::tokenKey>("tokenKey"),
+      role<&BalanceItem::chainId>("chainId"),
+      role<&BalanceItem::tokenAddress>("tokenAddress"),
+      role<&BalanceItem::balanceText>("balance"),
+      role<&BalanceItem::loading>("loading"),
+  };
+  return table;
+}
+
+}  // namespace
+
+QString BalanceItem::balanceText() const { return QString::fromStdString(balance.toDecimal()); }
+
+QString balanceItemKey(const std::shared_ptr<BalanceItem>& item) {
+  return item->tokenKey + QLatin1Char('|') + item->account;
+}
+
+QList<int> balanceItemChangedRoles(const std::shared_ptr<BalanceItem>& before,
+                                   const std::shared_ptr<BalanceItem>& after) {
+  using M = BalancesModel;
+  QList<int> roles;
+  if (before->balance != after->balance) roles << M::Balance;
+  if (before->loading != after->loading) roles << M::Loading;
+  // The remaining fields shown by a role, so that no row keeps a stale value of them.
+  if (valuesDiffer(before->groupKey, after->groupKey)) roles << M::GroupKey;
+  if (before->chainId != after->chainId) roles << M::ChainId;
+  if (valuesDiffer(before->tokenAddress, after->tokenAddress)) roles << M::TokenAddress;
+  return roles;
+}
+
+BalancesModel::BalancesModel(std::vector<std::shared_ptr<BalanceItem>> rows, QObject* parent)
+    : RowsModel(balanceItemRoles(), parent) {
+  m_items.assign(rows);
+}
+
+void BalancesModel::syncRows(const std::vector<std::shared_ptr<BalanceItem>>& rows) {
+  syncListModel(*this, m_items, rows, balanceItemKey, balanceItemChangedRoles, [this] { emit countChanged(); });
+}
+
+qlonglong BalancesModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+}  // namespace bridge

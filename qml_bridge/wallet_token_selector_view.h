@@ -1,0 +1,37 @@
+// The wallet's token selector as QML sees it (walletSectionTokenSelector): a picker first
+// says which kind of picker it builds (prepareModel), then takes a freshly made model
+// (getPreparedModel), remembers its identity (lastPreparedModelId) and gives it back when
+// it closes (releaseModel).
+#pragma once
+
+#include <QHash>
+#include <QVariant>
+
+#include "qml_bridge/bridge_object.h"
+
+namespace bridge {
+
+class WalletTokenSelectorModule;
+
+class WalletTokenSelectorView : public BridgeObject {
+  Q_OBJECT
+  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId)
+ public:
+  // The module outlives the view.
+  explicit WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent = nullptr);
+
+ public slots:
+  void prepareModel(qlonglong kind);
+  // A new model of the prepared kind (kind 0 when none was prepared).
+  QVariant getPreparedModel();
+  qlonglong getLastPreparedModelId() const;
+  void releaseModel(qlonglong id);
+
+ private:
+  WalletTokenSelectorModule* m_module;
+  QHash<qint64, QVariant> m_preparedModels;
+  qint64 m_preparedKind = 0;
+  qint64 m_lastPreparedModelId = -1;
+};
+
+}  // namespace bridge

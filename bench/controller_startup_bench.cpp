@@ -3,10 +3,12 @@
 // with a fresh data folder. Reports the time to the first frame (manual time)
 // and the child's peak resident memory.
 //
-// The bare window renders with the program's render loop ("threaded", which the
+// The bare window renders with the program's render loop (renderLoopFor, which the
 // program sets for itself), so the two differ only in what the program adds.
 // Targets: the program at most 1.5x the bare window's time and at most 30 MB
 // more memory.
+#include "core/startup/render_loop.h"
+
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -37,7 +39,7 @@ Window { width: 1024; height: 720; visible: true; title: "Veltrix"
 
 // The bare window: prints "first frame shown" at its first frame and quits.
 int runBareWindow(int argc, char** argv) {
-  qputenv("QSG_RENDER_LOOP", "threaded");
+  qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
   QGuiApplication app(argc, argv);
   QQmlApplicationEngine engine;
   engine.loadData(kBareWindow);

@@ -4,6 +4,8 @@
 // down in a fixed order.
 #include "core/startup/program.h"
 
+#include "core/startup/render_loop.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -164,7 +166,7 @@ int runApplication(int argc, char** argv) {
   veltrixq_initializeWebEngine();
   const QString uiScaleFilePath = qs(folders.dataFolder + "ui-scale");
   vlog::applyUiScale(uiScaleFilePath.toStdString());
-  qputenv("QSG_RENDER_LOOP", "threaded");
+  qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
 
   setApplicationIdentity();
   QGuiApplication app(argc, argv);

@@ -45,15 +45,3 @@ class RecordText {
 inline constexpr std::string_view kNilText = "nil";
 
 }  // namespace vlog
-
-namespace vlog {
-
-// The name of an enum value from a table of consecutive values starting at
-// `first`; "" for a number outside the table.
-template <std::size_t N>
-constexpr std::string_view enumName(long long value, long long first, const std::string_view (&names)[N]) {
-  const long long index = value - first;
-  return index >= 0 && index < static_cast<long long>(N) ? names[index] : std::string_view{};
-}
-
-}  // namespace vlog

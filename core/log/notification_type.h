@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/utils/enum_text.h"
+
 namespace notifications {
 
 // What a notification is about.
@@ -33,7 +35,38 @@ enum class NotificationType : int {
   NewsFeedMessage = 21,
 };
 
+}  // namespace notifications
+
+template <>
+struct EnumTexts<notifications::NotificationType> {
+  static constexpr std::string_view kName = "NotificationType";
+  static constexpr std::array<std::string_view, 22> kTexts{"UnknownNotification",
+                                                           "TestNotification",
+                                                           "NewContactRequest",
+                                                           "AcceptedContactRequest",
+                                                           "ContactRemoved",
+                                                           "JoinCommunityRequest",
+                                                           "MyRequestToJoinCommunityAccepted",
+                                                           "MyRequestToJoinCommunityRejected",
+                                                           "NewMessage",
+                                                           "NewMessageWithPersonalMention",
+                                                           "NewMessageWithGlobalMention",
+                                                           "IdentityVerificationRequest",
+                                                           "CommunityTokenPermissionCreated",
+                                                           "CommunityTokenPermissionUpdated",
+                                                           "CommunityTokenPermissionDeleted",
+                                                           "CommunityTokenPermissionCreationFailed",
+                                                           "CommunityTokenPermissionUpdateFailed",
+                                                           "CommunityTokenPermissionDeletionFailed",
+                                                           "CommunityMemberKicked",
+                                                           "CommunityMemberBanned",
+                                                           "CommunityMemberUnbanned",
+                                                           "NewsFeedMessage"};
+};
+
+namespace notifications {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(NotificationType value);
+inline std::string logValueText(NotificationType value) { return logTextOrEmpty(value); }
 
 }  // namespace notifications

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/utils/enum_text.h"
+
 namespace popup_states {
 
 // A step of the add-account popup.
@@ -22,8 +24,28 @@ enum class AddAccountStateType : int {
   ConfirmSeedPhraseBackup = 10,
 };
 
+}  // namespace popup_states
+
+template <>
+struct EnumTexts<popup_states::AddAccountStateType> {
+  static constexpr std::string_view kName = "AddAccountStateType";
+  static constexpr std::array<std::string_view, 11> kTexts{"NoState",
+                                                           "Main",
+                                                           "SelectMasterKey",
+                                                           "EnterSeedPhrase",
+                                                           "EnterSeedPhraseWord1",
+                                                           "EnterSeedPhraseWord2",
+                                                           "EnterPrivateKey",
+                                                           "EnterKeypairName",
+                                                           "DisplaySeedPhrase",
+                                                           "ConfirmAddingNewMasterKey",
+                                                           "ConfirmSeedPhraseBackup"};
+};
+
+namespace popup_states {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(AddAccountStateType value);
+inline std::string logValueText(AddAccountStateType value) { return logTextOrEmpty(value); }
 
 // A step of the keypair-import popup.
 enum class KeypairImportStateType : int {
@@ -37,7 +59,19 @@ enum class KeypairImportStateType : int {
   DisplayInstructions = 7,
 };
 
+}  // namespace popup_states
+
+template <>
+struct EnumTexts<popup_states::KeypairImportStateType> {
+  static constexpr std::string_view kName = "KeypairImportStateType";
+  static constexpr std::array<std::string_view, 8> kTexts{
+      "NoState",  "SelectKeypair",    "SelectImportMethod", "ExportKeypair",
+      "ImportQr", "ImportSeedPhrase", "ImportPrivateKey",   "DisplayInstructions"};
+};
+
+namespace popup_states {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(KeypairImportStateType value);
+inline std::string logValueText(KeypairImportStateType value) { return logTextOrEmpty(value); }
 
 }  // namespace popup_states

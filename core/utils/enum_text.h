@@ -59,15 +59,24 @@ class TextIndex {
 // later ASCII capital lowered and every later underscore dropped.
 std::string normalizeEnumText(std::string_view text);
 
+namespace enum_detail {
+
+// The text of a value, none for a number outside the table.
+template <TextEnum E>
+constexpr std::optional<std::string_view> textOf(E value) {
+  constexpr auto& texts = EnumTexts<E>::kTexts;
+  const auto position = static_cast<std::int64_t>(value) - firstValue<E>();
+  if (position < 0 || position >= static_cast<std::int64_t>(texts.size())) return std::nullopt;
+  return texts[static_cast<std::size_t>(position)];
+}
+
+}  // namespace enum_detail
+
 // The text of a value; a value outside the table is a programming error.
 template <TextEnum E>
 std::string_view enumText(E value) {
-  constexpr auto& texts = EnumTexts<E>::kTexts;
-  const auto position = static_cast<std::int64_t>(value) - enum_detail::firstValue<E>();
-  if (position < 0 || position >= static_cast<std::int64_t>(texts.size())) {
-    enum_detail::throwEnumValueWithoutText(static_cast<std::int64_t>(value));
-  }
-  return texts[static_cast<std::size_t>(position)];
+  if (const auto text = enum_detail::textOf(value)) return *text;
+  enum_detail::throwEnumValueWithoutText(static_cast<std::int64_t>(value));
 }
 
 // The value whose text equals the given text after normalising both; otherwise a
@@ -95,4 +104,12 @@ E intToEnum(std::int64_t value) {
 template <TextEnum E>
 std::string logValueText(E value) {
   return std::string(enumText(value));
+}
+
+// The log text of a value whose number may come from outside the program: its
+// text, "" for a number outside the table. Enumerations logged that way define
+// their logValueText with it.
+template <TextEnum E>
+std::string logTextOrEmpty(E value) {
+  return std::string(enum_detail::textOf(value).value_or(std::string_view{}));
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/utils/enum_text.h"
+
 namespace collectibles {
 
 // Outcome of a collectibles request.
@@ -13,7 +15,19 @@ enum class CollectiblesErrorCode : int {
   ErrorCodeFailed = 3,
 };
 
+}  // namespace collectibles
+
+template <>
+struct EnumTexts<collectibles::CollectiblesErrorCode> {
+  static constexpr std::string_view kName = "CollectiblesErrorCode";
+  static constexpr int kFirst = 1;
+  static constexpr std::array<std::string_view, 3> kTexts{"ErrorCodeSuccess", "ErrorCodeTaskCanceled",
+                                                          "ErrorCodeFailed"};
+};
+
+namespace collectibles {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(CollectiblesErrorCode value);
+inline std::string logValueText(CollectiblesErrorCode value) { return logTextOrEmpty(value); }
 
 }  // namespace collectibles

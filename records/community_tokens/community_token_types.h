@@ -1,10 +1,11 @@
 // Kinds of tokens and of community token actions.
 #pragma once
 
-#include "records/wallet/token_type.h"
-
 #include <cstdint>
 #include <string>
+
+#include "core/utils/enum_text.h"
+#include "records/wallet/token_type.h"
 
 namespace community_tokens {
 
@@ -19,7 +20,17 @@ enum class CommunityTokenActionType : int {
   RemoteDestruct = 3,
 };
 
+}  // namespace community_tokens
+
+template <>
+struct EnumTexts<community_tokens::CommunityTokenActionType> {
+  static constexpr std::string_view kName = "CommunityTokenActionType";
+  static constexpr std::array<std::string_view, 4> kTexts{"Unknown", "Airdrop", "Burn", "RemoteDestruct"};
+};
+
+namespace community_tokens {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(CommunityTokenActionType value);
+inline std::string logValueText(CommunityTokenActionType value) { return logTextOrEmpty(value); }
 
 }  // namespace community_tokens

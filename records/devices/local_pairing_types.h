@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/utils/enum_text.h"
+
 namespace devices {
 
 // What happened in a pairing session.
@@ -22,8 +24,22 @@ enum class LocalPairingEventType : std::int32_t {
   EventCompletedAndNodeReady = 9,
 };
 
+}  // namespace devices
+
+template <>
+struct EnumTexts<devices::LocalPairingEventType> {
+  static constexpr std::string_view kName = "LocalPairingEventType";
+  static constexpr int kFirst = -1;
+  static constexpr std::array<std::string_view, 11> kTexts{
+      "EventUnknown",         "EventConnectionError",       "EventConnectionSuccess",    "EventTransferError",
+      "EventTransferSuccess", "EventReceivedAccount",       "EventReceivedInstallation", "EventProcessSuccess",
+      "EventProcessError",    "EventReceivedKeystoreFiles", "EventCompletedAndNodeReady"};
+};
+
+namespace devices {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(LocalPairingEventType value);
+inline std::string logValueText(LocalPairingEventType value) { return logTextOrEmpty(value); }
 
 // The pairing step an event belongs to.
 enum class LocalPairingAction : std::uint8_t {
@@ -35,7 +51,22 @@ enum class LocalPairingAction : std::uint8_t {
   ActionKeystoreFilesTransfer = 5,
 };
 
+}  // namespace devices
+
+template <>
+struct EnumTexts<devices::LocalPairingAction> {
+  static constexpr std::string_view kName = "LocalPairingAction";
+  static constexpr std::array<std::string_view, 6> kTexts{"ActionUnknown",
+                                                          "ActionConnect",
+                                                          "ActionPairingAccount",
+                                                          "ActionSyncDevice",
+                                                          "ActionPairingInstallation",
+                                                          "ActionKeystoreFilesTransfer"};
+};
+
+namespace devices {
+
 // Log property text: the value's name, "" for a number outside the enum.
-std::string logValueText(LocalPairingAction value);
+inline std::string logValueText(LocalPairingAction value) { return logTextOrEmpty(value); }
 
 }  // namespace devices

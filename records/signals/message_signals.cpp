@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/errors.h"
 #include "core/log/log.h"
 
@@ -83,13 +85,13 @@ void CurrentStatusCodec::write(JsonWriter& out, const std::vector<StatusUpdateDt
   ListWith<StatusUpdateElement>::write(out, value);
 }
 
-void writeSettingsFieldDto(JsonWriter& out, const SettingsFieldDto& value) {
+void writeSettingsFieldDto(JsonWriter& out, const settings::SettingsFieldDto& value) {
   out.beginObject();
   out.key("name");
   out.string(value.name);
   if (value.value) {
     out.key("value");
-    out.raw(*value.value);
+    out.raw(nlohmann::ordered_json::parse(*value.value));
   }
   out.endObject();
 }

@@ -51,8 +51,8 @@ struct ImagesMember {
 };
 
 struct SettingsFieldMember {
-  static void read(JsonReader& in, SettingsFieldDto& value) { value = readSettingsFieldDto(in); }
-  static void write(JsonWriter& out, const SettingsFieldDto&) { out.null(); }
+  static void read(JsonReader& in, settings::SettingsFieldDto& value) { value = readSettingsFieldDto(in); }
+  static void write(JsonWriter& out, const settings::SettingsFieldDto&) { out.null(); }
 };
 
 }  // namespace

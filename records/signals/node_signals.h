@@ -90,7 +90,7 @@ std::shared_ptr<Signal> decodeBackedUpProfileSignal(SignalType type, std::string
 // backedup.settings
 struct BackedUpSettingsSignal : Signal {
   using Signal::Signal;
-  SettingsFieldDto backedUpSettings;
+  settings::SettingsFieldDto backedUpSettings;
 };
 std::shared_ptr<Signal> decodeBackedUpSettingsSignal(SignalType type, std::string_view signalText);
 

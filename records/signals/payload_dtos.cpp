@@ -10,8 +10,8 @@ StatusUpdateDto readStatusUpdateDto(JsonReader& in) {
   return update;
 }
 
-SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
-  SettingsFieldDto entry;
+settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
+  settings::SettingsFieldDto entry;
   if (in.peek() != TokenKind::Object) {
     in.skipValue();
     return entry;
@@ -23,9 +23,9 @@ SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
     if (name == "name") {
       readText(in, entry.name);
     } else if (name == "value") {
-      auto value = std::make_shared<nlohmann::ordered_json>();
-      in.readRaw(*value);
-      entry.value = std::move(value);
+      nlohmann::ordered_json value;
+      in.readRaw(value);
+      entry.value = value.dump();
     } else {
       in.skipValue();
     }

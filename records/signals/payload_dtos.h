@@ -1,10 +1,11 @@
 // Small records that backend signals carry and that belong to other parts of the
-// program: a user's status update, one changed setting, a profile's image pair
-// and a paired installation. They hold what the signal records need and are read
-// with the signal reading rules; their owners' fuller versions replace them here.
+// program: a user's status update, one changed setting (the settings service's own
+// record), a profile's image pair and a paired installation. They are read with
+// the signal reading rules; their owners' fuller versions replace them here.
 #pragma once
 
 #include "records/signals/signal_reading.h"
+#include "services/settings/settings_dto.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,14 +48,10 @@ void readRequiredEvent(std::string_view signalText, F&& read) {
 // Reads one update; a value that is not an object gives an empty update.
 StatusUpdateDto readStatusUpdateDto(JsonReader& in);
 
-// One changed setting: its name and its value of any kind, absent when the entry
-// has no "value" (a JSON null is a value).
-struct SettingsFieldDto {
-  std::string name;
-  std::shared_ptr<const nlohmann::ordered_json> value;
-};
-// Reads one entry; a value that is not an object gives an empty entry.
-SettingsFieldDto readSettingsFieldDto(JsonReader& in);
+// Reads one changed setting into the settings service's record: its name and the
+// compact JSON text of its value of any kind, absent when the entry has no
+// "value" (a JSON null is a value). A value that is not an object gives an empty entry.
+settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in);
 
 // The thumbnail and large image URLs of a profile.
 struct ImagePair {

@@ -11,14 +11,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
-#include <iostream>
 #include <memory>
-#include <optional>
 #include <span>
 
 #include <nlohmann/json.hpp>
 
-#include "core/app_controller/exception_type.h"
 #include "core/backend/backend_text.h"
 #include "core/errors.h"
 #include "core/log/log.h"
@@ -83,73 +80,6 @@ UInt256 readHexDigits(std::string_view digits) {
 
 std::string hexTextToDecimal(std::string_view text) { return readHexDigits(withoutHexPrefix(text)).toDecimal(); }
 
-// --- key conversions of the accounts backend ----------------------------------------
-
-// A backend key conversion: the key, or the error the backend answered instead.
-struct KeyConversion {
-  std::string result;
-  std::optional<std::string> error;
-};
-
-// The key exports answer the key as plain text and a JSON object {"error": ...} on failure.
-KeyConversion keyReply(std::string reply) {
-  if (!reply.starts_with('{')) return {std::move(reply), std::nullopt};
-  const auto tree = nlohmann::ordered_json::parse(reply, nullptr, false);
-  if (tree.is_object() && tree.contains("error"))
-    return {{}, tree["error"].is_string() ? tree["error"].get<std::string>() : tree["error"].dump()};
-  return {{}, reply};
-}
-
-KeyConversion compressPk(std::string_view publicKey) {
-  // The multiformat key: the secp256k1 public-key codec (e7 01) before the key's bytes.
-  std::string_view bytes = publicKey.starts_with("0x") ? publicKey.substr(2) : publicKey;
-  return keyReply(callBackendExport(&MultiformatSerializePublicKey, "0xe701" + std::string(bytes), "z"));
-}
-
-KeyConversion decompressPk(std::string_view publicKey) {
-  if (publicKey.size() == 132 && publicKey.starts_with("0x04")) return {std::string(publicKey), std::nullopt};
-  KeyConversion reply = keyReply(callBackendExport(&MultiformatDeserializePublicKey, publicKey, "f"));
-  // Base 16 ("f") of the codec (e7 01) and the key's bytes.
-  if (!reply.error && reply.result.starts_with("fe701")) reply.result = "0x" + reply.result.substr(5);
-  return reply;
-}
-
-KeyConversion decompressCommunityPk(std::string_view publicKey) {
-  return keyReply(callBackendExport(&DecompressPublicKey, publicKey));
-}
-
-KeyConversion compressCommunityPk(std::string_view publicKey) {
-  return keyReply(callBackendExport(&CompressPublicKey, publicKey));
-}
-
-// A conversion that never fails: each failure is one line on standard output and "".
-std::string convertKey(std::string_view name, KeyConversion (*convert)(std::string_view), std::string_view key) {
-  try {
-    KeyConversion conversion = convert(key);
-    if (conversion.error) {
-      std::cout << "error " << name << ": " << *conversion.error << std::endl;
-      return {};
-    }
-    return std::move(conversion.result);
-  } catch (const std::exception& error) {
-    std::cout << "error: `" << name << "` " << exceptionTypeName(error) << "  msg: " << error.what() << std::endl;
-    return {};
-  }
-}
-
-std::string toCompressedPk(std::string_view publicKey) { return convertKey("compressPk", &compressPk, publicKey); }
-
-// The alias of a public key; a failed call is logged and raised.
-std::string generateAliasOf(std::string_view publicKey) {
-  static const vlog::Logger kLog{"rpc-accounts"};
-  KeyConversion reply = keyReply(callBackendExport(&GenerateAlias, publicKey));
-  if (reply.error) {
-    kLog.error("error doing rpc request", {{"methodName", "generateAlias"}, {"errDescription", *reply.error}});
-    throw RpcException("generateAlias: " + *reply.error);
-  }
-  return std::move(reply.result);
-}
-
 // The uncompressed key of a compressed chat key, any other key as it is.
 std::string uncompressedIdentityKey(const QString& publicKey) {
   std::string key = toStd(publicKey);
@@ -194,18 +124,6 @@ std::string fromPathUri(std::string_view path) {
   if (slashes == std::string::npos) return decoded.empty() ? decoded : "/";
   if (slashes == 0 || isDrivePath(std::string_view(decoded).substr(slashes))) return decoded.substr(slashes);
   return decoded.substr(slashes - 1);
-}
-
-std::string toDecompressedPk(std::string_view compressedKey) {
-  return convertKey("decompressPk", &decompressPk, compressedKey);
-}
-
-std::string toDecompressedCommunityKey(std::string_view publicKey) {
-  return convertKey("decompressCommunityKey", &decompressCommunityPk, publicKey);
-}
-
-std::string toCompressedCommunityKey(std::string_view publicKey) {
-  return convertKey("compressCommunityKey", &compressCommunityPk, publicKey);
 }
 
 bool isReachableUrl(const QString& text, std::chrono::milliseconds timeout) {
@@ -283,7 +201,7 @@ bool Utils::isAlias(const QString& value) {
 }
 
 QString Utils::generateAlias(const QString& publicKey) {
-  BRIDGE_SLOT { return publicKey.isEmpty() ? QString() : toQt(generateAliasOf(toStd(publicKey))); };
+  BRIDGE_SLOT { return publicKey.isEmpty() ? QString() : toQt(aliasOf(toStd(publicKey))); };
 }
 
 QString Utils::eth2Hex(double eth) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "qml_bridge/bridge_object.h"
+#include "services/global/key_conversions.h"
 
 namespace global {
 
@@ -17,14 +18,6 @@ namespace global {
 // %XX escapes decoded (a "+" stays), leading slashes removed except the root "/" of
 // an absolute path where paths begin with one.
 std::string fromPathUri(std::string_view path);
-
-// The uncompressed key ("0x04" and 128 hexadecimal digits) of a compressed chat key;
-// an uncompressed key is returned as it is.
-std::string toDecompressedPk(std::string_view compressedKey);
-// A compressed community key and the uncompressed key, both ways.
-std::string toDecompressedCommunityKey(std::string_view publicKey);
-std::string toCompressedCommunityKey(std::string_view publicKey);
-// These three never fail: a failure prints one line on standard output and gives "".
 
 // Whether the URL answers a HEAD request with status 200, redirects followed (at
 // most 5). Only http and https; the whole exchange ends after `timeout`.

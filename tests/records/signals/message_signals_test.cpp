@@ -100,7 +100,7 @@ TEST_F(MessageSignalTest, ListsMapsAndSingleValuesFollowTheirRules) {
   ASSERT_EQ(s->settings.size(), 1u);
   EXPECT_EQ(s->settings[0].name, "currency");
   ASSERT_TRUE(s->settings[0].value);
-  EXPECT_EQ(*s->settings[0].value, "usd");
+  EXPECT_EQ(*s->settings[0].value, R"("usd")");
   ASSERT_EQ(s->installations.size(), 1u);
   ASSERT_TRUE(s->installations[0]);
   EXPECT_EQ(s->installations[0]->id, "i1");

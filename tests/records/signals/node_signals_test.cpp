@@ -150,11 +150,11 @@ TEST_F(NodeSignalsTest, BackupRecords) {
   ASSERT_TRUE(setting);
   EXPECT_EQ(setting->backedUpSettings.name, "currency");
   ASSERT_TRUE(setting->backedUpSettings.value);
-  EXPECT_EQ(setting->backedUpSettings.value->dump(), R"({"code":"eur"})");
+  EXPECT_EQ(*setting->backedUpSettings.value, R"({"code":"eur"})");
   auto nullValue =
       decode<BackedUpSettingsSignal>(R"({"type":"backedup.settings","event":{"backedUpSettings":{"value":null}}})");
   ASSERT_TRUE(nullValue && nullValue->backedUpSettings.value);
-  EXPECT_TRUE(nullValue->backedUpSettings.value->is_null());
+  EXPECT_EQ(*nullValue->backedUpSettings.value, "null");
   auto noValue = decode<BackedUpSettingsSignal>(R"({"type":"backedup.settings","event":{}})");
   ASSERT_TRUE(noValue);
   EXPECT_FALSE(noValue->backedUpSettings.value);

@@ -3,6 +3,7 @@
 #include "core/signals/signal_receivers.h"
 #include "core/signals/signals_manager.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "tests/core/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
 
 #include <gtest/gtest.h>
@@ -133,14 +134,8 @@ TEST_F(SignalsManagerTest, HandlerFailuresReachHandleSignalButNotTheSlotsCaller)
 
 class SignalIntakeTest : public SignalsManagerTest {
  protected:
-  void SetUp() override {
-    fake_backend::reset();
-    installBackendCallbacks();
-  }
-  void TearDown() override {
-    clearSignalReceivers();
-    fake_backend::reset();
-  }
+  void SetUp() override { connectSignalIntake(); }
+  void TearDown() override { disconnectSignalIntake(); }
 };
 
 TEST_F(SignalIntakeTest, BackendSignalsReachTheBusOnTheMainThread) {

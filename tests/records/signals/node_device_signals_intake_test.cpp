@@ -1,10 +1,10 @@
 // The records of this folder's node, pairing and health signals on the whole road:
 // emitted by the fake backend from its own thread, received on the main thread.
-#include "core/signals/signal_receivers.h"
-#include "platform/backend/fake/fake_backend.h"
 #include "records/signals/blockchain_health_signal.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/node_signals.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "tests/core/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/records/signals/signal_record_fixture.h"
 
@@ -18,13 +18,10 @@ class NodeDeviceSignalsIntakeTest : public SignalRecordTest {
  protected:
   void SetUp() override {
     SignalRecordTest::SetUp();
-    fake_backend::reset();
-    installBackendCallbacks();
-    setSignalReceivers(&manager, nullptr);
+    connectSignalIntake(&manager);
   }
   void TearDown() override {
-    clearSignalReceivers();
-    fake_backend::reset();
+    disconnectSignalIntake();
     SignalRecordTest::TearDown();
   }
 };

@@ -1,0 +1,41 @@
+#include "qml_bridge/token_group_item.h"
+
+#include <tuple>
+
+#include "records/wallet/token_item_obj.h"
+
+namespace bridge {
+
+namespace {
+
+// Walks the record's field table, so that a field added to the token record is compared
+// without anyone having to remember this function.
+template <class T>
+bool fieldsEqual(const T& a, const T& b) {
+  if constexpr (records::Record<T>) {
+    return std::apply([&](const auto&... field) { return (fieldsEqual(a.*(field.member), b.*(field.member)) && ...); },
+                      records::kTable<T>.fields);
+  } else {
+    return a == b;
+  }
+}
+
+}  // namespace
+
+records::wallet::TokenType TokenGroupItem::type() const {
+  if (tokens.empty() || !tokens.front()) return records::wallet::TokenType::Unknown;
+  return tokens.front()->type;
+}
+
+bool tokenListsEqual(const std::vector<SharedToken>& first, const std::vector<SharedToken>& second) {
+  if (first.size() != second.size()) return false;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    const SharedToken& a = first[i];
+    const SharedToken& b = second[i];
+    if (a == b) continue;
+    if (!a || !b || !fieldsEqual(*a, *b)) return false;
+  }
+  return true;
+}
+
+}  // namespace bridge

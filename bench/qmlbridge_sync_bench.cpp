@@ -4,13 +4,15 @@
 //   front_to_back, disjoint, shuffle
 // "per_row" is the time per row of the new list, "notifications" the Qt notifications one
 // synchronisation sends (begin/end pairs count once). The reset rows (reset/<case>) replace
-// the whole list with one reset instead.
+// the whole list with one reset instead; baseline/random_reads reads the rows in a random
+// order and nothing else, the yardstick of what the caches cost as N grows.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -135,7 +137,37 @@ void run(benchmark::State& state, const std::string& kind, bool reset) {
   state.counters["notifications"] = double(notifications);
 }
 
+// The memory traffic of a reordered list without the synchronisation: every row of the old
+// and the new list read once, with the first bytes of its three texts, in a random order.
+// It is linear by construction; its time per row still grows with N once the rows no
+// longer fit the processor's caches, and the linearity verdict measures the sync against
+// that growth.
+void runRandomReads(benchmark::State& state) {
+  const long n = long(state.range(0));
+  const Lists& l = lists("shuffle", n);
+  std::vector<std::uint32_t> order(static_cast<std::size_t>(n));
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::uint32_t(i);
+  QRandomGenerator random(7);
+  for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[random.bounded(quint32(i + 1))]);
+  auto firstChars = [](const TokenRow& row) {
+    return std::size_t(row.key.front().unicode()) + row.name.front().unicode() + row.symbol.front().unicode();
+  };
+  for (auto _ : state) {
+    std::size_t sum = 0;
+    for (std::uint32_t i : order) sum += firstChars(l.before[i]) + firstChars(l.after[i]);
+    benchmark::DoNotOptimize(sum);
+  }
+  state.counters["per_row"] = benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+
 void registerAll() {
+  benchmark::RegisterBenchmark("baseline/random_reads", runRandomReads)
+      ->Arg(100)
+      ->Arg(1000)
+      ->Arg(10000)
+      ->Arg(100000)
+      ->Unit(benchmark::kMicrosecond);
   for (const char* kind : kCases) {
     for (const char* mode : {"sync", "reset"}) {
       const bool reset = std::string(mode) == "reset";
@@ -152,9 +184,10 @@ void registerAll() {
 
 // Keeps the per-row times while the console shows the runs, then prints the verdict on the
 // target: an unchanged list of 100,000 rows syncs in less time than the reset, and no case
-// grows faster than n log n (per-row time at 100,000 rows within 2.5 times that at 10,000,
-// where n log n gives 1.25 times and the caches the rest; both sizes exceed the per-core
-// caches, so random access costs alike at both).
+// grows faster than n log n. Over ten times the rows n log n gives at most 1.33 times the
+// time per row (1.25 from 10,000 to 100,000); the caches add to that whatever the algorithm, as the random reads show, so a
+// case passes while its per-row time grows at most 1.25 times as much as theirs, with half
+// as much again for the noise of one run.
 class VerdictReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -178,15 +211,23 @@ class VerdictReporter : public benchmark::ConsoleReporter {
                   sync < reset ? "met" : "NOT met");
     bool linear = true;
     bool measured = false;
-    for (const char* kind : kCases) {
-      const double small = perRow(std::string("sync/") + kind + "/10000");
-      const double large = perRow(std::string("sync/") + kind + "/100000");
-      if (small <= 0 || large < 0) continue;
-      measured = true;
-      const double growth = large / small;
-      if (growth > 2.5) {
-        linear = false;
-        std::printf("target: sync/%s grows %.1f times per row from 10000 to 100000 rows\n", kind, growth);
+    // Both steps of ten: a quadratic step shows where the rows still fit the caches (from
+    // 1,000 to 10,000 rows), the caches' own cost where they stop fitting.
+    for (const auto& [from, to] : {std::pair{"1000", "10000"}, std::pair{"10000", "100000"}}) {
+      const double readsSmall = perRow(std::string("baseline/random_reads/") + from);
+      const double readsLarge = perRow(std::string("baseline/random_reads/") + to);
+      const double cacheGrowth = readsSmall > 0 && readsLarge > 0 ? std::max(1.0, readsLarge / readsSmall) : 1.0;
+      for (const char* kind : kCases) {
+        const double small = perRow(std::string("sync/") + kind + "/" + from);
+        const double large = perRow(std::string("sync/") + kind + "/" + to);
+        if (small <= 0 || large < 0) continue;
+        measured = true;
+        const double growth = large / small;
+        if (growth > 1.33 * 1.5 * cacheGrowth) {
+          linear = false;
+          std::printf("target: sync/%s grows %.1f times per row from %s to %s rows (random reads %.1f)\n", kind,
+                      growth, from, to, cacheGrowth);
+        }
       }
     }
     if (measured) std::printf("target: every case linear or n log n in N: %s\n", linear ? "met" : "NOT met");

@@ -1,7 +1,5 @@
 #include "qml_bridge/list_model_sync.h"
 
-#include <cstring>
-
 namespace bridge {
 
 namespace {
@@ -48,8 +46,13 @@ std::vector<qsizetype> longestIncreasingSubsequence(const std::vector<qint64>& v
 }
 
 std::vector<std::pair<qint64, qint64>> groupConsecutiveRows(const std::vector<qint64>& rows) {
-  std::vector<qint64> sorted(rows);
-  std::sort(sorted.begin(), sorted.end());
+  std::vector<qint64> sorted;
+  if (std::is_sorted(rows.rbegin(), rows.rend())) {
+    sorted.assign(rows.rbegin(), rows.rend());  // a diff lists its removals from the highest down
+  } else {
+    sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+  }
   std::vector<std::pair<qint64, qint64>> runs;
   for (qint64 row : sorted) {
     if (!runs.empty() && runs.back().second + 1 == row) {
@@ -67,38 +70,21 @@ void markLongestIncreasingSubsequence(const std::int32_t* values, std::size_t co
   walkLongestIncreasingSubsequence(values, count, [&](std::size_t position) { chosen[position] = 1; });
 }
 
-std::size_t mixHash(std::size_t hash) {
-  // The finaliser of MurmurHash3: spreads keys whose hashes differ only in high bits
-  // (Qt's integer hashes are the identity) over the low bits the table uses.
-  std::uint64_t h = hash;
-  h ^= h >> 33;
-  h *= 0xff51afd7ed558ccdULL;
-  h ^= h >> 33;
-  h *= 0xc4ceb9fe1a85ec53ULL;
-  h ^= h >> 33;
-  return std::size_t(h);
+namespace {
+constexpr std::size_t kKeptTables = 2;  // the old and the new list of one synchronisation
+constexpr std::size_t kKeptSlots = std::size_t(1) << 18;
+thread_local std::vector<std::vector<std::uint32_t>> keptTables;
+}  // namespace
+
+std::vector<std::uint32_t> FingerprintSet::takeTable() {
+  if (keptTables.empty()) return {};
+  std::vector<std::uint32_t> table = std::move(keptTables.back());
+  keptTables.pop_back();
+  return table;
 }
 
-std::size_t hashBytes(const void* data, std::size_t size) {
-  // 8 bytes at a time, each word multiplied in and folded (in the manner of wyhash).
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ (size * 0xff51afd7ed558ccdULL);
-  auto fold = [&h](std::uint64_t word) {
-    const __uint128_t product = __uint128_t(h ^ word) * 0xc4ceb9fe1a85ec53ULL;
-    h = std::uint64_t(product) ^ std::uint64_t(product >> 64);
-  };
-  std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes + i, 8);
-    fold(word);
-  }
-  if (i < size) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes + i, size - i);
-    fold(word ^ 0x8000000000000000ULL);
-  }
-  return std::size_t(mixHash(h));
+void FingerprintSet::giveBack(std::vector<std::uint32_t> table) {
+  if (table.capacity() <= kKeptSlots && keptTables.size() < kKeptTables) keptTables.push_back(std::move(table));
 }
 
 int toQtInt(qint64 value) {

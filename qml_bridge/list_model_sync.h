@@ -47,6 +47,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,7 @@
 #include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
+#include "qml_bridge/byte_words.h"
 #include "qml_bridge/role_table.h"
 #include "qml_bridge/row_vector.h"
 
@@ -110,11 +112,6 @@ decltype(auto) itemOf(Row& row) {
   }
 }
 
-std::size_t mixHash(std::size_t hash);
-// A fast hash of a byte sequence; texts are hashed through it rather than through Qt's
-// seeded hash, which costs several times more per key.
-std::size_t hashBytes(const void* data, std::size_t size);
-
 template <class K>
 std::size_t hashKey(const K& key) {
   if constexpr (std::is_same_v<K, QString>) {
@@ -128,6 +125,12 @@ std::size_t hashKey(const K& key) {
   } else {
     return mixHash(std::hash<K>{}(key));
   }
+}
+
+// Asks the processor for the bytes of a text a little before they are read.
+template <class V>
+void prefetchText(const V& value) {
+  if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, QByteArray>) __builtin_prefetch(value.constData());
 }
 
 // The keys of the old rows: the values the key callable gives, or pointers to them when it
@@ -147,6 +150,7 @@ class OldKeys {
     }
   }
   std::size_t size() const { return m_keys.size(); }
+  void prefetchEntry(std::size_t row) const { __builtin_prefetch(&m_keys[row]); }
   const Key& operator[](std::size_t row) const {
     if constexpr (kByReference) {
       return *m_keys[row];
@@ -190,7 +194,31 @@ class KeyIndex {
   }
 
   bool isLast(std::size_t row) const { return m_last[row] != 0; }
-  void prefetch(std::size_t hash) const { __builtin_prefetch(&m_slots[slotOf(hash)]); }
+
+  // A look-up reads the slot of the hash, then the hash and the key of the old row in that
+  // slot, then (for a key held by reference) the key itself, then the key's text: dependent
+  // reads at random places. A batch of look-ups fetches them in stages, each a few look-ups
+  // ahead of the one that reads what the stage before it fetched.
+  static constexpr bool kText = std::is_same_v<typename Keys::Key, QString> ||
+                                std::is_same_v<typename Keys::Key, QByteArray>;
+  static constexpr int kStages = 2 + int(Keys::kByReference) + int(kText);
+  void prefetchStage(int stage, std::size_t hash) const {
+    if (stage == 0) {
+      __builtin_prefetch(&m_slots[slotOf(hash)]);
+      return;
+    }
+    const std::int32_t row = m_slots[slotOf(hash)];
+    if (row < 0) return;
+    if (stage == 1) {
+      __builtin_prefetch(&m_hashes[std::size_t(row)]);
+      m_keys.prefetchEntry(std::size_t(row));
+    } else if (Keys::kByReference && stage == 2) {
+      __builtin_prefetch(&m_keys[std::size_t(row)]);
+    } else {
+      prefetchText(m_keys[std::size_t(row)]);
+    }
+  }
+
 
  private:
   std::size_t slotOf(std::size_t hash) const {
@@ -237,19 +265,63 @@ int keyRoleOf(const T& row, Key& key, const Changed& changedRoles) {
   }
 }
 
+// The change test of one synchronisation: the prepared comparison of a RoleTable, the
+// caller's changedRoles callable, or none (nullptr).
 template <class T, class Changed>
-QList<int> rolesThatChanged(Changed& changedRoles, const T& before, const T& after, int keyRole = -1) {
-  if constexpr (requires { changedRoles.changedRoles(itemOf(before), itemOf(after), keyRole); }) {
-    return changedRoles.changedRoles(itemOf(before), itemOf(after), keyRole);  // a RoleTable
-  } else {
-    const auto roles = changedRoles(before, after);
-    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(roles)>, QList<int>>) {
-      return roles;
-    } else {
-      return QList<int>(std::ranges::begin(roles), std::ranges::end(roles));
+class RowComparer {
+ public:
+  static constexpr bool kNone = std::is_null_pointer_v<Changed>;
+  static constexpr bool kTable = requires(const Changed& table, const T& row) { table.comparison(itemOf(row), 0); };
+
+  // `sample` is any row of the old list (or null when it is empty); `keyRole` the position
+  // of a role that needs no comparison, or -1.
+  RowComparer(Changed& changed, const T* sample, int keyRole) : m_changed(changed) {
+    if constexpr (kTable) {
+      if (sample) m_comparison.emplace(changed.comparison(itemOf(*sample), keyRole));
     }
   }
-}
+
+  // The roles that differ between two versions of a row.
+  QList<int> changedRoles(const T& before, const T& after) const {
+    if constexpr (kNone) {
+      return {};
+    } else if constexpr (kTable) {
+      return m_comparison->changedRoles(itemOf(before), itemOf(after));
+    } else {
+      const auto roles = m_changed(before, after);
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(roles)>, QList<int>>) {
+        return roles;
+      } else {
+        return QList<int>(std::ranges::begin(roles), std::ranges::end(roles));
+      }
+    }
+  }
+
+  // Asks the processor for the texts of a row a few rows before they are compared;
+  // `key` is the row's key. A table knows every text field of the row, the key's too.
+  template <class K>
+  void prefetch(const T& row, const K& key) const {
+    if constexpr (kTable) {
+      m_comparison->prefetchTexts(itemOf(row));
+    } else {
+      prefetchText(key);
+    }
+  }
+
+ private:
+  template <bool Table, class = void>
+  struct ComparisonOf {
+    struct type {};
+  };
+  template <class Unused>
+  struct ComparisonOf<true, Unused> {
+    using type = decltype(std::declval<const Changed&>().comparison(itemOf(std::declval<const T&>()), 0));
+  };
+  using Comparison = typename ComparisonOf<kTable>::type;
+
+  Changed& m_changed;
+  std::optional<Comparison> m_comparison;
+};
 
 // A row or role number as Qt takes it.
 int toQtInt(qint64 value);
@@ -264,7 +336,7 @@ namespace detail {
 // road, which is exact for every list; the answer "distinct" is never wrong.
 class FingerprintSet {
  public:
-  explicit FingerprintSet(qsizetype count) {
+  explicit FingerprintSet(qsizetype count) : m_prints(takeTable()) {
     std::size_t capacity = 64;
     while (capacity < std::size_t(count) * 2) {
       capacity <<= 1;
@@ -273,6 +345,10 @@ class FingerprintSet {
     m_mask = capacity - 1;
     m_prints.assign(capacity, 0);
   }
+  ~FingerprintSet() { giveBack(std::move(m_prints)); }
+  FingerprintSet(const FingerprintSet&) = delete;
+  FingerprintSet& operator=(const FingerprintSet&) = delete;
+
   bool insert(std::size_t hash) {
     const std::uint32_t print = std::uint32_t(hash) | 1u;
     for (std::size_t i = slotOf(hash);; i = (i + 1) & m_mask) {
@@ -286,45 +362,37 @@ class FingerprintSet {
   void prefetch(std::size_t hash) const { __builtin_prefetch(&m_prints[slotOf(hash)], 1); }
 
  private:
+  // Tables of earlier synchronisations on this thread, kept up to a size so that a large
+  // list does not pay for fresh memory on every refresh.
+  static std::vector<std::uint32_t> takeTable();
+  static void giveBack(std::vector<std::uint32_t> table);
+
   std::size_t slotOf(std::size_t hash) const { return std::size_t(std::uint64_t(hash) >> (64 - m_bits)); }
   int m_bits = 6;
   std::size_t m_mask = 0;
   std::vector<std::uint32_t> m_prints;
 };
 
-// Whether the keys of rows [first, end) of a list are surely distinct (FingerprintSet), the
-// set already holding those of the rows before them.
-template <class KeyAt>
-bool keysSurelyDistinct(FingerprintSet& prints, qsizetype first, qsizetype end, KeyAt&& keyAt) {
-  // The set is visited in random order: the hashes are computed a few keys ahead and their
-  // slots fetched meanwhile.
-  constexpr qsizetype kAhead = 16;
-  std::size_t ahead[kAhead];
-  for (qsizetype row = first; row < std::min(end, first + kAhead); ++row) {
-    ahead[row % kAhead] = hashKey(keyAt(row));
-    prints.prefetch(ahead[row % kAhead]);
-  }
-  for (qsizetype row = first; row < end; ++row) {
-    const std::size_t hash = ahead[row % kAhead];
-    if (row + kAhead < end) {
-      const std::size_t next = hashKey(keyAt(row + kAhead));
-      ahead[row % kAhead] = next;  // (row + kAhead) % kAhead
-      prints.prefetch(next);
-    }
-    if (!prints.insert(hash)) return false;
+// Whether keys of these hashes are surely distinct (FingerprintSet), the set already
+// holding those of the keys before them. The set is visited in random order: the slots are
+// fetched a few hashes ahead.
+inline bool hashesSurelyDistinct(FingerprintSet& prints, const std::size_t* hashes, std::size_t count) {
+  constexpr std::size_t kAhead = 16;
+  for (std::size_t i = 0; i < std::min(count, kAhead); ++i) prints.prefetch(hashes[i]);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) prints.prefetch(hashes[i + kAhead]);
+    if (!prints.insert(hashes[i])) return false;
   }
   return true;
 }
 
-// Asks the processor for the text bytes behind a value a few rows ahead of their use.
-template <class V>
-void prefetchValue(const V& value) {
-  if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, QByteArray>) __builtin_prefetch(value.constData());
-}
-
-template <class Row, class Changed>
-void prefetchRoles(const Row& row, const Changed& changedRoles) {
-  if constexpr (requires { changedRoles.prefetchTexts(itemOf(row)); }) changedRoles.prefetchTexts(itemOf(row));
+// The same for the keys of rows [first, end) of a list.
+template <class KeyAt>
+bool keysSurelyDistinct(FingerprintSet& prints, qsizetype first, qsizetype end, KeyAt&& keyAt) {
+  std::vector<std::size_t> hashes;
+  hashes.reserve(std::size_t(std::max<qsizetype>(end - first, 0)));
+  for (qsizetype row = first; row < end; ++row) hashes.push_back(hashKey(keyAt(row)));
+  return hashesSurelyDistinct(prints, hashes.data(), hashes.size());
 }
 
 // The general diff of old rows [oldFirst, oldEnd) against new rows [newFirst, newEnd),
@@ -360,12 +428,20 @@ void diffStretch(const RowVector<T>& items, const NewRange& newItems, Key& key, 
       lookups.push_back(std::int32_t(row));
     }
   }
-  // The look-ups visit the table in random order; fetching a few ahead hides the wait.
-  constexpr std::size_t kAhead = 16;
-  for (std::size_t i = 0; i < lookups.size(); ++i) {
-    if (i + kAhead < lookups.size()) table.prefetch(hashes[i + kAhead]);
-    const qsizetype row = lookups[i];
-    partner[std::size_t(row)] = table.find(key(rowAt(newItems, newFirst + row)), hashes[i]);
+  // The look-ups visit the table and the old keys in random order; their reads are
+  // fetched in stages ahead of use (KeyIndex).
+  constexpr std::size_t kStage = 6;  // look-ups between two stages
+  constexpr auto kStages = std::size_t(KeyIndex<Keys>::kStages);
+  const std::size_t lookupCount = lookups.size();
+  for (std::size_t i = 0; i < lookupCount + kStages * kStage; ++i) {
+    for (std::size_t stage = 0; stage < kStages; ++stage) {
+      const std::size_t ahead = i - stage * kStage;  // the look-up this stage serves now
+      if (i >= stage * kStage && ahead < lookupCount) table.prefetchStage(int(stage), hashes[ahead]);
+    }
+    if (i < kStages * kStage) continue;
+    const std::size_t lookup = i - kStages * kStage;
+    const qsizetype row = lookups[lookup];
+    partner[std::size_t(row)] = table.find(key(rowAt(newItems, newFirst + row)), hashes[lookup]);
   }
   std::vector<std::int32_t> matchedOldRows;
   matchedOldRows.reserve(std::size_t(std::min(oldCount, newCount)));
@@ -376,6 +452,9 @@ void diffStretch(const RowVector<T>& items, const NewRange& newItems, Key& key, 
   std::vector<char> isAnchor(matchedOldRows.size(), 0);
   markLongestIncreasingSubsequence(matchedOldRows.data(), matchedOldRows.size(), isAnchor);
   std::vector<char> anchored(std::size_t(oldCount), 0);
+  const auto anchorCount = qsizetype(std::count(isAnchor.begin(), isAnchor.end(), char(1)));
+  diff.inserts.reserve(diff.inserts.size() + std::size_t(newCount - anchorCount));
+  diff.removals.reserve(diff.removals.size() + std::size_t(oldCount - anchorCount));
 
   // D5: classification of the new rows.
   std::size_t match = 0;
@@ -425,11 +504,12 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   if (oldCount > INT_MAX || newCount > INT_MAX) throw std::length_error("syncListModel: more rows than Qt can show");
 
   const int keyRole = oldCount > 0 ? detail::keyRoleOf(items[0], key, changedRoles) : -1;
+  using Comparer = detail::RowComparer<T, std::remove_reference_t<Changed>>;
+  const Comparer comparer(changedRoles, oldCount > 0 ? &items[0] : nullptr, keyRole);
   auto compare = [&](qsizetype oldRow, qsizetype newRow) {
-    if constexpr (!std::is_null_pointer_v<std::remove_cvref_t<Changed>>) {
-      const T& before = items[oldRow];
+    if constexpr (!Comparer::kNone) {
       const auto& after = detail::rowAt(newItems, newRow);
-      QList<int> roles = detail::rolesThatChanged(changedRoles, before, after, keyRole);
+      QList<int> roles = comparer.changedRoles(items[oldRow], after);
       if (!roles.isEmpty()) {
         diff.updates.push_back({qint64(oldRow), after, std::move(roles)});
         diff.changed = true;
@@ -437,42 +517,33 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
     }
   };
 
-  // Common head, by key, compared on the way while its rows are in the cache; the old
-  // keys go into a fingerprint set on the way too.
+  // Common head, by key, compared on the way while its rows are in the cache. The rows'
+  // texts lie elsewhere on the heap; waiting for each in turn would cost more than the
+  // comparisons, so they are fetched kAhead rows before their use. The old keys' hashes
+  // are kept in row order and go into a fingerprint set in a pass of their own, since its
+  // visits in random order would hold up the walk.
   const qsizetype shorter = std::min(oldCount, newCount);
   auto oldKeyAt = [&](qsizetype row) -> decltype(auto) { return key(items[row]); };
   auto newKeyAt = [&](qsizetype row) -> decltype(auto) { return key(detail::rowAt(newItems, row)); };
-  detail::FingerprintSet oldPrints(oldCount);
-  bool oldDistinct = true;
-  // The rows' texts lie elsewhere on the heap and the fingerprint set is visited in random
-  // order; waiting for each in turn would cost more than the comparisons. So the texts
-  // are fetched 2 x kAhead rows ahead of their use, and kAhead rows ahead the old key
-  // (then in the cache) is hashed and its slot of the set fetched.
-  constexpr qsizetype kAhead = 16;
-  std::size_t ahead[kAhead];
+  constexpr qsizetype kAhead = 8;
   auto fetchTexts = [&](qsizetype row) {
     const T& oldRow = items[row];
     const auto& newRow = detail::rowAt(newItems, row);
-    detail::prefetchValue(key(oldRow));
-    detail::prefetchValue(key(newRow));
-    detail::prefetchRoles(oldRow, changedRoles);
-    detail::prefetchRoles(newRow, changedRoles);
+    comparer.prefetch(oldRow, key(oldRow));
+    comparer.prefetch(newRow, key(newRow));
   };
-  auto fetchSlot = [&](qsizetype row) {
-    ahead[row % kAhead] = detail::hashKey(oldKeyAt(row));
-    oldPrints.prefetch(ahead[row % kAhead]);
-  };
-  for (qsizetype row = 0; row < std::min(shorter, 2 * kAhead); ++row) fetchTexts(row);
-  for (qsizetype row = 0; row < std::min(shorter, kAhead); ++row) fetchSlot(row);
+  for (qsizetype row = 0; row < std::min(shorter, kAhead); ++row) fetchTexts(row);
+  std::vector<std::size_t> oldHashes(static_cast<std::size_t>(shorter));
   qsizetype head = 0;
   for (; head < shorter; ++head) {
-    if (valuesDiffer(oldKeyAt(head), newKeyAt(head))) break;
-    const std::size_t hash = ahead[head % kAhead];
-    if (head + 2 * kAhead < shorter) fetchTexts(head + 2 * kAhead);
-    if (head + kAhead < shorter) fetchSlot(head + kAhead);
-    if (oldDistinct) oldDistinct = oldPrints.insert(hash);
+    if (head + kAhead < shorter) fetchTexts(head + kAhead);
+    const auto& oldKey = oldKeyAt(head);
+    if (valuesDiffer(oldKey, newKeyAt(head))) break;
+    oldHashes[std::size_t(head)] = detail::hashKey(oldKey);
     compare(head, head);
   }
+  detail::FingerprintSet oldPrints(oldCount);
+  const bool oldDistinct = detail::hashesSurelyDistinct(oldPrints, oldHashes.data(), std::size_t(head));
   auto generalRoad = [&] {
     diff.updates.clear();
     diff.changed = false;
@@ -563,8 +634,10 @@ void applyListModelDiff(BridgeListModel& model, RowVector<T>& items, ListModelDi
 
   // A4: insertion runs of consecutive new rows, ascending.
   if (!diff.inserts.empty()) {
-    std::stable_sort(diff.inserts.begin(), diff.inserts.end(),
-                     [](const auto& a, const auto& b) { return a.row < b.row; });
+    // The diff lists its insertions in ascending order as a rule: the sort is then skipped.
+    auto byRow = [](const auto& a, const auto& b) { return a.row < b.row; };
+    if (!std::is_sorted(diff.inserts.begin(), diff.inserts.end(), byRow))
+      std::stable_sort(diff.inserts.begin(), diff.inserts.end(), byRow);
     detail::RowVectorEditor::reserveGap(items, qsizetype(diff.inserts.size()));
     for (std::size_t start = 0; start < diff.inserts.size();) {
       std::size_t end = start + 1;

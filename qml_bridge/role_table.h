@@ -27,6 +27,7 @@
 #include <QVariant>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -36,9 +37,32 @@
 
 namespace bridge {
 
+// How a role's field is compared when a row is synchronised. Fields of these kinds are
+// compared in place, by their offset within the row; any other role through its `differs`.
+enum class FieldKind : unsigned char { Other, Text, Int64, Int32, Double, Bool };
+
+template <class Type>
+constexpr FieldKind fieldKindOf() {
+  if constexpr (std::is_same_v<Type, QString>) {
+    return FieldKind::Text;
+  } else if constexpr (std::is_same_v<Type, bool>) {
+    return FieldKind::Bool;
+  } else if constexpr (std::is_same_v<Type, double>) {
+    return FieldKind::Double;
+  } else if constexpr (std::is_integral_v<Type> && std::is_signed_v<Type> && sizeof(Type) == 8) {
+    return FieldKind::Int64;
+  } else if constexpr (std::is_integral_v<Type> && std::is_signed_v<Type> && sizeof(Type) == 4) {
+    return FieldKind::Int32;
+  } else {
+    return FieldKind::Other;
+  }
+}
+
 template <class Item>
 struct RoleSpec {
   QByteArray name;
+  FieldKind kind = FieldKind::Other;
+  const void* (*field)(const Item&) = nullptr;  // the data member behind the role, if any
   QVariant (*get)(const Item&, const RoleSpec&) = nullptr;
   bool (*differs)(const Item&, const Item&, const RoleSpec&) = nullptr;
   // Stores the converted value; true when the stored value changed. Null: read-only role.
@@ -81,6 +105,8 @@ RoleSpec<detail::MemberClass<Member>> role(const char* name) {
     };
     if constexpr (std::is_same_v<Type, QString>)
       spec.text = [](const Item& item) -> const QString* { return &(item.*Member); };
+    spec.kind = fieldKindOf<Type>();
+    spec.field = [](const Item& item) -> const void* { return &(item.*Member); };
     spec.assign = [](Item& item, const QVariant& value) -> bool {
       Type converted = fromQmlValue<Type>(value);
       if (!valuesDiffer(item.*Member, converted)) return false;
@@ -109,8 +135,6 @@ class RoleTable {
  public:
   RoleTable(std::initializer_list<RoleSpec<Item>> roles) : m_roles(roles) {
     for (int i = 0; i < count(); ++i) m_names.insert(kFirstRole + i, m_roles[std::size_t(i)].name);
-    for (const RoleSpec<Item>& spec : m_roles)
-      if (spec.text) m_texts.push_back(spec.text);
   }
 
   int count() const { return int(m_roles.size()); }
@@ -135,12 +159,7 @@ class RoleTable {
   // The roles whose values differ between two versions of a row, ascending. The role at
   // position `skip` (a field known to be equal, such as the key) is not compared.
   QList<int> changedRoles(const Item& before, const Item& after, int skip = -1) const {
-    QList<int> roles;
-    for (int i = 0; i < count(); ++i) {
-      const RoleSpec<Item>& spec = m_roles[std::size_t(i)];
-      if (i != skip && spec.differs(before, after, spec)) roles.append(kFirstRole + i);
-    }
-    return roles;
+    return comparison(before, skip).changedRoles(before, after);
   }
 
   // The position of the text role whose field lies at `field` within `item`, or -1.
@@ -154,23 +173,14 @@ class RoleTable {
 
   // Whether two versions of a row show the same values in every role.
   bool sameRoles(const Item& before, const Item& after) const {
-    for (const RoleSpec<Item>& spec : m_roles)
-      if (spec.differs(before, after, spec)) return false;
-    return true;
+    return comparison(before).changedRoles(before, after).isEmpty();
   }
 
-  // Asks the processor for the bytes of the row's text fields, a few rows before they are
-  // compared: they lie elsewhere on the heap, and waiting for each in turn costs more
-  // than the comparison.
-  void prefetchTexts(const Item& item) const {
-    const char* base = reinterpret_cast<const char*>(&item);
-    if (m_textOffsets.empty() && !m_texts.empty()) {
-      // Where the text fields lie within an item, found once from the first item at hand.
-      for (auto text : m_texts) m_textOffsets.push_back(reinterpret_cast<const char*>(text(item)) - base);
-    }
-    for (std::ptrdiff_t offset : m_textOffsets)
-      __builtin_prefetch(reinterpret_cast<const QString*>(base + offset)->constData());
-  }
+  class Comparison;
+  // The change test of every role but the one at position `skip`, prepared for comparing
+  // many rows: where each field lies within a row is the same for every row of the type,
+  // so it is taken once from `sample`, and the fields are then compared in place.
+  Comparison comparison(const Item& sample, int skip = -1) const;
 
   bool isEditable(int role) const { return contains(role) && at(role).assign != nullptr; }
 
@@ -185,8 +195,81 @@ class RoleTable {
 
   std::vector<RoleSpec<Item>> m_roles;
   QHash<int, QByteArray> m_names;
-  std::vector<const QString* (*)(const Item&)> m_texts;
-  mutable std::vector<std::ptrdiff_t> m_textOffsets;  // main thread only, as every model
 };
+
+template <class Item>
+class RoleTable<Item>::Comparison {
+ public:
+  Comparison(const RoleTable& table, const Item& sample, int skip) : m_table(&table) {
+    const char* base = reinterpret_cast<const char*>(&sample);
+    for (int i = 0; i < table.count(); ++i) {
+      const RoleSpec<Item>& spec = table.m_roles[std::size_t(i)];
+      const bool inPlace = spec.field != nullptr && spec.kind != FieldKind::Other;
+      const std::ptrdiff_t offset = inPlace ? static_cast<const char*>(spec.field(sample)) - base : 0;
+      if (spec.kind == FieldKind::Text) m_texts.push_back(offset);
+      if (i != skip) m_checks.push_back({inPlace ? spec.kind : FieldKind::Other, i, offset});
+    }
+  }
+
+  // The roles whose values differ, ascending.
+  QList<int> changedRoles(const Item& before, const Item& after) const {
+    QList<int> roles;
+    const char* a = reinterpret_cast<const char*>(&before);
+    const char* b = reinterpret_cast<const char*>(&after);
+    for (const Check& check : m_checks)
+      if (differs(check, a, b, before, after)) roles.append(kFirstRole + check.role);
+    return roles;
+  }
+
+  // Asks the processor for the bytes of the row's texts, a few rows before they are
+  // compared: they lie elsewhere on the heap, and waiting for each in turn costs more
+  // than the comparison.
+  void prefetchTexts(const Item& item) const {
+    const char* base = reinterpret_cast<const char*>(&item);
+    for (std::ptrdiff_t offset : m_texts) __builtin_prefetch(reinterpret_cast<const QString*>(base + offset)->constData());
+  }
+
+ private:
+  // A field of a known kind at its offset within the row, or (kind Other) the role's own
+  // `differs`.
+  struct Check {
+    FieldKind kind;
+    int role;  // position in the table
+    std::ptrdiff_t offset;
+  };
+
+  template <class V>
+  static const V& at(const char* base, const Check& check) {
+    return *reinterpret_cast<const V*>(base + check.offset);
+  }
+
+  bool differs(const Check& check, const char* a, const char* b, const Item& before, const Item& after) const {
+    switch (check.kind) {
+      case FieldKind::Text:
+        return valuesDiffer(at<QString>(a, check), at<QString>(b, check));
+      case FieldKind::Int64:
+        return at<std::int64_t>(a, check) != at<std::int64_t>(b, check);
+      case FieldKind::Int32:
+        return at<std::int32_t>(a, check) != at<std::int32_t>(b, check);
+      case FieldKind::Double:
+        return at<double>(a, check) != at<double>(b, check);  // a NaN always differs
+      case FieldKind::Bool:
+        return at<bool>(a, check) != at<bool>(b, check);
+      case FieldKind::Other:
+        break;
+    }
+    const RoleSpec<Item>& spec = m_table->m_roles[std::size_t(check.role)];
+    return spec.differs(before, after, spec);
+  }
+
+  const RoleTable* m_table;
+  std::vector<Check> m_checks;
+  std::vector<std::ptrdiff_t> m_texts;  // offsets of every text field, the skipped one too
+};
+
+template <class Item>
+typename RoleTable<Item>::Comparison RoleTable<Item>::comparison(const Item& sample, int skip) const {
+  return Comparison(*this, sample, skip);
+}
 
 }  // namespace bridge

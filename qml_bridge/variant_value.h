@@ -8,39 +8,17 @@
 #include <QString>
 #include <QVariant>
 
-#include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
+
+#include "qml_bridge/byte_words.h"
 
 namespace bridge {
 
 // Whether two values of a row field differ: texts by length and bytes (cheaper than Qt's
 // collating comparison, which the equality of QString runs through), anything else by
 // `!=`, so that a NaN always differs.
-namespace detail {
-
-// Byte comparison of two texts of equal length, 8 bytes at a time (short texts are the
-// rule, and a library call costs more than the comparison itself).
-inline bool bytesDiffer(const void* a, const void* b, std::size_t size) {
-  const auto* x = static_cast<const unsigned char*>(a);
-  const auto* y = static_cast<const unsigned char*>(b);
-  std::size_t i = 0;
-  for (; i + 8 <= size; i += 8) {
-    std::uint64_t u;
-    std::uint64_t v;
-    std::memcpy(&u, x + i, 8);
-    std::memcpy(&v, y + i, 8);
-    if (u != v) return true;
-  }
-  for (; i < size; ++i)
-    if (x[i] != y[i]) return true;
-  return false;
-}
-
-}  // namespace detail
-
 template <class T>
 bool valuesDiffer(const T& a, const T& b) {
   if constexpr (std::is_same_v<T, QString>) {

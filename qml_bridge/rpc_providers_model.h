@@ -4,33 +4,16 @@
 // through the list-model interface.
 #pragma once
 
-#include <functional>
-#include <vector>
-
-#include "qml_bridge/bridge_list_model.h"
-#include "qml_bridge/role_table.h"
+#include "qml_bridge/item_source_model.h"
 #include "records/wallet/rpc_provider_dto.h"
 
 namespace bridge {
 
-class RpcProvidersModel : public BridgeListModel {
+class RpcProvidersModel : public ItemSourceModel<records::wallet::RpcProviderDto> {
   Q_OBJECT
  public:
-  using Item = records::wallet::RpcProviderDto;
-  // Returns the module's current list; the list must outlive the call.
-  using ItemSource = std::function<const std::vector<Item>&()>;
-
-  // `roles` outlives the model (a static table of the module).
-  RpcProvidersModel(ItemSource source, const RoleTable<Item>& roles, QObject* parent = nullptr);
-
- protected:
-  int rowCountImpl() const override;
-  QVariant dataImpl(int row, int role) const override;
-  QHash<int, QByteArray> roleNamesImpl() const override;
-
- private:
-  ItemSource m_source;
-  const RoleTable<Item>& m_roles;
+  // (source, roles, parent): `roles` outlives the model (a static table of the module).
+  using ItemSourceModel::ItemSourceModel;
 };
 
 }  // namespace bridge

@@ -1,5 +1,7 @@
 #include "qml_bridge/token_group_item.h"
 
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "records/wallet/token_item_obj.h"
@@ -23,8 +25,18 @@ bool fieldsEqual(const T& a, const T& b) {
 }  // namespace
 
 records::wallet::TokenType TokenGroupItem::type() const {
-  if (tokens.empty() || !tokens.front()) return records::wallet::TokenType::Unknown;
-  return tokens.front()->type;
+  const records::wallet::TokenItemObj* first = firstToken();
+  return first ? first->type : records::wallet::TokenType::Unknown;
+}
+
+const records::wallet::TokenItemObj* TokenGroupItem::firstToken() const {
+  return tokens.empty() ? nullptr : tokens.front().get();
+}
+
+bool TokenGroupItem::isCommunityGroup() const {
+  return std::any_of(tokens.begin(), tokens.end(), [](const SharedToken& token) {
+    return token && token->communityData.id.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
+  });
 }
 
 bool tokenListsEqual(const std::vector<SharedToken>& first, const std::vector<SharedToken>& second) {

@@ -27,6 +27,11 @@ struct TokenGroupItem {
 
   // The kind of the first token; Unknown for a group without tokens.
   records::wallet::TokenType type() const;
+  // The first token, or null for a group without tokens.
+  const records::wallet::TokenItemObj* firstToken() const;
+  // Whether any token belongs to a community: its community id holds something other than
+  // blanks (space, tab, line feed, vertical tab, form feed, carriage return).
+  bool isCommunityGroup() const;
 };
 
 // Same length and, at each place, tokens equal in every field of their record (community

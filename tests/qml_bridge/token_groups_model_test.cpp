@@ -1,19 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "notification_log.h"
+#include "qml_bridge/guard_check.h"
 #include "qml_bridge/token_groups_model.h"
+#include "qml_bridge/tokens_model.h"
 #include "records/wallet/token_item_obj.h"
 
 using bridge::SharedToken;
 using bridge::SharedTokenGroup;
 using bridge::TokenGroupItem;
 using bridge::TokenGroupsModel;
+using bridge::TokenGroupsModelMode;
+using bridge::TokensModel;
 using bridge_test::Log;
+using records::wallet::TokenDetailsDto;
 using records::wallet::TokenItemObj;
+using records::wallet::TokenPreferencesDto;
 using records::wallet::TokenType;
 
 namespace {
@@ -24,6 +43,7 @@ SharedToken token(const char* key, TokenType type = TokenType::ERC20) {
   item->name = key;
   item->chainId = 1;
   item->type = type;
+  item->privilegesLevel = 3;  // not an owner token unless a case says so
   return item;
 }
 
@@ -48,6 +68,51 @@ SharedToken changedToken(const SharedToken& from, const std::function<void(Token
   change(*copy);
   return copy;
 }
+
+// What the module would give the model: groups, details and preferences set by the test.
+struct ScriptedSource {
+  std::vector<SharedTokenGroup> groups;
+  std::map<std::string, TokenDetailsDto> details;
+  std::map<QString, TokenPreferencesDto> preferences;
+  std::map<std::pair<std::int64_t, std::string>, std::string> communityDescriptions;
+  bool detailsLoading = false;
+  bool marketValuesLoading = false;
+  bool groupsFail = false;
+
+  bridge::TokenGroupsModelDataSource dataSource() {
+    return {
+        [this]() -> const std::vector<SharedTokenGroup>& {
+          if (groupsFail) throw std::runtime_error("groups unavailable");
+          return groups;
+        },
+        [this](const std::string& key) { return details.count(key) ? details[key] : TokenDetailsDto{}; },
+        [this](const QString& key) {
+          if (preferences.count(key)) return preferences[key];
+          TokenPreferencesDto fresh;
+          fresh.visible = true;
+          fresh.position = fresh.groupPosition = std::numeric_limits<std::int64_t>::max();
+          return fresh;
+        },
+        [this](std::int64_t chainId, const std::string& address) { return communityDescriptions[{chainId, address}]; },
+        [this] { return detailsLoading; },
+        [this] { return marketValuesLoading; },
+    };
+  }
+};
+
+// A model over a scripted source; refresh sets the source's groups and refreshes.
+struct Groups {
+  explicit Groups(std::vector<TokenGroupsModelMode> modes = {})
+      : model(source.dataSource(), {}, std::move(modes), 100, 100) {}
+  void refresh(std::vector<SharedTokenGroup> next) {
+    source.groups = std::move(next);
+    model.refreshModel();
+  }
+  QVariant value(int row, int role) { return model.data(model.index(row), role); }
+
+  ScriptedSource source;
+  TokenGroupsModel model;
+};
 
 TEST(TokenGroupsModel, RefreshNotifiesTheRolesThatChanged) {
   struct Case {
@@ -77,58 +142,267 @@ TEST(TokenGroupsModel, RefreshNotifiesTheRolesThatChanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TokenGroupsModel model;
-    model.refreshRows(groups());
+    Groups g;
+    g.refresh(groups());
     Log log;
-    log.follow(model, "groups");
+    log.follow(g.model, "groups");
     int hasMore = 0;
-    QObject::connect(&model, &TokenGroupsModel::hasMoreItemsChanged, [&] { ++hasMore; });
+    QObject::connect(&g.model, &TokenGroupsModel::hasMoreItemsChanged, [&] { ++hasMore; });
     std::vector<SharedTokenGroup> next = groups();
     c.change(next);
-    model.refreshRows(next);
+    g.refresh(next);
     QStringList lines = log.take();
     // Removals and insertions come first, then the changes; their relative order is the routine's.
     EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>(c.expected.begin(), c.expected.end()));
     EXPECT_EQ(lines.size(), c.expected.size());
     EXPECT_EQ(hasMore, 1);
-    ASSERT_EQ(model.rowCount(), int(next.size()));
-    for (int row = 0; row < model.rowCount(); ++row)
-      EXPECT_EQ(model.data(model.index(row), TokenGroupsModel::Key).toString(), next[std::size_t(row)]->key);
+    ASSERT_EQ(g.model.rowCount(), int(next.size()));
+    for (int row = 0; row < g.model.rowCount(); ++row)
+      EXPECT_EQ(g.value(row, TokenGroupsModel::Key).toString(), next[std::size_t(row)]->key);
   }
 }
 
 TEST(TokenGroupsModel, GroupWithoutTokensWasUnknownBefore) {
-  TokenGroupsModel model;
-  auto before = group("x", {token("x-1", TokenType::Unknown)});
-  model.refreshRows({before});
+  Groups g;
+  g.refresh({group("x", {token("x-1", TokenType::Unknown)})});
   Log log;
-  log.follow(model, "groups");
-  model.refreshRows({group("x", {})});
+  log.follow(g.model, "groups");
+  g.refresh({group("x", {})});
   EXPECT_EQ(log.take(), QStringList{"groups changed 0-0 [262,269,263,264,265,268]"});
 }
 
 TEST(TokenGroupsModel, RowsReadTheGroupsTheyWereGiven) {
-  TokenGroupsModel model;
+  Groups g;
   Log log;
-  log.follow(model, "groups");
-  std::vector<SharedTokenGroup> first = groups();
-  model.refreshRows(first);
+  log.follow(g.model, "groups");
+  g.refresh(groups());
   EXPECT_EQ(log.take(), (QStringList{"groups reset", "groups count"}));
-  auto value = [&](int row, int role) { return model.data(model.index(row), role); };
-  EXPECT_EQ(value(0, TokenGroupsModel::Symbol).toString(), "ETH");
-  EXPECT_EQ(value(0, TokenGroupsModel::Decimals).toLongLong(), 18);
-  EXPECT_EQ(value(0, TokenGroupsModel::Type).toLongLong(), qlonglong(TokenType::Native));
-  EXPECT_EQ(model.roleNames().value(TokenGroupsModel::Position), "position");
-  EXPECT_EQ(model.roleNames().value(TokenGroupsModel::MarketDetails), "marketDetails");
+  EXPECT_EQ(g.value(0, TokenGroupsModel::Symbol).toString(), "ETH");
+  EXPECT_EQ(g.value(0, TokenGroupsModel::Decimals).toLongLong(), 18);
+  EXPECT_EQ(g.value(0, TokenGroupsModel::Type).toLongLong(), qlonglong(TokenType::Native));
+  EXPECT_EQ(g.model.roleNames().value(TokenGroupsModel::Position), "position");
+  EXPECT_EQ(g.model.roleNames().value(TokenGroupsModel::MarketDetails), "marketDetails");
 
   std::vector<SharedTokenGroup> next = groups();
   next[1]->name = "Dai";
-  model.refreshRows(next);
-  EXPECT_EQ(model.items()[1], next[1]);  // the updated row holds the new object
-  EXPECT_EQ(value(1, TokenGroupsModel::Name).toString(), "Dai");
+  g.refresh(next);
+  EXPECT_EQ(g.model.items()[1], next[1]);  // the updated row holds the new object
+  EXPECT_EQ(g.value(1, TokenGroupsModel::Name).toString(), "Dai");
 
-  model.refreshRows({group("dog", {})});
-  EXPECT_EQ(value(0, TokenGroupsModel::Type).toLongLong(), qlonglong(TokenType::Unknown));
+  g.refresh({group("dog", {})});
+  EXPECT_EQ(g.value(0, TokenGroupsModel::Type).toLongLong(), qlonglong(TokenType::Unknown));
+}
+
+TEST(TokenGroupsModel, RefreshReadsTheSourceAndTellsCountBeforeMoreItems) {
+  Groups g;
+  QStringList order;
+  QObject::connect(&g.model, &TokenGroupsModel::countChanged, [&] { order << "count " + QString::number(g.model.getCount()); });
+  QObject::connect(&g.model, &TokenGroupsModel::hasMoreItemsChanged, [&] { order << "more"; });
+  g.source.groups = groups();
+  EXPECT_EQ(g.model.rowCount(), 0);  // nothing before the first refresh
+  g.model.refreshModel();
+  g.model.refreshModel();  // an unchanged source: no count, still the more-items signal
+  EXPECT_EQ(order, (QStringList{"count 3", "more", "more"}));
+  EXPECT_EQ(g.model.items()[0], g.source.groups[0]);
+  EXPECT_FALSE(g.model.getHasMoreItems());
+  EXPECT_FALSE(g.model.getIsLoadingMore());
+
+  // A failing source reaches the caller and leaves the rows as they were.
+  order.clear();
+  g.source.groupsFail = true;
+  EXPECT_THROW(g.model.refreshModel(), std::runtime_error);
+  EXPECT_EQ(order, QStringList());
+  EXPECT_EQ(g.model.rowCount(), 3);
+}
+
+TEST(TokenGroupsModel, CountsTheListItsModesShow) {
+  // Only the default list is filled by a refresh; the displayed list of a paged or search
+  // model stays empty however many groups the source holds.
+  using Mode = TokenGroupsModelMode;
+  struct Case {
+    const char* name;
+    std::vector<Mode> modes;
+    int rows;
+    bool hasMoreItems;
+  };
+  const Case cases[] = {
+      {"default", {}, 3, false},
+      {"no market details", {Mode::NoMarketDetails}, 3, false},
+      {"paged", {Mode::Paged}, 0, true},
+      {"paged without market details", {Mode::NoMarketDetails, Mode::Paged}, 0, true},
+      {"search results", {Mode::SearchResults}, 0, false},
+      {"paged search results", {Mode::SearchResults, Mode::NoMarketDetails, Mode::Paged}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Groups g(c.modes);
+    g.source.groups = groups();
+    if (c.rows > 0)
+      g.model.refreshModel();
+    else
+      EXPECT_THROW(g.model.refreshModel(), std::logic_error);  // not available to such a model yet
+    EXPECT_EQ(g.model.rowCount(), c.rows);
+    EXPECT_EQ(g.model.getCount(), c.rows);
+    EXPECT_EQ(g.model.property("count").toLongLong(), c.rows);
+    EXPECT_EQ(g.model.getHasMoreItems(), c.hasMoreItems);
+    EXPECT_FALSE(g.value(c.rows, TokenGroupsModel::Key).isValid());
+  }
+}
+
+TEST(TokenGroupsModel, RolesReadTheTokensAndTheDataSource) {
+  Groups g({TokenGroupsModelMode::NoMarketDetails});
+  const SharedToken snt = changedToken(token("snt-1"), [](TokenItemObj& t) {
+    t.address = "0xsnt";
+    t.chainId = 10;
+    t.communityData.id = "community-1";
+    t.privilegesLevel = 0;
+  });
+  const SharedToken badge = changedToken(token("badge-1"), [](TokenItemObj& t) { t.soulbound = true; });
+  const SharedToken blank = changedToken(token("blank-1"), [](TokenItemObj& t) { t.communityData.id = " \t\n\v\f\r"; });
+  g.source.details["eth-1"] = {"Ether, the native coin", "https://ethereum.org"};
+  g.source.details["blank-1"] = {"Not a community token", "https://blank"};
+  g.source.communityDescriptions[{10, "0xsnt"}] = "Issued by community 1";
+  g.source.preferences["eth"] = {"eth", 2, 5, false, ""};
+  // eth: an ordinary group; snt: a community group led by its owner token, with a
+  // soulbound token second; empty: no tokens at all; blank: a community id of blanks only,
+  // so no community group.
+  g.refresh({group("eth", {token("eth-1"), token("eth-10")}), group("snt", {snt, badge}), group("empty", {}),
+             group("blank", {blank})});
+  enum { Eth, Snt, Empty, Blank };
+
+  auto row = [&](int r, std::initializer_list<int> roles) {
+    QVariantList values;
+    for (int role : roles) values << g.value(r, role);
+    return values;
+  };
+  using M = TokenGroupsModel;
+  const std::initializer_list<int> roles = {M::CommunityId, M::Soulbound, M::OwnerToken, M::WebsiteUrl, M::Description, M::MarketDetails,
+                      M::DetailsLoading, M::MarketDetailsLoading, M::Visible, M::Position};
+  const qlonglong unset = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(row(Eth, roles), (QVariantList{"", false, false, "https://ethereum.org", "Ether, the native coin", "",
+                                           false, false, false, 2}));
+  EXPECT_EQ(row(Snt, roles),
+            (QVariantList{"community-1", true, true, "", "Issued by community 1", "", false, false, true, unset}));
+  EXPECT_EQ(row(Empty, roles), (QVariantList{"", false, false, "", "", "", false, false, true, unset}));
+  EXPECT_EQ(row(Blank, roles), (QVariantList{" \t\n\v\f\r", false, false, "https://blank", "Not a community token", "",
+                                             false, false, true, unset}));
+
+  // While details load, only a community group keeps its description.
+  g.source.detailsLoading = true;
+  g.source.marketValuesLoading = true;
+  EXPECT_EQ(row(Eth, {M::WebsiteUrl, M::Description, M::DetailsLoading, M::MarketDetailsLoading}),
+            (QVariantList{"", "", true, true}));
+  EXPECT_EQ(row(Snt, {M::WebsiteUrl, M::Description}), (QVariantList{"", "Issued by community 1"}));
+
+  EXPECT_EQ(g.value(Snt, M::Tokens).value<QObject*>(), g.model.getTokensModel("snt"));
+  EXPECT_EQ(g.value(Empty, M::Tokens).value<QObject*>(), g.model.getTokensModel("empty"));
+  EXPECT_FALSE(g.value(Eth, M::Position + 1).isValid());
+  EXPECT_FALSE(g.value(Eth, M::Key - 1).isValid());
+}
+
+TEST(TokenGroupsModel, MarketDetailsHaveNoValueWithoutTheirMode) {
+  Groups g;
+  g.refresh(groups());
+  EXPECT_FALSE(g.value(0, TokenGroupsModel::MarketDetails).isValid());
+  EXPECT_EQ(g.value(0, TokenGroupsModel::Name).toString(), "eth");
+}
+
+TEST(TokenGroupsModel, ChildModelOfAKeyFollowsItsGroup) {
+  Groups g;
+  g.refresh(groups());
+  TokensModel* eth = g.model.getTokensModel("eth");
+  TokensModel* dai = g.model.getTokensModel("dai");
+  TokensModel* later = g.model.getTokensModel("later");  // no such group yet
+  EXPECT_EQ(g.model.getTokensModel("eth"), eth);
+  EXPECT_EQ(eth->parent(), &g.model);
+  EXPECT_EQ(QJSEngine::objectOwnership(eth), QJSEngine::CppOwnership);
+  EXPECT_EQ(eth->rowCount(), 2);
+  EXPECT_EQ(later->rowCount(), 0);
+  Log log;
+  log.follow(*eth, "eth");
+  log.follow(*dai, "dai");
+  log.follow(*later, "later");
+
+  // eth's tokens unchanged, dai's tokens changed, snt gone, later arrives.
+  std::vector<SharedTokenGroup> next = groups();
+  next[1]->tokens.push_back(token("dai-10"));
+  next[2] = group("later", {token("later-1")});
+  QPointer<TokensModel> snt = g.model.getTokensModel("snt");
+  g.refresh(next);
+  QStringList told = log.take();
+  told.sort();
+  EXPECT_EQ(told, (QStringList{"dai reset", "later reset"}));
+  EXPECT_EQ(dai->rowCount(), 2);
+  EXPECT_EQ(later->data(later->index(0), TokensModel::Key).toString(), "later-1");
+  EXPECT_EQ(g.model.getTokensModel("eth"), eth);
+  ASSERT_FALSE(snt.isNull());  // gone once the event loop has run
+  EXPECT_EQ(snt->rowCount(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(snt.isNull());
+  TokensModel* again = g.model.getTokensModel("snt");
+  EXPECT_EQ(again->rowCount(), 0);
+}
+
+TEST(TokenGroupsModel, QmlReadsCountRolesAndTheChildModel) {
+  Groups g;
+  g.refresh(groups());
+  EXPECT_EQ(bridge::unguardedEntries(g.model), QStringList());
+  EXPECT_EQ(bridge::unguardedEntries(*g.model.getTokensModel("eth")), QStringList());
+  QQmlEngine engine;
+  engine.rootContext()->setContextProperty("groups", &g.model);
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nItem {\n"
+                    "  property int count: groups.count\n"
+                    "  Repeater { id: rows; model: groups\n"
+                    "    delegate: Item { property string text: symbol + ':' + tokens.count } }\n"
+                    "  function textAt(row) { return rows.itemAt(row).text }\n"
+                    "}",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+  EXPECT_EQ(root->property("count").toInt(), 3);
+  QVariant text;
+  ASSERT_TRUE(QMetaObject::invokeMethod(root.get(), "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, 0)));
+  EXPECT_EQ(text.toString(), "ETH:2");
+  g.refresh({group("dai", {token("dai-1")})});
+  EXPECT_EQ(root->property("count").toInt(), 1);
+}
+
+TEST(TokensModel, CountFollowsItsSourceLive) {
+  std::vector<SharedToken> tokens{token("a"), nullptr};
+  TokensModel model([&tokens]() -> const std::vector<SharedToken>& { return tokens; });
+  int resets = 0;
+  QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+  EXPECT_EQ(model.rowCount(), 2);
+  EXPECT_FALSE(model.data(model.index(1), TokensModel::Key).isValid());  // an absent token answers nothing
+
+  tokens.push_back(changedToken(token("snt-10", TokenType::ERC721), [](TokenItemObj& t) {
+    t.groupKey = "snt";
+    t.crossChainId = "x-snt";
+    t.symbol = "SNT";
+    t.chainId = 10;
+    t.address = "0xa";
+    t.decimals = 18;
+    t.logoUri = "logo";
+    t.customToken = true;
+    t.communityData.id = "c1";
+  }));
+  EXPECT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(model.getCount(), 3);
+  EXPECT_EQ(model.property("count").toLongLong(), 3);
+  QVariantList values;
+  for (int role = TokensModel::Key; role <= TokensModel::Type; ++role) values << model.data(model.index(2), role);
+  EXPECT_EQ(values, (QVariantList{"snt-10", "snt", "x-snt", "snt-10", "SNT", 10, "0xa", 18, "logo", true, "c1",
+                                  qlonglong(TokenType::ERC721)}));
+  EXPECT_EQ(model.roleNames().value(TokensModel::Image), "image");
+  EXPECT_FALSE(model.data(model.index(2), TokensModel::Type + 1).isValid());
+  EXPECT_EQ(model.data(model.index(0), TokensModel::CommunityId).toString(), "");
+
+  tokens.clear();
+  EXPECT_EQ(model.getCount(), 0);
+  EXPECT_EQ(resets, 0);  // the owner tells the views
+  model.resetModel();
+  EXPECT_EQ(resets, 1);
 }
 
 TEST(TokenListsEqual, ComparesEveryTokenField) {

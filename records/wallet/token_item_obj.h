@@ -28,7 +28,9 @@ struct TokenItemObj {
   bool customToken = false;
   CommunityDataDto communityData;
   bool soulbound = false;
-  std::int64_t privilegesLevel = 0;
+  // 0 is a community's owner token; a token built without a level holds none of the
+  // community levels (2, as a backend record without one gets).
+  std::int64_t privilegesLevel = 2;
   TokenType type = TokenType::Native;
 };
 

@@ -43,8 +43,7 @@ SharedToken token(const char* key, TokenType type = TokenType::ERC20) {
   item->name = key;
   item->chainId = 1;
   item->type = type;
-  item->privilegesLevel = 3;  // not an owner token unless a case says so
-  return item;
+  return item;  // no privileges level set: not an owner token unless a case says so
 }
 
 SharedTokenGroup group(const char* key, std::vector<SharedToken> tokens) {

@@ -96,7 +96,7 @@ TEST(TokenRecordsTest, TokenItemWritesTheKindAsItsNumber) {
             R"({"key":"1-0xa","groupKey":"dai","crossChainId":"","address":"","name":"","symbol":"DAI",)"
             R"("decimals":18,"chainId":1,"logoUri":"","customToken":false,)"
             R"("communityData":{"id":"c","name":"n","color":"#fff","image":"img"},"soulbound":false,)"
-            R"("privilegesLevel":0,"type":1})");
+            R"("privilegesLevel":2,"type":1})");
   EXPECT_EQ(toJson(std::shared_ptr<TokenItemObj>()), "null");
   EXPECT_EQ(tokenTypeTree(TokenType::ERC20).dump(), R"("ERC20")");
   EXPECT_EQ(tokenTypeTree(TokenType::ENS).dump(), R"("ENS")");

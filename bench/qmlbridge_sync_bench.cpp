@@ -5,13 +5,15 @@
 // "per_row" is the time per row of the new list, "notifications" the Qt notifications one
 // synchronisation sends (begin/end pairs count once). The reset rows (reset/<case>) replace
 // the whole list with one reset instead; baseline/random_reads reads the rows in a random
-// order and nothing else, the yardstick of what the caches cost as N grows.
+// order and nothing else, the yardstick of what the caches cost as N grows. The verdict on
+// the unchanged list times sync and reset in alternating rounds after the runs.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -110,6 +112,46 @@ const Lists& lists(const std::string& kind, long n) {
   return it->second;
 }
 
+// One refresh of a model holding `l.before` to `l.after`, by sync or by reset; the time of
+// the refresh alone, in nanoseconds.
+double timedRefresh(TokenModel& model, const Lists& l, std::vector<TokenRow>& fresh, bool reset) {
+  model.rows().assign(l.before);
+  fresh = l.after;
+  const auto start = std::chrono::steady_clock::now();
+  if (reset) {
+    model.reset(fresh);
+  } else {
+    bridge::syncListModel(model, model.rows(), fresh, [](const TokenRow& r) -> const QString& { return r.key; },
+                          tokenRoles());
+  }
+  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Paired {
+  double sync;   // median ns per row
+  double reset;  // median ns per row
+};
+
+// Sync and reset of the same list in alternating rounds, so that both meet the same state
+// of the machine (other load, frequency, caches): the fair form of the comparison on a
+// shared machine, where separate runs seconds apart can differ by half.
+Paired pairedRefreshes(const std::string& kind, long n, int rounds) {
+  const Lists& l = lists(kind, n);
+  TokenModel model;
+  std::vector<TokenRow> fresh;
+  std::vector<double> sync;
+  std::vector<double> reset;
+  for (int round = 0; round < rounds; ++round) {
+    sync.push_back(timedRefresh(model, l, fresh, false) / double(n));
+    reset.push_back(timedRefresh(model, l, fresh, true) / double(n));
+  }
+  auto median = [](std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+  };
+  return {median(sync), median(reset)};
+}
+
 void run(benchmark::State& state, const std::string& kind, bool reset) {
   const long n = long(state.range(0));
   const Lists& l = lists(kind, n);
@@ -206,9 +248,13 @@ class VerdictReporter : public benchmark::ConsoleReporter {
     };
     const double sync = perRow("sync/identical/100000");
     const double reset = perRow("reset/identical/100000");
-    if (sync >= 0 && reset >= 0)
-      std::printf("target: unchanged 100000 rows: sync %.1f ns/row, reset %.1f ns/row: %s\n", sync, reset,
-                  sync < reset ? "met" : "NOT met");
+    if (sync >= 0 && reset >= 0) {
+      std::printf("unchanged 100000 rows, separate runs: sync %.1f ns/row, reset %.1f ns/row\n", sync, reset);
+      const Paired paired = pairedRefreshes("identical", 100000, 41);
+      std::printf("target: unchanged 100000 rows, 41 alternating rounds: sync median %.1f ns/row, reset median "
+                  "%.1f ns/row: %s\n",
+                  paired.sync, paired.reset, paired.sync < paired.reset ? "met" : "NOT met");
+    }
     bool linear = true;
     bool measured = false;
     // Both steps of ten: a quadratic step shows where the rows still fit the caches (from

@@ -157,7 +157,8 @@ class RoleTable {
   }
 
   // The roles whose values differ between two versions of a row, ascending. The role at
-  // position `skip` (a field known to be equal, such as the key) is not compared.
+  // position `skip` (a field known to be equal, such as the key) is not compared. For one
+  // pair; many rows are compared through one comparison().
   QList<int> changedRoles(const Item& before, const Item& after, int skip = -1) const {
     return comparison(before, skip).changedRoles(before, after);
   }
@@ -169,11 +170,6 @@ class RoleTable {
       if (spec.text && static_cast<const void*>(spec.text(item)) == field) return i;
     }
     return -1;
-  }
-
-  // Whether two versions of a row show the same values in every role.
-  bool sameRoles(const Item& before, const Item& after) const {
-    return comparison(before).changedRoles(before, after).isEmpty();
   }
 
   class Comparison;

@@ -1,9 +1,9 @@
 // The cost of building request parameters: a request record written through its
 // field table into a tree (the road of the activity center and dapp permission
 // wrappers) beside the same tree built member by member, and the route request.
-#include "core/backend_calls/activity_center_calls.h"
-#include "core/backend_calls/router_calls.h"
-#include "records/json/json_tree.h"
+#include "services/backend_calls/activity_center_calls.h"
+#include "services/backend_calls/router_calls.h"
+#include "core/json/json_tree.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

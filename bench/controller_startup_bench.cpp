@@ -7,7 +7,7 @@
 // program sets for itself), so the two differ only in what the program adds.
 // Targets: the program at most 1.5x the bare window's time and at most 30 MB
 // more memory.
-#include "core/startup/render_loop.h"
+#include "app/startup/render_loop.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 #include "records/wallet/network_dto.h"
 #include "records/wallet/token_dto.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/log/log.h"
 #include "core/log/log_outputs.h"
-#include "core/signals/signal_table.h"
+#include "records/signals/signal_table.h"
 #include "records/signals/message_signals.h"
 
 namespace {

@@ -3,8 +3,6 @@
 #include "core/utils/token_keys.h"
 #include "qml_bridge/token_owners_model.h"
 #include "records/community_tokens/community_collectible_owner.h"
-#include "services/global/process_objects.h"
-#include "services/global/user_profile.h"
 
 namespace bridge {
 
@@ -50,13 +48,6 @@ const RoleTable<Item>& tokenRoles() {
       }),
   };
   return table;
-}
-
-// The logged-in user's name: preferred name, else display name, else username.
-QString userName(const global::UserProfile& profile) {
-  if (!profile.getPreferredName().isEmpty()) return profile.getPreferredName();
-  if (!profile.getDisplayName().isEmpty()) return profile.getDisplayName();
-  return profile.getUsername();
 }
 
 }  // namespace
@@ -156,24 +147,18 @@ void TokenModel::updateRemoteDestructedAddresses(std::int64_t chainId, const QSt
 
 void TokenModel::setCommunityTokenOwners(std::int64_t chainId, const QString& address,
                                          const std::vector<community_tokens::CommunityCollectibleOwner>& owners,
-                                         records::communities::MemberRole communityMemberRole) {
+                                         records::communities::MemberRole communityMemberRole,
+                                         const UserIdentity& user) {
   const int row = rowOf(chainId, address);
   if (row < 0) return;
   Item& item = m_items[row];
   const bool ownersAreTheUser =
       communityMemberRole == records::communities::MemberRole::Owner && item.tokenDto.privilegesLevel == 0;
-  QString userKey;
-  QString userShownName;
-  if (ownersAreTheUser) {
-    const global::UserProfile& profile = *global::getUserProfile();
-    userKey = profile.getPubKey();
-    userShownName = userName(profile);
-  }
   std::vector<TokenOwnersItem> holders;
   holders.reserve(owners.size());
   for (const auto& owner : owners) {
-    holders.push_back(initTokenOwnersItem(ownersAreTheUser ? userKey : text(owner.contactId),
-                                          ownersAreTheUser ? userShownName : text(owner.name),
+    holders.push_back(initTokenOwnersItem(ownersAreTheUser ? user.pubKey : text(owner.contactId),
+                                          ownersAreTheUser ? user.shownName : text(owner.name),
                                           text(owner.imageSource), owner.collectibleOwner,
                                           item.remoteDestructedAddresses));
   }

@@ -11,6 +11,7 @@
 
 #include "qml_bridge/community_token_item.h"
 #include "qml_bridge/rows_model.h"
+#include "qml_bridge/user_identity.h"
 #include "records/communities/member_role.h"
 
 namespace bridge {
@@ -67,7 +68,7 @@ class TokenModel : public RowsModel<CommunityTokenItem> {
   // token, the holders are the user's own: their contact id and name become the user's.
   void setCommunityTokenOwners(std::int64_t chainId, const QString& address,
                                const std::vector<community_tokens::CommunityCollectibleOwner>& owners,
-                               records::communities::MemberRole communityMemberRole);
+                               records::communities::MemberRole communityMemberRole, const UserIdentity& user);
   // A copy of the first token of privileges level 0; an empty item when there is none.
   CommunityTokenItem getOwnerToken() const;
 

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app_controller/exception_type.h"
+#include "core/utils/exception_type.h"
 #include "core/errors.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
-#include "records/rpc/rpc_response.h"
+#include "core/rpc/rpc_response.h"
 
 namespace bridge {
 

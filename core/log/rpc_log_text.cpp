@@ -1,7 +1,7 @@
 #include "core/log/rpc_log_text.h"
 
 #include "core/log/log_text.h"
-#include "records/rpc/rpc_response.h"
+#include "core/rpc/rpc_response.h"
 
 namespace records::rpc {
 

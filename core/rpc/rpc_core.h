@@ -5,7 +5,7 @@
 // own thread until the backend answers.
 #pragma once
 
-#include "records/rpc/rpc_response.h"
+#include "core/rpc/rpc_response.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -18,7 +18,7 @@
 //   }
 #pragma once
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 #include <cstdint>
 #include <string>

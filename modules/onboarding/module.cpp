@@ -50,7 +50,7 @@ void Module::load() {
   global::setContextProperty("onboardingModule", m_viewVariant);
   subscribe();
 
-  const accounts::AccountDto account = m_accountsService->fetchLoggedInAccount();
+  const records::accounts::AccountDto account = m_accountsService->fetchLoggedInAccount();
   if (account.isLoggedIn()) {
     m_accountLoggedIn = true;
     m_accountsService->setLoggedInAccount(account);
@@ -85,7 +85,7 @@ void Module::onMessengerStarted() {
   m_delegate.activatePendingUrl();
 }
 
-void Module::onAppLoaded(const accounts::AccountDto&) {
+void Module::onAppLoaded(const records::accounts::AccountDto&) {
   if (m_flow == Flow::Unknown) return;
   global::getLocalAccountSettings()->setFreshProfile(true);
 }

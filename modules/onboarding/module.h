@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
-#include "services/accounts/account_dto.h"
+#include "records/accounts/account_dto.h"
 
 class ThreadPool;
 namespace accounts { class Service; }
@@ -46,7 +46,7 @@ class Module : public std::enable_shared_from_this<Module> {
   // already logged-in account to the controller or lets the interface load.
   void load();
   // The application has loaded the logged-in account.
-  void onAppLoaded(const accounts::AccountDto& account);
+  void onAppLoaded(const records::accounts::AccountDto& account);
   const std::vector<PostOnboardingTask>& getPostOnboardingTasks() const { return m_postOnboardingTasks; }
   // Drops the subscriptions and the view.
   void destroy();

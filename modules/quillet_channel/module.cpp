@@ -4,7 +4,7 @@
 
 #include "modules/quillet_channel/view.h"
 #include "services/global/qml_engine.h"
-#include "services/quillet/channel_state_args.h"
+#include "records/quillet/channel_state_args.h"
 
 namespace quillet_channel {
 
@@ -19,8 +19,8 @@ Module::Module(std::shared_ptr<EventEmitter> events, std::shared_ptr<quillet::Se
 Module::~Module() = default;
 
 void Module::load() {
-  m_subscriptions.on<quillet::ChannelStateArgs>(
-      quillet::kChannelStateUpdatedEvent, [this](const quillet::ChannelStateArgs& args) {
+  m_subscriptions.on<records::quillet::ChannelStateArgs>(
+      records::quillet::kChannelStateUpdatedEvent, [this](const records::quillet::ChannelStateArgs& args) {
         m_view->setQuilletChannelState(QString::fromStdString(args.state));
       });
   m_moduleLoaded = true;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::accounts {
 

@@ -1,6 +1,6 @@
 #include "records/accounts/account_request_values.h"
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace records::accounts {
 

@@ -1,6 +1,6 @@
 #include "records/collectibles/collectible_owner.h"
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace collectibles {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace collectibles {
 

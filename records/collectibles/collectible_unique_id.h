@@ -8,8 +8,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/utils/uint256.h"
-#include "records/json/field_table.h"
-#include "records/json/uint256_codec.h"
+#include "core/json/field_table.h"
+#include "core/json/uint256_codec.h"
 
 namespace collectibles {
 

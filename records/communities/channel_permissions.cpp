@@ -1,6 +1,6 @@
 #include "records/communities/channel_permissions.h"
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace records::communities {
 

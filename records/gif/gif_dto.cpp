@@ -1,6 +1,6 @@
 #include "records/gif/gif_dto.h"
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace records::gif {
 

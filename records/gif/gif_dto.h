@@ -7,7 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::gif {
 

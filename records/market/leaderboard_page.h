@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::market {
 

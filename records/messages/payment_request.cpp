@@ -1,6 +1,6 @@
 #include "records/messages/payment_request.h"
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace records::messages {
 

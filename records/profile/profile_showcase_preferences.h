@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/utils/enum_text.h"
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::profile {
 

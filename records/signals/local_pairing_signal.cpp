@@ -45,10 +45,10 @@ struct RawMember {
 };
 
 struct AccountMember {
-  static void read(JsonReader& in, accounts::AccountDto& value) {
-    value = accounts::readAccountDto(in.readRawText());
+  static void read(JsonReader& in, records::accounts::AccountDto& value) {
+    value = records::accounts::readAccountDto(in.readRawText());
   }
-  static void write(JsonWriter& out, const accounts::AccountDto&) { out.null(); }
+  static void write(JsonWriter& out, const records::accounts::AccountDto&) { out.null(); }
 };
 
 constexpr auto recordFields(Of<PairingEvent>) {

@@ -6,7 +6,7 @@
 #include "core/signals/signal.h"
 #include "records/devices/local_pairing_types.h"
 #include "records/signals/payload_dtos.h"
-#include "services/accounts/account_dto.h"
+#include "records/accounts/account_dto.h"
 
 #include <memory>
 #include <string>
@@ -18,7 +18,7 @@ namespace signal_records {
 // The profile received from the other device. It holds the profile's password
 // and chat key: never log it.
 struct LocalPairingAccountData {
-  accounts::AccountDto account;
+  records::accounts::AccountDto account;
   std::string password;
   std::string chatKey;
   std::string quilletPairings;

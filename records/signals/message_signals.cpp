@@ -85,7 +85,7 @@ void CurrentStatusCodec::write(JsonWriter& out, const std::vector<StatusUpdateDt
   ListWith<StatusUpdateElement>::write(out, value);
 }
 
-void writeSettingsFieldDto(JsonWriter& out, const settings::SettingsFieldDto& value) {
+void writeSettingsFieldDto(JsonWriter& out, const records::settings::SettingsFieldDto& value) {
   out.beginObject();
   out.key("name");
   out.string(value.name);

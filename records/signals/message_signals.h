@@ -44,7 +44,7 @@ struct MessageSignal : Signal {
   std::vector<std::string> removedChats;
   // At most one entry: the user's own status.
   std::vector<StatusUpdateDto> currentStatus;
-  std::vector<settings::SettingsFieldDto> settings;
+  std::vector<records::settings::SettingsFieldDto> settings;
   records::messages::Images identityImages;
   std::vector<records::messages::ClearedHistoryDto> clearedHistories;
   std::vector<std::shared_ptr<records::saved_addresses::SavedAddressDto>> savedAddresses;
@@ -71,7 +71,7 @@ template <class T>
 void writeRecord(JsonWriter& out, const T& value) {
   Codec<T>::write(out, value);
 }
-void writeSettingsFieldDto(JsonWriter& out, const settings::SettingsFieldDto& value);
+void writeSettingsFieldDto(JsonWriter& out, const records::settings::SettingsFieldDto& value);
 
 using InstallationElement = ReadWith<readInstallationDto, writeRecord<std::shared_ptr<InstallationDto>>>;
 using StatusUpdateElement = ReadWith<readStatusUpdateDto, writeRecord<StatusUpdateDto>>;

@@ -10,27 +10,27 @@ const vlog::Logger kLog{"signals-manager"};
 
 // The login account, by the accounts service's reader; null leaves it empty.
 struct AccountMember {
-  static void read(JsonReader& in, accounts::AccountDto& value) {
-    if (!in.readNullIf()) value = accounts::readAccountDto(in.readRawText());
+  static void read(JsonReader& in, records::accounts::AccountDto& value) {
+    if (!in.readNullIf()) value = records::accounts::readAccountDto(in.readRawText());
   }
-  static void write(JsonWriter& out, const accounts::AccountDto&) { out.null(); }
+  static void write(JsonWriter& out, const records::accounts::AccountDto&) { out.null(); }
 };
 
 // The profile's settings, by the settings service's reader; null leaves them
 // empty. The settings never fail a node signal: a settings value that reader
 // refuses keeps the defaults, so that a login result is never lost over them.
 struct SettingsMember {
-  static void read(JsonReader& in, settings::SettingsDto& value) {
+  static void read(JsonReader& in, records::settings::SettingsDto& value) {
     if (in.readNullIf()) return;
     const std::string_view text = in.readRawText();
     try {
-      value = settings::readSettingsDto(text);
+      value = records::settings::readSettingsDto(text);
     } catch (const ValueError& e) {
-      value = settings::SettingsDto{};
+      value = records::settings::SettingsDto{};
       kLog.warn("node signal settings not read", {{"err", e.what()}, {"bytes", text.size()}});
     }
   }
-  static void write(JsonWriter& out, const settings::SettingsDto&) { out.null(); }
+  static void write(JsonWriter& out, const records::settings::SettingsDto&) { out.null(); }
 };
 
 // A list of filters: the value must be an array; an element that is not an
@@ -51,8 +51,8 @@ struct ImagesMember {
 };
 
 struct SettingsFieldMember {
-  static void read(JsonReader& in, settings::SettingsFieldDto& value) { value = readSettingsFieldDto(in); }
-  static void write(JsonWriter& out, const settings::SettingsFieldDto&) { out.null(); }
+  static void read(JsonReader& in, records::settings::SettingsFieldDto& value) { value = readSettingsFieldDto(in); }
+  static void write(JsonWriter& out, const records::settings::SettingsFieldDto&) { out.null(); }
 };
 
 }  // namespace

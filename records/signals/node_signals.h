@@ -7,8 +7,8 @@
 
 #include "core/signals/signal.h"
 #include "records/signals/payload_dtos.h"
-#include "services/accounts/account_dto.h"
-#include "services/settings/settings_dto.h"
+#include "records/accounts/account_dto.h"
+#include "records/settings/settings_dto.h"
 
 #include <memory>
 #include <string>
@@ -21,8 +21,8 @@ namespace signal_records {
 struct NodeSignal : Signal {
   using Signal::Signal;
   std::string error;
-  accounts::AccountDto account;
-  settings::SettingsDto settings;
+  records::accounts::AccountDto account;
+  records::settings::SettingsDto settings;
 };
 std::shared_ptr<Signal> decodeNodeSignal(SignalType type, std::string_view signalText);
 
@@ -90,7 +90,7 @@ std::shared_ptr<Signal> decodeBackedUpProfileSignal(SignalType type, std::string
 // backedup.settings
 struct BackedUpSettingsSignal : Signal {
   using Signal::Signal;
-  settings::SettingsFieldDto backedUpSettings;
+  records::settings::SettingsFieldDto backedUpSettings;
 };
 std::shared_ptr<Signal> decodeBackedUpSettingsSignal(SignalType type, std::string_view signalText);
 

@@ -10,8 +10,8 @@ StatusUpdateDto readStatusUpdateDto(JsonReader& in) {
   return update;
 }
 
-settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
-  settings::SettingsFieldDto entry;
+records::settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
+  records::settings::SettingsFieldDto entry;
   if (in.peek() != TokenKind::Object) {
     in.skipValue();
     return entry;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "records/signals/signal_reading.h"
-#include "services/settings/settings_dto.h"
+#include "records/settings/settings_dto.h"
 
 #include <cstdint>
 #include <memory>
@@ -51,7 +51,7 @@ StatusUpdateDto readStatusUpdateDto(JsonReader& in);
 // Reads one changed setting into the settings service's record: its name and the
 // compact JSON text of its value of any kind, absent when the entry has no
 // "value" (a JSON null is a value). A value that is not an object gives an empty entry.
-settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in);
+records::settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in);
 
 // The thumbnail and large image URLs of a profile.
 struct ImagePair {

@@ -1,5 +1,5 @@
 // How backend signal records read their event JSON. The signal records declare
-// their fields in field tables (records/json/field_table.h) with the codecs below,
+// their fields in field tables (core/json/field_table.h) with the codecs below,
 // which apply the lenient rules every signal record shares:
 //
 //   - a text that is absent or not a JSON string is the empty text;
@@ -35,7 +35,7 @@
 
 #include "core/errors.h"
 #include "core/signals/signal.h"
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace signal_records {
 

@@ -11,8 +11,8 @@
 
 #include "core/utils/enum_text.h"
 #include "core/utils/uint256.h"
-#include "records/json/field_table.h"
-#include "records/json/uint256_codec.h"
+#include "core/json/field_table.h"
+#include "core/json/uint256_codec.h"
 
 namespace records::stickers {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 #include "records/wallet/rpc_provider_dto.h"
 
 namespace records::wallet {

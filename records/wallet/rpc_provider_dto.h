@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/utils/enum_text.h"
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::wallet {
 

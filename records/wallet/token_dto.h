@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::wallet {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 #include "records/wallet/token_dto.h"
 #include "records/wallet/token_type.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 namespace records::wallet {
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 #include "records/wallet/token_dto.h"
 
 namespace records::wallet {

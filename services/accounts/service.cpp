@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/app_controller/exception_type.h"
+#include "core/utils/exception_type.h"
 #include "core/backend/backend_text.h"
 #include "core/log/log.h"
 #include "platform/backend/veltrix_backend.h"
@@ -20,9 +20,9 @@ const vlog::Logger kLog{"accounts-service"};
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
     : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
 
-AccountDto Service::fetchLoggedInAccount() const {
+records::accounts::AccountDto Service::fetchLoggedInAccount() const {
   try {
-    return readAccountDto(callBackendExport(&GetActiveAccount));
+    return records::accounts::readAccountDto(callBackendExport(&GetActiveAccount));
   } catch (const std::exception& error) {
     kLog.error("fetchLoggedInAccount failed", {{"procName", "fetchLoggedInAccount"},
                                                {"errName", exceptionTypeName(error)},
@@ -31,7 +31,7 @@ AccountDto Service::fetchLoggedInAccount() const {
   }
 }
 
-void Service::setLoggedInAccount(const AccountDto& account) {
+void Service::setLoggedInAccount(const records::accounts::AccountDto& account) {
   m_loggedInAccount = account;
   if (!account.name.empty())
     global::getLocalAccountSettings()->setAccount(QString::fromStdString(account.keyUid));

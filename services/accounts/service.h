@@ -4,7 +4,7 @@
 #include <QObject>
 #include <memory>
 
-#include "services/accounts/account_dto.h"
+#include "records/accounts/account_dto.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -19,11 +19,11 @@ class Service : public QObject {
 
   // The account the backend has logged in, or an empty account when none is (or
   // the backend cannot be asked; that is logged).
-  AccountDto fetchLoggedInAccount() const;
+  records::accounts::AccountDto fetchLoggedInAccount() const;
   // Keeps the account as the logged-in one and, when it has a name, points the
   // local account settings at its file.
-  void setLoggedInAccount(const AccountDto& account);
-  const AccountDto& loggedInAccount() const { return m_loggedInAccount; }
+  void setLoggedInAccount(const records::accounts::AccountDto& account);
+  const records::accounts::AccountDto& loggedInAccount() const { return m_loggedInAccount; }
 
   // Whether the logged-in profile's database already uses its new encryption.
   bool isProfileMigratedToDEKEncryption() const;
@@ -34,7 +34,7 @@ class Service : public QObject {
  private:
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
-  AccountDto m_loggedInAccount;
+  records::accounts::AccountDto m_loggedInAccount;
 };
 
 }  // namespace accounts

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/app_controller/exception_type.h"
+#include "core/utils/exception_type.h"
 #include "core/backend/backend_text.h"
 #include "core/errors.h"
 #include "core/log/log.h"

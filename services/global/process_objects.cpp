@@ -8,7 +8,7 @@
 
 #include "core/config/feature_flags.h"
 #include "core/foundation/app_quitting.h"
-#include "core/startup/process_state.h"
+#include "core/config/process_state.h"
 #include "build_settings.h"
 #include "services/global/global_events.h"
 #include "services/global/loader_deactivator.h"

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/app_controller/exception_type.h"
+#include "core/utils/exception_type.h"
 #include "core/backend/backend_text.h"
 #include "core/log/log.h"
 #include "platform/backend/veltrix_backend.h"
-#include "records/rpc/rpc_response.h"
+#include "core/rpc/rpc_response.h"
 
 namespace global {
 

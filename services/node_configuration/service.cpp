@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/backend/backend_text.h"
-#include "core/startup/process_state.h"
+#include "core/config/process_state.h"
 #include "platform/backend/veltrix_backend.h"
 
 namespace node_configuration {

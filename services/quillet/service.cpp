@@ -5,7 +5,7 @@
 
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
-#include "services/quillet/channel_state_args.h"
+#include "records/quillet/channel_state_args.h"
 
 namespace quillet {
 
@@ -27,7 +27,7 @@ void Service::receiveQuilletSignalV2(const QString& signal) {
       if (!root.is_object() || root.value("type", "") != "channel-state-changed") return;
       const auto event = root.find("event");
       if (event == root.end() || !event->is_object()) return;
-      m_events->emitEvent(kChannelStateUpdatedEvent, ChannelStateArgs(event->value("state", "")));
+      m_events->emitEvent(records::quillet::kChannelStateUpdatedEvent, records::quillet::ChannelStateArgs(event->value("state", "")));
     } catch (const std::exception& error) {
       kLog.error("error handling a card signal", {{"err", error.what()}});
     }

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/app_controller/exception_type.h"
+#include "core/utils/exception_type.h"
 #include "core/errors.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
@@ -59,7 +59,7 @@ struct Service::TextKind {
 // The documented defaults of the cached notification settings. They stand in the
 // cache until a read succeeds, so a read that fails at start never leaves an empty
 // value that would silently turn notifications off.
-static void seedNotificationDefaults(SettingsDto& settings) {
+static void seedNotificationDefaults(records::settings::SettingsDto& settings) {
   settings.notifSettingAllowNotifications = true;
   settings.notifSettingOneToOneChats = "SendAlerts";
   settings.notifSettingGroupChats = "SendAlerts";
@@ -89,7 +89,7 @@ void Service::init() {
 }
 
 void Service::loadSettings() {
-  SettingsDto loaded = toSettingsDto(call("settings_getSettings"));
+  records::settings::SettingsDto loaded = records::settings::toSettingsDto(call("settings_getSettings"));
   seedNotificationDefaults(loaded);
   setSettings(std::move(loaded));
   m_settings.newsFeedEnabled = boolOf(call("newsfeed_enabled"));

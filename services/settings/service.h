@@ -14,7 +14,7 @@
 
 #include "core/events/event_subscriptions.h"
 #include "qml_bridge/bridge_object.h"
-#include "services/settings/settings_dto.h"
+#include "records/settings/settings_dto.h"
 
 class EventEmitter;
 
@@ -69,9 +69,9 @@ class Service : public bridge::BridgeObject {
   void init();
   bool initialized() const { return m_initialized; }
 
-  const SettingsDto& settings() const { return m_settings; }
+  const records::settings::SettingsDto& settings() const { return m_settings; }
   // Replaces the record (the controller's load, or a node signal).
-  void setSettings(SettingsDto&& settings) { SettingsDto::sink(m_settings, std::move(settings)); }
+  void setSettings(records::settings::SettingsDto&& settings) { records::settings::SettingsDto::sink(m_settings, std::move(settings)); }
   bool newsFeedEnabled() const { return m_settings.newsFeedEnabled; }
   bool newsNotificationsEnabled() const { return m_settings.newsNotificationsEnabled; }
   bool newsRSSEnabled() const { return m_settings.newsRSSEnabled; }
@@ -166,7 +166,7 @@ class Service : public bridge::BridgeObject {
 
   std::shared_ptr<EventEmitter> m_events;
   EventSubscriptions m_subscriptions;
-  SettingsDto m_settings;
+  records::settings::SettingsDto m_settings;
   std::string m_deviceToken;
   bool m_initialized = false;
 };

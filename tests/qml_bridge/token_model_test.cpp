@@ -8,8 +8,6 @@
 #include "qml_bridge/token_owners_model.h"
 #include "records/collectibles/collectible_owner.h"
 #include "records/community_tokens/community_collectible_owner.h"
-#include "services/global/process_objects.h"
-#include "services/global/user_profile.h"
 
 using bridge::CommunityTokenItem;
 using bridge::TokenModel;
@@ -166,8 +164,7 @@ TEST(TokenModelTest, HoldersAndRemoteDestruction) {
 }
 
 TEST(TokenModelTest, SetCommunityTokenOwners) {
-  global::getUserProfile()->setFixedData("user", "uid", "0xme", false, false);
-  global::getUserProfile()->setPreferredName("Me");
+  const bridge::UserIdentity me{"0xme", "Me"};
   auto ownerToken = token(1, "0xab");
   ownerToken.tokenDto.privilegesLevel = 0;
   TokenModel model;
@@ -176,20 +173,20 @@ TEST(TokenModelTest, SetCommunityTokenOwners) {
                                                        {"c2", "Bo", "", owner("0x2", {2})}};
   NotificationLog log(model);
 
-  model.setCommunityTokenOwners(1, "0xcd", holders, records::communities::MemberRole::Owner);  // not the owner token
+  model.setCommunityTokenOwners(1, "0xcd", holders, records::communities::MemberRole::Owner, me);  // not the owner token
   EXPECT_EQ(log.take(), (QStringList{"data 0-0 272"}));
   EXPECT_EQ(roleOf(ownersOf(model, 0), 0, "contactId").toString(), "c1");
   EXPECT_EQ(roleOf(ownersOf(model, 0), 1, "remotelyDestructState").toInt(), 1);
 
   model.setTokenHoldersLoading(1, "0xab", true);
   log.take();
-  model.setCommunityTokenOwners(1, "0xab", holders, records::communities::MemberRole::Owner);
+  model.setCommunityTokenOwners(1, "0xab", holders, records::communities::MemberRole::Owner, me);
   EXPECT_EQ(log.take(), (QStringList{"data 1-1 272,273"}));
   EXPECT_EQ(roleOf(ownersOf(model, 1), 1, "contactId").toString(), "0xme");
   EXPECT_EQ(roleOf(ownersOf(model, 1), 1, "name").toString(), "Me");
   EXPECT_FALSE(roleOf(model, 1, "tokenHoldersLoading").toBool());
 
-  model.setCommunityTokenOwners(1, "0xab", holders, records::communities::MemberRole::Admin);
+  model.setCommunityTokenOwners(1, "0xab", holders, records::communities::MemberRole::Admin, me);
   EXPECT_EQ(roleOf(ownersOf(model, 1), 1, "contactId").toString(), "c2");
 
   EXPECT_EQ(model.getOwnerToken().tokenDto.address, "0xab");

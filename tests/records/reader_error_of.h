@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "records/json/field_table.h"
+#include "core/json/field_table.h"
 
 template <class T>
 records::ReaderError readerErrorOf(std::string_view text, records::Mode mode = records::Mode::Lenient) {

@@ -11,10 +11,10 @@
 #include <mutex>
 #include <sstream>
 
-#include "core/app_controller/app_controller.h"
+#include "app/app_controller/app_controller.h"
 #include "core/config/environment.h"
-#include "core/foundation/app_foundation.h"
-#include "core/startup/process_state.h"
+#include "app/foundation/app_foundation.h"
+#include "core/config/process_state.h"
 #include "qml_bridge/guard_check.h"
 #include "services/global/qml_engine.h"
 

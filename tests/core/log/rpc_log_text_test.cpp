@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "records/rpc/rpc_response.h"
+#include "core/rpc/rpc_response.h"
 #include "tests/core/log/log_capture_fixture.h"
 
 using records::rpc::RpcError;

@@ -2,7 +2,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
-#include "records/rpc/rpc_response.h"
+#include "core/rpc/rpc_response.h"
 #include "tests/core/tasks/result_receiver_fixture.h"
 
 #include <gtest/gtest.h>

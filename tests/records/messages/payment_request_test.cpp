@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "records/json/json_tree.h"
+#include "core/json/json_tree.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/errors.h"
-#include "core/signals/signal_table.h"
+#include "records/signals/signal_table.h"
 #include "core/utils/enum_text.h"
 
 #include <gtest/gtest.h>

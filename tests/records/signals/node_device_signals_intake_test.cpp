@@ -4,7 +4,7 @@
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/node_signals.h"
 #include "platform/backend/fake/fake_backend.h"
-#include "tests/core/signals/backend_signal_intake.h"
+#include "tests/services/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/records/signals/signal_record_fixture.h"
 

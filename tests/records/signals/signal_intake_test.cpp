@@ -1,14 +1,14 @@
 // Signal texts emitted by the backend's thread reach the event bus as records, on
 // the main thread, one type of each group of records.
 #include "core/events/event_emitter.h"
-#include "core/signals/signals_manager.h"
+#include "services/signals/signals_manager.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/connector_signals.h"
 #include "records/signals/discord_signals.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/network_signals.h"
 #include "platform/backend/fake/fake_backend.h"
-#include "tests/core/signals/backend_signal_intake.h"
+#include "tests/services/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
 
 #include <gtest/gtest.h>

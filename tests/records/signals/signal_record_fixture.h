@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/events/event_emitter.h"
-#include "core/signals/signals_manager.h"
+#include "services/signals/signals_manager.h"
 #include "tests/core/log/log_capture_fixture.h"
 
 #include <gtest/gtest.h>

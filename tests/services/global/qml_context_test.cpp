@@ -13,7 +13,7 @@
 #include "core/config/environment.h"
 #include "core/config/feature_flags.h"
 #include "core/events/event_emitter.h"
-#include "core/startup/process_state.h"
+#include "core/config/process_state.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"

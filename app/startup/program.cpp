@@ -1,0 +1,261 @@
+// The program's entry: prepares the folders and the log output, makes sure only
+// one instance runs per data folder, builds the Qt application and the QML engine
+// around the application controller, runs the event loop and tears everything
+// down in a fixed order.
+#include "app/startup/program.h"
+
+#include "app/startup/render_loop.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QResource>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "build_settings.h"
+#include "app/app_controller/app_controller.h"
+#include "app/app_controller/error_report.h"
+#include "app/app_controller/termination_signals.h"
+#include "app/app_controller/urls_manager.h"
+#include "core/backend/library_calls.h"
+#include "core/backend/url_scheme_handle.h"
+#include "core/config/option_reader.h"
+#include "core/errors.h"
+#include "app/foundation/app_foundation.h"
+#include "core/log/log.h"
+#include "core/log/log_cleanup.h"
+#include "core/log/log_setup.h"
+#include "core/log/qt_message_handler.h"
+#include "core/log/ui_scale.h"
+#include "core/signals/signal_receivers.h"
+#include "services/signals/signals_manager.h"
+#include "core/config/process_state.h"
+#include "app/startup/single_instance.h"
+#include "platform/components/veltrixq.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/quillet/service.h"
+
+namespace {
+
+const vlog::Logger kLog{"veltrix-app"};
+
+constexpr const char* kApplicationName = "Veltrix Desktop";
+constexpr const char* kOrganizationName = "Veltrix";
+constexpr const char* kOrganizationDomain = "veltrix.invalid";
+constexpr const char* kDesktopFileName = "veltrix-desktop";
+constexpr qint64 kNetworkCacheBytes = 536870912;  // 512 MiB
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+void makeFolder(const std::string& path) {
+  if (!QDir().mkpath(qs(path))) throw IoError("cannot create the folder " + path);
+}
+
+// The default TLS configuration trusts Qt's default CAs, the backend's media
+// server and the system CAs, in that order. Reading the system's CA store takes
+// several hundred milliseconds, so the list is built on a thread of its own while
+// the window comes up; the program's own HTTPS requests start after login. Until
+// it is in place, Qt's default (which trusts the system CAs) applies.
+class TlsConfigurationSetup {
+ public:
+  TlsConfigurationSetup() : m_thread([cert = imageServerTLSCert()] { apply(cert); }) {}
+  ~TlsConfigurationSetup() { m_thread.join(); }
+
+ private:
+  static void apply(const std::string& mediaServerCert);
+  std::thread m_thread;
+};
+
+void TlsConfigurationSetup::apply(const std::string& mediaServerCert) {
+  // The window's first frame goes first.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+  QList<QSslCertificate> certificates = configuration.caCertificates();
+  certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
+  certificates.append(QSslConfiguration::systemCaCertificates());
+  configuration.setCaCertificates(certificates);
+  QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+void setApplicationIdentity() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+  QCoreApplication::setOrganizationDomain(QString::fromLatin1(kOrganizationDomain));
+  QCoreApplication::setApplicationVersion(QString::fromLatin1(build_settings::kVersion));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
+}
+
+// The guard on the data folder. A guard that cannot listen raises an IoError after
+// its warning; it escapes as an unhandled error (a message and exit code 1), since
+// a program that cannot tell whether it is alone must not run.
+std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, const QString& startUrl) {
+  return std::make_unique<SingleInstance>(SingleInstance::keyFor(folders.dataFolder), startUrl);
+}
+
+void configureEngine(const config::Folders& folders, const QVariant& guardValue,
+                     const QVariant& experimentalValue, const QVariant& signalsValue,
+                     const QVariant& productionValue, const QString& uiScaleFilePath) {
+  QQmlApplicationEngine& engine = global::getEngine();
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  engine.addImportPath(QStringLiteral("qrc:/./imports"));
+  engine.addImportPath(QStringLiteral("qrc:/./app"));
+  const std::string cacheFolder = folders.tmpFolder + "netcache";
+  veltrixq_setupNetworkAccessManagerFactory(&engine, cacheFolder.c_str(), kNetworkCacheBytes);
+  veltrixq_installBoostedIncubationController(&engine, 12, 300, 2);
+  global::setContextProperty("uiScaleFilePath", uiScaleFilePath);
+  global::setContextProperty("singleInstance", guardValue);
+  global::setContextProperty("isExperimental", experimentalValue);
+  global::setContextProperty("fleetSelectionEnabled", startup::appConfig().ENABLE_FLEET_SELECTION);
+  global::setContextProperty("signals", signalsValue);
+  global::setContextProperty("production", productionValue);
+  global::setContextProperty("featureFlagsRootContextProperty",
+                             QVariant::fromValue(static_cast<QObject*>(global::getFeatureFlags())));
+  veltrixq_registerQmlTypes();
+}
+
+// For tests and benchmarks: with VELTRIX_QUIT_AFTER_FIRST_FRAME set, the program
+// logs "first frame shown" once the window has drawn its first frame, then quits
+// the normal way.
+void quitAfterFirstFrameIfAsked() {
+  if (!qEnvironmentVariableIsSet("VELTRIX_QUIT_AFTER_FIRST_FRAME")) return;
+  for (QObject* object : global::getEngine().rootObjects()) {
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) continue;
+    // The render thread may have drawn the first frame already, and under load a
+    // single request for another can be folded into a frame that was under way.
+    // Asking again until a frame arrives makes sure one follows the connection.
+    auto* nudge = new QTimer(window);
+    QObject::connect(nudge, &QTimer::timeout, window, &QQuickWindow::update);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [nudge] {
+          nudge->stop();
+          kLog.info("first frame shown");
+          global::quitApp(QCoreApplication::instance());
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    window->update();
+    nudge->start(250);
+    return;
+  }
+}
+
+int runApplication(int argc, char** argv) {
+  const config::Folders& folders = startup::folders();
+  makeFolder(folders.dataFolder);
+  makeFolder(folders.tmpFolder);
+  makeFolder(folders.logsFolder);
+
+  const QString isExperimentalText =
+      qgetenv("EXPERIMENTAL") == "1" ? QStringLiteral("1") : QStringLiteral("0");
+  const QString startUrl = qs(startup::appConfig().uri);
+
+  veltrixq_initializeWebEngine();
+  const QString uiScaleFilePath = qs(folders.dataFolder + "ui-scale");
+  vlog::applyUiScale(uiScaleFilePath.toStdString());
+  qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
+
+  setApplicationIdentity();
+  QGuiApplication app(argc, argv);
+  global::setGlobalHolder(&app);
+
+  // A second instance must leave the running instance's data folder alone, so
+  // the guard is asked before any log file is moved, opened or cleaned up.
+  std::unique_ptr<SingleInstance> guard = createGuard(folders, startUrl);
+  if (guard->secondInstance()) {
+    kLog.info("Terminating the app as the second instance");
+    return 0;
+  }
+
+  vlog::markProcessStarted();
+  vlog::relocateStrayLogs(folders.logsFolder, folders.backendDataFolder, vlog::processStartedAt());
+  vlog::setupLogging(folders.logsFolder, startup::appConfig().LOG_LEVEL);
+
+  std::shared_ptr<AppFoundation> foundation = newAppFoundation();
+  vlog::scheduleStartupLogCleanup(*foundation->threadpool, folders.logsFolder, folders.backendDataFolder,
+                                  vlog::processStartedAt().seconds);
+  const TlsConfigurationSetup tlsSetup;
+
+  std::shared_ptr<UrlSchemeHandle> urlSchemeHandler = createUrlSchemeHandler();
+  setUrlSchemeInstance(*urlSchemeHandler);
+  installUrlsManager(*foundation, urlSchemeHandler->handler(), guard.get(), startUrl);
+
+  std::shared_ptr<AppController> controller = newAppController(foundation);
+  std::optional<QVariant> productionValue{QVariant(true)};
+  std::optional<QVariant> experimentalValue{QVariant(isExperimentalText)};
+  std::optional<QVariant> signalsValue{
+      QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
+
+  QResource::registerResource(QCoreApplication::applicationDirPath() + "/../resources/resources.rcc");
+  veltrixq_installMessageHandler(qtMessageHandler);
+  configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
+                  *signalsValue, *productionValue, uiScaleFilePath);
+  installUrlSchemeEventFilter(*urlSchemeHandler);
+
+  std::exception_ptr pending;
+  try {
+    TerminationSignals terminationSignals;
+    setSignalReceivers(foundation->signalsManager.get(), controller->quilletService().get());
+    installBackendCallbacks();
+    kLog.info("app info", {{"version", build_settings::kVersion},
+                           {"commit", build_settings::kGitCommit},
+                           {"currentDateTime", QDateTime::currentDateTime().toString(Qt::ISODate)}});
+    kLog.info("starting application controller...");
+    controller->start();
+    quitAfterFirstFrameIfAsked();
+    kLog.info("starting application...");
+    QGuiApplication::exec();
+  } catch (...) {
+    pending = std::current_exception();
+  }
+
+  kLog.info("shutting down...");
+  clearSignalReceivers();
+  productionValue.reset();
+  experimentalValue.reset();
+  signalsValue.reset();
+  controller->destroy();
+  deleteAppFoundation(*foundation);
+  guard.reset();
+  urlSchemeHandler.reset();
+  controller.reset();
+  foundation.reset();
+  if (pending) std::rethrow_exception(pending);
+  return 0;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  try {
+    if (startup::initProcessState(argc, argv) == startup::StartAction::Exit) return 0;
+  } catch (const config::OptionError& error) {
+    startup::reportOptionError(error);
+    return 1;
+  } catch (const std::exception& error) {
+    reportUnhandledError(unhandledErrorText(error), argc, argv);
+    return 1;
+  }
+  int exitCode = 0;
+  try {
+    exitCode = runApplication(argc, argv);
+  } catch (const std::exception& error) {
+    reportUnhandledError(unhandledErrorText(error), argc, argv);
+    exitCode = 1;
+  }
+  startup::releaseProcessState();
+  return exitCode;
+}

@@ -1,0 +1,600 @@
+#include "core/json/json_reader.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <deque>
+#include <limits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace records {
+
+namespace {
+
+constexpr std::string_view kLineBreakInText = "'\"' or \"'\" expected";
+
+// Cursor states shared by objects and lists.
+constexpr std::uint8_t kStart = 0;
+constexpr std::uint8_t kAfterValue = 1;
+constexpr std::uint8_t kAfterComma = 2;
+
+// Bytes that a text copies unchanged: everything but the quote, the backslash and
+// the control characters.
+constexpr std::array<bool, 256> kPlainTextByte = [] {
+  std::array<bool, 256> table{};
+  for (int i = 0x20; i < 256; ++i) table[i] = true;
+  table['"'] = false;
+  table['\\'] = false;
+  return table;
+}();
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kFloatExponentLimit = 22;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void appendUtf8(std::string& out, std::uint32_t code) {
+  if (code < 0x80) {
+    out.push_back(static_cast<char>(code));
+  } else if (code < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else if (code < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  }
+}
+
+}  // namespace
+
+struct JsonReader::Number {
+  bool negative = false;
+  std::uint64_t integer = 0;
+  const char* integerDigits = nullptr;
+  int integerCount = 0;
+  const char* fractionDigits = nullptr;
+  int fractionCount = 0;
+  bool hasExponent = false;
+  // The written exponent, held at a bound far beyond any usable value.
+  std::int64_t exponent = 0;
+
+  bool isInteger() const { return fractionDigits == nullptr && !hasExponent; }
+
+  // The number as a double, correctly rounded.
+  double toDouble() const {
+    const std::int64_t scale = exponent - fractionCount;
+    if (integerCount + fractionCount <= 19 && scale >= -kFloatExponentLimit &&
+        scale <= kFloatExponentLimit) {
+      std::uint64_t mantissa = integer;
+      for (int i = 0; i < fractionCount; ++i) mantissa = mantissa * 10 + (fractionDigits[i] - '0');
+      if (mantissa <= (std::uint64_t{1} << 53)) {
+        double value = static_cast<double>(mantissa);
+        value = scale >= 0 ? value * kPowersOfTen[scale] : value / kPowersOfTen[-scale];
+        return negative ? -value : value;
+      }
+    }
+    // Digits, then the exponent, as the standard conversion reads them.
+    std::string text;
+    text.reserve(integerCount + fractionCount + 24);
+    if (negative) text.push_back('-');
+    text.append(integerDigits, integerCount);
+    if (fractionCount > 0) text.append(fractionDigits, fractionCount);
+    if (text.empty() || text == "-") text.push_back('0');
+    text.push_back('e');
+    text += std::to_string(scale);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
+};
+
+JsonReader::JsonReader(std::string_view text, Mode mode)
+    : m_p(text.data()),
+      m_end(text.data() + text.size()),
+      m_lineStart(text.data()),
+      m_tokenStart(text.data()),
+      m_mode(mode) {}
+
+int JsonReader::column() const { return static_cast<int>(m_tokenStart - m_lineStart) + 1; }
+
+void JsonReader::fail(std::string_view message) const {
+  throw ReaderError::value(std::string(message), m_line, column());
+}
+
+void JsonReader::failUnexpectedField(std::string_view name, std::string_view typeName) const {
+  throw ReaderError::unexpectedField(std::string(name), std::string(typeName), m_nameLine,
+                                     m_nameColumn);
+}
+
+void JsonReader::failUnexpectedToken(TokenKind expected) {
+  throw ReaderError::unexpectedToken(peek(), expected, m_line, column());
+}
+
+void JsonReader::failIntegerOverflow(std::uint64_t magnitude, bool negative) const {
+  throw ReaderError::integerOverflow(magnitude, negative, m_line, column());
+}
+
+void JsonReader::skipComment() {
+  m_tokenStart = m_p;
+  if (m_end - m_p < 2 || (m_p[1] != '/' && m_p[1] != '*')) fail("comment expected");
+  if (m_p[1] == '/') {
+    m_p += 2;
+    while (m_p != m_end && *m_p != '\n' && *m_p != '\r') ++m_p;
+    return;
+  }
+  const char* p = m_p + 2;
+  const char* close = nullptr;
+  for (; p + 1 < m_end; ++p) {
+    if (p[0] == '*' && p[1] == '/') {
+      close = p;
+      break;
+    }
+  }
+  if (!close) fail("unexpected end of file");
+  for (p = m_p + 2; p < close; ++p) {
+    if (*p == '\n' || (*p == '\r' && (p + 1 == close || p[1] != '\n'))) {
+      ++m_line;
+      m_lineStart = p + 1;
+    }
+  }
+  m_p = close + 2;
+}
+
+void JsonReader::skipBlanks() {
+  while (m_p != m_end) {
+    const char c = *m_p;
+    if (c == ' ' || c == '\t') {
+      ++m_p;
+    } else if (c == '\n') {
+      ++m_p;
+      ++m_line;
+      m_lineStart = m_p;
+    } else if (c == '\r') {
+      ++m_p;
+      if (m_p != m_end && *m_p == '\n') ++m_p;
+      ++m_line;
+      m_lineStart = m_p;
+    } else if (c == '/') {
+      skipComment();
+    } else {
+      break;
+    }
+  }
+  m_tokenStart = m_p;
+}
+
+TokenKind JsonReader::peek() {
+  skipBlanks();
+  if (m_p == m_end) fail("unknown character");
+  switch (*m_p) {
+    case '"': return TokenKind::String;
+    case '{': return TokenKind::Object;
+    case '[': return TokenKind::Array;
+    case 't':
+    case 'f': return TokenKind::Boolean;
+    case 'n': return TokenKind::Null;
+    case '-': return TokenKind::NegativeNumber;
+    case '+':
+    case '.':
+    case '0': case '1': case '2': case '3': case '4':
+    case '5': case '6': case '7': case '8': case '9': return TokenKind::Number;
+    default: fail("unknown character");
+  }
+}
+
+void JsonReader::enter() {
+  if (++m_depth > kNestedDepthLimit)
+    fail("max depth of nested structure reached, please set `nestedDepthLimit` to override");
+}
+
+bool JsonReader::readNullIf() {
+  if (peek() != TokenKind::Null) return false;
+  readNull();
+  return true;
+}
+
+void JsonReader::readNull() {
+  if (peek() != TokenKind::Null) failUnexpectedToken(TokenKind::Null);
+  if (m_end - m_p < 4 || std::memcmp(m_p, "null", 4) != 0) fail("invalid null value");
+  m_p += 4;
+}
+
+bool JsonReader::readBool() {
+  if (peek() != TokenKind::Boolean) fail("boolean value expected");
+  if (*m_p == 't') {
+    if (m_end - m_p < 4 || std::memcmp(m_p, "true", 4) != 0) fail("invalid boolean value");
+    m_p += 4;
+    return true;
+  }
+  if (m_end - m_p < 5 || std::memcmp(m_p, "false", 5) != 0) fail("invalid boolean value");
+  m_p += 5;
+  return false;
+}
+
+template <bool kStore>
+void JsonReader::scanString(std::string* out) {
+  const char* p = m_p + 1;
+  for (;;) {
+    const char* run = p;
+    while (p != m_end && kPlainTextByte[static_cast<unsigned char>(*p)]) ++p;
+    if constexpr (kStore) out->append(run, p);
+    if (p == m_end) fail("unexpected end of file");
+    const char c = *p;
+    if (c == '"') {
+      m_p = p + 1;
+      return;
+    }
+    if (c == '\n' || c == '\r') fail(kLineBreakInText);
+    if (c != '\\') fail("control character x00-x1F must be escaped");
+    if (++p == m_end) fail("unexpected end of file");
+    char plain = 0;
+    switch (*p) {
+      case '"': plain = '"'; break;
+      case '\'': plain = '\''; break;
+      case '/': plain = '/'; break;
+      case '\\': plain = '\\'; break;
+      case 'b': plain = '\b'; break;
+      case 'f': plain = '\f'; break;
+      case 'n': plain = '\n'; break;
+      case 'r': plain = '\r'; break;
+      case 't': plain = '\t'; break;
+      case 'v': plain = '\v'; break;
+      case '0': plain = '\0'; break;
+      case 'u': {
+        auto readHex4 = [&]() -> std::uint32_t {
+          std::uint32_t code = 0;
+          for (int i = 0; i < 4; ++i) {
+            if (++p == m_end) fail("unexpected end of file");
+            const int digit = hexValue(*p);
+            if (digit < 0) fail("hex char expected (part of escape sequence)");
+            code = code * 16 + static_cast<std::uint32_t>(digit);
+          }
+          return code;
+        };
+        std::uint32_t code = readHex4();
+        if (code >= 0xD800 && code <= 0xDBFF) {
+          if (m_end - p < 3 || p[1] != '\\' || p[2] != 'u')
+            fail("unicode surrogates must be followed by another unicode character");
+          p += 2;
+          const std::uint32_t low = readHex4();
+          if (low >= 0xDC00 && low <= 0xDFFF) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+          } else {
+            if constexpr (kStore) appendUtf8(*out, code);
+            code = low;
+          }
+        }
+        if constexpr (kStore) appendUtf8(*out, code);
+        ++p;
+        continue;
+      }
+      case 'x': fail("please set `escapeHex` flag to allow \\xHH escape mode");
+      default: fail("unsupported escape char, set `relaxedEscape` flag to override");
+    }
+    if constexpr (kStore) out->push_back(plain);
+    ++p;
+  }
+}
+
+void JsonReader::readString(std::string& out) {
+  if (peek() != TokenKind::String) fail("string expected");
+  out.clear();
+  scanString<true>(&out);
+}
+
+std::string JsonReader::readString() {
+  std::string text;
+  readString(text);
+  return text;
+}
+
+std::string_view JsonReader::readName() { return readInPlace(m_nameBuffer); }
+
+std::string_view JsonReader::readText() {
+  if (peek() != TokenKind::String) fail("string expected");
+  return readInPlace(m_textBuffer);
+}
+
+std::string_view JsonReader::readInPlace(std::string& buffer) {
+  // Texts without escapes are viewed where they stand.
+  const char* p = m_p + 1;
+  while (p != m_end && kPlainTextByte[static_cast<unsigned char>(*p)]) ++p;
+  if (p != m_end && *p == '"') {
+    std::string_view name(m_p + 1, static_cast<std::size_t>(p - m_p - 1));
+    m_p = p + 1;
+    return name;
+  }
+  buffer.clear();
+  scanString<true>(&buffer);
+  return buffer;
+}
+
+void JsonReader::readNumber(Number& number) {
+  const char* p = m_p;
+  if (*p == '+') {
+    ++p;
+  } else if (*p == '-') {
+    number.negative = true;
+    ++p;
+  }
+  number.integerDigits = p;
+  while (p != m_end && isDigit(*p)) {
+    if (number.integerCount == kIntegerDigitLimit) fail("max number of integer digits reached");
+    if (number.integerCount == 1 && number.integerDigits[0] == '0')
+      fail("leading zero is not allowed in integer");
+    const auto digit = static_cast<std::uint64_t>(*p - '0');
+    if (number.integer > (std::numeric_limits<std::uint64_t>::max() - digit) / 10)
+      fail("uint64 overflow detected");
+    number.integer = number.integer * 10 + digit;
+    ++number.integerCount;
+    ++p;
+  }
+  if (p != m_end && *p == '.') {
+    ++p;
+    number.fractionDigits = p;
+    while (p != m_end && isDigit(*p)) {
+      if (number.fractionCount == kFractionDigitLimit) fail("max number of fraction digits reached");
+      ++number.fractionCount;
+      ++p;
+    }
+    if (number.fractionCount == 0) fail("fraction number should have at least one fractional digit");
+  }
+  if (number.integerCount == 0 && number.fractionDigits == nullptr) fail("number expected");
+  if (p != m_end && (*p == 'e' || *p == 'E')) {
+    ++p;
+    number.hasExponent = true;
+    bool negativeExponent = false;
+    if (p != m_end && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    int count = 0;
+    while (p != m_end && isDigit(*p)) {
+      if (count == kExponentDigitLimit) fail("max number of exponent digits reached");
+      if (number.exponent < 1'000'000'000) number.exponent = number.exponent * 10 + (*p - '0');
+      ++count;
+      ++p;
+    }
+    if (count == 0) fail("number expected");
+    if (negativeExponent) number.exponent = -number.exponent;
+  }
+  m_p = p;
+}
+
+std::int64_t JsonReader::readInt64() {
+  const TokenKind kind = peek();
+  if (kind != TokenKind::Number && kind != TokenKind::NegativeNumber) fail("number expected");
+  Number number;
+  readNumber(number);
+  if (!number.isInteger()) fail("invalid integer value");
+  constexpr auto kMaxPositive = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  if (number.negative) {
+    if (number.integer > kMaxPositive + 1) failIntegerOverflow(number.integer, true);
+    return static_cast<std::int64_t>(0 - number.integer);
+  }
+  if (number.integer > kMaxPositive) failIntegerOverflow(number.integer, false);
+  return static_cast<std::int64_t>(number.integer);
+}
+
+std::uint64_t JsonReader::readUInt64() {
+  const TokenKind kind = peek();
+  if (kind == TokenKind::NegativeNumber) failUnexpectedToken(TokenKind::Unsigned);
+  if (kind != TokenKind::Number) fail("number expected");
+  Number number;
+  readNumber(number);
+  if (!number.isInteger()) fail("invalid integer value");
+  return number.integer;
+}
+
+double JsonReader::readDouble() {
+  const TokenKind kind = peek();
+  if (kind != TokenKind::Number && kind != TokenKind::NegativeNumber) fail("number expected");
+  Number number;
+  readNumber(number);
+  if (number.exponent > kFloatExponentLimit) fail("exponent too large");
+  return number.toDouble();
+}
+
+void JsonReader::consumeComma(std::uint8_t& state) {
+  if (state == kAfterComma) fail("json value expected, got comma");
+  if (state == kStart) fail("first array/table element missing");
+  ++m_p;
+  state = kAfterComma;
+}
+
+void JsonReader::beginObject() {
+  if (peek() != TokenKind::Object) fail("'{' expected");
+  enter();
+  ++m_p;
+}
+
+bool JsonReader::nextMember(ObjectCursor& cursor, std::string_view& name) {
+  for (;;) {
+    skipBlanks();
+    if (m_p == m_end) fail("'}' expected");
+    const char c = *m_p;
+    if (c == '"') {
+      if (cursor.state == kAfterValue) fail("',' expected");
+      m_nameLine = m_line;
+      m_nameColumn = column();
+      name = readName();
+      skipBlanks();
+      if (m_p == m_end || *m_p != ':') fail("':' expected");
+      ++m_p;
+      cursor.state = kAfterValue;
+      return true;
+    }
+    if (c == ',') {
+      consumeComma(cursor.state);
+      continue;
+    }
+    if (c == '}') {
+      ++m_p;
+      --m_depth;
+      return false;
+    }
+    fail("string expected");
+  }
+}
+
+void JsonReader::beginArray() {
+  if (peek() != TokenKind::Array) fail("'[' expected");
+  enter();
+  ++m_p;
+}
+
+bool JsonReader::nextElement(ArrayCursor& cursor) {
+  for (;;) {
+    skipBlanks();
+    if (m_p == m_end) fail("']' expected");
+    const char c = *m_p;
+    if (c == ']') {
+      ++m_p;
+      --m_depth;
+      return false;
+    }
+    if (c == ',') {
+      consumeComma(cursor.state);
+      continue;
+    }
+    if (cursor.state == kAfterValue) fail("',' expected");
+    cursor.state = kAfterValue;
+    return true;
+  }
+}
+
+void JsonReader::skipValue() {
+  switch (peek()) {
+    case TokenKind::String: scanString<false>(nullptr); return;
+    case TokenKind::Number:
+    case TokenKind::NegativeNumber: {
+      Number number;
+      readNumber(number);
+      return;
+    }
+    case TokenKind::Object: {
+      beginObject();
+      ObjectCursor cursor;
+      std::string_view name;
+      while (nextMember(cursor, name)) skipValue();
+      return;
+    }
+    case TokenKind::Array: {
+      beginArray();
+      ArrayCursor cursor;
+      while (nextElement(cursor)) skipValue();
+      return;
+    }
+    case TokenKind::Boolean: readBool(); return;
+    default: readNull(); return;
+  }
+}
+
+void JsonReader::readRaw(nlohmann::ordered_json& out) { readRawValue(out); }
+
+std::string_view JsonReader::readRawText() {
+  peek();
+  const char* start = m_p;
+  skipRawValue();
+  return {start, static_cast<std::size_t>(m_p - start)};
+}
+
+void JsonReader::skipRawValue() {
+  const TokenKind kind = peek();
+  if (kind == TokenKind::Object) {
+    beginObject();
+    // Names without escapes stay views into the input; decoded ones are copied.
+    std::vector<std::string_view> names;
+    std::deque<std::string> decoded;
+    ObjectCursor cursor;
+    std::string_view name;
+    while (nextMember(cursor, name)) {
+      for (std::string_view earlier : names)
+        if (earlier == name)
+          throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
+      if (name.data() == m_nameBuffer.data()) name = decoded.emplace_back(name);
+      names.push_back(name);
+      skipRawValue();
+    }
+  } else if (kind == TokenKind::Array) {
+    beginArray();
+    ArrayCursor cursor;
+    while (nextElement(cursor)) skipRawValue();
+  } else {
+    skipValue();
+  }
+}
+
+void JsonReader::readRawValue(nlohmann::ordered_json& out) {
+  switch (peek()) {
+    case TokenKind::String: {
+      std::string text;
+      scanString<true>(&text);
+      out = std::move(text);
+      return;
+    }
+    case TokenKind::Number:
+    case TokenKind::NegativeNumber: {
+      Number number;
+      readNumber(number);
+      constexpr auto kMaxNegative =
+          static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
+      if (!number.isInteger()) {
+        out = number.toDouble();
+      } else if (!number.negative) {
+        out = number.integer;
+      } else if (number.integer <= kMaxNegative) {
+        out = static_cast<std::int64_t>(0 - number.integer);
+      } else {
+        out = -static_cast<double>(number.integer);
+      }
+      return;
+    }
+    case TokenKind::Object: {
+      beginObject();
+      out = nlohmann::ordered_json::object();
+      auto& members = out.get_ref<nlohmann::ordered_json::object_t&>();
+      ObjectCursor cursor;
+      std::string_view name;
+      while (nextMember(cursor, name)) {
+        auto [member, inserted] = members.emplace(std::string(name), nullptr);
+        if (!inserted)
+          throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
+        readRawValue(member->second);
+      }
+      return;
+    }
+    case TokenKind::Array: {
+      beginArray();
+      out = nlohmann::ordered_json::array();
+      auto& elements = out.get_ref<nlohmann::ordered_json::array_t&>();
+      ArrayCursor cursor;
+      while (nextElement(cursor)) {
+        elements.emplace_back();
+        readRawValue(elements.back());
+      }
+      return;
+    }
+    case TokenKind::Boolean: out = readBool(); return;
+    default:
+      readNull();
+      out = nullptr;
+      return;
+  }
+}
+
+}  // namespace records

@@ -1,0 +1,40 @@
+// The envelope of every backend reply: protocol version, result, request id and an
+// optional error. Each caller interprets the result for its own method.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/rpc/rpc_error.h"
+
+namespace records::rpc {
+
+struct RpcResponse {
+  std::string jsonrpc;
+  // Null when the reply had no result member.
+  nlohmann::ordered_json result;
+  std::int64_t id = 0;
+  std::shared_ptr<RpcError> error;
+};
+
+constexpr auto recordFields(Of<RpcResponse>) {
+  using R = RpcResponse;
+  return table<R>("RpcResponse", field("jsonrpc", &R::jsonrpc), field("result", &R::result),
+                  field("id", &R::id), field("error", &R::error));
+}
+
+// Reads a reply strictly: a member other than the four fails. Raises ReaderError.
+RpcResponse readRpcResponse(std::string_view text);
+
+// Value builders, for task bodies that place an envelope or an error in a result
+// tree of their own: {"code", "message"}; null for an absent error;
+// {"jsonrpc", "result", "id", "error"}.
+nlohmann::ordered_json errorTree(const RpcError& error);
+nlohmann::ordered_json errorTree(const std::shared_ptr<RpcError>& error);
+nlohmann::ordered_json responseTree(const RpcResponse& response);
+
+}  // namespace records::rpc

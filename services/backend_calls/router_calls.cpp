@@ -1,0 +1,90 @@
+#include "services/backend_calls/router_calls.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+
+namespace backend_calls {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The router's gas fee modes: 0 lets the backend choose, 3 takes the fees given.
+constexpr std::int64_t kGasFeeModeDefault = 0;
+constexpr std::int64_t kGasFeeModeCustom = 3;
+
+// JSON has no NaN or infinities; the backend reads them from these texts.
+Json numberToJson(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  return value;
+}
+
+std::string errorMessage(const records::rpc::RpcResponse& reply) { return reply.error ? reply.error->message : ""; }
+
+}  // namespace
+
+bool isValidExtraParamKey(std::string_view key) {
+  return key == "packID" || key == "username" || key == "publicKey";
+}
+
+std::optional<Json> buildRouterInputParams(const RouterInputParams& params, const Json& communityRouteInputParams) {
+  for (const auto& [key, value] : params.extraParamsTable) {
+    if (!isValidExtraParamKey(key)) return std::nullopt;
+  }
+  Json input = Json::object();
+  input["uuid"] = params.uuid;
+  input["sendType"] = params.sendType;
+  input["addrFrom"] = params.addrFrom;
+  input["addrTo"] = params.addrTo;
+  input["amountIn"] = params.amountIn;
+  input["amountOut"] = params.amountOut;
+  input["tokenKey"] = params.tokenKey;
+  input["tokenIDIsOwnerToken"] = params.tokenIDIsOwnerToken;
+  input["toTokenKey"] = params.toTokenKey;
+  input["fromChainID"] = params.fromChainID;
+  input["toChainID"] = params.toChainID;
+  input["gasFeeMode"] = kGasFeeModeDefault;
+  input["slippagePercentage"] = numberToJson(params.slippagePercentage);
+  input["routeOrder"] = params.routeOrder;
+  input["communityRouteInputParams"] = communityRouteInputParams;
+  for (const auto& [key, value] : params.extraParamsTable) input[key] = value;
+  Json array = Json::array();
+  array.push_back(std::move(input));
+  return array;
+}
+
+std::string suggestedRoutesAsync(const RouterInputParams& params) {
+  const auto request = buildRouterInputParams(params, nullptr);
+  if (!request) throw RpcException("Invalid key in extraParamsTable");
+  return errorMessage(callPrivateRPC("wallet_getSuggestedRoutesAsync", *request));
+}
+
+std::string rpcSetCustomTxDetails(const CustomTxDetails& details) {
+  Json path = Json::object();
+  path["routerInputParamsUuid"] = details.routerInputParamsUuid;
+  path["pathName"] = details.pathName;
+  path["chainID"] = details.chainID;
+  if (details.isApprovalTx) path["isApprovalTx"] = true;
+  if (!details.communityID.empty()) path["communityID"] = details.communityID;
+
+  Json fee = Json::object();
+  fee["gasFeeMode"] = kGasFeeModeCustom;
+  fee["nonce"] = details.nonce;
+  fee["gasAmount"] = details.gasAmount;
+  fee["gasPrice"] = details.gasPrice;
+  fee["maxFeesPerGas"] = details.maxFeesPerGas;
+  fee["priorityFee"] = details.priorityFee;
+
+  Json params = Json::array();
+  params.push_back(std::move(path));
+  params.push_back(std::move(fee));
+  return errorMessage(callPrivateRPC("wallet_setCustomTxDetails", params));
+}
+
+}  // namespace backend_calls

@@ -1,0 +1,45 @@
+// Turns backend signal texts into records on the event bus. The backend callback
+// queues each text to receiveSignal on the main thread; the manager reads the
+// envelope's top-level "type", skips types outside its table before parsing,
+// decodes the rest and emits the record under "signal:" + the type's text.
+//
+//   m_subscriptions.on<Signal>("signal:discovery.started", [this](const Signal& s) { ... });
+#pragma once
+
+#include "records/signals/signal_table.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+class EventEmitter;
+
+class SignalsManager : public QObject {
+  Q_OBJECT
+ public:
+  explicit SignalsManager(std::shared_ptr<EventEmitter> events, const SignalTable& table = defaultSignalTable(),
+                          QObject* parent = nullptr);
+  ~SignalsManager() override;
+
+  const std::shared_ptr<EventEmitter>& events() const { return m_events; }
+
+  // The work of receiveSignal on a UTF-8 text. Errors of the event's handlers
+  // pass out of here.
+  void handleSignal(std::string_view signalText);
+
+  // Signals skipped because their type is not handled, since construction.
+  std::size_t skippedSignals() const { return m_skipped; }
+
+ public slots:
+  // Entry point of the queued call from the backend's thread; lets no exception out.
+  void receiveSignal(const QString& signal);
+
+ private:
+  void logNodeFailure(const Signal& record, std::size_t bytes);
+  std::shared_ptr<EventEmitter> m_events;
+  SignalTable m_table;
+  std::size_t m_skipped = 0;
+};

@@ -1,0 +1,216 @@
+// The application controller on the fake backend: the logged-in check, the two
+// start paths, load after login, the debug-log switch and tear-down.
+#include "app/app_controller/app_controller.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+
+#include "controller_fixture.h"
+#include "core/events/event_emitter.h"
+#include "app/foundation/app_foundation.h"
+#include "core/log/log_outputs.h"
+#include "core/config/process_state.h"
+#include "modules/onboarding/module.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "services/accounts/service.h"
+#include "records/advanced/node_log_level_args.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/local_account_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+
+namespace controller_test {
+namespace {
+
+constexpr const char* kAccount =
+    R"({"name":"Ada","key-uid":"0xk1","timestamp":1,"colorId":2,"kdfIterations":3200,"images":[],"quillet-pairing":""})";
+constexpr const char* kSettings =
+    R"({"public-key":"0x04ab","name":"Ada","display-name":"Ada L","preferred-name":"","backup-path":"/backups",)"
+    R"("current-user-status":{"statusType":1,"clock":0,"text":""},"syncing-on-mobile-network?":true})";
+
+QVariant contextProperty(const char* name) {
+  return global::getEngine().rootContext()->contextProperty(QString::fromLatin1(name));
+}
+
+QString stateText() {
+  for (QObject* root : global::getEngine().rootObjects()) {
+    if (auto* text = root->findChild<QObject*>(QStringLiteral("stateText")))
+      return text->property("text").toString();
+  }
+  return {};
+}
+
+using AppControllerTest = ControllerTest;
+
+TEST_F(AppControllerTest, OnlyAnAccountWithNameAndKeyUidSkipsOnboarding) {
+  struct Case {
+    const char* account;
+    bool skip;
+  };
+  for (const Case& c :
+       {Case{"{}", false}, Case{R"({"name":"Ada"})", false}, Case{R"({"key-uid":"0xk1"})", false},
+        Case{kAccount, true}, Case{"not json", false}}) {
+    fake_backend::scriptExport("GetActiveAccount", c.account);
+    auto controller = newAppController(m_foundation);
+    EXPECT_EQ(controller->skipOnboarding(), c.skip) << c.account;
+    EXPECT_EQ(controller->accountsService()->loggedInAccount().keyUid, c.skip ? "0xk1" : "") << c.account;
+    controller->destroy();
+  }
+}
+
+TEST_F(AppControllerTest, OnboardingPathShowsTheOnboardingViewAndTheWindow) {
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  processEvents();
+
+  EXPECT_TRUE(QDir(QString::fromStdString(startup::folders().keystoreFolder)).exists());
+  EXPECT_TRUE(contextProperty("onboardingModule").value<QObject*>() != nullptr);
+  EXPECT_EQ(contextProperty("skipOnboardingContextProperty"), QVariant(false));
+  EXPECT_TRUE(contextProperty("quilletChannelModule").value<QObject*>() != nullptr);
+  ASSERT_EQ(global::getEngine().rootObjects().size(), 1);
+  EXPECT_TRUE(stateText().startsWith("Welcome")) << stateText().toStdString();
+  EXPECT_EQ(m_foundation->events->handlerCount("messengerStartedSignal"), 1u);
+  EXPECT_EQ(m_foundation->events->handlerCount("signal:node.login"), 1u);
+  EXPECT_TRUE(fake_backend::requests("settings_getSettings").empty());
+  EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, MessengerStartHandsOverToLoadAndReleasesOnboarding) {
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  scriptLoggedIn(kAccount, kSettings);
+  controller->accountsService()->setLoggedInAccount(controller->accountsService()->fetchLoggedInAccount());
+  m_foundation->events->emitEvent("messengerStartedSignal", Args());
+  processEvents();
+
+  EXPECT_EQ(controller->onboardingModule(), nullptr);
+  EXPECT_EQ(m_foundation->events->handlerCount("messengerStartedSignal"), 0u);
+  EXPECT_EQ(fake_backend::requests("settings_getSettings").size(), 1u);
+  EXPECT_EQ(global::getUserProfile()->getDisplayName(), "Ada L");
+  EXPECT_EQ(stateText(), "Loading Ada L...");
+  EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
+  scriptLoggedIn(
+      R"({"name":"Ada","key-uid":"0xk1","quillet-pairing":"pair","images":[{"type":"thumbnail","localUrl":"file:///t"},{"type":"large","localUrl":"file:///l"}]})",
+      kSettings);
+  auto controller = newAppController(m_foundation);
+  ASSERT_TRUE(controller->skipOnboarding());
+  controller->start();
+  processEvents();
+
+  EXPECT_FALSE(contextProperty("onboardingModule").isValid());
+  EXPECT_EQ(contextProperty("skipOnboardingContextProperty"), QVariant(true));
+  EXPECT_EQ(m_foundation->events->handlerCount("messengerStartedSignal"), 0u);
+  EXPECT_EQ(controller->onboardingModule(), nullptr);
+  for (const char* name : {"userProfile", "appSettings", "globalUtils", "localAppSettings",
+                           "localAccountSettings", "localAccountSensitiveSettings", "mainModule"}) {
+    EXPECT_TRUE(contextProperty(name).value<QObject*>() != nullptr) << name;
+  }
+
+  const global::UserProfile* profile = global::getUserProfile();
+  EXPECT_EQ(profile->getUsername(), "Ada");
+  EXPECT_EQ(profile->getKeyUid(), "0xk1");
+  EXPECT_EQ(profile->getPubKey(), "0x04ab");
+  EXPECT_TRUE(profile->getIsQuilletUser());
+  EXPECT_EQ(profile->getThumbnailImage(), "file:///t");
+  EXPECT_EQ(profile->getLargeImage(), "file:///l");
+  EXPECT_EQ(profile->getCurrentUserStatus(), 1);
+
+  const global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
+  EXPECT_EQ(sensitive->fileName().toStdString(), startup::folders().dataFolder + "qt/0x04ab");
+  EXPECT_EQ(sensitive->getLocalBackupChosenPath(), "/backups");
+  EXPECT_EQ(global::getLocalAccountSettings()->fileName().toStdString(),
+            startup::folders().dataFolder + "qt/0xk1");
+  EXPECT_TRUE(fake_backend::requests("settings_saveSetting").empty());
+  EXPECT_EQ(stateText(), "Loading Ada L...");
+  EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, LoadKeepsAChosenBackupPathAndTurnsOnMobileSyncing) {
+  scriptLoggedIn(kAccount,
+                 R"({"public-key":"0x04cd","backup-path":"/other","syncing-on-mobile-network?":false})");
+  global::getLocalAccountSensitiveSettings()->setPublicKey("0x04cd");
+  global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath("/mine");
+  auto controller = newAppController(m_foundation);
+  controller->start();
+
+  EXPECT_EQ(global::getLocalAccountSensitiveSettings()->getLocalBackupChosenPath(), "/mine");
+  const auto saves = fake_backend::requests("settings_saveSetting");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_NE(saves.front().find(R"(["syncing-on-mobile-network?",true])"), std::string::npos) << saves.front();
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, FailingSettingsFetchStillLoads) {
+  fake_backend::scriptExport("GetActiveAccount", kAccount);
+  fake_backend::scriptError("settings_getSettings", -32000, "no settings");
+  auto controller = newAppController(m_foundation);
+  controller->start();
+
+  EXPECT_TRUE(contextProperty("mainModule").value<QObject*>() != nullptr);
+  EXPECT_TRUE(global::getUserProfile()->getPubKey().isEmpty());
+  EXPECT_TRUE(fake_backend::requests("newsfeed_enabled").empty());
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, DebugSwitchSetsBothLogLevels) {
+  auto controller = newAppController(m_foundation);
+  ASSERT_EQ(m_foundation->events->handlerCount(records::advanced::kNodeLogLevelUpdatedEvent), 1u);
+  const vlog::Level consoleBefore = vlog::consoleLevel();
+  const vlog::Level fileBefore = vlog::fileLevel();
+  struct Case {
+    vlog::Level emitted;
+    vlog::Level expected;
+  };
+  for (const Case& c :
+       {Case{vlog::Level::Debug, vlog::Level::Debug}, Case{vlog::Level::Trace, vlog::Level::Info},
+        Case{vlog::Level::Error, vlog::Level::Info}}) {
+    m_foundation->events->emitEvent(records::advanced::kNodeLogLevelUpdatedEvent,
+                                    records::advanced::NodeLogLevelArgs(c.emitted));
+    EXPECT_EQ(vlog::consoleLevel(), c.expected);
+    EXPECT_EQ(vlog::fileLevel(), c.expected);
+  }
+  vlog::exchangeConsoleLevel(consoleBefore);
+  vlog::exchangeFileLevel(fileBefore);
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, LogLevelGivenForTheRunIsNotOverridden) {
+  startProcessState(m_dataDir, {"--log-level=DEBUG"});
+  auto controller = newAppController(m_foundation);
+  EXPECT_EQ(m_foundation->events->handlerCount(records::advanced::kNodeLogLevelUpdatedEvent), 0u);
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, PostOnboardingTasksAfterReleaseDoNothing) {
+  scriptLoggedIn(kAccount, kSettings);
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  ASSERT_EQ(controller->onboardingModule(), nullptr);
+  controller->runPostOnboardingTasks();
+  controller->destroy();
+}
+
+TEST_F(AppControllerTest, TearDownLogsOutAndDropsTheInterface) {
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  ASSERT_FALSE(global::getEngine().rootObjects().isEmpty());
+  controller->destroy();
+
+  EXPECT_EQ(fake_backend::calls("Logout").size(), 1u);
+  EXPECT_EQ(controller->onboardingModule(), nullptr);
+  EXPECT_EQ(controller->quilletChannelModule(), nullptr);
+  EXPECT_EQ(controller->notificationsManager(), nullptr);
+  EXPECT_TRUE(global::getEngine().rootObjects().isEmpty());
+}
+
+}  // namespace
+}  // namespace controller_test

@@ -1,0 +1,207 @@
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/signals/signal_receivers.h"
+#include "services/signals/signals_manager.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "tests/services/signals/backend_signal_intake.h"
+#include "tests/core/tasks/run_events.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <QThread>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Emitted {
+  std::string name;
+  SignalType type;
+  std::shared_ptr<const Signal> record;
+};
+
+class SignalsManagerTest : public ::testing::Test {
+ protected:
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::vector<Emitted> emitted;
+
+  void listen(SignalType type) {
+    std::string name = signalEventName(type);
+    events->on(name, [this, name](const Args& a) {
+      const auto& s = argsAs<Signal>(a);
+      emitted.push_back({name, s.signalType, std::static_pointer_cast<const Signal>(s.shared_from_this())});
+    });
+  }
+  void listenAll() {
+    for (std::size_t i = 0; i < SignalTable::kTypes; ++i) listen(static_cast<SignalType>(i));
+  }
+};
+
+TEST_F(SignalsManagerTest, PlainAndFieldlessTypesAreEmittedUnderTheirTableText) {
+  SignalsManager manager(events);
+  listenAll();
+  struct Case {
+    std::string text;
+    std::string name;
+    SignalType type;
+  };
+  const Case cases[] = {
+      {R"({"type":"discovery.started","event":{"anything":[1,2]}})", "signal:discovery.started", SignalType::DiscoveryStarted},
+      {R"({"type": "discovery.stopped","event":null})", "signal:discovery.stopped", SignalType::DiscoveryStopped},
+      {R"({"type":"discovery.Started","event":{}})", "signal:discovery.started", SignalType::DiscoveryStarted},
+      {R"({"type":"Unknown","event":{}})", "signal:Unknown", SignalType::Unknown},
+      {R"({"event":{"type":"foo.bar"},"type":"local.message.backup.done"})", "signal:local.message.backup.done",
+       SignalType::LocalMessageBackupDone},
+      {R"({"type":"mailserver.request.expired","event":{}})", "signal:mailserver.request.expired",
+       SignalType::MailserverRequestExpired},
+  };
+  for (const Case& c : cases) {
+    emitted.clear();
+    manager.receiveSignal(QString::fromStdString(c.text));
+    ASSERT_EQ(emitted.size(), 1u) << c.text;
+    EXPECT_EQ(emitted[0].name, c.name);
+    EXPECT_EQ(emitted[0].type, c.type);
+  }
+  EXPECT_TRUE(std::dynamic_pointer_cast<const MailserverRequestExpiredSignal>(emitted[0].record));
+}
+
+TEST_F(SignalsManagerTest, UnhandledTypesAreSkippedBeforeParsing) {
+  SignalTable table = defaultSignalTable();
+  table.remove(SignalType::NodeReady);
+  SignalsManager manager(events, table);
+  listenAll();
+  for (const char* text : {
+           R"({"type":"foo.bar","event":{}})",
+           R"({"type":"foo.bar","event":{ broken)",           // never parsed
+           R"({"type":"node.ready","event":{}})",              // a known type without a decoder
+           R"({"type":"unknown","event":{}})",                 // the first letter keeps its case
+           R"({"event":{"type":"discovery.started"},"type":"foo.bar"})",  // only the envelope decides
+       })
+    manager.receiveSignal(text);
+  EXPECT_TRUE(emitted.empty());
+  EXPECT_EQ(manager.skippedSignals(), 5u);
+}
+
+TEST_F(SignalsManagerTest, InvalidOrUndecodableTextsEmitNothing) {
+  SignalsManager manager(events);
+  listenAll();
+  for (const char* text : {"{}", "[]", R"({"type":"discovery.started","event":{)", R"({"type":7})",
+                           R"({"type":"discovery.started"} trailing)", ""})
+    manager.receiveSignal(text);
+  EXPECT_TRUE(emitted.empty());
+  EXPECT_EQ(manager.skippedSignals(), 0u);
+}
+
+std::shared_ptr<Signal> failingDecoder(SignalType, std::string_view) { throw ValueError("key not found: event"); }
+
+// Reads the event's "n" member; a missing member throws a JSON error.
+struct CountSignal : Signal {
+  using Signal::Signal;
+  int n = 0;
+};
+std::shared_ptr<Signal> countDecoder(SignalType type, std::string_view text) {
+  auto record = std::make_shared<CountSignal>(type);
+  record->n = nlohmann::json::parse(text).at("event").at("n").get<int>();
+  return record;
+}
+
+TEST_F(SignalsManagerTest, DecodersFromTheTableBuildTheRecordsAndTheirFailuresDropTheSignal) {
+  SignalTable table = defaultSignalTable();
+  table.set(SignalType::NodeReady, countDecoder);
+  table.set(SignalType::NodeStopped, failingDecoder);
+  SignalsManager manager(events, table);
+  listenAll();
+  manager.receiveSignal(R"({"type":"node.ready","event":{"n":3}})");
+  manager.receiveSignal(R"({"type":"node.ready","event":{}})");
+  manager.receiveSignal(R"({"type":"node.stopped","event":{}})");
+  ASSERT_EQ(emitted.size(), 1u);
+  EXPECT_EQ(emitted[0].name, "signal:node.ready");
+  EXPECT_EQ(std::static_pointer_cast<const CountSignal>(emitted[0].record)->n, 3);
+}
+
+TEST_F(SignalsManagerTest, HandlerFailuresReachHandleSignalButNotTheSlotsCaller) {
+  SignalsManager manager(events);
+  events->on("signal:discovery.started", [](const Args&) { throw std::runtime_error("handler failed"); });
+  const char* text = R"({"type":"discovery.started","event":{}})";
+  EXPECT_THROW(manager.handleSignal(text), std::runtime_error);
+  EXPECT_NO_THROW(manager.receiveSignal(text));
+}
+
+class SignalIntakeTest : public SignalsManagerTest {
+ protected:
+  void SetUp() override { connectSignalIntake(); }
+  void TearDown() override { disconnectSignalIntake(); }
+};
+
+TEST_F(SignalIntakeTest, BackendSignalsReachTheBusOnTheMainThread) {
+  SignalsManager manager(events);
+  QThread* handlerThread = nullptr;
+  events->on("signal:discovery.started", [&](const Args&) { handlerThread = QThread::currentThread(); });
+  listen(SignalType::DiscoveryStarted);
+  setSignalReceivers(&manager, nullptr);
+  EXPECT_TRUE(fake_backend::callbackInstalled());
+  fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");
+  fake_backend::emitSignal(R"({"type":"foo.bar","event":{}})");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  ASSERT_TRUE(runEventsUntil([&] { return !emitted.empty() && manager.skippedSignals() == 1; }));
+  EXPECT_EQ(handlerThread, QThread::currentThread());
+  EXPECT_NE(fake_backend::signalThreadId(), std::this_thread::get_id());
+}
+
+// Stands in for the smart-card service's receiving slot.
+class CardReceiver : public QObject {
+  Q_OBJECT
+ public:
+  std::vector<std::string> texts;
+ public slots:
+  void receiveQuilletSignalV2(const QString& signal) { texts.push_back(signal.toStdString()); }
+};
+
+TEST_F(SignalIntakeTest, CardSignalsGoToTheCardReceiverUnchanged) {
+  SignalsManager manager(events);
+  CardReceiver card;
+  listenAll();
+  setSignalReceivers(&manager, &card);
+  EXPECT_EQ(cardSignalReceiver(), &card);
+  std::thread cardThread([] { onSmartCardSignal(R"({"type":"quillet.card-inserted","event":{}})"); });
+  cardThread.join();
+  const std::string ours = R"({"type":"quillet.card-inserted","event":{}})";
+  ASSERT_TRUE(runEventsUntil([&] { return std::find(card.texts.begin(), card.texts.end(), ours) != card.texts.end(); }));
+  EXPECT_TRUE(emitted.empty());
+}
+
+TEST_F(SignalIntakeTest, NothingIsPostedWithoutAReceiver) {
+  SignalsManager manager(events);
+  listenAll();
+  fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");  // before the receivers are set
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  setSignalReceivers(&manager, nullptr);
+  clearSignalReceivers();
+  fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");  // after they were emptied
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(emitted.empty());
+}
+
+TEST_F(SignalIntakeTest, ReceiverDeletedRightAfterClearingWhileSignalsStreamIn) {
+  for (int round = 0; round < 20; ++round) {
+    auto* manager = new SignalsManager(events);
+    setSignalReceivers(manager, nullptr);
+    for (int i = 0; i < 50; ++i) fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");
+    QThread::usleep(200);
+    clearSignalReceivers();
+    delete manager;  // queued calls still pending for it are dropped with it
+    QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+#include "signals_manager_test.moc"

@@ -15,7 +15,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Builds only the program (the library, the local backend and the QML resources), not the tests.
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrix
 	@$(BUILD_DIR)/bin/veltrix $(ARGS)
 
 test: build

@@ -73,10 +73,26 @@ QString readFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-TEST(Program, HelpEndsWithExitCodeZero) {
+TEST(Program, HelpThroughAPipeHasOneLinePerEntryAndEndsWithExitCodeZero) {
   Program program({"--help"});
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
   EXPECT_FALSE(program.output().isEmpty());
+  // Standard output is a pipe here: one line per entry, nothing wrapped. The only
+  // other lines are the heading and the log level's description.
+  const QStringList lines = program.output().split("\r\n");
+  ASSERT_GT(lines.size(), 5);
+  int entries = 0;
+  for (qsizetype i = 5; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (line.isEmpty()) continue;
+    if (line.startsWith(" -") || line.startsWith("     --")) {
+      ++entries;
+      EXPECT_TRUE(line.endsWith(".")) << line.toStdString();
+    } else {
+      EXPECT_TRUE(lines[i - 1].contains("--LOG_LEVEL ")) << "a wrapped line: " << line.toStdString();
+    }
+  }
+  EXPECT_EQ(entries, 41);
 }
 
 TEST(Program, PositionalArgumentIsRefused) {

@@ -8,7 +8,7 @@
 #include "core/log/log.h"
 
 namespace {
-const vlog::Logger kLog{"urls-manager"};
+const vlog::Logger kLog{"app-controller"};
 }
 
 UrlsManager::UrlsManager(std::shared_ptr<EventEmitter> events, QString startUrl, QObject* parent)

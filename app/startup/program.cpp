@@ -36,7 +36,9 @@
 #include "app/foundation/app_foundation.h"
 #include "core/log/log.h"
 #include "core/log/log_cleanup.h"
+#include "core/log/log_outputs.h"
 #include "core/log/log_setup.h"
+#include "core/log/log_topics.h"
 #include "core/log/qt_message_handler.h"
 #include "core/log/ui_scale.h"
 #include "core/signals/signal_receivers.h"
@@ -173,9 +175,11 @@ int runApplication(int argc, char** argv) {
   global::setGlobalHolder(&app);
 
   // A second instance must leave the running instance's data folder alone, so
-  // the guard is asked before any log file is moved, opened or cleaned up.
+  // the guard is asked before any log file is moved or cleaned up.
   std::unique_ptr<SingleInstance> guard = createGuard(folders, startUrl);
   if (guard->secondInstance()) {
+    // Its own per-run file only: nothing of the running instance is moved or cleaned.
+    vlog::setupLogging(folders.logsFolder, startup::appConfig().LOG_LEVEL);
     kLog.info("Terminating the app as the second instance");
     return 0;
   }
@@ -199,7 +203,10 @@ int runApplication(int argc, char** argv) {
   std::optional<QVariant> signalsValue{
       QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
 
-  QResource::registerResource(QCoreApplication::applicationDirPath() + "/../resources/resources.rcc");
+  // Without its interface the program would run with no window until killed.
+  const QString resources = QCoreApplication::applicationDirPath() + "/../resources/resources.rcc";
+  if (!QResource::registerResource(resources))
+    throw IoError("cannot load the interface resources from " + QDir::cleanPath(resources).toStdString());
   veltrixq_installMessageHandler(qtMessageHandler);
   configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
                   *signalsValue, *productionValue, uiScaleFilePath);
@@ -215,6 +222,8 @@ int runApplication(int argc, char** argv) {
                            {"currentDateTime", QDateTime::currentDateTime().toString(Qt::ISODate)}});
     kLog.info("starting application controller...");
     controller->start();
+    if (global::getEngine().rootObjects().isEmpty())
+      throw IoError("the main window could not be loaded from qrc:///main.qml");
     quitAfterFirstFrameIfAsked();
     kLog.info("starting application...");
     QGuiApplication::exec();
@@ -240,8 +249,12 @@ int runApplication(int argc, char** argv) {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+  vlog::initLogOutputs();
+  vlog::registerLogTopics();
   try {
     if (startup::initProcessState(argc, argv) == startup::StartAction::Exit) return 0;
+    // From the first line on, the configured level holds and lines wait for the file.
+    vlog::beginLogging(startup::appConfig().LOG_LEVEL);
   } catch (const config::OptionError& error) {
     startup::reportOptionError(error);
     return 1;

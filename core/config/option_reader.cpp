@@ -147,7 +147,7 @@ std::string coloured(std::string_view text, std::string_view colour, bool on) {
 }
 
 // Breaks the text into lines of at most `width` characters at blanks; a word longer
-// than the width gets a line of its own.
+// than the width gets a line of its own. Runs of blanks become one blank.
 std::vector<std::string> wrapWords(std::string_view text, std::size_t width) {
   std::vector<std::string> lines;
   std::string line;
@@ -300,12 +300,20 @@ std::string helpText(std::span<const OptionSpec> table, const Environment& envir
   std::size_t column = 0;
   for (const Entry& entry : entries) column = std::max(column, entry.switches.size());
   column += 2;
-  // Help texts wrap at the console's edge, but keep at least kMinTextWidth characters
-  // per line: the switch column is wide, and narrow slivers of text read badly.
+  // Three layouts. Not on a console (width 0): no wrapping, one entry per line, so
+  // that a file or a pipe can be searched line by line. On a console wide enough
+  // for at least kMinTextWidth characters beside the switches: the texts start in
+  // one column and wrap at the console's edge. On a narrower console: each text
+  // starts on the line after its switches, a little indented, and wraps there.
   constexpr std::size_t kMinTextWidth = 40;
-  const std::size_t available = width > 0 ? static_cast<std::size_t>(width) : 80;
-  const std::size_t textWidth = std::max(kMinTextWidth, available > column ? available - column - 1 : 0);
-  const std::string indent(column, ' ');
+  constexpr std::size_t kBelowIndent = 8;
+  const bool wrap = width > 0;
+  const std::size_t available = wrap ? static_cast<std::size_t>(width) : 0;
+  const bool below = wrap && available < column + kMinTextWidth + 1;
+  const std::size_t textColumn = below ? kBelowIndent : column;
+  const std::size_t textWidth =
+      !wrap ? std::string::npos : std::max<std::size_t>(available > textColumn + 1 ? available - textColumn - 1 : 1, 20);
+  const std::string indent(textColumn, ' ');
 
   std::string help;
   const auto endLine = [&help] { help.append(kCrLf); };
@@ -319,7 +327,12 @@ std::string helpText(std::span<const OptionSpec> table, const Environment& envir
   endLine();
   for (const Entry& entry : entries) {
     help.append(coloured(entry.switches, kSwitchColour, colour));
-    help.append(column - entry.switches.size(), ' ');
+    if (below) {
+      endLine();
+      help.append(indent);
+    } else {
+      help.append(column - entry.switches.size(), ' ');
+    }
     const std::vector<std::string> lines = wrapWords(entry.text, textWidth);
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i > 0) help.append(indent);

@@ -57,7 +57,7 @@ struct ReaderOutput {
   std::string_view programName;
   std::ostream& out;
   bool colour = false;
-  int width = 80;
+  int width = 80;  // the console's width; 0 when the output is not a console (no wrapping)
 };
 
 struct OptionReading {
@@ -84,7 +84,9 @@ std::string environmentVariableName(std::string_view prefix, std::string_view na
 // The type's parser; throws ValueError whose message is the reason.
 OptionValue parseOptionValue(OptionType type, std::string_view value);
 
-// The help text, every line ending with CR LF.
+// The help text, every line ending with CR LF. A width of 0 wraps nothing (one
+// entry per line); on a console too narrow for the texts beside the switches, each
+// text starts on the line after its switches.
 std::string helpText(std::span<const OptionSpec> table, const Environment& environment,
                      std::string_view programName, bool colour, int width);
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/config/environment.h"
+#include "core/utils/terminal.h"
 
 #ifndef _WIN32
 #include <sys/ioctl.h>
@@ -27,10 +28,14 @@ bool isConsole(std::FILE* stream) {
 #endif
 }
 
+// The width the help wraps at: the console's, 80 when it does not say, and 0 (no
+// wrapping) when standard output is not a console, so that a file or a pipe gets
+// one entry per line.
 int consoleWidth() {
+  if (!isConsole(stdout)) return 0;
 #ifndef _WIN32
   winsize size{};
-  if (isConsole(stdout) && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
 #endif
   return 80;
 }
@@ -40,7 +45,7 @@ int consoleWidth() {
 StartAction initProcessState(int argc, char** argv) {
   if (argc > 0 && argv[0] && *argv[0]) g_programName = std::filesystem::path(argv[0]).stem().string();
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const config::ReaderOutput output{g_programName, std::cout, isConsole(stdout), consoleWidth()};
+  const config::ReaderOutput output{g_programName, std::cout, streamTakesColours(STDOUT_FILENO), consoleWidth()};
   return initProcessState(std::move(arguments), config::Environment::process(), output);
 }
 
@@ -69,7 +74,7 @@ std::string backendLogLevel() { return config::backendLogLevel(appConfig().LOG_L
 const std::string& programName() { return g_programName; }
 
 void reportOptionError(const config::OptionError& error) {
-  config::printOptionError(error, g_programName, std::cerr, isConsole(stderr));
+  config::printOptionError(error, g_programName, std::cerr, streamTakesColours(STDERR_FILENO));
 }
 
 void releaseProcessState() { g_state.reset(); }

@@ -31,11 +31,14 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/log/log_outputs.h"
 #include "core/log/log_sinks.h"
 #include "core/log/log_text.h"
 #include "core/log/log_topics.h"
+#include "core/utils/terminal.h"
 
 namespace vlog {
 
@@ -97,6 +100,12 @@ struct Outputs {
   std::atomic<std::shared_ptr<LogFileSink>> file{nullptr};
   std::atomic<bool> fileOpen{false};
   std::mutex fileLock;  // serialises opening and closing of the file output
+  // Lines meant for the file while it is not open yet (holdFileLines). Guarded by
+  // heldLock, which openLogFile also takes while it makes the file current, so a
+  // line is either held and then written first, or written to the file directly.
+  std::atomic<bool> holding{false};
+  std::mutex heldLock;
+  std::vector<std::pair<Level, std::string>> held;
   std::thread::id mainThread;
   std::once_flag mainThreadOnce;
 };
@@ -107,9 +116,7 @@ Outputs& outputs() {
   return *instance;
 }
 
-bool decideColours() {
-  return consoleColoursWanted(::isatty(STDOUT_FILENO) == 1, std::getenv("NO_COLOR"));
-}
+bool decideColours() { return streamTakesColours(STDOUT_FILENO); }
 
 bool coloursOn() {
   auto& out = outputs();
@@ -136,7 +143,7 @@ Route route(Level level, std::string_view topic) {
   Route r;
   r.console = topicLetsThrough(level, settings.consoleState, settings.consoleLevel,
                                static_cast<Level>(out.consoleLevel.load(std::memory_order_relaxed)));
-  r.file = out.fileOpen.load(std::memory_order_relaxed) &&
+  r.file = (out.fileOpen.load(std::memory_order_relaxed) || out.holding.load(std::memory_order_relaxed)) &&
            topicLetsThrough(level, settings.fileState, settings.fileLevel,
                             static_cast<Level>(out.fileLevel.load(std::memory_order_relaxed)));
   return r;
@@ -243,6 +250,20 @@ void deliver(spdlog::sinks::sink& sink, Level level, const std::string& line) {
 
 void reportUndelivered(const std::string& line, const char* reason) {
   std::fprintf(stderr, "log output failed (%s); undelivered line: %s\n", reason, line.c_str());
+}
+
+// Start-up logs a handful of lines before the file opens; the bound only keeps a
+// file that never opens from growing memory without end.
+constexpr std::size_t kMaxHeldLines = 10000;
+
+// The file sink when the file is open by now; otherwise holds the line for it (while
+// holding is on) and gives null.
+std::shared_ptr<LogFileSink> fileSinkOrHold(Level level, const std::string& line) {
+  auto& out = outputs();
+  std::lock_guard lock(out.heldLock);
+  if (auto sink = out.file.load()) return sink;
+  if (out.holding.load() && out.held.size() < kMaxHeldLines) out.held.emplace_back(level, line);
+  return nullptr;
 }
 
 }  // namespace
@@ -361,7 +382,9 @@ void write(Level level, std::string_view topic, std::string_view message, Proper
   }
   if (r.file) {
     try {
-      if (auto sink = out.file.load()) deliver(*sink, level, line.plain);
+      auto sink = out.file.load();
+      if (!sink) sink = fileSinkOrHold(level, line.plain);
+      if (sink) deliver(*sink, level, line.plain);
     } catch (const std::exception& e) {
       reportUndelivered(line.plain, e.what());
     }
@@ -381,10 +404,6 @@ bool isMainThread() {
   std::call_once(out.mainThreadOnce, [&] { out.mainThread = std::this_thread::get_id(); });
   thread_local const std::thread::id self = std::this_thread::get_id();
   return self == out.mainThread;
-}
-
-bool consoleColoursWanted(bool stdoutIsTerminal, const char* noColorValue) {
-  return stdoutIsTerminal && (noColorValue == nullptr || *noColorValue == '\0');
 }
 
 bool consoleColours() { return coloursOn(); }
@@ -417,9 +436,31 @@ bool openLogFile(const std::string& path) {
   out.file.store(nullptr);
   std::FILE* file = std::fopen(path.c_str(), "abe");  // "e": close on exec
   if (!file) return false;
-  out.file.store(std::make_shared<LogFileSink>(file, path));
+  auto sink = std::make_shared<LogFileSink>(file, path);
+  {
+    std::lock_guard heldLock(out.heldLock);
+    for (const auto& [level, line] : out.held) {
+      try {
+        deliver(*sink, level, line);
+      } catch (const std::exception& e) {
+        reportUndelivered(line, e.what());
+      }
+    }
+    out.held.clear();
+    out.holding.store(false);
+    out.file.store(sink);
+  }
   out.fileOpen.store(true);
   return true;
+}
+
+void holdFileLines() { outputs().holding.store(true); }
+
+void dropHeldFileLines() {
+  auto& out = outputs();
+  std::lock_guard lock(out.heldLock);
+  out.holding.store(false);
+  out.held.clear();
 }
 
 void closeLogFile() {

@@ -14,9 +14,8 @@ namespace vlog {
 // standard output and NO_COLOR. The file output stays closed until setupLogging.
 void initLogOutputs();
 
-// Colours are on only when standard output is a terminal (that accepts colour
-// sequences) and NO_COLOR is unset or empty.
-bool consoleColoursWanted(bool stdoutIsTerminal, const char* noColorValue);
+// Colours are on only when standard output is a terminal that takes them
+// (consoleColoursWanted).
 bool consoleColours();
 void setConsoleColours(bool on);
 
@@ -35,6 +34,11 @@ void setRuntimeLevels(Level level);
 // first; on failure the output stays closed and false is returned.
 bool openLogFile(const std::string& path);
 void closeLogFile();
+// From this call on, lines meant for the file while it is not open are held and
+// written to it first when openLogFile next succeeds, so start-up's early lines
+// reach the run's file. dropHeldFileLines stops holding and forgets them.
+void holdFileLines();
+void dropHeldFileLines();
 // The open file's path, "" while the output is closed.
 std::string logFilePath();
 

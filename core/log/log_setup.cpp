@@ -1,14 +1,27 @@
 #include "core/log/log_setup.h"
 
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "core/log/log_outputs.h"
 
 namespace vlog {
+
+namespace {
+
+const Logger kLog{"veltrix-app"};
+
+// An unknown level text ("Invalid enum value: ...") falls back to Info silently.
+Level configuredLogLevel(std::string_view logLevelText) {
+  return parseLogLevel(logLevelText).value_or(Level::Info);
+}
+
+}  // namespace
 
 std::string perRunLogFileName(const std::tm& localTime) {
   char name[64];
@@ -32,6 +45,11 @@ std::optional<Level> parseLogLevel(std::string_view text) {
   return std::nullopt;
 }
 
+void beginLogging(std::string_view logLevelText) {
+  setRuntimeLevels(configuredLogLevel(logLevelText));
+  holdFileLines();
+}
+
 std::string setupLogging(const std::string& logsFolder, std::string_view logLevelText) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
@@ -42,9 +60,14 @@ std::string setupLogging(const std::string& logsFolder, std::string_view logLeve
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);  // a failure shows in the open below
   const bool opened = openLogFile(path.string());
+  const int openError = errno;
 
-  // An unknown level text ("Invalid enum value: ...") falls back to Info silently.
-  setRuntimeLevels(parseLogLevel(logLevelText).value_or(Level::Info));
+  setRuntimeLevels(configuredLogLevel(logLevelText));
+  if (!opened) {
+    dropHeldFileLines();
+    kLog.warn("cannot open the log file, logging to the console only",
+              {{"path", path.string()}, {"error", std::string(std::strerror(openError))}});
+  }
   return opened ? path.string() : std::string();
 }
 

@@ -19,10 +19,16 @@ std::string perRunLogFileName(const std::tm& localTime);
 // "DE_BUG" are Debug; "debug" matches nothing.
 std::optional<Level> parseLogLevel(std::string_view text);
 
+// The first step of logging, before start-up logs anything: both runtime levels
+// take the level of logLevelText (Info when it does not parse; nothing is reported), and lines meant for the log file are held until
+// setupLogging opens it, so that no early line escapes the level or the file.
+void beginLogging(std::string_view logLevelText);
+
 // Opens this run's log file (perRunLogFileName of the local time now) in
-// logsFolder, creating the folder when missing, and sets both runtime levels to
-// the level of logLevelText (Info when it does not parse). A file that cannot be
-// opened leaves the console as the only output; nothing is reported.
+// logsFolder, creating the folder when missing, writes the lines held since
+// beginLogging into it and sets both runtime levels to the configured level. A file
+// that cannot be opened leaves the console as the only output, drops the held
+// lines (the console had them) and says so on the console.
 // Returns the path of the opened file, "" when none was opened.
 std::string setupLogging(const std::string& logsFolder, std::string_view logLevelText);
 

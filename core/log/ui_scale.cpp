@@ -30,8 +30,10 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-// The whole text as one finite number, or nothing.
+// The whole text as one finite number, or nothing. A leading "+" is part of a
+// decimal number ("+1.2" is 1.2), though from_chars does not take it.
 bool parseScale(std::string_view text, double& value) {
+  if (text.size() > 1 && text.front() == '+' && text[1] != '+' && text[1] != '-') text.remove_prefix(1);
   const auto* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   return ec == std::errc() && ptr == end && std::isfinite(value);

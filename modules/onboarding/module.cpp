@@ -15,7 +15,7 @@ namespace onboarding {
 
 namespace {
 
-const vlog::Logger kLog{"onboarding-module"};
+const vlog::Logger kLog{"app-controller"};
 const vlog::Logger kControllerLog{"onboarding-controller"};
 
 // Login and creation events whose flows are not handled yet; they are followed

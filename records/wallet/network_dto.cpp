@@ -8,7 +8,7 @@ namespace records::wallet {
 
 namespace {
 
-const vlog::Logger kLog{"wallet-records"};
+const vlog::Logger kLog{"network-service"};
 
 // The element's top-level "type" text; empty when the element is no object, has no
 // "type" or its "type" is no text. The element was already checked whole.

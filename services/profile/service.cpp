@@ -1,19 +1,55 @@
 #include "services/profile/service.h"
 
+#include <QString>
+#include <string>
 #include <utility>
+
+#include "records/settings/settings_text_value_args.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/node_signals.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
 
 namespace profile {
 
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A half of the pair that is empty leaves the profile's image as it is: a signal
+// that carries no images must not clear the user's picture.
+void updateUserProfileImages(const std::string& thumbnail, const std::string& large) {
+  global::UserProfile* profile = global::getUserProfile();
+  if (!large.empty()) profile->setLargeImage(qs(large));
+  if (!thumbnail.empty()) profile->setThumbnailImage(qs(thumbnail));
+}
+
+}  // namespace
+
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService)
-    : m_events(std::move(events)),
+    : m_events(events),
       m_threadpool(std::move(threadpool)),
-      m_settingsService(std::move(settingsService)) {}
+      m_settingsService(std::move(settingsService)),
+      m_subscriptions(std::move(events)) {}
 
-// The identity updates (new images and display names from the messages signal and
-// from backups) follow once their signal records are read.
-void Service::init() {}
+void Service::init() {
+  m_subscriptions.on<signal_records::MessageSignal>(
+      "signal:messages.new", [](const signal_records::MessageSignal& signal) {
+        updateUserProfileImages(signal.identityImages.thumbnail, signal.identityImages.large);
+      });
+  m_subscriptions.on<records::settings::SettingsTextValueArgs>(
+      records::settings::kDisplayNameUpdatedEvent, [](const records::settings::SettingsTextValueArgs& args) {
+        global::getUserProfile()->setDisplayName(qs(args.value));
+      });
+  m_subscriptions.on<signal_records::BackedUpProfileSignal>(
+      "signal:backedup.profile", [](const signal_records::BackedUpProfileSignal& signal) {
+        const auto& backup = signal.backedUpProfile;
+        if (!backup.displayName.empty()) global::getUserProfile()->setDisplayName(qs(backup.displayName));
+        updateUserProfileImages(backup.images.thumbnail, backup.images.large);
+      });
+}
 
-void Service::destroy() {}
+void Service::destroy() { m_subscriptions.disconnectAll(); }
 
 }  // namespace profile

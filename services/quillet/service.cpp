@@ -10,7 +10,7 @@
 namespace quillet {
 
 namespace {
-const vlog::Logger kLog{"quillet-service"};
+const vlog::Logger kLog{"quilletV2-service"};
 }
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)

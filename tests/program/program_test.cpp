@@ -18,7 +18,8 @@ constexpr int kStartTimeoutMs = 180000;
 
 class Program {
  public:
-  explicit Program(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+  explicit Program(const QStringList& arguments, const QProcessEnvironment& extra = {},
+                   const QString& program = QStringLiteral(VELTRIX_PROGRAM)) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("NO_COLOR", "1");
@@ -26,7 +27,7 @@ class Program {
     for (const QString& key : extra.keys()) environment.insert(key, extra.value(key));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
-    m_process.start(QStringLiteral(VELTRIX_PROGRAM), arguments);
+    m_process.start(program, arguments);
   }
   ~Program() {
     if (m_process.state() != QProcess::NotRunning) {
@@ -72,10 +73,26 @@ QString readFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-TEST(Program, HelpEndsWithExitCodeZero) {
+TEST(Program, HelpThroughAPipeHasOneLinePerEntryAndEndsWithExitCodeZero) {
   Program program({"--help"});
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
   EXPECT_FALSE(program.output().isEmpty());
+  // Standard output is a pipe here: one line per entry, nothing wrapped. The only
+  // other lines are the heading and the log level's description.
+  const QStringList lines = program.output().split("\r\n");
+  ASSERT_GT(lines.size(), 5);
+  int entries = 0;
+  for (qsizetype i = 5; i < lines.size(); ++i) {
+    const QString& line = lines[i];
+    if (line.isEmpty()) continue;
+    if (line.startsWith(" -") || line.startsWith("     --")) {
+      ++entries;
+      EXPECT_TRUE(line.endsWith(".")) << line.toStdString();
+    } else {
+      EXPECT_TRUE(lines[i - 1].contains("--LOG_LEVEL ")) << "a wrapped line: " << line.toStdString();
+    }
+  }
+  EXPECT_EQ(entries, 41);
 }
 
 TEST(Program, PositionalArgumentIsRefused) {
@@ -146,7 +163,15 @@ TEST(Program, SecondInstanceHandsItsUrlToTheFirstAndLeavesItsFilesAlone) {
       << second.output().toStdString();
 
   EXPECT_TRUE(first.waitForOutput("url received")) << first.output().toStdString();
-  EXPECT_EQ(logFiles(dataDir), logsBefore);
+  // The second instance moves and cleans nothing: every file of the first is still
+  // there. Its own line went to a per-run file of its own (or, started within the
+  // same second, to the first's file).
+  const QStringList logsAfter = logFiles(dataDir);
+  for (const QString& file : logsBefore) EXPECT_TRUE(logsAfter.contains(file)) << file.toStdString();
+  bool logged = false;
+  for (const QString& file : logsAfter)
+    logged = logged || readFile(dataDir + "/logs/" + file).contains("Terminating the app as the second instance");
+  EXPECT_TRUE(logged) << "the second instance's line is in no log file";
   first.terminate();
   EXPECT_EQ(first.finish(), 0);
 }
@@ -159,8 +184,69 @@ TEST(Program, SecondInstanceWithoutUrlStillEndsWithExitCodeZero) {
   Program second({"-d=" + dataDir});
   EXPECT_EQ(second.finish(), 0);
   EXPECT_TRUE(second.output().contains("Terminating the app as the second instance"));
+  // The configured level holds from the first line on.
+  Program quiet({"-d=" + dataDir, "--log-level=WARN"});
+  EXPECT_EQ(quiet.finish(), 0);
+  EXPECT_FALSE(quiet.output().contains("Terminating the app as the second instance")) << quiet.output().toStdString();
   first.terminate();
   EXPECT_EQ(first.finish(), 0);
+}
+
+TEST(Program, EarlyLinesFollowTheLevelAndReachTheLogFile) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath("profile");
+  ASSERT_TRUE(QDir().mkpath(dataDir));
+  QFile scale(dataDir + "/ui-scale");
+  ASSERT_TRUE(scale.open(QIODevice::WriteOnly));
+  scale.write("big");
+  scale.close();
+  QProcessEnvironment quitAfterFirstFrame;
+  quitAfterFirstFrame.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+  const QString warning = "Error parsing 'ui-scale' file contents, not a float";
+
+  Program quiet({"-d=" + dataDir, "--log-level=ERROR"}, quitAfterFirstFrame);
+  EXPECT_EQ(quiet.finish(), 0) << quiet.output().toStdString();
+  EXPECT_FALSE(quiet.output().contains(warning)) << quiet.output().toStdString();
+
+  Program program({"-d=" + dataDir}, quitAfterFirstFrame);
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  EXPECT_TRUE(program.output().contains(warning)) << program.output().toStdString();
+  QString logs;
+  for (const QString& file : logFiles(dataDir)) logs += readFile(dataDir + "/logs/" + file);
+  EXPECT_EQ(logs.count(warning), 1) << logs.toStdString();
+}
+
+// A copy of the program in a folder of its own, with the given resources file as its
+// ../resources/resources.rcc (none when empty).
+QString programCopy(const QTemporaryDir& temp, const QString& resources) {
+  const QString copy = temp.filePath("bin/veltrix");
+  if (!QDir().mkpath(temp.filePath("bin")) || !QFile::copy(QStringLiteral(VELTRIX_PROGRAM), copy) ||
+      !QFile::setPermissions(copy, QFile::permissions(QStringLiteral(VELTRIX_PROGRAM))))
+    return {};
+  if (!resources.isEmpty() &&
+      (!QDir().mkpath(temp.filePath("resources")) || !QFile::copy(resources, temp.filePath("resources/resources.rcc"))))
+    return {};
+  return copy;
+}
+
+TEST(Program, WithoutAWindowTheProgramEndsWithAnError) {
+  const struct {
+    const char* what;
+    QString resources;
+    const char* error;
+  } cases[] = {
+      {"no resources file", {}, "resources.rcc"},
+      {"a main document that does not load", QStringLiteral(BROKEN_INTERFACE_RCC), "qrc:///main.qml"},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir temp;
+    const QString copy = programCopy(temp, c.resources);
+    ASSERT_FALSE(copy.isEmpty()) << c.what;
+    Program program({"-d=" + temp.filePath("profile")}, {}, copy);
+    EXPECT_EQ(program.finish(60000), 1) << c.what << "\n" << program.output().toStdString();
+    EXPECT_TRUE(program.output().contains("Error: unhandled exception: ")) << c.what;
+    EXPECT_TRUE(program.output().contains(c.error)) << c.what << "\n" << program.output().toStdString();
+  }
 }
 
 }  // namespace

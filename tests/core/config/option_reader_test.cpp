@@ -86,22 +86,112 @@ TEST(OptionHelpTest, ShowsPlainDefaultsAndTheLogLevelDescription) {
             R"(Can be one of: "ERROR", "WARN", "INFO", "DEBUG", "TRACE". "INFO" in production build, otherwise "DEBUG")");
 }
 
-TEST(OptionHelpTest, WrapsLongTextsUnderTheHelpColumn) {
-  const std::string help = helpText(appOptionTable(), helpEnvironment(), "veltrix", false, 80);
+// The help's entries: each starts at a line with its switches; the lines after it up
+// to the next entry belong to it.
+struct HelpEntry {
+  std::vector<std::string> lines;
+  // The entry's words after the switches, joined by single blanks.
+  std::string text() const {
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      std::string_view line = lines[i];
+      if (i == 0) {
+        const std::size_t afterSwitches = line.find(' ', line.find("--"));
+        line = afterSwitches == std::string_view::npos ? std::string_view() : line.substr(afterSwitches);
+      }
+      const std::size_t start = line.find_first_not_of(' ');
+      if (start == std::string_view::npos) continue;
+      if (!joined.empty()) joined += ' ';
+      joined += line.substr(start);
+    }
+    return joined;
+  }
+};
+
+std::vector<HelpEntry> helpEntries(int width) {
+  const std::string help = helpText(appOptionTable(), helpEnvironment(), "veltrix", false, width);
   const std::vector<std::string> lines = splitLines(help, "\r\n");
-  const std::string& first = lines[5];
-  const std::size_t column = first.find("Sets infura token");
+  std::vector<HelpEntry> entries;
+  for (std::size_t i = 5; i < lines.size(); ++i) {
+    const bool starts = lines[i].starts_with(" -") || lines[i].starts_with("     --");
+    if (starts) entries.emplace_back();
+    if (entries.empty()) {
+      ADD_FAILURE() << "a line before the first entry: " << lines[i];
+      continue;
+    }
+    entries.back().lines.push_back(lines[i]);
+  }
+  return entries;
+}
+
+// A line fits the console, unless it is one word longer than the console is wide.
+bool fits(const std::string& line, int width) {
+  if (line.size() < static_cast<std::size_t>(width)) return true;
+  const std::size_t start = line.find_first_not_of(' ');
+  return start != std::string::npos && line.find(' ', start) == std::string::npos;
+}
+
+// Every option and --help in table order, each with its whole help text.
+void expectEveryEntry(const std::vector<HelpEntry>& entries, int width) {
+  const auto table = appOptionTable();
+  ASSERT_EQ(entries.size(), table.size() + 1) << "width " << width;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_NE(entries[i].lines.front().find("--" + std::string(table[i].name)), std::string::npos)
+        << entries[i].lines.front();
+    EXPECT_TRUE(entries[i].text().starts_with(table[i].help)) << "width " << width << ": " << entries[i].text();
+  }
+  EXPECT_EQ(entries.back().text(), "Show this help message and exit.");
+}
+
+TEST(OptionHelpTest, WithoutAConsoleEachEntryIsOneLine) {
+  const std::vector<HelpEntry> entries = helpEntries(0);
+  expectEveryEntry(entries, 0);
+  std::size_t longest = 0;
+  for (const HelpEntry& entry : entries) {
+    longest = std::max(longest, entry.lines.front().size());
+    if (entry.lines.front().find("--LOG_LEVEL") != std::string::npos) {
+      ASSERT_EQ(entry.lines.size(), 2u) << "the entry and its description";
+      EXPECT_TRUE(entry.lines[1].ends_with(R"("INFO" in production build, otherwise "DEBUG")")) << entry.lines[1];
+    } else {
+      EXPECT_EQ(entry.lines.size(), 1u) << entry.lines.front();
+    }
+  }
+  EXPECT_GT(longest, 120u) << "no entry was long enough to have been wrapped";
+}
+
+TEST(OptionHelpTest, AWideConsoleWrapsTheTextsInOneColumnAtItsEdge) {
+  constexpr int kWidth = 140;
+  const std::vector<HelpEntry> entries = helpEntries(kWidth);
+  expectEveryEntry(entries, kWidth);
+  const std::size_t column = entries.front().lines.front().find(appOptionTable().front().help);
   ASSERT_NE(column, std::string::npos);
   bool wrapped = false;
-  for (std::size_t i = 6; i < lines.size(); ++i) {
-    if (lines[i].starts_with(" -") || lines[i].starts_with("     --")) continue;
-    wrapped = true;
-    EXPECT_EQ(lines[i].find_first_not_of(' '), column) << lines[i];
+  for (const HelpEntry& entry : entries) {
+    for (std::size_t i = 0; i < entry.lines.size(); ++i) {
+      EXPECT_TRUE(fits(entry.lines[i], kWidth)) << entry.lines[i];
+      if (i > 0) {
+        wrapped = true;
+        EXPECT_EQ(entry.lines[i].find_first_not_of(' '), column) << entry.lines[i];
+      }
+    }
   }
   EXPECT_TRUE(wrapped);
-  // Every word survives the wrapping.
-  for (const char* words : {"Enables", "puzzle", "authentication", "smart", "proxy", "production", "otherwise"}) {
-    EXPECT_NE(help.find(words), std::string::npos) << words;
+}
+
+TEST(OptionHelpTest, OnANarrowConsoleEachTextStartsOnTheNextLine) {
+  for (int width : {40, 80, 100}) {
+    const std::vector<HelpEntry> entries = helpEntries(width);
+    expectEveryEntry(entries, width);
+    for (const HelpEntry& entry : entries) {
+      ASSERT_GE(entry.lines.size(), 2u) << entry.lines.front();
+      // The switches alone on the first line.
+      EXPECT_EQ(entry.lines.front().find(' ', entry.lines.front().find("--")), std::string::npos)
+          << entry.lines.front();
+      for (std::size_t i = 1; i < entry.lines.size(); ++i) {
+        EXPECT_TRUE(fits(entry.lines[i], width)) << width << ": " << entry.lines[i];
+        EXPECT_EQ(entry.lines[i].find_first_not_of(' '), entry.lines[1].find_first_not_of(' ')) << entry.lines[i];
+      }
+    }
   }
 }
 

@@ -37,6 +37,7 @@ class LogCapture : public ::testing::Test {
     m_fileLevel = vlog::exchangeFileLevel(vlog::Level::Trace);
   }
   void TearDown() override {
+    vlog::dropHeldFileLines();
     vlog::closeLogFile();
     vlog::replaceConsoleSink(m_previous);
     vlog::setConsoleColours(m_colours);

@@ -66,3 +66,66 @@ TEST_F(LogSetupRun, UnwritableFolderLogsToTheConsoleOnly) {
   EXPECT_EQ(vlog::consoleLevel(), vlog::Level::Info);
   std::filesystem::remove_all(blocker.parent_path());
 }
+
+namespace {
+std::string readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+TEST_F(LogSetupRun, EarlyLinesFollowTheLevelAndReachTheFileOnceItOpens) {
+  const auto dir = freshTempDir("vlog_setup_early") / "logs";
+  const vlog::Logger log{"veltrix-app"};
+  vlog::beginLogging("WARN");
+  EXPECT_EQ(vlog::consoleLevel(), vlog::Level::Warn);
+  EXPECT_EQ(vlog::fileLevel(), vlog::Level::Warn);
+  log.info("early info");
+  log.warn("early warning");
+  log.error("early error");
+  EXPECT_EQ(console().find("early info"), std::string::npos) << console();
+  EXPECT_NE(console().find("early warning"), std::string::npos) << console();
+
+  const auto path = vlog::setupLogging(dir.string(), "WARN");
+  ASSERT_FALSE(path.empty());
+  log.warn("after the file opened");
+  const std::string file = readAll(path);
+  const auto warning = file.find("early warning");
+  const auto error = file.find("early error");
+  const auto later = file.find("after the file opened");
+  ASSERT_NE(warning, std::string::npos) << file;
+  ASSERT_NE(error, std::string::npos) << file;
+  ASSERT_NE(later, std::string::npos) << file;
+  EXPECT_LT(warning, error);
+  EXPECT_LT(error, later);
+  EXPECT_EQ(file.find("early info"), std::string::npos) << file;
+  EXPECT_EQ(file.find("early warning", warning + 1), std::string::npos) << "written once: " << file;
+  EXPECT_EQ(file.find("\x1b"), std::string::npos) << "the file gets no colours";
+
+  // Held lines go to the first file only; a later file starts empty.
+  vlog::closeLogFile();
+  const auto second = (dir / "second.log").string();
+  ASSERT_TRUE(vlog::openLogFile(second));
+  EXPECT_EQ(readAll(second), "");
+  std::filesystem::remove_all(dir.parent_path());
+}
+
+TEST_F(LogSetupRun, ALogFileThatCannotBeOpenedIsSaidOnTheConsole) {
+  const auto blocker = freshTempDir("vlog_setup_unopenable") / "blocker";
+  { std::ofstream(blocker) << "a file where the folder should be"; }
+  const vlog::Logger log{"veltrix-app"};
+  vlog::beginLogging("INFO");
+  log.info("early line");
+  EXPECT_EQ(vlog::setupLogging((blocker / "logs").string(), "INFO"), "");
+  const std::string said = console();
+  EXPECT_NE(said.find("WRN"), std::string::npos) << said;
+  EXPECT_NE(said.find("cannot open the log file"), std::string::npos) << said;
+  EXPECT_NE(said.find((blocker / "logs").string()), std::string::npos) << said;
+  EXPECT_NE(said.find("error="), std::string::npos) << said;
+
+  // The early lines were on the console; they are not kept for a later file.
+  const auto later = (blocker.parent_path() / "later.log").string();
+  ASSERT_TRUE(vlog::openLogFile(later));
+  EXPECT_EQ(readAll(later), "");
+  std::filesystem::remove_all(blocker.parent_path());
+}

@@ -130,15 +130,6 @@ TEST(LogTopics, RegistrationOffTheMainThreadIsAProgrammingError) {
   EXPECT_EQ(vlog::findLogTopic("test-other-thread"), nullptr);
 }
 
-TEST(LogColours, NoColorAndTerminal) {
-  EXPECT_TRUE(vlog::consoleColoursWanted(true, nullptr));
-  EXPECT_TRUE(vlog::consoleColoursWanted(true, ""));
-  EXPECT_FALSE(vlog::consoleColoursWanted(true, "1"));
-  EXPECT_FALSE(vlog::consoleColoursWanted(true, "false"));
-  EXPECT_FALSE(vlog::consoleColoursWanted(false, nullptr));
-  EXPECT_FALSE(vlog::consoleColoursWanted(false, ""));
-}
-
 using LogWrite = LogCapture;
 
 TEST_F(LogWrite, LineHoldsLevelTimeMessagePropertiesTopicAndSource) {

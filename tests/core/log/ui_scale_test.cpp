@@ -53,6 +53,7 @@ TEST_F(UiScale, NumbersAreClampedAndWrittenWithTwoDecimals) {
       {"2", "1.5", "1.50"},       {"0.5", "0.75", "0.75"},     {"1", "1.0", "1.00"},
       {" 1.25\r\n", "1.25", "1.25"}, {"1.5", "1.5", "1.50"},   {"0.75", "0.75", "0.75"},
       {"1e0", "1.0", "1.00"},     {"-3", "0.75", "0.75"},      {"\t1.333\f", "1.333", "1.33"},
+      {"+1.2", "1.2", "1.20"},    {"+.8", "0.8", "0.80"},      {"+2", "1.5", "1.50"},
   };
   for (const auto& c : cases) {
     ::unsetenv("QT_SCALE_FACTOR");
@@ -76,7 +77,7 @@ TEST_F(UiScale, MissingFileOrFolderIsSilent) {
 }
 
 TEST_F(UiScale, MalformedFileIsLoggedAndIgnored) {
-  for (const char* content : {"big", "1.2x", "1.2 1.3", "nan", "inf", "0x1p0", "1,5"}) {
+  for (const char* content : {"big", "1.2x", "1.2 1.3", "nan", "inf", "0x1p0", "1,5", "+", "++1", "+-1", "-+1", "+ 1"}) {
     clearConsole();
     EXPECT_EQ(apply(scaleFile(content)), "") << content;
     EXPECT_EQ(scaleFactor(), "<unset>") << content;

@@ -1,0 +1,5 @@
+// An interface whose main document does not load: the type below does not exist.
+import QtQuick
+
+NoSuchWindowType {
+}

@@ -102,7 +102,8 @@ void setApplicationIdentity() {
 // its warning; it escapes as an unhandled error (a message and exit code 1), since
 // a program that cannot tell whether it is alone must not run.
 std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, const QString& startUrl) {
-  return std::make_unique<SingleInstance>(SingleInstance::keyFor(folders.dataFolder), startUrl);
+  return std::make_unique<SingleInstance>(
+      SingleInstance::socketPathsFor(folders.dataFolder, qEnvironmentVariable("XDG_RUNTIME_DIR")), startUrl);
 }
 
 void configureEngine(const config::Folders& folders, const QVariant& guardValue,

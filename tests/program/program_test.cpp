@@ -2,6 +2,7 @@
 // the window and the single-instance hand-over.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +69,11 @@ QStringList logFiles(const QString& dataDir) {
   return QDir(dataDir + "/logs").entryList({"app_*.log"}, QDir::Files, QDir::Name);
 }
 
+unsigned modeOf(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
 QString readFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -122,6 +129,28 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   EXPECT_TRUE(log.contains("version=")) << log.toStdString();
   EXPECT_FALSE(log.contains(" WRN ")) << log.toStdString();
   EXPECT_FALSE(log.contains(" ERR ")) << log.toStdString();
+
+  // The logs and the keys are the user's alone.
+  EXPECT_EQ(modeOf(dataDir + "/logs"), 0700u);
+  EXPECT_EQ(modeOf(dataDir + "/logs/" + logs.front()), 0600u);
+  EXPECT_EQ(modeOf(dataDir + "/data/keystore"), 0700u);
+}
+
+TEST(Program, LogsAndKeystoreLeftOpenByAnEarlierRunAreClosed) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath("profile");
+  for (const char* folder : {"logs", "data/keystore"}) {
+    ASSERT_TRUE(QDir().mkpath(dataDir + "/" + folder));
+    ::chmod(QFile::encodeName(dataDir + "/" + folder).constData(), 0755);
+  }
+  Program program({"-d=" + dataDir}, [] {
+    QProcessEnvironment extra;
+    extra.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+    return extra;
+  }());
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  EXPECT_EQ(modeOf(dataDir + "/logs"), 0700u);
+  EXPECT_EQ(modeOf(dataDir + "/data/keystore"), 0700u);
 }
 
 TEST(Program, TerminationSignalRunsTheNormalShutDown) {
@@ -159,6 +188,45 @@ TEST(Program, SecondInstanceWithoutUrlStillEndsWithExitCodeZero) {
   Program second({"-d=" + dataDir});
   EXPECT_EQ(second.finish(), 0);
   EXPECT_TRUE(second.output().contains("Terminating the app as the second instance"));
+  first.terminate();
+  EXPECT_EQ(first.finish(), 0);
+}
+
+// The name the single-instance guard derives from a data folder.
+QString guardKey(const QString& dataDir) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash((dataDir + "/").toUtf8(), QCryptographicHash::Keccak_256).toHex().toUpper().left(32));
+}
+
+TEST(Program, ANameTakenInTheSharedTmpDoesNotKeepTheProgramFromStarting) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath("profile");
+  const QString squatted = QDir::tempPath() + "/" + guardKey(dataDir);
+  ASSERT_TRUE(QDir().mkpath(squatted + "/inside"));
+  Program program({"-d=" + dataDir});
+  EXPECT_TRUE(program.waitForOutput("starting application...")) << program.output().toStdString();
+  program.terminate();
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  QDir(squatted).removeRecursively();
+}
+
+TEST(Program, TheGuardListensInTheSessionsRuntimeFolder) {
+  QTemporaryDir temp;
+  QTemporaryDir runtime;
+  ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+  const QString dataDir = temp.filePath("profile");
+  QProcessEnvironment environment;
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  Program first({"-d=" + dataDir}, environment);
+  ASSERT_TRUE(first.waitForOutput("starting application...")) << first.output().toStdString();
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(runtime.filePath(guardKey(dataDir))).constData(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+
+  Program second({"-d=" + dataDir, "--uri=veltrix-app://u/x"}, environment);
+  EXPECT_EQ(second.finish(), 0) << second.output().toStdString();
+  EXPECT_TRUE(second.output().contains("Terminating the app as the second instance"))
+      << second.output().toStdString();
   first.terminate();
   EXPECT_EQ(first.finish(), 0);
 }

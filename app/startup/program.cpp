@@ -5,6 +5,7 @@
 #include "app/startup/program.h"
 
 #include "app/startup/render_loop.h"
+#include "app/startup/resources_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -200,7 +201,7 @@ int runApplication(int argc, char** argv) {
   std::optional<QVariant> signalsValue{
       QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
 
-  QResource::registerResource(QCoreApplication::applicationDirPath() + "/../resources/resources.rcc");
+  QResource::registerResource(resourcesFilePath(QCoreApplication::applicationDirPath()));
   veltrixq_installMessageHandler(qtMessageHandler);
   configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
                   *signalsValue, *productionValue, uiScaleFilePath);

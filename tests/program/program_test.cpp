@@ -50,11 +50,17 @@ class Program {
   }
   // Waits for the end; the exit code, or -1 when the program did not end normally.
   int finish(int timeoutMs = kStartTimeoutMs) {
-    if (!m_process.waitForFinished(timeoutMs)) return -1;
+    // waitForFinished is false for a program that has ended already.
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs)) return -1;
     output();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
   }
-  void terminate() { ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM); }
+  // Only a running program: the id of one that ended is 0, and kill(0) would end
+  // the whole process group, this test and its runner with it.
+  void terminate() {
+    const qint64 pid = m_process.processId();
+    if (pid > 0 && m_process.state() == QProcess::Running) ::kill(static_cast<pid_t>(pid), SIGTERM);
+  }
   const QString& output() {
     m_output += QString::fromUtf8(m_process.readAll());
     return m_output;

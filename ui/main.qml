@@ -20,6 +20,8 @@ Window {
     // The window comes back as the user left it: its size and place, and whether it
     // was maximised or full screen, are kept in the installation's settings.
     readonly property var windowSettings: typeof localAppSettings !== "undefined" ? localAppSettings : null
+    // Qt's application object of a Qt Quick program, which lists the screens.
+    readonly property var application: Qt.application
     // How the window was shown last while not minimised, for bringing it back.
     property int shownVisibility: Window.Windowed
 
@@ -42,7 +44,7 @@ Window {
 
     // A place on a screen that is no longer there is not restored.
     function fitsSomeScreen(rect) {
-        const screens = Qt.application.screens
+        const screens = root.application.screens
         for (let i = 0; i < screens.length; ++i) {
             const s = screens[i]
             const across = Math.min(rect.x + rect.width, s.virtualX + s.width) - Math.max(rect.x, s.virtualX)

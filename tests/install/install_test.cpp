@@ -111,6 +111,27 @@ TEST_F(Installation, PutsEveryPartInItsPlace) {
   EXPECT_EQ(validated.exitCode, 0) << validated.output.toStdString();
 }
 
+// The installed entry names the installed binary, so that it starts from any
+// prefix; its command, as a launcher runs it for a veltrix-app: link, opens the link.
+TEST_F(Installation, TheInstalledEntryStartsTheInstalledProgramWithALink) {
+  const QMap<QString, QString> entry =
+      desktopEntry(path(VELTRIX_INSTALL_DATADIR "/applications/veltrix-desktop.desktop"));
+  const QString binary = path(VELTRIX_INSTALL_BINDIR "/veltrix");
+  ASSERT_EQ(entry.value("Exec"), "\"" + binary + "\" --uri=%u");
+  EXPECT_EQ(entry.value("MimeType"), "x-scheme-handler/veltrix-app;");
+
+  QTemporaryDir home;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_DATA_HOME", home.path());  // the default data folder lands here
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("NO_COLOR", "1");
+  environment.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+  const ProcessResult result = run(binary, {"--uri=veltrix-app://u/zQ3shX", "--log-level=DEBUG"}, environment);
+  EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+  EXPECT_TRUE(result.output.contains("first frame shown")) << result.output.toStdString();
+  EXPECT_TRUE(QFileInfo(home.filePath("Veltrix/logs")).isDir());
+}
+
 // The installed copy runs on its own: no build folder on its library path, and
 // its interface taken from below the prefix (the first frame needs main.qml).
 TEST_F(Installation, TheInstalledProgramRunsFromThePrefix) {

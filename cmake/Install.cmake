@@ -11,7 +11,7 @@ install(TARGETS veltrix_local_backend LIBRARY DESTINATION ${VELTRIX_INSTALL_LIBD
 install(FILES ${CMAKE_BINARY_DIR}/resources/resources.rcc DESTINATION ${VELTRIX_INSTALL_RESOURCEDIR})
 install(CODE "
   set(VELTRIX_DESKTOP_ENTRY [[${CMAKE_SOURCE_DIR}/app/desktop/${VELTRIX_INSTALL_NAME}.desktop]])
-  set(VELTRIX_DESKTOP_ENTRY_STAGED [[${CMAKE_BINARY_DIR}/install-staging/${VELTRIX_INSTALL_NAME}.desktop]])
+  set(VELTRIX_STAGING_DIR [[${CMAKE_BINARY_DIR}/install-staging]])
   set(VELTRIX_BINDIR [[${CMAKE_INSTALL_BINDIR}]])
   set(VELTRIX_APPLICATIONS_DIR [[${CMAKE_INSTALL_DATADIR}/applications]])")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake)

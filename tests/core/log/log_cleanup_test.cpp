@@ -218,7 +218,7 @@ TEST_F(LogCleanup, RelocationNamesStrayLogsByFamilyAndTime) {
   EXPECT_TRUE(fs::exists(m_logs / "node-2024-03-05T10-20-30.124.log"));
   EXPECT_TRUE(fs::exists(m_logs / "app_20240131_123456.log"));
   // Moved into the owner-only logs folder, each file is the owner's alone.
-  EXPECT_EQ(fs::status(m_logs / "app_20240131_123456.log").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(static_cast<unsigned>(fs::status(m_logs / "app_20240131_123456.log").permissions()), 0600u);
   EXPECT_TRUE(fs::exists(m_data / "fresh.log"));
   EXPECT_FALSE(fs::exists(m_data / "node.log"));
 

@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench install clean
 
 setup:
 	@bash scripts/setup.sh
@@ -26,6 +26,13 @@ test: build
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks veltrix
 	@bash scripts/run_benchmarks.sh $(BUILD_DIR)
+
+# Installs the program below PREFIX (binary, backend library, interface, desktop
+# entry and icon): `make install PREFIX=$HOME/.local` for one user.
+PREFIX ?= /usr/local
+install: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrix
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:
 	@rm -rf $(BUILD_DIR)

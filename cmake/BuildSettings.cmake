@@ -29,4 +29,13 @@ if(NOT VELTRIX_GIT_COMMIT)
   set(VELTRIX_GIT_COMMIT "unknown")
 endif()
 
+# Where an installed program finds its parts, relative to its binary folder: the
+# backend library in a private library folder, the QML interface in the data folder.
+include(GNUInstallDirs)
+set(VELTRIX_INSTALL_NAME veltrix-desktop)
+set(VELTRIX_INSTALL_LIBDIR ${CMAKE_INSTALL_LIBDIR}/${VELTRIX_INSTALL_NAME})
+set(VELTRIX_INSTALL_RESOURCEDIR ${CMAKE_INSTALL_DATADIR}/${VELTRIX_INSTALL_NAME})
+file(RELATIVE_PATH VELTRIX_LIBDIR_FROM_BINDIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${VELTRIX_INSTALL_LIBDIR})
+file(RELATIVE_PATH VELTRIX_RESOURCEDIR_FROM_BINDIR /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${VELTRIX_INSTALL_RESOURCEDIR})
+
 configure_file(${CMAKE_SOURCE_DIR}/cmake/build_settings.h.in ${CMAKE_BINARY_DIR}/generated/build_settings.h @ONLY)

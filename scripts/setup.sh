@@ -13,7 +13,7 @@ packages=(
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcrypto++-dev libboost-dev
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth desktop-file-utils
 )
 
 missing=()

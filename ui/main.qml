@@ -17,10 +17,89 @@ Window {
     readonly property string cardState: typeof quilletChannelModule !== "undefined" && !!quilletChannelModule
         ? quilletChannelModule.quilletChannelState : ""
 
+    // The window comes back as the user left it: its size and place, and whether it
+    // was maximised or full screen, are kept in the installation's settings.
+    readonly property var windowSettings: typeof localAppSettings !== "undefined" ? localAppSettings : null
+    // Qt's application object of a Qt Quick program, which lists the screens.
+    readonly property var application: Qt.application
+    // How the window was shown last while not minimised, for bringing it back.
+    property int shownVisibility: Window.Windowed
+
+    function restoreWindowState() {
+        const place = windowSettings ? windowSettings.geometry : undefined
+        if (place && place.width >= root.minimumWidth && place.height >= root.minimumHeight && fitsSomeScreen(place)) {
+            root.x = place.x
+            root.y = place.y
+            root.width = place.width
+            root.height = place.height
+        }
+        const saved = windowSettings ? windowSettings.visibility : Window.Windowed
+        shownVisibility = saved === Window.Maximized || saved === Window.FullScreen ? saved : Window.Windowed
+        root.visibility = shownVisibility
+    }
+
+    function shown(value) {
+        return value === Window.Windowed || value === Window.Maximized || value === Window.FullScreen
+    }
+
+    // A place on a screen that is no longer there is not restored.
+    function fitsSomeScreen(rect) {
+        const screens = root.application.screens
+        for (let i = 0; i < screens.length; ++i) {
+            const s = screens[i]
+            const across = Math.min(rect.x + rect.width, s.virtualX + s.width) - Math.max(rect.x, s.virtualX)
+            const down = Math.min(rect.y + rect.height, s.virtualY + s.height) - Math.max(rect.y, s.virtualY)
+            if (across >= 64 && down >= 32) return true
+        }
+        return false
+    }
+
+    // The size and place are those of the normal window, so that a maximised
+    // window comes back maximised over the size it had before.
+    function saveWindowState() {
+        saveTimer.stop()
+        if (!windowSettings) return
+        if (root.visibility === Window.Windowed)
+            windowSettings.geometry = Qt.rect(root.x, root.y, root.width, root.height)
+        if (shown(root.visibility)) windowSettings.visibility = root.visibility
+    }
+
+    // Another start of the program on this data folder brings this window to the front.
+    function bringToFront() {
+        if (!shown(root.visibility)) root.visibility = shownVisibility
+        // Headless platforms have nothing to raise the window above (and say so).
+        if (Qt.platform.pluginName !== "offscreen" && Qt.platform.pluginName !== "minimal") root.raise()
+        root.requestActivate()
+    }
+
     width: 1024
     height: 720
-    visible: true
+    minimumWidth: 360
+    minimumHeight: 240
     title: "Veltrix"
+
+    Component.onCompleted: restoreWindowState()
+    Component.onDestruction: if (saveTimer.running) saveWindowState()
+    onClosing: saveWindowState()
+    onXChanged: saveTimer.restart()
+    onYChanged: saveTimer.restart()
+    onWidthChanged: saveTimer.restart()
+    onHeightChanged: saveTimer.restart()
+    onVisibilityChanged: {
+        if (shown(root.visibility)) shownVisibility = root.visibility
+        saveTimer.restart()
+    }
+
+    Timer {
+        id: saveTimer
+        interval: 500
+        onTriggered: root.saveWindowState()
+    }
+
+    Connections {
+        target: typeof singleInstance !== "undefined" ? singleInstance : null
+        function onSecondInstanceDetected() { root.bringToFront() }
+    }
 
     Rectangle {
         anchors.fill: parent

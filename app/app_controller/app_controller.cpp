@@ -1,6 +1,6 @@
 #include "app/app_controller/app_controller.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QUrl>
 #include <utility>
@@ -13,6 +13,7 @@
 #include "core/log/log_cleanup.h"
 #include "core/log/log_outputs.h"
 #include "core/config/process_state.h"
+#include "core/utils/owner_only.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/notifications_manager.h"
 #include "modules/onboarding/module.h"
@@ -185,9 +186,11 @@ void AppController::checkLoggedIn() {
 }
 
 void AppController::start() {
-  const QString keystore = qs(startup::folders().keystoreFolder);
-  if (!QDir(keystore).exists() && !QDir().mkpath(keystore)) {
-    throw IoError("cannot create the keystore folder " + keystore.toStdString());
+  // Key files live here: the folder is the user's alone, also one that an earlier
+  // run left open to others.
+  const std::string& keystore = startup::folders().keystoreFolder;
+  if (!makeOwnerOnlyFolder(keystore) && !QFileInfo(qs(keystore)).isDir()) {
+    throw IoError("cannot create the keystore folder " + keystore);
   }
   m_services.devices->init();
   if (m_skipOnboarding) {

@@ -5,6 +5,7 @@
 #include "app/startup/program.h"
 
 #include "app/startup/render_loop.h"
+#include "app/startup/resources_file.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -104,7 +105,8 @@ void setApplicationIdentity() {
 // its warning; it escapes as an unhandled error (a message and exit code 1), since
 // a program that cannot tell whether it is alone must not run.
 std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, const QString& startUrl) {
-  return std::make_unique<SingleInstance>(SingleInstance::keyFor(folders.dataFolder), startUrl);
+  return std::make_unique<SingleInstance>(
+      SingleInstance::socketPathsFor(folders.dataFolder, qEnvironmentVariable("XDG_RUNTIME_DIR")), startUrl);
 }
 
 void configureEngine(const config::Folders& folders, const QVariant& guardValue,
@@ -204,7 +206,7 @@ int runApplication(int argc, char** argv) {
       QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
 
   // Without its interface the program would run with no window until killed.
-  const QString resources = QCoreApplication::applicationDirPath() + "/../resources/resources.rcc";
+  const QString resources = resourcesFilePath(QCoreApplication::applicationDirPath());
   if (!QResource::registerResource(resources))
     throw IoError("cannot load the interface resources from " + QDir::cleanPath(resources).toStdString());
   veltrixq_installMessageHandler(qtMessageHandler);

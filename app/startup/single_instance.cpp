@@ -1,5 +1,7 @@
 #include "app/startup/single_instance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "core/log/log.h"
 #include "core/utils/hex.h"
 #include "core/utils/keccak.h"
+#include "core/utils/owner_only.h"
 
 namespace {
 
@@ -18,29 +21,20 @@ constexpr int kTransferTimeoutMs = 1000;
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& socketName, const QString& eventText, QObject* parent)
+SingleInstance::SingleInstance(const QStringList& socketPaths, const QString& eventText, QObject* parent)
     : QObject(parent), m_server(new QLocalServer()) {
-  auto probe = std::make_unique<QLocalSocket>();
-  probe->connectToServer(socketName, QIODevice::ReadWrite);
-  if (probe->waitForConnected(kProbeTimeoutMs)) {
-    if (!eventText.isEmpty()) {
-      probe->write(eventText.toUtf8() + '\n');
-      probe->waitForBytesWritten(kTransferTimeoutMs);
-    }
-    return;
-  }
+  if (handOver(socketPaths, eventText)) return;
 
   connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::handleConnection);
-  QLocalServer::removeServer(socketName);
   // Only processes of the same user may hand this instance a URL.
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!m_server->listen(socketName)) {
-    const QString reason = m_server->errorString();
-    kLog.warn("SingleInstance: QLocalServer.listen failed", {{"socketName", socketName}, {"error", reason}});
-    delete m_server;
-    m_server = nullptr;
-    throw IoError("SingleInstance: QLocalServer.listen failed: " + reason.toStdString());
+  for (const QString& path : socketPaths) {
+    if (listenOn(path)) return;
   }
+  delete m_server;
+  m_server = nullptr;
+  throw IoError("SingleInstance: QLocalServer.listen failed on every socket path: " +
+                socketPaths.join(QStringLiteral(", ")).toStdString());
 }
 
 SingleInstance::~SingleInstance() {
@@ -48,11 +42,47 @@ SingleInstance::~SingleInstance() {
   delete m_server;
 }
 
+bool SingleInstance::handOver(const QStringList& socketPaths, const QString& eventText) {
+  for (const QString& path : socketPaths) {
+    auto probe = std::make_unique<QLocalSocket>();
+    probe->connectToServer(path, QIODevice::ReadWrite);
+    if (!probe->waitForConnected(kProbeTimeoutMs)) continue;
+    if (!eventText.isEmpty()) {
+      probe->write(eventText.toUtf8() + '\n');
+      probe->waitForBytesWritten(kTransferTimeoutMs);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool SingleInstance::listenOn(const QString& socketPath) {
+  // Nothing answered here: a socket left by a crashed run, or a file, goes; a
+  // folder stays and the next path is tried.
+  QLocalServer::removeServer(socketPath);
+  if (m_server->listen(socketPath)) return true;
+  kLog.warn("SingleInstance: QLocalServer.listen failed",
+            {{"socketName", socketPath}, {"error", m_server->errorString()}});
+  return false;
+}
+
 bool SingleInstance::secondInstance() const { return !m_server->isListening(); }
 
 QString SingleInstance::keyFor(std::string_view dataFolder) {
   const Keccak256Digest digest = keccak256(dataFolder);
   return QString::fromStdString(toHex(std::span(digest).first(16), HexCase::Upper));
+}
+
+QStringList SingleInstance::socketPathsFor(std::string_view dataFolder, const QString& runtimeDir) {
+  const QString key = keyFor(dataFolder);
+  QStringList paths;
+  if (runtimeDir.startsWith(QLatin1Char('/')) && isOwnerOnlyFolder(QFile::encodeName(runtimeDir).toStdString())) {
+    paths << QDir::cleanPath(runtimeDir + QLatin1Char('/') + key);
+  }
+  const QString tmpFolder = QString::fromUtf8(dataFolder.data(), static_cast<qsizetype>(dataFolder.size())) +
+                            QStringLiteral("tmp");
+  if (makeOwnerOnlyFolder(QFile::encodeName(tmpFolder).toStdString())) paths << tmpFolder + QLatin1Char('/') + key;
+  return paths;
 }
 
 void SingleInstance::handleConnection() {

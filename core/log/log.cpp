@@ -17,6 +17,8 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -434,8 +436,15 @@ bool openLogFile(const std::string& path) {
   std::lock_guard lock(out.fileLock);
   out.fileOpen.store(false);
   out.file.store(nullptr);
-  std::FILE* file = std::fopen(path.c_str(), "abe");  // "e": close on exec
-  if (!file) return false;
+  // Owner-only from its creation on; a file of an earlier run with wider rights is closed too.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  ::fchmod(fd, S_IRUSR | S_IWUSR);
+  std::FILE* file = ::fdopen(fd, "ab");
+  if (!file) {
+    ::close(fd);
+    return false;
+  }
   auto sink = std::make_shared<LogFileSink>(file, path);
   {
     std::lock_guard heldLock(out.heldLock);

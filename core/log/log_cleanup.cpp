@@ -18,6 +18,7 @@
 #include "core/log/log.h"
 #include "core/tasks/task_arg_text.h"
 #include "core/tasks/thread_pool.h"
+#include "core/utils/owner_only.h"
 
 namespace fs = std::filesystem;
 
@@ -269,7 +270,7 @@ void relocateStrayLogs(const std::string& logsDir, const std::string& dataDir, L
       destination = uniqueArchivedLogPath(logsDir, logFamily(name), ext, entry.modified);
       if (destination.empty()) continue;
     }
-    moveFile(entry.path, destination);
+    if (moveFile(entry.path, destination)) restrictFileToOwner(destination);
   }
 }
 

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
 
 #include "core/log/log_outputs.h"
+#include "core/utils/owner_only.h"
 
 namespace vlog {
 
@@ -57,8 +57,8 @@ std::string setupLogging(const std::string& logsFolder, std::string_view logLeve
   const auto path = std::filesystem::path(logsFolder) / perRunLogFileName(local);
 
   closeLogFile();
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);  // a failure shows in the open below
+  // The log tells what the user did: the folder is the user's alone. A failure shows in the open below.
+  makeOwnerOnlyFolder(path.parent_path().string());
   const bool opened = openLogFile(path.string());
   const int openError = errno;
 

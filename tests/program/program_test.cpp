@@ -2,6 +2,7 @@
 // the window and the single-instance hand-over.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,11 +51,17 @@ class Program {
   }
   // Waits for the end; the exit code, or -1 when the program did not end normally.
   int finish(int timeoutMs = kStartTimeoutMs) {
-    if (!m_process.waitForFinished(timeoutMs)) return -1;
+    // waitForFinished is false for a program that has ended already.
+    if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(timeoutMs)) return -1;
     output();
     return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
   }
-  void terminate() { ::kill(static_cast<pid_t>(m_process.processId()), SIGTERM); }
+  // Only a running program: the id of one that ended is 0, and kill(0) would end
+  // the whole process group, this test and its runner with it.
+  void terminate() {
+    const qint64 pid = m_process.processId();
+    if (pid > 0 && m_process.state() == QProcess::Running) ::kill(static_cast<pid_t>(pid), SIGTERM);
+  }
   const QString& output() {
     m_output += QString::fromUtf8(m_process.readAll());
     return m_output;
@@ -66,6 +74,11 @@ class Program {
 
 QStringList logFiles(const QString& dataDir) {
   return QDir(dataDir + "/logs").entryList({"app_*.log"}, QDir::Files, QDir::Name);
+}
+
+unsigned modeOf(const QString& path) {
+  struct stat st {};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
 QString readFile(const QString& path) {
@@ -139,6 +152,28 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   EXPECT_TRUE(log.contains("version=")) << log.toStdString();
   EXPECT_FALSE(log.contains(" WRN ")) << log.toStdString();
   EXPECT_FALSE(log.contains(" ERR ")) << log.toStdString();
+
+  // The logs and the keys are the user's alone.
+  EXPECT_EQ(modeOf(dataDir + "/logs"), 0700u);
+  EXPECT_EQ(modeOf(dataDir + "/logs/" + logs.front()), 0600u);
+  EXPECT_EQ(modeOf(dataDir + "/data/keystore"), 0700u);
+}
+
+TEST(Program, LogsAndKeystoreLeftOpenByAnEarlierRunAreClosed) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath("profile");
+  for (const char* folder : {"logs", "data/keystore"}) {
+    ASSERT_TRUE(QDir().mkpath(dataDir + "/" + folder));
+    ::chmod(QFile::encodeName(dataDir + "/" + folder).constData(), 0755);
+  }
+  Program program({"-d=" + dataDir}, [] {
+    QProcessEnvironment extra;
+    extra.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+    return extra;
+  }());
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  EXPECT_EQ(modeOf(dataDir + "/logs"), 0700u);
+  EXPECT_EQ(modeOf(dataDir + "/data/keystore"), 0700u);
 }
 
 TEST(Program, TerminationSignalRunsTheNormalShutDown) {
@@ -247,6 +282,45 @@ TEST(Program, WithoutAWindowTheProgramEndsWithAnError) {
     EXPECT_TRUE(program.output().contains("Error: unhandled exception: ")) << c.what;
     EXPECT_TRUE(program.output().contains(c.error)) << c.what << "\n" << program.output().toStdString();
   }
+}
+
+// The name the single-instance guard derives from a data folder.
+QString guardKey(const QString& dataDir) {
+  return QString::fromLatin1(
+      QCryptographicHash::hash((dataDir + "/").toUtf8(), QCryptographicHash::Keccak_256).toHex().toUpper().left(32));
+}
+
+TEST(Program, ANameTakenInTheSharedTmpDoesNotKeepTheProgramFromStarting) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath("profile");
+  const QString squatted = QDir::tempPath() + "/" + guardKey(dataDir);
+  ASSERT_TRUE(QDir().mkpath(squatted + "/inside"));
+  Program program({"-d=" + dataDir});
+  EXPECT_TRUE(program.waitForOutput("starting application...")) << program.output().toStdString();
+  program.terminate();
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  QDir(squatted).removeRecursively();
+}
+
+TEST(Program, TheGuardListensInTheSessionsRuntimeFolder) {
+  QTemporaryDir temp;
+  QTemporaryDir runtime;
+  ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+  const QString dataDir = temp.filePath("profile");
+  QProcessEnvironment environment;
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  Program first({"-d=" + dataDir}, environment);
+  ASSERT_TRUE(first.waitForOutput("starting application...")) << first.output().toStdString();
+  struct stat st {};
+  ASSERT_EQ(::lstat(QFile::encodeName(runtime.filePath(guardKey(dataDir))).constData(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+
+  Program second({"-d=" + dataDir, "--uri=veltrix-app://u/x"}, environment);
+  EXPECT_EQ(second.finish(), 0) << second.output().toStdString();
+  EXPECT_TRUE(second.output().contains("Terminating the app as the second instance"))
+      << second.output().toStdString();
+  first.terminate();
+  EXPECT_EQ(first.finish(), 0);
 }
 
 }  // namespace

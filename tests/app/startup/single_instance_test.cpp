@@ -1,4 +1,5 @@
-// The single-instance guard: key derivation and the hand-over between two guards.
+// The single-instance guard: key derivation, where the socket sits, and the
+// hand-over between two guards.
 #include "app/startup/single_instance.h"
 
 #include <gtest/gtest.h>
@@ -6,16 +7,37 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QTemporaryDir>
 #include <QUuid>
+#include <cstring>
+#include <functional>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "core/errors.h"
 
 namespace {
 
-// A socket name of its own for each test, so that parallel runs do not meet.
-QString uniqueKey() { return SingleInstance::keyFor(QUuid::createUuid().toString().toStdString()); }
+// A socket path of its own for each test, so that parallel runs do not meet.
+class SocketFolder {
+ public:
+  QString path(const QString& name = QStringLiteral("guard")) const { return m_dir.filePath(name); }
+  QString folder() const { return m_dir.path(); }
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+mode_t modeOf(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+  return st.st_mode & 07777;
+}
 
 // Runs the event loop until the condition holds or five seconds pass.
 bool processEventsUntil(const std::function<bool()>& condition) {
@@ -34,6 +56,19 @@ struct Recorder {
   QStringList events;
 };
 
+// A socket file that nothing listens on, as a crashed run leaves it.
+void leaveStaleSocket(const QString& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray name = QFile::encodeName(path);
+  ASSERT_LT(static_cast<std::size_t>(name.size()), sizeof address.sun_path);
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
 TEST(SingleInstanceKeyTest, FirstHalfOfTheKeccakDigestInUpperCaseHex) {
   // Keccak-256 with Keccak's own padding, not SHA3-256.
   EXPECT_EQ(SingleInstance::keyFor(""), "C5D2460186F7233C927E7DB2DCC703C0");
@@ -44,12 +79,12 @@ TEST(SingleInstanceKeyTest, FirstHalfOfTheKeccakDigestInUpperCaseHex) {
 }
 
 TEST(SingleInstanceTest, SecondInstanceHandsItsUrlToTheFirst) {
-  const QString key = uniqueKey();
-  SingleInstance first(key, "veltrix-app://ignored-by-the-first");
+  const SocketFolder sockets;
+  SingleInstance first({sockets.path()}, "veltrix-app://ignored-by-the-first");
   EXPECT_FALSE(first.secondInstance());
   Recorder recorder(first);
 
-  SingleInstance second(key, "veltrix-app://u/zQ3sh");
+  SingleInstance second({sockets.path()}, "veltrix-app://u/zQ3sh");
   EXPECT_TRUE(second.secondInstance());
 
   ASSERT_TRUE(processEventsUntil([&] { return !recorder.events.isEmpty(); }));
@@ -58,11 +93,11 @@ TEST(SingleInstanceTest, SecondInstanceHandsItsUrlToTheFirst) {
 }
 
 TEST(SingleInstanceTest, SecondInstanceWithoutUrlSendsNothing) {
-  const QString key = uniqueKey();
-  SingleInstance first(key, "");
+  const SocketFolder sockets;
+  SingleInstance first({sockets.path()}, "");
   Recorder recorder(first);
   {
-    SingleInstance second(key, "");
+    SingleInstance second({sockets.path()}, "");
     EXPECT_TRUE(second.secondInstance());
   }
   ASSERT_TRUE(processEventsUntil([&] { return recorder.detected > 0; }));
@@ -72,25 +107,133 @@ TEST(SingleInstanceTest, SecondInstanceWithoutUrlSendsNothing) {
 }
 
 TEST(SingleInstanceTest, ListensForTheSameUserOnly) {
-  const QString key = uniqueKey();
-  SingleInstance first(key, "");
-  const QFileInfo socket(QDir::tempPath() + "/" + key);
+  const SocketFolder sockets;
+  SingleInstance first({sockets.path()}, "");
+  const QFileInfo socket(sockets.path());
   ASSERT_TRUE(socket.exists()) << socket.filePath().toStdString();
-  const auto permissions = socket.permissions();
-  EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                              QFileDevice::WriteOther));
+  EXPECT_EQ(modeOf(socket.filePath()) & 077, 0u);
 }
 
 TEST(SingleInstanceTest, FailedListenIsAnError) {
-  // A name with a folder that does not exist cannot be listened on.
-  EXPECT_THROW(SingleInstance("/no-such-folder-for-veltrix/" + uniqueKey(), ""), IoError);
+  const SocketFolder sockets;
+  // Folders that do not exist cannot be listened in.
+  EXPECT_THROW(SingleInstance({sockets.path("no-such-folder/guard"), sockets.path("nor-this/guard")}, ""), IoError);
+  EXPECT_THROW(SingleInstance(QStringList{}, ""), IoError);
 }
 
 TEST(SingleInstanceTest, TeardownFreesTheNameForTheNextRun) {
-  const QString key = uniqueKey();
-  { SingleInstance first(key, ""); }
-  SingleInstance next(key, "");
+  const SocketFolder sockets;
+  { SingleInstance first({sockets.path()}, ""); }
+  SingleInstance next({sockets.path()}, "");
   EXPECT_FALSE(next.secondInstance());
+}
+
+// Whatever sits at the preferred path without answering never keeps the program
+// from starting, and a second start still finds the first.
+TEST(SingleInstanceTest, AnEntryThatDoesNotAnswerNeverStopsAStart) {
+  const std::vector<std::pair<const char*, std::function<void(const QString&)>>> entries = {
+      {"socket left by a crash", [](const QString& path) { leaveStaleSocket(path); }},
+      {"plain file",
+       [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+       }},
+      {"folder with content",
+       [](const QString& path) {
+         ASSERT_TRUE(QDir().mkpath(path + "/inside"));
+       }},
+      {"dangling link", [](const QString& path) { ASSERT_TRUE(QFile::link(path + ".gone", path)); }},
+  };
+  for (const auto& [what, place] : entries) {
+    SCOPED_TRACE(what);
+    const SocketFolder sockets;
+    const QStringList paths{sockets.path("preferred"), sockets.path("fallback")};
+    place(paths.front());
+
+    SingleInstance first(paths, "");
+    EXPECT_FALSE(first.secondInstance());
+    Recorder recorder(first);
+    SingleInstance second(paths, "veltrix-app://u/x");
+    EXPECT_TRUE(second.secondInstance());
+    EXPECT_TRUE(processEventsUntil([&] { return !recorder.events.isEmpty(); }));
+  }
+}
+
+class SocketPathsTest : public ::testing::Test {
+ public:
+  std::string dataFolder() const { return (m_data.path() + "/").toStdString(); }
+  QString key() const { return SingleInstance::keyFor(dataFolder()); }
+  QString tmpPath() const { return m_data.filePath("tmp"); }
+  QString runtimeDir(mode_t mode) const {
+    const QString path = m_runtime.path();
+    ::chmod(QFile::encodeName(path).constData(), mode);
+    return path;
+  }
+
+  QTemporaryDir m_data;
+  QTemporaryDir m_runtime;
+};
+
+TEST_F(SocketPathsTest, RuntimeFolderFirstWhenItIsPrivateThenTheDataFolder) {
+  const QString fallback = tmpPath() + "/" + key();
+  struct Case {
+    const char* what;
+    std::function<QString(SocketPathsTest&)> runtime;
+    bool runtimeUsed;
+  };
+  const std::vector<Case> cases = {
+      {"owner-only runtime folder", [](SocketPathsTest& t) { return t.runtimeDir(0700); }, true},
+      {"with a trailing separator", [](SocketPathsTest& t) { return t.runtimeDir(0700) + "/"; }, true},
+      {"runtime folder others may enter", [](SocketPathsTest& t) { return t.runtimeDir(0755); }, false},
+      {"runtime folder others may write", [](SocketPathsTest& t) { return t.runtimeDir(0777); }, false},
+      {"no runtime folder", [](SocketPathsTest&) { return QString(); }, false},
+      {"a missing runtime folder", [](SocketPathsTest& t) { return t.m_runtime.filePath("gone"); }, false},
+      {"a relative runtime folder", [](SocketPathsTest&) { return QStringLiteral("run/user"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString runtime = c.runtime(*this);
+    const QStringList paths = SingleInstance::socketPathsFor(dataFolder(), runtime);
+    QStringList expected;
+    if (c.runtimeUsed) expected << m_runtime.path() + "/" + key();
+    expected << fallback;
+    EXPECT_EQ(paths, expected);
+    // Never the shared temporary folder.
+    for (const QString& path : paths) EXPECT_FALSE(path.startsWith(QDir::tempPath() + "/" + key()));
+  }
+}
+
+TEST_F(SocketPathsTest, TheDataFoldersTmpIsMadeOwnerOnly) {
+  EXPECT_FALSE(QFileInfo::exists(tmpPath()));
+  SingleInstance::socketPathsFor(dataFolder(), QString());
+  EXPECT_EQ(modeOf(tmpPath()), 0700u);
+
+  ::chmod(QFile::encodeName(tmpPath()).constData(), 0755);
+  SingleInstance::socketPathsFor(dataFolder(), QString());
+  EXPECT_EQ(modeOf(tmpPath()), 0700u);
+}
+
+// Anyone may create the key's name in the shared temporary folder; it does not
+// matter to the guard, whose socket sits in a private folder.
+TEST_F(SocketPathsTest, AFolderNamedAfterTheKeyInTheSharedTmpDoesNotStopAStart) {
+  const QString squatted = QDir::tempPath() + "/" + key();
+  ASSERT_TRUE(QDir().mkpath(squatted));
+  SingleInstance guard(SingleInstance::socketPathsFor(dataFolder(), QString()), "");
+  EXPECT_FALSE(guard.secondInstance());
+  QDir().rmdir(squatted);
+}
+
+TEST_F(SocketPathsTest, TwoStartsOnOneDataFolderMeetWhenTheFirstHadToFallBack) {
+  const QString runtime = runtimeDir(0700);
+  const QStringList paths = SingleInstance::socketPathsFor(dataFolder(), runtime);
+  ASSERT_EQ(paths.size(), 2);
+  ASSERT_TRUE(QDir().mkpath(paths.front()));  // the runtime name is taken by a folder
+
+  SingleInstance first(paths, "");
+  ASSERT_FALSE(first.secondInstance());
+  ASSERT_TRUE(QDir().rmdir(paths.front()));  // and is free again at the second start
+  SingleInstance second(SingleInstance::socketPathsFor(dataFolder(), runtime), "");
+  EXPECT_TRUE(second.secondInstance());
 }
 
 }  // namespace

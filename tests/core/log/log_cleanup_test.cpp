@@ -217,6 +217,8 @@ TEST_F(LogCleanup, RelocationNamesStrayLogsByFamilyAndTime) {
   vlog::relocateStrayLogs(m_logs.string(), m_data.string(), kStart);
   EXPECT_TRUE(fs::exists(m_logs / "node-2024-03-05T10-20-30.124.log"));
   EXPECT_TRUE(fs::exists(m_logs / "app_20240131_123456.log"));
+  // Moved into the owner-only logs folder, each file is the owner's alone.
+  EXPECT_EQ(static_cast<unsigned>(fs::status(m_logs / "app_20240131_123456.log").permissions()), 0600u);
   EXPECT_TRUE(fs::exists(m_data / "fresh.log"));
   EXPECT_FALSE(fs::exists(m_data / "node.log"));
 

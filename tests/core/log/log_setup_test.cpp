@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sys/stat.h>
 
 #include "core/log/log_outputs.h"
 #include "tests/core/log/log_capture_fixture.h"
@@ -128,4 +129,37 @@ TEST_F(LogSetupRun, ALogFileThatCannotBeOpenedIsSaidOnTheConsole) {
   ASSERT_TRUE(vlog::openLogFile(later));
   EXPECT_EQ(readAll(later), "");
   std::filesystem::remove_all(blocker.parent_path());
+}
+
+namespace {
+unsigned modeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+}  // namespace
+
+// What the user did is in the log: its folder and files are the owner's alone, also
+// where an earlier run left them open to others.
+TEST_F(LogSetupRun, TheFolderAndItsFilesAreTheOwnersAlone) {
+  const auto root = freshTempDir("vlog_setup_modes");
+  for (const bool existedOpen : {false, true}) {
+    SCOPED_TRACE(existedOpen ? "folder left open" : "new folder");
+    const auto dir = root / (existedOpen ? "open" : "new") / "logs";
+    if (existedOpen) {
+      std::filesystem::create_directories(dir);
+      ::chmod(dir.c_str(), 0755);
+    }
+    const auto path = vlog::setupLogging(dir.string() + "/", "INFO");
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(modeOf(dir), 0700u);
+    EXPECT_EQ(modeOf(path), 0600u);
+  }
+
+  const auto earlier = root / "earlier.log";
+  { std::ofstream(earlier) << "a line of an earlier run\n"; }
+  ::chmod(earlier.c_str(), 0644);
+  ASSERT_TRUE(vlog::openLogFile(earlier.string()));
+  EXPECT_EQ(modeOf(earlier), 0600u);
+  vlog::closeLogFile();
+  std::filesystem::remove_all(root);
 }

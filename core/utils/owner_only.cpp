@@ -1,0 +1,41 @@
+#include "core/utils/owner_only.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kGroupAndOtherBits = S_IRWXG | S_IRWXO;
+
+std::string withoutTrailingSeparators(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+bool isOwnerOnlyFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & kGroupAndOtherBits) == 0;
+}
+
+bool makeOwnerOnlyFolder(const std::string& folder) {
+  const std::string path = withoutTrailingSeparators(folder);
+  if (path.empty()) return false;
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);  // a failure shows in mkdir
+  if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) return false;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  if ((st.st_mode & kGroupAndOtherBits) == 0) return true;
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) != 0 || S_ISLNK(link.st_mode)) return false;
+  return ::chmod(path.c_str(), S_IRWXU) == 0;
+}
+
+bool restrictFileToOwner(const std::string& path) { return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0; }

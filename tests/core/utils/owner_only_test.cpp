@@ -1,0 +1,88 @@
+// Owner-only folders: created closed, closed when found open, and never a link's
+// target changed (a link to /tmp must not close /tmp).
+#include "core/utils/owner_only.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned modeOf(const fs::path& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+class OwnerOnly : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_root = fs::temp_directory_path() / ("owner_only_test_" + std::to_string(::getpid()));
+    fs::remove_all(m_root);
+    fs::create_directories(m_root);
+  }
+  void TearDown() override { fs::remove_all(m_root); }
+  fs::path m_root;
+};
+
+TEST_F(OwnerOnly, FoldersEndClosedToEveryoneElse) {
+  const struct {
+    const char* what;
+    std::function<fs::path(const fs::path&)> prepare;
+    bool closed;
+  } cases[] = {
+      {"a new folder with missing parents", [](const fs::path& r) { return r / "a" / "b" / "logs"; }, true},
+      {"a trailing separator",
+       [](const fs::path& r) { return fs::path((r / "slash").string() + "/"); }, true},
+      {"a folder left open",
+       [](const fs::path& r) {
+         fs::create_directories(r / "open");
+         ::chmod((r / "open").c_str(), 0775);
+         return r / "open";
+       },
+       true},
+      {"a file in its place",
+       [](const fs::path& r) {
+         std::ofstream(r / "file") << "x";
+         return r / "file";
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path path = c.prepare(m_root);
+    EXPECT_EQ(makeOwnerOnlyFolder(path.string()), c.closed);
+    EXPECT_EQ(isOwnerOnlyFolder(path.string()), c.closed);
+    if (c.closed) EXPECT_EQ(modeOf(path), 0700u);
+  }
+  EXPECT_FALSE(makeOwnerOnlyFolder(""));
+}
+
+TEST_F(OwnerOnly, ALinkIsFollowedButItsOpenTargetIsLeftAlone) {
+  fs::create_directories(m_root / "shared");
+  ::chmod((m_root / "shared").c_str(), 01777);
+  fs::create_directory_symlink(m_root / "shared", m_root / "tmp");
+  EXPECT_FALSE(makeOwnerOnlyFolder((m_root / "tmp").string()));
+  EXPECT_EQ(modeOf(m_root / "shared"), 01777u);
+
+  fs::create_directories(m_root / "private");
+  ::chmod((m_root / "private").c_str(), 0700);
+  fs::create_directory_symlink(m_root / "private", m_root / "link");
+  EXPECT_TRUE(makeOwnerOnlyFolder((m_root / "link").string()));
+}
+
+TEST_F(OwnerOnly, FilesAreClosedToEveryoneElse) {
+  const fs::path file = m_root / "app.log";
+  std::ofstream(file) << "a line";
+  ::chmod(file.c_str(), 0644);
+  EXPECT_TRUE(restrictFileToOwner(file.string()));
+  EXPECT_EQ(modeOf(file), 0600u);
+  EXPECT_FALSE(restrictFileToOwner((m_root / "gone.log").string()));
+}
+
+}  // namespace

@@ -76,6 +76,7 @@ void setUpTlsTrustOnFirstUse() {
     certificates.append(QSslConfiguration::systemCaCertificates());
     configuration.setCaCertificates(certificates);
     QSslConfiguration::setDefaultConfiguration(configuration);
+    kLog.info("TLS trust built", {{"certificates", certificates.size()}});
   });
 }
 

@@ -122,6 +122,9 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   EXPECT_TRUE(log.contains("version=")) << log.toStdString();
   EXPECT_FALSE(log.contains(" WRN ")) << log.toStdString();
   EXPECT_FALSE(log.contains(" ERR ")) << log.toStdString();
+  // A run without a TLS connection never reads the system's CA store, and its exit does
+  // not wait for that.
+  EXPECT_FALSE(log.contains("TLS trust built")) << log.toStdString();
 }
 
 TEST(Program, TerminationSignalRunsTheNormalShutDown) {

@@ -117,14 +117,6 @@ std::string describeGrowth(const Growth& g) {
   return text;
 }
 
-bool growthVerdict(const std::string& target, double smallN, double smallTime, double largeN, double largeTime,
-                   double yardstick) {
-  const Growth g = judgeGrowth(smallN, smallTime, largeN, largeTime, yardstick);
-  char sizes[64];
-  std::snprintf(sizes, sizeof sizes, "%.0f to %.0f items: ", smallN, largeN);
-  return verdict(target, g.met, sizes + describeGrowth(g));
-}
-
 int runWithVerdicts(int argc, char** argv, const std::function<void()>& verdicts) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

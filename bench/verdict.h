@@ -68,10 +68,6 @@ Growth judgeGrowth(double smallN, double smallTime, double largeN, double largeT
 // "10.8x over 10x the items (linear 10.0x, n log n 12.5x, quadratic 100x; at most 31.6x)".
 std::string describeGrowth(const Growth& growth);
 
-// The verdict line of judgeGrowth.
-bool growthVerdict(const std::string& target, double smallN, double smallTime, double largeN, double largeTime,
-                   double yardstick = 1);
-
 // The main of a benchmark: runs the registered Google benchmarks (their numbers, for a
 // reader), then `verdicts`, which measures in interleaved rounds and prints the verdict lines.
 int runWithVerdicts(int argc, char** argv, const std::function<void()>& verdicts);

@@ -26,6 +26,7 @@
 #include "core/utils/text_patterns.h"
 #include "core/utils/uint256.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/components/tls_trust.h"
 #include "core/json/json_tree.h"
 #include "services/global/html_text.h"
 #include "services/global/log_files.h"
@@ -130,7 +131,7 @@ bool isReachableUrl(const QString& text, std::chrono::milliseconds timeout) {
   const QDeadlineTimer deadline(timeout);
   QUrl url(text, QUrl::StrictMode);
   // A client of its own: no proxy, certificates verified, redirects followed here.
-  QNetworkAccessManager client;
+  veltrixq::TlsTrustingNetworkAccessManager client;
   client.setProxy(QNetworkProxy::NoProxy);
   client.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
   constexpr int kMaxRedirects = 5;

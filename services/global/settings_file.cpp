@@ -51,7 +51,9 @@ bool mustEncode(const QByteArray& bytes, qsizetype i) {
   const auto c = static_cast<unsigned char>(bytes[i]);
   if (c < 0x20 || c == 0x7f || c == '%' || c == '/' || c == '\\') return true;
   if (c != '.') return false;
-  if (i == bytes.size() - kLockSuffix.size() && bytes.endsWith(kLockSuffix)) return true;
+  // Letter case too, for file systems that ignore it.
+  const qsizetype lockDot = bytes.size() - kLockSuffix.size();
+  if (i == lockDot && bytes.last(kLockSuffix.size()).compare(kLockSuffix, Qt::CaseInsensitive) == 0) return true;
   return i == 0 || bytes[i - 1] == '.' || (i + 1 < bytes.size() && bytes[i + 1] == '.');
 }
 

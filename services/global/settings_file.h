@@ -20,7 +20,7 @@ namespace global {
 // characters, a leading "." and every dot of a run of dots are percent-encoded (UTF-8
 // bytes, upper-case hex). The application settings' names are reserved: "global" (in
 // any letter case) has its first letter encoded, and the dot of a closing ".lock"
-// (the settings' lock files) is encoded. A result of more than 200 bytes is cut,
+// (the settings' lock files; in any letter case) is encoded. A result of more than 200 bytes is cut,
 // without cutting an escape or a character, and ends with "%~" and a hash of the
 // whole name, so two long names that share their start keep files of their own
 // ("%~" is never part of an escape). An empty name gives "%00".

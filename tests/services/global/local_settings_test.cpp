@@ -108,6 +108,8 @@ TEST_F(LocalSettingsTest, ProfileNamesNeverEscapeTheFolder) {
       {"Global", "%47lobal"},
       {"global.lock", "global%2Elock"},
       {"Ann.lock", "Ann%2Elock"},
+      {"Ann.LOCK", "Ann%2ELOCK"},
+      {".lock", "%2Elock"},
       {"global2", "global2"},
       {"a.locks", "a.locks"},
       {"%67lobal", "%2567lobal"},

@@ -40,6 +40,8 @@ bool spinUntil(Done done, std::chrono::milliseconds limit) {
 }
 
 TEST(SignalReceivers, ClearingWaitsForACallbackThatIsStillPosting) {
+  g_held = false;
+  g_release = false;
   Receiver receiver;
   setSignalReceivers(&receiver, nullptr);
   setSignalPostProbe(holdPost);
@@ -64,6 +66,7 @@ TEST(SignalReceivers, ClearingWaitsForACallbackThatIsStillPosting) {
   onBackendSignal(R"({"type":"late"})");
   runEventsFor(20);
   EXPECT_EQ(receiver.texts, (std::vector<std::string>{R"({"type":"x"})"}));
+  clearSignalReceivers();
 }
 
 }  // namespace

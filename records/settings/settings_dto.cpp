@@ -1,6 +1,8 @@
 #include "records/settings/settings_dto.h"
 
 #include <nlohmann/json.hpp>
+
+#include <limits>
 #include <utility>
 
 #include "core/utils/timestamp.h"
@@ -82,11 +84,18 @@ void readText(const ordered_json& object, const char* key, std::string& field) {
   if (const ordered_json* value = member(object, key); value && value->is_string()) field = value->get<std::string>();
 }
 
-// JSON integers only: a float such as 2.5 is another kind.
+// JSON integers of the 64-bit range only: a float such as 2.5 is another kind, and so
+// is an unsigned value above INT64_MAX (it would read as a negative number).
 bool readInteger(const ordered_json& object, const char* key, std::int64_t& field) {
   const ordered_json* value = member(object, key);
   if (!value || !value->is_number_integer()) return false;
-  field = value->is_number_unsigned() ? static_cast<std::int64_t>(value->get<std::uint64_t>()) : value->get<std::int64_t>();
+  if (value->is_number_unsigned()) {
+    const auto wide = value->get<std::uint64_t>();
+    if (wide > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+    field = static_cast<std::int64_t>(wide);
+  } else {
+    field = value->get<std::int64_t>();
+  }
   return true;
 }
 

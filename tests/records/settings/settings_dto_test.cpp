@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "records/settings/settings_dto.h"
 
 namespace {
@@ -63,6 +65,24 @@ TEST(SettingsDto, MembersOfTheWrongKindKeepTheirDefaults) {
   EXPECT_FALSE(dto.favoriteGifs.has_value());
   EXPECT_EQ(dto.mnemonic, "secret words");
   EXPECT_EQ(dto.lastTokensUpdate, 1714557600);
+}
+
+// An unsigned JSON integer beyond the 64-bit signed range is no 64-bit value: the
+// field keeps its default instead of turning negative.
+TEST(SettingsDto, IntegersBeyondTheSignedRangeKeepTheDefault) {
+  const struct {
+    const char* value;
+    std::int64_t read;
+  } cases[] = {{"9223372036854775807", 9223372036854775807}, {"9223372036854775808", 0},
+               {"18446744073709551615", 0}, {"-9223372036854775808", INT64_MIN}};
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"latest-derived-path":)") + c.value + R"(,"appearance":)" + c.value +
+                             R"(,"current-user-status":{"clock":)" + c.value + "}}";
+    const SettingsDto dto = toSettingsDto(std::string_view(text));
+    EXPECT_EQ(dto.latestDerivedPath, c.read) << c.value;
+    EXPECT_EQ(dto.appearance, c.read) << c.value;
+    EXPECT_EQ(dto.currentUserStatus.clock, c.read) << c.value;
+  }
 }
 
 TEST(SettingsDto, ChangeEntriesCarryTheirValueOfAnyKind) {

@@ -189,17 +189,30 @@ TEST_F(SignalIntakeTest, NothingIsPostedWithoutAReceiver) {
 }
 
 TEST_F(SignalIntakeTest, ReceiverDeletedRightAfterClearingWhileSignalsStreamIn) {
+  listenAll();
   for (int round = 0; round < 20; ++round) {
     auto* manager = new SignalsManager(events);
     setSignalReceivers(manager, nullptr);
     for (int i = 0; i < 50; ++i) fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");
     QThread::usleep(200);
     clearSignalReceivers();
+    EXPECT_EQ(backendSignalReceiver(), nullptr);
     delete manager;  // queued calls still pending for it are dropped with it
     QCoreApplication::processEvents();
   }
   ASSERT_TRUE(fake_backend::waitForSignals());
   QCoreApplication::processEvents();
+  // Nothing reached the bus: what was queued went with its manager, and nothing was
+  // posted after clearing.
+  EXPECT_TRUE(emitted.empty()) << emitted.size();
+
+  // The same stream reaches a manager that stays, so the silence above is not the
+  // intake's doing.
+  SignalsManager kept(events);
+  setSignalReceivers(&kept, nullptr);
+  fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  EXPECT_TRUE(runEventsUntil([&] { return emitted.size() == 1; }));
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ class ExtendedKey {
   const Bytes& compressedPublicKey() const { return m_publicKey; }
   Bytes publicKey() const;  // 65 bytes, uncompressed
   const std::array<std::uint8_t, 32>& chainCode() const { return m_chainCode; }
+  std::uint8_t depth() const { return m_depth; }
+  std::uint32_t childNumber() const { return m_childNumber; }
   std::string xpub() const;
 
  private:

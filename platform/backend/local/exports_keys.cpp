@@ -1,11 +1,10 @@
 // The key exports of libveltrix: the public-key forms and the visual identity of a
 // chat key (alias, emoji hash, colour id), all derived deterministically from the
 // key itself by the key kit.
-#include <cstdlib>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/curve.h"
 #include "platform/keykit/key_texts.h"
@@ -16,29 +15,20 @@ namespace {
 using nlohmann::ordered_json;
 using keykit::Bytes;
 
-char* give(const std::string& text) {
-  char* out = static_cast<char*>(std::malloc(text.size() + 1));
-  if (out) std::memcpy(out, text.c_str(), text.size() + 1);
-  return out;
-}
+using local_backend::envelopeErrorReply;
+using local_backend::envelopeReply;
+using local_backend::giveText;
+std::string failure(const std::string& message) { return local_backend::statusReply(message); }
 
-std::string failure(const std::string& message) { return ordered_json{{"error", message}}.dump(); }
 
-std::string envelope(const ordered_json& result) {
-  return ordered_json{{"jsonrpc", "2.0"}, {"id", 0}, {"result", result}}.dump();
-}
-std::string envelopeError(const std::string& message) {
-  return ordered_json{{"jsonrpc", "2.0"}, {"id", 0}, {"error", {{"code", -32000}, {"message", message}}}}.dump();
-}
-
-std::string text(const char* value) { return value ? std::string(value) : std::string(); }
+using local_backend::argText;
 
 template <class Body>
 char* answered(Body&& body) {
   try {
-    return give(body());
+    return giveText(body());
   } catch (const std::exception& error) {
-    return give(failure(error.what()));
+    return giveText(failure(error.what()));
   }
 }
 
@@ -48,7 +38,7 @@ extern "C" {
 
 char* CompressPublicKey(char* publicKey) {
   return answered([&] {
-    const auto point = keykit::pointFromText(text(publicKey));
+    const auto point = keykit::pointFromText(argText(publicKey));
     if (!point) return failure("invalid public key");
     return "0x" + keykit::toHex(*keykit::reserialise(*point, true));
   });
@@ -56,7 +46,7 @@ char* CompressPublicKey(char* publicKey) {
 
 char* DecompressPublicKey(char* publicKey) {
   return answered([&] {
-    const auto key = keykit::pointFromText(text(publicKey));
+    const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return failure("invalid public key");
     return keykit::publicKeyText(*key);
   });
@@ -66,8 +56,8 @@ char* DecompressPublicKey(char* publicKey) {
 // multicodec prefix and the compressed key.
 char* MultiformatSerializePublicKey(char* key, char* outBase) {
   return answered([&] {
-    const std::string input = text(key);
-    if (text(outBase) != "z") return failure("unsupported base");
+    const std::string input = argText(key);
+    if (argText(outBase) != "z") return failure("unsupported base");
     if (!input.starts_with("0xe701")) return failure("unsupported key type");
     const auto point = keykit::pointFromText("0x" + input.substr(6));
     if (!point) return failure("invalid public key");
@@ -78,8 +68,8 @@ char* MultiformatSerializePublicKey(char* key, char* outBase) {
 // A compressed chat key back to "fe70104" + the 128 hex digits of the point.
 char* MultiformatDeserializePublicKey(char* key, char* outBase) {
   return answered([&] {
-    const std::string input = text(key);
-    if (text(outBase) != "f") return failure("unsupported base");
+    const std::string input = argText(key);
+    if (argText(outBase) != "f") return failure("unsupported base");
     if (!input.starts_with("z")) return failure("unsupported multibase");
     const auto point = keykit::pointFromChatKey(input);
     if (!point) return failure("invalid chat key");
@@ -89,7 +79,7 @@ char* MultiformatDeserializePublicKey(char* key, char* outBase) {
 
 char* GenerateAlias(char* publicKey) {
   return answered([&] {
-    const auto key = keykit::pointFromText(text(publicKey));
+    const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return failure("invalid public key");
     return keykit::aliasOf(*key);
   });
@@ -97,23 +87,23 @@ char* GenerateAlias(char* publicKey) {
 
 char* IsAlias(char* value) {
   return answered([&] {
-    return envelope(keykit::isAlias(text(value)));
+    return envelopeReply(keykit::isAlias(argText(value)));
   });
 }
 
 char* EmojiHash(char* publicKey) {
   return answered([&] {
-    const auto key = keykit::pointFromText(text(publicKey));
-    if (!key) return envelopeError("invalid public key");
-    return envelope(keykit::emojiHashOf(*key));
+    const auto key = keykit::pointFromText(argText(publicKey));
+    if (!key) return envelopeErrorReply("invalid public key");
+    return envelopeReply(keykit::emojiHashOf(*key));
   });
 }
 
 char* ColorID(char* publicKey) {
   return answered([&] {
-    const auto key = keykit::pointFromText(text(publicKey));
-    if (!key) return envelopeError("invalid public key");
-    return envelope(keykit::colorIdOf(*key));
+    const auto key = keykit::pointFromText(argText(publicKey));
+    if (!key) return envelopeErrorReply("invalid public key");
+    return envelopeReply(keykit::colorIdOf(*key));
   });
 }
 

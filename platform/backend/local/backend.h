@@ -77,7 +77,8 @@ class Backend {
   void postLogin(std::uint64_t generation, const nlohmann::ordered_json& event);
   nlohmann::ordered_json loginEvent();
   void failLogin(const std::string& error);
-  void loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek);
+  void loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,
+                std::uint64_t generation);
   void createJob(nlohmann::ordered_json request, bool restore);
   // Re-seals a stored profile under a new password once the old one was checked;
   // the empty text on success, else the error.

@@ -147,13 +147,15 @@ std::string Backend::loginAccount(const char* requestText) {
   const ordered_json request = parseRequest(requestText);
   if (request.is_null()) return statusReply("invalid request");
   m_worker.post([this, keyUid = textMember(request, "keyUid"), password = textMember(request, "password"),
-                 mnemonic = textMember(request, "mnemonic"), dek = textMember(request, "dek")]() mutable {
-    loginJob(std::move(keyUid), std::move(password), std::move(mnemonic), std::move(dek));
+                 mnemonic = textMember(request, "mnemonic"), dek = textMember(request, "dek"),
+                 generation = m_generation.load()]() mutable {
+    loginJob(std::move(keyUid), std::move(password), std::move(mnemonic), std::move(dek), generation);
   });
   return statusReply("");
 }
 
-void Backend::loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek) {
+void Backend::loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,
+                       std::uint64_t requested) {
   try {
     std::optional<SealedProfile> sealed;
     std::optional<ordered_json> account;
@@ -193,6 +195,11 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
     ordered_json event;
     {
       std::lock_guard lock(m_store);
+      // A logout that came after the request ends the login before it opens anything.
+      if (m_generation.load() != requested) {
+        keykit::wipe(sessionPassword);
+        return;
+      }
       generation = openProfile(keyUid, std::move(*account), std::move(unlocked), std::move(sessionPassword));
       event = loginEvent();
     }

@@ -192,6 +192,18 @@ TEST_F(AccountsTest, LoginRefusesAWrongPasswordAndOpensTheProfileWithTheRightOne
   EXPECT_EQ(login("0x" + std::string(64, '9'), "right-password"), json::parse(R"({"error":"account not found"})"));
   EXPECT_EQ(call(LoginAccount, "not json"), R"({"error":"invalid request"})");
 
+  // A logout right after the request ends that login: nothing opens, no signal comes.
+  const json request = {{"password", hashed("right-password")}, {"keyUid", keyUid}};
+  EXPECT_EQ(call(LoginAccount, request.dump()), R"({"error":""})");
+  take(Logout());
+  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
+  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  {
+    std::lock_guard lock(g_mutex);
+    EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
+  }
+
   const json event = login(keyUid, "right-password");
   ASSERT_EQ(event["error"], "");
   EXPECT_EQ(event["account"], created["account"]);
@@ -349,6 +361,121 @@ TEST_F(AccountsTest, DeleteRemovesTheProfileAndItsFilesAndRefusesForeignPaths) {
   EXPECT_FALSE(fs::exists(m_dir / "data" / "standin" / (keyUid + ".sqlite")));
   EXPECT_EQ(initialize()["accounts"], json::array());
   EXPECT_EQ(login(keyUid, "delete-me"), json::parse(R"({"error":"account not found"})"));
+}
+
+TEST_F(AccountsTest, LoggedInProfileMethodsAnswerOnTheMainRoadAndRefuseBadInput) {
+  initialize();
+  const json created = create("pw", "Ann");
+  ASSERT_EQ(created["error"], "");
+  const std::string keyUid = created["account"]["key-uid"];
+  const json watched = {{"address", "0xABCDEFabcdefABCDEFabcdefABCDEFabcdefABCD"}, {"key-uid", ""}, {"wallet", false},
+                        {"chat", false}, {"type", "watch"}, {"path", ""}, {"public-key", ""}, {"name", "Watched"},
+                        {"emoji", ""}, {"colorId", "sky"}, {"hidden", false}};
+  const auto with = [](json account, const char* key, const std::string& value) {
+    account[key] = value;
+    return account;
+  };
+  struct Case {
+    std::string method;
+    json params;
+    json result;  // null with a code below: that error
+    int code = 0;
+  } cases[] = {
+      {"settings_messagesBackupEnabled", json::array(), false},
+      {"settings_thirdpartyServicesEnabled", json::array(), false},
+      {"settings_notificationsGetExMuteAllMessages", {"0xchat"}, false},
+      {"settings_notificationsGetExPersonalMentions", {"0xchat"}, "SendAlerts"},
+      {"settings_notificationsGetExGlobalMentions", {"0xchat"}, "SendAlerts"},
+      {"settings_notificationsGetExOtherMessages", {"0xchat"}, "TurnOff"},
+      {"zephelext_enableInstallationAndPair", {{{"installationId", "abc"}}}, nullptr},
+      {"zephelext_enableInstallationAndPair", {"abc"}, nullptr, -32602},
+      {"accounts_addAccount", {hashed("wrong"), watched}, nullptr, -32000},
+      {"accounts_addAccount", {hashed("pw"), watched}, nullptr},
+      {"accounts_addAccount", {"", watched}, nullptr, -32000},  // a duplicate
+      {"accounts_addAccount", {"", "not an account"}, nullptr, -32602},
+      {"wallet_addressDetails", {{{"address", "0xabcdefabcdefabcdefabcdefabcdefabcdefabcd"}, {"chainIds", {1}},
+                                  {"timeoutInMilliseconds", 3000}}},
+       {{"address", "0xabcdefabcdefabcdefabcdefabcdefabcdefabcd"}, {"public-key", ""}, {"path", ""},
+        {"hasActivity", false}, {"alreadyCreated", true}}},
+      {"accounts_updateAccount", {with(watched, "name", "Renamed")}, nullptr},
+      {"accounts_updateAccount", {with(watched, "address", "0x" + std::string(40, '1'))}, nullptr, -32000},
+      {"accounts_deleteKeypair", {keyUid, hashed("pw")}, nullptr, -32000},  // the profile's own
+      {"accounts_deleteKeypair", {"0x" + std::string(64, '7'), ""}, nullptr, -32000},
+      {"accounts_verifyPassword", {42}, nullptr, -32602},
+  };
+  for (const auto& c : cases) {
+    const json reply = rpc(c.method, c.params);
+    if (c.code) {
+      EXPECT_EQ(reply["error"]["code"], c.code) << c.method << " " << c.params.dump() << " " << reply.dump();
+    } else {
+      EXPECT_EQ(reply["result"], c.result) << c.method << " " << reply.dump();
+      EXPECT_FALSE(reply.contains("error")) << c.method;
+    }
+  }
+  take(Logout());
+  EXPECT_EQ(rpc("accounts_verifyPassword", {hashed("pw")})["error"]["message"], "not logged in");
+  EXPECT_EQ(rpc("zephelext_startMessenger")["error"]["message"], "not logged in");
+}
+
+TEST_F(AccountsTest, TheProfileKeypairMovesToTheCardAndBack) {
+  initialize();
+  json request = creation("pw");
+  request["mnemonic"] = kAbout;
+  EXPECT_EQ(call(RestoreAccountAndLogin, request.dump()), R"({"error":""})");
+  const json account = nextLogin()["account"];
+  const std::string keyUid = account["key-uid"];
+  const std::string cardPassword = "0x04" + std::string(128, 'c');  // the card's encryption key stands in for it
+
+  auto toCard = [&](const std::string& password, const std::string& card) {
+    std::string a = account.dump(), settings = "{}", uid = card, current = hashed(password), next = cardPassword;
+    return take(ConvertToQuilletAccount(a.data(), settings.data(), uid.data(), current.data(), next.data()));
+  };
+  EXPECT_EQ(toCard("wrong", "0123"), R"({"error":"invalid password"})");
+  EXPECT_EQ(toCard("pw", ""), R"({"error":"provided quilletUid must not be empty"})");
+  EXPECT_EQ(toCard("pw", "0123"), R"({"error":""})");
+  EXPECT_EQ(json::parse(take(GetActiveAccount()))["quillet-pairing"], "0123");
+  take(Logout());
+  EXPECT_EQ(login(keyUid, "pw")["error"], "incorrect password provided");
+  const json byCard = [&] {
+    EXPECT_EQ(call(LoginAccount, json{{"keyUid", keyUid}, {"password", cardPassword}}.dump()), R"({"error":""})");
+    return nextLogin();
+  }();
+  ASSERT_EQ(byCard["error"], "");
+  EXPECT_EQ(byCard["account"]["quillet-pairing"], "0123");
+
+  auto toRegular = [&](const std::string& phrase, const std::string& current) {
+    std::string m = phrase, c = current, n = hashed("new-pw");
+    return take(ConvertToRegularAccount(m.data(), c.data(), n.data()));
+  };
+  EXPECT_EQ(toRegular("zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong", cardPassword), R"({"error":"account not found"})");
+  EXPECT_EQ(toRegular(kAbout, hashed("pw")), R"({"error":"invalid password"})");
+  EXPECT_EQ(toRegular(kAbout, cardPassword), R"({"error":""})");
+  take(Logout());
+  const json regular = login(keyUid, "new-pw");
+  ASSERT_EQ(regular["error"], "");
+  EXPECT_EQ(regular["account"]["quillet-pairing"], "");
+}
+
+TEST_F(AccountsTest, ALocalBackupRestoresPreferencesButNotTheIdentity) {
+  initialize();
+  ASSERT_EQ(create("pw")["error"], "");
+  const json before = rpc("settings_getSettings")["result"];
+  const fs::path file = m_dir / "backup.json";
+  std::ofstream(file) << json{{"settings", {{"currency", "chf"}, {"public-key", "0x04" + std::string(128, '1')},
+                                            {"unknown-key", 1}}}}.dump();
+  std::ofstream(m_dir / "garbage.json") << "[1,2";
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", file.string()}}.dump()), R"({"error":""})");
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", (m_dir / "garbage.json").string()}}.dump()),
+            R"({"error":"not a backup file"})");
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", (m_dir / "none.json").string()}}.dump()),
+            R"({"error":"cannot read the backup file"})");
+  const json after = rpc("settings_getSettings")["result"];
+  EXPECT_EQ(after["currency"], "chf");
+  EXPECT_EQ(after["public-key"], before["public-key"]);
+  EXPECT_FALSE(after.contains("unknown-key"));
+  std::string pairing = "not a pairing string", config = "{}";
+  EXPECT_EQ(take(InputConnectionStringForBootstrapping(pairing.data(), config.data())),
+            R"({"error":"invalid connection string"})");
 }
 
 // The second half of the restart test, run in a fresh process on the folder the

@@ -175,9 +175,8 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
     } else if (!mnemonic.empty()) {
       // The recovery phrase of the profile's keypair (a card that was lost).
       auto ring = keykit::KeyRing::fromPhrase(mnemonic);
+      // The stored secrets stay sealed: a card profile's are not the phrase's own.
       if (!ring || ring->keyUid() != keyUid) throw LoginFailure("the recovery phrase does not belong to this profile");
-      unlocked = std::make_unique<UnlockedSecrets>();
-      unlocked->seed = ring->seed();
     } else {
       auto key = ProfileSecrets::checkPassword(*sealed, password);
       if (!key) throw LoginFailure(kWrongPassword);
@@ -253,6 +252,12 @@ std::string Backend::exportProfileDek(const char* requestText) {
   {
     std::lock_guard lock(m_store);
     if (!m_secrets) return answer("", "application not initialized");
+    // The logged-in profile with its own password answers from memory, without a KDF run.
+    if (m_active && m_active->keyUid() == keyUid && m_unlocked && !m_unlocked->seed.empty() &&
+        !m_sessionPassword.empty() && password == m_sessionPassword) {
+      keykit::wipe(password);
+      return answer(ProfileSecrets::dekOf(m_unlocked->seed), "");
+    }
     sealed = secrets().get(keyUid);
   }
   if (!sealed) return answer("", "account not found");

@@ -140,8 +140,11 @@ TEST(SimulatedCard, APresentCardLogsInWithItsPinAndExportsThePhrasesKeys) {
   EXPECT_EQ(wrong["error"], json::parse(R"({"code":-32000,"message":"wrong pin"})"));
   EXPECT_EQ(wrong["result"], nullptr);
   {
-    std::lock_guard lock(g_mutex);
-    EXPECT_EQ(g_signals.back()["event"]["quilletStatus"]["remainingAttemptsPIN"], 2);
+    // The card reports the count from its own thread, possibly after the reply.
+    std::unique_lock lock(g_mutex);
+    EXPECT_TRUE(g_arrived.wait_for(lock, std::chrono::seconds(10), [] {
+      return !g_signals.empty() && g_signals.back()["event"]["quilletStatus"]["remainingAttemptsPIN"] == 2;
+    })) << g_signals.back().dump();
     EXPECT_EQ(g_signals.back()["event"]["quilletInfo"]["instanceUID"], "0123456789abcdef0123456789abcdef");
   }
 

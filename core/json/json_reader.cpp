@@ -92,7 +92,6 @@ const char* plainRun(const char* p, const char* end) {
   }
 }
 
-
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;

@@ -33,13 +33,16 @@ void appendDecimal(std::string& out, T value) {
   out.append(buffer, result.ptr);
 }
 
+// The most digits the reader takes before the decimal point (an unsigned 64-bit
+// integer part), and the largest exponent it takes for a float field.
+constexpr std::size_t kReadableIntegerDigits = 19;
+constexpr int kReadableExponent = 22;
+
 // Float fields are read with exponents up to 22. A shortest form with a larger
 // exponent ("1.5e+30") is written with its point moved right until the exponent is
 // 22 ("150000000e22"), the same digits and so the same double, as long as the
 // digits before the point fit the reader's integer part (at most 19 of them).
 bool appendWithReadableExponent(std::string& out, std::string_view text) {
-  constexpr int kReadableExponent = 22;
-  constexpr int kIntegerDigits = 19;
   const std::size_t e = text.find('e');
   if (e == std::string_view::npos) return false;
   int exponent = 0;
@@ -47,7 +50,7 @@ bool appendWithReadableExponent(std::string& out, std::string_view text) {
   if (*start == '+') ++start;
   std::from_chars(start, text.data() + text.size(), exponent);
   const int shift = exponent - kReadableExponent;
-  if (shift <= 0 || shift + 1 > kIntegerDigits) return false;
+  if (shift <= 0 || static_cast<std::size_t>(shift) + 1 > kReadableIntegerDigits) return false;
   std::string_view mantissa = text.substr(0, e);
   if (mantissa.front() == '-') {
     out.push_back('-');
@@ -155,8 +158,8 @@ void JsonWriter::number(double value) {
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   // The reader takes at most an unsigned 64-bit integer part: a longer one
   // (-18446744073709551616) is written with an exponent instead.
-  constexpr std::size_t kIntegerDigits = 19;
-  if (text.find_first_of(".e") == std::string_view::npos && text.size() - (value < 0 ? 1 : 0) > kIntegerDigits) {
+  if (text.find_first_of(".e") == std::string_view::npos &&
+      text.size() - (value < 0 ? 1 : 0) > kReadableIntegerDigits) {
     result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
     text = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
   }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/json/json_tree.h"
 #include "core/utils/timestamp.h"
 
 namespace records::settings {
@@ -128,7 +129,7 @@ SettingsDto toSettingsDto(const ordered_json& node) {
     if (const ordered_json* value = member(node, key); value && value->is_boolean()) settings.*field = value->get<bool>();
   for (const auto& [key, field] : kIntegers) readInteger(node, key, settings.*field);
   for (const auto& [key, field] : kRawValues)
-    if (const ordered_json* value = member(node, key)) settings.*field = value->dump();
+    if (const ordered_json* value = member(node, key)) settings.*field = records::dumpText(*value);
 
   if (const ordered_json* value = member(node, "usernames"); value && value->is_array()) {
     for (const ordered_json& element : *value)
@@ -148,13 +149,20 @@ SettingsDto toSettingsDto(const ordered_json& node) {
 }
 
 SettingsDto toSettingsDto(std::string_view jsonText) {
-  return toSettingsDto(ordered_json::parse(jsonText, nullptr, false));
+  // A text that does not read gives the defaults, as an object without members.
+  ordered_json node;
+  try {
+    node = records::treeFromText(jsonText);
+  } catch (const records::ReaderError&) {
+    return toSettingsDto(ordered_json());
+  }
+  return toSettingsDto(node);
 }
 
 SettingsFieldDto toSettingsFieldDto(const ordered_json& node) {
   SettingsFieldDto field;
   readText(node, "name", field.name);
-  if (const ordered_json* value = member(node, "value")) field.value = value->dump();
+  if (const ordered_json* value = member(node, "value")) field.value = records::dumpText(*value);
   return field;
 }
 

@@ -111,3 +111,28 @@ TEST(SettingsDto, MoveAssignmentCarriesTheCachedValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outside text that is not well-formed UTF-8 loses only the bad characters: the rest
+// of the record loads, and raw values come out as text that holds U+FFFD instead.
+TEST(SettingsDto, IllFormedTextLoadsWithReplacementCharacters) {
+  const std::string r = "\xEF\xBF\xBD";
+  const SettingsDto dto = toSettingsDto(std::string_view(
+      "{\"public-key\":\"0x04\\udc00\",\"name\":\"A\xff" "B\",\"display-name\":\"\\ud800\\u0041\","
+      "\"node-config\":{\"k\":\"\\udfff\",\"\xC3\":1},\"key-uid\":\"0xabc\"}"));
+  EXPECT_EQ(dto.publicKey, "0x04" + r);
+  EXPECT_EQ(dto.name, "A" + r + "B");
+  EXPECT_EQ(dto.displayName, r + "A");
+  EXPECT_EQ(dto.keyUid, "0xabc");
+  EXPECT_EQ(dto.nodeConfig, "{\"k\":\"" + r + "\",\"" + r + "\":1}");
+
+  // A tree from elsewhere may hold ill-formed bytes; its raw values are still text.
+  ordered_json node = {{"name", "Bob"}, {"gifs/recent-gifs", {{"title", "x\xff"}}}};
+  const SettingsDto fromTree = toSettingsDto(node);
+  EXPECT_EQ(fromTree.name, "Bob");
+  EXPECT_EQ(fromTree.recentGifs, "{\"title\":\"x" + r + "\"}");
+  EXPECT_EQ(records::settings::toSettingsFieldDto({{"name", "n"}, {"value", "\xC3"}}).value, "\"" + r + "\"");
+}
+
+}  // namespace

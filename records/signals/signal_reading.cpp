@@ -85,39 +85,7 @@ void requireKeys(std::string_view objectText, const std::string_view* keys, std:
     if (!present[i]) failKeyNotFound(keys[i]);
 }
 
-namespace {
-
-// Whether line and column (from 1, counted as the reader counts them: a line break
-// is LF, CRLF or a lone CR; columns are bytes) lie at the end of the text.
-bool isEndOfText(std::string_view text, int line, int column) {
-  std::size_t lineStart = 0;
-  int lineNumber = 1;
-  if (line > 1) {
-    for (std::size_t i = 0; i < text.size() && lineNumber < line; ++i) {
-      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      if (text[i] == '\n' || text[i] == '\r') {
-        ++lineNumber;
-        lineStart = i + 1;
-      }
-    }
-    if (lineNumber != line) return false;
-  }
-  return column >= 1 && lineStart + static_cast<std::size_t>(column - 1) == text.size();
-}
-
-}  // namespace
-
-void requireEndOfText(JsonReader& in, std::string_view text) {
-  // The reader says where the next value would begin: at the end of the input it
-  // fails there, and anything else that follows is text after the value.
-  try {
-    in.peek();
-  } catch (const records::ReaderError& e) {
-    if (isEndOfText(text, e.line(), e.column())) return;
-    throw;
-  }
-  in.fail("unexpected text after the signal");
-}
+void requireEndOfText(JsonReader& in, std::string_view) { in.expectEnd(); }
 
 std::string envelopeTypeOf(std::string_view signalText) {
   JsonReader in(signalText, Mode::Lenient);

@@ -100,7 +100,7 @@ TEST(SignalIntakeOutcomes, EachTextEndsInOneOutcome) {
       {R"({"type":"foo.bar","event":{ broken)", O::Skipped, "foo.bar", ""},
       {R"({"event":{"x":[1,2]},"type":"foo.bar"})", O::Skipped, "foo.bar", ""},
       {R"({"type":"node.ready","event":{"x":[1,}})", O::Invalid, "node.ready", "unknown character", 1, 38},
-      {"{\"type\":\"node.ready\",\n\"event\":{}}\n}", O::Invalid, "node.ready", "unknown character", 3, 1},
+      {"{\"type\":\"node.ready\",\n\"event\":{}}\n}", O::Invalid, "node.ready", "text after the value", 3, 1},
       {R"({"event":[}, "type":"node.ready"})", O::Invalid, "", "unknown character", 1, 11},
       // The event fails first; the text after it is broken, which is what counts.
       {R"({"type":"wallet","event":{"type":"t"},"x":nul})", O::Invalid, "wallet", "", 1, 43},

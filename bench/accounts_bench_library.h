@@ -69,9 +69,4 @@ inline std::string take(char* text) {
   return out;
 }
 
-inline double median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace accounts_bench

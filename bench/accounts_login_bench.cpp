@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "accounts_bench_library.h"
+#include "bench/verdict.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using json = nlohmann::ordered_json;
 using accounts_bench::lib;
-using accounts_bench::median;
 using accounts_bench::take;
 
 constexpr int kIterations = 256000;
@@ -117,26 +117,26 @@ BENCHMARK(BM_LoginAccountToNodeLogin)->UseManualTime()->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  // The verdict from alternating rounds, so that both sides see the same machine load.
-  std::vector<double> bare, returned, loggedIn;
-  profile();
-  for (int i = 0; i < kRounds; ++i) {
-    bare.push_back(barePbkdf2Ms());
-    const auto [back, login] = loginOnce();
-    returned.push_back(back);
-    loggedIn.push_back(login);
-  }
-  const double kdf = median(bare), back = median(returned), login = median(loggedIn);
-  std::printf("target: LoginAccount returns within 5 ms: median %.3f ms, %d rounds; verdict: %s\n", back, kRounds,
-              back <= 5.0 ? "met" : "NOT met");
-  std::printf("target: node.login within 1.2 x bare PBKDF2-HMAC-SHA256 (%d iterations) + 20 ms: median %.1f ms, bare "
-              "%.1f ms, limit %.1f ms; verdict: %s\n",
-              kIterations, login, kdf, 1.2 * kdf + 20.0, login <= 1.2 * kdf + 20.0 ? "met" : "NOT met");
-  fs::remove_all(profile().dir);
-  return 0;
+  return bench::runWithVerdicts(argc, argv, [] {
+    // One login gives both times, so the rounds alternate by hand: a bare key derivation,
+    // then a login, so that both sides see the same machine load.
+    std::vector<double> bare, returned, loggedIn;
+    profile();
+    for (int i = 0; i < kRounds; ++i) {
+      bare.push_back(barePbkdf2Ms());
+      const auto [back, login] = loginOnce();
+      returned.push_back(back);
+      loggedIn.push_back(login);
+    }
+    const double kdf = bench::median(bare), back = bench::median(returned), login = bench::median(loggedIn);
+    char measured[160];
+    std::snprintf(measured, sizeof measured, "median %.3f ms over %d rounds", back, kRounds);
+    bench::verdict("LoginAccount returns within 5 ms", back <= 5.0, measured);
+    std::snprintf(measured, sizeof measured, "median %.1f ms, bare key derivation %.1f ms: limit %.1f ms", login, kdf,
+                  1.2 * kdf + 20.0);
+    bench::verdict("node.login within 1.2x a bare PBKDF2-HMAC-SHA256 of " + std::to_string(kIterations) +
+                       " iterations, plus 20 ms",
+                   login <= 1.2 * kdf + 20.0, measured);
+    fs::remove_all(profile().dir);
+  });
 }

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "accounts_bench_library.h"
+#include "bench/verdict.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using accounts_bench::lib;
-using accounts_bench::median;
 using accounts_bench::take;
 
 const std::string kPhrase =
@@ -65,20 +65,10 @@ BENCHMARK(BM_FiveProfilePathsFromPhrase)->UseManualTime()->Unit(benchmark::kMill
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-
-  // Alternating rounds, so that both sides see the same machine load.
-  std::vector<double> seed, paths;
-  for (int i = 0; i < 41; ++i) {
-    seed.push_back(bareSeedMs());
-    paths.push_back(fivePathsMs());
-  }
-  const double s = median(seed), p = median(paths);
-  std::printf("target: five fixed paths from a phrase within 2 x a bare BIP39 seed: median %.3f ms, seed %.3f ms, "
-              "ratio %.2f, 41 rounds; verdict: %s\n",
-              p, s, p / s, p <= 2.0 * s ? "met" : "NOT met");
-  return 0;
+  return bench::runWithVerdicts(argc, argv, [] {
+    const auto medians = bench::interleavedMedians(
+        {[] { return fivePathsMs() * 1e6; }, [] { return bareSeedMs() * 1e6; }}, 41);
+    bench::ratioVerdict("five fixed paths from a phrase within 2x a bare BIP39 seed", "five paths", medians[0],
+                        "seed", medians[1], 2.0);
+  });
 }

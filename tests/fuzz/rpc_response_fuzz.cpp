@@ -11,15 +11,6 @@
 #include "core/rpc/rpc_response.h"
 #include "fuzz_inputs.h"
 
-namespace {
-
-// The program's own way of writing a tree it did not build: texts that are not UTF-8
-// get replacement characters instead of an exception.
-std::string written(const records::rpc::RpcResponse& response) {
-  return records::rpc::responseTree(response).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
-}  // namespace
 
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   auto envelope = [](std::string_view member, const std::string& value) {
@@ -43,11 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const records::ReaderError&) {
     return 0;
   }
-  // What we write reads back, and writing that gives the same text.
-  const std::string text1 = written(response);
+  // What we write reads back, and writing that gives the same text. The reader keeps
+  // the bytes of a text that is not UTF-8 as they are, which the writer refuses (and
+  // a replacing writer would turn into other, possibly equal, names): such an
+  // envelope has no text to compare.
+  std::string text1;
+  try {
+    text1 = records::rpc::responseTree(response).dump();
+  } catch (const nlohmann::ordered_json::type_error&) {
+    return 0;
+  }
   std::string text2;
   try {
-    text2 = written(records::rpc::readRpcResponse(text1));
+    text2 = records::rpc::responseTree(records::rpc::readRpcResponse(text1)).dump();
   } catch (const records::ReaderError&) {
     std::abort();
   }

@@ -4,7 +4,9 @@
 // variable of its exact name (COMP_LINE, HOME, ...), every other piece an argument.
 // Reading ends with values, help, a completion answer or an OptionError; nothing else
 // may escape.
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -59,11 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const IoError&) {
   }
 
+  // The pieces on their own, as completion words and as values of each type; the
+  // first few are enough for that, the reading above had all of them.
   const auto table = config::appOptionTable();
-  for (const auto& argument : arguments) config::completionCandidates(table, argument);
+  const std::span<const std::string> some(arguments.data(), std::min<std::size_t>(arguments.size(), 16));
+  for (const auto& argument : some) config::completionCandidates(table, argument);
   if (const auto request = config::completionRequest(environment)) config::completionCandidates(table, *request);
   for (const auto type : {config::OptionType::Text, config::OptionType::Flag, config::OptionType::Integer}) {
-    for (const auto& argument : arguments) {
+    for (const auto& argument : some) {
       try {
         config::parseOptionValue(type, argument);
       } catch (const ValueError&) {

@@ -99,6 +99,8 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   void rebuild();
   // The rows become `items` as they stand (the steps of rebuild after the computation).
   void applyItems(std::vector<TokenSelectorItem> items);
+  // The slot fetchMore() pages the list; the model's own fetchMore(parent) stays callable.
+  using RowsModel<TokenSelectorItem>::fetchMore;
 
  signals:
   void countChanged();

@@ -15,6 +15,7 @@ packages=(
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils
+  clang libclang-rt-14-dev llvm
 )
 
 missing=()

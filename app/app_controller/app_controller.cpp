@@ -298,7 +298,8 @@ void AppController::connectNotifications() {
                    SLOT(onOSNotificationClicked(QString)), Qt::QueuedConnection);
   // Each global event reaches the slot "on" + its name with the first letter
   // capitalised and the same parameters.
-  static constexpr const char* kGlobalEvents[][2] = {
+  // Not constexpr: in a debug build SIGNAL() and SLOT() call qFlagLocation.
+  static const char* const kGlobalEvents[][2] = {
       {SIGNAL(showTestNotification(QString, QString)), SLOT(onShowTestNotification(QString, QString))},
       {SIGNAL(showMessageNotification(QString, QString, QString, bool, bool, QString, bool, QString,
                                       qlonglong, bool, bool)),

@@ -319,7 +319,7 @@ bool enabled(Level level, std::string_view topic) {
 }
 
 void write(Level level, std::string_view topic, std::string_view message, Properties properties,
-           const std::source_location& location) {
+           const SourceLocation& location) {
   const auto r = route(level, topic);
   if (!r.console && !r.file) return;
 

@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -84,10 +83,28 @@ class Property {
 
 using Properties = std::initializer_list<Property>;
 
+// Where a log call stands in the source. The compiler builtins behind current()
+// are the same in g++ and clang, which std::source_location is not (clang 14
+// cannot compile libstdc++'s version); as default arguments they name the caller.
+struct SourceLocation {
+  static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                          unsigned line = __builtin_LINE(),
+                                          const char* function = __builtin_FUNCTION()) {
+    return SourceLocation{file, line, function};
+  }
+  constexpr const char* file_name() const { return m_file; }
+  constexpr unsigned line() const { return m_line; }
+  constexpr const char* function_name() const { return m_function; }
+
+  const char* m_file = "";
+  unsigned m_line = 0;
+  const char* m_function = "";
+};
+
 // Writes one line under the topic to every output whose filter lets it through.
 // The properties are formatted only when at least one output takes the line.
 void write(Level level, std::string_view topic, std::string_view message, Properties properties,
-           const std::source_location& location);
+           const SourceLocation& location);
 
 // Whether a line of this level under this topic reaches any output; lets a caller
 // skip building expensive properties.
@@ -102,7 +119,7 @@ class Logger {
 
 #define VLOG_LEVEL_METHOD(name, level)                                                  \
   void name(std::string_view message, Properties properties = {},                       \
-            const std::source_location& location = std::source_location::current()) const { \
+            const SourceLocation& location = SourceLocation::current()) const {          \
     write(level, m_topic, message, properties, location);                               \
   }
   VLOG_LEVEL_METHOD(trace, Level::Trace)

@@ -72,11 +72,11 @@ extern "C" void qtMessageHandler(std::int32_t type, const char* message, const c
     if (known)
       vlog::write(level, kLog.topic(), logMessage,
                   {{"category", categoryText}, {"file", position}, {"text", text}},
-                  std::source_location::current());
+                  vlog::SourceLocation::current());
     else
       vlog::write(level, kLog.topic(), logMessage,
                   {{"messageType", type}, {"category", categoryText}, {"file", position}, {"text", text}},
-                  std::source_location::current());
+                  vlog::SourceLocation::current());
   } catch (...) {
     // Qt calls us from anywhere; a failure to log a Qt message must not unwind into Qt.
   }

@@ -279,3 +279,10 @@ TEST(LogText, RecordForm) {
             "\"(message: a\\\"b\\\\c\\nd\\x09e\\xc3)\"");
   EXPECT_EQ(vlog::RecordText().str(), "\"()\"");
 }
+
+TEST_F(LogWrite, SourceIsTheCallersFileAndLine) {
+  const vlog::Logger log{"rpc"};
+  const int line = __LINE__ + 1;
+  log.info("where");
+  EXPECT_NE(console().find("src=log_test.cpp:" + std::to_string(line)), std::string::npos) << console();
+}

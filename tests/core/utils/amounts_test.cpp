@@ -133,7 +133,8 @@ TEST(Address, FromHexAndJson) {
       {"0x" + digits.substr(0, 39) + "g", "g is not a hexadecimal character"},
   };
   for (const auto& [text, message] : failures) {
-    EXPECT_EQ(errorMessageOf<ValueError>([&] { Address::fromHex(text); }), message) << text;
+    const std::string& hex = text;  // clang 14 does not capture structured bindings
+    EXPECT_EQ(errorMessageOf<ValueError>([&] { Address::fromHex(hex); }), message) << text;
   }
   EXPECT_EQ(errorMessageOf<ValueError>([] { fromJson<Address>(nlohmann::ordered_json(12), "to"); }), "to should be a string");
 }

@@ -1,7 +1,9 @@
 // HTML fragments as plain text.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <string_view>
 
 #include "services/global/html_text.h"
 
@@ -20,6 +22,34 @@ TEST(HtmlText, MarkupBecomesText) {
       {"line<br>break", "line\nbreak"},
   };
   for (const auto& c : cases) EXPECT_EQ(global::htmlToPlainText(c.html), c.text) << c.html;
+}
+
+}  // namespace
+
+namespace {
+
+std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Qt's reader is quadratic in the nesting depth; 40,000 levels took 10 to 60 s before
+// the depth was bounded, 100,000 minutes. The text inside stays.
+TEST(HtmlText, DeepNestingReadsQuicklyAndKeepsTheText) {
+  constexpr std::size_t kDepth = 40'000;
+  const struct {
+    std::string html, text;
+  } cases[] = {
+      {repeated("<span>", kDepth) + "inner" + repeated("</span>", kDepth) + " after", "inner after"},
+      {repeated("<span title='a>b'>", kDepth) + "unclosed", "unclosed"},
+      {repeated("<b><br>", kDepth) + "x", repeated("\n", kDepth) + "x"},
+  };
+  for (const auto& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(global::htmlToPlainText(c.html), c.text) << c.html.substr(0, 40);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.html.substr(0, 40);
+  }
 }
 
 }  // namespace

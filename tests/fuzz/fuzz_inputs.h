@@ -1,0 +1,87 @@
+// Inputs too large for a length-capped fuzzer and too large to keep in the corpus:
+// nesting and width far beyond any real reply. The replay driver feeds the common set
+// to every target; a target adds shaped ones (a huge value inside its own envelope)
+// by defining fuzzGeneratedInputs().
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace fuzz {
+
+inline constexpr std::size_t kHugeCount = 100'000;
+
+struct GeneratedInput {
+  std::string name;
+  std::string text;
+};
+
+// `piece` `times` times over.
+inline std::string repeated(std::string_view piece, std::size_t times) {
+  std::string text;
+  text.reserve(piece.size() * times);
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// [[[ ... ]]] nested `depth` deep.
+inline std::string deepArray(std::size_t depth = kHugeCount) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// {"a":{"a": ... 0 ... }} nested `depth` deep.
+inline std::string deepObject(std::size_t depth = kHugeCount) {
+  std::string text;
+  text.reserve(depth * 6 + 1);
+  for (std::size_t i = 0; i < depth; ++i) text += "{\"a\":";
+  text += '0';
+  text.append(depth, '}');
+  return text;
+}
+
+// {"m0":0,"m1":0, ...} with `members` distinct members.
+inline std::string wideObject(std::size_t members = kHugeCount, std::string_view value = "0") {
+  std::string text = "{";
+  for (std::size_t i = 0; i < members; ++i) {
+    if (i) text += ',';
+    text += "\"m" + std::to_string(i) + "\":";
+    text += value;
+  }
+  text += '}';
+  return text;
+}
+
+// [0,0, ...] with `elements` elements.
+inline std::string wideArray(std::size_t elements = kHugeCount, std::string_view value = "0") {
+  std::string text = "[";
+  for (std::size_t i = 0; i < elements; ++i) {
+    if (i) text += ',';
+    text += value;
+  }
+  text += ']';
+  return text;
+}
+
+// The set every target gets: deep and wide values, each also cut off before its end,
+// and one long string.
+inline std::vector<GeneratedInput> commonGeneratedInputs() {
+  std::vector<GeneratedInput> inputs;
+  inputs.push_back({"deep-array", deepArray()});
+  inputs.push_back({"deep-array-unclosed", std::string(kHugeCount, '[')});
+  inputs.push_back({"deep-object", deepObject()});
+  const std::string object = deepObject();
+  inputs.push_back({"deep-object-unclosed", object.substr(0, object.size() / 2)});
+  inputs.push_back({"wide-object", wideObject()});
+  inputs.push_back({"wide-object-same-member", "{\"m\":0" + repeated(",\"m\":0", kHugeCount - 1) + "}"});
+  inputs.push_back({"wide-array", wideArray()});
+  inputs.push_back({"long-string", "\"" + std::string(kHugeCount * 10, 'a') + "\""});
+  return inputs;
+}
+
+}  // namespace fuzz
+
+// Defined by a target that wants shaped huge inputs besides the common set.
+__attribute__((weak)) std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs();

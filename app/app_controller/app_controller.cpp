@@ -211,6 +211,16 @@ void AppController::setupQml() {
 
 void AppController::onboardingDidLoad() { setupQml(); }
 
+std::string AppController::startMessenger() {
+  try {
+    m_services.general->startMessenger();
+    return {};
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"errDescription", error.what()}});
+    return error.what();
+  }
+}
+
 void AppController::load() {
   m_services.settings->init();
   const records::settings::SettingsDto& settings = m_services.settings->settings();

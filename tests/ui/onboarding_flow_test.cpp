@@ -101,6 +101,13 @@ class ProgramRun {
     return object ? object->property("text").toString() : QString();
   }
   bool loggedIn() const { return find("mainView") != nullptr; }
+  // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
+  void shot(const char* name) const {
+    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    if (dir.isEmpty() || !window()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    window()->grabWindow().save(dir + "/" + name + ".png");
+  }
 
  private:
   std::shared_ptr<AppFoundation> m_foundation;
@@ -133,6 +140,7 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     run.type("confirmPasswordField", "correct horse 4");
     EXPECT_FALSE(run.text("passwordMismatchText").isEmpty());
     EXPECT_FALSE(run.find("createButton")->property("enabled").toBool());
+    run.shot("create_mismatch");
     run.type("confirmPasswordField", "correct horse 42");
     run.click("createButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
@@ -140,6 +148,7 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     EXPECT_FALSE(run.text("profileNameText").isEmpty());
     ASSERT_TRUE(waitFor([&] { return run.find("recoveryPhraseText") != nullptr; }));
     phrase = run.text("recoveryPhraseText");
+    run.shot("logged_in_phrase");
     EXPECT_EQ(phrase.split(' ').size(), 12) << phrase.toStdString();
     QObject* settings = nullptr;
     settings = global::getEngine().rootContext()->contextProperty("localAccountSettings").value<QObject*>();
@@ -157,6 +166,7 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));
     EXPECT_EQ(run.text("loginErrorText"), "Wrong password. Please try again.");
+    run.shot("login_wrong_password");
     EXPECT_FALSE(run.loggedIn());
 
     run.type("loginPasswordField", "correct horse 42");
@@ -177,6 +187,7 @@ TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   run.type("confirmPasswordField", "restored pass 7");
   run.click("restoreButton");
   EXPECT_EQ(run.text("restoreErrorText"), "This is not a valid recovery phrase.");
+  run.shot("restore_bad_phrase");
   EXPECT_FALSE(run.loggedIn());
 
   run.type("seedPhraseField", "  " + kAbout + "\n");

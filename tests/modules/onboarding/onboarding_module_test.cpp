@@ -279,3 +279,22 @@ TEST_F(OnboardingModuleTest, FreshProfileOnlyAfterAFlow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A login signal whose account lacks a name or a key UID opens no settings file:
+// none is ever named after an empty name.
+TEST_F(OnboardingModuleTest, AccountWithoutNameOrKeyUidOpensNoSettingsFile) {
+  fake_backend::script("zephelext_startMessenger", "{}");
+  global::LocalAccountSettings* settings = global::getLocalAccountSettings();
+  records::accounts::AccountDto account;
+  account.keyUid = kUid;
+  m_module->onNodeLogin("", account, {});
+  EXPECT_TRUE(settings->fileName().isEmpty()) << settings->fileName().toStdString();
+  account.keyUid.clear();
+  account.name = "Ann";
+  m_module->onNodeLogin("", account, {});
+  EXPECT_TRUE(settings->fileName().isEmpty()) << settings->fileName().toStdString();
+}
+
+}  // namespace

@@ -84,6 +84,13 @@ class Service : public bridge::BridgeObject {
   bool saveSetting(std::string_view key, std::int64_t value);
   bool saveSetting(std::string_view key, int value) { return saveSetting(key, static_cast<std::int64_t>(value)); }
 
+  // Saves "url-unfurling-mode" and announces it ("urlUnfurlingModeUpdated"); false after a failure.
+  bool setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode);
+
+  // Applies one setting the backend changed on its own (a signal), keeping the
+  // record current and announcing the changes other parts follow.
+  void onSettingChanged(const records::settings::SettingsFieldDto& setting);
+
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
 

@@ -137,8 +137,8 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
 }
 
 TEST_F(AppControllerTest, LoadKeepsAChosenBackupPathAndTurnsOnMobileSyncing) {
-  scriptLoggedIn(kAccount,
-                 R"({"public-key":"0x04cd","backup-path":"/other","syncing-on-mobile-network?":false})");
+  // A profile that never chose about syncing on mobile networks.
+  scriptLoggedIn(kAccount, R"({"public-key":"0x04cd","backup-path":"/other"})");
   global::getLocalAccountSensitiveSettings()->setPublicKey("0x04cd");
   global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath("/mine");
   auto controller = newAppController(m_foundation);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -197,6 +198,57 @@ TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   // A restored profile's phrase is the user's already: nothing to back up.
   QObject* phraseText = run.find("recoveryPhraseText");
   EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());
+}
+
+// Deleting asks first (Escape cancels), then removes the row and the profile's
+// files; its phrase is then free to restore again.
+TEST_F(OnboardingFlow, DeleteAStoredProfile) {
+  {
+    ProgramRun run(m_dir.path());
+    run.click("restoreProfileButton");
+    run.type("seedPhraseField", kAbout);
+    run.type("newPasswordField", "restored pass 7");
+    run.type("confirmPasswordField", "restored pass 7");
+    run.click("restoreButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
+  }
+  // The backend keeps a profile's files beside the list of profiles.
+  const auto profileFiles = [&] {
+    QStringList files = QDir(m_dir.path() + "/data/standin").entryList(QDir::Files);
+    files.removeIf([](const QString& name) { return name.startsWith("profiles.sqlite"); });
+    return files;
+  };
+  ASSERT_FALSE(profileFiles().isEmpty());
+  const QStringList before = profileFiles();
+
+  ProgramRun run(m_dir.path());
+  ASSERT_NE(run.need("profileList"), nullptr);
+  QObject* onboarding = global::getEngine().rootContext()->contextProperty("onboardingModule").value<QObject*>();
+  ASSERT_NE(onboarding, nullptr);
+  QString answer;
+  QMetaObject::invokeMethod(onboarding, "requestDeleteMultiaccount", Q_RETURN_ARG(QString, answer),
+                            Q_ARG(QString, QStringLiteral("../..")));
+  EXPECT_EQ(answer, "deleteMultiaccount failed: invalid key uid");
+  EXPECT_EQ(profileFiles(), before);
+  bool duplicate = false;
+  QMetaObject::invokeMethod(onboarding, "isMnemonicDuplicate", Q_RETURN_ARG(bool, duplicate), Q_ARG(QString, kAbout));
+  EXPECT_TRUE(duplicate);
+
+  run.click("deleteProfileButton");
+  QObject* dialog = run.need("deleteProfileDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+  QMetaObject::invokeMethod(dialog, "close");
+  ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
+  EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+
+  run.click("deleteProfileButton");
+  ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+  run.click("confirmDeleteButton");
+  ASSERT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
+  EXPECT_TRUE(profileFiles().isEmpty()) << profileFiles().join(",").toStdString();
+  QMetaObject::invokeMethod(onboarding, "isMnemonicDuplicate", Q_RETURN_ARG(bool, duplicate), Q_ARG(QString, kAbout));
+  EXPECT_FALSE(duplicate);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // login outcomes and recovery-phrase checks.
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -270,6 +271,20 @@ TEST_F(AccountsServiceTest, SettingsFileFollowsTheLoggedInProfilesName) {
   m_service.setLoggedInAccount(account);
   EXPECT_TRUE(settings->fileName().endsWith("/qt/Ann")) << settings->fileName().toStdString();
   global::destroyLocalAccountSettings();
+}
+
+TEST_F(AccountsServiceTest, PortProbeSeesAListenerOnTheLoopback) {
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+  EXPECT_TRUE(accounts::isLocalPortInUse(server.serverPort()));
+  const quint16 port = server.serverPort();
+  server.close();
+  EXPECT_FALSE(accounts::isLocalPortInUse(port));
+  // With the API options off nothing is probed and both stay off.
+  const auto api = accounts::defaultApiConfig();
+  EXPECT_FALSE(api.httpEnabled);
+  EXPECT_FALSE(api.wsEnabled);
+  EXPECT_EQ(api.apiModules, "connector");
 }
 
 TEST_F(AccountsServiceTest, ParseIntOrZero) {

@@ -225,6 +225,24 @@ bool Service::saveSetting(std::string_view key, bool value) { return save(key, v
 bool Service::saveSetting(std::string_view key, const std::string& value) { return save(key, value); }
 bool Service::saveSetting(std::string_view key, std::int64_t value) { return save(key, value); }
 
+records::settings::NotificationsExemptions Service::getNotifSettingExemptions(const std::string& id) {
+  if (const auto cached = m_exemptionsCache.find(id); cached != m_exemptionsCache.end()) return cached->second;
+  records::settings::NotificationsExemptions exemptions;
+  const auto text = [](const ordered_json& v) { return v.is_string() ? v.get<std::string>() : std::string(); };
+  try {
+    const ordered_json params = ordered_json::array({id});
+    const ordered_json mute = call("settings_notificationsGetExMuteAllMessages", params);
+    exemptions.muteAllMessages = mute.is_boolean() && mute.get<bool>();
+    exemptions.personalMentions = text(call("settings_notificationsGetExPersonalMentions", params));
+    exemptions.globalMentions = text(call("settings_notificationsGetExGlobalMentions", params));
+    exemptions.otherMessages = text(call("settings_notificationsGetExOtherMessages", params));
+  } catch (const std::exception& error) {
+    kLog.error("reading exemptions setting error: ", {{"id", id}, {"errDesription", error.what()}});
+  }
+  m_exemptionsCache[id] = exemptions;
+  return exemptions;
+}
+
 bool Service::setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode) {
   if (!saveSetting("url-unfurling-mode", static_cast<std::int64_t>(mode))) return false;
   m_settings.urlUnfurlingMode = mode;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQuickItem>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -198,6 +200,33 @@ TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   // A restored profile's phrase is the user's already: nothing to back up.
   QObject* phraseText = run.find("recoveryPhraseText");
   EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());
+}
+
+// The screens work from the keyboard: Tab moves on, Enter presses, Escape goes back.
+TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
+  ProgramRun run(m_dir.path());
+  QQuickWindow* window = run.window();
+  ASSERT_NE(window, nullptr);
+  window->requestActivate();
+  const auto press = [&](int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    QCoreApplication::sendEvent(window, &up);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "restoreProfileButton");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
+  press(Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
+  ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "newPasswordField");
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
 }
 
 // Deleting asks first (Escape cancels), then removes the row and the profile's

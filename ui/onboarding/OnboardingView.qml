@@ -4,7 +4,7 @@
 import QtQuick
 import "../controls"
 
-Item {
+FocusScope {
     id: view
 
     required property var module
@@ -39,6 +39,7 @@ Item {
     Component {
         id: welcomeScreen
         WelcomeScreen {
+            focus: true
             hasProfiles: view.accounts && view.accounts.count > 0
             onCreateRequested: view.show("create")
             onRestoreRequested: view.show("restore")
@@ -48,6 +49,7 @@ Item {
     Component {
         id: profilesScreen
         ProfilesScreen {
+            focus: true
             module: view.module
             accounts: view.accounts
             loginError: view.loginError
@@ -60,6 +62,7 @@ Item {
     Component {
         id: createScreen
         CreateProfileScreen {
+            focus: true
             module: view.module
             loginError: view.loginError
             busy: view.busy
@@ -70,6 +73,7 @@ Item {
     Component {
         id: restoreScreen
         RestoreScreen {
+            focus: true
             module: view.module
             loginError: view.loginError
             busy: view.busy

@@ -140,3 +140,25 @@ TEST_F(SettingChangesTest, SignalsReachTheServiceAfterInit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingChangesTest, ExemptionsAreReadOncePerIdAlsoWhenAReadFails) {
+  settings::Service service(m_events);
+  fake_backend::script("settings_notificationsGetExMuteAllMessages", "true");
+  fake_backend::script("settings_notificationsGetExPersonalMentions", R"("DeliverQuietly")");
+  fake_backend::scriptError("settings_notificationsGetExGlobalMentions", -32000, "down");
+  const auto first = service.getNotifSettingExemptions("chat-1");
+  EXPECT_TRUE(first.muteAllMessages);
+  EXPECT_EQ(first.personalMentions, "DeliverQuietly");
+  EXPECT_EQ(first.globalMentions, "SendAlerts");
+  EXPECT_EQ(first.otherMessages, "TurnOff");
+  EXPECT_TRUE(fake_backend::requests("settings_notificationsGetExOtherMessages").empty());
+  const auto again = service.getNotifSettingExemptions("chat-1");
+  EXPECT_EQ(again.personalMentions, "DeliverQuietly");
+  EXPECT_EQ(fake_backend::requests("settings_notificationsGetExMuteAllMessages").size(), 1u);
+  EXPECT_EQ(ordered_json::parse(fake_backend::requests("settings_notificationsGetExMuteAllMessages")[0])["params"],
+            ordered_json::parse(R"(["chat-1"])"));
+}
+
+}  // namespace

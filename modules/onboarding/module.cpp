@@ -297,7 +297,15 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
         m_loginKeyUid = optionalString(*payload, "keyUid");
         const std::string instanceUid = optionalString(*payload, "quilletUid");
         if (!selected.empty() && selected == m_loginKeyUid) {
-          result = "failed to derive encryption public key or whisper private key from seed phrase";
+          const auto generated = m_accountsService->createAccountFromMnemonicAndDeriveAccountsForPaths(
+              cardPhrase, {records::accounts::kEncryptionPath, records::accounts::kWhisperPath});
+          const auto& keys = generated.derivedAccounts;
+          if (!keys.encryption.publicKey.empty() && !keys.whisper.privateKey.empty()) {
+            m_controller->login(m_controller->getOpenedAccountByKeyUid(m_loginKeyUid), "", true,
+                                keys.encryption.publicKey, keys.whisper.privateKey, "", "");
+          } else {
+            result = "failed to derive encryption public key or whisper private key from seed phrase";
+          }
         } else {
           result = m_controller->restoreAccountAndLogin("", cardPhrase, instanceUid, thirdpartyServicesEnabled);
         }

@@ -260,6 +260,45 @@ MnemonicValidation Service::validateMnemonic(const std::string& mnemonic) {
   }
 }
 
+records::accounts::GeneratedAccountDto Service::createAccountFromMnemonicAndDeriveAccountsForPaths(
+    const std::string& mnemonic, const std::vector<std::string>& paths) {
+  records::accounts::GeneratedAccountDto account;
+  if (mnemonic.empty()) {
+    kLog.error("empty mnemonic");
+    return account;
+  }
+  try {
+    const Tree request{{"mnemonicPhrase", mnemonic}, {"paths", paths}, {"Bip39Passphrase", ""}};
+    records::accounts::readGeneratedAccountDto(
+        replyTree(callBackendExport(&CreateAccountFromMnemonicAndDeriveAccountsForPaths, request.dump())), account);
+  } catch (const std::exception& error) {
+    logFailure("error: ", "createAccountFromMnemonicAndDeriveAccountsForPaths", error);
+  }
+  return account;
+}
+
+records::accounts::GeneratedAccountDto Service::createAccountFromMnemonic(const std::string& mnemonic,
+                                                                          bool includeEncryption) {
+  std::vector<std::string> paths;
+  if (includeEncryption) paths.push_back(records::accounts::kEncryptionPath);
+  return createAccountFromMnemonicAndDeriveAccountsForPaths(mnemonic, paths);
+}
+
+records::accounts::GeneratedAccountDto Service::createAccountFromPrivateKey(const std::string& privateKey) {
+  records::accounts::GeneratedAccountDto account;
+  if (privateKey.empty()) {
+    kLog.error("empty private key");
+    return account;
+  }
+  try {
+    records::accounts::readGeneratedAccountDto(
+        replyTree(callBackendExport(&CreateAccountFromPrivateKey, Tree{{"privateKey", privateKey}}.dump())), account);
+  } catch (const std::exception& error) {
+    logFailure("error: ", "createAccountFromPrivateKey", error);
+  }
+  return account;
+}
+
 bool Service::isProfileMigratedToDEKEncryption() const {
   const nlohmann::json request{{"keyUID", m_loggedInAccount.keyUid}};
   const nlohmann::json reply =

@@ -14,6 +14,7 @@
 #include "qml_bridge/bridge_object.h"
 #include "records/accounts/account_dto.h"
 #include "records/accounts/create_account_request.h"
+#include "records/accounts/generated_account_dto.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -64,6 +65,13 @@ class Service : public bridge::BridgeObject {
   std::string restoreAccountAndLogin(const records::accounts::RestoreAccountRequest& request);
 
   MnemonicValidation validateMnemonic(const std::string& mnemonic);
+  // The master account of a phrase with the accounts under the paths; the empty
+  // record for an empty phrase (no backend call) or a failed request.
+  records::accounts::GeneratedAccountDto createAccountFromMnemonicAndDeriveAccountsForPaths(
+      const std::string& mnemonic, const std::vector<std::string>& paths);
+  // The same with the encryption path alone, or with no path.
+  records::accounts::GeneratedAccountDto createAccountFromMnemonic(const std::string& mnemonic, bool includeEncryption);
+  records::accounts::GeneratedAccountDto createAccountFromPrivateKey(const std::string& privateKey);
 
   // Whether the logged-in profile's database already uses its new encryption.
   bool isProfileMigratedToDEKEncryption() const;

@@ -24,6 +24,7 @@
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
+#include "qml_bridge/guard_check.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
 #include "services/global/qml_engine.h"
@@ -151,6 +152,8 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     EXPECT_FALSE(run.text("profileNameText").isEmpty());
     ASSERT_TRUE(waitFor([&] { return run.find("recoveryPhraseText") != nullptr; }));
     phrase = run.text("recoveryPhraseText");
+    // Every QML-facing object of the logged-in window runs its slots guarded.
+    EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
     run.shot("logged_in_phrase");
     EXPECT_EQ(phrase.split(' ').size(), 12) << phrase.toStdString();
     QObject* settings = nullptr;
@@ -165,6 +168,7 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     ProgramRun run(m_dir.path());
     ASSERT_NE(run.need("profileList"), nullptr);
     EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+    EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
     run.type("loginPasswordField", "wrong password");
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));

@@ -298,3 +298,39 @@ TEST_F(OnboardingModuleTest, AccountWithoutNameOrKeyUidOpensNoSettingsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The card holds the keypair of the profile the user picked: log in with the keys
+// derived from the card's phrase, or say why not.
+TEST_F(OnboardingModuleTest, ImportFlowWithThePickedProfilesCard) {
+  const QString data = flowData({{"selectedProfileKeyUid", kUid},
+                                 {"quilletPayload", {{"keyUid", kUid}, {"seedPhrase", "card words"}}}});
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", R"({"derived":{}})");
+  EXPECT_EQ(view().finishOnboardingFlow(12, data),
+            "failed to derive encryption public key or whisper private key from seed phrase");
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                             R"({"derived":{"m/43'/60'/1581'/1'/0":{"publicKey":"0x04enc"},)"
+                             R"("m/43'/60'/1581'/0'/0":{"privateKey":"0xchat"}}})");
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  EXPECT_EQ(view().finishOnboardingFlow(11, data), "");
+  const ordered_json sent = ordered_json::parse(fake_backend::calls("LoginAccount").at(0).args.at(0));
+  EXPECT_EQ(sent["password"], "0x04enc");
+  EXPECT_EQ(sent["quilletWhisperPrivateKey"], "0xchat");
+  EXPECT_EQ(sent["keyUid"], kUid);
+  EXPECT_EQ(ordered_json::parse(fake_backend::calls("CreateAccountFromMnemonicAndDeriveAccountsForPaths").at(1).args.at(0))["paths"],
+            ordered_json::parse(R"(["m/43'/60'/1581'/1'/0","m/43'/60'/1581'/0'/0"])"));
+
+  // Another profile picked, or none: the card's phrase restores with an empty password.
+  fake_backend::scriptExport("RestoreAccountAndLogin", R"({"error":""})");
+  EXPECT_EQ(view().finishOnboardingFlow(11, flowData({{"quilletPayload", {{"keyUid", kUid}, {"seedPhrase", "card words"},
+                                                                          {"quilletUid", "card-1"}}}})),
+            "");
+  const ordered_json restore = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin").at(0).args.at(0));
+  EXPECT_EQ(restore["mnemonic"], "card words");
+  EXPECT_EQ(restore["quilletInstanceUID"], "card-1");
+}
+
+}  // namespace

@@ -300,3 +300,38 @@ TEST_F(AccountsServiceTest, ParseIntOrZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccountsServiceTest, GeneratedAccountsFromAPhrase) {
+  EXPECT_TRUE(m_service.createAccountFromMnemonic("", true).keyUid.empty());
+  EXPECT_TRUE(fake_backend::calls("CreateAccountFromMnemonicAndDeriveAccountsForPaths").empty());
+
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                             R"({"keyUid":"0xk","address":5,"derived":{"m/44'/60'/0'/0/0":{"address":"0xa"},)"
+                             R"("m/44'/60'/0'/0/1":"x","m/43'/60'/1581'/1'/0":{"publicKey":"0x04e"}}})");
+  const auto account = m_service.createAccountFromMnemonic("some words", true);
+  EXPECT_EQ(ordered_json::parse(fake_backend::calls("CreateAccountFromMnemonicAndDeriveAccountsForPaths")[0].args[0]),
+            ordered_json::parse(R"({"mnemonicPhrase":"some words","paths":["m/43'/60'/1581'/1'/0"],"Bip39Passphrase":""})"));
+  EXPECT_EQ(account.keyUid, "0xk");
+  EXPECT_EQ(account.address, "");
+  EXPECT_EQ(account.derivedAccounts.defaultWallet.address, "0xa");
+  EXPECT_EQ(account.derivedAccounts.walletRoot.derivationPath, "");
+  EXPECT_EQ(account.derivedAccounts.encryption.publicKey, "0x04e");
+  ASSERT_EQ(account.derivedAccounts.derivations.size(), 3u);
+  EXPECT_EQ(account.derivedAccounts.derivations.at("m/44'/60'/0'/0/1").derivationPath, "m/44'/60'/0'/0/1");
+
+  m_service.createAccountFromMnemonic("some words", false);
+  EXPECT_EQ(ordered_json::parse(fake_backend::calls("CreateAccountFromMnemonicAndDeriveAccountsForPaths")[1].args[0])["paths"],
+            ordered_json::array());
+
+  // A "derived" member that is no object keeps the texts read before it.
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", R"({"keyUid":"0xk","derived":null})");
+  const auto partial = m_service.createAccountFromMnemonic("some words", true);
+  EXPECT_EQ(partial.keyUid, "0xk");
+  EXPECT_TRUE(partial.derivedAccounts.derivations.empty());
+  EXPECT_TRUE(m_service.createAccountFromPrivateKey("").keyUid.empty());
+  EXPECT_TRUE(fake_backend::calls("CreateAccountFromPrivateKey").empty());
+}
+
+}  // namespace

@@ -277,6 +277,8 @@ void AppController::load() {
 
   if (m_onboardingModule) {
     m_onboardingModule->onAppLoaded(m_services.accounts->loggedInAccount());
+    // The onboarding view goes with the module: QML must not reach it afterwards.
+    global::setContextProperty("onboardingModule", QVariant());
     m_onboardingModule.reset();
   }
   m_mainModule->checkAndPerformProfileMigrationIfNeeded();

@@ -160,6 +160,9 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     settings = global::getEngine().rootContext()->contextProperty("localAccountSettings").value<QObject*>();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->property("freshProfile").toBool());
+    QObject* appSettings = global::getEngine().rootContext()->contextProperty("appSettings").value<QObject*>();
+    ASSERT_NE(appSettings, nullptr);
+    appSettings->setProperty("volume", 20);
     run.click("phraseWrittenDownButton");
     EXPECT_FALSE(run.find("recoveryPhraseText")->property("visible").toBool() &&
                  !run.text("recoveryPhraseText").isEmpty());
@@ -180,6 +183,10 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
     EXPECT_FALSE(run.text("profileNameText").isEmpty());
+    // The profile opens with the settings it saved.
+    QObject* appSettings = global::getEngine().rootContext()->contextProperty("appSettings").value<QObject*>();
+    ASSERT_NE(appSettings, nullptr);
+    EXPECT_EQ(appSettings->property("volume").toLongLong(), 20);
     // The phrase was written down: it is not shown again.
     QObject* phraseText = run.find("recoveryPhraseText");
     EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());

@@ -3,7 +3,10 @@
 
 #include <string>
 
+#include <unordered_map>
+
 #include "core/events/args.h"
+#include "records/accounts/generated_account_dto.h"
 
 namespace records::accounts {
 
@@ -27,6 +30,13 @@ struct LocalBackupImportCompletedArgs : Args {
   std::string error;
 };
 
+// "derivedAddressesFromNotImportedMnemonicFetched": the accounts of a phrase by path.
+struct DerivedAddressesFromNotImportedMnemonicArgs : Args {
+  std::string error;
+  std::unordered_map<std::string, DerivedAccountDetails> derivations;
+};
+
+inline constexpr const char* kDerivedAddressesFetchedEvent = "derivedAddressesFromNotImportedMnemonicFetched";
 inline constexpr const char* kErrorWhileLoginEvent = "errorWhileLogin";
 inline constexpr const char* kConvertingProfileKeypairEvent = "convertingProfileKeypair";
 inline constexpr const char* kMessengerStartedEvent = "messengerStartedSignal";

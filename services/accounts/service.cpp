@@ -15,6 +15,10 @@
 #include "core/rpc/rpc_response.h"
 #include "core/utils/exception_type.h"
 #include "core/utils/keccak.h"
+#include "core/tasks/task_arg.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
@@ -308,8 +312,64 @@ bool Service::isProfileMigratedToDEKEncryption() const {
   return migrated != reply.end() && migrated->is_boolean() && migrated->get<bool>();
 }
 
+namespace {
+
+struct FetchAddressesFromNotImportedMnemonicArg : QObjectTaskArg {
+  std::string mnemonic;  // a secret: the argument text is never logged
+  std::vector<std::string> paths;
+};
+
+constexpr auto recordFields(records::Of<FetchAddressesFromNotImportedMnemonicArg>) {
+  using R = FetchAddressesFromNotImportedMnemonicArg;
+  return records::table<R>("FetchAddressesFromNotImportedMnemonicArg:ObjectType", records::extends<QObjectTaskArg>,
+                           records::field("mnemonic", &R::mnemonic), records::field("paths", &R::paths));
+}
+
+void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<FetchAddressesFromNotImportedMnemonicArg>(argText);
+  Tree result{{"error", ""}};
+  try {
+    const Tree request{{"mnemonicPhrase", arg.mnemonic}, {"paths", arg.paths}, {"Bip39Passphrase", ""}};
+    result["derivedAddresses"] =
+        records::treeFromText(callBackendExport(&CreateAccountFromMnemonicAndDeriveAccountsForPaths, request.dump()));
+  } catch (const std::exception& error) {
+    result = Tree{{"error", std::string("Error fetching address from not imported mnemonic: ") + error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+}  // namespace
+
+void Service::fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths) {
+  FetchAddressesFromNotImportedMnemonicArg arg;
+  arg.taskProc = fetchAddressesFromNotImportedMnemonicTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onAddressesFromNotImportedMnemonicFetched";
+  arg.mnemonic = mnemonic;
+  arg.paths = paths;
+  m_threadpool->start(arg);
+}
+
 void Service::onAddressesFromNotImportedMnemonicFetched(const QString& jsonString) {
-  BRIDGE_SLOT { (void)jsonString; };
+  BRIDGE_SLOT {
+    records::accounts::DerivedAddressesFromNotImportedMnemonicArgs args;
+    try {
+      const Tree result = records::treeFromText(jsonString.toStdString());
+      if (!result.is_object()) throw ValueError("fetched addresses are not an object");
+      const auto error = result.find("error");
+      if (error == result.end()) throw ValueError("key 'error' not found");
+      args.error = error->is_string() ? error->get<std::string>() : std::string();
+      if (args.error.empty()) {
+        const auto derived = result.find("derivedAddresses");
+        if (derived == result.end()) throw ValueError("key 'derivedAddresses' not found");
+        args.derivations = records::accounts::toGeneratedAccountDto(*derived).derivedAccounts.derivations;
+      }
+    } catch (const std::exception& error) {
+      logFailure("error: ", "fetchAddressesFromNotImportedMnemonic", error);
+      args.error = error.what();
+    }
+    m_events->emitEvent(records::accounts::kDerivedAddressesFetchedEvent, args);
+  };
 }
 
 void Service::convertingResult(const char* slotName, const char* failureMessage, const QString& response) {

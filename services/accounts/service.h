@@ -72,6 +72,9 @@ class Service : public bridge::BridgeObject {
   // The same with the encryption path alone, or with no path.
   records::accounts::GeneratedAccountDto createAccountFromMnemonic(const std::string& mnemonic, bool includeEncryption);
   records::accounts::GeneratedAccountDto createAccountFromPrivateKey(const std::string& privateKey);
+  // Derives the addresses of a phrase that is not imported on a pool worker; the
+  // result arrives as "derivedAddressesFromNotImportedMnemonicFetched".
+  void fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths);
 
   // Whether the logged-in profile's database already uses its new encryption.
   bool isProfileMigratedToDEKEncryption() const;

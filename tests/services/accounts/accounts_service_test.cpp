@@ -3,6 +3,8 @@
 // login outcomes and recovery-phrase checks.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
@@ -11,6 +13,7 @@
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
 #include "core/utils/keccak.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/accounts/account_events.h"
@@ -332,6 +335,38 @@ TEST_F(AccountsServiceTest, GeneratedAccountsFromAPhrase) {
   EXPECT_TRUE(partial.derivedAccounts.derivations.empty());
   EXPECT_TRUE(m_service.createAccountFromPrivateKey("").keyUid.empty());
   EXPECT_TRUE(fake_backend::calls("CreateAccountFromPrivateKey").empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AccountsServiceTest, AddressesOfAPhraseThatIsNotImported) {
+  auto pool = std::make_shared<ThreadPool>(1);
+  accounts::Service service(m_events, pool);
+  std::vector<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs> fetched;
+  m_events->on(records::accounts::kDerivedAddressesFetchedEvent, [&](const Args& args) {
+    fetched.push_back(argsAs<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(args));
+  });
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                             R"({"keyUid":"0xk","derived":{"m/44'/60'/0'/0/3":{"address":"0xd"}}})");
+  service.fetchAddressesFromNotImportedMnemonic("some words", {"m/44'/60'/0'/0/3"});
+  QElapsedTimer timer;
+  timer.start();
+  while (fetched.empty() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_EQ(fetched[0].error, "");
+  EXPECT_EQ(fetched[0].derivations.at("m/44'/60'/0'/0/3").address, "0xd");
+
+  for (const char* text : {R"({"error":"Error fetching address from not imported mnemonic: x"})", "garbage",
+                           R"({"error":"","derivedAddresses":{"derived":null}})"}) {
+    fetched.clear();
+    service.onAddressesFromNotImportedMnemonicFetched(text);
+    ASSERT_EQ(fetched.size(), 1u) << text;
+    EXPECT_FALSE(fetched[0].error.empty()) << text;
+    EXPECT_TRUE(fetched[0].derivations.empty());
+  }
+  pool->shutdown();
 }
 
 }  // namespace

@@ -370,3 +370,42 @@ TEST_F(AccountsServiceTest, AddressesOfAPhraseThatIsNotImported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AccountsServiceTest, CardConversionResults) {
+  std::vector<bool> outcomes;
+  m_events->on(records::accounts::kConvertingProfileKeypairEvent, [&](const Args& args) {
+    outcomes.push_back(argsAs<records::accounts::ConvertingProfileKeypairArgs>(args).success);
+  });
+  struct Case {
+    const char* response;
+    bool success;
+  };
+  for (const Case& c : {Case{"", false}, Case{R"({"result":{"error":""}})", true},
+                        Case{R"({"result":{"error":"card gone"}})", false}, Case{R"({"result":{}})", false},
+                        Case{R"({"result":{"error":null}})", true}, Case{R"({"result":{"error":5}})", true},
+                        Case{R"({"result":null,"error":{"message":"x"}})", false}}) {
+    outcomes.clear();
+    m_service.onConvertRegularProfileKeypairToQuillet(c.response);
+    m_service.onConvertQuilletProfileKeypairToRegular(c.response);
+    EXPECT_EQ(outcomes, (std::vector<bool>{c.success, c.success})) << c.response;
+  }
+}
+
+TEST_F(AccountsServiceTest, PasswordCheckTakesOnlyATrueAnswer) {
+  struct Case {
+    const char* result;
+    bool accepted;
+  };
+  for (const Case& c : {Case{"true", true}, Case{"false", false}, Case{R"("true")", false}, Case{"null", false}}) {
+    fake_backend::script("accounts_verifyPassword", c.result);
+    EXPECT_EQ(m_service.verifyPassword("pw"), c.accepted) << c.result;
+  }
+  EXPECT_EQ(ordered_json::parse(fake_backend::requests("accounts_verifyPassword").at(0))["params"],
+            ordered_json::array({hashPassword("pw")}));
+  fake_backend::scriptError("accounts_verifyPassword", -32000, "locked");
+  EXPECT_FALSE(m_service.verifyPassword("pw"));
+}
+
+}  // namespace

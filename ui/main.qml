@@ -1,8 +1,10 @@
-// The window of the program. Until the modules' own screens exist it shows the
-// program's state: the onboarding placeholder before a profile is open, then the
-// loading placeholder of the logged-in window.
+// The window of the program: the onboarding screens before a profile is open,
+// then the logged-in window.
 import QtQuick
 import QtQuick.Window
+import "controls"
+import "onboarding"
+import "main_module"
 
 Window {
     id: root
@@ -10,7 +12,7 @@ Window {
     // Root context properties appear while the program starts and loads; looking
     // them up through typeof keeps a missing one from being an error.
     readonly property bool onboarding: typeof onboardingModule !== "undefined" && !!onboardingModule
-        && typeof mainModule === "undefined"
+        && !loggedIn
     readonly property bool loggedIn: typeof mainModule !== "undefined" && !!mainModule
     readonly property string profileName: loggedIn && typeof userProfile !== "undefined" && !!userProfile
         ? (userProfile.preferredName || userProfile.displayName || userProfile.username) : ""
@@ -76,7 +78,7 @@ Window {
     height: 720
     minimumWidth: 360
     minimumHeight: 240
-    title: "Veltrix"
+    title: root.loggedIn && root.profileName !== "" ? "Veltrix - " + root.profileName : "Veltrix"
 
     Component.onCompleted: restoreWindowState()
     Component.onDestruction: if (saveTimer.running) saveWindowState()
@@ -103,33 +105,63 @@ Window {
 
     Rectangle {
         anchors.fill: parent
-        color: "#f4f5f7"
+        color: Theme.background
 
         Column {
-            anchors.centerIn: parent
-            spacing: 12
+            id: header
+            anchors.top: parent.top
+            anchors.topMargin: 32
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
 
-            Text {
+            VLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Veltrix"
-                font.pixelSize: 28
+                font.pixelSize: Theme.titleSize
             }
-            Text {
+            VLabel {
                 objectName: "stateText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.loggedIn ? "Loading " + root.profileName + "..."
                     : root.onboarding ? "Welcome: create or restore a profile, or log in"
                     : "Starting..."
-                font.pixelSize: 16
-                color: "#5c6070"
+                color: Theme.mutedText
             }
-            Text {
+            VLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.cardState !== ""
                 text: "Card: " + root.cardState
-                font.pixelSize: 13
-                color: "#5c6070"
+                font.pixelSize: Theme.smallSize
+                color: Theme.mutedText
             }
+        }
+
+        Loader {
+            id: content
+            objectName: "contentLoader"
+            anchors.top: header.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            focus: true
+            sourceComponent: root.loggedIn ? mainComponent : root.onboarding ? onboardingComponent : null
+        }
+    }
+
+    Component {
+        id: onboardingComponent
+        OnboardingView {
+            objectName: "onboardingView"
+            module: onboardingModule
+            focus: true
+        }
+    }
+    Component {
+        id: mainComponent
+        MainView {
+            objectName: "mainView"
+            profileName: root.profileName
+            focus: true
         }
     }
 }

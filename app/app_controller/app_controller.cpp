@@ -214,6 +214,16 @@ void AppController::setupQml() {
 
 void AppController::onboardingDidLoad() { setupQml(); }
 
+std::string AppController::startMessenger() {
+  try {
+    m_services.general->startMessenger();
+    return {};
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"errDescription", error.what()}});
+    return error.what();
+  }
+}
+
 void AppController::load() {
   m_services.settings->init();
   const records::settings::SettingsDto& settings = m_services.settings->settings();
@@ -270,6 +280,8 @@ void AppController::load() {
 
   if (m_onboardingModule) {
     m_onboardingModule->onAppLoaded(m_services.accounts->loggedInAccount());
+    // The onboarding view goes with the module: QML must not reach it afterwards.
+    global::setContextProperty("onboardingModule", QVariant());
     m_onboardingModule.reset();
   }
   m_mainModule->checkAndPerformProfileMigrationIfNeeded();

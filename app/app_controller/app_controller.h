@@ -43,6 +43,9 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // The application is ready for URLs: the one held back is handled now.
   void activatePendingUrl() override;
   void onboardingDidLoad() override;
+  // Starts the logged-in profile's messenger through the general service: empty
+  // when queued, else the logged reason it could not be.
+  std::string startMessenger() override;
   void runPostOnboardingTasks() override;
   // Logs out and tears the graph down: the QML engine, the process-wide objects,
   // the modules, then the services in a fixed order.

@@ -4,6 +4,8 @@
 
 #include "modules/main_module/delegate.h"
 #include "modules/main_module/view.h"
+#include "modules/profile_section/privacy_view.h"
+#include "modules/profile_section/view.h"
 #include "services/global/qml_engine.h"
 
 namespace main_module {
@@ -20,6 +22,10 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
 Module::~Module() = default;
 
 void Module::load() {
+  m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy);
+  m_profileSectionView = std::make_unique<profile_section::View>(m_privacyView.get());
+  m_profileSectionVariant = QVariant::fromValue(static_cast<QObject*>(m_profileSectionView.get()));
+  global::setContextProperty("profileSectionModule", m_profileSectionVariant);
   global::setContextProperty("mainModule", m_viewVariant);
   checkIfModuleDidLoad();
 }
@@ -34,6 +40,9 @@ void Module::checkAndPerformProfileMigrationIfNeeded() {}
 void Module::destroy() {
   m_viewVariant = QVariant();
   m_view.reset();
+  m_profileSectionVariant = QVariant();
+  m_profileSectionView.reset();
+  m_privacyView.reset();
 }
 
 }  // namespace main_module

@@ -14,6 +14,9 @@ namespace main_module {
 
 class Delegate;
 class View;
+}  // namespace main_module
+namespace profile_section { class PrivacyView; class View; }
+namespace main_module {
 
 class Module {
  public:
@@ -41,6 +44,9 @@ class Module {
   Services m_services;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
+  std::unique_ptr<profile_section::PrivacyView> m_privacyView;
+  std::unique_ptr<profile_section::View> m_profileSectionView;
+  QVariant m_profileSectionVariant;
 };
 
 }  // namespace main_module

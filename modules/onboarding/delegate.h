@@ -1,6 +1,8 @@
 // What the onboarding module asks of the application controller.
 #pragma once
 
+#include <string>
+
 namespace onboarding {
 
 class Delegate {
@@ -11,6 +13,9 @@ class Delegate {
   virtual void load() = 0;
   // The application is ready for URLs that arrived meanwhile.
   virtual void activatePendingUrl() = 0;
+  // Starts the logged-in profile's messenger: empty when the start was queued
+  // (or had been already), else why it could not be.
+  virtual std::string startMessenger() = 0;
 
  protected:
   ~Delegate() = default;

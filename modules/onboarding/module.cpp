@@ -1,12 +1,16 @@
 #include "modules/onboarding/module.h"
 
-#include <string_view>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/log/log.h"
+#include "modules/onboarding/controller.h"
 #include "modules/onboarding/delegate.h"
+#include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/view.h"
 #include "services/accounts/service.h"
+#include "services/general/service.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -16,14 +20,44 @@ namespace onboarding {
 namespace {
 
 const vlog::Logger kLog{"app-controller"};
-const vlog::Logger kControllerLog{"onboarding-controller"};
+// The post-login task steps log without a topic of their own.
+const vlog::Logger kTaskLog{""};
 
-// Login and creation events whose flows are not handled yet; they are followed
-// from load on, so that the module's subscriptions stay one list.
-constexpr std::string_view kPendingFlowEvents[] = {
-    "signal:node.login", "localPairingStatusUpdate", "quilletStateUpdated", "quilletLoginFinished",
-    "errorWhileLogin",   "convertingProfileKeypair", "signalMainLoaded",    "chatsLoadingFailed",
-};
+using Tree = nlohmann::ordered_json;
+
+// The data JSON of a flow or a login: an unreadable text is refused by byte
+// position alone, since it holds passwords and phrases.
+Tree parseData(const std::string& text) {
+  try {
+    return Tree::parse(text);
+  } catch (const Tree::parse_error& error) {
+    throw ValueError("invalid data JSON at byte " + std::to_string(error.byte));
+  }
+}
+
+Tree::const_iterator requiredMember(const Tree& data, const char* name) {
+  if (!data.is_object() || !data.contains(name)) throw ValueError(std::string("key '") + name + "' not found");
+  return data.find(name);
+}
+
+std::string requiredString(const Tree& data, const char* name) {
+  const auto it = requiredMember(data, name);
+  if (!it->is_string()) throw ValueError(std::string("member '") + name + "' is not a string");
+  return it->get<std::string>();
+}
+
+bool requiredFlag(const Tree& data, const char* name) {
+  const auto it = requiredMember(data, name);
+  return it->is_boolean() && it->get<bool>();
+}
+
+std::string optionalString(const Tree& data, const char* name) {
+  if (!data.is_object()) return {};
+  const auto it = data.find(name);
+  return it != data.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -34,64 +68,363 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<devices::Service> devicesService,
                std::shared_ptr<quillet::Service> quilletService)
     : m_delegate(delegate),
-      m_events(std::move(events)),
-      m_generalService(std::move(generalService)),
-      m_accountsService(std::move(accountsService)),
-      m_walletAccountService(std::move(walletAccountService)),
-      m_devicesService(std::move(devicesService)),
-      m_quilletService(std::move(quilletService)),
-      m_view(std::make_unique<View>()),
-      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+      m_view(std::make_unique<View>(*this)),
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_accountsService(accountsService),
+      m_generalService(generalService),
+      m_events(events),
+      m_quilletService(quilletService) {
+  m_controller = std::make_unique<Controller>(*this, std::move(events), std::move(generalService),
+                                              std::move(accountsService), std::move(walletAccountService),
+                                              std::move(devicesService), std::move(quilletService));
+}
 
-Module::~Module() = default;
+Module::~Module() {
+  for (const auto& task : m_postLoginTasks) task->wipe();
+}
 
 void Module::load() {
   const auto self = shared_from_this();
   global::setContextProperty("onboardingModule", m_viewVariant);
-  subscribe();
+  m_controller->init();
 
   const records::accounts::AccountDto account = m_accountsService->fetchLoggedInAccount();
   if (account.isLoggedIn()) {
     m_accountLoggedIn = true;
-    m_accountsService->setLoggedInAccount(account);
+    m_controller->setLoggedInAccount(account);
     // The logged-in window needs the interface loaded, as on the controller's
     // own path for an account that was logged in from the start.
     m_delegate.onboardingDidLoad();
-    m_delegate.load();
-    emit m_view->appShellReady();
-    m_delegate.activatePendingUrl();
+    finishAppLoading();
     return;
   }
   m_accountLoggedIn = false;
+  const bool failed = loadLoginAccounts();
   m_delegate.onboardingDidLoad();
+  if (failed) emit m_view->accountLoginError("Failed to load accounts. Please restart the app and try again.", false);
 }
 
-void Module::subscribe() {
-  for (std::string_view name : kPendingFlowEvents) {
-    m_subscriptions.on(name, [name](const Args&) {
-      kLog.debug("onboarding event not handled yet", {{"event", name}});
-    });
+bool Module::loadLoginAccounts() {
+  std::vector<records::accounts::AccountDto> accounts;
+  try {
+    accounts = m_controller->getOpenedAccounts();
+  } catch (const std::exception& error) {
+    kLog.error("failed to load opened accounts", {{"msg", error.what()}});
+    return true;
   }
-  m_subscriptions.on("signal:db.reEncryption.started",
-                     [](const Args&) { kControllerLog.info("reencryption process started"); });
-  m_subscriptions.on("signal:db.reEncryption.finished",
-                     [](const Args&) { kControllerLog.info("reencryption process finished"); });
-  m_subscriptions.on("messengerStartedSignal", [this](const Args&) { onMessengerStarted(); });
+  if (accounts.empty()) return false;
+  std::vector<LoginAccountItem> items;
+  for (std::size_t i = 0; i < accounts.size(); ++i) {
+    const auto& a = accounts[i];
+    items.push_back({qlonglong(i), qs(a.name), QString(), qs(a.image("thumbnail")), qs(a.image("large")),
+                     qs(a.keyUid), qlonglong(a.colorId), qs(a.quilletPairing)});
+  }
+  m_view->model().setItems(items);
+  return false;
 }
 
-void Module::onMessengerStarted() {
+void Module::finishAppLoading() {
   const auto self = shared_from_this();
   m_delegate.load();
+  if (m_view) emit m_view->appShellReady();
   m_delegate.activatePendingUrl();
 }
 
-void Module::onAppLoaded(const records::accounts::AccountDto&) {
-  if (m_flow == Flow::Unknown) return;
+void Module::onAppLoaded() {
+  if (m_onboardingFlow == OnboardingFlow::Unknown) return;
   global::getLocalAccountSettings()->setFreshProfile(true);
 }
 
+void Module::onAppLoaded(const records::accounts::AccountDto&) { onAppLoaded(); }
+
+void Module::onMainLoaded() {
+  if (m_view) emit m_view->appLoaded();
+}
+
+void Module::onMainFailedToLoad() {
+  if (m_view) emit m_view->accountLoginError("Failed to load main module, please restart the app and try again.", false);
+}
+
+void Module::onNodeLogin(const std::string& error, const records::accounts::AccountDto& account,
+                         const records::settings::SettingsDto&) {
+  if (!error.empty()) {
+    onAccountLoginError(error);
+    return;
+  }
+  kLog.info("account logged in", {{"keyUid", account.keyUid}});
+  m_controller->setLoggedInAccount(account);
+  const std::string failure = m_delegate.startMessenger();
+  // A start that could not even be queued ends the login like a failed start.
+  if (!failure.empty()) onAccountLoginError(failure);
+}
+
+void Module::onMessengerStarted(const std::string& error) {
+  const auto self = shared_from_this();
+  if (!error.empty()) {
+    kLog.error("error starting messenger", {{"err", error}});
+    onAccountLoginError(error);
+    return;
+  }
+  if (runPostLoginTasks()) return;
+  finishAppLoading();
+}
+
+bool Module::runPostLoginTasks() {
+  const PostLoginTasks tasks = m_postLoginTasks;
+  bool waitForConversion = false;
+  for (const auto& task : tasks) {
+    switch (task->kind) {
+      case PostLoginTaskKind::SaveBiometricsTask: {
+        kTaskLog.debug("running post-onboarding SaveBiometricsTask");
+        const auto& save = static_cast<const SaveBiometricsTask&>(*task);
+        const records::accounts::AccountDto account = m_accountsService->loggedInAccount();
+        if (!save.keyUid.empty() && save.keyUid != account.keyUid) {
+          kTaskLog.warn("skipping biometric save, the logged-in account does not match the task's account");
+          break;
+        }
+        if (save.credential.empty()) {
+          kTaskLog.error("failed to prepare biometric credential, biometrics will not be enabled");
+          break;
+        }
+        requestSaveBiometrics(account.keyUid, save.credential);
+        break;
+      }
+      case PostLoginTaskKind::LocalBackupTask:
+        kTaskLog.debug("running post-onboarding LocalBackupTask");
+        requestLocalBackup(static_cast<const LocalBackupTask&>(*task).backupImportFileUrl);
+        break;
+      case PostLoginTaskKind::kConvertQuilletAccountToRegular:
+        kTaskLog.debug("running post-onboarding kConvertQuilletAccountToRegular");
+        requestDeleteBiometrics(static_cast<const ConvertQuilletAccountToRegularTask&>(*task).keyUid);
+        // Moving the keypair off the card needs the card service's conversion.
+        kTaskLog.error("converting the card profile is not available");
+        waitForConversion = true;
+        break;
+      default:
+        kLog.error("unknown post login task");
+        break;
+    }
+  }
+  // Each task runs once: the list goes, and with it every secret the tasks held.
+  for (const auto& task : tasks) task->wipe();
+  m_postLoginTasks.clear();
+  return waitForConversion;
+}
+
+std::int64_t Module::getPasswordStrengthScore(const std::string& password, const std::string& userName) {
+  return m_generalService->getPasswordStrengthScore(password, {userName});
+}
+
+bool Module::isProfileMigratedToDEKEncryption(const std::string&) {
+  try {
+    return m_accountsService->isProfileMigratedToDEKEncryption();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool Module::validMnemonic(const std::string& mnemonic) {
+  const accounts::MnemonicValidation result = m_accountsService->validateMnemonic(mnemonic);
+  // A check that failed as a whole leaves both texts empty: that is no valid phrase.
+  return !result.keyUid.empty() && result.error.empty();
+}
+
+bool Module::isMnemonicDuplicate(const std::string& mnemonic) {
+  const accounts::MnemonicValidation result = m_accountsService->validateMnemonic(mnemonic);
+  if (result.keyUid.empty()) return false;
+  return m_accountsService->openedAccountsContainsKeyUid(result.keyUid);
+}
+
+bool Module::validateLocalPairingConnectionString(const std::string&) {
+  // Pairing with another device is not offered yet: no string is valid.
+  return false;
+}
+
+void Module::inputConnectionStringForBootstrapping(const std::string&) {
+  kLog.warn("pairing with another device is not available");
+}
+
+std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string& dataJson) {
+  std::string result;
+  for (const auto& task : m_postLoginTasks) task->wipe();
+  m_postOnboardingTasks.clear();
+  m_postLoginTasks.clear();
+  m_onboardingFlow = flowFromInt(flowInt);
+  try {
+    const Tree data = parseData(dataJson);
+    const std::string password = requiredString(data, "password");
+    const std::string seedphrase = requiredString(data, "seedphrase");
+    const std::string quilletPin = requiredString(data, "quilletPin");
+    const std::string keyUid = requiredString(data, "keyUid");
+    const bool enableBiometrics = requiredFlag(data, "enableBiometrics");
+    requiredMember(data, "backupImportFileUrl");
+    const std::string backupImportFileUrl = optionalString(data, "backupImportFileUrl");
+    const bool thirdpartyServicesEnabled = requiredFlag(data, "thirdpartyServicesEnabled");
+
+    switch (m_onboardingFlow) {
+      case OnboardingFlow::CreateProfileWithPassword:
+        result = m_controller->createAccountAndLogin(password, thirdpartyServicesEnabled);
+        break;
+      case OnboardingFlow::CreateProfileWithSeedphrase:
+      case OnboardingFlow::LoginWithSeedphrase:
+        result = m_controller->restoreAccountAndLogin(password, seedphrase, "", thirdpartyServicesEnabled);
+        break;
+      case OnboardingFlow::LoginWithSyncing:
+        result = "LoginWithSyncing: no profile was received from another device";
+        break;
+      case OnboardingFlow::LoginWithLostQuilletSeedphrase:
+        m_postLoginTasks.push_back(std::make_shared<ConvertQuilletAccountToRegularTask>(keyUid, seedphrase, password));
+        m_view->setConvertQuilletAccountState(1);
+        loginRequested(keyUid, std::int64_t(LoginMethod::Mnemonic), Tree{{"mnemonic", seedphrase}}.dump());
+        break;
+      case OnboardingFlow::OnboardingLoginWithQuillet: {
+        const auto payload = data.find("quilletPayload");
+        if (payload == data.end() || !payload->is_object()) {
+          throw ValueError("OnboardingLoginWithQuillet: missing quilletPayload");
+        }
+        m_loginKeyUid = optionalString(*payload, "keyUid");
+        result = "OnboardingLoginWithQuillet: the card's exported keys cannot be read yet";
+        break;
+      }
+      case OnboardingFlow::OnboardingImportNewKeyPair:
+      case OnboardingFlow::OnboardingImportSeedPhrase: {
+        const std::string selected = optionalString(data, "selectedProfileKeyUid");
+        const auto payload = data.find("quilletPayload");
+        if (payload == data.end() || !payload->is_object()) {
+          throw ValueError("Onboarding import flow: missing quilletPayload");
+        }
+        const std::string cardPhrase = optionalString(*payload, "seedPhrase");
+        m_loginKeyUid = optionalString(*payload, "keyUid");
+        const std::string instanceUid = optionalString(*payload, "quilletUid");
+        if (!selected.empty() && selected == m_loginKeyUid) {
+          const auto generated = m_accountsService->createAccountFromMnemonicAndDeriveAccountsForPaths(
+              cardPhrase, {records::accounts::kEncryptionPath, records::accounts::kWhisperPath});
+          const auto& keys = generated.derivedAccounts;
+          if (!keys.encryption.publicKey.empty() && !keys.whisper.privateKey.empty()) {
+            m_controller->login(m_controller->getOpenedAccountByKeyUid(m_loginKeyUid), "", true,
+                                keys.encryption.publicKey, keys.whisper.privateKey, "", "");
+          } else {
+            result = "failed to derive encryption public key or whisper private key from seed phrase";
+          }
+        } else {
+          result = m_controller->restoreAccountAndLogin("", cardPhrase, instanceUid, thirdpartyServicesEnabled);
+        }
+        break;
+      }
+      case OnboardingFlow::Unknown:
+        throw ValueError("Unknown onboarding flow: " + std::string(flowText(OnboardingFlow::Unknown)));
+      default:
+        break;
+    }
+    if (enableBiometrics) {
+      const bool isPin = !quilletPin.empty();
+      m_postLoginTasks.push_back(std::make_shared<SaveBiometricsTask>(isPin ? quilletPin : password, isPin, ""));
+    }
+    if (!backupImportFileUrl.empty()) m_postLoginTasks.push_back(std::make_shared<LocalBackupTask>(backupImportFileUrl));
+    return result;
+  } catch (const std::exception& error) {
+    kLog.error("Error finishing Onboarding Flow", {{"msg", error.what()}});
+    return error.what();
+  }
+}
+
+void Module::loginRequested(const std::string& keyUid, std::int64_t loginFlow, const std::string& dataJson) {
+  m_loginKeyUid = keyUid;
+  m_loginFlow = loginMethodFromInt(loginFlow);
+  std::erase_if(m_postLoginTasks, [](const std::shared_ptr<PostLoginTask>& task) {
+    if (task->kind != PostLoginTaskKind::SaveBiometricsTask) return false;
+    task->wipe();
+    return true;
+  });
+  try {
+    const Tree data = parseData(dataJson);
+    const records::accounts::AccountDto account = m_controller->getOpenedAccountByKeyUid(keyUid);
+    switch (m_loginFlow) {
+      case LoginMethod::Mnemonic:
+        m_controller->login(account, "", false, "", "", requiredString(data, "mnemonic"), "");
+        break;
+      case LoginMethod::Quillet:
+        requiredString(data, "pin");
+        throw ValueError("logging in with the card is not available");
+      case LoginMethod::Password: {
+        const std::string dek = optionalString(data, "dek");
+        if (!dek.empty()) {
+          m_controller->loginAccountWithDek(account, dek);
+          break;
+        }
+        const auto update = data.find("updateBiometrics");
+        if (update != data.end() && update->is_boolean() && update->get<bool>()) {
+          m_postLoginTasks.push_back(std::make_shared<SaveBiometricsTask>(requiredString(data, "password"), false, keyUid));
+        }
+        m_controller->login(account, requiredString(data, "password"), false, "", "", "", "");
+        break;
+      }
+      case LoginMethod::Unknown:
+        throw ValueError("Unknown login flow: " + std::string(loginMethodText(LoginMethod::Unknown)));
+    }
+  } catch (const std::exception& error) {
+    kLog.error("Error finishing Login Flow", {{"msg", error.what()}});
+    if (m_view) emit m_view->accountLoginError(qs(error.what()), false);
+  }
+}
+
+void Module::onAccountLoginError(const std::string& error) {
+  bool wrongPassword = false;
+  for (const char* text : {"file is not a database", "incorrect password provided", "envelope: invalid key-encryption key"}) {
+    if (error.find(text) != std::string::npos) {
+      wrongPassword = true;
+      break;
+    }
+  }
+  kLog.warn("failed to login", {{"wrongPassword", wrongPassword}, {"error", error}});
+  if (m_view) emit m_view->accountLoginError(qs(error), wrongPassword);
+}
+
+void Module::onQuilletAccountConverted(bool success) {
+  kLog.debug("quillet account converted", {{"success", success}, {"restartRequired", false}});
+  if (!m_view) return;
+  m_view->setConvertQuilletAccountRestartRequired(false);
+  m_view->setConvertQuilletAccountState(success ? 2 : 3);
+  m_generalService->logout();
+  if (!success) return;
+  for (const auto& task : m_postLoginTasks) task->wipe();
+  m_postLoginTasks.clear();
+  m_accountsService->clearOpenedAccounts();
+  loadLoginAccounts();
+}
+
+void Module::requestSaveBiometrics(const std::string& account, const std::string& credential) {
+  if (m_view) emit m_view->saveBiometricsRequested(qs(account), qs(credential));
+}
+
+void Module::requestDeleteBiometrics(const std::string& account) {
+  if (m_view) emit m_view->deleteBiometricsRequested(qs(account));
+}
+
+void Module::requestLocalBackup(const std::string& url) { m_controller->importLocalBackupFile(url); }
+
+void Module::prepareQuilletModule() {}
+
+void Module::destroyQuilletModule() {}
+
+std::string Module::requestDeleteMultiaccount(const std::string& keyUid) {
+  const std::string error = m_accountsService->deleteMultiaccount(keyUid);
+  if (!error.empty()) return error;
+  if (m_view) m_view->model().removeItemByKeyUid(qs(keyUid));
+  return {};
+}
+
+void Module::cleanupAfterMainTransition() {
+  if (!m_view) return;
+  global::setContextProperty("onboardingModule", QVariant());
+  // QML calls this through the view itself: the view goes once that call returns.
+  m_view.release()->deleteLater();
+  m_viewVariant = QVariant();
+  if (m_controller) m_controller->disconnect();
+}
+
 void Module::destroy() {
-  m_subscriptions.disconnectAll();
+  if (m_controller) m_controller->disconnect();
   m_viewVariant = QVariant();
   m_view.reset();
 }

@@ -1,17 +1,21 @@
 // The onboarding module: the login and profile-creation flows shown before a
-// profile is open. It hands over to the application controller once the
+// profile is open. It owns the view (QML: onboardingModule), its login accounts
+// model and the controller, and hands over to the application controller once the
 // messenger of the logged-in profile runs.
 #pragma once
 
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "core/events/event_subscriptions.h"
+#include "modules/onboarding/flows.h"
+#include "modules/onboarding/module_interface.h"
+#include "modules/onboarding/post_login_tasks.h"
 #include "records/accounts/account_dto.h"
 
-class ThreadPool;
+class EventEmitter;
 namespace accounts { class Service; }
 namespace devices { class Service; }
 namespace general { class Service; }
@@ -20,13 +24,11 @@ namespace wallet_account { class Service; }
 
 namespace onboarding {
 
+class Controller;
 class Delegate;
 class View;
 
-// The onboarding flow finished in this run, Unknown while none has finished.
-enum class Flow : std::uint8_t { Unknown = 0 };
-
-// Work left for after the logged-in window has loaded.
+// Work left for after the logged-in window has loaded; the onboarding adds none.
 struct PostOnboardingTask {
   std::uint8_t kind = 0;
 };
@@ -34,43 +36,74 @@ struct PostOnboardingTask {
 // Shared: the controller releases it during its own load, which the module's
 // calls into the controller trigger, so the module keeps itself alive for the
 // length of such a call.
-class Module : public std::enable_shared_from_this<Module> {
+class Module final : public ModuleInterface, public std::enable_shared_from_this<Module> {
  public:
   Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
          std::shared_ptr<general::Service> generalService, std::shared_ptr<accounts::Service> accountsService,
          std::shared_ptr<wallet_account::Service> walletAccountService,
          std::shared_ptr<devices::Service> devicesService, std::shared_ptr<quillet::Service> quilletService);
-  ~Module();
+  ~Module() override;
 
   // Shows the onboarding view, follows the login events, then either hands an
-  // already logged-in account to the controller or lets the interface load.
+  // already logged-in account to the controller or lists the stored profiles.
   void load();
   // The application has loaded the logged-in account.
   void onAppLoaded(const records::accounts::AccountDto& account);
-  const std::vector<PostOnboardingTask>& getPostOnboardingTasks() const { return m_postOnboardingTasks; }
-  // Drops the subscriptions and the view.
+  void onAppLoaded() override;
+  std::vector<PostOnboardingTask> getPostOnboardingTasks() const { return m_postOnboardingTasks; }
+  // Drops the card module, the view and the controller's subscriptions.
   void destroy();
+
+  void onMainLoaded() override;
+  void cleanupAfterMainTransition() override;
+  void onMainFailedToLoad() override;
+  void onNodeLogin(const std::string& error, const records::accounts::AccountDto& account,
+                   const records::settings::SettingsDto& settings) override;
+  std::int64_t getPasswordStrengthScore(const std::string& password, const std::string& userName) override;
+  bool isProfileMigratedToDEKEncryption(const std::string& keyUid) override;
+  bool validMnemonic(const std::string& mnemonic) override;
+  bool isMnemonicDuplicate(const std::string& mnemonic) override;
+  bool validateLocalPairingConnectionString(const std::string& connectionString) override;
+  void inputConnectionStringForBootstrapping(const std::string& connectionString) override;
+  std::string finishOnboardingFlow(std::int64_t flowInt, const std::string& dataJson) override;
+  void loginRequested(const std::string& keyUid, std::int64_t loginFlow, const std::string& dataJson) override;
+  void onAccountLoginError(const std::string& error) override;
+  void onMessengerStarted(const std::string& error) override;
+  void onQuilletAccountConverted(bool success) override;
+  void requestSaveBiometrics(const std::string& account, const std::string& credential) override;
+  void requestDeleteBiometrics(const std::string& account) override;
+  void requestLocalBackup(const std::string& url) override;
+  void prepareQuilletModule() override;
+  void destroyQuilletModule() override;
+  std::string requestDeleteMultiaccount(const std::string& keyUid) override;
 
   View* view() const { return m_view.get(); }
   bool accountLoggedIn() const { return m_accountLoggedIn; }
+  OnboardingFlow onboardingFlow() const { return m_onboardingFlow; }
+  LoginMethod loginFlow() const { return m_loginFlow; }
+  const PostLoginTasks& postLoginTasks() const { return m_postLoginTasks; }
 
  private:
-  void subscribe();
-  void onMessengerStarted();
+  void finishAppLoading();
+  bool loadLoginAccounts();
+  // Runs the post-login tasks from a copy, then empties the list and overwrites
+  // the tasks' secrets; true when the hand-over waits for a card conversion.
+  bool runPostLoginTasks();
 
   Delegate& m_delegate;
-  std::shared_ptr<EventEmitter> m_events;
-  std::shared_ptr<general::Service> m_generalService;
-  std::shared_ptr<accounts::Service> m_accountsService;
-  std::shared_ptr<wallet_account::Service> m_walletAccountService;
-  std::shared_ptr<devices::Service> m_devicesService;
-  std::shared_ptr<quillet::Service> m_quilletService;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
-  Flow m_flow = Flow::Unknown;
-  bool m_accountLoggedIn = false;
+  std::unique_ptr<Controller> m_controller;
+  LoginMethod m_loginFlow = LoginMethod::Unknown;
+  OnboardingFlow m_onboardingFlow = OnboardingFlow::Unknown;
   std::vector<PostOnboardingTask> m_postOnboardingTasks;
-  EventSubscriptions m_subscriptions{m_events};
+  PostLoginTasks m_postLoginTasks;
+  std::shared_ptr<accounts::Service> m_accountsService;
+  std::shared_ptr<general::Service> m_generalService;
+  std::string m_loginKeyUid;
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<quillet::Service> m_quilletService;
+  bool m_accountLoggedIn = false;
 };
 
 }  // namespace onboarding

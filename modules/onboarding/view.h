@@ -1,22 +1,97 @@
-// The onboarding screens' face to QML (QML: onboardingModule).
+// The onboarding screens' face to QML (QML: onboardingModule): the stored
+// profiles, the card's and the device sync's last reported states, and the slots
+// that check input, finish the flows and log in. Acting slots forward to the module.
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include "qml_bridge/bridge_object.h"
 
 namespace onboarding {
 
+class LoginAccountsModel;
+class ModuleInterface;
+
 class View : public bridge::BridgeObject {
   Q_OBJECT
+  Q_PROPERTY(qlonglong syncState READ getSyncState NOTIFY syncStateChanged FINAL)
+  Q_PROPERTY(qlonglong quilletState READ getQuilletState NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(QString quilletKeyUID READ getQuilletKeyUID NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(QString quilletUID READ getQuilletUID NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(qlonglong quilletRemainingPinAttempts READ getQuilletRemainingPinAttempts NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(qlonglong quilletRemainingPukAttempts READ getQuilletRemainingPukAttempts NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(bool quilletStatusAvailable READ getQuilletStatusAvailable NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(qlonglong quilletAvailableSlots READ getQuilletAvailableSlots NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(QString quilletCardMetadataName READ getQuilletCardMetadataName NOTIFY quilletEventChanged FINAL)
+  Q_PROPERTY(QString quilletCardMetadataWalletAccountsJson READ getQuilletCardMetadataWalletAccountsJson NOTIFY
+                 quilletEventChanged FINAL)
+  Q_PROPERTY(QVariant loginAccountsModel READ getLoginAccountsModel CONSTANT FINAL)
+  Q_PROPERTY(qlonglong convertQuilletAccountState READ getConvertQuilletAccountState NOTIFY
+                 convertQuilletAccountStateChanged FINAL)
+  Q_PROPERTY(bool convertQuilletAccountRestartRequired READ getConvertQuilletAccountRestartRequired NOTIFY
+                 convertQuilletAccountRestartRequiredChanged FINAL)
+  Q_PROPERTY(QVariant quilletModule READ getQuilletModule NOTIFY quilletModuleChanged FINAL)
 
  public:
-  explicit View(QObject* parent = nullptr) : BridgeObject(parent) {}
+  explicit View(ModuleInterface& delegate, QObject* parent = nullptr);
+  ~View() override;
+
+  LoginAccountsModel& model() const { return *m_model; }
+  void setSyncState(qlonglong state);
+  void setConvertQuilletAccountState(qlonglong state);
+  void setConvertQuilletAccountRestartRequired(bool required);
+  void setQuilletModuleVariant(const QVariant& module);
 
  signals:
-  // The logged-in window may be shown.
   void appShellReady();
+  void appLoaded();
   void accountLoginError(const QString& error, bool wrongPassword);
+  void saveBiometricsRequested(const QString& account, const QString& credential);
+  void deleteBiometricsRequested(const QString& account);
+  void syncStateChanged();
+  void quilletEventChanged();
+  void convertQuilletAccountStateChanged();
+  void convertQuilletAccountRestartRequiredChanged();
+  void quilletModuleChanged();
+
+ public slots:
+  qlonglong getSyncState() const;
+  qlonglong getQuilletState() const;
+  QString getQuilletKeyUID() const;
+  QString getQuilletUID() const;
+  qlonglong getQuilletRemainingPinAttempts() const;
+  qlonglong getQuilletRemainingPukAttempts() const;
+  bool getQuilletStatusAvailable() const;
+  qlonglong getQuilletAvailableSlots() const;
+  QString getQuilletCardMetadataName() const;
+  QString getQuilletCardMetadataWalletAccountsJson() const;
+  QVariant getLoginAccountsModel() const;
+  qlonglong getConvertQuilletAccountState() const;
+  bool getConvertQuilletAccountRestartRequired() const;
+  QVariant getQuilletModule() const;
+
+  qlonglong getPasswordStrengthScore(const QString& password, const QString& userName);
+  bool isProfileMigratedToDEKEncryption(const QString& keyUid);
+  bool validMnemonic(const QString& mnemonic);
+  bool isMnemonicDuplicate(const QString& mnemonic);
+  bool validateLocalPairingConnectionString(const QString& connectionString);
+  void inputConnectionStringForBootstrapping(const QString& connectionString);
+  QString finishOnboardingFlow(qlonglong flowInt, const QString& dataJson);
+  void loginRequested(const QString& keyUid, qlonglong loginFlow, const QString& dataJson);
+  void prepareQuilletModule();
+  void destroyQuilletModule();
+  QString requestDeleteMultiaccount(const QString& keyUid);
+  void cleanupAfterMainTransition();
+
+ private:
+  ModuleInterface& m_delegate;
+  qlonglong m_syncState = 0;
+  LoginAccountsModel* m_model;
+  QVariant m_modelVariant;
+  qlonglong m_convertQuilletAccountState = 0;
+  bool m_convertQuilletAccountRestartRequired = true;
+  QVariant m_quilletModuleVariant;
 };
 
 }  // namespace onboarding

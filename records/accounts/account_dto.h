@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/json/field_table.h"
 
 namespace records::accounts {
@@ -63,5 +65,11 @@ constexpr auto recordFields(records::Of<AccountDto>) {
 // defaults. Throws records::ReaderError (a ValueError) for a text that is not a JSON
 // object or a member of the wrong type.
 AccountDto readAccountDto(std::string_view json);
+
+// Reads an account from a parsed backend reply, never failing on content: a value that
+// is not an object gives the empty account; a member of another JSON kind leaves its
+// field empty or zero. Of "images" only thumbnail and large entries are kept, a later
+// entry of a type replacing an earlier one.
+AccountDto toAccountDto(const nlohmann::ordered_json& value);
 
 }  // namespace records::accounts

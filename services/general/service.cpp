@@ -1,34 +1,189 @@
 #include "services/general/service.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "core/backend/backend_text.h"
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_arg.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/exception_type.h"
 #include "platform/backend/veltrix_backend.h"
+#include "records/accounts/account_events.h"
+#include "services/global/utils.h"
 
 namespace general {
 
-namespace {
-const vlog::Logger kLog{"general-app-service"};
+struct AsyncStartMessengerTaskArg : QObjectTaskArg {};
+
+constexpr auto recordFields(records::Of<AsyncStartMessengerTaskArg>) {
+  return records::table<AsyncStartMessengerTaskArg>("AsyncStartMessengerTaskArg:ObjectType",
+                                                    records::extends<QObjectTaskArg>);
 }
+
+struct AsyncImportLocalBackupFileTaskArg : QObjectTaskArg {
+  std::string filePath;
+};
+
+constexpr auto recordFields(records::Of<AsyncImportLocalBackupFileTaskArg>) {
+  return records::table<AsyncImportLocalBackupFileTaskArg>(
+      "AsyncImportLocalBackupFileTaskArg:ObjectType", records::extends<QObjectTaskArg>,
+      records::field("filePath", &AsyncImportLocalBackupFileTaskArg::filePath));
+}
+
+namespace {
+
+const vlog::Logger kLog{"general-app-service"};
+using Tree = nlohmann::ordered_json;
+
+void asyncStartMessengerTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncStartMessengerTaskArg>(argText);
+  try {
+    const auto response = callPrivateRPC("zephelext_startMessenger", Tree::array());
+    Tree passed = Tree::object();
+    if (response.result.is_object() && response.result.contains("activityCenterNotifications")) {
+      passed["activityCenterNotifications"] = response.result["activityCenterNotifications"];
+    }
+    deliverTaskResult(arg, Tree{{"response", passed}, {"error", ""}});
+  } catch (const std::exception& error) {
+    deliverTaskResult(arg, Tree{{"error", error.what()}});
+  }
+}
+
+void asyncImportLocalBackupFileTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncImportLocalBackupFileTaskArg>(argText);
+  try {
+    const std::string reply = callBackendExport(&LoadLocalBackup, Tree{{"filePath", arg.filePath}}.dump());
+    deliverTaskResult(arg, Tree{{"response", reply}, {"error", ""}});
+  } catch (const std::exception& error) {
+    deliverTaskResult(arg, Tree{{"error", error.what()}});
+  }
+}
+
+// Fails with the member "error" when it is a non-empty text.
+void failOnErrorMember(const Tree& object) {
+  if (!object.is_object()) return;
+  const auto error = object.find("error");
+  if (error != object.end() && error->is_string() && !error->get<std::string>().empty()) {
+    throw VeltrixError(error->get<std::string>());
+  }
+}
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
     : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
 
-void Service::logout() {
-  const std::string reply = callBackendExport(&Logout);
-  const nlohmann::json status = nlohmann::json::parse(reply, nullptr, false);
-  const auto error = status.is_object() ? status.find("error") : status.end();
-  if (status.is_object() && error != status.end() && error->is_string() &&
-      error->get<std::string>().empty()) {
-    kLog.info("logout succeeded");
-    return;
+void Service::startMessenger() {
+  if (m_messengerStartRequested) return;
+  m_messengerStartRequested = true;
+  try {
+    AsyncStartMessengerTaskArg arg;
+    arg.taskProc = asyncStartMessengerTask;
+    arg.vptr = taskReceiverHandle(this);
+    arg.slot = "onAsyncStartMessengerDone";
+    m_threadpool->start(arg);
+  } catch (...) {
+    m_messengerStartRequested = false;
+    throw;
   }
-  const std::string reason = status.is_object() && error != status.end() && error->is_string()
-                                 ? error->get<std::string>()
-                                 : "invalid response: no error field found";
-  kLog.error("logout failed", {{"error", reason}});
+}
+
+void Service::onAsyncStartMessengerDone(const QString& response) {
+  BRIDGE_SLOT {
+    std::string failure;
+    try {
+      const Tree result = records::treeFromText(response.toStdString());
+      if (!result.is_object()) throw ValueError("messenger start result is not an object");
+      failOnErrorMember(result);
+    } catch (const std::exception& error) {
+      kLog.error("error:", {{"procName", "startMessenger"}, {"errName", exceptionTypeName(error)},
+                            {"errDesription", error.what()}});
+      failure = error.what();
+    }
+    // A failed start is withdrawn, so that the next login starts the messenger anew.
+    if (!failure.empty()) m_messengerStartRequested = false;
+    records::accounts::MessengerStartedArgs args;
+    args.error = failure;
+    m_events->emitEvent(records::accounts::kMessengerStartedEvent, args);
+  };
+}
+
+void Service::importLocalBackupFile(const std::string& filePath) {
+  AsyncImportLocalBackupFileTaskArg arg;
+  arg.taskProc = asyncImportLocalBackupFileTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onImportLocalBackupFileDone";
+  arg.filePath = global::fromPathUri(filePath);
+  m_threadpool->start(arg);
+}
+
+void Service::onImportLocalBackupFileDone(const QString& response) {
+  BRIDGE_SLOT {
+    records::accounts::LocalBackupImportCompletedArgs args;
+    try {
+      const Tree outer = records::treeFromText(response.toStdString());
+      if (!outer.is_object()) throw ValueError("backup import result is not an object");
+      failOnErrorMember(outer);
+      const auto inner = outer.find("response");
+      if (inner == outer.end()) throw ValueError("key 'response' not found");
+      const Tree reply = records::treeFromText(inner->is_string() ? inner->get<std::string>() : std::string());
+      failOnErrorMember(reply);
+      m_events->emitEvent(records::accounts::kLocalBackupImportCompletedEvent, args);
+    } catch (const std::exception& error) {
+      kLog.error("error:", {{"procName", "asyncImportLocalBackupFile"}, {"errName", exceptionTypeName(error)},
+                            {"errDesription", error.what()}});
+      args.error = error.what();
+      m_events->emitEvent(records::accounts::kLocalBackupImportCompletedEvent, args);
+    }
+  };
+}
+
+void Service::logout() {
+  try {
+    const Tree reply = records::treeFromText(callBackendExport(&Logout));
+    // Only an object answers a logout; anything else is a failed one.
+    if (!reply.is_object()) throw ValueError("invalid response: not an object");
+    const auto error = reply.find("error");
+    if (error != reply.end() && error->is_string() && !error->get<std::string>().empty()) {
+      kLog.error("logout failed", {{"errDescription", error->get<std::string>()}});
+      return;
+    }
+    kLog.debug("logout succeeded");
+    m_messengerStartRequested = false;
+  } catch (const std::exception& error) {
+    kLog.error("logout failed", {{"errName", exceptionTypeName(error)}, {"errDescription", error.what()}});
+  }
+}
+
+std::int64_t Service::getPasswordStrengthScore(const std::string& password,
+                                               const std::vector<std::string>& userInputs) {
+  try {
+    const Tree request{{"password", password}, {"userInputs", userInputs}};
+    const Tree reply = records::treeFromText(callBackendExport(&GetPasswordStrengthScore, request.dump()));
+    if (!reply.is_object()) throw ValueError("password score reply is not an object");
+    const auto error = reply.find("error");
+    if (error != reply.end()) {
+      const std::string text = error->is_string() ? error->get<std::string>() : std::string();
+      kLog.error("error: ", {{"methodName", "getPasswordStrengthScore"}, {"errDesription", text}});
+      return 0;
+    }
+    const auto score = reply.find("score");
+    if (score == reply.end()) throw ValueError("key 'score' not found");
+    return score->is_number_integer() ? score->get<std::int64_t>() : 0;
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"methodName", "getPasswordStrengthScore"}, {"errName", exceptionTypeName(error)},
+                           {"errDesription", error.what()}});
+    return 0;
+  }
 }
 
 void Service::destroy() {}

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "services/accounts/service.h"
+#include "services/settings/service.h"
 
 namespace privacy {
 
@@ -16,6 +17,16 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 
 bool Service::isProfileMigratedToDEKEncryption() const {
   return m_accountsService->isProfileMigratedToDEKEncryption();
+}
+
+std::string Service::getMnemonic() const { return m_settingsService->settings().mnemonic; }
+
+bool Service::removeMnemonic() {
+  if (!m_settingsService->saveSetting("mnemonic", std::string())) return false;
+  records::settings::SettingsDto settings = m_settingsService->settings();
+  settings.mnemonic.clear();
+  m_settingsService->setSettings(std::move(settings));
+  return true;
 }
 
 void Service::destroy() {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class EventEmitter;
 class ThreadPool;
@@ -18,6 +19,12 @@ class Service {
 
   // Whether the profile's database already uses its new encryption.
   bool isProfileMigratedToDEKEncryption() const;
+
+  // A new profile's recovery phrase, kept until the user has written it down.
+  std::string getMnemonic() const;
+  bool isMnemonicBackedUp() const { return getMnemonic().empty(); }
+  // Forgets the phrase in the backend and here; false when the backend refused.
+  bool removeMnemonic();
 
   // The application controller's tear-down step for this service.
   void destroy();

@@ -10,7 +10,11 @@
 #include "core/rpc/rpc_core.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
 #include "services/global/utils.h"
+#include "records/settings/settings_event_args.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/node_signals.h"
 
 namespace settings {
 
@@ -84,12 +88,25 @@ void Service::init() {
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
+  m_subscriptions.on<signal_records::MessageSignal>("signal:messages.new", [this](const signal_records::MessageSignal& signal) {
+    if (!signal.currentStatus.empty()) {
+      records::settings::CurrentUserStatusArgs args;
+      args.statusType = signal.currentStatus.front().statusType;
+      args.text = signal.currentStatus.front().text;
+      m_events->emitEvent("currentUserStatusUpdated", args);
+    }
+    for (const auto& setting : signal.settings) onSettingChanged(setting);
+  });
+  m_subscriptions.on<signal_records::BackedUpSettingsSignal>(
+      "signal:backedup.settings",
+      [this](const signal_records::BackedUpSettingsSignal& signal) { onSettingChanged(signal.backedUpSettings); });
   m_initialized = true;
   applyPushNotificationSettings();
 }
 
 void Service::loadSettings() {
-  records::settings::SettingsDto loaded = records::settings::toSettingsDto(call("settings_getSettings"));
+  const ordered_json record = call("settings_getSettings");
+  records::settings::SettingsDto loaded = records::settings::toSettingsDto(record);
   seedNotificationDefaults(loaded);
   setSettings(std::move(loaded));
   m_settings.newsFeedEnabled = boolOf(call("newsfeed_enabled"));
@@ -105,7 +122,87 @@ void Service::loadSettings() {
   getNotificationSoundsEnabled();
   getNotificationVolume();
   getNotificationMessagePreview();
-  if (!m_settings.syncingOnMobileNetwork) setSyncingOnMobileNetwork(true);
+  // Only a profile that never chose gets syncing on mobile networks; a stored
+  // "off" is the user's choice and stays.
+  if (!record.is_object() || !record.contains("syncing-on-mobile-network?")) setSyncingOnMobileNetwork(true);
+}
+
+namespace {
+
+ordered_json settingValue(const records::settings::SettingsFieldDto& setting) {
+  if (!setting.value) return nullptr;
+  return ordered_json::parse(*setting.value, nullptr, false);
+}
+
+std::string textValue(const ordered_json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }
+bool boolValue(const ordered_json& v) { return v.is_boolean() && v.get<bool>(); }
+std::int64_t integerValue(const ordered_json& v) { return v.is_number_integer() ? v.get<std::int64_t>() : 0; }
+
+}  // namespace
+
+void Service::onSettingChanged(const records::settings::SettingsFieldDto& setting) {
+  namespace rs = records::settings;
+  const ordered_json value = settingValue(setting);
+  const std::string& name = setting.name;
+  const auto emitText = [this](const char* event, const std::string& text) {
+    rs::SettingsTextValueArgs args;
+    args.value = text;
+    m_events->emitEvent(event, args);
+  };
+  const auto emitBool = [this](const char* event, bool flag) {
+    rs::SettingsBoolValueArgs args;
+    args.value = flag;
+    m_events->emitEvent(event, args);
+  };
+  // Stores the flag and announces it only when it differs from the stored one.
+  const auto changedFlag = [this](bool& field, bool flag, const char* event) {
+    if (field == flag) return;
+    field = flag;
+    m_events->emitEvent(event, Args());
+  };
+  if (name == "display-name") {
+    m_settings.displayName = textValue(value);
+    emitText("displayNameUpdated", m_settings.displayName);
+  } else if (name == "bio") {
+    m_settings.bio = textValue(value);
+    emitText("bioUpdated", m_settings.bio);
+  } else if (name == "currency") {
+    m_settings.currency = textValue(value);
+    emitText("currencyUpdated", m_settings.currency);
+  } else if (name == "preferred-name") {
+    m_settings.preferredName = textValue(value);
+    global::getUserProfile()->setPreferredName(QString::fromStdString(m_settings.preferredName));
+  } else if (name == "mnemonic") {
+    m_settings.mnemonic.clear();
+    m_events->emitEvent("mnemonicRemoved", Args());
+  } else if (name == "profile-migration-needed") {
+    m_settings.profileMigrationNeeded = boolValue(value);
+    emitBool("profileMigrationNeededUpdated", m_settings.profileMigrationNeeded);
+  } else if (name == "auto-apply-keypair-migrations") {
+    m_settings.autoApplyKeypairMigrations = boolValue(value);
+    emitBool("autoApplyKeypairMigrationsUpdated", m_settings.autoApplyKeypairMigrations);
+  } else if (name == "auto-refresh-tokens-enabled") {
+    m_settings.autoRefreshTokensEnabled = boolValue(value);
+    emitBool("autoRefreshTokensUpdated", m_settings.autoRefreshTokensEnabled);
+  } else if (name == "url-unfurling-mode") {
+    const std::int64_t mode = integerValue(value);
+    m_settings.urlUnfurlingMode = mode >= 1 && mode <= 3 ? rs::UrlUnfurlingMode(mode) : rs::UrlUnfurlingMode::Prompt;
+    rs::UrlUnfurlingModeArgs args;
+    args.value = m_settings.urlUnfurlingMode;
+    m_events->emitEvent(rs::kUrlUnfurlingModeUpdatedEvent, args);
+  } else if (name == "messages-from-contacts-only") {
+    changedFlag(m_settings.messagesFromContactsOnly, boolValue(value), "messagesFromContactsOnlyUpdated");
+  } else if (name == "show-community-asset-when-sending-tokens?") {
+    changedFlag(m_settings.showCommunityAssetWhenSendingTokens, boolValue(value),
+                "showCommunityAssetWhenSendingTokensUpdated");
+  } else if (name == "display-assets-below-balance?") {
+    changedFlag(m_settings.displayAssetsBelowBalance, boolValue(value), "displayAssetsBelowBalanceUpdated");
+  } else if (name == "display-assets-below-balance-threshold") {
+    const std::int64_t threshold = integerValue(value);
+    if (threshold == m_settings.displayAssetsBelowBalanceThreshold) return;
+    m_settings.displayAssetsBelowBalanceThreshold = threshold;
+    m_events->emitEvent("displayAssetsBelowBalanceThresholdUpdated", Args());
+  }
 }
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }
@@ -127,6 +224,33 @@ bool save(std::string_view key, ordered_json value) {
 bool Service::saveSetting(std::string_view key, bool value) { return save(key, value); }
 bool Service::saveSetting(std::string_view key, const std::string& value) { return save(key, value); }
 bool Service::saveSetting(std::string_view key, std::int64_t value) { return save(key, value); }
+
+records::settings::NotificationsExemptions Service::getNotifSettingExemptions(const std::string& id) {
+  if (const auto cached = m_exemptionsCache.find(id); cached != m_exemptionsCache.end()) return cached->second;
+  records::settings::NotificationsExemptions exemptions;
+  const auto text = [](const ordered_json& v) { return v.is_string() ? v.get<std::string>() : std::string(); };
+  try {
+    const ordered_json params = ordered_json::array({id});
+    const ordered_json mute = call("settings_notificationsGetExMuteAllMessages", params);
+    exemptions.muteAllMessages = mute.is_boolean() && mute.get<bool>();
+    exemptions.personalMentions = text(call("settings_notificationsGetExPersonalMentions", params));
+    exemptions.globalMentions = text(call("settings_notificationsGetExGlobalMentions", params));
+    exemptions.otherMessages = text(call("settings_notificationsGetExOtherMessages", params));
+  } catch (const std::exception& error) {
+    kLog.error("reading exemptions setting error: ", {{"id", id}, {"errDesription", error.what()}});
+  }
+  m_exemptionsCache[id] = exemptions;
+  return exemptions;
+}
+
+bool Service::setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode) {
+  if (!saveSetting("url-unfurling-mode", static_cast<std::int64_t>(mode))) return false;
+  m_settings.urlUnfurlingMode = mode;
+  records::settings::UrlUnfurlingModeArgs args;
+  args.value = mode;
+  m_events->emitEvent(records::settings::kUrlUnfurlingModeUpdatedEvent, args);
+  return true;
+}
 
 bool Service::setSyncingOnMobileNetwork(bool value) {
   if (!saveSetting("syncing-on-mobile-network?", value)) return false;
@@ -484,9 +608,10 @@ void Service::setBackupPath(const QString& value) {
     if (value.toStdString() == m_settings.backupPath) return;
     try {
       const QString path = QString::fromStdString(global::fromPathUri(value.toStdString()));
-      global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath(path);
       if (!saveSetting("backup-path", path.toStdString()))
         throw RpcException("Failed to save backup path setting");
+      // The local choice follows the backend's: a refused path is not kept.
+      global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath(path);
       m_settings.backupPath = path.toStdString();
     } catch (const std::exception& error) {
       logProcedureError("setBackupPath", error);

@@ -6,6 +6,10 @@
 // "settings-service" and the operation gives its failure result.
 #pragma once
 
+#include <unordered_map>
+
+#include "records/settings/notifications_exemptions.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -83,6 +87,17 @@ class Service : public bridge::BridgeObject {
   bool saveSetting(std::string_view key, const char* value) { return saveSetting(key, std::string(value)); }
   bool saveSetting(std::string_view key, std::int64_t value);
   bool saveSetting(std::string_view key, int value) { return saveSetting(key, static_cast<std::int64_t>(value)); }
+
+  // A chat's or community's notification exemptions: read from the backend once per
+  // id, then from the cache (a read that failed part-way is cached as far as it got).
+  records::settings::NotificationsExemptions getNotifSettingExemptions(const std::string& id);
+
+  // Saves "url-unfurling-mode" and announces it ("urlUnfurlingModeUpdated"); false after a failure.
+  bool setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode);
+
+  // Applies one setting the backend changed on its own (a signal), keeping the
+  // record current and announcing the changes other parts follow.
+  void onSettingChanged(const records::settings::SettingsFieldDto& setting);
 
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
@@ -167,6 +182,7 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<EventEmitter> m_events;
   EventSubscriptions m_subscriptions;
   records::settings::SettingsDto m_settings;
+  std::unordered_map<std::string, records::settings::NotificationsExemptions> m_exemptionsCache;
   std::string m_deviceToken;
   bool m_initialized = false;
 };

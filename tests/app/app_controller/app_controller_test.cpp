@@ -1,6 +1,7 @@
 // The application controller on the fake backend: the logged-in check, the two
 // start paths, load after login, the debug-log switch and tear-down.
 #include "app/app_controller/app_controller.h"
+#include "records/accounts/account_events.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -85,7 +86,7 @@ TEST_F(AppControllerTest, MessengerStartHandsOverToLoadAndReleasesOnboarding) {
   controller->start();
   scriptLoggedIn(kAccount, kSettings);
   controller->accountsService()->setLoggedInAccount(controller->accountsService()->fetchLoggedInAccount());
-  m_foundation->events->emitEvent("messengerStartedSignal", Args());
+  m_foundation->events->emitEvent("messengerStartedSignal", records::accounts::MessengerStartedArgs());
   processEvents();
 
   EXPECT_EQ(controller->onboardingModule(), nullptr);
@@ -127,8 +128,9 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
   const global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
   EXPECT_EQ(sensitive->fileName().toStdString(), startup::folders().dataFolder + "qt/0x04ab");
   EXPECT_EQ(sensitive->getLocalBackupChosenPath(), "/backups");
+  // The profile's own settings file is named after the profile.
   EXPECT_EQ(global::getLocalAccountSettings()->fileName().toStdString(),
-            startup::folders().dataFolder + "qt/0xk1");
+            startup::folders().dataFolder + "qt/Ada");
   EXPECT_TRUE(fake_backend::requests("settings_saveSetting").empty());
   EXPECT_EQ(stateText(), "Loading Ada L...");
   EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
@@ -136,8 +138,8 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
 }
 
 TEST_F(AppControllerTest, LoadKeepsAChosenBackupPathAndTurnsOnMobileSyncing) {
-  scriptLoggedIn(kAccount,
-                 R"({"public-key":"0x04cd","backup-path":"/other","syncing-on-mobile-network?":false})");
+  // A profile that never chose about syncing on mobile networks.
+  scriptLoggedIn(kAccount, R"({"public-key":"0x04cd","backup-path":"/other"})");
   global::getLocalAccountSensitiveSettings()->setPublicKey("0x04cd");
   global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath("/mine");
   auto controller = newAppController(m_foundation);

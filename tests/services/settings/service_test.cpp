@@ -190,13 +190,25 @@ TEST_F(SettingsServiceTest, SaveSettingSendsTheValueOfItsTypeAndReportsFailure) 
   EXPECT_FALSE(service.saveSetting("currency", std::string("usd")));
 }
 
-TEST_F(SettingsServiceTest, InitSwitchesSyncingOnMobileNetworksOn) {
-  scriptInit(R"({"syncing-on-mobile-network?":false})");
-  settings::Service service(m_events);
-  service.init();
-  ASSERT_EQ(fake_backend::requests("settings_saveSetting").size(), 1u);
-  EXPECT_EQ(paramsOf("settings_saveSetting"), ordered_json::parse(R"(["syncing-on-mobile-network?",true])"));
-  EXPECT_TRUE(service.settings().syncingOnMobileNetwork);
+// Syncing on mobile networks is switched on only for a profile that never chose;
+// a stored "off" is the user's choice and stays.
+TEST_F(SettingsServiceTest, InitSwitchesSyncingOnMobileNetworksOnOnlyWhenNeverChosen) {
+  struct Case {
+    const char* record;
+    bool saved;
+    bool syncing;
+  };
+  for (const Case& c : {Case{R"({"public-key":"0x04aa"})", true, true},
+                        Case{R"({"syncing-on-mobile-network?":false})", false, false},
+                        Case{R"({"syncing-on-mobile-network?":true})", false, true}}) {
+    fake_backend::reset();
+    scriptInit(c.record);
+    settings::Service service(m_events);
+    service.init();
+    ASSERT_EQ(fake_backend::requests("settings_saveSetting").size(), c.saved ? 1u : 0u) << c.record;
+    if (c.saved) EXPECT_EQ(paramsOf("settings_saveSetting"), ordered_json::parse(R"(["syncing-on-mobile-network?",true])"));
+    EXPECT_EQ(service.settings().syncingOnMobileNetwork, c.syncing) << c.record;
+  }
 }
 
 TEST_F(SettingsServiceTest, NewsSettingMapsOntoTheTwoFlags) {

@@ -31,9 +31,9 @@ TEST(SettingsOnLocalBackend, SavedSettingsSurviveARestart) {
   start(temp.path());
   {
     settings::Service service(std::make_shared<EventEmitter>());
-    // A phrase is never written in the clear: the backend only lets it be removed.
+    // The recovery phrase can only be removed, never set.
     EXPECT_FALSE(service.saveSetting("mnemonic", std::string("abandon abandon about")));
-    ASSERT_TRUE(service.saveSetting("mnemonic", std::string("")));
+    ASSERT_TRUE(service.saveSetting("mnemonic", std::string()));
     ASSERT_TRUE(service.saveSetting("currency", std::string("eur")));
     service.init();
     EXPECT_EQ(service.settings().currency, "eur");

@@ -1,0 +1,104 @@
+#include "modules/onboarding/controller.h"
+
+#include <utility>
+
+#include "core/log/log.h"
+#include "core/utils/keccak.h"
+#include "modules/onboarding/module_interface.h"
+#include "records/accounts/account_events.h"
+#include "records/signals/node_signals.h"
+#include "services/accounts/account_requests.h"
+#include "services/accounts/service.h"
+#include "services/general/service.h"
+
+namespace onboarding {
+
+namespace {
+const vlog::Logger kLog{"onboarding-controller"};
+}
+
+Controller::Controller(ModuleInterface& delegate, std::shared_ptr<EventEmitter> events,
+                       std::shared_ptr<general::Service> generalService,
+                       std::shared_ptr<accounts::Service> accountsService,
+                       std::shared_ptr<wallet_account::Service> walletAccountService,
+                       std::shared_ptr<devices::Service> devicesService,
+                       std::shared_ptr<quillet::Service> quilletService)
+    : m_delegate(delegate),
+      m_events(std::move(events)),
+      m_generalService(std::move(generalService)),
+      m_accountsService(std::move(accountsService)),
+      m_walletAccountService(std::move(walletAccountService)),
+      m_devicesService(std::move(devicesService)),
+      m_quilletService(std::move(quilletService)) {}
+
+void Controller::init() {
+  namespace ra = records::accounts;
+  m_subscriptions.on<signal_records::NodeSignal>("signal:node.login", [this](const signal_records::NodeSignal& s) {
+    m_delegate.onNodeLogin(s.error, s.account, s.settings);
+  });
+  m_subscriptions.on<ra::LoginErrorArgs>(ra::kErrorWhileLoginEvent,
+                                         [this](const ra::LoginErrorArgs& a) { m_delegate.onAccountLoginError(a.error); });
+  m_subscriptions.on("signal:db.reEncryption.started",
+                     [](const Args&) { kLog.debug("reencryption process started"); });
+  m_subscriptions.on("signal:db.reEncryption.finished",
+                     [](const Args&) { kLog.debug("reencryption process finished"); });
+  m_subscriptions.on<ra::ConvertingProfileKeypairArgs>(
+      ra::kConvertingProfileKeypairEvent,
+      [this](const ra::ConvertingProfileKeypairArgs& a) { m_delegate.onQuilletAccountConverted(a.success); });
+  m_subscriptions.on("signalMainLoaded", [this](const Args&) { m_delegate.onMainLoaded(); });
+  m_subscriptions.on("chatsLoadingFailed", [this](const Args&) { m_delegate.onMainFailedToLoad(); });
+  m_subscriptions.on<ra::MessengerStartedArgs>(
+      ra::kMessengerStartedEvent, [this](const ra::MessengerStartedArgs& a) { m_delegate.onMessengerStarted(a.error); });
+}
+
+void Controller::disconnect() { m_subscriptions.disconnectAll(); }
+
+void Controller::setLoggedInAccount(const records::accounts::AccountDto& account) {
+  // The accounts service opens the profile's settings file, and only for an account
+  // with both a name and a key UID: no file is ever named after an empty name.
+  m_accountsService->setLoggedInAccount(account);
+}
+
+std::vector<records::accounts::AccountDto> Controller::getOpenedAccounts() {
+  return m_accountsService->openedAccounts();
+}
+
+records::accounts::AccountDto Controller::getOpenedAccountByKeyUid(const std::string& keyUid) {
+  for (const auto& account : m_accountsService->openedAccounts()) {
+    if (account.keyUid == keyUid) return account;
+  }
+  return {};
+}
+
+std::string Controller::createAccountAndLogin(const std::string& password, bool thirdpartyServicesEnabled) {
+  return m_accountsService->createAccountAndLogin(
+      accounts::buildCreateAccountRequest(password, "", "", {}, thirdpartyServicesEnabled));
+}
+
+std::string Controller::restoreAccountAndLogin(const std::string& password, const std::string& mnemonic,
+                                               const std::string& quilletInstanceUid,
+                                               bool thirdpartyServicesEnabled) {
+  records::accounts::RestoreAccountRequest request;
+  request.mnemonic = mnemonic;
+  request.request = accounts::buildCreateAccountRequest(password, "", "", {}, thirdpartyServicesEnabled);
+  request.request.quilletInstanceUID = quilletInstanceUid;
+  return m_accountsService->restoreAccountAndLogin(request);
+}
+
+void Controller::login(const records::accounts::AccountDto& account, const std::string& password,
+                       bool isQuilletLogin, const std::string& quilletPassword, const std::string& chatPrivateKey,
+                       const std::string& mnemonic, const std::string& walletXPub) {
+  if (isQuilletLogin) {
+    m_accountsService->loginAccount(account, quilletPassword, chatPrivateKey, mnemonic, walletXPub, "");
+  } else {
+    m_accountsService->loginAccount(account, hashPassword(password), "", mnemonic, walletXPub, "");
+  }
+}
+
+void Controller::loginAccountWithDek(const records::accounts::AccountDto& account, const std::string& dek) {
+  m_accountsService->loginAccount(account, "", "", "", "", dek);
+}
+
+void Controller::importLocalBackupFile(const std::string& url) { m_generalService->importLocalBackupFile(url); }
+
+}  // namespace onboarding

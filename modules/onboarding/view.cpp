@@ -1,0 +1,125 @@
+#include "modules/onboarding/view.h"
+
+#include "modules/onboarding/login_accounts_model.h"
+#include "modules/onboarding/module_interface.h"
+
+namespace onboarding {
+
+namespace {
+std::string text(const QString& value) { return value.toStdString(); }
+}  // namespace
+
+View::View(ModuleInterface& delegate, QObject* parent)
+    : BridgeObject(parent),
+      m_delegate(delegate),
+      m_model(new LoginAccountsModel(this)),
+      m_modelVariant(QVariant::fromValue(static_cast<QObject*>(m_model))) {}
+
+View::~View() = default;
+
+void View::setSyncState(qlonglong state) {
+  if (state == m_syncState) return;
+  m_syncState = state;
+  emit syncStateChanged();
+}
+
+void View::setConvertQuilletAccountState(qlonglong state) {
+  if (state == m_convertQuilletAccountState) return;
+  m_convertQuilletAccountState = state;
+  emit convertQuilletAccountStateChanged();
+}
+
+void View::setConvertQuilletAccountRestartRequired(bool required) {
+  if (required == m_convertQuilletAccountRestartRequired) return;
+  m_convertQuilletAccountRestartRequired = required;
+  emit convertQuilletAccountRestartRequiredChanged();
+}
+
+void View::setQuilletModuleVariant(const QVariant& module) {
+  m_quilletModuleVariant = module;
+  emit quilletModuleChanged();
+}
+
+// The card's status reaches the view once the card service reports it; until
+// then every card property holds its empty value.
+qlonglong View::getSyncState() const {
+  BRIDGE_SLOT { return m_syncState; };
+}
+qlonglong View::getQuilletState() const {
+  BRIDGE_SLOT { return qlonglong(0); };
+}
+QString View::getQuilletKeyUID() const {
+  BRIDGE_SLOT { return QString(); };
+}
+QString View::getQuilletUID() const {
+  BRIDGE_SLOT { return QString(); };
+}
+qlonglong View::getQuilletRemainingPinAttempts() const {
+  BRIDGE_SLOT { return qlonglong(0); };
+}
+qlonglong View::getQuilletRemainingPukAttempts() const {
+  BRIDGE_SLOT { return qlonglong(0); };
+}
+bool View::getQuilletStatusAvailable() const {
+  BRIDGE_SLOT { return false; };
+}
+qlonglong View::getQuilletAvailableSlots() const {
+  BRIDGE_SLOT { return qlonglong(0); };
+}
+QString View::getQuilletCardMetadataName() const {
+  BRIDGE_SLOT { return QString(); };
+}
+QString View::getQuilletCardMetadataWalletAccountsJson() const {
+  BRIDGE_SLOT { return QStringLiteral("[]"); };
+}
+QVariant View::getLoginAccountsModel() const {
+  BRIDGE_SLOT { return m_modelVariant; };
+}
+qlonglong View::getConvertQuilletAccountState() const {
+  BRIDGE_SLOT { return m_convertQuilletAccountState; };
+}
+bool View::getConvertQuilletAccountRestartRequired() const {
+  BRIDGE_SLOT { return m_convertQuilletAccountRestartRequired; };
+}
+QVariant View::getQuilletModule() const {
+  BRIDGE_SLOT { return m_quilletModuleVariant; };
+}
+
+qlonglong View::getPasswordStrengthScore(const QString& password, const QString& userName) {
+  BRIDGE_SLOT { return qlonglong(m_delegate.getPasswordStrengthScore(text(password), text(userName))); };
+}
+bool View::isProfileMigratedToDEKEncryption(const QString& keyUid) {
+  BRIDGE_SLOT { return m_delegate.isProfileMigratedToDEKEncryption(text(keyUid)); };
+}
+bool View::validMnemonic(const QString& mnemonic) {
+  BRIDGE_SLOT { return m_delegate.validMnemonic(text(mnemonic)); };
+}
+bool View::isMnemonicDuplicate(const QString& mnemonic) {
+  BRIDGE_SLOT { return m_delegate.isMnemonicDuplicate(text(mnemonic)); };
+}
+bool View::validateLocalPairingConnectionString(const QString& connectionString) {
+  BRIDGE_SLOT { return m_delegate.validateLocalPairingConnectionString(text(connectionString)); };
+}
+void View::inputConnectionStringForBootstrapping(const QString& connectionString) {
+  BRIDGE_SLOT { m_delegate.inputConnectionStringForBootstrapping(text(connectionString)); };
+}
+QString View::finishOnboardingFlow(qlonglong flowInt, const QString& dataJson) {
+  BRIDGE_SLOT { return QString::fromStdString(m_delegate.finishOnboardingFlow(flowInt, text(dataJson))); };
+}
+void View::loginRequested(const QString& keyUid, qlonglong loginFlow, const QString& dataJson) {
+  BRIDGE_SLOT { m_delegate.loginRequested(text(keyUid), loginFlow, text(dataJson)); };
+}
+void View::prepareQuilletModule() {
+  BRIDGE_SLOT { m_delegate.prepareQuilletModule(); };
+}
+void View::destroyQuilletModule() {
+  BRIDGE_SLOT { m_delegate.destroyQuilletModule(); };
+}
+QString View::requestDeleteMultiaccount(const QString& keyUid) {
+  BRIDGE_SLOT { return QString::fromStdString(m_delegate.requestDeleteMultiaccount(text(keyUid))); };
+}
+void View::cleanupAfterMainTransition() {
+  BRIDGE_SLOT { m_delegate.cleanupAfterMainTransition(); };
+}
+
+}  // namespace onboarding

@@ -1,0 +1,336 @@
+// The onboarding module through the fake backend: flows and logins as QML calls
+// them on the view, the login completion and the post-login tasks.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/onboarding/delegate.h"
+#include "modules/onboarding/login_accounts_model.h"
+#include "modules/onboarding/module.h"
+#include "modules/onboarding/view.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/accounts/account_events.h"
+#include "records/signals/node_signals.h"
+#include "services/accounts/service.h"
+#include "services/general/service.h"
+#include "services/global/local_account_settings.h"
+#include "services/global/process_objects.h"
+#include "tests/services/signal_count.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+const std::string kUid = "0x" + std::string(64, 'c');
+
+// The texts of every accountLoginError, with its wrongPassword flag.
+struct LoginErrors {
+  explicit LoginErrors(onboarding::View* view) {
+    QObject::connect(view, &onboarding::View::accountLoginError,
+                     [this](const QString& error, bool wrong) { list.emplace_back(error, wrong); });
+  }
+  std::vector<std::pair<QString, bool>> list;
+};
+
+struct RecordingDelegate : onboarding::Delegate {
+  void onboardingDidLoad() override { ++didLoad; }
+  void load() override { ++loads; }
+  void activatePendingUrl() override {}
+  std::string startMessenger() override {
+    ++starts;
+    return startFailure;
+  }
+  int didLoad = 0;
+  int loads = 0;
+  int starts = 0;
+  std::string startFailure;
+};
+
+QString flowData(ordered_json overrides = ordered_json::object()) {
+  ordered_json data{{"password", "pw 123456"}, {"seedphrase", ""},          {"quilletPin", ""},
+                    {"keyUid", ""},            {"enableBiometrics", false}, {"backupImportFileUrl", ""},
+                    {"thirdpartyServicesEnabled", false}};
+  for (auto it = overrides.begin(); it != overrides.end(); ++it) data[it.key()] = it.value();
+  return QString::fromStdString(data.dump());
+}
+
+class OnboardingModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_temp.isValid());
+    std::ostringstream out;
+    startup::releaseProcessState();
+    startup::initProcessState({"-d=" + m_temp.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+    fake_backend::reset();
+    fake_backend::scriptExport("InitializeApplication",
+                               R"({"accounts":[{"name":"Ann","key-uid":")" + kUid + R"("},{"name":"Nobody"}],"error":""})");
+    m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, nullptr,
+                                                    nullptr);
+    m_module->load();
+  }
+  void TearDown() override {
+    m_module->destroy();
+    m_threadpool->shutdown();
+    global::destroyLocalAccountSettings();
+    fake_backend::reset();
+  }
+
+  onboarding::View& view() { return *m_module->view(); }
+
+  QTemporaryDir m_temp;
+  RecordingDelegate m_delegate;
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> m_threadpool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<general::Service> m_general = std::make_shared<general::Service>(m_events, m_threadpool);
+  std::shared_ptr<accounts::Service> m_accounts = std::make_shared<accounts::Service>(m_events, m_threadpool);
+  std::shared_ptr<onboarding::Module> m_module;
+};
+
+TEST_F(OnboardingModuleTest, LoadListsTheStoredProfiles) {
+  const onboarding::LoginAccountsModel& model = view().model();
+  ASSERT_EQ(model.rowCount(), 2);
+  EXPECT_EQ(model.data(model.index(0), onboarding::LoginAccountsModel::Username).toString(), "Ann");
+  EXPECT_EQ(model.data(model.index(1), onboarding::LoginAccountsModel::Order).toLongLong(), 1);
+  EXPECT_FALSE(model.data(model.index(0), onboarding::LoginAccountsModel::QuilletCreatedAccount).toBool());
+  EXPECT_FALSE(model.data(model.index(0), 266).isValid());
+  EXPECT_FALSE(model.data(model.index(2), onboarding::LoginAccountsModel::Username).isValid());
+  EXPECT_EQ(m_delegate.didLoad, 1);
+}
+
+// The data a flow or a login carries holds passwords and phrases: an unreadable
+// text is refused by byte position, never quoted.
+TEST_F(OnboardingModuleTest, UnreadableDataIsRefusedWithoutItsText) {
+  const QString secret = R"({"password":"hunter2 secret", oops)";
+  EXPECT_EQ(view().finishOnboardingFlow(1, secret), "invalid data JSON at byte 31");
+
+  LoginErrors errors(&view());
+  view().loginRequested(QString::fromStdString(kUid), 1, secret);
+  ASSERT_EQ(errors.list.size(), 1);
+  EXPECT_EQ(errors.list[0].first, "invalid data JSON at byte 31");
+  EXPECT_FALSE(errors.list[0].second);
+  EXPECT_TRUE(fake_backend::calls("CreateAccountAndLogin").empty());
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+}
+
+TEST_F(OnboardingModuleTest, FlowDataAndValuesThatAreRefused) {
+  struct Case {
+    qlonglong flow;
+    QString data;
+    QString error;
+  };
+  for (const Case& c : {
+           Case{0, flowData(), "Unknown onboarding flow: Unknown"},
+           Case{13, flowData(), "Unknown onboarding flow: Unknown"},
+           Case{-1, flowData(), "Unknown onboarding flow: Unknown"},
+           Case{3, R"({"password":"","seedphrase":"","quilletPin":""})", "key 'keyUid' not found"},
+           Case{1, flowData({{"password", 5}}), "member 'password' is not a string"},
+           Case{1, flowData({{"seedphrase", nullptr}}), "member 'seedphrase' is not a string"},
+           Case{10, flowData({{"quilletPayload", ordered_json::array()}}),
+                "OnboardingLoginWithQuillet: missing quilletPayload"},
+           Case{12, flowData(), "Onboarding import flow: missing quilletPayload"},
+       }) {
+    EXPECT_EQ(view().finishOnboardingFlow(c.flow, c.data), c.error) << c.flow << " " << c.data.toStdString();
+  }
+  EXPECT_TRUE(fake_backend::calls("CreateAccountAndLogin").empty());
+  // Odd kinds of the flag and backup members read as their defaults.
+  EXPECT_EQ(view().finishOnboardingFlow(3, flowData({{"enableBiometrics", "yes"},
+                                                     {"backupImportFileUrl", 5},
+                                                     {"thirdpartyServicesEnabled", 1}})),
+            "");
+  EXPECT_TRUE(m_module->postLoginTasks().empty());
+}
+
+TEST_F(OnboardingModuleTest, LoginMethodsOutsideTheEnumerationAreRefused) {
+  LoginErrors errors(&view());
+  for (qlonglong method : {0, 4, 255, -3}) view().loginRequested(QString::fromStdString(kUid), method, "{}");
+  ASSERT_EQ(errors.list.size(), 4);
+  for (const auto& error : errors.list) EXPECT_EQ(error.first, "Unknown login flow: Unknown");
+  view().loginRequested(QString::fromStdString(kUid), 1, R"({"password":7})");
+  EXPECT_EQ(errors.list.back().first, "member 'password' is not a string");
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+}
+
+TEST_F(OnboardingModuleTest, WrongPasswordIsToldApart) {
+  LoginErrors errors(&view());
+  struct Case {
+    std::string error;
+    bool wrongPassword;
+  };
+  for (const Case& c : {Case{"x: incorrect password provided", true}, Case{"Incorrect password provided", false},
+                        Case{"file is not a database", true}, Case{"envelope: invalid key-encryption key", true},
+                        Case{"disk full", false}}) {
+    fake_backend::scriptExport("LoginAccount", ordered_json{{"error", c.error}}.dump());
+    view().loginRequested(QString::fromStdString(kUid), 1, R"({"password":"pw"})");
+    ASSERT_FALSE(errors.list.empty());
+    EXPECT_EQ(errors.list.back().first.toStdString(), c.error);
+    EXPECT_EQ(errors.list.back().second, c.wrongPassword) << c.error;
+  }
+}
+
+// Only a phrase the backend maps to a key UID is valid; a check that failed as a
+// whole answers two empty texts and is no valid phrase, nor a duplicate of a
+// stored profile whose key UID is empty.
+TEST_F(OnboardingModuleTest, PhraseChecks) {
+  struct Case {
+    fake_backend::Reply reply;
+    bool valid;
+    bool duplicate;
+  };
+  for (const Case& c : {Case{R"({"keyUID":")" + kUid + R"("})", true, true}, Case{R"({"keyUID":"0xnew"})", true, false},
+                        Case{R"({"error":"invalid mnemonic"})", false, false}, Case{R"({"error":""})", false, false},
+                        Case{"garbage", false, false}, Case{R"({"keyUID":""})", false, false}}) {
+    fake_backend::scriptExport("ValidateMnemonic", c.reply);
+    EXPECT_EQ(view().validMnemonic("some words"), c.valid) << *c.reply;
+    EXPECT_EQ(view().isMnemonicDuplicate("some words"), c.duplicate) << *c.reply;
+  }
+}
+
+TEST_F(OnboardingModuleTest, DeletingAProfile) {
+  SignalCount counts(&view().model(), &onboarding::LoginAccountsModel::countChanged);
+  EXPECT_EQ(view().requestDeleteMultiaccount("../.."), "deleteMultiaccount failed: invalid key uid");
+  EXPECT_EQ(view().model().rowCount(), 2);
+  fake_backend::scriptExport("DeleteMultiaccount", R"({"error":""})");
+  EXPECT_EQ(view().requestDeleteMultiaccount(QString::fromStdString(kUid)), "");
+  ASSERT_EQ(view().model().rowCount(), 1);
+  EXPECT_EQ(view().model().items()[0].username, "Nobody");
+  EXPECT_EQ(view().model().items()[0].order, 1);
+  EXPECT_EQ(counts.count(), 1);
+  EXPECT_EQ(fake_backend::calls("DeleteMultiaccount").size(), 1u);
+}
+
+// A start that could not be queued ends the login: the user sees the failure and
+// may log in again.
+TEST_F(OnboardingModuleTest, MessengerStartThatFailsEndsTheLogin) {
+  LoginErrors errors(&view());
+  SignalCount ready(&view(), &onboarding::View::appShellReady);
+  records::accounts::AccountDto account;
+  account.name = "Ann";
+  account.keyUid = kUid;
+  m_delegate.startFailure = "task pool stopped";
+  m_module->onNodeLogin("", account, {});
+  ASSERT_EQ(errors.list.size(), 1);
+  EXPECT_EQ(errors.list[0].first, "task pool stopped");
+
+  m_module->onMessengerStarted("node crashed");
+  ASSERT_EQ(errors.list.size(), 2);
+  EXPECT_EQ(errors.list[1].first, "node crashed");
+  EXPECT_EQ(ready.count(), 0);
+  EXPECT_EQ(m_delegate.loads, 0);
+}
+
+TEST_F(OnboardingModuleTest, NodeLoginErrorReachesTheView) {
+  LoginErrors errors(&view());
+  auto signal = std::make_shared<signal_records::NodeSignal>(SignalType::NodeLogin);
+  signal->error = "incorrect password provided";
+  m_events->emitEvent("signal:node.login", *signal);
+  ASSERT_EQ(errors.list.size(), 1);
+  EXPECT_TRUE(errors.list[0].second);
+  EXPECT_EQ(m_delegate.starts, 0);
+}
+
+// The tasks run once, from a copy; then the list is empty and no secret stays.
+TEST_F(OnboardingModuleTest, PostLoginTasksRunOnceAndLeaveNoSecret) {
+  fake_backend::scriptExport("CreateAccountAndLogin", R"({"error":""})");
+  fake_backend::scriptExport("LoadLocalBackup", R"({"error":""})");
+  ASSERT_EQ(view().finishOnboardingFlow(1, flowData({{"enableBiometrics", true},
+                                                      {"backupImportFileUrl", "/tmp/b.bak"}})),
+            "");
+  ASSERT_EQ(m_module->postLoginTasks().size(), 2u);
+  const auto biometrics = std::static_pointer_cast<onboarding::SaveBiometricsTask>(m_module->postLoginTasks()[0]);
+
+  std::vector<QString> saves;
+  QObject::connect(&view(), &onboarding::View::saveBiometricsRequested,
+                   [&](const QString&, const QString& credential) { saves.push_back(credential); });
+  SignalCount ready(&view(), &onboarding::View::appShellReady);
+  m_module->onMessengerStarted("");
+  ASSERT_EQ(saves.size(), 1);
+  EXPECT_EQ(saves[0], "pw 123456");
+  EXPECT_EQ(ready.count(), 1);
+  EXPECT_TRUE(m_module->postLoginTasks().empty());
+  EXPECT_TRUE(biometrics->credential.empty());
+
+  m_module->onMessengerStarted("");
+  EXPECT_EQ(saves.size(), 1);
+  m_threadpool->shutdown();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fake_backend::calls("LoadLocalBackup").size(), 1u);
+}
+
+TEST_F(OnboardingModuleTest, FreshProfileOnlyAfterAFlow) {
+  global::LocalAccountSettings* settings = global::getLocalAccountSettings();
+  records::accounts::AccountDto account;
+  account.name = "Ann";
+  account.keyUid = kUid;
+  m_accounts->setLoggedInAccount(account);
+  m_module->onAppLoaded(account);
+  EXPECT_FALSE(settings->isFreshProfile());
+  fake_backend::scriptExport("CreateAccountAndLogin", R"({"error":""})");
+  view().finishOnboardingFlow(1, flowData());
+  m_module->onAppLoaded(account);
+  EXPECT_TRUE(settings->isFreshProfile());
+}
+
+}  // namespace
+
+namespace {
+
+// A login signal whose account lacks a name or a key UID opens no settings file:
+// none is ever named after an empty name.
+TEST_F(OnboardingModuleTest, AccountWithoutNameOrKeyUidOpensNoSettingsFile) {
+  fake_backend::script("zephelext_startMessenger", "{}");
+  global::LocalAccountSettings* settings = global::getLocalAccountSettings();
+  records::accounts::AccountDto account;
+  account.keyUid = kUid;
+  m_module->onNodeLogin("", account, {});
+  EXPECT_TRUE(settings->fileName().isEmpty()) << settings->fileName().toStdString();
+  account.keyUid.clear();
+  account.name = "Ann";
+  m_module->onNodeLogin("", account, {});
+  EXPECT_TRUE(settings->fileName().isEmpty()) << settings->fileName().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The card holds the keypair of the profile the user picked: log in with the keys
+// derived from the card's phrase, or say why not.
+TEST_F(OnboardingModuleTest, ImportFlowWithThePickedProfilesCard) {
+  const QString data = flowData({{"selectedProfileKeyUid", kUid},
+                                 {"quilletPayload", {{"keyUid", kUid}, {"seedPhrase", "card words"}}}});
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", R"({"derived":{}})");
+  EXPECT_EQ(view().finishOnboardingFlow(12, data),
+            "failed to derive encryption public key or whisper private key from seed phrase");
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                             R"({"derived":{"m/43'/60'/1581'/1'/0":{"publicKey":"0x04enc"},)"
+                             R"("m/43'/60'/1581'/0'/0":{"privateKey":"0xchat"}}})");
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  EXPECT_EQ(view().finishOnboardingFlow(11, data), "");
+  const ordered_json sent = ordered_json::parse(fake_backend::calls("LoginAccount").at(0).args.at(0));
+  EXPECT_EQ(sent["password"], "0x04enc");
+  EXPECT_EQ(sent["quilletWhisperPrivateKey"], "0xchat");
+  EXPECT_EQ(sent["keyUid"], kUid);
+  EXPECT_EQ(ordered_json::parse(fake_backend::calls("CreateAccountFromMnemonicAndDeriveAccountsForPaths").at(1).args.at(0))["paths"],
+            ordered_json::parse(R"(["m/43'/60'/1581'/1'/0","m/43'/60'/1581'/0'/0"])"));
+
+  // Another profile picked, or none: the card's phrase restores with an empty password.
+  fake_backend::scriptExport("RestoreAccountAndLogin", R"({"error":""})");
+  EXPECT_EQ(view().finishOnboardingFlow(11, flowData({{"quilletPayload", {{"keyUid", kUid}, {"seedPhrase", "card words"},
+                                                                          {"quilletUid", "card-1"}}}})),
+            "");
+  const ordered_json restore = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin").at(0).args.at(0));
+  EXPECT_EQ(restore["mnemonic"], "card words");
+  EXPECT_EQ(restore["quilletInstanceUID"], "card-1");
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The general service through the fake backend: the messenger start once per
+// login, its result, logout, backup import and password scores.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <nlohmann/json.hpp>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/accounts/account_events.h"
+#include "services/general/service.h"
+
+namespace {
+
+class GeneralServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_backend::reset();
+    m_events->on(records::accounts::kMessengerStartedEvent, [this](const Args& args) {
+      m_started.push_back(argsAs<records::accounts::MessengerStartedArgs>(args).error);
+    });
+    m_events->on(records::accounts::kLocalBackupImportCompletedEvent, [this](const Args& args) {
+      m_imports.push_back(argsAs<records::accounts::LocalBackupImportCompletedArgs>(args).error);
+    });
+  }
+  void TearDown() override {
+    m_threadpool->shutdown();
+    fake_backend::reset();
+  }
+
+  bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+  }
+
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> m_threadpool = std::make_shared<ThreadPool>(1);
+  general::Service m_service{m_events, m_threadpool};
+  std::vector<std::string> m_started;
+  std::vector<std::string> m_imports;
+};
+
+TEST_F(GeneralServiceTest, MessengerStartsOncePerLogin) {
+  fake_backend::script("zephelext_startMessenger", "{}");
+  fake_backend::scriptExport("Logout", R"({"error":""})");
+  m_service.startMessenger();
+  m_service.startMessenger();
+  ASSERT_TRUE(waitFor([&] { return m_started.size() == 1; }));
+  EXPECT_EQ(m_started[0], "");
+  m_service.startMessenger();
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  EXPECT_EQ(fake_backend::requests("zephelext_startMessenger").size(), 1u);
+
+  m_service.logout();
+  EXPECT_FALSE(m_service.messengerStartRequested());
+  m_service.startMessenger();
+  ASSERT_TRUE(waitFor([&] { return m_started.size() == 2; }));
+  EXPECT_EQ(fake_backend::requests("zephelext_startMessenger").size(), 2u);
+}
+
+// A start that failed is withdrawn: the next login starts the messenger again.
+TEST_F(GeneralServiceTest, FailedStartIsReportedAndCanBeRetried) {
+  fake_backend::scriptError("zephelext_startMessenger", -32000, "node not ready");
+  m_service.startMessenger();
+  ASSERT_TRUE(waitFor([&] { return m_started.size() == 1; }));
+  EXPECT_NE(m_started[0].find("node not ready"), std::string::npos) << m_started[0];
+  EXPECT_FALSE(m_service.messengerStartRequested());
+
+  fake_backend::script("zephelext_startMessenger", R"({"activityCenterNotifications":null})");
+  m_service.startMessenger();
+  ASSERT_TRUE(waitFor([&] { return m_started.size() == 2; }));
+  EXPECT_EQ(m_started[1], "");
+  EXPECT_TRUE(m_service.messengerStartRequested());
+}
+
+TEST_F(GeneralServiceTest, StartResultTexts) {
+  struct Case {
+    const char* response;
+    bool failed;
+  };
+  for (const Case& c : {Case{R"({"response":{},"error":""})", false}, Case{R"({"error":"boom"})", true},
+                        Case{R"({"error":5})", false}, Case{"not json", true}, Case{"[]", true}}) {
+    m_started.clear();
+    m_service.onAsyncStartMessengerDone(c.response);
+    ASSERT_EQ(m_started.size(), 1u) << c.response;
+    EXPECT_EQ(!m_started[0].empty(), c.failed) << c.response;
+    EXPECT_EQ(m_started[0].find("not json"), std::string::npos);
+  }
+}
+
+// Only an object answers a logout: anything else is a failed one, and the
+// messenger of the profile still counts as started.
+TEST_F(GeneralServiceTest, LogoutOutcomes) {
+  struct Case {
+    fake_backend::Reply reply;
+    bool loggedOut;
+  };
+  for (const Case& c : {Case{R"({"error":""})", true}, Case{R"({})", true}, Case{R"({"error":null})", true},
+                        Case{R"({"error":"busy"})", false}, Case{"[]", false}, Case{R"("ok")", false},
+                        Case{"garbage", false}, Case{std::nullopt, false}}) {
+    fake_backend::script("zephelext_startMessenger", "{}");
+    general::Service service(m_events, m_threadpool);
+    service.startMessenger();
+    fake_backend::scriptExport("Logout", c.reply);
+    service.logout();
+    EXPECT_EQ(!service.messengerStartRequested(), c.loggedOut) << c.reply.value_or("<null>");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+}
+
+TEST_F(GeneralServiceTest, PasswordScores) {
+  struct Case {
+    fake_backend::Reply reply;
+    std::int64_t score;
+  };
+  for (const Case& c : {Case{R"({"score":3})", 3}, Case{R"({"score":"3"})", 0}, Case{R"({"error":"","score":4})", 0},
+                        Case{"{}", 0}, Case{"[4]", 0}, Case{std::nullopt, 0}}) {
+    fake_backend::scriptExport("GetPasswordStrengthScore", c.reply);
+    EXPECT_EQ(m_service.getPasswordStrengthScore("pw", {"Ann"}), c.score) << c.reply.value_or("<null>");
+  }
+  EXPECT_EQ(fake_backend::calls("GetPasswordStrengthScore").at(0).args.at(0), R"({"password":"pw","userInputs":["Ann"]})");
+}
+
+TEST_F(GeneralServiceTest, BackupImportResults) {
+  fake_backend::scriptExport("LoadLocalBackup", R"({"error":""})");
+  m_service.importLocalBackupFile("file:///tmp/backup%20one.bak");
+  ASSERT_TRUE(waitFor([&] { return m_imports.size() == 1; }));
+  EXPECT_EQ(m_imports[0], "");
+  EXPECT_EQ(fake_backend::calls("LoadLocalBackup").at(0).args.at(0), R"({"filePath":"/tmp/backup one.bak"})");
+
+  fake_backend::scriptExport("LoadLocalBackup", R"({"error":"bad file"})");
+  m_service.importLocalBackupFile("/tmp/b");
+  ASSERT_TRUE(waitFor([&] { return m_imports.size() == 2; }));
+  EXPECT_EQ(m_imports[1], "bad file");
+
+  fake_backend::scriptExport("LoadLocalBackup", std::string());
+  m_service.importLocalBackupFile("/tmp/b");
+  ASSERT_TRUE(waitFor([&] { return m_imports.size() == 3; }));
+  EXPECT_FALSE(m_imports[2].empty());
+}
+
+}  // namespace

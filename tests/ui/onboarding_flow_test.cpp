@@ -1,0 +1,294 @@
+// The onboarding screens on the local backend, offscreen, driven through the
+// same signals a click or a key sends: create a profile, quit, start again and log
+// in (a wrong password first), restore from a recovery phrase. Any QML warning or
+// error fails the test.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTemporaryDir>
+#include <functional>
+#include <mutex>
+#include <sstream>
+
+#include "app/app_controller/app_controller.h"
+#include "app/foundation/app_foundation.h"
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/signals/signal_receivers.h"
+#include "qml_bridge/guard_check.h"
+#include "services/quillet/service.h"
+#include "services/signals/signals_manager.h"
+#include "services/global/qml_engine.h"
+
+namespace {
+
+std::mutex g_lock;
+QStringList g_problems;
+
+void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::lock_guard lock(g_lock);
+  g_problems.append(message);
+}
+
+// The recovery phrase of the public BIP39 test vectors ("abandon" x 11 + "about").
+const QString kAbout = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+// One run of the program: foundation, controller, window.
+class ProgramRun {
+ public:
+  explicit ProgramRun(const QString& dataDir) {
+    std::ostringstream out;
+    startup::initProcessState({"-d=" + dataDir.toStdString()}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+    m_foundation = newAppFoundation();
+    m_controller = newAppController(m_foundation);
+    setSignalReceivers(m_foundation->signalsManager.get(), m_controller->quilletService().get());
+    installBackendCallbacks();
+    m_controller->start();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  ~ProgramRun() {
+    clearSignalReceivers();
+    m_controller->destroy();
+    m_controller.reset();
+    deleteAppFoundation(*m_foundation);
+  }
+
+  QQuickWindow* window() const {
+    const QList<QObject*> roots = global::getEngine().rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.front());
+  }
+  QObject* find(const char* name) const {
+    QQuickWindow* w = window();
+    return w ? w->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+  }
+  // Waits for the object, which screens create as they come up.
+  QObject* need(const char* name) const {
+    QObject* object = nullptr;
+    waitFor([&] { return (object = find(name)) != nullptr; }, 5000);
+    return object;
+  }
+  void type(const char* field, const QString& text) const {
+    QObject* object = need(field);
+    ASSERT_NE(object, nullptr) << field;
+    object->setProperty("text", text);
+  }
+  void click(const char* button) const {
+    QObject* object = need(button);
+    ASSERT_NE(object, nullptr) << button;
+    ASSERT_TRUE(object->property("enabled").toBool()) << button << " is disabled";
+    QMetaObject::invokeMethod(object, "clicked");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  QString text(const char* name) const {
+    QObject* object = find(name);
+    return object ? object->property("text").toString() : QString();
+  }
+  bool loggedIn() const { return find("mainView") != nullptr; }
+  // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
+  void shot(const char* name) const {
+    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    if (dir.isEmpty() || !window()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    window()->grabWindow().save(dir + "/" + name + ".png");
+  }
+
+ private:
+  std::shared_ptr<AppFoundation> m_foundation;
+  std::shared_ptr<AppController> m_controller;
+};
+
+class OnboardingFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc")));
+    qInstallMessageHandler(recordQtMessage);
+  }
+  void TearDown() override {
+    qInstallMessageHandler(nullptr);
+    std::lock_guard lock(g_lock);
+    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
+    g_problems.clear();
+  }
+  QTemporaryDir m_dir;
+};
+
+TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
+  QString phrase;
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NE(run.window(), nullptr);
+    run.click("createProfileButton");
+    run.type("newPasswordField", "correct horse 42");
+    EXPECT_FALSE(run.text("passwordStrengthText").isEmpty());
+    run.type("confirmPasswordField", "correct horse 4");
+    EXPECT_FALSE(run.text("passwordMismatchText").isEmpty());
+    EXPECT_FALSE(run.find("createButton")->property("enabled").toBool());
+    run.shot("create_mismatch");
+    run.type("confirmPasswordField", "correct horse 42");
+    run.click("createButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
+
+    EXPECT_FALSE(run.text("profileNameText").isEmpty());
+    ASSERT_TRUE(waitFor([&] { return run.find("recoveryPhraseText") != nullptr; }));
+    phrase = run.text("recoveryPhraseText");
+    // Every QML-facing object of the logged-in window runs its slots guarded.
+    EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
+    run.shot("logged_in_phrase");
+    EXPECT_EQ(phrase.split(' ').size(), 12) << phrase.toStdString();
+    QObject* settings = nullptr;
+    settings = global::getEngine().rootContext()->contextProperty("localAccountSettings").value<QObject*>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->property("freshProfile").toBool());
+    QObject* appSettings = global::getEngine().rootContext()->contextProperty("appSettings").value<QObject*>();
+    ASSERT_NE(appSettings, nullptr);
+    appSettings->setProperty("volume", 20);
+    run.click("phraseWrittenDownButton");
+    EXPECT_FALSE(run.find("recoveryPhraseText")->property("visible").toBool() &&
+                 !run.text("recoveryPhraseText").isEmpty());
+  }
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NE(run.need("profileList"), nullptr);
+    EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+    EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
+    run.type("loginPasswordField", "wrong password");
+    run.click("loginButton");
+    ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));
+    EXPECT_EQ(run.text("loginErrorText"), "Wrong password. Please try again.");
+    run.shot("login_wrong_password");
+    EXPECT_FALSE(run.loggedIn());
+
+    run.type("loginPasswordField", "correct horse 42");
+    run.click("loginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
+    EXPECT_FALSE(run.text("profileNameText").isEmpty());
+    // The profile opens with the settings it saved.
+    QObject* appSettings = global::getEngine().rootContext()->contextProperty("appSettings").value<QObject*>();
+    ASSERT_NE(appSettings, nullptr);
+    EXPECT_EQ(appSettings->property("volume").toLongLong(), 20);
+    // The phrase was written down: it is not shown again.
+    QObject* phraseText = run.find("recoveryPhraseText");
+    EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());
+  }
+}
+
+TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
+  ProgramRun run(m_dir.path());
+  run.click("restoreProfileButton");
+  run.type("seedPhraseField", "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon");
+  run.type("newPasswordField", "restored pass 7");
+  run.type("confirmPasswordField", "restored pass 7");
+  run.click("restoreButton");
+  EXPECT_EQ(run.text("restoreErrorText"), "This is not a valid recovery phrase.");
+  run.shot("restore_bad_phrase");
+  EXPECT_FALSE(run.loggedIn());
+
+  run.type("seedPhraseField", "  " + kAbout + "\n");
+  run.click("restoreButton");
+  ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("restoreErrorText").toStdString();
+  EXPECT_FALSE(run.text("profileNameText").isEmpty());
+  // A restored profile's phrase is the user's already: nothing to back up.
+  QObject* phraseText = run.find("recoveryPhraseText");
+  EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());
+}
+
+// The screens work from the keyboard: Tab moves on, Enter presses, Escape goes back.
+TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
+  ProgramRun run(m_dir.path());
+  QQuickWindow* window = run.window();
+  ASSERT_NE(window, nullptr);
+  window->requestActivate();
+  const auto press = [&](int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    QCoreApplication::sendEvent(window, &up);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "restoreProfileButton");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
+  press(Qt::Key_Return);
+  ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
+  ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "newPasswordField");
+  press(Qt::Key_Escape);
+  EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
+}
+
+// Deleting asks first (Escape cancels), then removes the row and the profile's
+// files; its phrase is then free to restore again.
+TEST_F(OnboardingFlow, DeleteAStoredProfile) {
+  {
+    ProgramRun run(m_dir.path());
+    run.click("restoreProfileButton");
+    run.type("seedPhraseField", kAbout);
+    run.type("newPasswordField", "restored pass 7");
+    run.type("confirmPasswordField", "restored pass 7");
+    run.click("restoreButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
+  }
+  // The backend keeps a profile's files beside the list of profiles.
+  const auto profileFiles = [&] {
+    QStringList files = QDir(m_dir.path() + "/data/standin").entryList(QDir::Files);
+    files.removeIf([](const QString& name) { return name.startsWith("profiles.sqlite"); });
+    return files;
+  };
+  ASSERT_FALSE(profileFiles().isEmpty());
+  const QStringList before = profileFiles();
+
+  ProgramRun run(m_dir.path());
+  ASSERT_NE(run.need("profileList"), nullptr);
+  QObject* onboarding = global::getEngine().rootContext()->contextProperty("onboardingModule").value<QObject*>();
+  ASSERT_NE(onboarding, nullptr);
+  QString answer;
+  QMetaObject::invokeMethod(onboarding, "requestDeleteMultiaccount", Q_RETURN_ARG(QString, answer),
+                            Q_ARG(QString, QStringLiteral("../..")));
+  EXPECT_EQ(answer, "deleteMultiaccount failed: invalid key uid");
+  EXPECT_EQ(profileFiles(), before);
+  bool duplicate = false;
+  QMetaObject::invokeMethod(onboarding, "isMnemonicDuplicate", Q_RETURN_ARG(bool, duplicate), Q_ARG(QString, kAbout));
+  EXPECT_TRUE(duplicate);
+
+  run.click("deleteProfileButton");
+  QObject* dialog = run.need("deleteProfileDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+  QMetaObject::invokeMethod(dialog, "close");
+  ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
+  EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+
+  run.click("deleteProfileButton");
+  ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+  run.click("confirmDeleteButton");
+  ASSERT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
+  EXPECT_TRUE(profileFiles().isEmpty()) << profileFiles().join(",").toStdString();
+  QMetaObject::invokeMethod(onboarding, "isMnemonicDuplicate", Q_RETURN_ARG(bool, duplicate), Q_ARG(QString, kAbout));
+  EXPECT_FALSE(duplicate);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The profiles stored on this device: pick one and log in with its password, or
+// delete it. Profile names are other people's text: shown as plain text.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+FocusScope {
+    id: screen
+
+    required property var module
+    required property var accounts
+    property string loginError: ""
+    property bool busy: false
+    property string deleteError: ""
+    property int selected: 0
+    readonly property string selectedKeyUid: profileList.currentItem ? profileList.currentItem.keyUid : ""
+    readonly property string selectedName: profileList.currentItem ? profileList.currentItem.username : ""
+    signal loginStarted()
+    signal newProfileRequested()
+    signal profilesEmptied()
+
+    function login() {
+        if (selectedKeyUid === "" || passwordField.text === "" || busy) return
+        screen.loginStarted()
+        module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text }))
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spacing
+        width: Theme.fieldWidth
+
+        VLabel {
+            text: qsTr("Log in")
+            font.pixelSize: Theme.headingSize
+        }
+        ListView {
+            id: profileList
+            objectName: "profileList"
+            width: parent.width
+            height: Math.min(contentHeight, 200)
+            clip: true
+            model: screen.accounts
+            currentIndex: screen.selected
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Stored profiles")
+            KeyNavigation.tab: passwordField
+            delegate: Rectangle {
+                id: row
+                required property int index
+                required property string username
+                required property string keyUid
+                width: ListView.view.width
+                height: 44
+                radius: Theme.radius
+                color: ListView.isCurrentItem ? Theme.accent : Theme.surface
+                border.color: Theme.border
+                objectName: "profileRow_" + index
+                Accessible.role: Accessible.ListItem
+                Accessible.name: username
+                VLabel {
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.padding
+                    width: parent.width - 2 * Theme.padding
+                    elide: Text.ElideRight
+                    wrapMode: Text.NoWrap
+                    color: row.ListView.isCurrentItem ? Theme.accentText : Theme.text
+                    text: row.username
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: { screen.selected = row.index; passwordField.forceActiveFocus() }
+                }
+            }
+        }
+        VTextField {
+            id: passwordField
+            objectName: "loginPasswordField"
+            focus: true
+            secret: true
+            label: qsTr("Password of %1").arg(screen.selectedName)
+            placeholderText: qsTr("Password")
+            KeyNavigation.tab: loginButton
+            onAccepted: screen.login()
+            onTextChanged: screen.deleteError = ""
+        }
+        ErrorText {
+            objectName: "loginErrorText"
+            width: parent.width
+            text: screen.deleteError !== "" ? screen.deleteError : screen.loginError
+        }
+        Row {
+            spacing: Theme.spacing
+            VButton {
+                id: loginButton
+                objectName: "loginButton"
+                primary: true
+                enabled: screen.selectedKeyUid !== "" && passwordField.text !== "" && !screen.busy
+                text: screen.busy ? qsTr("Logging in...") : qsTr("Log in")
+                KeyNavigation.tab: deleteButton
+                onClicked: screen.login()
+            }
+            VButton {
+                id: deleteButton
+                objectName: "deleteProfileButton"
+                enabled: screen.selectedKeyUid !== "" && !screen.busy
+                text: qsTr("Delete")
+                KeyNavigation.tab: newButton
+                onClicked: deleteDialog.open()
+            }
+            VButton {
+                id: newButton
+                objectName: "newProfileButton"
+                text: qsTr("Other profile")
+                KeyNavigation.tab: profileList
+                onClicked: screen.newProfileRequested()
+            }
+        }
+    }
+
+    DeleteProfileDialog {
+        id: deleteDialog
+        profileName: screen.selectedName
+        onConfirmed: {
+            const error = screen.module.requestDeleteMultiaccount(screen.selectedKeyUid)
+            screen.deleteError = error
+            if (error === "") {
+                screen.selected = 0
+                if (screen.accounts.count === 0) screen.profilesEmptied()
+            }
+        }
+    }
+}

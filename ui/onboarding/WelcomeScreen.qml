@@ -1,0 +1,50 @@
+// The first screen: create a profile, restore one, or go back to the stored ones.
+import QtQuick
+import "../controls"
+
+FocusScope {
+    id: screen
+
+    property bool hasProfiles: false
+    signal createRequested()
+    signal restoreRequested()
+    signal profilesRequested()
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spacing
+
+        VLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Welcome to Veltrix")
+            font.pixelSize: Theme.headingSize
+        }
+        VButton {
+            id: createButton
+            objectName: "createProfileButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            primary: true
+            focus: true
+            text: qsTr("Create a new profile")
+            KeyNavigation.tab: restoreButton
+            onClicked: screen.createRequested()
+        }
+        VButton {
+            id: restoreButton
+            objectName: "restoreProfileButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Restore from a recovery phrase")
+            KeyNavigation.tab: screen.hasProfiles ? profilesButton : createButton
+            onClicked: screen.restoreRequested()
+        }
+        VButton {
+            id: profilesButton
+            objectName: "storedProfilesButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: screen.hasProfiles
+            text: qsTr("Log in to a stored profile")
+            KeyNavigation.tab: createButton
+            onClicked: screen.profilesRequested()
+        }
+    }
+}

@@ -1,6 +1,8 @@
 #include "platform/card/card_scenario.h"
 
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <type_traits>
@@ -9,16 +11,27 @@ namespace quillet {
 
 namespace {
 
-using nlohmann::ordered_json;
+// Members are looked up by name, never in order: the sorted object keeps a scenario
+// with a great many members quick to read.
+using nlohmann::json;
 
 template <typename T>
-void read(const ordered_json& doc, const char* key, T& field) {
+void read(const json& doc, const char* key, T& field) {
   const auto it = doc.find(key);
   if (it == doc.end()) return;
   if constexpr (std::is_same_v<T, bool>) {
     if (it->is_boolean()) field = it->get<bool>();
   } else if constexpr (std::is_same_v<T, int>) {
-    if (it->is_number_integer()) field = it->get<int>();
+    // A number beyond an int is ignored like one of the wrong kind: narrowing it
+    // would wrap 4294967296 pin attempts round to none.
+    if (it->is_number_unsigned()) {
+      if (const auto value = it->get<std::uint64_t>(); value <= std::uint64_t{std::numeric_limits<int>::max()})
+        field = static_cast<int>(value);
+    } else if (it->is_number_integer()) {
+      if (const auto value = it->get<std::int64_t>();
+          value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        field = static_cast<int>(value);
+    }
   } else {
     if (it->is_string()) field = it->get<std::string>();
   }
@@ -31,7 +44,11 @@ std::optional<CardScenario> CardScenario::fromFile(const std::string& path) {
   if (!in) return std::nullopt;
   std::stringstream text;
   text << in.rdbuf();
-  const auto doc = ordered_json::parse(text.str(), nullptr, false);
+  return fromText(text.str());
+}
+
+std::optional<CardScenario> CardScenario::fromText(std::string_view text) {
+  const auto doc = json::parse(text, nullptr, false);
   if (!doc.is_object()) return std::nullopt;
   CardScenario s;
   read(doc, "reader", s.reader);

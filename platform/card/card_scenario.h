@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quillet {
 
@@ -27,6 +28,8 @@ struct CardScenario {
 
   // Nothing for a file that cannot be read or is not a scenario object.
   static std::optional<CardScenario> fromFile(const std::string& path);
+  // Nothing for a text that is not a scenario object.
+  static std::optional<CardScenario> fromText(std::string_view text);
 };
 
 }  // namespace quillet

@@ -22,6 +22,15 @@ Bytes serialise(const secp256k1_pubkey& key, bool compressed) {
   return out;
 }
 
+// A point in SEC form: 02/03 ‖ X or 04 ‖ X ‖ Y. libsecp256k1 also takes the
+// "hybrid" 06/07 ‖ X ‖ Y form, which no key text of ours is; refusing it keeps one
+// text per key, so a key read back writes the text it was read from.
+bool parsePoint(std::span<const std::uint8_t> point, secp256k1_pubkey& key) {
+  const bool sec = (point.size() == 33 && (point[0] == 0x02 || point[0] == 0x03)) ||
+                   (point.size() == 65 && point[0] == 0x04);
+  return sec && secp256k1_ec_pubkey_parse(context(), &key, point.data(), point.size()) == 1;
+}
+
 }  // namespace
 
 bool isPrivateKey(std::span<const std::uint8_t> key) {
@@ -36,9 +45,7 @@ std::optional<Bytes> publicKeyOf(std::span<const std::uint8_t> privateKey, bool 
 
 std::optional<Bytes> reserialise(std::span<const std::uint8_t> point, bool compressed) {
   secp256k1_pubkey key;
-  if ((point.size() != 33 && point.size() != 65) ||
-      !secp256k1_ec_pubkey_parse(context(), &key, point.data(), point.size()))
-    return std::nullopt;
+  if (!parsePoint(point, key)) return std::nullopt;
   return serialise(key, compressed);
 }
 
@@ -54,9 +61,7 @@ std::optional<Bytes> addToPrivateKey(std::span<const std::uint8_t> key, std::spa
 
 std::optional<Bytes> addToPublicKey(std::span<const std::uint8_t> point, std::span<const std::uint8_t> tweak) {
   secp256k1_pubkey key;
-  if (tweak.size() != 32 || (point.size() != 33 && point.size() != 65) ||
-      !secp256k1_ec_pubkey_parse(context(), &key, point.data(), point.size()) ||
-      !secp256k1_ec_pubkey_tweak_add(context(), &key, tweak.data()))
+  if (tweak.size() != 32 || !parsePoint(point, key) || !secp256k1_ec_pubkey_tweak_add(context(), &key, tweak.data()))
     return std::nullopt;
   return serialise(key, true);
 }

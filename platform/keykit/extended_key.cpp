@@ -87,6 +87,9 @@ std::optional<ExtendedKey> ExtendedKey::fromSeed(std::span<const std::uint8_t> s
 }
 
 std::optional<ExtendedKey> ExtendedKey::fromXpub(std::string_view text) {
+  // 82 bytes (the key and its check) take at most 112 base58 digits; a longer text
+  // is refused before the decoding, whose work grows with the square of the length.
+  if (text.size() > 112) return std::nullopt;
   const auto data = fromBase58Check(text);
   if (!data || data->size() != 78 || !std::equal(kXpubVersion.begin(), kXpubVersion.end(), data->begin()))
     return std::nullopt;

@@ -52,7 +52,9 @@ std::optional<Bytes> pointFromText(std::string_view text) {
 }
 
 std::optional<Bytes> pointFromChatKey(std::string_view chatKey) {
-  if (!chatKey.starts_with("z")) return std::nullopt;
+  // 35 bytes take at most 48 base58 digits; a longer text is refused before the
+  // decoding, whose work grows with the square of the length.
+  if (!chatKey.starts_with("z") || chatKey.size() > 1 + 48) return std::nullopt;
   const auto data = fromBase58(chatKey.substr(1));
   if (!data || data->size() != 35 || (*data)[0] != 0xe7 || (*data)[1] != 0x01) return std::nullopt;
   return reserialise(std::span(data->data() + 2, 33), false);

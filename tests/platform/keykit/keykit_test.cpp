@@ -168,6 +168,31 @@ TEST(KeykitTexts, HashesChecksumsAndChatKeys) {
   EXPECT_LT(colorIdOf(chat.publicKey), 12);
 }
 
+// Only the SEC forms are keys: the "hybrid" 06/07 prefix that libsecp256k1 would
+// also take (06 for the generator, whose Y is even) names a key by a second text.
+TEST(KeykitTexts, PointsReadOnlyInTheirSecForms) {
+  const std::string x = "79be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798";
+  const std::string y = "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
+  const Bytes generator = hex("04" + x + y);
+  const Bytes two = hex(std::string(62, '0') + "02");  // adding 1·G to -G would leave no point
+  struct Case {
+    std::string text;
+    bool key;
+  } cases[] = {
+      {"0x04" + x + y, true}, {"0x02" + x, true}, {"0x06" + x + y, false}, {"0x07" + x + y, false},
+      {"0x03" + x, true},  // the other Y: still a point on the curve
+      {"0x05" + x + y, false}, {"0x04" + x, false},
+  };
+  for (const auto& c : cases) {
+    const Bytes bytes = fromPrefixedHex(c.text).value();
+    EXPECT_EQ(pointFromText(c.text).has_value(), c.key) << c.text;
+    EXPECT_EQ(reserialise(bytes, true).has_value(), c.key) << c.text;
+    EXPECT_EQ(addToPublicKey(bytes, two).has_value(), c.key) << c.text;
+  }
+  EXPECT_EQ(pointFromText("0x02" + x).value(), generator);
+  EXPECT_EQ(publicKeyText(pointFromText("0x04" + x + y).value()), "0x04" + x + y);
+}
+
 TEST(KeykitSealing, VerifierAndSealedSecretsNeedTheRightPassword) {
   EXPECT_EQ(toHex(passwordKey("password", std::span(reinterpret_cast<const std::uint8_t*>("salt"), 4), 1)),
             "120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");

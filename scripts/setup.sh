@@ -15,6 +15,7 @@ packages=(
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils
+  dbus-daemon  # a private session bus for the desktop notification tests
 )
 
 missing=()

@@ -2,11 +2,35 @@
 
 #include <utility>
 
+#include "core/config/feature_flags.h"
+#include "core/config/process_state.h"
+#include "core/log/log.h"
 #include "modules/main_module/delegate.h"
 #include "modules/main_module/view.h"
+#include "qml_bridge/section_details.h"
+#include "qml_bridge/section_model.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
 
 namespace main_module {
+namespace {
+
+const vlog::Logger kLog{"app-controller"};
+
+using bridge::SectionItem;
+using bridge::SectionType;
+
+const QString kLoadingSectionId = QStringLiteral("loadingSection");
+
+SectionItem fixedSection(const QString& id, SectionType type, const QString& name, const QString& icon,
+                         bool enabled) {
+  return bridge::initSectionItem(id, type, name, bridge::MemberRole::Owner, false, {}, {}, {}, {}, {}, icon, {},
+                                 {}, false, 0, false, enabled, false, false, false, false, false, false, false, 0,
+                                 false, false, {}, 0, false, false, false, {}, 0);
+}
+
+}  // namespace
 
 Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<UrlsManager> urlsManager, Services services)
@@ -14,14 +38,54 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
       m_events(std::move(events)),
       m_urlsManager(std::move(urlsManager)),
       m_services(std::move(services)),
-      m_view(std::make_unique<View>()),
+      m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
 
 Module::~Module() = default;
 
 void Module::load() {
   global::setContextProperty("mainModule", m_viewVariant);
+  QString remembered = global::getLocalAccountSensitiveSettings()->getActiveSection();
+  const bool homePageEnabled = global::getFeatureFlags()->getHomePageEnabled();
+  if (remembered.isEmpty() || remembered == QLatin1String("profileSettings") ||
+      (remembered == QLatin1String("homePage") && !homePageEnabled))
+    remembered = QStringLiteral("wallet");
+  SectionItem candidate;
+  addFixedSections(remembered, candidate);
+  if (!candidate.id.isEmpty())
+    setActiveSection(candidate, false);
+  else
+    setActiveSection(m_view->viewModel().getSectionItemById(kLoadingSectionId), true);
   checkIfModuleDidLoad();
+}
+
+void Module::addFixedSections(const QString& rememberedId, SectionItem& candidate) {
+  bridge::SectionModel& model = m_view->viewModel();
+  const bool walletEnabled = startup::appConfig().ENABLE_WALLET;
+  const FeatureFlags* flags = global::getFeatureFlags();
+  auto add = [&](SectionItem item, bool mayBeActive) {
+    model.addItem(item);
+    if (mayBeActive && item.id == rememberedId) candidate = model.getSectionItemById(item.id);
+  };
+  if (flags->getHomePageEnabled()) {
+    SectionItem home = fixedSection("homePage", SectionType::HomePage, "Home Page", "home", true);
+    home.active = rememberedId == QLatin1String("homePage");
+    add(home, true);
+  }
+  add(fixedSection(kLoadingSectionId, SectionType::LoadingSection, "Messages are loading...", "loading", true),
+      false);
+  add(fixedSection("communitiesPortal", SectionType::CommunitiesPortal, "Communities Portal", "communities", true),
+      true);
+  add(fixedSection("wallet", SectionType::Wallet, "Wallet", "wallet", walletEnabled), true);
+  add(fixedSection("browser", SectionType::Browser, "Browser", "browser",
+                   global::getLocalAccountSensitiveSettings()->getIsBrowserEnabled()),
+      true);
+  add(fixedSection("qrScannerDialog", SectionType::QrScanner, "QR Scanner", "qr-scan", true), false);
+  add(fixedSection("profileSettings", SectionType::ProfileSettings, "Settings", "settings", true), true);
+  if (flags->getMarketEnabled())
+    add(fixedSection("market", SectionType::Market, "Market", "market", walletEnabled), true);
+  else
+    add(fixedSection("swap", SectionType::Swap, "Swap", "swap", walletEnabled), true);
 }
 
 // The section modules report here as they load; with none built yet, the window
@@ -34,6 +98,76 @@ void Module::checkAndPerformProfileMigrationIfNeeded() {}
 void Module::destroy() {
   m_viewVariant = QVariant();
   m_view.reset();
+}
+
+void Module::setActiveSection(const SectionItem& item, bool skipSavingInSettings) {
+  if (item.id.isEmpty()) {
+    kLog.warn("section is empty and cannot be made as active one");
+    return;
+  }
+  activeSectionSet(item.id, skipSavingInSettings);
+}
+
+void Module::activeSectionSet(const QString& sectionId, bool skipSavingInSettings) {
+  if (!m_view) return;
+  if (sectionId == m_view->activeSectionDetails().getId()) {
+    m_activeSectionId = sectionId;
+    return;
+  }
+  bridge::SectionModel& model = m_view->viewModel();
+  const SectionItem item = model.getSectionItemById(sectionId);
+  if (item.id.isEmpty()) {
+    // activeSectionId keeps the section that is active, so that it always names the
+    // same section as the model, the view and the stored value.
+    kLog.warn("main-module, incorrect section id", {{"sectionId", sectionId}});
+    return;
+  }
+  m_activeSectionId = sectionId;
+  // The browser and the communities portal are told of their activation once their
+  // section modules exist.
+  model.setActiveSection(sectionId);
+  m_view->activeSectionDetails().setActiveSectionData(item);
+  if (!skipSavingInSettings) global::getLocalAccountSensitiveSettings()->setActiveSection(sectionId);
+  // The chat sections are told of the change once they exist.
+}
+
+void Module::setActiveSectionById(const QString& sectionId) {
+  if (!m_view) return;
+  const SectionItem item = m_view->viewModel().getSectionItemById(sectionId);
+  if (!item.id.isEmpty()) {
+    setActiveSection(item, false);
+    return;
+  }
+  // Spectating a community by id comes with the communities module.
+  kLog.debug("no section to activate, taken as a community to spectate", {{"sectionId", sectionId}});
+}
+
+// A chat section builds its chat list at once when the transition settles; there are
+// no chat sections yet, so nothing waits for it.
+void Module::sectionTransitionSettled() {}
+
+QString Module::getSectionId() const {
+  if (!m_view) return {};
+  return m_view->viewModel().getItemBySectionType(SectionType::Chat).id;
+}
+
+QString Module::getSectionName(const QString& sectionId) const {
+  if (!m_view) return {};
+  return m_view->viewModel().getSectionItemById(sectionId).name;
+}
+
+void Module::makeSectionChatActive(const QString& sectionId, const QString& chatId, const QString& messageId) {
+  activeSectionSet(sectionId, false);
+  (void)chatId;
+  (void)messageId;
+}
+
+void Module::toggleSection(SectionType sectionType) {
+  if (sectionType != SectionType::Browser || !m_view) return;
+  global::LocalAccountSensitiveSettings* settings = global::getLocalAccountSensitiveSettings();
+  const bool enabled = !settings->getIsBrowserEnabled();
+  m_view->viewModel().setBrowserSectionEnabled(enabled);
+  settings->setIsBrowserEnabled(enabled);
 }
 
 }  // namespace main_module

@@ -1,10 +1,13 @@
-// The main module: the logged-in window with its sections. It creates and loads
+// The main module: the logged-in window with its sections. It puts the fixed sections
+// into the sections model, keeps one section active (remembered per profile) and loads
 // the section modules once a profile is loaded.
 #pragma once
 
+#include <QString>
 #include <QVariant>
 #include <memory>
 
+#include "modules/main_module/io_interface.h"
 #include "modules/main_module/services.h"
 
 class EventEmitter;
@@ -15,14 +18,15 @@ namespace main_module {
 class Delegate;
 class View;
 
-class Module {
+class Module : public AccessInterface {
  public:
   Module(Delegate& delegate, std::shared_ptr<EventEmitter> events, std::shared_ptr<UrlsManager> urlsManager,
          Services services);
-  ~Module();
+  ~Module() override;
 
-  // Shows the main view and loads the section modules; once all of them have
-  // loaded, the controller runs the post-onboarding tasks.
+  // Publishes the main view, adds the fixed sections, activates the remembered one (or
+  // the loading placeholder, which is never remembered) and loads the section modules;
+  // once all of them have loaded, the controller runs the post-onboarding tasks.
   void load();
   // Called once after the onboarding module has been released.
   void checkAndPerformProfileMigrationIfNeeded();
@@ -32,13 +36,32 @@ class Module {
   View* view() const { return m_view.get(); }
   const Services& services() const { return m_services; }
 
+  // Activates an item of the sections model; an item without id is refused.
+  void setActiveSection(const bridge::SectionItem& item, bool skipSavingInSettings) override;
+  // Activates the section of that id, if there is one: the model's active row, the
+  // view's active section, the stored last section and activeSectionId move together.
+  void activeSectionSet(const QString& sectionId, bool skipSavingInSettings) override;
+  // An id that names no section is taken as a community to spectate.
+  void setActiveSectionById(const QString& sectionId) override;
+  QString getActiveSectionId() const override { return m_activeSectionId; }
+  void sectionTransitionSettled() override;
+  QString getSectionId() const override;
+  QString getSectionName(const QString& sectionId) const override;
+  // The handler of makeSectionChatActive: activates the section; opening the chat at
+  // the message comes with the chat sections.
+  void makeSectionChatActive(const QString& sectionId, const QString& chatId, const QString& messageId);
+  // The handler of toggleSection: only the browser section is switched on and off.
+  void toggleSection(bridge::SectionType sectionType);
+
  private:
+  void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
   void checkIfModuleDidLoad();
 
   Delegate& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<UrlsManager> m_urlsManager;
   Services m_services;
+  QString m_activeSectionId;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
 };

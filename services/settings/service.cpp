@@ -546,4 +546,30 @@ void Service::setThirdpartyServicesEnabled(bool value) {
   };
 }
 
+NotificationExemptions Service::getNotifSettingExemptions(const QString& id) {
+  const auto cached = m_exemptions.constFind(id);
+  if (cached != m_exemptions.cend()) return cached.value();
+  NotificationExemptions exemptions;
+  const ordered_json params = ordered_json::array({id.toStdString()});
+  auto read = [&](const char* method, auto apply) {
+    try {
+      apply(call(method, params));
+    } catch (const std::exception& error) {
+      kLog.error("reading exemptions setting error: ", {{"errDesription", error.what()}});
+    }
+  };
+  read("settings_notificationsGetExMuteAllMessages",
+       [&](const ordered_json& result) { exemptions.muteAllMessages = boolOf(result); });
+  auto text = [](QString& field) {
+    return [&field](const ordered_json& result) {
+      if (result.is_string()) field = QString::fromStdString(result.get<std::string>());
+    };
+  };
+  read("settings_notificationsGetExPersonalMentions", text(exemptions.personalMentions));
+  read("settings_notificationsGetExGlobalMentions", text(exemptions.globalMentions));
+  read("settings_notificationsGetExOtherMessages", text(exemptions.otherMessages));
+  m_exemptions.insert(id, exemptions);
+  return exemptions;
+}
+
 }  // namespace settings

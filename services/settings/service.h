@@ -6,6 +6,7 @@
 // "settings-service" and the operation gives its failure result.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,14 @@
 class EventEmitter;
 
 namespace settings {
+
+// The notification exceptions of one chat or community.
+struct NotificationExemptions {
+  bool muteAllMessages = false;
+  QString personalMentions = QStringLiteral("SendAlerts");
+  QString globalMentions = QStringLiteral("SendAlerts");
+  QString otherMessages = QStringLiteral("TurnOff");
+};
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -158,6 +167,11 @@ class Service : public bridge::BridgeObject {
   bool getThirdpartyServicesEnabled();
   void setThirdpartyServicesEnabled(bool value);
 
+ public:
+  // Not a slot: read once per chat or community id; a failed read keeps that value's
+  // default.
+  NotificationExemptions getNotifSettingExemptions(const QString& id);
+
  private:
   struct TextKind;
   QString readTextKind(const TextKind& kind, std::string& cache);
@@ -169,6 +183,7 @@ class Service : public bridge::BridgeObject {
   records::settings::SettingsDto m_settings;
   std::string m_deviceToken;
   bool m_initialized = false;
+  QHash<QString, NotificationExemptions> m_exemptions;
 };
 
 }  // namespace settings

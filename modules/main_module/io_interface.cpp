@@ -16,5 +16,12 @@ QString AccessInterface::getActiveSectionId() const { noImplementation("getActiv
 void AccessInterface::sectionTransitionSettled() { noImplementation("sectionTransitionSettled"); }
 QString AccessInterface::getSectionId() const { noImplementation("getSectionId"); }
 QString AccessInterface::getSectionName(const QString&) const { noImplementation("getSectionName"); }
+void AccessInterface::displayEphemeralNotification(const QString&, const QString&, const QString&, const QString&,
+                                                   const QString&, bool, qlonglong, qlonglong, const QString&,
+                                                   const QString&, const notifications::NotificationDetails&) {
+  noImplementation("displayEphemeralNotification");
+}
+void AccessInterface::removeEphemeralNotification(const QString&) { noImplementation("removeEphemeralNotification"); }
+void AccessInterface::ephemeralNotificationClicked(const QString&) { noImplementation("ephemeralNotificationClicked"); }
 
 }  // namespace main_module

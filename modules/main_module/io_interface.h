@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "qml_bridge/section_item.h"
+#include "records/notifications/notification_details.h"
 
 namespace main_module {
 
@@ -19,6 +20,13 @@ class AccessInterface {
   virtual void sectionTransitionSettled();
   virtual QString getSectionId() const;
   virtual QString getSectionName(const QString& sectionId) const;
+  virtual void displayEphemeralNotification(const QString& title, const QString& subTitle, const QString& image,
+                                            const QString& icon, const QString& iconColor, bool loading,
+                                            qlonglong ephNotifType, qlonglong actionType,
+                                            const QString& actionData, const QString& url,
+                                            const notifications::NotificationDetails& details);
+  virtual void removeEphemeralNotification(const QString& id);
+  virtual void ephemeralNotificationClicked(const QString& id);
 };
 
 }  // namespace main_module

@@ -5,12 +5,15 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "modules/main_module/io_interface.h"
 #include "modules/main_module/services.h"
 
 class EventEmitter;
+class EventSubscriptions;
 class UrlsManager;
 
 namespace main_module {
@@ -53,9 +56,25 @@ class Module : public AccessInterface {
   // The handler of toggleSection: only the browser section is switched on and off.
   void toggleSection(bridge::SectionType sectionType);
 
+  // Banners. actionType must lie in 0..6; a banner with details of a known kind asks
+  // for the notification sound when sounds are on.
+  void displayEphemeralNotification(const QString& title, const QString& subTitle, const QString& image,
+                                    const QString& icon, const QString& iconColor, bool loading,
+                                    qlonglong ephNotifType, qlonglong actionType, const QString& actionData,
+                                    const QString& url, const notifications::NotificationDetails& details) override;
+  // The banner of an in-app notification, its look chosen by the notification's kind.
+  void displayEphemeralNotification(const QString& title, const QString& subTitle,
+                                    const notifications::NotificationDetails& details);
+  void removeEphemeralNotification(const QString& id) override;
+  void ephemeralNotificationClicked(const QString& id) override;
+  void onMyRequestAdded();
+  // The banner clock, nanoseconds since the epoch; the system clock unless set.
+  void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+
  private:
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
   void checkIfModuleDidLoad();
+  void subscribeToEvents();
 
   Delegate& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
@@ -64,6 +83,8 @@ class Module : public AccessInterface {
   QString m_activeSectionId;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
+  std::function<std::int64_t()> m_clock;
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 
 }  // namespace main_module

@@ -1,5 +1,6 @@
 #include "modules/main_module/view.h"
 
+#include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/io_interface.h"
 #include "qml_bridge/section_details.h"
 #include "qml_bridge/section_model.h"
@@ -15,7 +16,9 @@ View::View(AccessInterface* delegate, QObject* parent)
       m_sectionsModel(new bridge::SectionModel(this)),
       m_sectionsModelVariant(QVariant::fromValue(static_cast<QObject*>(m_sectionsModel))),
       m_activeSection(new bridge::SectionDetails(this)),
-      m_activeSectionVariant(QVariant::fromValue(static_cast<QObject*>(m_activeSection))) {}
+      m_activeSectionVariant(QVariant::fromValue(static_cast<QObject*>(m_activeSection))),
+      m_ephemeralNotificationModel(new EphemeralNotificationModel(this)),
+      m_ephemeralNotificationModelVariant(QVariant::fromValue(static_cast<QObject*>(m_ephemeralNotificationModel))) {}
 
 View::~View() = default;
 
@@ -48,6 +51,33 @@ bool View::getMainLoaded() const {
 
 QVariant View::getModel() const {
   BRIDGE_SLOT { return m_sectionsModelVariant; };
+}
+
+QVariant View::getEphemeralNotificationModel() const {
+  BRIDGE_SLOT { return m_ephemeralNotificationModelVariant; };
+}
+
+void View::displayEphemeralNotification(const QString& title, const QString& subTitle, const QString& image,
+                                        const QString& icon, const QString& iconColor, bool loading,
+                                        qlonglong ephNotifType, qlonglong actionType, const QString& actionData,
+                                        const QString& url) {
+  BRIDGE_SLOT {
+    if (m_delegate)
+      m_delegate->displayEphemeralNotification(title, subTitle, image, icon, iconColor, loading, ephNotifType,
+                                               actionType, actionData, url, {});
+  };
+}
+
+void View::removeEphemeralNotification(const QString& id) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->removeEphemeralNotification(id);
+  };
+}
+
+void View::ephemeralNotificationClicked(const QString& id) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->ephemeralNotificationClicked(id);
+  };
 }
 
 QVariant View::getActiveSection() const {

@@ -15,11 +15,14 @@ class SectionModel;
 namespace main_module {
 
 class AccessInterface;
+class EphemeralNotificationModel;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(bool mainLoaded READ getMainLoaded NOTIFY mainLoadedChanged FINAL)
   Q_PROPERTY(QVariant sectionsModel READ getModel NOTIFY modelChanged FINAL)
+  Q_PROPERTY(QVariant ephemeralNotificationModel READ getEphemeralNotificationModel NOTIFY
+                 ephemeralNotificationModelChanged FINAL)
   Q_PROPERTY(QVariant activeSection READ getActiveSection NOTIFY activeSectionChanged FINAL)
   Q_PROPERTY(bool sectionsLoaded READ getSectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
   Q_PROPERTY(bool isOnline READ isConnected NOTIFY onlineStatusChanged FINAL)
@@ -32,6 +35,7 @@ class View : public bridge::BridgeObject {
 
   bridge::SectionModel& viewModel() const { return *m_sectionsModel; }
   bridge::SectionDetails& activeSectionDetails() const { return *m_activeSection; }
+  EphemeralNotificationModel& viewEphemeralNotificationModel() const { return *m_ephemeralNotificationModel; }
 
   // Sets the flag once; later calls emit nothing.
   void setMainLoaded();
@@ -43,14 +47,27 @@ class View : public bridge::BridgeObject {
  signals:
   void mainLoadedChanged();
   void modelChanged();
+  void ephemeralNotificationModelChanged();
+  void closePopupsRequested();
+  void playNotificationSound();
+  void displayWindowsOsNotification(const QString& title, const QString& message);
   void activeSectionChanged();
   void sectionsLoadedChanged();
   void onlineStatusChanged(bool connected);
   void notificationAvailableChanged();
+  void newsFeedEphemeralNotification(const QString& newsTitle, const QString& notificationId);
 
  public slots:
   bool getMainLoaded() const;
   QVariant getModel() const;
+  QVariant getEphemeralNotificationModel() const;
+  void displayEphemeralNotification(const QString& title, const QString& subTitle, const QString& image,
+                                    const QString& icon, const QString& iconColor, bool loading,
+                                    qlonglong ephNotifType, qlonglong actionType, const QString& actionData,
+                                    const QString& url);
+  // The id is the banner's timestamp text.
+  void removeEphemeralNotification(const QString& id);
+  void ephemeralNotificationClicked(const QString& id);
   QVariant getActiveSection() const;
   // The nth section whose enabled flag is set, counting from 0 (Ctrl+1 is 0).
   void setNthEnabledSectionActive(qlonglong nth);
@@ -70,6 +87,8 @@ class View : public bridge::BridgeObject {
   bool m_notificationAvailable = false;
   bridge::SectionDetails* m_activeSection;
   QVariant m_activeSectionVariant;
+  EphemeralNotificationModel* m_ephemeralNotificationModel;
+  QVariant m_ephemeralNotificationModelVariant;
   bool m_mainLoaded = false;
 };
 

@@ -1,84 +1,22 @@
 // The main module's sections on load and the active section: which fixed sections
 // exist, which one a stored last section brings back, and that the model, the view,
 // the module and the stored value always name the same section.
-#include <gtest/gtest.h>
-
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
-#include <sstream>
-
-#include "core/config/environment.h"
 #include "core/config/feature_flags.h"
 #include "core/config/process_state.h"
-#include "modules/main_module/delegate.h"
-#include "modules/main_module/module.h"
+#include "module_fixture.h"
 #include "modules/main_module/view.h"
 #include "qml_bridge/section_details.h"
 #include "qml_bridge/section_model.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
-#include "services/global/qml_engine.h"
 
 namespace {
 
 using bridge::SectionType;
 
-struct CountingDelegate : main_module::Delegate {
-  int postOnboarding = 0;
-  void runPostOnboardingTasks() override { ++postOnboarding; }
-};
-
-class ActiveSectionTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(m_temp.isValid());
-    std::ostringstream out;
-    startup::releaseProcessState();
-    startup::initProcessState({"-d=" + m_temp.path().toStdString() + "/data"}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    global::destroyLocalAccountSensitiveSettings();
-    settings()->setFileName("0x04ab");
-  }
-  void TearDown() override {
-    m_module.reset();
-    global::destroyLocalAccountSensitiveSettings();
-    global::destroyEngine();
-  }
-
-  static global::LocalAccountSensitiveSettings* settings() { return global::getLocalAccountSensitiveSettings(); }
-
-  // A fresh start of the window, as after a restart: the stored file is read anew.
-  main_module::Module& start(const QString& stored = QString()) {
-    m_module.reset();
-    if (!stored.isNull()) settings()->setActiveSection(stored);
-    global::destroyLocalAccountSensitiveSettings();
-    settings()->setFileName("0x04ab");
-    m_module = std::make_unique<main_module::Module>(m_delegate, nullptr, nullptr, main_module::Services{});
-    m_module->load();
-    return *m_module;
-  }
-
-  bridge::SectionModel& model() { return m_module->view()->viewModel(); }
-  QString viewActiveId() { return m_module->view()->activeSectionDetails().getId(); }
-  QStringList activeRows() {
-    QStringList ids;
-    for (const bridge::SectionItem& item : model().items())
-      if (item.active) ids << item.id;
-    return ids;
-  }
-  // The four places that name the active section.
-  void expectActive(const QString& id, const QString& stored) {
-    EXPECT_EQ(m_module->getActiveSectionId(), id);
-    EXPECT_EQ(viewActiveId(), id);
-    EXPECT_EQ(activeRows(), QStringList{id});
-    EXPECT_EQ(settings()->getActiveSection(), stored);
-  }
-
-  QTemporaryDir m_temp;
-  CountingDelegate m_delegate;
-  std::unique_ptr<main_module::Module> m_module;
-};
+using ActiveSectionTest = main_module_test::ModuleTest;
 
 TEST_F(ActiveSectionTest, AFreshProfileGetsTheFixedSectionsWithTheWalletActiveAndStored) {
   start();

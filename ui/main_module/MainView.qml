@@ -1,0 +1,57 @@
+// The logged-in window's content: the sections bar beside the active section's view,
+// with the banners over the view. Loaded into the main window once a profile is open.
+import QtQuick
+
+FocusScope {
+    id: mainView
+    objectName: "mainView"
+
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+    readonly property string activeSectionId: mainModule && mainModule.activeSection ? mainModule.activeSection.id : ""
+    readonly property string activeSectionName: mainModule && mainModule.sectionsModel
+        ? mainModule.sectionsModel.getSectionNameById(activeSectionId) : ""
+
+    SectionsBar {
+        id: sectionsBar
+        mainModule: mainView.mainModule
+        focus: true
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: 220
+    }
+
+    // One view per section comes with each section's module; until then the active
+    // section shows its name.
+    Rectangle {
+        id: sectionView
+        objectName: "sectionView"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: sectionsBar.right
+        anchors.right: parent.right
+        color: "#ffffff"
+        Accessible.role: Accessible.Pane
+        Accessible.name: mainView.activeSectionName
+
+        Text {
+            objectName: "sectionTitle"
+            anchors.centerIn: parent
+            text: mainView.activeSectionName
+            textFormat: Text.PlainText
+            font.pixelSize: 20
+        }
+    }
+
+    // Tells the module when a switch has settled, so that a chat section builds its list
+    // without waiting for its timer.
+    onActiveSectionIdChanged: if (mainModule) Qt.callLater(mainModule.sectionTransitionSettled)
+
+    Banners {
+        mainModule: mainView.mainModule
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 16
+    }
+}

@@ -13,6 +13,7 @@
 #include "platform/components/veltrixq.h"
 #include "records/notifications/notification_details.h"
 #include "services/settings/service.h"
+#include "tests/platform/components/notifications_bus_fixture.h"
 
 namespace {
 
@@ -204,6 +205,61 @@ TEST_F(NotificationsManagerTest, TheBadgeTakesCountsThatFitAndRefusesOthers) {
   EXPECT_EQ(os->badgeCount(), 3);
   m.onNotificationsCountChanged(0);
   EXPECT_EQ(os->badgeCount(), 0);
+}
+
+// The whole road on a private session bus: the manager's desktop notification reaches
+// the Notifications service, and the desktop's click comes back to the manager.
+class NotificationRoadTest : public notifications_test::NotificationsBusTest {
+ protected:
+  void SetUp() override {
+    NotificationsBusTest::SetUp();
+    fake_backend::reset();
+    m_events = std::make_shared<EventEmitter>();
+    m_events->on("makeSectionChatActive", [this](const Args& args) {
+      const auto& a = argsAs<notifications::ActiveSectionChatArgs>(args);
+      m_navigations << a.sectionId + "/" + a.chatId + "/" + a.messageId;
+    });
+    m_manager = std::make_unique<main_module::NotificationsManager>(
+        m_events, std::make_shared<settings::Service>(m_events));
+    m_manager->setWindowActive([] { return false; });
+    QObject* os = veltrixq_osnotification_create();
+    m_manager->setOsNotification(os);
+    QObject::connect(os, SIGNAL(notificationClicked(QString)), m_manager.get(),
+                     SLOT(onOSNotificationClicked(QString)), Qt::QueuedConnection);
+  }
+  void TearDown() override {
+    m_manager.reset();
+    NotificationsBusTest::TearDown();
+  }
+
+  std::shared_ptr<EventEmitter> m_events;
+  std::unique_ptr<main_module::NotificationsManager> m_manager;
+  QStringList m_navigations;
+};
+
+TEST_F(NotificationRoadTest, ATestNotificationWithoutPreviewReachesTheDesktop) {
+  scriptSettings({.preview = 0});
+  m_manager->onShowTestNotification("Test notification", "Hello");
+  ASSERT_TRUE(waitForShown(1));
+  EXPECT_EQ(m_recorder.shown[0].summary, "Veltrix");
+  EXPECT_EQ(m_recorder.shown[0].body, "You have a new message");
+
+  scriptSettings({.allow = false});
+  m_manager->onShowTestNotification("Test notification", "Hello");
+  QTest::qWait(200);
+  EXPECT_EQ(m_recorder.shown.size(), 1);
+}
+
+TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
+  scriptSettings({.allMessages = "SendAlerts"});
+  message(*m_manager, NotificationType::NewMessage, false, true);
+  ASSERT_TRUE(waitForShown(1));
+  EXPECT_EQ(m_recorder.shown[0].summary, "Ada");
+  EXPECT_EQ(m_recorder.shown[0].body, "hello");
+  QTest::qWait(50);  // the reply with the id travels back first
+  sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m_navigations.isEmpty(); }, 5000));
+  EXPECT_EQ(m_navigations, QStringList{"0xsection/0xchat/0xmsg"});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils
   clang libclang-rt-14-dev llvm
+  dbus-daemon  # a private session bus for the desktop notification tests
 )
 
 missing=()

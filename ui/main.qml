@@ -8,12 +8,14 @@ import "main_module"
 
 Window {
     id: root
+    objectName: "mainWindow"
 
     // Root context properties appear while the program starts and loads; looking
     // them up through typeof keeps a missing one from being an error.
     readonly property bool onboarding: typeof onboardingModule !== "undefined" && !!onboardingModule
         && !loggedIn
     readonly property bool loggedIn: typeof mainModule !== "undefined" && !!mainModule
+    readonly property var mainModuleView: loggedIn ? mainModule : null
     readonly property string profileName: loggedIn && typeof userProfile !== "undefined" && !!userProfile
         ? (userProfile.preferredName || userProfile.displayName || userProfile.username) : ""
     readonly property string cardState: typeof quilletChannelModule !== "undefined" && !!quilletChannelModule
@@ -107,8 +109,11 @@ Window {
         anchors.fill: parent
         color: Theme.background
 
+        // The logged-in window gives the whole window to its sections.
         Column {
             id: header
+            visible: !root.loggedIn
+            height: visible ? implicitHeight : 0
             anchors.top: parent.top
             anchors.topMargin: 32
             anchors.horizontalCenter: parent.horizontalCenter
@@ -139,7 +144,7 @@ Window {
         Loader {
             id: content
             objectName: "contentLoader"
-            anchors.top: header.bottom
+            anchors.top: root.loggedIn ? parent.top : header.bottom
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -160,6 +165,7 @@ Window {
         id: mainComponent
         MainView {
             objectName: "mainView"
+            mainModule: root.mainModuleView
             profileName: root.profileName
             focus: true
         }

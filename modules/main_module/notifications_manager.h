@@ -1,15 +1,19 @@
-// Decides which application events become notifications in the window or in the
-// desktop's notification area. The application controller connects the global
-// events and the desktop notification object to its slots at load.
+// Decides, from the notification settings of the moment, whether a notification that
+// the program asks for through the global events is dropped, shown as a banner in the
+// window, or shown by the desktop; handles a click on a desktop notification and passes
+// the unread total on to the launcher badge. The application controller connects the
+// global events and the desktop notification object to its slots at load.
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "qml_bridge/bridge_object.h"
 
 class EventEmitter;
 namespace settings { class Service; }
+namespace notifications { struct NotificationDetails; }
 
 namespace main_module {
 
@@ -25,10 +29,10 @@ class NotificationsManager : public bridge::BridgeObject {
   // releasing the one held before.
   void setOsNotification(QObject* osNotification);
   QObject* osNotification() const { return m_osNotification; }
+  // Whether the window is the active one; the application state unless set.
+  void setWindowActive(std::function<bool()> windowActive) { m_windowActive = std::move(windowActive); }
 
  public slots:
-  // The slots of the notification sources; choosing what to show comes with the
-  // notifications work.
   void onOSNotificationClicked(const QString& identifier);
   void onShowTestNotification(const QString& title, const QString& message);
   void onShowMessageNotification(const QString& title, const QString& message, const QString& sectionId,
@@ -60,18 +64,26 @@ class NotificationsManager : public bridge::BridgeObject {
   void onShowCommunityTokenPermissionDeletionFailedNotification(const QString& sectionId,
                                                                 const QString& title,
                                                                 const QString& message);
-  void onShowCommunityMemberKickedNotification(const QString& sectionId, const QString& title,
-                                               const QString& message);
-  void onShowCommunityMemberBannedNotification(const QString& sectionId, const QString& title,
-                                               const QString& message);
-  void onShowCommunityMemberUnbannedNotification(const QString& sectionId, const QString& title,
-                                                 const QString& message);
-  void onShowNewsMessageNotification(const QString& title, const QString& message);
+  // The three member slots read their values by position: title, message, section.
+  void onShowCommunityMemberKickedNotification(const QString& title, const QString& message,
+                                               const QString& sectionId);
+  void onShowCommunityMemberBannedNotification(const QString& title, const QString& message,
+                                               const QString& sectionId);
+  void onShowCommunityMemberUnbannedNotification(const QString& title, const QString& message,
+                                                 const QString& sectionId);
+  void onShowNewsMessageNotification(const QString& id, const QString& title);
 
  private:
+  void notificationCheck(const QString& title, const QString& message,
+                         const notifications::NotificationDetails& details);
+  void processNotification(const QString& title, const QString& message,
+                           const notifications::NotificationDetails& details, const QString& setting);
+  bool windowActive() const;
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<settings::Service> m_settingsService;
   QObject* m_osNotification = nullptr;
+  std::function<bool()> m_windowActive;
 };
 
 }  // namespace main_module

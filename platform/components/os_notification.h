@@ -1,8 +1,16 @@
-// The OS notification object: shows notifications and the badge count.
+// The OS notification object: shows desktop notifications through the session's
+// Notifications service (freedesktop D-Bus interface) and the launcher badge count.
+// A notification carries a default action (a click on it) and an "Open" action; either
+// one, when the desktop reports it, comes back as notificationClicked with the
+// identifier the notification was shown with. Without a session bus or service a
+// notification becomes a log line.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+
+class QDBusConnection;
 
 namespace veltrixq {
 
@@ -11,8 +19,10 @@ class OsNotification : public QObject {
   Q_PROPERTY(int badgeCount READ badgeCount NOTIFY badgeCountChanged)
  public:
   explicit OsNotification(QObject* parent = nullptr);
+  ~OsNotification() override;
 
   int badgeCount() const { return m_badgeCount; }
+  // Also tells the desktop's launcher (the Unity launcher entry signal).
   void showBadge(int count);
 
   Q_INVOKABLE void showNotification(const QString& title, const QString& message, const QString& identifier);
@@ -23,8 +33,18 @@ class OsNotification : public QObject {
   void notificationClicked(const QString& identifier);
   void badgeCountChanged();
 
+ private slots:
+  void onActionInvoked(uint id, const QString& actionKey);
+  void onNotificationClosed(uint id, uint reason);
+
  private:
+  QDBusConnection bus();
+
+  QString m_busName;
+  bool m_listening = false;
   int m_badgeCount = 0;
+  // Desktop notification id to the identifier it was shown with.
+  QHash<uint, QString> m_shown;
 };
 
 }  // namespace veltrixq

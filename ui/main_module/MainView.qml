@@ -1,68 +1,67 @@
-// The logged-in window until its sections exist: the profile's name and, for a
-// new profile, its recovery phrase shown until the user has written it down.
+// The logged-in window's content: the sections bar beside the active section's view,
+// with the banners over the view. Loaded into the main window once a profile is open.
 import QtQuick
-import "../controls"
 
 FocusScope {
     id: mainView
+    objectName: "mainView"
 
-    required property string profileName
-    readonly property var privacy: typeof profileSectionModule !== "undefined" && !!profileSectionModule
-        ? profileSectionModule.privacyModule : null
-    readonly property bool showPhrase: !!privacy && !privacy.mnemonicBackedUp
-    readonly property string phrase: showPhrase ? privacy.getMnemonic() : ""
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+    // The open profile's name, shown in the section area.
+    property string profileName: ""
+    readonly property string activeSectionId: mainModule && mainModule.activeSection ? mainModule.activeSection.id : ""
+    readonly property string activeSectionName: mainModule && mainModule.sectionsModel
+        ? mainModule.sectionsModel.getSectionNameById(activeSectionId) : ""
 
-    Column {
-        anchors.centerIn: parent
-        spacing: Theme.spacing
-        width: 520
+    SectionsBar {
+        id: sectionsBar
+        mainModule: mainView.mainModule
+        focus: true
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: 220
+    }
 
-        VLabel {
-            objectName: "profileNameText"
+    // One view per section comes with each section's module; until then the active
+    // section shows its name.
+    Rectangle {
+        id: sectionView
+        objectName: "sectionView"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: sectionsBar.right
+        anchors.right: parent.right
+        color: "#ffffff"
+        Accessible.role: Accessible.Pane
+        Accessible.name: mainView.activeSectionName
+
+        Text {
+            objectName: "sectionTitle"
+            anchors.top: parent.top
+            anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
-            text: mainView.profileName
-            font.pixelSize: Theme.headingSize
+            text: mainView.activeSectionName
+            textFormat: Text.PlainText
+            font.pixelSize: 20
         }
 
-        Rectangle {
-            visible: mainView.showPhrase
-            width: parent.width
-            height: phraseColumn.implicitHeight + 2 * Theme.padding
-            radius: Theme.radius
-            color: Theme.surface
-            border.color: Theme.border
-
-            Column {
-                id: phraseColumn
-                anchors.fill: parent
-                anchors.margins: Theme.padding
-                spacing: Theme.spacing
-
-                VLabel {
-                    width: parent.width
-                    font.bold: true
-                    text: qsTr("Your recovery phrase")
-                }
-                VLabel {
-                    width: parent.width
-                    color: Theme.mutedText
-                    text: qsTr("Write these words down in this order and keep them safe. Anyone who has them controls your profile and wallet. They are shown only until you confirm.")
-                }
-                VLabel {
-                    objectName: "recoveryPhraseText"
-                    width: parent.width
-                    font.pixelSize: Theme.headingSize
-                    font.family: "monospace"
-                    text: mainView.phrase
-                }
-                VButton {
-                    objectName: "phraseWrittenDownButton"
-                    primary: true
-                    focus: true
-                    text: qsTr("I wrote it down")
-                    onClicked: mainView.privacy.removeMnemonic()
-                }
-            }
+        ProfileHome {
+            objectName: "profileHome"
+            anchors.fill: parent
+            profileName: mainView.profileName
         }
+    }
+
+    // Tells the module when a switch has settled, so that a chat section builds its list
+    // without waiting for its timer.
+    onActiveSectionIdChanged: if (mainModule) Qt.callLater(mainModule.sectionTransitionSettled)
+
+    Banners {
+        mainModule: mainView.mainModule
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 16
     }
 }

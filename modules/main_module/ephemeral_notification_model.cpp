@@ -1,0 +1,66 @@
+#include "modules/main_module/ephemeral_notification_model.h"
+
+#include "qml_bridge/role_table.h"
+
+namespace main_module {
+namespace {
+
+using Item = EphemeralNotificationItem;
+
+const bridge::RoleTable<Item>& bannerRoles() {
+  static const bridge::RoleTable<Item> table{
+      bridge::role<&Item::id>("id"),
+      bridge::role<&Item::timestamp>("timestamp"),
+      bridge::role<&Item::durationInMs>("durationInMs"),
+      bridge::role<&Item::title>("title"),
+      bridge::role<&Item::subTitle>("subTitle"),
+      bridge::role<&Item::image>("image"),
+      bridge::role<&Item::icon>("icon"),
+      bridge::role<&Item::iconColor>("iconColor"),
+      bridge::role<&Item::loading>("loading"),
+      bridge::role<&Item::ephNotifType>("ephNotifType"),
+      bridge::role<&Item::url>("url"),
+      bridge::role<&Item::actionType>("actionType"),
+      bridge::role<&Item::actionData>("actionData"),
+  };
+  return table;
+}
+
+}  // namespace
+
+EphemeralNotificationModel::EphemeralNotificationModel(QObject* parent) : BridgeListModel(parent) {}
+
+EphemeralNotificationModel::~EphemeralNotificationModel() = default;
+
+int EphemeralNotificationModel::rowCountImpl() const { return int(m_items.size()); }
+
+QVariant EphemeralNotificationModel::dataImpl(int row, int role) const {
+  return bannerRoles().value(m_items[std::size_t(row)], role);
+}
+
+QHash<int, QByteArray> EphemeralNotificationModel::roleNamesImpl() const { return bannerRoles().roleNames(); }
+
+void EphemeralNotificationModel::addItem(const EphemeralNotificationItem& item) {
+  const int row = int(m_items.size());
+  notifyBeginInsert(row, row);
+  m_items.push_back(item);
+  notifyEndInsert();
+}
+
+void EphemeralNotificationModel::removeItemWithId(std::int64_t id) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    if (m_items[row].id != id) continue;
+    notifyBeginRemove(int(row), int(row));
+    m_items.erase(m_items.begin() + std::ptrdiff_t(row));
+    notifyEndRemove();
+    return;
+  }
+}
+
+std::optional<EphemeralNotificationItem> EphemeralNotificationModel::getItemWithId(std::int64_t id) const {
+  for (const EphemeralNotificationItem& item : m_items)
+    if (item.id == id) return item;
+  return std::nullopt;
+}
+
+}  // namespace main_module

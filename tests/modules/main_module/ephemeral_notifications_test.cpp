@@ -1,0 +1,170 @@
+// The window's banners: what the interface, the module's own handlers and the
+// notifications manager's in-app notifications add, removing and clicking them.
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "core/events/event_emitter.h"
+#include "module_fixture.h"
+#include "modules/main_module/ephemeral_notification_model.h"
+#include "modules/main_module/view.h"
+#include "records/notifications/notification_details.h"
+
+namespace {
+
+using main_module::EphemeralNotificationModel;
+using notifications::NotificationDetails;
+using notifications::NotificationType;
+
+class EphemeralNotificationsTest : public main_module_test::ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    start();
+    m_module->setClock([this] { return m_now; });
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        &banners(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    m_events->on("makeSectionChatActive", [this](const Args& args) {
+      const auto& a = argsAs<notifications::ActiveSectionChatArgs>(args);
+      m_navigations << a.sectionId + "/" + a.chatId + "/" + a.messageId;
+    });
+  }
+  EphemeralNotificationModel& banners() { return m_module->view()->viewEphemeralNotificationModel(); }
+  QVariant role(int row, const char* name) {
+    return banners().data(banners().index(row), banners().roleNames().key(name));
+  }
+  void inApp(const QString& title, const QString& message, const NotificationDetails& details) {
+    notifications::NotificationArgs args;
+    args.title = title;
+    args.message = message;
+    args.details = details;
+    m_events->emitEvent("displayAppNotification", args);
+  }
+
+  std::int64_t m_now = 1'700'000'000'123'456'789;
+  std::unique_ptr<QAbstractItemModelTester> m_tester;
+  QStringList m_navigations;
+};
+
+NotificationDetails kind(NotificationType type, const QString& sectionId = "0xc") {
+  NotificationDetails details;
+  details.notificationType = type;
+  details.sectionId = sectionId;
+  details.chatId = "0xchat";
+  details.messageId = "0xmsg";
+  return details;
+}
+
+TEST_F(EphemeralNotificationsTest, BannersFromTheInterfaceKeepTheirValuesWithinRange) {
+  main_module::View& view = *m_module->view();
+  view.displayEphemeralNotification("Saved", "sub", "img", "icon", "#f00", true, 7, 2, "data", "https://x");
+  ASSERT_EQ(banners().rowCount(), 1);
+  EXPECT_EQ(role(0, "id").toLongLong(), m_now);
+  EXPECT_EQ(role(0, "timestamp").toString(), "1700000000123456789");
+  EXPECT_EQ(role(0, "durationInMs").toLongLong(), 5000);
+  EXPECT_EQ(role(0, "title").toString(), "Saved");
+  EXPECT_EQ(role(0, "ephNotifType").toLongLong(), 0);  // 7 is no type: Default
+  EXPECT_EQ(role(0, "actionType").toLongLong(), 2);
+  EXPECT_EQ(role(0, "url").toString(), "https://x");
+  EXPECT_FALSE(role(0, "details").isValid());
+
+  view.displayEphemeralNotification("Bad", "", "", "", "", false, 1, 7, "", "");  // action out of range
+  EXPECT_EQ(banners().rowCount(), 1);
+}
+
+TEST_F(EphemeralNotificationsTest, InAppNotificationsChooseTheirLookByKind) {
+  QSignalSpy news(m_module->view(), &main_module::View::newsFeedEphemeralNotification);
+  struct Case {
+    NotificationType type;
+    const char* subTitle;
+    const char* icon;
+    int ephNotifType;
+    int actionType;
+    const char* actionData;
+  };
+  const std::vector<Case> cases{
+      {NotificationType::NewContactRequest, "msg", "contact", 0, 0, ""},
+      {NotificationType::AcceptedContactRequest, "msg", "checkmark-circle", 1, 0, ""},
+      {NotificationType::CommunityMemberBanned, "msg", "communities", 2, 0, ""},
+      {NotificationType::CommunityMemberUnbanned, "Visit community", "communities", 1, 1, "0xc"},
+      {NotificationType::JoinCommunityRequest, "msg", "", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    m_now += 1;
+    inApp("title", "msg", kind(c.type));
+    const int row = banners().rowCount() - 1;
+    SCOPED_TRACE(int(c.type));
+    EXPECT_EQ(role(row, "subTitle").toString(), c.subTitle);
+    EXPECT_EQ(role(row, "icon").toString(), c.icon);
+    EXPECT_EQ(role(row, "ephNotifType").toLongLong(), c.ephNotifType);
+    EXPECT_EQ(role(row, "actionType").toLongLong(), c.actionType);
+    EXPECT_EQ(role(row, "actionData").toString(), c.actionData);
+  }
+  NotificationDetails item = kind(NotificationType::NewsFeedMessage);
+  item.notificationId = "news-1";
+  const int rows = banners().rowCount();
+  inApp("Release", "", item);
+  EXPECT_EQ(banners().rowCount(), rows);
+  ASSERT_EQ(news.count(), 1);
+  EXPECT_EQ(news.at(0), (QList<QVariant>{"Release", "news-1"}));
+}
+
+TEST_F(EphemeralNotificationsTest, RemovingAndClickingGoByTheTimestampText) {
+  main_module::View& view = *m_module->view();
+  inApp("a", "m", kind(NotificationType::NewMessage));
+  m_now += 1;
+  inApp("b", "m", kind(NotificationType::MyRequestToJoinCommunityRejected));
+  m_now += 1;
+  m_module->onMyRequestAdded();
+  EXPECT_EQ(role(2, "title").toString(), "Your Request has been submitted");
+  EXPECT_EQ(role(2, "ephNotifType").toLongLong(), 1);
+
+  for (const char* bad : {"", "12a", " 1", "99"}) view.removeEphemeralNotification(bad);
+  EXPECT_EQ(banners().rowCount(), 3);
+
+  // A message banner leads to its message; others do not navigate; none is removed.
+  view.ephemeralNotificationClicked(role(0, "timestamp").toString());
+  view.ephemeralNotificationClicked(role(1, "timestamp").toString());
+  view.ephemeralNotificationClicked(role(2, "timestamp").toString());
+  EXPECT_EQ(m_navigations, QStringList{"0xc/0xchat/0xmsg"});
+  EXPECT_EQ(banners().rowCount(), 3);
+
+  QSignalSpy removed(&banners(), &QAbstractItemModel::rowsRemoved);
+  view.removeEphemeralNotification(role(1, "timestamp").toString());
+  ASSERT_EQ(removed.count(), 1);
+  EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
+  EXPECT_EQ(role(0, "title").toString(), "a");
+  EXPECT_EQ(role(1, "title").toString(), "Your Request has been submitted");
+}
+
+TEST_F(EphemeralNotificationsTest, TwoBannersOfOneClockStepActOnTheEarlier) {
+  inApp("first", "m", kind(NotificationType::ContactRemoved));
+  inApp("second", "m", kind(NotificationType::ContactRemoved));
+  m_module->view()->removeEphemeralNotification(QString::number(m_now));
+  ASSERT_EQ(banners().rowCount(), 1);
+  EXPECT_EQ(role(0, "title").toString(), "second");
+}
+
+TEST_F(EphemeralNotificationsTest, RelaysBecomeViewSignals) {
+  main_module::View& view = *m_module->view();
+  QSignalSpy popups(&view, &main_module::View::closePopupsRequested);
+  QSignalSpy sound(&view, &main_module::View::playNotificationSound);
+  QSignalSpy os(&view, &main_module::View::displayWindowsOsNotification);
+  m_events->emitEvent("closePopupsRequested", Args());
+  m_events->emitEvent("playNotificationSound", Args());
+  notifications::NotificationArgs args;
+  args.title = "Veltrix";
+  args.message = "You have a new message";
+  m_events->emitEvent("displayWindowsOsNotification", args);
+  EXPECT_EQ(popups.count(), 1);
+  EXPECT_EQ(sound.count(), 1);
+  ASSERT_EQ(os.count(), 1);
+  EXPECT_EQ(os.at(0), (QList<QVariant>{"Veltrix", "You have a new message"}));
+
+  // A makeSectionChatActive from elsewhere (a desktop notification's click) switches.
+  notifications::ActiveSectionChatArgs chat;
+  chat.sectionId = "browser";
+  m_events->emitEvent("makeSectionChatActive", chat);
+  expectActive("browser", "browser");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// A private session bus for desktop notification tests: a dbus-daemon started by the
+// test (bounded waits) and a recording Notifications service on it, which answers
+// Notify with ids from 101 and can send the signals a desktop sends.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTest>
+
+namespace notifications_test {
+
+inline const QString kPath = QStringLiteral("/org/freedesktop/Notifications");
+inline const QString kInterface = QStringLiteral("org.freedesktop.Notifications");
+
+struct Shown {
+  QString appName, summary, body;
+  QStringList actions;
+};
+
+// Answers the two calls the program makes and records every notification.
+class RecordingNotifications : public QDBusVirtualObject {
+ public:
+  QList<Shown> shown;
+
+  QString introspect(const QString&) const override { return {}; }
+  bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+    if (message.interface() != kInterface) return false;
+    if (message.member() == QLatin1String("Notify")) {
+      const QList<QVariant> a = message.arguments();
+      shown.append({a.value(0).toString(), a.value(3).toString(), a.value(4).toString(), a.value(5).toStringList()});
+      return connection.send(message.createReply(QVariant::fromValue(uint(100 + shown.size()))));
+    }
+    if (message.member() == QLatin1String("GetCapabilities"))
+      return connection.send(message.createReply(QStringList{QStringLiteral("actions"), QStringLiteral("body")}));
+    return false;
+  }
+};
+
+class NotificationsBusTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_daemon.setProgram(QStringLiteral("dbus-daemon"));
+    m_daemon.setArguments({QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    m_daemon.start();
+    ASSERT_TRUE(m_daemon.waitForStarted(5000)) << "dbus-daemon (scripts/setup.sh installs it)";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_daemon.canReadLine(); }, 5000));
+    m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    m_previousAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    static int run = 0;
+    m_serviceName = QStringLiteral("recorder-%1").arg(++run);
+    QDBusConnection service = QDBusConnection::connectToBus(m_address, m_serviceName);
+    ASSERT_TRUE(service.isConnected());
+    ASSERT_TRUE(service.registerService(kInterface));
+    ASSERT_TRUE(service.registerVirtualObject(kPath, &m_recorder));
+  }
+  void TearDown() override {
+    QDBusConnection::disconnectFromBus(m_serviceName);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_previousAddress);
+    m_daemon.kill();
+    m_daemon.waitForFinished(5000);
+  }
+
+  // What the desktop sends: ActionInvoked(id, key), NotificationClosed(id, reason).
+  void sendSignal(const QString& name, const QList<QVariant>& arguments) {
+    QDBusMessage message = QDBusMessage::createSignal(kPath, kInterface, name);
+    message.setArguments(arguments);
+    QDBusConnection(m_serviceName).send(message);
+  }
+  bool waitForShown(int count) {
+    return QTest::qWaitFor([&] { return m_recorder.shown.size() == count; }, 5000);
+  }
+
+  QProcess m_daemon;
+  QString m_address;
+  QString m_serviceName;
+  QByteArray m_previousAddress;
+  RecordingNotifications m_recorder;
+};
+
+}  // namespace notifications_test

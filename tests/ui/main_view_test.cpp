@@ -1,0 +1,147 @@
+// The logged-in window's view offscreen with the real main module: the sections bar
+// lists the enabled sections, switches by click, keyboard and Ctrl+number, shows
+// badges and banners, and loads without a single QML warning.
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <mutex>
+#include <sstream>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "modules/main_module/delegate.h"
+#include "modules/main_module/ephemeral_notification_model.h"
+#include "modules/main_module/module.h"
+#include "modules/main_module/view.h"
+#include "qml_bridge/section_model.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+
+namespace {
+
+std::mutex g_lock;
+QStringList g_problems;
+
+void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::lock_guard lock(g_lock);
+  g_problems.append(message);
+}
+
+struct NoTasks : main_module::Delegate {
+  void runPostOnboardingTasks() override {}
+};
+
+class MainViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_temp.isValid());
+    static const bool resources =
+        QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
+    ASSERT_TRUE(resources);
+    std::ostringstream out;
+    startup::releaseProcessState();
+    startup::initProcessState({"-d=" + m_temp.path().toStdString() + "/data"},
+                              config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+    global::destroyLocalAccountSensitiveSettings();
+    global::getLocalAccountSensitiveSettings()->setFileName("0x04ab");
+    m_module = std::make_unique<main_module::Module>(m_delegate, nullptr, nullptr, main_module::Services{});
+    m_module->load();
+    {
+      std::lock_guard lock(g_lock);
+      g_problems.clear();
+    }
+    qInstallMessageHandler(recordQtMessage);
+    m_window = std::make_unique<QQuickView>();
+    m_window->setInitialProperties(
+        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window->resize(900, 600);
+    m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
+    ASSERT_EQ(m_window->status(), QQuickView::Ready) << m_window->errors().value(0).toString().toStdString();
+    m_window->show();
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+  }
+  void TearDown() override {
+    m_window.reset();
+    qInstallMessageHandler(nullptr);
+    m_module.reset();
+    global::destroyLocalAccountSensitiveSettings();
+    global::destroyEngine();
+    std::lock_guard lock(g_lock);
+    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join('\n').toStdString();
+  }
+
+  // Repeater rows are found through the visual tree.
+  static QQuickItem* find(QQuickItem* from, const QString& objectName) {
+    if (from->objectName() == objectName) return from;
+    for (QQuickItem* child : from->childItems())
+      if (QQuickItem* found = find(child, objectName)) return found;
+    return nullptr;
+  }
+  QQuickItem* item(const QString& objectName) { return find(m_window->rootObject(), objectName); }
+  QString activeId() { return m_module->getActiveSectionId(); }
+
+  QTemporaryDir m_temp;
+  NoTasks m_delegate;
+  std::unique_ptr<main_module::Module> m_module;
+  std::unique_ptr<QQuickView> m_window;
+};
+
+TEST_F(MainViewTest, TheBarListsTheEnabledSectionsAndSwitchesThem) {
+  const bridge::SectionModel& model = m_module->view()->viewModel();
+  QStringList enabled;
+  for (const bridge::SectionItem& section : model.items()) {
+    QQuickItem* button = item("sectionButton_" + section.id);
+    ASSERT_NE(button, nullptr) << section.id.toStdString();
+    EXPECT_EQ(button->isVisible(), section.enabled) << section.id.toStdString();
+    if (section.enabled) enabled << section.id;
+  }
+  ASSERT_GE(enabled.size(), 3);
+  EXPECT_EQ(item("sectionTitle")->property("text").toString(), model.getSectionNameById(activeId()));
+
+  // A click through the button's own signal, as the mouse gives it.
+  QMetaObject::invokeMethod(item("sectionButton_" + enabled[0]), "clicked");
+  EXPECT_EQ(activeId(), enabled[0]);
+  QTRY_COMPARE(item("sectionTitle")->property("text").toString(), model.getSectionNameById(enabled[0]));
+
+  // Ctrl+2 is the second enabled section.
+  QTest::keyClick(m_window.get(), Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(activeId(), enabled[1]);
+
+  // Enter on a focused button.
+  item("sectionButton_" + enabled[2])->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  EXPECT_EQ(activeId(), enabled[2]);
+}
+
+TEST_F(MainViewTest, BadgesAndBannersShowOtherPeoplesTextsAsPlainText) {
+  bridge::SectionModel& model = m_module->view()->viewModel();
+  model.updateNotifications("wallet", true, 4);
+  QTRY_VERIFY(item("sectionBadge_wallet")->isVisible());
+  EXPECT_TRUE(item("sectionBadge_browser") == nullptr || !item("sectionBadge_browser")->isVisible());
+
+  m_module->view()->displayEphemeralNotification("<b>Ada</b>", "<i>hi</i>", "", "", "", false, 0, 0, "", "");
+  QQuickItem* title = nullptr;
+  QTRY_VERIFY((title = item("bannerTitle")) != nullptr);
+  EXPECT_EQ(title->property("textFormat").toInt(), 0);  // Text.PlainText
+  EXPECT_EQ(title->property("text").toString(), "<b>Ada</b>");
+
+  // Escape on the focused banner closes it.
+  QQuickItem* banner = title->parentItem();
+  while (banner && !banner->objectName().startsWith("banner_")) banner = banner->parentItem();
+  ASSERT_NE(banner, nullptr);
+  banner->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  QTRY_COMPARE(m_module->view()->viewEphemeralNotificationModel().rowCount(), 0);
+}
+
+}  // namespace

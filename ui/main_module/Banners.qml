@@ -1,0 +1,88 @@
+// The window's banners, newest last. Each stays for its display time, or until it is
+// closed (its close button, or Escape while it has the focus); a click on it tells the
+// main module, which leads to the notification's place.
+import QtQuick
+import QtQuick.Controls
+
+Column {
+    id: banners
+    objectName: "banners"
+
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+
+    spacing: 8
+    width: 360
+
+    Repeater {
+        model: banners.mainModule ? banners.mainModule.ephemeralNotificationModel : null
+
+        delegate: ItemDelegate {
+            id: banner
+
+            required property var model
+
+            objectName: "banner_" + model.timestamp
+            width: banners.width
+            focusPolicy: Qt.StrongFocus
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: model.subTitle ? model.title + ", " + model.subTitle : model.title
+
+            function close() { banners.mainModule.removeEphemeralNotification(model.timestamp) }
+
+            background: Rectangle {
+                radius: 8
+                color: banner.model.ephNotifType === 2 ? "#fce8e6"
+                     : banner.model.ephNotifType === 1 ? "#e6f4ea" : "#f1f3f4"
+                border.color: banner.activeFocus ? "#1a56db" : "transparent"
+            }
+            contentItem: Item {
+                implicitHeight: texts.implicitHeight
+                Column {
+                    id: texts
+                    anchors.left: parent.left
+                    anchors.right: closeButton.left
+                    anchors.rightMargin: 8
+                    // Titles and messages can be other people's texts: plain text only.
+                    Text {
+                        objectName: "bannerTitle"
+                        width: parent.width
+                        text: banner.model.title
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+                    Text {
+                        objectName: "bannerSubTitle"
+                        width: parent.width
+                        visible: text.length > 0
+                        text: banner.model.subTitle
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                    }
+                }
+                Button {
+                    id: closeButton
+                    objectName: "bannerClose"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "\u00d7"
+                    flat: true
+                    Accessible.name: qsTr("Close")
+                    onClicked: banner.close()
+                }
+            }
+
+            onClicked: banners.mainModule.ephemeralNotificationClicked(model.timestamp)
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
+            Keys.onEscapePressed: close()
+
+            Timer {
+                interval: banner.model.durationInMs
+                running: true
+                onTriggered: banner.close()
+            }
+        }
+    }
+}

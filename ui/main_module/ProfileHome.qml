@@ -1,0 +1,69 @@
+// The open profile at a glance, shown in the section area until the sections bring views
+// of their own: the profile's name and, for a new profile, its recovery phrase, shown
+// until the user has written it down.
+import QtQuick
+import "../controls"
+
+FocusScope {
+    id: profileHome
+
+    required property string profileName
+    readonly property var privacy: typeof profileSectionModule !== "undefined" && !!profileSectionModule
+        ? profileSectionModule.privacyModule : null
+    readonly property bool showPhrase: !!privacy && !privacy.mnemonicBackedUp
+    readonly property string phrase: showPhrase ? privacy.getMnemonic() : ""
+
+    Column {
+        anchors.centerIn: parent
+        spacing: Theme.spacing
+        width: 520
+
+        VLabel {
+            objectName: "profileNameText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: profileHome.profileName
+            font.pixelSize: Theme.headingSize
+        }
+
+        Rectangle {
+            visible: profileHome.showPhrase
+            width: parent.width
+            height: phraseColumn.implicitHeight + 2 * Theme.padding
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.border
+
+            Column {
+                id: phraseColumn
+                anchors.fill: parent
+                anchors.margins: Theme.padding
+                spacing: Theme.spacing
+
+                VLabel {
+                    width: parent.width
+                    font.bold: true
+                    text: qsTr("Your recovery phrase")
+                }
+                VLabel {
+                    width: parent.width
+                    color: Theme.mutedText
+                    text: qsTr("Write these words down in this order and keep them safe. Anyone who has them controls your profile and wallet. They are shown only until you confirm.")
+                }
+                VLabel {
+                    objectName: "recoveryPhraseText"
+                    width: parent.width
+                    font.pixelSize: Theme.headingSize
+                    font.family: "monospace"
+                    text: profileHome.phrase
+                }
+                VButton {
+                    objectName: "phraseWrittenDownButton"
+                    primary: true
+                    focus: true
+                    text: qsTr("I wrote it down")
+                    onClicked: profileHome.privacy.removeMnemonic()
+                }
+            }
+        }
+    }
+}

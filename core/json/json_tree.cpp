@@ -9,6 +9,14 @@ nlohmann::ordered_json treeFromText(std::string_view text) {
   return tree;
 }
 
+nlohmann::ordered_json treeOrDiscarded(std::string_view text) {
+  try {
+    return treeFromText(text);
+  } catch (const ReaderError&) {
+    return nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+  }
+}
+
 std::string dumpText(const nlohmann::ordered_json& tree) {
   return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -13,6 +13,10 @@ namespace records {
 // names an error. Text after the value is not looked at. Raises ReaderError.
 nlohmann::ordered_json treeFromText(std::string_view text);
 
+// The same for a backend reply or a card signal that may be anything: a text that does
+// not read as JSON gives a discarded value (is_discarded()) instead of an error.
+nlohmann::ordered_json treeOrDiscarded(std::string_view text);
+
 // A tree as compact text with ill-formed UTF-8 replaced by U+FFFD instead of the
 // exception a plain dump() raises; for trees that hold outside text.
 std::string dumpText(const nlohmann::ordered_json& tree);

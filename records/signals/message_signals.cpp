@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 
 namespace signal_records {
@@ -92,7 +93,7 @@ void writeSettingsFieldDto(JsonWriter& out, const records::settings::SettingsFie
   out.string(value.name);
   if (value.value) {
     out.key("value");
-    out.raw(nlohmann::ordered_json::parse(*value.value));
+    out.raw(records::treeFromText(*value.value));
   }
   out.endObject();
 }

@@ -13,12 +13,12 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
-#include "core/utils/exception_type.h"
-#include "core/utils/keccak.h"
 #include "core/tasks/task_arg.h"
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "core/utils/exception_type.h"
+#include "core/utils/keccak.h"
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
@@ -305,8 +305,8 @@ records::accounts::GeneratedAccountDto Service::createAccountFromPrivateKey(cons
 
 bool Service::isProfileMigratedToDEKEncryption() const {
   const nlohmann::json request{{"keyUID", m_loggedInAccount.keyUid}};
-  const nlohmann::json reply =
-      nlohmann::json::parse(callBackendExport(&GetProfileEncryptionInfo, request.dump()), nullptr, false);
+  const nlohmann::ordered_json reply =
+      records::treeOrDiscarded(callBackendExport(&GetProfileEncryptionInfo, request.dump()));
   if (!reply.is_object()) return false;
   const auto migrated = reply.find("migrated");
   return migrated != reply.end() && migrated->is_boolean() && migrated->get<bool>();

@@ -4,10 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "core/utils/exception_type.h"
 #include "core/backend/backend_text.h"
 #include "core/errors.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
+#include "core/utils/exception_type.h"
 #include "platform/backend/veltrix_backend.h"
 
 namespace global {
@@ -23,9 +24,9 @@ struct KeyConversion {
 // The key exports answer the key as plain text and a JSON object {"error": ...} on failure.
 KeyConversion keyReply(std::string reply) {
   if (!reply.starts_with('{')) return {std::move(reply), std::nullopt};
-  const auto tree = nlohmann::ordered_json::parse(reply, nullptr, false);
+  const auto tree = records::treeOrDiscarded(reply);
   if (tree.is_object() && tree.contains("error"))
-    return {{}, tree["error"].is_string() ? tree["error"].get<std::string>() : tree["error"].dump()};
+    return {{}, tree["error"].is_string() ? tree["error"].get<std::string>() : records::dumpText(tree["error"])};
   return {{}, reply};
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/backend/backend_text.h"
 #include "core/config/process_state.h"
+#include "core/json/json_tree.h"
 #include "platform/backend/veltrix_backend.h"
 
 namespace node_configuration {
@@ -12,7 +13,7 @@ namespace node_configuration {
 Service::Service(std::shared_ptr<EventEmitter> events) : m_events(std::move(events)) {}
 
 void Service::init() {
-  const nlohmann::json config = nlohmann::json::parse(callBackendExport(&GetNodeConfig), nullptr, false);
+  const nlohmann::ordered_json config = records::treeOrDiscarded(callBackendExport(&GetNodeConfig));
   if (!config.is_object()) return;
   if (const auto it = config.find("LogLevel"); it != config.end() && it->is_string()) m_logLevel = *it;
   if (const auto it = config.find("LogMaxBackups"); it != config.end() && it->is_number_integer())

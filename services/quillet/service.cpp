@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "records/quillet/channel_state_args.h"
 
@@ -23,7 +24,7 @@ void Service::destroy() {}
 void Service::receiveQuilletSignalV2(const QString& signal) {
   BRIDGE_SLOT {
     try {
-      const nlohmann::json root = nlohmann::json::parse(signal.toStdString(), nullptr, false);
+      const nlohmann::ordered_json root = records::treeOrDiscarded(signal.toStdString());
       if (!root.is_object() || root.value("type", "") != "channel-state-changed") return;
       const auto event = root.find("event");
       if (event == root.end() || !event->is_object()) return;

@@ -4,17 +4,18 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "core/utils/exception_type.h"
 #include "core/errors.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/utils/exception_type.h"
+#include "records/settings/settings_event_args.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/node_signals.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
-#include "records/settings/settings_event_args.h"
-#include "records/signals/message_signals.h"
-#include "records/signals/node_signals.h"
 
 namespace settings {
 
@@ -131,7 +132,7 @@ namespace {
 
 ordered_json settingValue(const records::settings::SettingsFieldDto& setting) {
   if (!setting.value) return nullptr;
-  return ordered_json::parse(*setting.value, nullptr, false);
+  return records::treeOrDiscarded(*setting.value);
 }
 
 std::string textValue(const ordered_json& v) { return v.is_string() ? v.get<std::string>() : std::string(); }

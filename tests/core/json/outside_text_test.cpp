@@ -245,3 +245,21 @@ TEST(OutsideTextTest, LargeFloatsReadBackAsWritten) {
 }
 
 }  // namespace
+
+// Replies and card signals that may be anything read with the same rules, and what does
+// not read is a discarded value rather than an error.
+TEST(TreeOrDiscarded, OutsideTextReadsWithTheRecordRulesOrIsDiscarded) {
+  const auto deep = [](int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+  };
+  EXPECT_EQ(records::treeOrDiscarded(R"({"type":"x","event":{"state":"idle"}})"),
+            Json::parse(R"({"type":"x","event":{"state":"idle"}})"));
+  EXPECT_TRUE(records::treeOrDiscarded(deep(512)).is_array());
+  for (const std::string text : {deep(513), deep(100000), std::string("{\"a\":"), std::string("not json"),
+                                 std::string()})
+    EXPECT_TRUE(records::treeOrDiscarded(text).is_discarded()) << text.substr(0, 20);
+  // Ill-formed text comes back readable, so writing the tree never throws.
+  const Json replaced = records::treeOrDiscarded("{\"error\":\"bad \xff byte \\udc00\"}");
+  EXPECT_EQ(replaced["error"], "bad \xEF\xBF\xBD byte \xEF\xBF\xBD");
+  EXPECT_NO_THROW(static_cast<void>(replaced.dump()));
+}

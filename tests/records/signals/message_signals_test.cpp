@@ -126,18 +126,19 @@ TEST_F(MessageSignalTest, AFailingElementDropsTheWholeSignalInKeyOrder) {
   // not save the signal.
   EXPECT_NE(decodeError(T::MessagesNew, R"({"contacts":[{"id":"a"}],"messages":[{"id":"m"}],"keypairs":[5]})"), "");
   clearConsole();
-  // Two failing lists: the failure raised is the one of the earlier key in the key
-  // order (chats before keypairs), whatever their order in the text.
-  const std::string chatsFirst =
+  // Messages and chats never fail on one element: an odd message or chat reads
+  // with empty fields, so the keypair alone decides here; the message read before
+  // it in the key order is logged once.
+  const std::string keypairs =
       decodeError(T::MessagesNew, R"({"keypairs":[{"x":1},7],"messages":[{"id":"m1"}],"chats":[{"id":3}]})");
-  EXPECT_NE(chatsFirst.find("string expected"), std::string::npos) << chatsFirst;
-  // Messages come before chats, so the message read before the failure is logged,
-  // and only once.
+  EXPECT_NE(keypairs, "");
   EXPECT_EQ(receivedLines().size(), 1u) << console();
   clearConsole();
-  // A failing message: the ones before it are logged, then the decoding ends.
-  EXPECT_NE(decodeError(T::MessagesNew, R"({"messages":[{"id":"m1"},{"id":"m2"},{"id":5},{"id":"m4"}]})"), "");
-  EXPECT_EQ(receivedLines().size(), 2u) << console();
+  auto odd = decodeAs<MessageSignal>(T::MessagesNew, R"({"messages":[{"id":"m1"},{"id":"m2"},{"id":5},{"id":"m4"}],"chats":[{"id":3}]})");
+  ASSERT_EQ(odd->messages.size(), 4u);
+  EXPECT_EQ(odd->messages[2].id, "");
+  ASSERT_EQ(odd->chats.size(), 1u);
+  EXPECT_EQ(receivedLines().size(), 4u) << console();
 }
 
 TEST(MessageStatusSignals, DeliveredNeedsBothKeysInOrder) {

@@ -24,7 +24,7 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks veltrix
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks veltrix veltrix_resources
 	@bash scripts/run_benchmarks.sh $(BUILD_DIR)
 
 # Installs the program below PREFIX (binary, backend library, interface, desktop

@@ -1,9 +1,12 @@
 // Record reading beside nlohmann::json::parse of the same texts: a settings-like
 // record, a 1 MB list of token records and a 1 MB list of network records.
+// Target: reading the records takes no longer than nlohmann's parse of the same text into a
+// tree (the reader builds no tree), for each of the three.
 #include <benchmark/benchmark.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/verdict.h"
 #include "core/json/field_table.h"
 #include "records/wallet/network_dto.h"
 #include "records/wallet/token_dto.h"
@@ -181,6 +184,23 @@ BENCHMARK(BM_Tokens1MB_NlohmannParse);
 BENCHMARK(BM_Networks1MB_Records);
 BENCHMARK(BM_Networks1MB_NlohmannParse);
 
+template <class T>
+void readVerdict(const char* what, int which) {
+  const std::string& text = textOf(which);
+  const auto medians = bench::interleavedMedians(
+      {bench::repeated([&] { benchmark::DoNotOptimize(records::fromJson<T>(text)); }),
+       bench::repeated([&] { benchmark::DoNotOptimize(nlohmann::json::parse(text)); })},
+      31);
+  bench::ratioVerdict(std::string(what) + " read as records no slower than nlohmann's parse into a tree", "records",
+                      medians[0], "nlohmann parse", medians[1], 1.0);
+}
+
+void verdicts() {
+  readVerdict<SettingsLike>("a settings record", 0);
+  readVerdict<std::vector<TokenDto>>("1 MB of tokens", 1);
+  readVerdict<std::vector<NetworkDto>>("1 MB of networks", 2);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runWithVerdicts(argc, argv, verdicts); }

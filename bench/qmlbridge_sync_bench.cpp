@@ -1,25 +1,39 @@
-// syncListModel against a model reset of the same new list, in the same run, for lists of
-// 100 to 100,000 token-like rows. Each case turns a fixed old list into a new one:
+// syncListModel against a model reset of the same new list, for lists of 100 to 100,000
+// token-like rows. Each case turns a fixed old list into a new one:
 //   identical, scattered (1 row in 100 changed), append_one, remove_every_second, reverse,
 //   front_to_back, disjoint, shuffle
 // "per_row" is the time per row of the new list, "notifications" the Qt notifications one
 // synchronisation sends (begin/end pairs count once). The reset rows (reset/<case>) replace
 // the whole list with one reset instead; baseline/random_reads reads the rows in a random
-// order and nothing else, the yardstick of what the caches cost as N grows. The verdict on
-// the unchanged list times sync and reset in alternating rounds after the runs.
+// order and nothing else, the yardstick of what the caches cost as N grows.
+//
+// The verdicts come after those runs, each from rounds that interleave what it compares:
+//   - an unchanged list of 100,000 rows: sync against reset, the model alone;
+//   - the same with a ListView showing the model (offscreen, a delegate of two Text items):
+//     the refresh and the view's relayout up to its next frame, in processor time of the
+//     main thread. A reset makes the view drop and rebuild every delegate, which a sync of
+//     an unchanged list leaves in place;
+//   - every case grows linearly or as n log n in N, measured against the growth of the
+//     random reads over the same step (the caches' share);
+//   - the linearity rule refuses a quadratic loop (a check of the rule itself).
 #include <benchmark/benchmark.h>
 
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/verdict.h"
 #include "qml_bridge/list_model_sync.h"
 #include "qml_bridge/rows_model.h"
 
@@ -112,44 +126,30 @@ const Lists& lists(const std::string& kind, long n) {
   return it->second;
 }
 
-// One refresh of a model holding `l.before` to `l.after`, by sync or by reset; the time of
-// the refresh alone, in nanoseconds.
-double timedRefresh(TokenModel& model, const Lists& l, std::vector<TokenRow>& fresh, bool reset) {
-  model.rows().assign(l.before);
-  fresh = l.after;
-  const auto start = std::chrono::steady_clock::now();
+// The refresh a module makes: the model's rows brought in line with `fresh`, by sync or by
+// one reset.
+void refreshTo(TokenModel& model, std::vector<TokenRow>& fresh, bool reset) {
   if (reset) {
     model.reset(fresh);
   } else {
     bridge::syncListModel(model, model.rows(), fresh, [](const TokenRow& r) -> const QString& { return r.key; },
                           tokenRoles());
   }
-  return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
 
-struct Paired {
-  double sync;   // median ns per row
-  double reset;  // median ns per row
-};
+// Outside any timing: the model holds the old list, and the new list has just been computed
+// (as a module computes it right before it synchronises), so it is in cache.
+void prepare(TokenModel& model, const Lists& l, std::vector<TokenRow>& fresh) {
+  model.rows().assign(l.before);
+  fresh = l.after;
+  model.notifications = 0;
+}
 
-// Sync and reset of the same list in alternating rounds, so that both meet the same state
-// of the machine (other load, frequency, caches): the fair form of the comparison on a
-// shared machine, where separate runs seconds apart can differ by half.
-Paired pairedRefreshes(const std::string& kind, long n, int rounds) {
-  const Lists& l = lists(kind, n);
-  TokenModel model;
-  std::vector<TokenRow> fresh;
-  std::vector<double> sync;
-  std::vector<double> reset;
-  for (int round = 0; round < rounds; ++round) {
-    sync.push_back(timedRefresh(model, l, fresh, false) / double(n));
-    reset.push_back(timedRefresh(model, l, fresh, true) / double(n));
-  }
-  auto median = [](std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
-    return values[values.size() / 2];
-  };
-  return {median(sync), median(reset)};
+// One refresh of a model holding `l.before` to `l.after`; the time of the refresh alone, in
+// nanoseconds.
+double timedRefresh(TokenModel& model, const Lists& l, std::vector<TokenRow>& fresh, bool reset) {
+  prepare(model, l, fresh);
+  return bench::nanosecondsOf([&] { refreshTo(model, fresh, reset); });
 }
 
 void run(benchmark::State& state, const std::string& kind, bool reset) {
@@ -159,19 +159,10 @@ void run(benchmark::State& state, const std::string& kind, bool reset) {
   long notifications = 0;
   std::vector<TokenRow> fresh;
   for (auto _ : state) {
-    // Outside the timing: the model holds the old list, and the new list has just been
-    // computed (as a module computes it right before it synchronises), so it is in cache.
     state.PauseTiming();
-    model.rows().assign(l.before);
-    fresh = l.after;
-    model.notifications = 0;
+    prepare(model, l, fresh);
     state.ResumeTiming();
-    if (reset) {
-      model.reset(fresh);
-    } else {
-      bridge::syncListModel(model, model.rows(), fresh, [](const TokenRow& r) -> const QString& { return r.key; },
-                            tokenRoles());
-    }
+    refreshTo(model, fresh, reset);
     notifications = model.notifications;
   }
   state.counters["per_row"] = benchmark::Counter(double(l.after.size()),
@@ -182,23 +173,33 @@ void run(benchmark::State& state, const std::string& kind, bool reset) {
 // The memory traffic of a reordered list without the synchronisation: every row of the old
 // and the new list read once, with the first bytes of its three texts, in a random order.
 // It is linear by construction; its time per row still grows with N once the rows no
-// longer fit the processor's caches, and the linearity verdict measures the sync against
+// longer fit the processor's caches, and the linearity verdicts measure the sync against
 // that growth.
-void runRandomReads(benchmark::State& state) {
-  const long n = long(state.range(0));
-  const Lists& l = lists("shuffle", n);
-  std::vector<std::uint32_t> order(static_cast<std::size_t>(n));
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = std::uint32_t(i);
-  QRandomGenerator random(7);
-  for (std::size_t i = order.size() - 1; i > 0; --i) std::swap(order[i], order[random.bounded(quint32(i + 1))]);
-  auto firstChars = [](const TokenRow& row) {
-    return std::size_t(row.key.front().unicode()) + row.name.front().unicode() + row.symbol.front().unicode();
-  };
-  for (auto _ : state) {
+class RandomReads {
+ public:
+  explicit RandomReads(long n) : m_lists(lists("shuffle", n)), m_order(std::size_t(n)) {
+    for (std::size_t i = 0; i < m_order.size(); ++i) m_order[i] = std::uint32_t(i);
+    QRandomGenerator random(7);
+    for (std::size_t i = m_order.size() - 1; i > 0; --i) std::swap(m_order[i], m_order[random.bounded(quint32(i + 1))]);
+  }
+  void operator()() const {
+    auto firstChars = [](const TokenRow& row) {
+      return std::size_t(row.key.front().unicode()) + row.name.front().unicode() + row.symbol.front().unicode();
+    };
     std::size_t sum = 0;
-    for (std::uint32_t i : order) sum += firstChars(l.before[i]) + firstChars(l.after[i]);
+    for (std::uint32_t i : m_order) sum += firstChars(m_lists.before[i]) + firstChars(m_lists.after[i]);
     benchmark::DoNotOptimize(sum);
   }
+
+ private:
+  const Lists& m_lists;
+  std::vector<std::uint32_t> m_order;
+};
+
+void runRandomReads(benchmark::State& state) {
+  const long n = long(state.range(0));
+  const RandomReads reads(n);
+  for (auto _ : state) reads();
   state.counters["per_row"] = benchmark::Counter(double(n), benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
 }
@@ -224,64 +225,168 @@ void registerAll() {
   }
 }
 
-// Keeps the per-row times while the console shows the runs, then prints the verdict on the
-// target: an unchanged list of 100,000 rows syncs in less time than the reset, and no case
-// grows faster than n log n. Over ten times the rows n log n gives at most 1.33 times the
-// time per row (1.25 from 10,000 to 100,000); the caches add to that whatever the algorithm, as the random reads show, so a
-// case passes while its per-row time grows at most 1.25 times as much as theirs, with half
-// as much again for the noise of one run.
-class VerdictReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      auto found = run.counters.find("per_row");
-      if (found != run.counters.end() && run.run_type == Run::RT_Iteration)
-        m_perRow[run.benchmark_name()] = double(found->second);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
+// One refresh of the model alone, timed (ns), from `l.before` to `l.after`.
+bench::Run refreshRun(const Lists& l, bool reset) {
+  auto model = std::make_shared<TokenModel>();
+  auto fresh = std::make_shared<std::vector<TokenRow>>();
+  return [&l, reset, model, fresh] { return timedRefresh(*model, l, *fresh, reset); };
+}
 
-  void printVerdict() const {
-    auto perRow = [this](const std::string& name) {
-      auto found = m_perRow.find(name);
-      return found == m_perRow.end() ? -1.0 : found->second * 1e9;  // ns
-    };
-    const double sync = perRow("sync/identical/100000");
-    const double reset = perRow("reset/identical/100000");
-    if (sync >= 0 && reset >= 0) {
-      std::printf("unchanged 100000 rows, separate runs: sync %.1f ns/row, reset %.1f ns/row\n", sync, reset);
-      const Paired paired = pairedRefreshes("identical", 100000, 41);
-      std::printf("target: unchanged 100000 rows, 41 alternating rounds: sync median %.1f ns/row, reset median "
-                  "%.1f ns/row: %s\n",
-                  paired.sync, paired.reset, paired.sync < paired.reset ? "met" : "NOT met");
+constexpr const char* kShownList = R"(
+import QtQuick
+import QtQuick.Window
+Window {
+  id: root
+  required property var tokens
+  property int delegatesMade: 0
+  width: 400; height: 600; visible: true
+  ListView {
+    anchors.fill: parent
+    model: root.tokens
+    delegate: Row {
+      id: row
+      required property string name
+      required property string symbol
+      height: 24
+      spacing: 8
+      Component.onCompleted: root.delegatesMade++
+      Text { text: row.name }
+      Text { text: row.symbol }
     }
-    bool linear = true;
-    bool measured = false;
-    // Both steps of ten: a quadratic step shows where the rows still fit the caches (from
-    // 1,000 to 10,000 rows), the caches' own cost where they stop fitting.
-    for (const auto& [from, to] : {std::pair{"1000", "10000"}, std::pair{"10000", "100000"}}) {
-      const double readsSmall = perRow(std::string("baseline/random_reads/") + from);
-      const double readsLarge = perRow(std::string("baseline/random_reads/") + to);
-      const double cacheGrowth = readsSmall > 0 && readsLarge > 0 ? std::max(1.0, readsLarge / readsSmall) : 1.0;
-      for (const char* kind : kCases) {
-        const double small = perRow(std::string("sync/") + kind + "/" + from);
-        const double large = perRow(std::string("sync/") + kind + "/" + to);
-        if (small <= 0 || large < 0) continue;
-        measured = true;
-        const double growth = large / small;
-        if (growth > 1.33 * 1.5 * cacheGrowth) {
-          linear = false;
-          std::printf("target: sync/%s grows %.1f times per row from %s to %s rows (random reads %.1f)\n", kind,
-                      growth, from, to, cacheGrowth);
-        }
-      }
-    }
-    if (measured) std::printf("target: every case linear or n log n in N: %s\n", linear ? "met" : "NOT met");
   }
+}
+)";
+
+// The model shown by a ListView in an offscreen window.
+class ShownList {
+ public:
+  explicit ShownList(const Lists& l) : m_lists(l) {
+    m_model.reset(l.before);
+    QQmlComponent component(&m_engine);
+    component.setData(kShownList, QUrl());
+    m_window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{"tokens", QVariant::fromValue<QObject*>(&m_model)}})));
+    if (!m_window) {
+      std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+      return;
+    }
+    settle();
+  }
+  bool ok() const { return bool(m_window); }
+
+  // A refresh by sync or reset and the view's relayout up to its next frame, in processor
+  // time of this thread (the frame itself is waited for, not counted); the new list is
+  // computed before the clock starts.
+  double refresh(bool reset) {
+    m_fresh = m_lists.after;
+    const int made = m_window->property("delegatesMade").toInt();
+    const double ns = bench::threadCpuNanosecondsOf([&] {
+      refreshTo(m_model, m_fresh, reset);
+      settle();
+    });
+    (reset ? m_madeByReset : m_madeBySync) = m_window->property("delegatesMade").toInt() - made;
+    return ns;
+  }
+  int madeBySync() const { return m_madeBySync; }
+  int madeByReset() const { return m_madeByReset; }
 
  private:
-  std::map<std::string, double> m_perRow;
+  // Asks for a frame and waits for it: the polish of the view (its relayout) comes first.
+  void settle() {
+    QEventLoop loop;
+    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    m_window->update();
+    loop.exec();
+  }
+
+  const Lists& m_lists;
+  TokenModel m_model;
+  QQmlEngine m_engine;
+  std::unique_ptr<QQuickWindow> m_window;
+  std::vector<TokenRow> m_fresh;
+  int m_madeBySync = 0;
+  int m_madeByReset = 0;
 };
+
+void unchangedListVerdicts() {
+  const long n = 100000;
+  const Lists& l = lists("identical", n);
+  const auto alone = bench::interleavedMedians({refreshRun(l, false), refreshRun(l, true)}, 41);
+  bench::ratioVerdict("unchanged 100000 rows: sync no slower than a reset (the model alone)", "sync", alone[0],
+                      "reset", alone[1], 1.0);
+
+  ShownList shown(l);
+  if (!shown.ok()) {
+    bench::verdict("unchanged 100000 rows shown by a ListView: sync no slower than a reset", false,
+                   "the view could not be made");
+    return;
+  }
+  const auto viewed = bench::interleavedMedians({[&] { return shown.refresh(false); }, [&] { return shown.refresh(true); }}, 21);
+  std::printf("shown by a ListView: delegates made per refresh: sync %d, reset %d\n", shown.madeBySync(),
+              shown.madeByReset());
+  bench::ratioVerdict("unchanged 100000 rows shown by a ListView: sync no slower than a reset", "sync and relayout",
+                      viewed[0], "reset and relayout", viewed[1], 1.0);
+}
+
+// The yardstick's time for n rows.
+bench::Run randomReadsRun(long n) {
+  auto reads = std::make_shared<RandomReads>(n);
+  return [reads] { return bench::nanosecondsOf(*reads); };
+}
+
+// Both steps of ten: a quadratic step shows where the rows still fit the caches (from 1,000
+// to 10,000 rows), the caches' own cost where they stop fitting.
+constexpr long kSizes[] = {1000, 10000, 100000};
+
+void linearityVerdicts() {
+  std::vector<bench::Run> runs;
+  for (long n : kSizes) runs.push_back(randomReadsRun(n));
+  for (const char* kind : kCases)
+    for (long n : kSizes) runs.push_back(refreshRun(lists(kind, n), false));
+  const std::vector<double> medians = bench::interleavedMedians(runs, 11);
+  auto readsGrowth = [&](std::size_t step) {  // per row, over the step from kSizes[step] to kSizes[step + 1]
+    return (medians[step + 1] / double(kSizes[step + 1])) / (medians[step] / double(kSizes[step]));
+  };
+  for (std::size_t c = 0; c < std::size(kCases); ++c) {
+    bool met = true;
+    std::string measured;
+    for (std::size_t step = 0; step + 1 < std::size(kSizes); ++step) {
+      const double small = medians[3 + 3 * c + step];
+      const double large = medians[3 + 3 * c + step + 1];
+      const bench::Growth g =
+          bench::judgeGrowth(double(kSizes[step]), small, double(kSizes[step + 1]), large, readsGrowth(step));
+      met = met && g.met;
+      measured += (measured.empty() ? "" : "; ") + std::to_string(kSizes[step]) + " to " +
+                  std::to_string(kSizes[step + 1]) + " rows: " + bench::describeGrowth(g);
+    }
+    bench::verdict(std::string("sync/") + kCases[c] + " grows linearly or as n log n in N", met, measured);
+  }
+}
+
+// The rule on a loop that is quadratic by construction: every row looked up by a scan of
+// the rows before it.
+void quadraticCheck() {
+  auto scanRun = [](long n) -> bench::Run {
+    return [n] {
+      const Lists& l = lists("identical", n);
+      return bench::nanosecondsOf([&] {
+        long found = 0;
+        for (long i = 0; i < n; ++i)
+          for (long j = 0; j <= i; ++j)
+            if (l.before[std::size_t(j)].key.size() == l.after[std::size_t(i)].key.size() &&
+                l.before[std::size_t(j)].key == l.after[std::size_t(i)].key) {
+              ++found;
+              break;
+            }
+        benchmark::DoNotOptimize(found);
+      });
+    };
+  };
+  const auto medians = bench::interleavedMedians({scanRun(1000), scanRun(10000)}, 5);
+  const bench::Growth g = bench::judgeGrowth(1000, medians[0], 10000, medians[1], 1);
+  bench::verdict("the linearity rule refuses a quadratic loop", !g.met,
+                 "a scan per row, 1000 to 10000 rows: " + bench::describeGrowth(g) + (g.met ? ": passed" : ": refused"));
+}
 
 }  // namespace
 
@@ -289,10 +394,9 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
   registerAll();
-  benchmark::Initialize(&argc, argv);
-  VerdictReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.printVerdict();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runWithVerdicts(argc, argv, [] {
+    unchangedListVerdicts();
+    linearityVerdicts();
+    quadraticCheck();
+  });
 }

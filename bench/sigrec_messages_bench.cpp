@@ -1,15 +1,28 @@
 // A "messages.new" signal of 1,000 messages from its text to its record, beside
-// nlohmann::json::parse of the same text: signals per second and bytes per second.
+// nlohmann::json::parse of the same text: signals per second and bytes per second; and the
+// whole intake, from the backend's callback to the record on the event bus (the text
+// queued to the main thread, its type read, the record decoded and emitted), at the
+// program's default log level (INFO, the console discarding what it is given).
+// Target: the intake within 1.3x of the decoder alone (its lines filtered out).
 #include <benchmark/benchmark.h>
 
-#include <nlohmann/json.hpp>
+#include <QCoreApplication>
 
+#include <nlohmann/json.hpp>
+#include <spdlog/sinks/null_sink.h>
+
+#include <memory>
 #include <string>
 
+#include "bench/verdict.h"
+#include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/log/log_outputs.h"
-#include "records/signals/signal_table.h"
+#include "core/log/log_sinks.h"
+#include "core/signals/signal_receivers.h"
 #include "records/signals/message_signals.h"
+#include "records/signals/signal_table.h"
+#include "services/signals/signals_manager.h"
 
 namespace {
 
@@ -40,15 +53,54 @@ const std::string& signalText() {
   return text;
 }
 
-void quietInfoLines() {
-  // The per-message info lines are filtered out: the benchmark measures decoding.
-  static const bool quiet = [] {
-    vlog::exchangeConsoleLevel(vlog::Level::Warn);
-    vlog::exchangeFileLevel(vlog::Level::Warn);
+// The log lines go nowhere: the console discards them, and no file is open.
+void discardingConsole() {
+  static const bool installed = [] {
+    vlog::replaceConsoleSink(std::make_shared<spdlog::sinks::null_sink_mt>());
     return true;
   }();
-  (void)quiet;
+  (void)installed;
 }
+
+// The decoder alone: its lines filtered out.
+void quietLines() {
+  discardingConsole();
+  vlog::setRuntimeLevels(vlog::Level::Warn);
+}
+
+// The program's default level.
+void defaultLevelLines() {
+  discardingConsole();
+  vlog::setRuntimeLevels(vlog::Level::Info);
+}
+
+void decode() {
+  static const SignalDecoder decoder = defaultSignalTable().decoder(SignalType::MessagesNew);
+  auto record = decoder(SignalType::MessagesNew, signalText());
+  benchmark::DoNotOptimize(record);
+}
+
+// The intake as the program runs it: the manager is the receiver of the backend's
+// callback, and the record arrives once the queued text is handled on this thread.
+class Intake {
+ public:
+  Intake() : m_events(std::make_shared<EventEmitter>()), m_manager(m_events) {
+    m_events->on(signalEventName(SignalType::MessagesNew), [this](const Args&) { ++m_arrived; });
+    setSignalReceivers(&m_manager, nullptr);
+  }
+  ~Intake() { clearSignalReceivers(); }
+
+  void run() {
+    const long before = m_arrived;
+    onBackendSignal(signalText().c_str());
+    while (m_arrived == before) QCoreApplication::sendPostedEvents(&m_manager);
+  }
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  SignalsManager m_manager;
+  long m_arrived = 0;
+};
 
 void count(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
@@ -56,13 +108,8 @@ void count(benchmark::State& state) {
 }
 
 void MessagesNewToRecord(benchmark::State& state) {
-  quietInfoLines();
-  const std::string& text = signalText();
-  SignalDecoder decoder = defaultSignalTable().decoder(SignalType::MessagesNew);
-  for (auto _ : state) {
-    auto record = decoder(SignalType::MessagesNew, text);
-    benchmark::DoNotOptimize(record);
-  }
+  quietLines();
+  for (auto _ : state) decode();
   count(state);
 }
 BENCHMARK(MessagesNewToRecord);
@@ -77,6 +124,34 @@ void NlohmannParseOfTheSameText(benchmark::State& state) {
 }
 BENCHMARK(NlohmannParseOfTheSameText);
 
+void IntakeFromCallbackToRecord(benchmark::State& state) {
+  defaultLevelLines();
+  Intake intake;
+  for (auto _ : state) intake.run();
+  count(state);
+}
+BENCHMARK(IntakeFromCallbackToRecord);
+
+void verdicts() {
+  Intake intake;
+  bench::Run intakeRun = bench::repeated([&] { intake.run(); }, 0.02);
+  bench::Run decoderRun = bench::repeated(decode, 0.02);
+  const auto medians = bench::interleavedMedians({[&] {
+                                                    defaultLevelLines();
+                                                    return intakeRun();
+                                                  },
+                                                  [&] {
+                                                    quietLines();
+                                                    return decoderRun();
+                                                  }},
+                                                 21);
+  bench::ratioVerdict("messages.new of 1000 messages: intake within 1.3x of the decoder alone",
+                      "callback to record", medians[0], "decoder", medians[1], 1.3);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  return bench::runWithVerdicts(argc, argv, verdicts);
+}

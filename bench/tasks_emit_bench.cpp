@@ -1,11 +1,16 @@
 // Cost of one event-bus emission to 100 handlers, beside a plain loop calling 100
-// std::function handlers with the same work.
+// std::function handlers with the same work, and that loop over a copy of the handler
+// list (what a re-entrant emission needs).
+// Target: an emission within 1.5x of the plain loop (the bus copies no handler list: its
+// snapshot is shared).
 #include "core/events/event_emitter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <vector>
+
+#include "bench/verdict.h"
 
 namespace {
 
@@ -15,48 +20,57 @@ struct CountArgs : Args {
   mutable long count = 0;
 };
 
-void BM_EmitTo100Handlers(benchmark::State& state) {
-  EventEmitter events;
-  for (int i = 0; i < kHandlers; ++i)
-    events.on("bench:event", [](const Args& a) { ++static_cast<const CountArgs&>(a).count; });
-  CountArgs args;
-  for (auto _ : state) {
+using Handlers = std::vector<std::function<void(const Args&)>>;
+
+void countCall(const Args& a) { ++static_cast<const CountArgs&>(a).count; }
+
+struct Fixture {
+  Fixture() {
+    for (int i = 0; i < kHandlers; ++i) {
+      events.on("bench:event", [](const Args& a) { countCall(a); });
+      handlers.emplace_back([](const Args& a) { countCall(a); });
+    }
+  }
+  void emit() {
     events.emitEvent("bench:event", args);
     benchmark::DoNotOptimize(args.count);
   }
-  state.SetItemsProcessed(state.iterations() * kHandlers);
-}
-BENCHMARK(BM_EmitTo100Handlers);
-
-// Baseline: the same handlers stored in a vector and called in a loop.
-void BM_Baseline100StdFunctions(benchmark::State& state) {
-  std::vector<std::function<void(const Args&)>> handlers;
-  for (int i = 0; i < kHandlers; ++i)
-    handlers.emplace_back([](const Args& a) { ++static_cast<const CountArgs&>(a).count; });
-  CountArgs args;
-  for (auto _ : state) {
+  void callAll() {
     for (const auto& handler : handlers) handler(args);
     benchmark::DoNotOptimize(args.count);
   }
-  state.SetItemsProcessed(state.iterations() * kHandlers);
-}
-BENCHMARK(BM_Baseline100StdFunctions);
-
-// Baseline with the copy of the handler list that a re-entrant emission needs.
-void BM_BaselineCopyThenCall(benchmark::State& state) {
-  std::vector<std::function<void(const Args&)>> handlers;
-  for (int i = 0; i < kHandlers; ++i)
-    handlers.emplace_back([](const Args& a) { ++static_cast<const CountArgs&>(a).count; });
-  CountArgs args;
-  for (auto _ : state) {
+  void copyThenCall() {
     auto copy = handlers;
     for (const auto& handler : copy) handler(args);
     benchmark::DoNotOptimize(args.count);
   }
+  EventEmitter events;
+  Handlers handlers;
+  CountArgs args;
+};
+
+template <void (Fixture::*Work)()>
+void measure(benchmark::State& state) {
+  Fixture fixture;
+  for (auto _ : state) (fixture.*Work)();
   state.SetItemsProcessed(state.iterations() * kHandlers);
 }
+
+void BM_EmitTo100Handlers(benchmark::State& state) { measure<&Fixture::emit>(state); }
+void BM_Baseline100StdFunctions(benchmark::State& state) { measure<&Fixture::callAll>(state); }
+void BM_BaselineCopyThenCall(benchmark::State& state) { measure<&Fixture::copyThenCall>(state); }
+BENCHMARK(BM_EmitTo100Handlers);
+BENCHMARK(BM_Baseline100StdFunctions);
 BENCHMARK(BM_BaselineCopyThenCall);
+
+void verdicts() {
+  Fixture fixture;
+  const auto medians = bench::interleavedMedians(
+      {bench::repeated([&] { fixture.emit(); }), bench::repeated([&] { fixture.callAll(); })}, 31);
+  bench::ratioVerdict("an emission to 100 handlers within 1.5x of a loop calling 100 std::functions", "emission",
+                      medians[0], "loop", medians[1], 1.5);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runWithVerdicts(argc, argv, verdicts); }

@@ -43,6 +43,12 @@ void reportEscapedError() noexcept {
     // The guard check's own probe: recorded already, nothing to report.
   } catch (const std::logic_error& e) {
     writeLine("Defect", e.what());
+  } catch (const std::overflow_error& e) {  // arithmetic faults: runtime_error by type, defects by nature
+    writeLine("Defect", e.what());
+  } catch (const std::range_error& e) {
+    writeLine("Defect", e.what());
+  } catch (const std::underflow_error& e) {
+    writeLine("Defect", e.what());
   } catch (const std::bad_cast& e) {  // bad_any_cast included
     writeLine("Defect", e.what());
   } catch (const std::bad_typeid& e) {

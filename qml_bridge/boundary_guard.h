@@ -27,8 +27,9 @@
 //
 //     [qml-bridge] Defect escaped a Qt callback and was suppressed at the boundary: <message>
 //
-// ("Defect" for programming errors: std::logic_error and the other std:: programming error
-// types; "Exception" for every other error), and the entry point returns its type's
+// ("Defect" for programming errors: std::logic_error, the arithmetic errors overflow_error,
+// range_error and underflow_error, and the other std:: programming error types; "Exception"
+// for every other error), and the entry point returns its type's
 // default: nothing, 0, false, an empty text, an invalid QVariant. The program goes on.
 //
 // Why forgetting BRIDGE_SLOT is caught: the guard has a probe mode (guard_check.h). In probe

@@ -10,6 +10,7 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models
   libgl-dev libxkbcommon-dev
+  python3-mnemonic  # only its English recovery-phrase word list, read at build time
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcrypto++-dev libboost-dev
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev

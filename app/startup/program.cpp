@@ -21,8 +21,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "build_settings.h"
@@ -46,6 +44,7 @@
 #include "services/signals/signals_manager.h"
 #include "core/config/process_state.h"
 #include "app/startup/single_instance.h"
+#include "platform/components/tls_trust.h"
 #include "platform/components/veltrixq.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -69,28 +68,19 @@ void makeFolder(const std::string& path) {
 
 // The default TLS configuration trusts Qt's default CAs, the backend's media
 // server and the system CAs, in that order. Reading the system's CA store takes
-// several hundred milliseconds, so the list is built on a thread of its own while
-// the window comes up; the program's own HTTPS requests start after login. Until
-// it is in place, Qt's default (which trusts the system CAs) applies.
-class TlsConfigurationSetup {
- public:
-  TlsConfigurationSetup() : m_thread([cert = imageServerTLSCert()] { apply(cert); }) {}
-  ~TlsConfigurationSetup() { m_thread.join(); }
-
- private:
-  static void apply(const std::string& mediaServerCert);
-  std::thread m_thread;
-};
-
-void TlsConfigurationSetup::apply(const std::string& mediaServerCert) {
-  // The window's first frame goes first.
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-  QList<QSslCertificate> certificates = configuration.caCertificates();
-  certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
-  certificates.append(QSslConfiguration::systemCaCertificates());
-  configuration.setCaCertificates(certificates);
-  QSslConfiguration::setDefaultConfiguration(configuration);
+// a noticeable part of a second, so the list is built when the first TLS
+// connection needs it (the program's own HTTPS requests start after login), and
+// neither the start nor the exit waits for it.
+void setUpTlsTrustOnFirstUse() {
+  veltrixq::setTlsTrustSetup([mediaServerCert = imageServerTLSCert()] {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> certificates = configuration.caCertificates();
+    certificates.append(QSslCertificate::fromData(QByteArray::fromStdString(mediaServerCert), QSsl::Pem));
+    certificates.append(QSslConfiguration::systemCaCertificates());
+    configuration.setCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    kLog.info("TLS trust built", {{"certificates", certificates.size()}});
+  });
 }
 
 void setApplicationIdentity() {
@@ -193,7 +183,7 @@ int runApplication(int argc, char** argv) {
   std::shared_ptr<AppFoundation> foundation = newAppFoundation();
   vlog::scheduleStartupLogCleanup(*foundation->threadpool, folders.logsFolder, folders.backendDataFolder,
                                   vlog::processStartedAt().seconds);
-  const TlsConfigurationSetup tlsSetup;
+  setUpTlsTrustOnFirstUse();
 
   std::shared_ptr<UrlSchemeHandle> urlSchemeHandler = createUrlSchemeHandler();
   setUrlSchemeInstance(*urlSchemeHandler);

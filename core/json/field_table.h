@@ -19,7 +19,9 @@
 // starts its table with records::extends<Base>: the base fields are looked up first
 // and written last. Enums with a text table travel as text (core/utils/enum_text.h,
 // plus `static constexpr std::string_view kName` in the table). A field may name its own codec as a third argument
-// (records::field("type", &Item::type, records::AsNumber{})).
+// (records::field("type", &Item::type, records::AsNumber{})), and may note in a flag
+// of the record that its member was there
+// (records::field("result", &Reply::result).notingPresence(&Reply::hasResult)).
 //
 // Reading follows the shared record rules: members are matched byte for byte,
 // looked up from the field after the previous match, absent members keep their
@@ -65,6 +67,15 @@ struct Field {
   std::string_view key;
   M Owner::*member;
   int level = 0;
+  // Set to true when the member was read; for fields whose default cannot tell
+  // "absent" from a value that was sent (a raw null).
+  bool Owner::*seen = nullptr;
+
+  constexpr Field notingPresence(bool Owner::*flag) const {
+    Field copy = *this;
+    copy.seen = flag;
+    return copy;
+  }
 };
 
 template <class Owner, class M>
@@ -147,6 +158,7 @@ struct RecordCodec {
   static void readField(JsonReader& in, R& record) {
     constexpr auto& f = std::get<I>(kT.fields);
     std::remove_cvref_t<decltype(f)>::CodecType::read(in, record.*(f.member));
+    if constexpr (f.seen != nullptr) record.*(f.seen) = true;
   }
 
   template <std::size_t I>

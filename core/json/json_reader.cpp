@@ -2,9 +2,11 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -20,11 +22,12 @@ constexpr std::uint8_t kStart = 0;
 constexpr std::uint8_t kAfterValue = 1;
 constexpr std::uint8_t kAfterComma = 2;
 
-// Bytes that a text copies unchanged: everything but the quote, the backslash and
-// the control characters.
+// ASCII bytes that a text copies unchanged: everything but the quote, the backslash
+// and the control characters. Bytes from 0x80 are copied when they form well-formed
+// UTF-8 (utf8Length).
 constexpr std::array<bool, 256> kPlainTextByte = [] {
   std::array<bool, 256> table{};
-  for (int i = 0x20; i < 256; ++i) table[i] = true;
+  for (int i = 0x20; i < 0x80; ++i) table[i] = true;
   table['"'] = false;
   table['\\'] = false;
   return table;
@@ -35,7 +38,59 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kFloatExponentLimit = 22;
 
+// What an unpaired surrogate escape and ill-formed UTF-8 become: every text the
+// reader hands out is valid UTF-8, so nothing downstream fails on it.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the well-formed UTF-8 sequence at p (a byte from 0x80), or 0 when
+// there is none; `bad` then counts the bytes of the ill-formed part that one
+// replacement character stands for (its longest valid-looking beginning, at least 1).
+int utf8Length(const char* at, const char* end, int& bad) {
+  const auto* p = reinterpret_cast<const unsigned char*>(at);
+  const auto* e = reinterpret_cast<const unsigned char*>(end);
+  const unsigned char lead = p[0];
+  int need = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    need = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    need = 2;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    need = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
+  } else {
+    bad = 1;
+    return 0;
+  }
+  int i = 1;
+  for (; i <= need; ++i) {
+    if (p + i == e || p[i] < low || p[i] > high) {
+      bad = i;
+      return 0;
+    }
+    low = 0x80;
+    high = 0xBF;
+  }
+  return need + 1;
+}
+
+// The end of the run from p of bytes a text copies unchanged.
+const char* plainRun(const char* p, const char* end) {
+  for (;;) {
+    while (p != end && kPlainTextByte[static_cast<unsigned char>(*p)]) ++p;
+    if (p == end || static_cast<unsigned char>(*p) < 0x80) return p;
+    int bad = 0;
+    const int length = utf8Length(p, end, bad);
+    if (length == 0) return p;
+    p += length;
+  }
+}
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -64,6 +119,38 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 
 }  // namespace
 
+namespace detail {
+
+// The names met in one object of a raw value, for the repeated-name check: a short
+// list looked through in turn, a hash set once the object grows, so that wide
+// objects read in linear time. Names that stand unescaped in the input are held as
+// views into it; decoded ones are copied.
+class NameSet {
+ public:
+  // False when the name was met before.
+  bool insert(std::string_view name, bool decoded) {
+    if (decoded) name = m_decoded.emplace_back(name);
+    if (m_set.empty()) {
+      for (std::string_view earlier : m_list)
+        if (earlier == name) return false;
+      m_list.push_back(name);
+      if (m_list.size() > kListLimit) m_set.insert(m_list.begin(), m_list.end());
+      return true;
+    }
+    return m_set.insert(name).second;
+  }
+
+ private:
+  static constexpr std::size_t kListLimit = 16;
+  std::vector<std::string_view> m_list;
+  std::unordered_set<std::string_view> m_set;
+  std::deque<std::string> m_decoded;
+};
+
+}  // namespace detail
+
+using detail::NameSet;
+
 struct JsonReader::Number {
   bool negative = false;
   std::uint64_t integer = 0;
@@ -77,8 +164,23 @@ struct JsonReader::Number {
 
   bool isInteger() const { return fractionDigits == nullptr && !hasExponent; }
 
-  // The number as a double, correctly rounded.
-  double toDouble() const {
+  // The power of ten of the first non-zero digit; 0 for a zero.
+  std::int64_t leadingPower() const {
+    if (integer != 0) return exponent + integerCount - 1;
+    for (int i = 0; i < fractionCount; ++i)
+      if (fractionDigits[i] != '0') return exponent - i - 1;
+    return 0;
+  }
+
+  // The number as a double, correctly rounded; false when it lies beyond the range
+  // of a double. A number too small for one reads as zero.
+  bool toDouble(double& result) const {
+    result = convert();
+    return !(std::isinf(result));
+  }
+
+ private:
+  double convert() const {
     const std::int64_t scale = exponent - fractionCount;
     if (integerCount + fractionCount <= 19 && scale >= -kFloatExponentLimit &&
         scale <= kFloatExponentLimit) {
@@ -100,7 +202,11 @@ struct JsonReader::Number {
     text.push_back('e');
     text += std::to_string(scale);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+      if (leadingPower() > 0) return negative ? -HUGE_VAL : HUGE_VAL;
+      return negative ? -0.0 : 0.0;
+    }
     return value;
   }
 };
@@ -233,10 +339,17 @@ void JsonReader::scanString(std::string* out) {
   const char* p = m_p + 1;
   for (;;) {
     const char* run = p;
-    while (p != m_end && kPlainTextByte[static_cast<unsigned char>(*p)]) ++p;
+    p = plainRun(p, m_end);
     if constexpr (kStore) out->append(run, p);
     if (p == m_end) fail("unexpected end of file");
     const char c = *p;
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      int bad = 0;
+      utf8Length(p, m_end, bad);
+      if constexpr (kStore) out->append(kReplacement);
+      p += bad;
+      continue;
+    }
     if (c == '"') {
       m_p = p + 1;
       return;
@@ -277,9 +390,15 @@ void JsonReader::scanString(std::string* out) {
           if (low >= 0xDC00 && low <= 0xDFFF) {
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
           } else {
-            if constexpr (kStore) appendUtf8(*out, code);
-            code = low;
+            // An unpaired high surrogate; the escape after it is read again on its own.
+            if constexpr (kStore) out->append(kReplacement);
+            p -= 5;
+            continue;
           }
+        } else if (code >= 0xDC00 && code <= 0xDFFF) {
+          if constexpr (kStore) out->append(kReplacement);
+          ++p;
+          continue;
         }
         if constexpr (kStore) appendUtf8(*out, code);
         ++p;
@@ -314,8 +433,7 @@ std::string_view JsonReader::readText() {
 
 std::string_view JsonReader::readInPlace(std::string& buffer) {
   // Texts without escapes are viewed where they stand.
-  const char* p = m_p + 1;
-  while (p != m_end && kPlainTextByte[static_cast<unsigned char>(*p)]) ++p;
+  const char* p = plainRun(m_p + 1, m_end);
   if (p != m_end && *p == '"') {
     std::string_view name(m_p + 1, static_cast<std::size_t>(p - m_p - 1));
     m_p = p + 1;
@@ -406,7 +524,18 @@ double JsonReader::readDouble() {
   Number number;
   readNumber(number);
   if (number.exponent > kFloatExponentLimit) fail("exponent too large");
-  return number.toDouble();
+  return toDouble(number);
+}
+
+double JsonReader::toDouble(const Number& number) const {
+  double value = 0;
+  if (!number.toDouble(value)) fail("number overflow");
+  return value;
+}
+
+void JsonReader::expectEnd() {
+  skipBlanks();
+  if (m_p != m_end) fail("text after the value");
 }
 
 void JsonReader::consumeComma(std::uint8_t& state) {
@@ -513,21 +642,20 @@ std::string_view JsonReader::readRawText() {
   return {start, static_cast<std::size_t>(m_p - start)};
 }
 
+void JsonReader::checkNewName(NameSet& names, std::string_view name) const {
+  if (!names.insert(name, name.data() == m_nameBuffer.data()))
+    throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
+}
+
 void JsonReader::skipRawValue() {
   const TokenKind kind = peek();
   if (kind == TokenKind::Object) {
     beginObject();
-    // Names without escapes stay views into the input; decoded ones are copied.
-    std::vector<std::string_view> names;
-    std::deque<std::string> decoded;
+    NameSet names;
     ObjectCursor cursor;
     std::string_view name;
     while (nextMember(cursor, name)) {
-      for (std::string_view earlier : names)
-        if (earlier == name)
-          throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
-      if (name.data() == m_nameBuffer.data()) name = decoded.emplace_back(name);
-      names.push_back(name);
+      checkNewName(names, name);
       skipRawValue();
     }
   } else if (kind == TokenKind::Array) {
@@ -554,7 +682,7 @@ void JsonReader::readRawValue(nlohmann::ordered_json& out) {
       constexpr auto kMaxNegative =
           static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + 1;
       if (!number.isInteger()) {
-        out = number.toDouble();
+        out = toDouble(number);
       } else if (!number.negative) {
         out = number.integer;
       } else if (number.integer <= kMaxNegative) {
@@ -567,14 +695,17 @@ void JsonReader::readRawValue(nlohmann::ordered_json& out) {
     case TokenKind::Object: {
       beginObject();
       out = nlohmann::ordered_json::object();
-      auto& members = out.get_ref<nlohmann::ordered_json::object_t&>();
+      // Appended straight to the member list: the tree's own insert looks through
+      // every earlier member, which makes wide objects quadratic.
+      auto& members = static_cast<nlohmann::ordered_json::object_t::Container&>(
+          out.get_ref<nlohmann::ordered_json::object_t&>());
+      NameSet names;
       ObjectCursor cursor;
       std::string_view name;
       while (nextMember(cursor, name)) {
-        auto [member, inserted] = members.emplace(std::string(name), nullptr);
-        if (!inserted)
-          throw ReaderError::value("Unexpected duplicated field name", m_nameLine, m_nameColumn);
-        readRawValue(member->second);
+        checkNewName(names, name);
+        members.emplace_back(std::string(name), nullptr);
+        readRawValue(members.back().second);
       }
       return;
     }

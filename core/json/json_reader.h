@@ -16,6 +16,10 @@
 
 namespace records {
 
+namespace detail {
+class NameSet;
+}
+
 // Strict reading rejects members a record does not know; lenient reading skips them.
 enum class Mode : std::uint8_t { Strict, Lenient };
 
@@ -56,6 +60,9 @@ class JsonReader {
   // Reads past one value with the checks of readRaw (repeated names included) and
   // returns its text, for codecs that look at a value before they decode it.
   std::string_view readRawText();
+  // Fails unless only blanks and comments follow the value just read; for texts
+  // that must hold one value and nothing else.
+  void expectEnd();
 
   // Objects and lists. The member loop of a record:
   //   ObjectCursor cursor; std::string_view name;
@@ -90,6 +97,8 @@ class JsonReader {
   void enter();
   void consumeComma(std::uint8_t& state);
   void readNumber(Number& number);
+  double toDouble(const Number& number) const;
+  void checkNewName(detail::NameSet& names, std::string_view name) const;
   template <bool kStore>
   void scanString(std::string* out);
   std::string_view readName();

@@ -9,4 +9,8 @@ nlohmann::ordered_json treeFromText(std::string_view text) {
   return tree;
 }
 
+std::string dumpText(const nlohmann::ordered_json& tree) {
+  return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace records

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,10 +33,54 @@ void appendDecimal(std::string& out, T value) {
   out.append(buffer, result.ptr);
 }
 
+// The most digits the reader takes before the decimal point (an unsigned 64-bit
+// integer part), and the largest exponent it takes for a float field.
+constexpr std::size_t kReadableIntegerDigits = 19;
+constexpr int kReadableExponent = 22;
+
+// Float fields are read with exponents up to 22. A shortest form with a larger
+// exponent ("1.5e+30") is written with its point moved right until the exponent is
+// 22 ("150000000e22"), the same digits and so the same double, as long as the
+// digits before the point fit the reader's integer part (at most 19 of them).
+bool appendWithReadableExponent(std::string& out, std::string_view text) {
+  const std::size_t e = text.find('e');
+  if (e == std::string_view::npos) return false;
+  int exponent = 0;
+  const char* start = text.data() + e + 1;
+  if (*start == '+') ++start;
+  std::from_chars(start, text.data() + text.size(), exponent);
+  const int shift = exponent - kReadableExponent;
+  if (shift <= 0 || static_cast<std::size_t>(shift) + 1 > kReadableIntegerDigits) return false;
+  std::string_view mantissa = text.substr(0, e);
+  if (mantissa.front() == '-') {
+    out.push_back('-');
+    mantissa.remove_prefix(1);
+  }
+  std::string digits;
+  for (char c : mantissa)
+    if (c != '.') digits.push_back(c);
+  const auto integerDigits = static_cast<std::size_t>(shift) + 1;
+  if (digits.size() <= integerDigits) {
+    out.append(digits);
+    out.append(integerDigits - digits.size(), '0');
+  } else {
+    out.append(digits, 0, integerDigits);
+    out.push_back('.');
+    out.append(digits, integerDigits);
+  }
+  out.append("e22");
+  return true;
+}
+
 }  // namespace
 
 void JsonWriter::appendQuoted(std::string& out, std::string_view text) {
   out.push_back('"');
+  appendEscaped(out, text);
+  out.push_back('"');
+}
+
+void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
   const char* p = text.data();
   const char* end = p + text.size();
   const char* run = p;
@@ -56,7 +101,6 @@ void JsonWriter::appendQuoted(std::string& out, std::string_view text) {
     run = p + 1;
   }
   out.append(run, end);
-  out.push_back('"');
 }
 
 void JsonWriter::beginObject() {
@@ -112,6 +156,14 @@ void JsonWriter::number(double value) {
   char buffer[32];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  // The reader takes at most an unsigned 64-bit integer part: a longer one
+  // (-18446744073709551616) is written with an exponent instead.
+  if (text.find_first_of(".e") == std::string_view::npos &&
+      text.size() - (value < 0 ? 1 : 0) > kReadableIntegerDigits) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    text = std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  }
+  if (appendWithReadableExponent(m_out, text)) return;
   m_out.append(text);
   // A float stays a float when read back.
   if (text.find_first_of(".e") == std::string_view::npos) m_out.append(".0");
@@ -133,32 +185,61 @@ void JsonWriter::jsonText(std::string_view text) {
 }
 
 void JsonWriter::raw(const nlohmann::ordered_json& value) {
-  using Type = nlohmann::ordered_json::value_t;
-  switch (value.type()) {
-    case Type::object:
-      beginObject();
-      for (const auto& [name, member] : value.get_ref<const nlohmann::ordered_json::object_t&>()) {
-        key(name);
-        raw(member);
+  using Json = nlohmann::ordered_json;
+  using Type = Json::value_t;
+  // Trees come from elsewhere too and may nest deeper than the stack allows: the
+  // open objects and lists are kept on a list of their own instead of by recursion.
+  struct Open {
+    const Json* container;
+    std::size_t next;
+  };
+  std::vector<Open> open;
+  const Json* current = &value;
+  for (;;) {
+    if (current) {
+      switch (current->type()) {
+        case Type::object:
+          beginObject();
+          open.push_back({current, 0});
+          break;
+        case Type::array:
+          beginArray();
+          open.push_back({current, 0});
+          break;
+        case Type::string: string(current->get_ref<const std::string&>()); break;
+        case Type::boolean: boolean(current->get<bool>()); break;
+        case Type::number_integer: integer(current->get<std::int64_t>()); break;
+        case Type::number_unsigned: unsignedInteger(current->get<std::uint64_t>()); break;
+        case Type::number_float: number(current->get<double>()); break;
+        case Type::binary:
+          separate();
+          m_out.append(current->dump());
+          break;
+        case Type::null:
+        case Type::discarded: null(); break;
+      }
+      current = nullptr;
+    }
+    if (open.empty()) return;
+    Open& top = open.back();
+    if (top.container->is_object()) {
+      const auto& members = top.container->get_ref<const Json::object_t&>();
+      if (top.next < members.size()) {
+        const auto& member = *(members.begin() + static_cast<std::ptrdiff_t>(top.next++));
+        key(member.first);
+        current = &member.second;
+        continue;
       }
       endObject();
-      return;
-    case Type::array:
-      beginArray();
-      for (const auto& element : value) raw(element);
+    } else {
+      const auto& elements = top.container->get_ref<const Json::array_t&>();
+      if (top.next < elements.size()) {
+        current = &elements[top.next++];
+        continue;
+      }
       endArray();
-      return;
-    case Type::string: string(value.get_ref<const std::string&>()); return;
-    case Type::boolean: boolean(value.get<bool>()); return;
-    case Type::number_integer: integer(value.get<std::int64_t>()); return;
-    case Type::number_unsigned: unsignedInteger(value.get<std::uint64_t>()); return;
-    case Type::number_float: number(value.get<double>()); return;
-    case Type::binary:
-      separate();
-      m_out.append(value.dump());
-      return;
-    case Type::null:
-    case Type::discarded: null(); return;
+    }
+    open.pop_back();
   }
 }
 

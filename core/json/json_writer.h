@@ -34,13 +34,15 @@ class JsonWriter {
   void number(double value);
   void boolean(bool value);
   void null();
-  // A JSON tree in compact form.
+  // A JSON tree in compact form, however deeply it nests.
   void raw(const nlohmann::ordered_json& value);
   // A value that is already JSON text.
   void jsonText(std::string_view text);
 
   // Texts as the writer quotes them; for callers that assemble text themselves.
   static void appendQuoted(std::string& out, std::string_view text);
+  // The same escapes without the quotes around.
+  static void appendEscaped(std::string& out, std::string_view text);
 
  private:
   void separate() {

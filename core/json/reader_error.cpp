@@ -1,5 +1,7 @@
 #include "core/json/reader_error.h"
 
+#include "core/json/json_writer.h"
+
 namespace records {
 
 namespace {
@@ -44,8 +46,13 @@ ReaderError ReaderError::value(std::string message, int line, int column) {
 
 ReaderError ReaderError::unexpectedField(std::string fieldName, std::string typeName, int line,
                                          int column) {
-  ReaderError error(Kind::UnexpectedField,
-                    "unexpected field '" + fieldName + "' in " + typeName, line, column);
+  // The name is escaped as the writer escapes texts: a NUL in it would cut the text
+  // short where it is read as a C string, and the position with it.
+  std::string text = "unexpected field '";
+  JsonWriter::appendEscaped(text, fieldName);
+  text += "' in ";
+  text += typeName;
+  ReaderError error(Kind::UnexpectedField, std::move(text), line, column);
   error.m_fieldName = std::move(fieldName);
   error.m_typeName = std::move(typeName);
   return error;

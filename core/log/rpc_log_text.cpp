@@ -8,7 +8,7 @@ namespace records::rpc {
 std::string logValueText(const RpcResponse& response) {
   return vlog::RecordText()
       .text("jsonrpc", response.jsonrpc)
-      .reference("result", !response.result.is_null())
+      .reference("result", response.hasResult)
       .integer("id", response.id)
       .reference("error", response.error != nullptr)
       .str();

@@ -3,7 +3,14 @@
 namespace records::rpc {
 
 RpcResponse readRpcResponse(std::string_view text) {
-  return fromJson<RpcResponse>(text, Mode::Strict);
+  JsonReader in(text, Mode::Strict);
+  RpcResponse response;
+  readFresh(in, response);
+  in.expectEnd();
+  // Every reply names its protocol version; an object without one ({}, or a bare
+  // record) is not a reply and must not pass for a success.
+  if (response.jsonrpc.empty()) in.fail("\"jsonrpc\" expected");
+  return response;
 }
 
 nlohmann::ordered_json errorTree(const RpcError& error) {

@@ -15,19 +15,26 @@ namespace records::rpc {
 
 struct RpcResponse {
   std::string jsonrpc;
-  // Null when the reply had no result member.
+  // Null both for "result": null and for a reply without a result member; hasResult
+  // tells the two apart.
   nlohmann::ordered_json result;
   std::int64_t id = 0;
   std::shared_ptr<RpcError> error;
+  // Whether the reply held a result member (null included). Not a member of its own:
+  // written back, a reply without a result carries "result": null.
+  bool hasResult = false;
 };
 
 constexpr auto recordFields(Of<RpcResponse>) {
   using R = RpcResponse;
-  return table<R>("RpcResponse", field("jsonrpc", &R::jsonrpc), field("result", &R::result),
-                  field("id", &R::id), field("error", &R::error));
+  return table<R>("RpcResponse", field("jsonrpc", &R::jsonrpc),
+                  field("result", &R::result).notingPresence(&R::hasResult), field("id", &R::id),
+                  field("error", &R::error));
 }
 
-// Reads a reply strictly: a member other than the four fails. Raises ReaderError.
+// Reads a reply strictly: a member other than the four fails, and so does a text
+// that is not one envelope: an object without its "jsonrpc" version ({}), or
+// anything but blanks and comments after the object. Raises ReaderError.
 RpcResponse readRpcResponse(std::string_view text);
 
 // Value builders, for task bodies that place an envelope or an error in a result

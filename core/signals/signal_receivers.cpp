@@ -15,6 +15,7 @@ std::atomic<QObject*> g_backendReceiver{nullptr};
 std::atomic<QObject*> g_cardReceiver{nullptr};
 // Callbacks between reading a receiver and finishing their post.
 std::atomic<int> g_postsInFlight{0};
+std::atomic<void (*)()> g_postProbe{nullptr};
 
 void post(std::atomic<QObject*>& receiverSlot, const char* slot, const char* text) {
   if (appQuitting()) return;
@@ -22,6 +23,7 @@ void post(std::atomic<QObject*>& receiverSlot, const char* slot, const char* tex
   // read see no receiver or waits for the post to finish.
   g_postsInFlight.fetch_add(1);
   if (QObject* receiver = receiverSlot.load()) {
+    if (auto probe = g_postProbe.load()) probe();
     QMetaObject::invokeMethod(receiver, slot, Qt::QueuedConnection, Q_ARG(QString, QString::fromUtf8(text ? text : "")));
   }
   g_postsInFlight.fetch_sub(1);
@@ -42,6 +44,8 @@ void clearSignalReceivers() {
 
 QObject* backendSignalReceiver() { return g_backendReceiver.load(); }
 QObject* cardSignalReceiver() { return g_cardReceiver.load(); }
+
+void setSignalPostProbe(void (*probe)()) { g_postProbe.store(probe); }
 
 extern "C" {
 void onBackendSignal(const char* signalJson) { post(g_backendReceiver, "receiveSignal", signalJson); }

@@ -17,6 +17,10 @@ void clearSignalReceivers();
 QObject* backendSignalReceiver();
 QObject* cardSignalReceiver();
 
+// For tests of the shut-down wait: a function that every callback runs once it has
+// read a receiver, before it posts; none by default.
+void setSignalPostProbe(void (*probe)());
+
 // Registers onBackendSignal with the backend's SetSignalEventCallback, then
 // onSmartCardSignal with the card library's QuilletSetSignalEventCallback.
 void installBackendCallbacks();

@@ -54,9 +54,10 @@ struct ThreadPool::Impl {
 };
 
 int ThreadPool::defaultWorkerThreads() {
-  int processors = static_cast<int>(std::thread::hardware_concurrency());
-  return std::max(1, processors - 1);
+  return workerThreadsFor(static_cast<int>(std::thread::hardware_concurrency()));
 }
+
+int ThreadPool::workerThreadsFor(int processors) { return std::max(1, processors - 1); }
 
 ThreadPool::ThreadPool(int workerThreads) : m(std::make_unique<Impl>()) {
   int count = std::max(1, workerThreads);

@@ -23,6 +23,8 @@ class ThreadPool {
  public:
   // Worker threads: one less than the logical processors, at least one.
   static int defaultWorkerThreads();
+  // The same for a given number of logical processors (0 when it is unknown).
+  static int workerThreadsFor(int processors);
 
   explicit ThreadPool(int workerThreads = defaultWorkerThreads());
   // Shuts the pool down if that has not happened yet.

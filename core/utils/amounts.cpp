@@ -36,6 +36,13 @@ UInt256 toBaseUnits(double amount, int decimals) {
 std::string toDecimalString(const UInt256& amount, int decimals) {
   if (decimals < 0) throw std::out_of_range("negative decimals: " + std::to_string(decimals));
   if (decimals == 0) return amount.toDecimal();
+  // 10^78 and up do not fit; every 256-bit amount is below them.
+  constexpr int kMaxPower = 77;
+  if (decimals > kMaxPower) {
+    std::string fraction = amount.toDecimal();
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    return "0." + fraction;
+  }
   const UInt256 divisor = UInt256::pow10(static_cast<unsigned>(decimals));
   std::string fraction = (amount % divisor).toDecimal();
   fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
@@ -49,12 +56,14 @@ std::string weiTextToDecimalString(std::string_view weiText, int decimals) {
       const auto rest = weiText.substr(e + 2);
       const std::int64_t exponent = parseInt64(rest.substr(0, rest.find("e+")));
       if (exponent < 0) throw ValueError("negative exponent: " + std::to_string(exponent));
-      // Past 77 the power no longer fits; the wrapped product is 0 in any case
-      // once the exponent reaches 256.
-      const auto bounded = static_cast<unsigned>(std::min<std::int64_t>(exponent, 256));
-      value = parseUInt256(weiText.substr(0, e)) * UInt256::pow10(bounded);
+      const UInt256 mantissa = parseUInt256Exact(weiText.substr(0, e));
+      // 10^77 is the largest power of ten within 256 bits.
+      constexpr std::int64_t kMaxExponent = 77;
+      if (!mantissa.isZero() && exponent > kMaxExponent) throw ValueError("value wider than 256 bits");
+      value = mantissa.isZero() ? UInt256(0)
+                                : multiplyExact(mantissa, UInt256::pow10(static_cast<unsigned>(exponent)));
     } else {
-      value = parseUInt256(weiText);
+      value = parseUInt256Exact(weiText);
     }
     return toDecimalString(value, decimals);
   } catch (const std::exception& error) {

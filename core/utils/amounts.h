@@ -20,5 +20,6 @@ UInt256 toBaseUnits(double amount, int decimals);
 std::string toDecimalString(const UInt256& amount, int decimals);
 
 // toDecimalString of a decimal integer text, also written "<mantissa>e+<exponent>".
-// A text that does not read gives "0" after an error log line.
+// A text that does not read, or whose value is wider than 256 bits, gives "0" after
+// an error log line.
 std::string weiTextToDecimalString(std::string_view weiText, int decimals);

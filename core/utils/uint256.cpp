@@ -29,15 +29,18 @@ UInt256 fromBig(const BigUnsigned& big) {
   return UInt256::fromLimbs(limbs);
 }
 
-// value = value * factor + addend, wrapped.
-void mulAddSmall(std::array<std::uint64_t, 4>& limbs, std::uint64_t factor, std::uint64_t addend) {
+// value = value * factor + addend, wrapped; answers whether the result wrapped.
+bool mulAddSmall(std::array<std::uint64_t, 4>& limbs, std::uint64_t factor, std::uint64_t addend) {
   u128 carry = addend;
   for (auto& limb : limbs) {
     const u128 product = static_cast<u128>(limb) * factor + carry;
     limb = static_cast<std::uint64_t>(product);
     carry = product >> 64;
   }
+  return carry != 0;
 }
+
+[[noreturn]] void throwTooWide() { throw ValueError("value wider than 256 bits"); }
 
 // Divides in place by a non-zero divisor and returns the remainder.
 std::uint64_t divModSmall(std::array<std::uint64_t, 4>& limbs, std::uint64_t divisor) {
@@ -146,12 +149,14 @@ UInt256& UInt256::operator%=(const UInt256& other) {
   return *this;
 }
 
-UInt256 parseUInt256(std::string_view text) {
+namespace {
+
+UInt256 readDecimal(std::string_view text, bool exact) {
   std::array<std::uint64_t, 4> limbs{};
   bool afterDigit = false;
   for (const char c : text) {
     if (isDigit(c)) {
-      mulAddSmall(limbs, 10, static_cast<std::uint64_t>(c - '0'));
+      if (mulAddSmall(limbs, 10, static_cast<std::uint64_t>(c - '0')) && exact) throwTooWide();
       afterDigit = true;
     } else if ((c == '_' || c == ' ') && afterDigit) {
       afterDigit = false;
@@ -160,6 +165,19 @@ UInt256 parseUInt256(std::string_view text) {
     }
   }
   return UInt256::fromLimbs(limbs);
+}
+
+}  // namespace
+
+UInt256 parseUInt256(std::string_view text) { return readDecimal(text, false); }
+
+UInt256 parseUInt256Exact(std::string_view text) { return readDecimal(text, true); }
+
+UInt256 multiplyExact(const UInt256& a, const UInt256& b) {
+  if (a.isZero() || b.isZero()) return 0;
+  const UInt256 product = a * b;
+  if (product / b != a) throwTooWide();
+  return product;
 }
 
 UInt256 parseUInt256OrZero(std::string_view text) {

@@ -63,6 +63,13 @@ class UInt256 {
 // ValueError "[c] is not a decimal character".
 UInt256 parseUInt256(std::string_view text);
 
+// parseUInt256 without wrapping: a value of more than 256 bits is a ValueError
+// "value wider than 256 bits".
+UInt256 parseUInt256Exact(std::string_view text);
+
+// a * b without wrapping: a product of more than 256 bits is the same ValueError.
+UInt256 multiplyExact(const UInt256& a, const UInt256& b);
+
 // parseUInt256, with every failure read as 0.
 UInt256 parseUInt256OrZero(std::string_view text);
 

@@ -1,6 +1,9 @@
-// The simulated Quillet card reader: a reader with no card inserted. Operations that
-// need a card wait for one (none ever comes) until they are stopped or cancelled, or
-// until the wait ends, and then fail with a well-formed error reply.
+// The simulated Quillet card reader. Without a scenario (VELTRIX_QUILLET_SIM) it is a
+// reader with no card inserted: operations that need a card wait for one (none ever
+// comes) until they are stopped or cancelled, or until the wait ends, and then fail
+// with a well-formed error reply. With a scenario whose card is present, the card
+// holds a recovery phrase and answers Login with the keys the key kit derives from
+// it, checking the PIN and counting wrong attempts.
 #pragma once
 
 #include <chrono>
@@ -9,6 +12,9 @@
 #include <mutex>
 #include <string>
 
+#include <optional>
+
+#include "platform/card/card_scenario.h"
 #include "platform/common/signal_pump.h"
 
 namespace quillet {
@@ -23,11 +29,17 @@ class SimulatedCard {
   std::string handle(const std::string& request);
   void setSignalCallback(platform::SignalPump::Callback callback);
   platform::SignalPump& signals() { return m_signals; }
+  // Replaces the card in the reader (none: no card), as a new scenario file would.
+  void useScenario(std::optional<CardScenario> scenario);
 
  private:
   std::string waitForCard(std::int64_t id);
   void wakeWaiters(const char* reason);
   void postStatus(const char* state);
+  // With the lock held: the status signal of the card in the reader.
+  void postCardStatus(const char* state);
+  std::string answerWithCard(std::int64_t id, const std::string& action, const std::string& params);
+  std::string login(std::int64_t id, const std::string& params);
   void postChannelState(const char* state);
 
   std::mutex m_mutex;
@@ -35,6 +47,8 @@ class SimulatedCard {
   std::uint64_t m_interrupts = 0;  // raised by Stop and CancelCurrentOperation
   std::string m_interruptReason;
   bool m_announced = false;
+  std::optional<CardScenario> m_scenario;
+  std::string m_keyUid;  // of the card's phrase, once known
   platform::SignalPump m_signals;
 };
 

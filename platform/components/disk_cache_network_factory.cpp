@@ -1,7 +1,8 @@
 #include "platform/components/disk_cache_network_factory.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
+
+#include "platform/components/tls_trust.h"
 
 namespace veltrixq {
 
@@ -9,7 +10,7 @@ DiskCacheNetworkFactory::DiskCacheNetworkFactory(QString cacheDir, qint64 maxCac
     : m_cacheDir(std::move(cacheDir)), m_maxCacheBytes(maxCacheBytes) {}
 
 QNetworkAccessManager* DiskCacheNetworkFactory::create(QObject* parent) {
-  auto* manager = new QNetworkAccessManager(parent);
+  auto* manager = new TlsTrustingNetworkAccessManager(parent);
   auto* cache = new QNetworkDiskCache(manager);
   cache->setCacheDirectory(m_cacheDir);
   cache->setMaximumCacheSize(m_maxCacheBytes);

@@ -1,8 +1,11 @@
 #include "records/settings/settings_dto.h"
 
 #include <nlohmann/json.hpp>
+
+#include <limits>
 #include <utility>
 
+#include "core/json/json_tree.h"
 #include "core/utils/timestamp.h"
 
 namespace records::settings {
@@ -82,11 +85,18 @@ void readText(const ordered_json& object, const char* key, std::string& field) {
   if (const ordered_json* value = member(object, key); value && value->is_string()) field = value->get<std::string>();
 }
 
-// JSON integers only: a float such as 2.5 is another kind.
+// JSON integers of the 64-bit range only: a float such as 2.5 is another kind, and so
+// is an unsigned value above INT64_MAX (it would read as a negative number).
 bool readInteger(const ordered_json& object, const char* key, std::int64_t& field) {
   const ordered_json* value = member(object, key);
   if (!value || !value->is_number_integer()) return false;
-  field = value->is_number_unsigned() ? static_cast<std::int64_t>(value->get<std::uint64_t>()) : value->get<std::int64_t>();
+  if (value->is_number_unsigned()) {
+    const auto wide = value->get<std::uint64_t>();
+    if (wide > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
+    field = static_cast<std::int64_t>(wide);
+  } else {
+    field = value->get<std::int64_t>();
+  }
   return true;
 }
 
@@ -119,7 +129,7 @@ SettingsDto toSettingsDto(const ordered_json& node) {
     if (const ordered_json* value = member(node, key); value && value->is_boolean()) settings.*field = value->get<bool>();
   for (const auto& [key, field] : kIntegers) readInteger(node, key, settings.*field);
   for (const auto& [key, field] : kRawValues)
-    if (const ordered_json* value = member(node, key)) settings.*field = value->dump();
+    if (const ordered_json* value = member(node, key)) settings.*field = records::dumpText(*value);
 
   if (const ordered_json* value = member(node, "usernames"); value && value->is_array()) {
     for (const ordered_json& element : *value)
@@ -139,13 +149,20 @@ SettingsDto toSettingsDto(const ordered_json& node) {
 }
 
 SettingsDto toSettingsDto(std::string_view jsonText) {
-  return toSettingsDto(ordered_json::parse(jsonText, nullptr, false));
+  // A text that does not read gives the defaults, as an object without members.
+  ordered_json node;
+  try {
+    node = records::treeFromText(jsonText);
+  } catch (const records::ReaderError&) {
+    return toSettingsDto(ordered_json());
+  }
+  return toSettingsDto(node);
 }
 
 SettingsFieldDto toSettingsFieldDto(const ordered_json& node) {
   SettingsFieldDto field;
   readText(node, "name", field.name);
-  if (const ordered_json* value = member(node, "value")) field.value = value->dump();
+  if (const ordered_json* value = member(node, "value")) field.value = records::dumpText(*value);
   return field;
 }
 

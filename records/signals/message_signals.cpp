@@ -31,8 +31,9 @@ constexpr std::array<std::string_view, 24> kKeyOrder = {
     "keypairs",                    "watchOnlyAccounts",
     "accountsPositions",           "updatedProfileShowcaseContactIDs"};
 
+// One line per message, at debug level: a busy chat brings thousands at a time.
 void logReceived(const records::messages::MessageDto& message) {
-  kLog.info("received", {{"signal", kMessagesNew}, {"messageID", message.id}});
+  kLog.debug("received", {{"signal", kMessagesNew}, {"messageID", message.id}});
 }
 
 std::shared_ptr<MessageSignal> newRecord(SignalType type) {
@@ -119,7 +120,8 @@ std::shared_ptr<Signal> decodeMessageSignal(SignalType type, std::string_view si
   } catch (const VeltrixError&) {
     return decodeInKeyOrder(type, signalText);
   }
-  for (const auto& message : record->messages) logReceived(message);
+  if (kLog.enabled(vlog::Level::Debug))
+    for (const auto& message : record->messages) logReceived(message);
   return record;
 }
 

@@ -108,7 +108,7 @@ constexpr auto recordFields(Of<MessageSignal>) {
       lenient("watchOnlyAccounts", &S::watchOnlyAccounts), lenient("accountsPositions", &S::accountsPositions),
       lenient("updatedProfileShowcaseContactIDs", &S::updatedProfileShowcaseContactIDs));
 }
-// Logs "received" with the id of each message read.
+// Logs "received" at debug level with the id of each message read.
 std::shared_ptr<Signal> decodeMessageSignal(SignalType type, std::string_view signalText);
 
 }  // namespace signal_records

@@ -25,7 +25,8 @@ records::settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
     } else if (name == "value") {
       nlohmann::ordered_json value;
       in.readRaw(value);
-      entry.value = value.dump();
+      // Outside text: a byte that is not UTF-8 is replaced, not a reason to drop the signal.
+      entry.value = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     } else {
       in.skipValue();
     }

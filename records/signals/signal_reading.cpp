@@ -85,4 +85,25 @@ void requireKeys(std::string_view objectText, const std::string_view* keys, std:
     if (!present[i]) failKeyNotFound(keys[i]);
 }
 
+void requireEndOfText(JsonReader& in, std::string_view) { in.expectEnd(); }
+
+std::string envelopeTypeOf(std::string_view signalText) {
+  JsonReader in(signalText, Mode::Lenient);
+  if (in.peek() != TokenKind::Object) return {};
+  in.beginObject();
+  JsonReader::ObjectCursor cursor;
+  std::string_view name;
+  while (in.nextMember(cursor, name)) {
+    if (name == "type") return in.peek() == TokenKind::String ? std::string(in.readText()) : std::string();
+    in.skipValue();
+  }
+  return {};
+}
+
+void checkSignalText(std::string_view signalText) {
+  JsonReader in(signalText, Mode::Lenient);
+  in.skipValue();
+  requireEndOfText(in, signalText);
+}
+
 }  // namespace signal_records

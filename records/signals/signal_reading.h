@@ -279,8 +279,18 @@ struct NestedText {
   }
 };
 
-// Reads a signal text {"type": ..., "event": ...} and hands the reader, placed at
-// the event value, to readEvent. False when the signal has no "event".
+// Fails unless only blanks and comments follow the value the reader has just read
+// from `text`: a signal is one JSON value and nothing after it.
+void requireEndOfText(JsonReader& in, std::string_view text);
+
+// Reads a signal text {"type": ..., "event": ...} to its end and hands the reader,
+// placed at the event value, to readEvent. False when the signal has no "event".
+//
+// This walk is the one pass over a signal's text: it checks the whole text as JSON
+// while the event is decoded, so the intake parses nothing beforehand. The envelope
+// is read in text order and its first member of a name counts: the first "event" is
+// the payload and the intake's type is the first "type" (envelopeTypeOf); a member
+// repeated later is read past.
 template <class F>
 bool readEventOf(std::string_view signalText, F&& readEvent) {
   JsonReader in(signalText, Mode::Lenient);
@@ -296,8 +306,19 @@ bool readEventOf(std::string_view signalText, F&& readEvent) {
       in.skipValue();
     }
   }
+  requireEndOfText(in, signalText);
   return found;
 }
+
+// The text of the envelope's first top-level "type" member, read without looking
+// further than that member; empty when the text is not an object, has no "type"
+// member or its first one is not a string. Fails (ReaderError) only when the text
+// stops being JSON before the member is found.
+std::string envelopeTypeOf(std::string_view signalText);
+
+// Checks that the text is one JSON value by the reader's rules, nothing after it;
+// fails with the reader's error where it is not.
+void checkSignalText(std::string_view signalText);
 
 // The decoder of a record whose fields all come from the event value, which the
 // signal must have.

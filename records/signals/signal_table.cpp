@@ -9,9 +9,11 @@
 #include "records/signals/message_status_signals.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
+#include "records/signals/signal_reading.h"
 #include "records/signals/wallet_signal.h"
 
-std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view) {
+std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view signalText) {
+  signal_records::checkSignalText(signalText);
   return std::make_shared<Signal>(type);
 }
 

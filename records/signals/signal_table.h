@@ -3,9 +3,10 @@
 //
 // Records of further types are added in defaultSignalTable (signal_table.cpp): one
 // line per type, naming its decoder. A decoder gets the type and the whole signal
-// text (already checked to be one valid JSON object whose top-level "type" is
-// that type) and returns the record with its signalType set, or throws a
-// VeltrixError (or a JSON error) when the event cannot be read.
+// text, whose first top-level "type" names that type, and returns the record with its
+// signalType set, or throws a VeltrixError (or a JSON error) when the text is not
+// JSON or the event cannot be read. The decoder's pass is the only one over the
+// text: it checks the text while it reads it, to its end.
 #pragma once
 
 #include "core/rpc/signal_type.h"
@@ -35,9 +36,15 @@ class SignalTable {
 // The table of every type the client handles.
 const SignalTable& defaultSignalTable();
 
-// Decoders of the records that read nothing of the event.
+namespace signal_records {
+void checkSignalText(std::string_view signalText);
+}
+
+// Decoders of the records that read nothing of the event; they still check that the
+// text is one JSON value, which is the only pass over it.
 std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view signalText);
 template <class Record>
-std::shared_ptr<Signal> decodeFieldlessSignal(SignalType type, std::string_view) {
+std::shared_ptr<Signal> decodeFieldlessSignal(SignalType type, std::string_view signalText) {
+  signal_records::checkSignalText(signalText);
   return std::make_shared<Record>(type);
 }

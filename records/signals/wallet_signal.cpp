@@ -2,6 +2,7 @@
 
 #include "core/log/log.h"
 #include "records/signals/payload_dtos.h"
+#include "records/signals/signal_reading.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,12 +16,31 @@ const vlog::Logger kLog{"signals-manager"};
 
 using Tree = nlohmann::ordered_json;
 
+// Trees of outside text are read by the record reader, which holds them to its
+// depth limit and reads wide objects in linear time.
+Tree readTree(JsonReader& in) {
+  Tree tree;
+  in.readRaw(tree);
+  return tree;
+}
+
 template <class Dto>
-std::shared_ptr<Dto> routerDto(const Tree& node) {
+std::shared_ptr<Dto> routerDto(Tree node) {
   if (!node.is_object()) throw ValueError(std::string("router record is not an object"));
   auto dto = std::make_shared<Dto>();
-  dto->json = std::make_shared<const Tree>(node);
+  dto->json = std::make_shared<const Tree>(std::move(node));
   return dto;
+}
+template <class Dto>
+std::shared_ptr<Dto> readRouterDto(JsonReader& in) {
+  return routerDto<Dto>(readTree(in));
+}
+// An object member read as a router record; another kind gives none.
+template <class Dto>
+std::shared_ptr<Dto> readRouterDtoIfObject(JsonReader& in) {
+  if (in.peek() == TokenKind::Object) return readRouterDto<Dto>(in);
+  in.skipValue();
+  return nullptr;
 }
 
 const Tree* member(const Tree& object, const char* key) {
@@ -47,7 +67,27 @@ std::vector<std::string> textsOf(const Tree& array) {
   return texts;
 }
 
-void readGeneral(WalletSignal& record, const Tree& root, const Tree& event) {
+// A pending transaction's status, held as JSON text in the event's message; text
+// that is not JSON gives no status.
+void readTransactionStatus(WalletSignal& record) {
+  Tree status;
+  try {
+    JsonReader in(record.message, Mode::Lenient);
+    in.readRaw(status);
+    requireEndOfText(in, record.message);
+  } catch (const records::ReaderError&) {
+    return;
+  }
+  record.transactionStatus = routerDto<RouterSentTransactionsDto>(std::move(status));
+}
+
+// "wallet": the whole signal is kept as compact text, so it is read as one tree.
+void readGeneral(WalletSignal& record, std::string_view signalText) {
+  JsonReader in(signalText, Mode::Lenient);
+  const Tree root = readTree(in);
+  requireEndOfText(in, signalText);
+  const Tree& event = requiredMember(root, "event");
+  if (event.is_null()) return;
   record.content = records::compactText(root);
   record.eventType = textOf(&requiredMember(event, "type"));
   record.blockNumber = integerOf(member(event, "blockNumber"));
@@ -65,80 +105,122 @@ void readGeneral(WalletSignal& record, const Tree& root, const Tree& event) {
 
   if (record.eventType != "pending-transaction-status-changed") return;
   record.signalType = SignalType::WalletTransactionStatusChanged;
-  if (record.message.empty()) return;
-  Tree status = Tree::parse(record.message, nullptr, false);
-  if (status.is_discarded()) return;
-  record.transactionStatus = routerDto<RouterSentTransactionsDto>(status);
+  if (!record.message.empty()) readTransactionStatus(record);
 }
 
-void readSuggestedRoutes(WalletSignal& record, const Tree& event) {
+// "wallet.suggested.routes". With withRoute false only the uuid is read and the
+// rest of the event is read past.
+void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
+  forEachMember(in, [&](std::string_view name) {
+    if (name == "Uuid") {
+      readText(in, record.uuid);
+    } else if (!withRoute) {
+      in.skipValue();
+    } else if (name == "Route") {
+      Tree route = readTree(in);
+      record.routeJson = records::compactText(route);
+      record.bestRoute.clear();
+      if (!route.is_array()) throw ValueError("the route is not a list");
+      for (Tree& path : route) record.bestRoute.push_back(routerDto<RouterPathDto>(std::move(path)));
+    } else if (name == "ErrorResponse") {
+      forEachMember(in, [&](std::string_view key) {
+        if (key == "details")
+          readText(in, record.errorDetails);
+        else if (key == "code")
+          readText(in, record.errorCode);
+        else
+          in.skipValue();
+      });
+    } else if (name == "UpdatedPrices") {
+      if (in.peek() != TokenKind::Object) throw ValueError("the updated prices are not an object");
+      record.updatedPrices.clear();
+      forEachMember(in, [&](std::string_view key) { record.updatedPrices.insert_or_assign(std::string(key), readFloat(in)); });
+    } else {
+      in.skipValue();
+    }
+  });
+}
+
+std::shared_ptr<WalletSignal> decodeSuggestedRoutes(SignalType type, std::string_view signalText, bool withRoute) {
+  auto record = std::make_shared<WalletSignal>(type);
+  if (!readEventOf(signalText, [&](JsonReader& in) {
+        if (!in.readNullIf()) readSuggestedRoutes(*record, in, withRoute);
+      }))
+    failKeyNotFound("event");
+  return record;
+}
+
+// A route that fails to read halfway is no route: subscribers get the uuid of the
+// request and the error, never a part of a route. Text that is not JSON fails the
+// signal.
+std::shared_ptr<WalletSignal> decodeSuggestedRoutes(SignalType type, std::string_view signalText) {
+  std::string failure;
   try {
-    if (const Tree* uuid = member(event, "Uuid")) record.uuid = textOf(uuid);
-    if (const Tree* route = member(event, "Route")) {
-      record.routeJson = records::compactText(*route);
-      if (!route->is_array()) throw ValueError("the route is not a list");
-      for (const Tree& path : *route) record.bestRoute.push_back(routerDto<RouterPathDto>(path));
-    }
-    if (const Tree* error = member(event, "ErrorResponse")) {
-      if (const Tree* details = member(*error, "details")) record.errorDetails = textOf(details);
-      if (const Tree* code = member(*error, "code")) record.errorCode = textOf(code);
-    }
-    if (const Tree* prices = member(event, "UpdatedPrices")) {
-      if (!prices->is_object()) throw ValueError("the updated prices are not an object");
-      for (const auto& [key, value] : prices->items())
-        record.updatedPrices.insert_or_assign(key, value.is_number() ? value.get<double>() : 0.0);
-    }
+    return decodeSuggestedRoutes(type, signalText, true);
   } catch (const std::exception& e) {
-    kLog.error("Error parsing best route: ", {{"err", e.what()}});
+    failure = e.what();
   }
+  auto record = decodeSuggestedRoutes(type, signalText, false);
+  kLog.error("Error parsing best route: ", {{"err", failure}});
+  record->errorDetails = std::move(failure);
+  return record;
 }
 
-std::shared_ptr<SendDetailsDto> sendDetailsOf(const Tree& event) {
-  const Tree* details = member(event, "sendDetails");
-  return details && details->is_object() ? routerDto<SendDetailsDto>(*details) : nullptr;
+void readEvent(WalletSignal& record, JsonReader& in) {
+  if (in.readNullIf()) return;
+  switch (record.signalType) {
+    case SignalType::WalletSignTransactions:
+      forEachElement(in, [&] { record.txHashes.push_back(readText(in)); });
+      return;
+    case SignalType::WalletRouterSendingTransactionsStarted:
+      record.sendDetails = readRouterDto<SendDetailsDto>(in);
+      return;
+    case SignalType::WalletRouterSignTransactions: {
+      if (in.peek() != TokenKind::Object) break;
+      auto sign = std::make_shared<RouterSignTransactionsEvent>();
+      forEachMember(in, [&](std::string_view name) {
+        if (name == "sendDetails")
+          sign->sendDetails = readRouterDtoIfObject<SendDetailsDto>(in);
+        else if (name == "signingDetails")
+          sign->signingDetails = readRouterDtoIfObject<SigningDetailsDto>(in);
+        else
+          in.skipValue();
+      });
+      record.signTransactions = std::move(sign);
+      return;
+    }
+    case SignalType::WalletRouterTransactionsSent: {
+      if (in.peek() != TokenKind::Object) break;
+      auto sent = std::make_shared<RouterTransactionsSentEvent>();
+      forEachMember(in, [&](std::string_view name) {
+        if (name == "sendDetails") {
+          sent->sendDetails = readRouterDtoIfObject<SendDetailsDto>(in);
+        } else if (name == "sentTransactions") {
+          sent->sentTransactions.clear();
+          forEachElement(in, [&] { sent->sentTransactions.push_back(readRouterDto<RouterTransactionDetailsDto>(in)); });
+        } else {
+          in.skipValue();
+        }
+      });
+      record.transactionsSent = std::move(sent);
+      return;
+    }
+    default:
+      break;
+  }
+  in.skipValue();
 }
 
 }  // namespace
 
 std::shared_ptr<Signal> decodeWalletSignal(SignalType type, std::string_view signalText) {
+  if (type == SignalType::WalletSuggestedRoutes) return decodeSuggestedRoutes(type, signalText);
   auto record = std::make_shared<WalletSignal>(type);
-  const Tree root = Tree::parse(signalText);
-  const Tree& event = requiredMember(root, "event");
-  if (event.is_null()) return record;
-  switch (type) {
-    case SignalType::Wallet:
-      readGeneral(*record, root, event);
-      break;
-    case SignalType::WalletSignTransactions:
-      if (event.is_array()) record->txHashes = textsOf(event);
-      break;
-    case SignalType::WalletRouterSendingTransactionsStarted:
-      record->sendDetails = routerDto<SendDetailsDto>(event);
-      break;
-    case SignalType::WalletRouterSignTransactions:
-      if (event.is_object()) {
-        auto sign = std::make_shared<RouterSignTransactionsEvent>();
-        sign->sendDetails = sendDetailsOf(event);
-        if (const Tree* signing = member(event, "signingDetails"); signing && signing->is_object())
-          sign->signingDetails = routerDto<SigningDetailsDto>(*signing);
-        record->signTransactions = std::move(sign);
-      }
-      break;
-    case SignalType::WalletRouterTransactionsSent:
-      if (event.is_object()) {
-        auto sent = std::make_shared<RouterTransactionsSentEvent>();
-        sent->sendDetails = sendDetailsOf(event);
-        if (const Tree* list = member(event, "sentTransactions"); list && list->is_array())
-          for (const Tree& tx : *list) sent->sentTransactions.push_back(routerDto<RouterTransactionDetailsDto>(tx));
-        record->transactionsSent = std::move(sent);
-      }
-      break;
-    case SignalType::WalletSuggestedRoutes:
-      readSuggestedRoutes(*record, event);
-      break;
-    default:
-      break;
+  if (type == SignalType::Wallet) {
+    readGeneral(*record, signalText);
+    return record;
   }
+  if (!readEventOf(signalText, [&](JsonReader& in) { readEvent(*record, in); })) failKeyNotFound("event");
   return record;
 }
 

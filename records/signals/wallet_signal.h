@@ -2,6 +2,12 @@
 // transactions to sign, the start, signing and sending of router transactions,
 // transaction status changes, suggested routes and token list updates. Each type
 // fills only its own group of fields.
+//
+// The signal is read by the record reader, with its depth limit; the trees the record
+// keeps (the router records, and the whole "wallet" signal behind `content`) are raw
+// JSON values, so a name repeated inside one of their objects fails their reading.
+// A suggested-routes event that fails to read halfway gives its uuid and the error
+// in `errorDetails`, and no route or prices.
 #pragma once
 
 #include "core/signals/signal.h"

@@ -79,6 +79,7 @@ records::rpc::RpcResponse getRandomMnemonic() {
   kLog.info("random mnemonic generated successfully");
   records::rpc::RpcResponse response;
   response.result = reply;
+  response.hasResult = true;
   return response;
 }
 

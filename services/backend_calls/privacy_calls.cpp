@@ -23,6 +23,7 @@ records::rpc::RpcResponse callWithPayload(char* (*exportFn)(char*), std::string_
                                           const nlohmann::ordered_json& payload) {
   records::rpc::RpcResponse response;
   response.result = decodeJsonNode(callBackendExport(exportFn, payload.dump()));
+  response.hasResult = true;
   if (!response.result.is_object()) return response;
   const auto found = response.result.find("error");
   if (found == response.result.end() || found->is_null()) return response;
@@ -31,6 +32,7 @@ records::rpc::RpcResponse callWithPayload(char* (*exportFn)(char*), std::string_
   kLog.error("error: ", {{"procName", procName}, {"errDesription", message}});
   response.error = std::make_shared<records::rpc::RpcError>(records::rpc::RpcError{-1, std::move(message)});
   response.result = nullptr;
+  response.hasResult = false;
   return response;
 }
 

@@ -17,6 +17,18 @@ class GlobalEvents : public QObject {
 
  signals:
   void showTestNotification(const QString& title, const QString& message);
+  void showCommunityTokenPermissionCreatedNotification(const QString& sectionId, const QString& title,
+                                                       const QString& message);
+  void showCommunityTokenPermissionUpdatedNotification(const QString& sectionId, const QString& title,
+                                                       const QString& message);
+  void showCommunityTokenPermissionDeletedNotification(const QString& sectionId, const QString& title,
+                                                       const QString& message);
+  void showCommunityTokenPermissionCreationFailedNotification(const QString& sectionId, const QString& title,
+                                                              const QString& message);
+  void showCommunityTokenPermissionUpdateFailedNotification(const QString& sectionId, const QString& title,
+                                                            const QString& message);
+  void showCommunityTokenPermissionDeletionFailedNotification(const QString& sectionId, const QString& title,
+                                                              const QString& message);
   void showMessageNotification(const QString& title, const QString& message, const QString& sectionId,
                                bool isCommunitySection, bool isSectionActive, const QString& chatId,
                                bool isChatActive, const QString& messageId, qlonglong notificationType,
@@ -32,18 +44,6 @@ class GlobalEvents : public QObject {
   void myRequestToJoinCommunityRejected(const QString& title, const QString& message,
                                         const QString& sectionId);
   void notificationsCountChanged(qlonglong count);
-  void showCommunityTokenPermissionCreatedNotification(const QString& sectionId, const QString& title,
-                                                       const QString& message);
-  void showCommunityTokenPermissionUpdatedNotification(const QString& sectionId, const QString& title,
-                                                       const QString& message);
-  void showCommunityTokenPermissionDeletedNotification(const QString& sectionId, const QString& title,
-                                                       const QString& message);
-  void showCommunityTokenPermissionCreationFailedNotification(const QString& sectionId, const QString& title,
-                                                              const QString& message);
-  void showCommunityTokenPermissionUpdateFailedNotification(const QString& sectionId, const QString& title,
-                                                            const QString& message);
-  void showCommunityTokenPermissionDeletionFailedNotification(const QString& sectionId, const QString& title,
-                                                              const QString& message);
   void showCommunityMemberKickedNotification(const QString& sectionId, const QString& title,
                                              const QString& message);
   void showCommunityMemberBannedNotification(const QString& sectionId, const QString& title,

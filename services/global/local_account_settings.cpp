@@ -10,36 +10,7 @@ namespace {
 const QString kStoreToKeychain = QStringLiteral("storeToKeychain");
 const QString kFreshProfile = QStringLiteral("freshProfile");
 const QString kNotNow = QStringLiteral("notNow");
-constexpr qsizetype kMaxFileNameBytes = 200;
-
-bool mustEncode(const QByteArray& bytes, qsizetype i) {
-  const auto c = static_cast<unsigned char>(bytes[i]);
-  if (c < 0x20 || c == 0x7f || c == '%' || c == '/' || c == '\\') return true;
-  if (c != '.') return false;
-  return i == 0 || bytes[i - 1] == '.' || (i + 1 < bytes.size() && bytes[i + 1] == '.');
-}
 }  // namespace
-
-QString safeSettingsFileName(const QString& name) {
-  const QByteArray bytes = name.toUtf8();
-  if (bytes.isEmpty()) return QStringLiteral("%00");
-  QByteArray out;
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    QByteArray piece;
-    if (mustEncode(bytes, i)) {
-      piece = "%" + QByteArray::number(static_cast<unsigned char>(bytes[i]), 16).toUpper().rightJustified(2, '0');
-    } else {
-      // A whole UTF-8 character, so the cap never splits one.
-      qsizetype end = i + 1;
-      while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
-      piece = bytes.mid(i, end - i);
-      i = end - 1;
-    }
-    if (out.size() + piece.size() > kMaxFileNameBytes) break;
-    out += piece;
-  }
-  return QString::fromUtf8(out);
-}
 
 LocalAccountSettings::LocalAccountSettings(QString settingsFileDir, bool testMode, QObject* parent)
     : BridgeObject(parent), m_settingsFileDir(std::move(settingsFileDir)), m_testMode(testMode) {}

@@ -13,12 +13,6 @@
 
 namespace global {
 
-// A profile name as a file name that stays inside its folder: "%", "/", "\",
-// NUL and other control characters, a leading "." and every dot of a run of dots
-// are percent-encoded (UTF-8 bytes, upper-case hex), and the result is capped at
-// 200 bytes without cutting an escape or a character. An empty name gives "%00".
-QString safeSettingsFileName(const QString& name);
-
 class LocalAccountSettings : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QString storeToKeychainValue READ getStoreToKeychainValue WRITE setStoreToKeychainValue NOTIFY

@@ -1,9 +1,15 @@
 #include "services/global/settings_file.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/log/log.h"
 
 namespace global {
 
@@ -11,7 +17,87 @@ namespace {
 constexpr QFile::Permissions kOwnerOnlyFolder =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+const vlog::Logger kLog{""};
+
+const char* statusText(QSettings::Status status) {
+  switch (status) {
+    case QSettings::NoError: return "none";
+    case QSettings::AccessError: return "access";
+    case QSettings::FormatError: return "format";
+  }
+  return "unknown";
+}
+
+// Why the file at path cannot serve as a store, or null when it can (also when it
+// does not exist yet). Checked before Qt opens it: reading a FIFO would block.
+const char* unusableReason(const QString& path) {
+  std::error_code error;
+  const auto status = std::filesystem::status(path.toStdString(), error);
+  if (error && status.type() != std::filesystem::file_type::not_found) return "cannot be examined";
+  if (!std::filesystem::exists(status)) return nullptr;
+  if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
+  if (!QFileInfo(path).isReadable()) return "cannot be read";
+  return nullptr;
+}
+
+constexpr qsizetype kMaxFileNameBytes = 200;
+// 128 bits of SHA-256 as hex after the cut marker.
+constexpr qsizetype kHashHexDigits = 32;
+const QByteArray kCutMarker = "%~";
+const QByteArray kLockSuffix = ".lock";
+
+bool mustEncode(const QByteArray& bytes, qsizetype i) {
+  const auto c = static_cast<unsigned char>(bytes[i]);
+  if (c < 0x20 || c == 0x7f || c == '%' || c == '/' || c == '\\') return true;
+  if (c != '.') return false;
+  // Letter case too, for file systems that ignore it.
+  const qsizetype lockDot = bytes.size() - kLockSuffix.size();
+  if (i == lockDot && bytes.last(kLockSuffix.size()).compare(kLockSuffix, Qt::CaseInsensitive) == 0) return true;
+  return i == 0 || bytes[i - 1] == '.' || (i + 1 < bytes.size() && bytes[i + 1] == '.');
+}
+
+QByteArray escaped(unsigned char c) {
+  return "%" + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+}
+
+// The encoded name as pieces that the cap never splits: escapes and whole characters.
+QList<QByteArray> encodedPieces(const QByteArray& bytes) {
+  QList<QByteArray> pieces;
+  const bool reserved = bytes.compare("global", Qt::CaseInsensitive) == 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (mustEncode(bytes, i) || (reserved && i == 0)) {
+      pieces << escaped(static_cast<unsigned char>(bytes[i]));
+      continue;
+    }
+    qsizetype end = i + 1;
+    while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) ++end;
+    pieces << bytes.mid(i, end - i);
+    i = end - 1;
+  }
+  return pieces;
+}
+
 }  // namespace
+
+QString safeSettingsFileName(const QString& name) {
+  const QByteArray bytes = name.toUtf8();
+  if (bytes.isEmpty()) return QStringLiteral("%00");
+  const QList<QByteArray> pieces = encodedPieces(bytes);
+  QByteArray out;
+  for (const QByteArray& piece : pieces) out += piece;
+  if (out.size() <= kMaxFileNameBytes) return QString::fromUtf8(out);
+
+  const QByteArray hash =
+      QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(kHashHexDigits);
+  const qsizetype room = kMaxFileNameBytes - kCutMarker.size() - hash.size();
+  out.clear();
+  for (const QByteArray& piece : pieces) {
+    if (out.size() + piece.size() > room) break;
+    out += piece;
+  }
+  return QString::fromUtf8(out + kCutMarker + hash);
+}
 
 SettingsFile::SettingsFile() = default;
 
@@ -24,7 +110,18 @@ void SettingsFile::replace(const QString& path) {
     QDir().mkpath(folder);
     QFile::setPermissions(folder, kOwnerOnlyFolder);
   }
-  m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  if (const char* reason = unusableReason(path)) {
+    kLog.warn("settings file unusable, using defaults", {{"path", path}, {"reason", reason}});
+    return;
+  }
+  auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  if (settings->status() != QSettings::NoError) {
+    // A damaged file is left as it is, for the user to look at; nothing is written over it.
+    kLog.warn("settings file unreadable, using defaults", {{"path", path}, {"error", statusText(settings->status())}});
+    return;
+  }
+  m_settings = std::move(settings);
+  m_writeFailed = false;
 }
 
 void SettingsFile::close() {
@@ -41,6 +138,10 @@ QVariant SettingsFile::value(const QString& key, const QVariant& defaultValue) c
 void SettingsFile::synced() {
   m_settings->sync();
   const QString path = m_settings->fileName();
+  if (m_settings->status() != QSettings::NoError && !m_writeFailed) {
+    m_writeFailed = true;  // said once per file
+    kLog.warn("settings file not written", {{"path", path}, {"error", statusText(m_settings->status())}});
+  }
   if (QFile::permissions(path) != kOwnerOnlyFile) QFile::setPermissions(path, kOwnerOnlyFile);
 }
 

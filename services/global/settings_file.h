@@ -2,6 +2,9 @@
 // the data folder's "qt" folder (never QSettings' default location). The folder is
 // made owner-only (0700) and the file owner read/write; every write is synced to
 // disk at once. Without an open file, reads give the default and writes are dropped.
+// A file that cannot serve as a store (a folder, FIFO or other special file, an
+// unreadable or damaged file) is not opened: a warning is logged and the defaults
+// hold, and the file is left untouched.
 #pragma once
 
 #include <QString>
@@ -12,6 +15,17 @@ class QSettings;
 
 namespace global {
 
+// A profile name as the name of its settings file in the "qt" folder, one file per
+// name and none shared with another file there: "%", "/", "\", NUL and other control
+// characters, a leading "." and every dot of a run of dots are percent-encoded (UTF-8
+// bytes, upper-case hex). The application settings' names are reserved: "global" (in
+// any letter case) has its first letter encoded, and the dot of a closing ".lock"
+// (the settings' lock files; in any letter case) is encoded. A result of more than 200 bytes is cut,
+// without cutting an escape or a character, and ends with "%~" and a hash of the
+// whole name, so two long names that share their start keep files of their own
+// ("%~" is never part of an escape). An empty name gives "%00".
+QString safeSettingsFileName(const QString& name);
+
 class SettingsFile {
  public:
   SettingsFile();
@@ -20,7 +34,7 @@ class SettingsFile {
   SettingsFile& operator=(const SettingsFile&) = delete;
 
   // Writes the current file out, then opens the INI file at path (created on the
-  // first write), making its folder if needed.
+  // first write), making its folder if needed; none is open when it cannot serve.
   void replace(const QString& path);
   // Writes the current file out and closes it.
   void close();
@@ -39,6 +53,7 @@ class SettingsFile {
   void synced();
 
   std::unique_ptr<QSettings> m_settings;
+  bool m_writeFailed = false;
 };
 
 }  // namespace global

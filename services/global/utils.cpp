@@ -8,6 +8,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "core/utils/text_patterns.h"
 #include "core/utils/uint256.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/components/tls_trust.h"
 #include "core/json/json_tree.h"
 #include "services/global/html_text.h"
 #include "services/global/log_files.h"
@@ -66,12 +68,13 @@ std::string_view withoutHexPrefix(std::string_view text) {
 }
 
 // Hexadecimal digits, most significant first, where a run of "_" and blanks after a
-// digit is skipped; the value wraps modulo 2^256.
+// digit is skipped; a value of more than 256 bits is a ValueError.
 UInt256 readHexDigits(std::string_view digits) {
   UInt256 value;
   for (std::size_t i = 0; i < digits.size(); ++i) {
     const int digit = hexDigitValue(digits[i]);
     if (digit < 0) throw ValueError("[" + std::string(1, digits[i]) + "] is not a hexadecimal character");
+    if (value.limbs()[3] >> 60 != 0) throw ValueError("value wider than 256 bits");
     value = value * UInt256(16) + UInt256(static_cast<std::uint64_t>(digit));
     while (i + 1 < digits.size() && (digits[i + 1] == '_' || digits[i + 1] == ' ')) ++i;
   }
@@ -126,11 +129,14 @@ std::string fromPathUri(std::string_view path) {
   return decoded.substr(slashes - 1);
 }
 
-bool isReachableUrl(const QString& text, std::chrono::milliseconds timeout) {
+namespace {
+
+// The exchange itself, waiting in an event loop of the calling thread.
+bool reachableOnThisThread(const QString& text, std::chrono::milliseconds timeout) {
   const QDeadlineTimer deadline(timeout);
   QUrl url(text, QUrl::StrictMode);
   // A client of its own: no proxy, certificates verified, redirects followed here.
-  QNetworkAccessManager client;
+  veltrixq::TlsTrustingNetworkAccessManager client;
   client.setProxy(QNetworkProxy::NoProxy);
   client.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
   constexpr int kMaxRedirects = 5;
@@ -159,6 +165,20 @@ bool isReachableUrl(const QString& text, std::chrono::milliseconds timeout) {
     if (location.isEmpty()) return false;
     url = url.resolved(QUrl::fromEncoded(location, QUrl::StrictMode));
   }
+}
+
+}  // namespace
+
+bool isReachableUrl(const QString& text, std::chrono::milliseconds timeout) {
+  // The caller (a synchronous QML call) waits without running its own event loop, so
+  // no timer, task result or signal of the main thread runs inside the call. The
+  // thread ends by the deadline, which the exchange keeps.
+  bool reachable = false;
+  std::unique_ptr<QThread> thread(QThread::create([&] { reachable = reachableOnThisThread(text, timeout); }));
+  thread->setObjectName(QStringLiteral("url-check"));
+  thread->start();
+  thread->wait();
+  return reachable;
 }
 
 // --- the object -------------------------------------------------------------------

@@ -20,7 +20,9 @@ namespace global {
 std::string fromPathUri(std::string_view path);
 
 // Whether the URL answers a HEAD request with status 200, redirects followed (at
-// most 5). Only http and https; the whole exchange ends after `timeout`.
+// most 5). Only http and https; the whole exchange ends after `timeout`. The request
+// runs on a thread of its own and the caller waits for it without an event loop, so
+// nothing else of the caller's thread runs meanwhile.
 bool isReachableUrl(const QString& url, std::chrono::milliseconds timeout);
 
 class Utils : public bridge::BridgeObject {

@@ -1,85 +1,52 @@
 #include "services/signals/signals_manager.h"
 
 #include "records/signals/node_signals.h"
+#include "records/signals/signal_intake.h"
 
-#include "core/errors.h"
 #include "core/events/event_emitter.h"
-#include "core/foundation/top_level_member.h"
 #include "core/log/log.h"
-
-#include <nlohmann/json.hpp>
-
-#include <exception>
-#include <optional>
 
 namespace {
 
 const vlog::Logger kLog{"signals-manager"};
 
-std::optional<SignalType> tryParseSignalType(std::string_view text) {
-  try {
-    return parseEnum<SignalType>(text);
-  } catch (const ValueError&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 SignalsManager::SignalsManager(std::shared_ptr<EventEmitter> events, const SignalTable& table, QObject* parent)
-    : QObject(parent), m_events(std::move(events)), m_table(table) {}
+    : bridge::BridgeObject(parent), m_events(std::move(events)), m_table(table) {}
 
 SignalsManager::~SignalsManager() = default;
 
 void SignalsManager::receiveSignal(const QString& signal) {
-  const QByteArray text = signal.toUtf8();
-  try {
+  BRIDGE_SLOT {
+    const QByteArray text = signal.toUtf8();
     handleSignal(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-  } catch (const std::exception& e) {
-    kLog.error("signal handler failed", {{"err", e.what()}, {"bytes", text.size()}});
-  } catch (...) {
-    kLog.error("signal handler failed", {{"err", "unknown error"}, {"bytes", text.size()}});
-  }
+  };
 }
 
 void SignalsManager::handleSignal(std::string_view text) {
-  // Only the envelope's own "type" decides; a "type" inside the event does not.
-  const std::string typeText = readTopLevelString(text, "type", false).value.value_or("");
-  if (!typeText.empty()) {
-    std::optional<SignalType> type = tryParseSignalType(typeText);
-    if (!type || !m_table.handles(*type)) {
+  SignalIntake intake = decodeSignalText(m_table, text);
+  // The text is never logged: signal payloads may carry account data.
+  switch (intake.outcome) {
+    case SignalIntake::Outcome::Skipped:
       ++m_skipped;
-      kLog.debug("Skipping unhandled signal type", {{"signalType", typeText}, {"bytes", text.size()}});
+      kLog.debug("Skipping unhandled signal type", {{"signalType", intake.typeText}, {"bytes", text.size()}});
       return;
-    }
+    case SignalIntake::Outcome::Invalid:
+      kLog.error("Invalid signal received", {{"signalType", intake.typeText},
+                                             {"err", intake.error},
+                                             {"line", intake.line},
+                                             {"column", intake.column},
+                                             {"bytes", text.size()}});
+      return;
+    case SignalIntake::Outcome::Undecodable:
+      kLog.warn("Error decoding signal", {{"err", intake.error}});
+      return;
+    case SignalIntake::Outcome::Decoded:
+      break;
   }
-
-  // The text is not logged: signal payloads may carry account data.
-  const TopLevelMember checked = readTopLevelString(text, "type", true);
-  if (!checked.valid) {
-    kLog.error("Invalid signal received",
-               {{"signalType", typeText}, {"position", checked.errorByte}, {"bytes", text.size()}});
-    return;
-  }
-
-  std::shared_ptr<Signal> record;
-  try {
-    const std::string type = checked.value.value_or("");
-    std::optional<SignalType> parsed = tryParseSignalType(type);
-    if (!parsed) throw ValueError("Unknown signal received: " + type);
-    SignalDecoder decoder = m_table.decoder(*parsed);
-    if (!decoder) throw ValueError("Unknown signal received: " + type);
-    record = decoder(*parsed, text);
-    if (!record) throw ValueError("Unknown signal received: " + type);
-  } catch (const VeltrixError& e) {
-    kLog.warn("Error decoding signal", {{"err", e.what()}});
-    return;
-  } catch (const nlohmann::json::exception& e) {
-    kLog.warn("Error decoding signal", {{"err", e.what()}});
-    return;
-  }
-  logNodeFailure(*record, text.size());
-  m_events->emitEvent(signalEventName(record->signalType), *record);
+  logNodeFailure(*intake.record, text.size());
+  m_events->emitEvent(signalEventName(intake.record->signalType), *intake.record);
 }
 
 // A failed login and a crashed node are worth an error line of their own; the

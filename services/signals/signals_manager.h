@@ -1,14 +1,15 @@
 // Turns backend signal texts into records on the event bus. The backend callback
 // queues each text to receiveSignal on the main thread; the manager reads the
-// envelope's top-level "type", skips types outside its table before parsing,
-// decodes the rest and emits the record under "signal:" + the type's text.
+// envelope's first top-level "type", skips types outside its table before the rest
+// is read, decodes the others in one pass over the text (records/signals/
+// signal_intake.h) and emits the record under "signal:" + the type's text.
 //
 //   m_subscriptions.on<Signal>("signal:discovery.started", [this](const Signal& s) { ... });
 #pragma once
 
+#include "qml_bridge/bridge_object.h"
 #include "records/signals/signal_table.h"
 
-#include <QObject>
 #include <QString>
 
 #include <cstddef>
@@ -17,7 +18,7 @@
 
 class EventEmitter;
 
-class SignalsManager : public QObject {
+class SignalsManager : public bridge::BridgeObject {
   Q_OBJECT
  public:
   explicit SignalsManager(std::shared_ptr<EventEmitter> events, const SignalTable& table = defaultSignalTable(),
@@ -34,7 +35,8 @@ class SignalsManager : public QObject {
   std::size_t skippedSignals() const { return m_skipped; }
 
  public slots:
-  // Entry point of the queued call from the backend's thread; lets no exception out.
+  // Entry point of the queued call from the backend's thread. It runs under the
+  // boundary guard: an error of an event handler ends there, reported.
   void receiveSignal(const QString& signal);
 
  private:

@@ -157,6 +157,9 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   EXPECT_EQ(modeOf(dataDir + "/logs"), 0700u);
   EXPECT_EQ(modeOf(dataDir + "/logs/" + logs.front()), 0600u);
   EXPECT_EQ(modeOf(dataDir + "/data/keystore"), 0700u);
+  // A run without a TLS connection never reads the system's CA store, and its exit does
+  // not wait for that.
+  EXPECT_FALSE(log.contains("TLS trust built")) << log.toStdString();
 }
 
 TEST(Program, LogsAndKeystoreLeftOpenByAnEarlierRunAreClosed) {

@@ -33,6 +33,10 @@ TEST(BoundaryGuard, CaughtErrorsWriteOneLineReturnTheDefaultAndTheNextCallRuns) 
       {1, "[qml-bridge] Defect escaped a Qt callback and was suppressed at the boundary: index out of range: x"},
       {2, "[qml-bridge] Exception escaped a Qt callback and was suppressed at the boundary: backend said no: x"},
       {3, "[qml-bridge] Exception escaped a Qt callback and was suppressed at the boundary: unknown error"},
+      // Arithmetic errors of the standard library are programming errors too.
+      {4, "[qml-bridge] Defect escaped a Qt callback and was suppressed at the boundary: sum overflows: x"},
+      {5, "[qml-bridge] Defect escaped a Qt callback and was suppressed at the boundary: value out of range: x"},
+      {6, "[qml-bridge] Defect escaped a Qt callback and was suppressed at the boundary: sum underflows: x"},
   };
   GuardedView view;
   for (const Case& c : cases) {
@@ -43,7 +47,7 @@ TEST(BoundaryGuard, CaughtErrorsWriteOneLineReturnTheDefaultAndTheNextCallRuns) 
     EXPECT_EQ(callFail(view, "y"), QVariant(QStringLiteral("ok y")));
     EXPECT_EQ(capture.boundaryLines().size(), 1);
   }
-  EXPECT_EQ(view.getCalls(), 6);
+  EXPECT_EQ(view.getCalls(), 2 * static_cast<qlonglong>(std::size(cases)));
 }
 
 TEST(BoundaryGuard, ModelOperationsAnswerTheirDefaultsAfterAnError) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -69,6 +70,9 @@ QVariant GuardedView::fail(const QString& text) {
     if (kind == 1) throw std::out_of_range("index out of range: " + text.toStdString());
     if (kind == 2) throw std::runtime_error("backend said no: " + text.toStdString());
     if (kind == 3) throw 42;
+    if (kind == 4) throw std::overflow_error("sum overflows: " + text.toStdString());
+    if (kind == 5) throw std::range_error("value out of range: " + text.toStdString());
+    if (kind == 6) throw std::underflow_error("sum underflows: " + text.toStdString());
     return QVariant(QStringLiteral("ok ") + text);
   };
 }

@@ -41,7 +41,7 @@ class GuardedView : public bridge::BridgeObject {
   explicit GuardedView(QObject* parent = nullptr) : BridgeObject(parent) {}
 
   // What the next call of `fail` raises: 0 nothing, 1 a logic error, 2 a runtime error,
-  // 3 something that is no std::exception.
+  // 3 something that is no std::exception, 4 an overflow, 5 a range and 6 an underflow error.
   int failure = 0;
 
  signals:

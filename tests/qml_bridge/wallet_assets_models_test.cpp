@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "notification_log.h"
 #include "qml_bridge/assets_adaptor_model.h"
+#include "qml_bridge/balances_model.h"
 #include "qml_bridge/grouped_account_assets_model.h"
 
 using bridge::AssetsAdaptorItem;
@@ -87,6 +89,44 @@ std::shared_ptr<BalanceItem> balance(const char* token, const char* account, std
 
 std::shared_ptr<GroupedAccountAssetItem> group(const char* key, std::vector<std::shared_ptr<BalanceItem>> balances) {
   return std::make_shared<GroupedAccountAssetItem>(GroupedAccountAssetItem{QString::fromLatin1(key), std::move(balances)});
+}
+
+// Every field shown by a role reaches the view when a sync changes it, not only the balance.
+TEST(BalancesModel, SyncAnnouncesEveryChangedFieldOfARow) {
+  using M = bridge::BalancesModel;
+  struct Case {
+    const char* name;
+    std::function<void(BalanceItem&)> change;
+    int role;
+    QVariant shown;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"group key", [](BalanceItem& b) { b.groupKey = "g2"; }, M::GroupKey, QVariant(QString("g2")),
+       "balances changed 0-0 [258]"},
+      {"chain id", [](BalanceItem& b) { b.chainId = 10; }, M::ChainId, QVariant(qlonglong(10)),
+       "balances changed 0-0 [260]"},
+      {"token address", [](BalanceItem& b) { b.tokenAddress = "0xbb"; }, M::TokenAddress,
+       QVariant(QString("0xbb")), "balances changed 0-0 [261]"},
+      {"balance", [](BalanceItem& b) { b.balance = UInt256(9); }, M::Balance, QVariant(QString("9")),
+       "balances changed 0-0 [262]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto before = balance("eth", "A", 1);
+    before->groupKey = "g1";
+    before->chainId = 1;
+    before->tokenAddress = "0xaa";
+    M model;
+    model.syncRows({before});
+    Log log;
+    log.follow(model, "balances");
+    auto after = std::make_shared<BalanceItem>(*before);
+    c.change(*after);
+    model.syncRows({after});
+    EXPECT_EQ(log.take(), QStringList{c.line});
+    EXPECT_EQ(model.data(model.index(0), c.role), c.shown);
+  }
 }
 
 TEST(GroupedAccountAssetsModel, GroupsChangeThroughTheirBalancesModels) {

@@ -35,6 +35,7 @@ struct State {
   std::map<std::string, std::deque<std::string>> once;
   RpcHandler anyRpc;
   std::map<std::string, ExportHandler> exportHandlers;
+  std::map<std::string, std::deque<Reply>> exportOnce;
   std::vector<Call> calls;
   std::unordered_set<const void*> outstanding;
   std::size_t frees = 0;
@@ -103,6 +104,7 @@ void reset() {
   s.once.clear();
   s.anyRpc = nullptr;
   s.exportHandlers.clear();
+  s.exportOnce.clear();
   s.calls.clear();
   s.outstanding.clear();
   s.frees = s.nullFrees = 0;
@@ -152,6 +154,11 @@ void scriptExport(const std::string& exportName, Reply replyText) {
 void onExport(const std::string& exportName, ExportHandler handler) {
   std::lock_guard lock(state().mutex);
   state().exportHandlers[exportName] = std::move(handler);
+}
+
+void scriptExportOnce(const std::string& exportName, Reply replyText) {
+  std::lock_guard lock(state().mutex);
+  state().exportOnce[exportName].push_back(std::move(replyText));
 }
 
 std::vector<std::string> requests() {
@@ -207,6 +214,10 @@ void emitSignal(std::string text) {
   s.pending.push_back(std::move(text));
   ++s.emitted;
   s.wake.notify_one();
+}
+
+void emitEvent(const std::string& type, const std::string& eventJson) {
+  emitSignal(R"({"type":)" + nlohmann::json(type).dump() + R"(,"event":)" + eventJson + "}");
 }
 
 bool waitForSignals(std::chrono::milliseconds timeout) {
@@ -291,6 +302,11 @@ Reply answerExport(const char* name, std::vector<std::string> args) {
   {
     std::lock_guard lock(state().mutex);
     state().calls.push_back({name, args});
+    if (auto once = state().exportOnce.find(name); once != state().exportOnce.end() && !once->second.empty()) {
+      Reply reply = std::move(once->second.front());
+      once->second.pop_front();
+      return reply;
+    }
     if (auto it = state().exportHandlers.find(name); it != state().exportHandlers.end()) handler = it->second;
   }
   if (handler) return handler(args);

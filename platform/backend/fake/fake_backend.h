@@ -60,6 +60,9 @@ void onAnyRpc(RpcHandler handler);
 // GetNodeConfig "{}", ImageServerTLSCert "", every other export {"error":""}.
 void scriptExport(const std::string& exportName, Reply replyText);
 void onExport(const std::string& exportName, ExportHandler handler);
+// One-shot replies, queued per export and used, oldest first, before its handler or
+// default (a creation refused once and accepted the next time, say).
+void scriptExportOnce(const std::string& exportName, Reply replyText);
 
 // --- records -----------------------------------------------------------------------
 std::vector<std::string> requests();                           // every CallPrivateRPC text, in order
@@ -76,6 +79,10 @@ bool callbackInstalled();
 // installed at delivery time (none installed: the signal is dropped). Signals are
 // delivered one at a time, in the order emitted.
 void emitSignal(std::string text);
+// Emits {"type":type,"event":eventJson}, the event inserted verbatim, e.g.
+// emitEvent("node.login", R"({"error":"","account":{…},"settings":{…}})"), or
+// "messages.new" and "backedup.settings" with their events.
+void emitEvent(const std::string& type, const std::string& eventJson);
 // Blocks until every signal emitted so far was delivered or dropped; false on timeout.
 bool waitForSignals(std::chrono::milliseconds timeout = std::chrono::seconds(10));
 std::size_t deliveredSignals();     // handed to a callback since reset

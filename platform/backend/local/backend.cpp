@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/backend/local/request_text.h"
 #include "platform/common/standin_speed.h"
 
 namespace local_backend {
@@ -28,18 +29,6 @@ std::string rpcError(std::int64_t id, int code, const std::string& message) {
   return out.dump();
 }
 
-std::string status(const std::string& error) { return ordered_json{{"error", error}}.dump(); }
-
-ordered_json parseObject(const char* text) {
-  auto doc = ordered_json::parse(text ? text : "", nullptr, false);
-  return doc.is_object() ? doc : ordered_json();
-}
-
-std::string member(const ordered_json& doc, const char* key) {
-  auto it = doc.find(key);
-  return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 Backend& Backend::instance() {
@@ -60,6 +49,11 @@ std::string Backend::standinDir() { return (fs::path(m_root) / "standin").string
 ProfileStore& Backend::profiles() {
   if (!m_profiles) throw RpcFailure(kDomainError, "application not initialized");
   return *m_profiles;
+}
+
+ProfileSecrets& Backend::secrets() {
+  if (!m_secrets) throw RpcFailure(kDomainError, "application not initialized");
+  return *m_secrets;
 }
 
 ProfileDb& Backend::activeProfile() {
@@ -111,20 +105,26 @@ std::string Backend::callRpc(const char* requestText) {
 }
 
 std::string Backend::initializeApplication(const char* request) {
-  const ordered_json doc = parseObject(request);
-  const std::string dataDir = member(doc, "dataDir");
+  const ordered_json doc = parseRequest(request);
+  const std::string dataDir = textMember(doc, "dataDir");
   if (dataDir.empty()) return ordered_json{{"accounts", ordered_json::array()}, {"error", "no dataDir given"}}.dump();
   try {
     std::lock_guard lock(m_store);
-    if (!m_profiles || dataDir != m_root) {
+    // Opened anew for another folder, and when the file went away under the open
+    // store (a folder removed and made again), so writes never go to a lost file.
+    const fs::path profilesFile = fs::path(dataDir) / "standin" / "profiles.sqlite";
+    if (!m_profiles || dataDir != m_root || !fs::exists(profilesFile)) {
       closeProfile();
+      m_secrets.reset();
       m_profiles.reset();
       m_root = dataDir;
       fs::create_directories(standinDir());
       m_profiles = std::make_unique<ProfileStore>((fs::path(standinDir()) / "profiles.sqlite").string());
+      m_secrets = std::make_unique<ProfileSecrets>(m_profiles->db());
     }
     return ordered_json{{"accounts", m_profiles->accounts()}, {"error", ""}}.dump();
   } catch (const std::exception& error) {
+    m_secrets.reset();
     m_profiles.reset();
     return ordered_json{{"accounts", ordered_json::array()}, {"error", error.what()}}.dump();
   }
@@ -139,9 +139,7 @@ void Backend::activate(const std::string& keyUid) {
   std::lock_guard lock(m_store);
   auto account = profiles().account(keyUid);
   if (!account || !isKeyUid(keyUid)) throw RpcFailure(kDomainError, "account not found");
-  closeProfile();
-  m_active = std::make_unique<ProfileDb>((fs::path(standinDir()) / (keyUid + ".sqlite")).string(), keyUid);
-  m_activeAccount = std::move(*account);
+  openProfile(keyUid, std::move(*account), nullptr, "");
 }
 
 void Backend::closeProfile() {
@@ -150,39 +148,45 @@ void Backend::closeProfile() {
   m_pump.dropPending();
   m_active.reset();
   m_activeAccount = nullptr;
-}
-
-std::string Backend::loginAccount(const char* request) {
-  const ordered_json doc = parseObject(request);
-  if (doc.is_null()) return status("invalid request");
-  // No stored profile can be unlocked yet (profiles come with account creation), so
-  // every login ends as a wrong password, reported the way the client expects.
-  std::lock_guard lock(m_postMutex);
-  m_pump.post(signalText("node.login", {{"error", "incorrect password provided"}}));
-  return status("");
+  m_unlocked.reset();  // its destructor overwrites the key, the seed and the phrase
+  keykit::wipe(m_sessionPassword);
 }
 
 std::string Backend::logout() {
   std::lock_guard lock(m_store);
   closeProfile();
-  return status("");
+  return statusReply("");
 }
 
 std::string Backend::deleteMultiaccount(const char* request) {
-  const ordered_json doc = parseObject(request);
-  const std::string keyUid = member(doc, "keyUID");
-  if (!isKeyUid(keyUid)) return status("invalid key uid");
+  const ordered_json doc = parseRequest(request);
+  const std::string keyUid = textMember(doc, "keyUID");
+  // Only a key UID names files, so "../.." or an absolute path never reaches the disk.
+  if (!isKeyUid(keyUid)) return statusReply("invalid key uid");
   try {
     std::lock_guard lock(m_store);
-    if (m_active && m_active->keyUid() == keyUid) return status("cannot delete the logged-in profile");
-    if (!profiles().remove(keyUid)) return status("account not found");
+    if (m_active && m_active->keyUid() == keyUid) return statusReply("cannot delete the logged-in profile");
+    if (!profiles().account(keyUid) && !secrets().get(keyUid)) return statusReply("account not found");
+    // The key folder the caller names must be this profile's folder under the
+    // keystore; anything else is refused before a file is touched.
+    const fs::path keyFolder = fs::path(m_root) / "keystore" / keyUid;
+    const std::string given = textMember(doc, "keyStoreDir");
+    if (!given.empty() && fs::weakly_canonical(given) != fs::weakly_canonical(keyFolder))
+      return statusReply("invalid key store dir");
+    {
+      Transaction transaction(profiles().db());
+      profiles().remove(keyUid);
+      secrets().remove(keyUid);
+      transaction.commit();
+    }
     std::error_code ignored;
     for (const char* suffix : {".sqlite", ".sqlite-wal", ".sqlite-shm"})
       fs::remove(fs::path(standinDir()) / (keyUid + suffix), ignored);
     fs::remove_all(fs::path(standinDir()) / "media" / keyUid, ignored);
-    return status("");
+    fs::remove_all(keyFolder, ignored);
+    return statusReply("");
   } catch (const std::exception& error) {
-    return status(error.what());
+    return statusReply(error.what());
   }
 }
 

@@ -1,6 +1,8 @@
 // The local backend's process-wide state: the data folder, the profile list, the
-// logged-in profile, the method table's caller and the signal pump. One store mutex
-// guards every handler's run; signals leave only after it is released.
+// logged-in profile with its unlocked secrets, the method table's caller, the worker
+// for slow key work and the signal pump. One store mutex guards every handler's run;
+// signals leave only after it is released, and no key derivation runs under it on
+// the login road.
 #pragma once
 
 #include <atomic>
@@ -11,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/local/backend_worker.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/profile_secrets.h"
 #include "platform/backend/local/profile_store.h"
 #include "platform/common/signal_pump.h"
 
@@ -29,6 +33,15 @@ class Backend {
   std::string loginAccount(const char* request);
   std::string logout();
   std::string deleteMultiaccount(const char* request);
+  // Creation and restore answer at once; the profile is made on the worker and the
+  // login ends with "node.login".
+  std::string createAccount(const char* request, bool restore);
+  std::string exportProfileDek(const char* request);
+  std::string changePassword(const char* request);
+  std::string convertToQuillet(const char* account, const char* keycardUid, const char* password,
+                               const char* newPassword);
+  std::string convertToRegular(const char* mnemonic, const char* password, const char* newPassword);
+  std::string loadLocalBackup(const char* request);
   std::string nodeConfig();
   void setSignalCallback(platform::SignalPump::Callback callback) { m_pump.setCallback(callback); }
 
@@ -39,6 +52,14 @@ class Backend {
   // For methods, with the store lock held.
   ProfileDb& activeProfile();
   ProfileStore& profiles();
+  ProfileSecrets& secrets();
+  // The logged-in profile's recovery phrase until it is backed up, else empty.
+  std::string pendingPhrase() const;
+  // Drops the pending phrase for good, sealed copy included.
+  void forgetPendingPhrase();
+  // Compares with the password of the login (a KDF run only after a login by key or phrase).
+  bool verifyPassword(const std::string& password);
+  BackendWorker& worker() { return m_worker; }
 
   static std::string signalText(const std::string& type, nlohmann::ordered_json event);
   platform::SignalPump& pump() { return m_pump; }
@@ -48,16 +69,36 @@ class Backend {
   Backend() = default;
   void post(std::vector<MethodContext::Outgoing>& outbox, std::uint64_t generation);
   void closeProfile();
+  // With the store lock held: opens the profile and keeps its secrets; the
+  // generation of the new login.
+  std::uint64_t openProfile(const std::string& keyUid, nlohmann::ordered_json account,
+                            std::unique_ptr<UnlockedSecrets> unlocked, std::string password);
+  // Sends "node.login" of the login of this generation.
+  void postLogin(std::uint64_t generation, const nlohmann::ordered_json& event);
+  nlohmann::ordered_json loginEvent();
+  void failLogin(const std::string& error);
+  void loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,
+                std::uint64_t generation);
+  void createJob(nlohmann::ordered_json request, bool restore);
+  // Re-seals a stored profile under a new password once the old one was checked;
+  // the empty text on success, else the error.
+  std::string reseal(const std::string& keyUid, const std::string& password, const std::string& newPassword,
+                     const keykit::Bytes* newSeed, const nlohmann::ordered_json& accountChanges,
+                     const std::string& coldWallet);
 
   std::mutex m_store;
   std::string m_root;
   std::unique_ptr<ProfileStore> m_profiles;
+  std::unique_ptr<ProfileSecrets> m_secrets;
   std::unique_ptr<ProfileDb> m_active;
   nlohmann::ordered_json m_activeAccount;  // null while nobody is logged in
+  std::unique_ptr<UnlockedSecrets> m_unlocked;  // null after a login by key
+  std::string m_sessionPassword;                // the password text of the login, if one was given
 
   std::mutex m_postMutex;                  // orders posting against Logout's drop
   std::atomic<std::uint64_t> m_generation{0};
   platform::SignalPump m_pump;
+  BackendWorker m_worker;
 };
 
 }  // namespace local_backend

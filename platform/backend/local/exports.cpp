@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 
 namespace {
@@ -14,11 +15,8 @@ namespace {
 using local_backend::Backend;
 using nlohmann::ordered_json;
 
-char* give(const std::string& text) {
-  char* out = static_cast<char*>(std::malloc(text.size() + 1));
-  if (out) std::memcpy(out, text.c_str(), text.size() + 1);
-  return out;
-}
+using local_backend::giveText;
+char* give(const std::string& text) { return giveText(text); }
 
 template <typename F>
 char* guarded(F&& body) {
@@ -31,8 +29,7 @@ char* guarded(F&& body) {
   }
 }
 
-std::string status(const std::string& error) { return ordered_json{{"error", error}}.dump(); }
-
+using local_backend::statusReply;
 const char* kNotAvailable = "not available in the local backend yet";
 
 // 0..4 from length and the kinds of characters; a password that repeats one of the
@@ -55,6 +52,10 @@ int passwordScore(const std::string& password, const ordered_json& userInputs) {
   if (kinds >= 2 && password.size() >= 6) ++score;
   if (kinds >= 3 && password.size() >= 10) ++score;
   return score;
+}
+
+char* notAvailableInEnvelope() {
+  return give(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"not available in the local backend yet"}})");
 }
 
 }  // namespace
@@ -108,36 +109,48 @@ char* ValidateConnectionString(char* connectionString) {
 }
 
 // Status calls that have nothing to do yet beyond answering success.
-char* ConnectionChange(char*) { return give(status("")); }
-char* SetProfileLogMaxBackups(char*) { return give(status("")); }
-char* PerformLocalBackup(void) { return give(status("")); }
+char* ConnectionChange(char*) { return give(statusReply("")); }
+char* SetProfileLogMaxBackups(char*) { return give(statusReply("")); }
+char* PerformLocalBackup(void) { return give(statusReply("")); }
 
-// Calls whose work arrives with the key kit, account creation and pairing: each
-// answers a well-formed failure the client reports as such.
-char* CreateAccountAndLogin(char*) { return give(status(kNotAvailable)); }
-char* RestoreAccountAndLogin(char*) { return give(status(kNotAvailable)); }
-char* ChangeDatabasePasswordV2(char*) { return give(status(kNotAvailable)); }
-char* ConvertToQuilletAccount(char*, char*, char*, char*, char*) { return give(status(kNotAvailable)); }
-char* ConvertToRegularAccount(char*, char*, char*) { return give(status(kNotAvailable)); }
-char* LoadLocalBackup(char*) { return give(status(kNotAvailable)); }
-char* ExportProfileDEK(char*) { return give(status(kNotAvailable)); }
-char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char*) { return give(status(kNotAvailable)); }
-char* CreateAccountFromPrivateKey(char*) { return give(status(kNotAvailable)); }
-char* GetRandomMnemonic(void) { return give(status(kNotAvailable)); }
-char* ValidateMnemonic(char*) { return give(status("invalid mnemonic")); }
-char* GetConnectionStringForBootstrappingAnotherDevice(char*) { return give(status(kNotAvailable)); }
-char* InputConnectionStringForBootstrapping(char*, char*) { return give(status(kNotAvailable)); }
-char* GetConnectionStringForExportingKeypairsKeystores(char*) { return give(status(kNotAvailable)); }
-char* InputConnectionStringForImportingKeypairsKeystores(char*, char*) { return give(status(kNotAvailable)); }
+char* CreateAccountAndLogin(char* requestJSON) {
+  return guarded([&] { return Backend::instance().createAccount(requestJSON, false); });
+}
+char* RestoreAccountAndLogin(char* requestJSON) {
+  return guarded([&] { return Backend::instance().createAccount(requestJSON, true); });
+}
+char* ChangeDatabasePasswordV2(char* requestJSON) {
+  return guarded([&] { return Backend::instance().changePassword(requestJSON); });
+}
+char* ConvertToQuilletAccount(char* accountJSON, char*, char* keycardUID, char* password, char* newPassword) {
+  return guarded([&] { return Backend::instance().convertToQuillet(accountJSON, keycardUID, password, newPassword); });
+}
+char* ConvertToRegularAccount(char* mnemonic, char* currPassword, char* newPassword) {
+  return guarded([&] { return Backend::instance().convertToRegular(mnemonic, currPassword, newPassword); });
+}
+char* LoadLocalBackup(char* requestJSON) {
+  return guarded([&] { return Backend::instance().loadLocalBackup(requestJSON); });
+}
+char* ExportProfileDEK(char* requestJSON) {
+  return guarded([&] { return Backend::instance().exportProfileDek(requestJSON); });
+}
+
+// Pairing with another device is not built yet: a string of the right form is
+// accepted as such and then reported as unanswered.
+char* InputConnectionStringForBootstrapping(char* connectionString, char*) {
+  const std::string text = connectionString ? connectionString : "";
+  if (text.rfind("vxp1:", 0) != 0 || text.size() <= 5) return give(statusReply("invalid connection string"));
+  return give(statusReply("no device answered this connection string"));
+}
+char* GetConnectionStringForBootstrappingAnotherDevice(char*) { return give(statusReply(kNotAvailable)); }
+char* GetConnectionStringForExportingKeypairsKeystores(char*) { return give(statusReply(kNotAvailable)); }
+char* InputConnectionStringForImportingKeypairsKeystores(char*, char*) { return give(statusReply(kNotAvailable)); }
 
 // Calls answered in the JSON-RPC envelope with id 0. The key exports and the visual
-// identity are in exports_keys.cpp.
-char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char*) {
-  return give(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"not available in the local backend yet"}})");
-}
-char* DeriveExtendedPublicKeyAtPath(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
-char* HashMessage(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
-char* HashTypedData(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
-char* HashTypedDataV4(char*) { return DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(nullptr); }
+// identity are in exports_keys.cpp, the key derivations in exports_derivation.cpp.
+char* DeriveExtendedPublicKeyAtPath(char*) { return notAvailableInEnvelope(); }
+char* HashMessage(char*) { return notAvailableInEnvelope(); }
+char* HashTypedData(char*) { return notAvailableInEnvelope(); }
+char* HashTypedDataV4(char*) { return notAvailableInEnvelope(); }
 
 }  // extern "C"

@@ -39,6 +39,7 @@ class MethodContext {
   // The logged-in profile's database; fails with -32000 "not logged in" otherwise.
   ProfileDb& profile();
   ProfileStore& profiles();
+  Backend& backend() { return m_backend; }
   // Queues a signal {"type":type,"event":event}; it goes out after the reply is built
   // and the lock released, not before delay (scaled by the stand-in speed).
   void signal(const std::string& type, nlohmann::ordered_json event,

@@ -2,6 +2,7 @@
 // notification settings, the news-feed switches and the push-notification calls.
 #include <string>
 
+#include "platform/backend/local/backend.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/sqlite_db.h"
@@ -58,6 +59,15 @@ Method setter(std::string kind, ordered_json::value_t type) {
   };
 }
 
+// One value of the settings record, or its default when the record lacks it.
+Method setting(std::string key, ordered_json fallback) {
+  return [key = std::move(key), fallback = std::move(fallback)](MethodContext& c, const ordered_json&) {
+    const ordered_json settings = c.profile().settings();
+    const auto it = settings.find(key);
+    return it != settings.end() && it->type() == fallback.type() ? *it : fallback;
+  };
+}
+
 using T = ordered_json::value_t;
 
 const ordered_json kSendAlerts = "SendAlerts";
@@ -65,18 +75,30 @@ const ordered_json kSendAlerts = "SendAlerts";
 ordered_json nothing(MethodContext&, const ordered_json&) { return ordered_json(); }
 
 const MethodRegistration kSettings{
-    // The recovery phrase stays in the backend: the record the client reads never carries it.
+    // A new profile's recovery phrase is sealed; the record carries it, opened with
+    // the login's key, until the user has backed it up.
     {"settings_getSettings",
      [](MethodContext& c, const ordered_json&) {
        ordered_json settings = c.profile().settings();
-       settings.erase("mnemonic");
+       settings["mnemonic"] = c.backend().pendingPhrase();
        return settings;
      }},
     {"settings_saveSetting",
      [](MethodContext& c, const ordered_json& params) {
-       c.profile().saveSetting(stringParam(params, 0), param(params, 1));
+       const std::string key = stringParam(params, 0);
+       const ordered_json& value = param(params, 1);
+       if (key == "mnemonic") {
+         // Only the backed-up state can be written; a phrase is never stored in the clear.
+         if (!value.is_string() || !value.get<std::string>().empty())
+           throw RpcFailure(kInvalidParams, "the recovery phrase can only be removed");
+         c.backend().forgetPendingPhrase();
+         return ordered_json();
+       }
+       c.profile().saveSetting(key, value);
        return ordered_json();
      }},
+    {"settings_messagesBackupEnabled", setting("messages-backup-enabled?", false)},
+    {"settings_thirdpartyServicesEnabled", setting("thirdparty_services_enabled", false)},
     {"settings_notificationsGetAllowNotifications", getter("AllowNotifications", true)},
     {"settings_notificationsSetAllowNotifications", setter("AllowNotifications", T::boolean)},
     {"settings_notificationsGetOneToOneChats", getter("OneToOneChats", kSendAlerts)},

@@ -1,6 +1,7 @@
 #include "platform/backend/local/profile_store.h"
 
 #include <cctype>
+#include <cstdio>
 
 namespace local_backend {
 
@@ -20,15 +21,26 @@ ProfileStore::ProfileStore(const std::string& path) : m_db(path) {
 
 ordered_json ProfileStore::accounts() {
   ordered_json out = ordered_json::array();
-  m_db.run("SELECT record FROM profiles ORDER BY position", {},
-           [&](const SqliteDb::Row& row) { out.push_back(ordered_json::parse(row.text(0))); });
+  // A row that cannot be read is skipped with a warning, so that one damaged record
+  // does not hide every other profile from the login screen.
+  m_db.run("SELECT key_uid, record FROM profiles ORDER BY position", {}, [&](const SqliteDb::Row& row) {
+    auto record = ordered_json::parse(row.text(1), nullptr, false);
+    if (record.is_object()) {
+      out.push_back(std::move(record));
+    } else {
+      std::fprintf(stderr, "WRN local-backend: skipping an unreadable profile record key_uid=%s\n",
+                   row.text(0).c_str());
+    }
+  });
   return out;
 }
 
 std::optional<ordered_json> ProfileStore::account(const std::string& keyUid) {
   std::optional<ordered_json> out;
-  m_db.run("SELECT record FROM profiles WHERE key_uid = ?", {keyUid},
-           [&](const SqliteDb::Row& row) { out = ordered_json::parse(row.text(0)); });
+  m_db.run("SELECT record FROM profiles WHERE key_uid = ?", {keyUid}, [&](const SqliteDb::Row& row) {
+    auto record = ordered_json::parse(row.text(0), nullptr, false);
+    if (record.is_object()) out = std::move(record);
+  });
   return out;
 }
 
@@ -40,7 +52,8 @@ void ProfileStore::put(const std::string& keyUid, const ordered_json& account) {
 }
 
 bool ProfileStore::remove(const std::string& keyUid) {
-  bool found = account(keyUid).has_value();
+  bool found = false;
+  m_db.run("SELECT 1 FROM profiles WHERE key_uid = ?", {keyUid}, [&](const SqliteDb::Row&) { found = true; });
   m_db.run("DELETE FROM profiles WHERE key_uid = ?", {keyUid});
   return found;
 }

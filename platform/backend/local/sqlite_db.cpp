@@ -8,15 +8,25 @@
 namespace local_backend {
 
 SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
+  // A constructor that throws runs no destructor: every failure from here on closes
+  // the connection itself, so that neither it nor its file descriptor is left open.
   if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
     std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     sqlite3_close(m_db);
+    m_db = nullptr;
     throw std::runtime_error("cannot open database: " + message);
   }
-  sqlite3_busy_timeout(m_db, 5000);
-  exec("PRAGMA journal_mode=WAL");
-  exec("PRAGMA synchronous=NORMAL");
+  try {
+    sqlite3_busy_timeout(m_db, 5000);
+    // The first statement reads the file: a file that is no database fails here.
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=NORMAL");
+  } catch (...) {
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    throw;
+  }
 }
 
 SqliteDb::~SqliteDb() { sqlite3_close(m_db); }

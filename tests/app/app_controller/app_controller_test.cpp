@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QQuickWindow>
 
 #include "controller_fixture.h"
@@ -210,6 +211,24 @@ TEST_F(AppControllerTest, TearDownLogsOutAndDropsTheInterface) {
   EXPECT_EQ(controller->quilletChannelModule(), nullptr);
   EXPECT_EQ(controller->notificationsManager(), nullptr);
   EXPECT_TRUE(global::getEngine().rootObjects().isEmpty());
+}
+
+// Tear-down releases the interface before the objects it shows: QML that runs while
+// its objects are destroyed still reads the local application settings.
+TEST_F(AppControllerTest, TearDownReleasesTheInterfaceBeforeTheObjectsItShows) {
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  QQmlPropertyMap probe;
+  probe.insert(QStringLiteral("visibility"), QVariant(-2));
+  global::getEngine().rootContext()->setContextProperty(QStringLiteral("probe"), &probe);
+  global::getEngine().loadData(R"(
+    import QtQuick
+    QtObject {
+      Component.onDestruction: probe.visibility = localAppSettings ? localAppSettings.visibility : -1
+    })",
+                               QUrl(QStringLiteral("qrc:/tear_down_test.qml")));
+  controller->destroy();
+  EXPECT_EQ(probe.value(QStringLiteral("visibility")).toLongLong(), 2);
 }
 
 }  // namespace

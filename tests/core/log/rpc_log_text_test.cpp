@@ -12,10 +12,12 @@ TEST(RpcLogText, ResponseShowsOnlyWhetherResultAndErrorAreSet) {
   RpcResponse response;
   response.jsonrpc = "2.0";
   response.result = {{"password", "hunter2"}};
+  response.hasResult = true;
   response.id = 7;
   EXPECT_EQ(logValueText(response), "\"(jsonrpc: 2.0, result: ..., id: 7, error: nil)\"");
 
   response.result = nullptr;
+  response.hasResult = false;
   response.error = std::make_shared<RpcError>(RpcError{-32000, "boom"});
   const auto text = logValueText(response);
   EXPECT_EQ(text, "\"(jsonrpc: 2.0, result: nil, id: 7, error: ...)\"");

@@ -117,42 +117,53 @@ TEST_F(RpcCore, UnwritableRequestFailsWithoutACall) {
 }
 
 TEST_F(RpcCore, ReplyDecoding) {
-  const std::string good[] = {
-      R"({"jsonrpc":"2.0","id":3,"result":null})",
-      R"({"jsonrpc":"2.0","id":3,"error":null})",
-      R"({"id":99,"result":{"a":[1,2]},"jsonrpc":"2.0","error":null})",
-      R"({})",
+  struct Good {
+    std::string reply;
+    std::int64_t id;
+    bool hasResult;
+    ordered_json result;
   };
-  for (const auto& reply : good) {
-    fake_backend::scriptReply("m", reply);
+  const Good good[] = {
+      {R"({"jsonrpc":"2.0","id":3,"result":null})", 3, true, nullptr},
+      {R"({"jsonrpc":"2.0","id":3,"error":null})", 3, false, nullptr},
+      {R"({"id":99,"result":{"a":[1,2]},"jsonrpc":"2.0","error":null})", 99, true, {{"a", {1, 2}}}},
+      {R"({"jsonrpc":"2.0","id":-1,"result":"x"} )", -1, true, "x"},
+  };
+  for (const auto& g : good) {
+    fake_backend::scriptReply("m", g.reply);
     const auto response = callPrivateRPC("m", ordered_json::array());
-    const auto expected = records::rpc::readRpcResponse(reply);
-    EXPECT_EQ(response.jsonrpc, expected.jsonrpc) << reply;
-    EXPECT_EQ(response.id, expected.id) << reply;
-    EXPECT_EQ(response.result, expected.result) << reply;
-    EXPECT_FALSE(response.error) << reply;
+    EXPECT_EQ(response.jsonrpc, "2.0") << g.reply;
+    EXPECT_EQ(response.id, g.id) << g.reply;
+    EXPECT_EQ(response.hasResult, g.hasResult) << g.reply;
+    EXPECT_EQ(response.result, g.result) << g.reply;
+    EXPECT_FALSE(response.error) << g.reply;
   }
-  fake_backend::scriptReply("m", std::string(R"({"jsonrpc":"2.0","id":4,"result":{"a":[1,2]}})"));
-  EXPECT_EQ(callPrivateRPC("m", ordered_json::array()).result, ordered_json::parse(R"({"a":[1,2]})"));
 }
 
 TEST_F(RpcCore, MalformedRepliesFailWithTheReadersMessage) {
-  const std::string malformed[] = {
-      "",
-      "not json",
-      "[]",
-      R"({"jsonrpc":"2.0","id":3,"result":1,"extra":true})",
-      R"({"jsonrpc":"2.0","id":3,"error":{"code":1,"message":"x","data":2}})",
-      R"({"jsonrpc":"2.0","id":null,"error":{"code":1,"message":"x"}})",
-      R"({"jsonrpc":"2.0","id":1.5,"result":1})",
-      R"({"jsonrpc":2,"id":1,"result":1})",
+  struct Bad {
+    std::string reply;
+    std::string message;
   };
-  for (const auto& reply : malformed) {
-    fake_backend::scriptReply("m", reply);
-    const std::string readerMessage =
-        errorMessageOf<records::ReaderError>([&] { records::rpc::readRpcResponse(reply); });
-    ASSERT_NE(readerMessage, "no error") << reply;
-    EXPECT_EQ(rpcErrorOf([] { callPrivateRPC("m", ordered_json::array()); }), readerMessage) << reply;
+  const Bad malformed[] = {
+      {"", "unknown character at line 1, column 1"},
+      {"not json", "'{' expected at line 1, column 1"},
+      {"[]", "'{' expected at line 1, column 1"},
+      {R"({"jsonrpc":"2.0","id":3,"result":1,"extra":true})",
+       "unexpected field 'extra' in RpcResponse at line 1, column 36"},
+      {R"({"jsonrpc":"2.0","id":3,"error":{"code":1,"message":"x","data":2}})",
+       "unexpected field 'data' in RpcError:ObjectType at line 1, column 57"},
+      {R"({"jsonrpc":"2.0","id":null,"error":{"code":1,"message":"x"}})", "number expected at line 1, column 23"},
+      {R"({"jsonrpc":"2.0","id":1.5,"result":1})", "invalid integer value at line 1, column 23"},
+      {R"({"jsonrpc":2,"id":1,"result":1})", "string expected at line 1, column 12"},
+      // Not one envelope: never a success.
+      {"{}", "\"jsonrpc\" expected at line 1, column 3"},
+      {"{}}", "text after the value at line 1, column 3"},
+      {R"({"jsonrpc":"2.0","id":1,"result":1} x)", "text after the value at line 1, column 37"},
+  };
+  for (const auto& bad : malformed) {
+    fake_backend::scriptReply("m", bad.reply);
+    EXPECT_EQ(rpcErrorOf([] { callPrivateRPC("m", ordered_json::array()); }), bad.message) << bad.reply;
   }
 }
 

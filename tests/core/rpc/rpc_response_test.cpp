@@ -1,6 +1,7 @@
 // The backend reply envelope: strict reading, writing and the value builders.
 #include <gtest/gtest.h>
 
+#include "core/log/rpc_log_text.h"
 #include "core/rpc/rpc_response.h"
 #include "tests/records/reader_error_of.h"
 
@@ -34,9 +35,49 @@ TEST(RpcResponseTest, ReadsSuccessAndErrorReplies) {
   EXPECT_EQ(failed.error->message, "method not found");
   EXPECT_TRUE(failed.result.is_null());
 
-  const auto noMessage = readRpcResponse(R"({"error":{"code":5}})");
+  const auto noMessage = readRpcResponse(R"({"jsonrpc":"2.0","error":{"code":5}})");
   EXPECT_EQ(noMessage.error->message, "");
-  EXPECT_EQ(readRpcResponse(R"({"id":1,"id":2})").id, 2);
+  EXPECT_EQ(readRpcResponse(R"({"jsonrpc":"2.0","id":1,"id":2})").id, 2);
+}
+
+// "result": null is a result; no result member is none. The log text shows which.
+TEST(RpcResponseTest, NullResultAndNoResultDiffer) {
+  const auto withNull = readRpcResponse(R"({"jsonrpc":"2.0","id":3,"result":null})");
+  EXPECT_TRUE(withNull.hasResult);
+  EXPECT_TRUE(withNull.result.is_null());
+  EXPECT_EQ(logValueText(withNull), "\"(jsonrpc: 2.0, result: ..., id: 3, error: nil)\"");
+
+  const auto without = readRpcResponse(R"({"jsonrpc":"2.0","id":3,"error":null})");
+  EXPECT_FALSE(without.hasResult);
+  EXPECT_TRUE(without.result.is_null());
+  EXPECT_EQ(logValueText(without), "\"(jsonrpc: 2.0, result: nil, id: 3, error: nil)\"");
+
+  EXPECT_TRUE(readRpcResponse(R"({"result":[],"jsonrpc":"2.0"})").hasResult);
+  EXPECT_FALSE(readRpcResponse(R"({"jsonrpc":"2.0","id":4})").hasResult);
+}
+
+// Only one envelope, and nothing but blanks or comments after it, is a reply.
+TEST(RpcResponseTest, TextsThatAreNotOneEnvelopeFail) {
+  const char* const notEnvelopes[] = {
+      "{}",
+      "{}}",
+      "{} {}",
+      R"({"id":1,"result":true})",
+      R"({"error":null})",
+      R"({"jsonrpc":"","result":1})",
+      R"({"jsonrpc":"2.0","id":1,"result":1}})",
+      R"({"jsonrpc":"2.0","id":1,"result":1} trailing)",
+      R"({"jsonrpc":"2.0","id":1,"result":1}{"jsonrpc":"2.0","id":2,"error":{"code":1}})",
+  };
+  for (const char* text : notEnvelopes) {
+    try {
+      readRpcResponse(text);
+      ADD_FAILURE() << "read as a reply: " << text;
+    } catch (const ReaderError& error) {
+      EXPECT_EQ(error.kind(), ReaderError::Kind::Value) << text;
+    }
+  }
+  EXPECT_EQ(readRpcResponse("{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":1} \n\t// done\n/* end */ ").result, 1);
 }
 
 TEST(RpcResponseTest, MalformedRepliesFailWithTheirMessage) {

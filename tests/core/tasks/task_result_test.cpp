@@ -145,6 +145,31 @@ TEST(TaskResultTest, TakingWithABadIdOrTheWrongTypeGivesNothing) {
   EXPECT_FALSE(takeTaskResult<Other>(receiver.results[0]));
 }
 
+// Results whose slot never takes them: the receiver was deleted after the delivery
+// was posted, its slot does not exist, or its slot fails first.
+TEST(TaskResultTest, ResultsByReferenceThatNoSlotTakesAreReleasedOnArrival) {
+  auto* gone = new ResultReceiver;
+  ResultReceiver present;
+  const QObjectTaskArg toGone = argFor(gone);
+  delete gone;
+  struct Case {
+    const char* what;
+    QObjectTaskArg arg;
+  };
+  const Case cases[] = {{"receiver deleted", toGone},
+                        {"unknown slot", argFor(&present, "noSuchSlot")},
+                        {"failing slot", argFor(&present, "onResultThrows")}};
+  for (const Case& c : cases) {
+    auto object = std::make_shared<Groups>();
+    std::weak_ptr<Groups> watch = object;
+    const std::size_t before = parkedTaskResults();
+    deliverTaskResultByRef(c.arg, std::move(object));
+    EXPECT_FALSE(watch.expired()) << c.what;  // parked until it arrives
+    EXPECT_TRUE(runEventsUntil([&] { return watch.expired(); }, 2000)) << c.what;
+    EXPECT_EQ(parkedTaskResults(), before) << c.what;
+  }
+}
+
 TEST(TaskResultTest, UnannouncedResultsStayParkedUntilCleared) {
   auto parkedResult = std::make_shared<Groups>();
   std::weak_ptr<Groups> watch = parkedResult;

@@ -52,9 +52,42 @@ class ThreadPoolTest : public ::testing::Test {
 };
 
 TEST_F(ThreadPoolTest, AlwaysHasAWorkerThread) {
-  EXPECT_GE(ThreadPool::defaultWorkerThreads(), 1);
-  ThreadPool pool(0);
-  EXPECT_EQ(pool.workerThreads(), 1);
+  // The main thread counts as one processor; one processor, or an unknown count, still
+  // gets a worker.
+  const std::pair<int, int> processorsToWorkers[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {8, 7}, {64, 63}};
+  for (auto [processors, workers] : processorsToWorkers)
+    EXPECT_EQ(ThreadPool::workerThreadsFor(processors), workers) << processors;
+  EXPECT_EQ(ThreadPool::defaultWorkerThreads(),
+            ThreadPool::workerThreadsFor(static_cast<int>(std::thread::hardware_concurrency())));
+  for (int asked : {0, -3, 1}) {
+    ThreadPool pool(asked);
+    EXPECT_EQ(pool.workerThreads(), 1) << asked;
+  }
+}
+
+// As many tasks as workers run at the same time, each on a thread of its own.
+std::atomic<int> g_waiting{0};
+void meetTask(std::string_view text) {
+  const int expected = std::stoi(std::string(text));
+  ++g_waiting;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (g_waiting < expected && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  if (g_waiting >= expected) recordTask(text);
+}
+
+TEST_F(ThreadPoolTest, EveryWorkerRunsTasks) {
+  for (int workers : {1, 3}) {
+    g_waiting = 0;
+    g_runs = 0;
+    ThreadPool pool(workers);
+    ASSERT_EQ(pool.workerThreads(), workers);
+    for (int i = 0; i < workers; ++i) pool.queue(meetTask, std::to_string(workers));
+    ASSERT_TRUE(runEventsUntil([&] { return g_runs == workers; })) << workers;
+    std::lock_guard guard(g_lock);
+    std::vector<std::thread::id> threads(g_threads.end() - workers, g_threads.end());
+    std::sort(threads.begin(), threads.end());
+    EXPECT_EQ(std::unique(threads.begin(), threads.end()), threads.end());
+  }
 }
 
 TEST_F(ThreadPoolTest, SingleWorkerPoolRunsTasksOffTheMainThreadWhileTheLoopRuns) {

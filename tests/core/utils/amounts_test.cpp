@@ -28,6 +28,20 @@ TEST(UInt256, ArithmeticWrapsModulo2To256) {
   EXPECT_THROW(UInt256(1) / UInt256(0), std::domain_error);
 }
 
+TEST(UInt256, ExactReadingAndProductsRefuseMoreThan256Bits) {
+  EXPECT_EQ(parseUInt256Exact(kMax.toDecimal()), kMax);
+  EXPECT_EQ(parseUInt256Exact("000" + kMax.toDecimal()), kMax);
+  for (const char* text : {"115792089237316195423570985008687907853269984665640564039457584007913129639936",
+                           "1000000000000000000000000000000000000000000000000000000000000000000000000000000"})
+    EXPECT_EQ(errorMessageOf<ValueError>([&] { parseUInt256Exact(text); }), "value wider than 256 bits") << text;
+  EXPECT_EQ(multiplyExact(kMax, 1), kMax);
+  EXPECT_EQ(multiplyExact(0, kMax), UInt256(0));
+  EXPECT_EQ(multiplyExact(UInt256::pow10(38), UInt256::pow10(39)), UInt256::pow10(77));
+  EXPECT_EQ(errorMessageOf<ValueError>([] { multiplyExact(kMax, 2); }), "value wider than 256 bits");
+  EXPECT_EQ(errorMessageOf<ValueError>([] { multiplyExact(UInt256::pow10(39), UInt256::pow10(39)); }),
+            "value wider than 256 bits");
+}
+
 TEST(UInt256, TextForms) {
   EXPECT_EQ(kMax.toDecimal(), "115792089237316195423570985008687907853269984665640564039457584007913129639935");
   EXPECT_EQ(UInt256::pow10(19).toDecimal(), "10000000000000000000");
@@ -92,7 +106,9 @@ TEST(Amounts, WeiTextToDecimalString) {
       {"1e+21", 18, "1000.000000000000000000"},
       {"1500000000000000000", 18, "1.500000000000000000"},
       {"15e+2e+9", 2, "15.00"},
-      {"1e+300", 2, "0.00"},
+      {"1e+300", 2, "0"},     // wider than 256 bits: an error, not a wrapped product
+      {"0e+300", 2, "0.00"},
+      {"12e+76", 0, "0"},
       {"1.5e+21", 18, "0"},
       {"abc", 18, "0"},
       {"1e+-2", 2, "0"},

@@ -4,13 +4,17 @@
 
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/backend/veltrix_backend.h"
+#include "platform/card/simulated_card.h"
 
 namespace {
 
@@ -107,6 +111,61 @@ TEST(SimulatedCard, SignalsTheReaderStateAndCancelWakesAWaitingOperation) {
             R"({"jsonrpc":"2.0","id":9,"result":null,"error":{"code":-32000,"message":"operation cancelled"}})");
   EXPECT_TRUE(waitForSignal("status-changed", "cancelled"));
   EXPECT_TRUE(waitForSignal("channel-state-changed", "idle"));
+  QuilletSetSignalEventCallback(nullptr);
+}
+
+// A card that holds the published phrase "abandon … about": Login checks the PIN,
+// counts a wrong one, and exports the standard keys of that phrase.
+TEST(SimulatedCard, APresentCardLogsInWithItsPinAndExportsThePhrasesKeys) {
+  ASSERT_TRUE(kImmediate);
+  const auto path = std::filesystem::temp_directory_path() / ("veltrix-card-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << R"({"reader":true,"card":{"present":true,"instanceUID":"0123456789abcdef0123456789abcdef",
+    "initialized":true,"phrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+    "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":200,
+    "fail":{"Sign":"card removed"}})";
+  {
+    std::lock_guard lock(g_mutex);
+    g_signals.clear();
+  }
+  QuilletSetSignalEventCallback(&onCardSignal);
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromFile(path.string()));
+  std::filesystem::remove(path);
+  ASSERT_TRUE(waitForSignal("status-changed", "ready"));
+
+  const auto login = [](const std::string& pin) {
+    return json::parse(call(R"({"id":3,"method":"quillet.Login","params":[{"keyUid":"","pin":")" + pin +
+                            R"(","xPubPath":"m/44'/60'/0'","extendedResponse":false}]})"));
+  };
+  const json wrong = login("000000");
+  EXPECT_EQ(wrong["error"], json::parse(R"({"code":-32000,"message":"wrong pin"})"));
+  EXPECT_EQ(wrong["result"], nullptr);
+  {
+    // The card reports the count from its own thread, possibly after the reply.
+    std::unique_lock lock(g_mutex);
+    EXPECT_TRUE(g_arrived.wait_for(lock, std::chrono::seconds(10), [] {
+      return !g_signals.empty() && g_signals.back()["event"]["quilletStatus"]["remainingAttemptsPIN"] == 2;
+    })) << g_signals.back().dump();
+    EXPECT_EQ(g_signals.back()["event"]["quilletInfo"]["instanceUID"], "0123456789abcdef0123456789abcdef");
+  }
+
+  const json right = login("123456");
+  ASSERT_EQ(right["error"], nullptr) << right.dump();
+  const json& keys = right["result"]["keys"];
+  EXPECT_EQ(keys["walletKey"]["address"], "0x9858effd232b4033e47d90003d41ec34ecaeda94");
+  EXPECT_EQ(keys["walletKey"]["privateKey"], "");  // the wallet key never leaves the card
+  EXPECT_EQ(keys["whisperPrivateKey"]["privateKey"].get<std::string>().size(), 66u);
+  EXPECT_EQ(keys["encryptionPrivateKey"]["publicKey"].get<std::string>().substr(0, 4), "0x04");
+  EXPECT_EQ(keys["extendedPublicKey"]["xpub"].get<std::string>().substr(0, 4), "xpub");
+  EXPECT_EQ(keys["masterKeyAddress"], keys["masterKey"]["address"]);
+  EXPECT_TRUE(waitForSignal("status-changed", "authorized"));
+
+  EXPECT_EQ(call(R"({"id":4,"method":"quillet.Sign","params":[{}]})"),
+            R"({"jsonrpc":"2.0","id":4,"result":null,"error":{"code":-32000,"message":"card removed"}})");
+  EXPECT_EQ(json::parse(call(R"({"id":5,"method":"quillet.GetQuilletMetadata","params":[{}]})"))["result"]["name"],
+            "Card");
+
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  EXPECT_TRUE(waitForSignal("status-changed", "waiting-for-card"));
   QuilletSetSignalEventCallback(nullptr);
 }
 

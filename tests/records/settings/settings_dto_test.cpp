@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "records/settings/settings_dto.h"
 
 namespace {
@@ -65,6 +67,24 @@ TEST(SettingsDto, MembersOfTheWrongKindKeepTheirDefaults) {
   EXPECT_EQ(dto.lastTokensUpdate, 1714557600);
 }
 
+// An unsigned JSON integer beyond the 64-bit signed range is no 64-bit value: the
+// field keeps its default instead of turning negative.
+TEST(SettingsDto, IntegersBeyondTheSignedRangeKeepTheDefault) {
+  const struct {
+    const char* value;
+    std::int64_t read;
+  } cases[] = {{"9223372036854775807", 9223372036854775807}, {"9223372036854775808", 0},
+               {"18446744073709551615", 0}, {"-9223372036854775808", INT64_MIN}};
+  for (const auto& c : cases) {
+    const std::string text = std::string(R"({"latest-derived-path":)") + c.value + R"(,"appearance":)" + c.value +
+                             R"(,"current-user-status":{"clock":)" + c.value + "}}";
+    const SettingsDto dto = toSettingsDto(std::string_view(text));
+    EXPECT_EQ(dto.latestDerivedPath, c.read) << c.value;
+    EXPECT_EQ(dto.appearance, c.read) << c.value;
+    EXPECT_EQ(dto.currentUserStatus.clock, c.read) << c.value;
+  }
+}
+
 TEST(SettingsDto, ChangeEntriesCarryTheirValueOfAnyKind) {
   const auto entry = records::settings::toSettingsFieldDto(ordered_json::parse(R"({"name":"currency","value":"eur"})"));
   EXPECT_EQ(entry.name, "currency");
@@ -88,6 +108,31 @@ TEST(SettingsDto, MoveAssignmentCarriesTheCachedValues) {
   EXPECT_EQ(target.notifSettingGroupChats, "TurnOff");
   EXPECT_EQ(target.volume, 30);
   EXPECT_EQ(target.bio, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Outside text that is not well-formed UTF-8 loses only the bad characters: the rest
+// of the record loads, and raw values come out as text that holds U+FFFD instead.
+TEST(SettingsDto, IllFormedTextLoadsWithReplacementCharacters) {
+  const std::string r = "\xEF\xBF\xBD";
+  const SettingsDto dto = toSettingsDto(std::string_view(
+      "{\"public-key\":\"0x04\\udc00\",\"name\":\"A\xff" "B\",\"display-name\":\"\\ud800\\u0041\","
+      "\"node-config\":{\"k\":\"\\udfff\",\"\xC3\":1},\"key-uid\":\"0xabc\"}"));
+  EXPECT_EQ(dto.publicKey, "0x04" + r);
+  EXPECT_EQ(dto.name, "A" + r + "B");
+  EXPECT_EQ(dto.displayName, r + "A");
+  EXPECT_EQ(dto.keyUid, "0xabc");
+  EXPECT_EQ(dto.nodeConfig, "{\"k\":\"" + r + "\",\"" + r + "\":1}");
+
+  // A tree from elsewhere may hold ill-formed bytes; its raw values are still text.
+  ordered_json node = {{"name", "Bob"}, {"gifs/recent-gifs", {{"title", "x\xff"}}}};
+  const SettingsDto fromTree = toSettingsDto(node);
+  EXPECT_EQ(fromTree.name, "Bob");
+  EXPECT_EQ(fromTree.recentGifs, "{\"title\":\"x" + r + "\"}");
+  EXPECT_EQ(records::settings::toSettingsFieldDto({{"name", "n"}, {"value", "\xC3"}}).value, "\"" + r + "\"");
 }
 
 }  // namespace

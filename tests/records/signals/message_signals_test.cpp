@@ -182,3 +182,27 @@ TEST(MessageStatusSignals, StorageStatistics) {
   EXPECT_EQ(decodeError(T::StorageStatsProgress), "key not found: event");
   EXPECT_EQ(decodeError(T::StorageStatsResult), "key not found: event");
 }
+
+// Outside text with a lone surrogate escape or a byte that is not UTF-8 keeps the
+// signal: the setting's value text holds a replacement character instead.
+TEST_F(MessageSignalTest, ValuesThatAreNotUtf8KeepTheSignal) {
+  for (const char* value : {R"("\udc00")", R"("\ud800\u0041")", "\"a\xff\""}) {
+    SCOPED_TRACE(value);
+    auto s = decodeAs<MessageSignal>(
+        T::MessagesNew, std::string(R"({"messages":[{"id":"m1"}],"settings":[{"name":"n","value":)") + value + "}]}");
+    ASSERT_EQ(s->messages.size(), 1u);
+    ASSERT_EQ(s->settings.size(), 1u);
+    ASSERT_TRUE(s->settings[0].value);
+    EXPECT_NE(s->settings[0].value->find("\xEF\xBF\xBD"), std::string::npos) << *s->settings[0].value;
+  }
+}
+
+// Each message's line is a debug line: at the default level a signal of many
+// messages writes none.
+TEST_F(MessageSignalTest, MessageLinesAreDebugLines) {
+  const vlog::Level previous = vlog::exchangeConsoleLevel(vlog::Level::Info);
+  auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({"messages":[{"id":"m1"},{"id":"m2"}]})");
+  vlog::exchangeConsoleLevel(previous);
+  EXPECT_EQ(s->messages.size(), 2u);
+  EXPECT_THAT(receivedLines(), IsEmpty()) << console();
+}

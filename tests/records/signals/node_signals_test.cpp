@@ -155,6 +155,11 @@ TEST_F(NodeSignalsTest, BackupRecords) {
       decode<BackedUpSettingsSignal>(R"({"type":"backedup.settings","event":{"backedUpSettings":{"value":null}}})");
   ASSERT_TRUE(nullValue && nullValue->backedUpSettings.value);
   EXPECT_EQ(*nullValue->backedUpSettings.value, "null");
+  // A value that is not UTF-8 keeps the signal, with a replacement character.
+  auto notUtf8 = decode<BackedUpSettingsSignal>(
+      R"({"type":"backedup.settings","event":{"backedUpSettings":{"name":"n","value":["\udc00","a)" "\xff" R"("]}}})");
+  ASSERT_TRUE(notUtf8 && notUtf8->backedUpSettings.value);
+  EXPECT_NE(notUtf8->backedUpSettings.value->find("\xEF\xBF\xBD"), std::string::npos);
   auto noValue = decode<BackedUpSettingsSignal>(R"({"type":"backedup.settings","event":{}})");
   ASSERT_TRUE(noValue);
   EXPECT_FALSE(noValue->backedUpSettings.value);

@@ -7,6 +7,7 @@
 #include "records/signals/discord_signals.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/network_signals.h"
+#include "records/signals/signal_intake.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "tests/services/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
@@ -79,4 +80,45 @@ TEST_F(SignalRecordIntakeTest, OneTypeOfEachGroupArrivesAsItsRecord) {
   auto envelope = std::dynamic_pointer_cast<const EnvelopeSentSignal>(received[4]);
   ASSERT_TRUE(envelope);
   EXPECT_EQ(envelope->ids, std::vector<std::string>{"e"});
+}
+
+// What the intake makes of a text, without the event bus: one reading decides, and
+// only a failure reads the text again to tell text that is not JSON (with where it
+// stops being JSON) from an event that cannot be decoded.
+TEST(SignalIntakeOutcomes, EachTextEndsInOneOutcome) {
+  using O = SignalIntake::Outcome;
+  struct Case {
+    std::string text;
+    O outcome;
+    std::string typeText;
+    std::string error;  // a part of the error text
+    int line = 0;
+    int column = 0;
+  };
+  const Case cases[] = {
+      {R"({"type":"node.ready","event":{}})", O::Decoded, "node.ready", ""},
+      {R"({"type":"foo.bar","event":{ broken)", O::Skipped, "foo.bar", ""},
+      {R"({"event":{"x":[1,2]},"type":"foo.bar"})", O::Skipped, "foo.bar", ""},
+      {R"({"type":"node.ready","event":{"x":[1,}})", O::Invalid, "node.ready", "unknown character", 1, 38},
+      {"{\"type\":\"node.ready\",\n\"event\":{}}\n}", O::Invalid, "node.ready", "text after the value", 3, 1},
+      {R"({"event":[}, "type":"node.ready"})", O::Invalid, "", "unknown character", 1, 11},
+      // The event fails first; the text after it is broken, which is what counts.
+      {R"({"type":"wallet","event":{"type":"t"},"x":nul})", O::Invalid, "wallet", "", 1, 43},
+      {R"({"type":"wallet","event":{"type":"t"}})", O::Undecodable, "wallet", "key not found: accounts"},
+      {R"({"type":7,"event":{}})", O::Undecodable, "", "Unknown signal received: "},
+      {"[]", O::Undecodable, "", "Unknown signal received: "},
+      {"", O::Invalid, "", "unknown character", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const SignalIntake intake = decodeSignalText(defaultSignalTable(), c.text);
+    EXPECT_EQ(intake.outcome, c.outcome);
+    EXPECT_EQ(intake.typeText, c.typeText);
+    EXPECT_EQ(intake.record != nullptr, c.outcome == O::Decoded);
+    EXPECT_NE(intake.error.find(c.error), std::string::npos) << intake.error;
+    if (c.outcome == O::Invalid) {
+      EXPECT_EQ(intake.line, c.line);
+      EXPECT_EQ(intake.column, c.column);
+    }
+  }
 }

@@ -81,13 +81,6 @@ TEST_F(WalletSignalTest, RouterAndRouteSignals) {
   EXPECT_EQ(routes->errorCode, "");
   EXPECT_EQ(routes->updatedPrices, (std::map<std::string, double>{{"ETH", 2000.0}, {"DAI", 1.5}, {"X", 0.0}}));
 
-  clearConsole();
-  auto partial = decode<WalletSignal>(
-      R"({"type":"wallet.suggested.routes","event":{"Uuid":"u2","Route":[],"UpdatedPrices":[1]}})");
-  ASSERT_TRUE(partial);
-  EXPECT_EQ(partial->uuid, "u2");
-  EXPECT_EQ(partial->routeJson, "[]");
-  EXPECT_NE(console().find("Error parsing best route: "), std::string::npos);
 
   for (const char* type : {"wallet", "wallet.token-lists.updated", "wallet.router.transactions-sent"}) {
     auto null = decode<WalletSignal>(std::string(R"({"type":")") + type + R"(","event":null})");
@@ -95,6 +88,78 @@ TEST_F(WalletSignalTest, RouterAndRouteSignals) {
     EXPECT_EQ(lastName(), std::string("signal:") + type);
     EXPECT_TRUE(null->eventType.empty());
   }
+}
+
+// A route reply that fails to read halfway reaches subscribers as its uuid and the
+// error, never as part of a route: route, prices and the backend's error fields are
+// cleared, wherever in the event the failure lies and wherever the uuid stands.
+TEST_F(WalletSignalTest, ARouteThatFailsHalfwayIsClearedAndCarriesTheError) {
+  struct Case {
+    const char* event;
+    const char* uuid;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"Uuid":"u2","Route":[{"ProcessorName":"p"}],"UpdatedPrices":[1]})", "u2", "the updated prices are not an object"},
+      {R"({"Route":[{"ProcessorName":"p"},5],"Uuid":"u3","UpdatedPrices":{"ETH":1}})", "u3", "router record is not an object"},
+      {R"({"Uuid":"u4","ErrorResponse":{"details":"d","code":"c"},"Route":{"a":1}})", "u4", "the route is not a list"},
+      {R"({"Uuid":"u5","Route":[{"a":1,"a":2}]})", "u5", "Unexpected duplicated field name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    clearConsole();
+    auto failed = decode<WalletSignal>(std::string(R"({"type":"wallet.suggested.routes","event":)") + c.event + "}");
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(lastName(), "signal:wallet.suggested.routes");
+    EXPECT_EQ(failed->uuid, c.uuid);
+    EXPECT_EQ(failed->routeJson, "");
+    EXPECT_TRUE(failed->bestRoute.empty());
+    EXPECT_TRUE(failed->updatedPrices.empty());
+    EXPECT_NE(failed->errorDetails.find(c.error), std::string::npos) << failed->errorDetails;
+    EXPECT_EQ(failed->errorCode, "");
+    EXPECT_NE(console().find("Error parsing best route: "), std::string::npos);
+  }
+  // Text that is not JSON is not a route error: the signal is dropped.
+  EXPECT_FALSE(decode<WalletSignal>(R"({"type":"wallet.suggested.routes","event":{"Uuid":"u","Route":[{"a":)"));
+}
+
+// Nesting beyond the reader's depth limit ends in a dropped signal, on every road of
+// the wallet decoder, and wide objects are read whole.
+TEST_F(WalletSignalTest, DeepSignalsAreDroppedAndWideOnesRead) {
+  const int depth = 16000;
+  const std::string deep = std::string(depth, '[') + std::string(depth, ']');
+  for (const char* type : {"wallet", "wallet.router.sending-transactions-started", "wallet.suggested.routes",
+                           "wallet.router.transactions-sent"}) {
+    SCOPED_TRACE(type);
+    EXPECT_FALSE(decode<WalletSignal>(std::string(R"({"type":")") + type + R"(","event":)" + deep + "}"));
+    EXPECT_FALSE(decode<WalletSignal>(std::string(R"({"type":")") + type +
+                                      R"(","event":{"type":"t","accounts":[],"sendDetails":{"x":)" + deep +
+                                      R"(},"Route":)" + deep + "}}"));
+  }
+  const std::string status = R"({\"hash\":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  auto deepStatus = decode<WalletSignal>(
+      R"({"type":"wallet","event":{"type":"pending-transaction-status-changed","accounts":[],"message":")" + status +
+      R"("}})");
+  ASSERT_TRUE(deepStatus);
+  EXPECT_FALSE(deepStatus->transactionStatus);
+
+  const int width = 100000;
+  std::string prices;
+  std::string members;
+  for (int i = 0; i < width; ++i) {
+    const std::string n = std::to_string(i);
+    prices += (i ? ",\"" : "\"") + std::string("T") + n + "\":" + n;
+    members += ",\"m" + n + "\":" + n;
+  }
+  auto wide = decode<WalletSignal>(R"({"type":"wallet.suggested.routes","event":{"Uuid":"w","UpdatedPrices":{)" +
+                                   prices + "}}}");
+  ASSERT_TRUE(wide);
+  ASSERT_EQ(wide->updatedPrices.size(), static_cast<std::size_t>(width));
+  EXPECT_EQ(wide->updatedPrices.at("T99999"), 99999.0);
+  auto general = decode<WalletSignal>(R"({"type":"wallet","event":{"type":"t","accounts":[],"chainId":7)" +
+                                      members + "}}");
+  ASSERT_TRUE(general);
+  EXPECT_EQ(general->chainId, 7);
 }
 
 }  // namespace

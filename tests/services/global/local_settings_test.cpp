@@ -8,6 +8,17 @@
 #include "tests/services/signal_count.h"
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/log/log_outputs.h"
+
 #include "qml_bridge/guard_check.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"
@@ -92,12 +103,64 @@ TEST_F(LocalSettingsTest, ProfileNamesNeverEscapeTheFolder) {
       {"back\\slash 50%", "back%5Cslash 50%25"},
       {"", "%00"},
       {QString::fromUtf8("Zoë"), QString::fromUtf8("Zoë")},
+      // The application settings' file and the settings' lock files are not profiles' names.
+      {"global", "%67lobal"},
+      {"Global", "%47lobal"},
+      {"global.lock", "global%2Elock"},
+      {"Ann.lock", "Ann%2Elock"},
+      {"Ann.LOCK", "Ann%2ELOCK"},
+      {".lock", "%2Elock"},
+      {"global2", "global2"},
+      {"a.locks", "a.locks"},
+      {"%67lobal", "%2567lobal"},
   };
   for (const auto& c : cases) EXPECT_EQ(global::safeSettingsFileName(c.name), c.file) << c.name.toStdString();
-  const QString longName = QString(300, QChar(0x00e9));  // two bytes each
-  EXPECT_EQ(global::safeSettingsFileName(longName).toUtf8().size(), 200);
-  EXPECT_EQ(global::safeSettingsFileName(QString(199, 'a') + "/").size(), 199);  // an escape is never cut
+}
 
+TEST_F(LocalSettingsTest, LongProfileNamesAreCutWithAHashOfTheWholeName) {
+  const QString twoByteName = QString(300, QChar(0x00e9));
+  const QString sameStart = twoByteName + "x";
+  const QString cut = global::safeSettingsFileName(twoByteName);
+  EXPECT_EQ(cut.toUtf8().size(), 200);  // 83 characters of two bytes, the marker, 32 hex digits
+  EXPECT_TRUE(cut.startsWith(QString(83, QChar(0x00e9)) + "%~")) << cut.toStdString();
+  EXPECT_NE(global::safeSettingsFileName(sameStart), cut);
+  EXPECT_EQ(global::safeSettingsFileName(twoByteName), cut);  // stable: the same profile finds its file again
+
+  // Exactly 200 bytes is not cut; one escape more is, and the escape is never split.
+  EXPECT_EQ(global::safeSettingsFileName(QString(200, 'a')), QString(200, 'a'));
+  const QString overByAnEscape = global::safeSettingsFileName(QString(199, 'a') + "/");
+  EXPECT_EQ(overByAnEscape.size(), 200);
+  EXPECT_TRUE(overByAnEscape.startsWith(QString(166, 'a') + "%~")) << overByAnEscape.toStdString();
+  const QString escapeAtTheCut = global::safeSettingsFileName(QString(165, 'a') + "/" + QString(100, 'b'));
+  EXPECT_TRUE(escapeAtTheCut.startsWith(QString(165, 'a') + "%~")) << escapeAtTheCut.toStdString();
+  EXPECT_EQ(escapeAtTheCut.size(), 199);
+
+  // Two profiles whose names share their first 200 bytes keep their own values.
+  LocalAccountSettings settings(qtFolder(), false);
+  settings.setFileName(QString(250, 'n') + "1", "0x01");
+  settings.setStoreToKeychainValue("first");
+  settings.setFileName(QString(250, 'n') + "2", "0x02");
+  EXPECT_EQ(settings.getStoreToKeychainValue(), "");
+  settings.setFileName(QString(250, 'n') + "1", "0x01");
+  EXPECT_EQ(settings.getStoreToKeychainValue(), "first");
+}
+
+TEST_F(LocalSettingsTest, AProfileNamedLikeTheApplicationSettingsKeepsItsOwnFile) {
+  LocalAppSettings app(qtFolder() + "/global", false, "");
+  app.setLanguage("de");
+  for (const char* name : {"global", "global.lock"}) {
+    LocalAccountSettings settings(qtFolder(), false);
+    settings.setFileName(name, "0x01");
+    settings.setStoreToKeychainValue("store");
+    EXPECT_NE(QFileInfo(settings.fileName()).fileName(), name);
+    EXPECT_FALSE(stored("global", "storeToKeychain").isValid()) << name;
+  }
+  EXPECT_EQ(stored("global", "global/language").toString(), "de");
+  app.setLanguage("fr");  // the lock file is still the store's own
+  EXPECT_EQ(stored("global", "global/language").toString(), "fr");
+}
+
+TEST_F(LocalSettingsTest, ProfileNamesKeepTheirFilesInTheFolder) {
   LocalAccountSettings settings(qtFolder(), false);
   settings.setFileName("../outside", "0x01");
   settings.setStoreToKeychainValue("store");
@@ -127,6 +190,74 @@ TEST_F(LocalSettingsTest, RenamingFollowsTheSameProfileOnly) {
   // The same name again reopens the same file.
   settings.setFileName("Anna", "0x02");
   EXPECT_EQ(settings.getStoreToKeychainValue(), "store");
+}
+
+// What cannot serve as the application settings' file (a FIFO would block the start
+// for good, a folder or a damaged file would be written over) is left alone: defaults
+// hold, nothing is written, and the log says why.
+TEST_F(LocalSettingsTest, AnUnusableGlobalFileFallsBackToDefaultsWithAWarning) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"fifo", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+       "settings file unusable"},
+      {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, "settings file unusable"},
+      {"damaged", [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("[global\nlanguage=de\n");
+       },
+       "settings file unreadable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir temp;
+    const QString path = temp.path() + "/qt/global";
+    ASSERT_TRUE(QDir().mkpath(temp.path() + "/qt"));
+    c.make(path);
+    const QByteArray before = QFileInfo(path).isFile() ? [&] {
+      QFile file(path);
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }() : QByteArray();
+
+    const std::string logPath = (temp.path() + "/run.log").toStdString();
+    ASSERT_TRUE(vlog::openLogFile(logPath));
+    const vlog::Level fileLevel = vlog::exchangeFileLevel(vlog::Level::Warn);
+    // Should opening block on the FIFO, a writer that opens and closes it ends the wait.
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+      for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!done && QFileInfo(path).exists() && !QFileInfo(path).isFile() && !QFileInfo(path).isDir()) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        if (fd >= 0) ::close(fd);
+      }
+    });
+    {
+      LocalAppSettings settings(path, false, "");
+      done = true;
+      EXPECT_EQ(settings.getVisibility(), 2);
+      EXPECT_EQ(settings.getLanguage(), "");
+      EXPECT_EQ(settings.getSeenNetworkChains(), "[]");
+      settings.setLanguage("fr");
+      EXPECT_EQ(settings.getLanguage(), "");
+    }
+    watchdog.join();
+    vlog::exchangeFileLevel(fileLevel);
+    vlog::closeLogFile();
+    if (!before.isEmpty()) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_EQ(file.readAll(), before);  // left as it was
+    }
+    QFile log(QString::fromStdString(logPath));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray lines = log.readAll();
+    EXPECT_TRUE(lines.contains(c.warning)) << lines.toStdString();
+    EXPECT_TRUE(lines.contains("WRN")) << lines.toStdString();
+  }
 }
 
 TEST_F(LocalSettingsTest, SensitiveSettingsDefaultsKeysAndSections) {

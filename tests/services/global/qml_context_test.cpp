@@ -28,6 +28,14 @@ namespace {
 
 QVariant object(QObject* o) { return QVariant::fromValue(o); }
 
+// Outlives the engine: takes what interface code reports while it is torn down.
+class Probe : public QObject {
+  Q_OBJECT
+ public:
+  QVariantList values;
+  Q_INVOKABLE void record(const QVariant& value) { values << value; }
+};
+
 TEST(QmlContext, RootContextObjectsAnswerByName) {
   QTemporaryDir temp;
   std::ostringstream out;
@@ -96,4 +104,30 @@ TEST(QmlContext, RootContextObjectsAnswerByName) {
   fake_backend::reset();
 }
 
+// The engine goes before the objects it shows: interface code that runs while its
+// objects are destroyed still reaches the local application settings.
+TEST(QmlContext, TheEngineIsReleasedBeforeTheObjectsItShows) {
+  QTemporaryDir temp;
+  std::ostringstream out;
+  startup::initProcessState({"-d=" + temp.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
+                            {"veltrix", out});
+  Probe probe;
+  QQmlApplicationEngine& engine = global::getEngine();
+  global::setContextProperty("probe", object(&probe));
+  global::setContextProperty("localAppSettings", object(global::getLocalAppSettings()));
+  global::getLocalAppSettings()->setVisibility(4);
+  engine.loadData(R"(
+    import QtQuick
+    QtObject {
+      Component.onDestruction: probe.record(localAppSettings ? localAppSettings.visibility : -1)
+    })",
+                  QUrl("qrc:/quit_order_test.qml"));
+  ASSERT_EQ(engine.rootObjects().size(), 1);
+  global::releaseGlobalObjects();
+  ASSERT_EQ(probe.values.size(), 1);
+  EXPECT_EQ(probe.values[0].toLongLong(), 4);
+}
+
 }  // namespace
+
+#include "qml_context_test.moc"

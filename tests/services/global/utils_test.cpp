@@ -3,7 +3,9 @@
 // local server, and the object's reach from QML.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QHostAddress>
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -11,9 +13,13 @@
 #include <QQmlEngine>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -124,6 +130,25 @@ TEST_F(UtilsTest, WeiToEther) {
   };
   for (const auto& c : cases) EXPECT_EQ(utils.wei2Eth(c.wei, c.decimals), c.eth) << c.wei;
   EXPECT_EQ(escapedError([&] { utils.wei2Eth("0xzq", 18); }), "[z] is not a hexadecimal character");
+}
+
+// 2^256 - 1 is the largest amount; one more is an error, never a wrapped small value.
+TEST_F(UtilsTest, AmountsWiderThan256BitsAreErrors) {
+  const QString max = "115792089237316195423570985008687907853269984665640564039457584007913129639935";
+  const QString maxPlusOne = "115792089237316195423570985008687907853269984665640564039457584007913129639936";
+  EXPECT_EQ(utils.wei2Eth(max, 0), max);
+  EXPECT_EQ(utils.hexToDec("0x00" + QString(64, 'f')), max);  // leading zeros are no width
+  EXPECT_EQ(escapedError([&] { EXPECT_EQ(utils.hexToDec("0x1" + QString(64, '0')), ""); }),
+            "value wider than 256 bits");
+  EXPECT_EQ(escapedError([&] { EXPECT_EQ(utils.wei2Eth("0x1" + QString(64, '0'), 18), ""); }),
+            "value wider than 256 bits");
+  // The decimal forms answer "0", as for any wei text that does not read.
+  for (const QString& wei : {maxPlusOne, QString("1e+78"), QString("2e+77"), QString("1") + QString(78, '0')})
+    EXPECT_EQ(utils.wei2Eth(wei, 0), "0") << wei.toStdString();
+  EXPECT_EQ(utils.wei2Eth("1e+77", 0), "1" + QString(77, '0'));
+  EXPECT_EQ(utils.wei2Eth("0e+500", 2), "0.00");
+  // More decimals than any power of ten within 256 bits.
+  EXPECT_EQ(utils.wei2Eth("12", 80), "0." + QString(78, '0') + "12");
 }
 
 TEST_F(UtilsTest, HexToDecimal) {
@@ -331,21 +356,42 @@ TEST_F(UtilsTest, QrCodeIsAnSvgDataUrl) {
 // --- the URL check ------------------------------------------------------------------
 
 // An HTTP server on 127.0.0.1 that answers each path with a fixed reply text; a path
-// without a reply is never answered.
-class LocalHttpServer {
+// without a reply is never answered. It runs on a thread of its own, so it answers
+// while the main thread waits for the check.
+class LocalHttpServer : public QThread {
  public:
   LocalHttpServer() {
-    EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost, 0));
-    QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-      while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    start();
+    m_port = m_ready.get_future().get();
+    EXPECT_NE(m_port, 0);
+  }
+  ~LocalHttpServer() override {
+    quit();
+    wait();
+  }
+  QString url(const QString& path) const { return QString("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
+  void route(const QByteArray& path, const QByteArray& reply) {
+    std::lock_guard guard(m_lock);
+    m_routes[path] = reply;
+  }
+  std::vector<QByteArray> requestLines() const {
+    std::lock_guard guard(m_lock);
+    return m_requestLines;
+  }
+
+ protected:
+  void run() override {
+    QTcpServer server;
+    const bool listening = server.listen(QHostAddress::LocalHost, 0);
+    QObject::connect(&server, &QTcpServer::newConnection, [this, &server] {
+      while (QTcpSocket* socket = server.nextPendingConnection()) {
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
       }
     });
+    m_ready.set_value(listening ? server.serverPort() : 0);
+    exec();
   }
-  QString url(const QString& path) const { return QString("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path); }
-  void route(const QByteArray& path, const QByteArray& reply) { m_routes[path] = reply; }
-  const std::vector<QByteArray>& requestLines() const { return m_requestLines; }
 
  private:
   void answer(QTcpSocket& socket) {
@@ -353,18 +399,25 @@ class LocalHttpServer {
     buffer += socket.readAll();
     if (!buffer.contains("\r\n\r\n")) return;
     const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
-    m_requestLines.push_back(requestLine);
     const QByteArray path = requestLine.split(' ').value(1);
     buffer.clear();
-    const auto reply = m_routes.find(path);
-    if (reply == m_routes.end()) return;
-    socket.write(reply->second);
+    QByteArray reply;
+    {
+      std::lock_guard guard(m_lock);
+      m_requestLines.push_back(requestLine);
+      const auto found = m_routes.find(path);
+      if (found == m_routes.end()) return;
+      reply = found->second;
+    }
+    socket.write(reply);
     socket.disconnectFromHost();
   }
 
-  QTcpServer m_server;
+  std::promise<quint16> m_ready;
+  quint16 m_port = 0;
+  mutable std::mutex m_lock;
   std::map<QByteArray, QByteArray> m_routes;
-  std::map<QTcpSocket*, QByteArray> m_buffers;
+  std::map<QTcpSocket*, QByteArray> m_buffers;  // the server thread's own
   std::vector<QByteArray> m_requestLines;
 };
 
@@ -399,6 +452,24 @@ TEST_F(UtilsTest, IsValidUrlJudgesTheStatusCodeOfTheLastReply) {
   };
   for (const auto& c : cases) EXPECT_EQ(utils.isValidURL(server.url(c.path)), c.valid) << c.path;
   EXPECT_TRUE(server.requestLines().front().startsWith("HEAD /ok HTTP/1.1")) << server.requestLines().front().data();
+}
+
+// The check is a synchronous call from QML: while it waits, nothing else of the main
+// thread runs (no timer, no queued task result), and all of it runs afterwards.
+TEST_F(UtilsTest, IsValidUrlRunsNothingElseOfTheMainThreadWhileItWaits) {
+  LocalHttpServer server;
+  server.route("/ok", reply("HTTP/1.1 200 OK"));
+  bool timerRan = false;
+  bool queuedRan = false;
+  QTimer::singleShot(0, [&] { timerRan = true; });
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { queuedRan = true; }, Qt::QueuedConnection);
+  EXPECT_TRUE(utils.isValidURL(server.url("/ok")));
+  EXPECT_FALSE(timerRan);
+  EXPECT_FALSE(queuedRan);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(queuedRan);
+  for (int i = 0; i < 100 && !timerRan; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_TRUE(timerRan);
 }
 
 TEST_F(UtilsTest, IsValidUrlRefusesOtherSchemesAndGivesUp) {

@@ -3,6 +3,8 @@
 #include "core/signals/signal_receivers.h"
 #include "services/signals/signals_manager.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/guard_check.h"
 #include "tests/services/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
 
@@ -91,10 +93,39 @@ TEST_F(SignalsManagerTest, InvalidOrUndecodableTextsEmitNothing) {
   SignalsManager manager(events);
   listenAll();
   for (const char* text : {"{}", "[]", R"({"type":"discovery.started","event":{)", R"({"type":7})",
-                           R"({"type":"discovery.started"} trailing)", ""})
+                           R"({"type":"discovery.started"} trailing)", "",
+                           // Whatever decoder the type has, the text ends with its one value.
+                           R"({"type":"messages.new","event":{}}})", R"({"type":"node.ready","event":{}} {})",
+                           "{\"type\":\"wallet\",\"event\":null}\n}", R"({"type":"wallet.token-lists.updated","event":null},)",
+                           R"({"type":"mailserver.request.expired","event":{}} 1)",
+                           "{\"type\":\"community.found\",\"event\":{}}\r\n\r\n x"})
     manager.receiveSignal(text);
   EXPECT_TRUE(emitted.empty());
   EXPECT_EQ(manager.skippedSignals(), 0u);
+}
+
+TEST_F(SignalsManagerTest, BlanksAndCommentsMayFollowTheSignal) {
+  SignalsManager manager(events);
+  listenAll();
+  for (const char* text : {"{\"type\":\"node.ready\",\"event\":{}}\n  ", "{\"type\":\"messages.new\",\"event\":{}} // done\n",
+                           "{\"type\":\"discovery.started\"}\r\n/* a\nb */\r\n", "\n{\"type\":\"wallet\",\n\"event\":null}\n"})
+    manager.receiveSignal(text);
+  EXPECT_EQ(emitted.size(), 4u);
+}
+
+// The envelope's first "type" names the signal, for the early skip and the decoder
+// alike; a later "type" member is read past.
+TEST_F(SignalsManagerTest, TheFirstTypeOfTheEnvelopeCounts) {
+  SignalsManager manager(events);
+  listenAll();
+  manager.receiveSignal(R"({"type":"discovery.started","type":"foo.bar","event":{}})");
+  manager.receiveSignal(R"({"type":"node.ready","event":{},"type":"envelope.sent"})");
+  manager.receiveSignal(R"({"type":"foo.bar","type":"discovery.started","event":{}})");
+  manager.receiveSignal(R"({"type":7,"type":"discovery.started","event":{}})");
+  ASSERT_EQ(emitted.size(), 2u);
+  EXPECT_EQ(emitted[0].name, "signal:discovery.started");
+  EXPECT_EQ(emitted[1].name, "signal:node.ready");
+  EXPECT_EQ(manager.skippedSignals(), 1u);
 }
 
 std::shared_ptr<Signal> failingDecoder(SignalType, std::string_view) { throw ValueError("key not found: event"); }
@@ -130,6 +161,19 @@ TEST_F(SignalsManagerTest, HandlerFailuresReachHandleSignalButNotTheSlotsCaller)
   const char* text = R"({"type":"discovery.started","event":{}})";
   EXPECT_THROW(manager.handleSignal(text), std::runtime_error);
   EXPECT_NO_THROW(manager.receiveSignal(text));
+}
+
+// The slot is an entry from Qt: it runs under the boundary guard, which reports a
+// handler's programming error and lets nothing through.
+TEST_F(SignalsManagerTest, TheSlotRunsUnderTheBoundaryGuard) {
+  SignalsManager manager(events);
+  EXPECT_EQ(bridge::unguardedEntries(manager), QStringList());
+  events->on("signal:discovery.started", [](const Args&) { throw std::logic_error("handler defect"); });
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(manager.receiveSignal(R"({"type":"discovery.started","event":{}})"));
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(bridge::boundaryTag()), std::string::npos) << err;
+  EXPECT_NE(err.find("handler defect"), std::string::npos) << err;
 }
 
 class SignalIntakeTest : public SignalsManagerTest {
@@ -189,17 +233,30 @@ TEST_F(SignalIntakeTest, NothingIsPostedWithoutAReceiver) {
 }
 
 TEST_F(SignalIntakeTest, ReceiverDeletedRightAfterClearingWhileSignalsStreamIn) {
+  listenAll();
   for (int round = 0; round < 20; ++round) {
     auto* manager = new SignalsManager(events);
     setSignalReceivers(manager, nullptr);
     for (int i = 0; i < 50; ++i) fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");
     QThread::usleep(200);
     clearSignalReceivers();
+    EXPECT_EQ(backendSignalReceiver(), nullptr);
     delete manager;  // queued calls still pending for it are dropped with it
     QCoreApplication::processEvents();
   }
   ASSERT_TRUE(fake_backend::waitForSignals());
   QCoreApplication::processEvents();
+  // Nothing reached the bus: what was queued went with its manager, and nothing was
+  // posted after clearing.
+  EXPECT_TRUE(emitted.empty()) << emitted.size();
+
+  // The same stream reaches a manager that stays, so the silence above is not the
+  // intake's doing.
+  SignalsManager kept(events);
+  setSignalReceivers(&kept, nullptr);
+  fake_backend::emitSignal(R"({"type":"discovery.started","event":{}})");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  EXPECT_TRUE(runEventsUntil([&] { return emitted.size() == 1; }));
 }
 
 }  // namespace

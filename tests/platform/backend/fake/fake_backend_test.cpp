@@ -115,6 +115,33 @@ TEST_F(FakeBackendTest, DeliversSignalsInOrderFromItsOwnThread) {
   EXPECT_EQ(fake_backend::calls("SetSignalEventCallback").at(0).args, std::vector<std::string>{"set"});
 }
 
+// The account road as a test scripts it: creation refused once, then accepted and
+// followed by the login signal the handler emits; settings signals in the same way.
+TEST_F(FakeBackendTest, AccountExportsAreScriptedOnceOrByHandlerAndTheirSignalsEmitted) {
+  g_seen.clear();
+  SetSignalEventCallback(&collect);
+  const std::string login = R"({"error":"","account":{"name":"Nova","key-uid":"0x01"},"settings":{}})";
+  fake_backend::scriptExportOnce("CreateAccountAndLogin", std::string(R"({"error":"account already exists"})"));
+  fake_backend::onExport("CreateAccountAndLogin", [&](const std::vector<std::string>&) -> fake_backend::Reply {
+    fake_backend::emitEvent("node.login", login);
+    return std::string(R"({"error":""})");
+  });
+  EXPECT_EQ(take(CreateAccountAndLogin(const_cast<char*>("{}"))), R"({"error":"account already exists"})");
+  EXPECT_EQ(take(CreateAccountAndLogin(const_cast<char*>("{\"a\":1}"))), R"({"error":""})");
+  fake_backend::emitEvent("messages.new", R"({"settings":[{"name":"currency","value":"eur"}]})");
+  fake_backend::emitEvent("backedup.settings", R"({"backedUpSettings":{"name":"currency","value":"eur"}})");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+
+  std::lock_guard lock(g_seenMutex);
+  ASSERT_EQ(g_seen.size(), 3u);
+  EXPECT_EQ(g_seen[0], R"({"type":"node.login","event":)" + login + "}");
+  EXPECT_EQ(g_seen[1], R"({"type":"messages.new","event":{"settings":[{"name":"currency","value":"eur"}]}})");
+  EXPECT_EQ(g_seen[2], R"({"type":"backedup.settings","event":{"backedUpSettings":{"name":"currency","value":"eur"}}})");
+  const auto calls = fake_backend::calls("CreateAccountAndLogin");
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[1].args, std::vector<std::string>{R"({"a":1})"});
+}
+
 std::atomic<int> g_count{0};
 void countAndEmit(const char* text) {
   // A callback may call back into the backend without deadlocking the fake.

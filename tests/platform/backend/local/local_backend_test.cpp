@@ -112,23 +112,26 @@ TEST_F(LocalBackendTest, ProfilesAndSettingsPersistAcrossReopen) {
   ASSERT_EQ(accounts["accounts"].size(), 1u);
   EXPECT_EQ(accounts["accounts"][0]["name"], "Brave Quick Otter");
   local_backend::Backend::instance().activate(kKeyUid);
-  EXPECT_EQ(rpc(5, "settings_getSettings"), R"({"jsonrpc":"2.0","id":5,"result":{"currency":"usd","usernames":["a","b"]}})");
+  EXPECT_EQ(rpc(5, "settings_getSettings"), R"({"jsonrpc":"2.0","id":5,"result":{"currency":"usd","usernames":["a","b"],"mnemonic":""}})");
 }
 
 TEST_F(LocalBackendTest, DeleteMultiaccountRemovesTheProfileAndRefusesForeignPaths) {
   addProfile(m_dir);
   local_backend::Backend::instance().activate(kKeyUid);
-  auto del = [](const std::string& keyUid) {
-    const std::string request = json{{"keyUID", keyUid}, {"keyStoreDir", "/tmp"}}.dump();
+  const std::string keystore = (m_dir / "keystore" / kKeyUid).string();
+  auto del = [&](const std::string& keyUid, const std::string& keyStoreDir) {
+    const std::string request = json{{"keyUID", keyUid}, {"keyStoreDir", keyStoreDir}}.dump();
     return take(DeleteMultiaccount(const_cast<char*>(request.c_str())));
   };
-  EXPECT_EQ(del(kKeyUid), R"({"error":"cannot delete the logged-in profile"})");
+  EXPECT_EQ(del(kKeyUid, keystore), R"({"error":"cannot delete the logged-in profile"})");
   take(Logout());
-  EXPECT_EQ(del("../../etc/passwd"), R"({"error":"invalid key uid"})");
-  EXPECT_EQ(del(kKeyUid), R"({"error":""})");
+  EXPECT_EQ(del("../../etc/passwd", keystore), R"({"error":"invalid key uid"})");
+  EXPECT_EQ(del(kKeyUid, "/tmp"), R"({"error":"invalid key store dir"})");
+  EXPECT_TRUE(fs::exists(m_dir / "standin" / (kKeyUid + ".sqlite")));
+  EXPECT_EQ(del(kKeyUid, keystore), R"({"error":""})");
   EXPECT_FALSE(fs::exists(m_dir / "standin" / (kKeyUid + ".sqlite")));
   EXPECT_EQ(initialize(m_dir), R"({"accounts":[],"error":""})");
-  EXPECT_EQ(del(kKeyUid), R"({"error":"account not found"})");
+  EXPECT_EQ(del(kKeyUid, keystore), R"({"error":"account not found"})");
 }
 
 std::mutex g_mutex;
@@ -145,6 +148,7 @@ bool waitForSignals(size_t n) {
 }
 
 TEST_F(LocalBackendTest, SignalsLeaveFromThePumpThreadAfterTheReply) {
+  initialize(m_dir);
   g_signals.clear();
   SetSignalEventCallback(&collect);
   EXPECT_EQ(rpc(1, "updates_check"), R"({"jsonrpc":"2.0","id":1,"result":null})");
@@ -153,7 +157,7 @@ TEST_F(LocalBackendTest, SignalsLeaveFromThePumpThreadAfterTheReply) {
   ASSERT_TRUE(waitForSignals(2));
   std::lock_guard lock(g_mutex);
   EXPECT_EQ(g_signals[0].first, R"({"type":"update.available","event":{"available":false,"version":"","url":""}})");
-  EXPECT_EQ(g_signals[1].first, R"({"type":"node.login","event":{"error":"incorrect password provided"}})");
+  EXPECT_EQ(g_signals[1].first, R"({"type":"node.login","event":{"error":"account not found"}})");
   EXPECT_EQ(g_signals[0].second, local_backend::Backend::instance().pump().threadId());
   EXPECT_NE(g_signals[0].second, std::this_thread::get_id());
   SetSignalEventCallback(nullptr);
@@ -174,8 +178,8 @@ TEST_F(LocalBackendTest, DirectExportsAnswerWellFormedTexts) {
                 {"nonsense", 0}};
   for (const auto& s : scores)
     EXPECT_EQ(json::parse(take(GetPasswordStrengthScore(const_cast<char*>(s.request))))["score"], s.score) << s.request;
-  for (char* reply : {CreateAccountAndLogin(const_cast<char*>("{}")), RestoreAccountAndLogin(nullptr),
-                      GetRandomMnemonic(), ValidateMnemonic(const_cast<char*>("a b c")), ConnectionChange(nullptr)}) {
+  for (char* reply : {RestoreAccountAndLogin(nullptr), ValidateMnemonic(const_cast<char*>("a b c")),
+                      ConnectionChange(nullptr)}) {
     const json doc = json::parse(take(reply));
     EXPECT_TRUE(doc.contains("error") && doc["error"].is_string());
   }

@@ -31,7 +31,9 @@ TEST(SettingsOnLocalBackend, SavedSettingsSurviveARestart) {
   start(temp.path());
   {
     settings::Service service(std::make_shared<EventEmitter>());
-    ASSERT_TRUE(service.saveSetting("mnemonic", std::string("abandon abandon about")));
+    // A phrase is never written in the clear: the backend only lets it be removed.
+    EXPECT_FALSE(service.saveSetting("mnemonic", std::string("abandon abandon about")));
+    ASSERT_TRUE(service.saveSetting("mnemonic", std::string("")));
     ASSERT_TRUE(service.saveSetting("currency", std::string("eur")));
     service.init();
     EXPECT_EQ(service.settings().currency, "eur");

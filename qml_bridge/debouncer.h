@@ -7,15 +7,17 @@
 // The countdown is a chain of timer tasks on the pool, each sleeping
 // checkIntervalMs and then calling onTimeout through the live-receiver registry,
 // so a Debouncer deleted while a timer task sleeps is simply not called back.
+// onTimeout is a queued entry point like any slot: it runs under the boundary
+// guard, so a failing callback is reported there and goes no further.
 //
-//   m_debouncer = newDebouncer(m_threadpool, 1000, 500);
+//   m_debouncer = bridge::newDebouncer(m_threadpool, 1000, 500);
 //   m_debouncer->registerCall0([this] { refreshTokens(); });
 //   m_debouncer->call();
 #pragma once
 
 #include "core/tasks/universal_container.h"
+#include "qml_bridge/bridge_object.h"
 
-#include <QObject>
 #include <QString>
 
 #include <cstdint>
@@ -27,7 +29,9 @@
 
 class ThreadPool;
 
-class Debouncer : public QObject {
+namespace bridge {
+
+class Debouncer : public BridgeObject {
   Q_OBJECT
  public:
   using Call0 = std::function<void()>;
@@ -72,3 +76,5 @@ std::shared_ptr<Debouncer> newDebouncer(std::shared_ptr<ThreadPool> threadPool, 
 // than 2^31 - 1 is a range error), then, unless quitting and when vptr is not 0,
 // posts `reason` unchanged to the slot.
 void timerTask(std::string_view argText);
+
+}  // namespace bridge

@@ -1,4 +1,4 @@
-#include "core/tasks/debouncer.h"
+#include "qml_bridge/debouncer.h"
 
 #include "core/errors.h"
 #include "core/foundation/app_quitting.h"
@@ -13,9 +13,11 @@
 #include <stdexcept>
 #include <thread>
 
+namespace bridge {
+
 Debouncer::Debouncer(std::shared_ptr<ThreadPool> threadPool, std::int64_t delayMs, std::int64_t checkIntervalMs,
                      QObject* parent)
-    : QObject(parent), m_threadPool(std::move(threadPool)), m_delayMs(delayMs), m_checkIntervalMs(checkIntervalMs) {
+    : BridgeObject(parent), m_threadPool(std::move(threadPool)), m_delayMs(delayMs), m_checkIntervalMs(checkIntervalMs) {
   if (delayMs <= checkIntervalMs) throw ValueError("checkIntervalMs must be less than delayMs");
 }
 
@@ -62,17 +64,19 @@ void Debouncer::callMergingStrings(const std::vector<std::string>& texts, bool f
 }
 
 void Debouncer::onTimeout(const QString&) {
-  if (__builtin_sub_overflow(m_remainingMs, m_checkIntervalMs, &m_remainingMs))
-    throw std::overflow_error("Debouncer countdown overflow");
-  if (m_remainingMs > 0) {
-    startTimer();
-    return;
-  }
-  if (m_callbackNoArgs) {
-    m_callbackNoArgs();
-  } else if (m_callbackWithArgs) {
-    m_callbackWithArgs();
-  }
+  BRIDGE_SLOT {
+    if (__builtin_sub_overflow(m_remainingMs, m_checkIntervalMs, &m_remainingMs))
+      throw std::overflow_error("Debouncer countdown overflow");
+    if (m_remainingMs > 0) {
+      startTimer();
+      return;
+    }
+    if (m_callbackNoArgs) {
+      m_callbackNoArgs();
+    } else if (m_callbackWithArgs) {
+      m_callbackWithArgs();
+    }
+  };
 }
 
 void Debouncer::startTimer() {
@@ -99,3 +103,5 @@ void timerTask(std::string_view argText) {
   if (appQuitting() || arg.vptr == 0) return;
   deliverTaskResultText(arg, arg.reason);
 }
+
+}  // namespace bridge

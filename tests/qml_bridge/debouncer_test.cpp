@@ -1,13 +1,21 @@
 #include "core/errors.h"
-#include "core/tasks/debouncer.h"
 #include "core/tasks/task_arg_records.h"
-#include "core/tasks/thread_pool.h"
 #include "core/tasks/task_receivers.h"
-#include "tests/core/tasks/result_receiver_fixture.h"
+#include "core/tasks/thread_pool.h"
+#include "qml_bridge/debouncer.h"
+#include "qml_bridge/guard_check.h"
+#include "tests/core/tasks/run_events.h"
+#include "bridge_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+using bridge::Debouncer;
+using bridge::newDebouncer;
+using bridge::timerTask;
+using bridge_test::GuardedView;
+using bridge_test::StderrCapture;
 
 namespace {
 
@@ -63,12 +71,32 @@ TEST_F(DebouncerTest, MergingCallsFoldNewTextsAndKeepTheFirstFlag) {
   EXPECT_FALSE(calls[1].second);
 }
 
-TEST_F(DebouncerTest, APlainCallOnAMergingDebouncerIsAProgrammingError) {
+// The timeout is a queued entry point: a failing callback ends at the boundary guard as
+// one line, and the next request starts a fresh cycle.
+TEST_F(DebouncerTest, AFailingCallbackEndsAtTheBoundaryGuard) {
   auto debouncer = newDebouncer(pool, 20, 10);
   debouncer->registerCall2([](const std::vector<std::string>&, bool) {});
-  debouncer->call();
+  debouncer->call();  // a plain call on a merging Debouncer: no texts and flag pending
+  StderrCapture capture;
   debouncer->onTimeout({});  // 20 - 10: still pending
-  EXPECT_THROW(debouncer->onTimeout({}), std::logic_error);  // the wrapper finds no texts and flag
+  EXPECT_TRUE(capture.boundaryLines().isEmpty());
+  EXPECT_NO_THROW(debouncer->onTimeout({}));
+  const QStringList lines = capture.boundaryLines();
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith("[qml-bridge] Defect escaped")) << lines[0].toStdString();
+  EXPECT_FALSE(debouncer->pending());
+}
+
+TEST_F(DebouncerTest, ItsEntriesAreCoveredByTheGuardCheck) {
+  auto debouncer = newDebouncer(pool, 20, 10);
+  int runs = 0;
+  debouncer->registerCall0([&] { ++runs; });
+  debouncer->call();
+  EXPECT_EQ(bridge::unguardedEntries(*debouncer), QStringList());
+  EXPECT_EQ(runs, 0);  // probing ran no body
+  EXPECT_TRUE(debouncer->pending());
+  EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());  // enrolled as a bridge object
+  ASSERT_TRUE(runEventsUntil([&] { return runs == 1; }));
 }
 
 TEST_F(DebouncerTest, ADebouncerDeletedWhileItsTimerSleepsIsNotCalledBack) {
@@ -83,43 +111,23 @@ TEST_F(DebouncerTest, ADebouncerDeletedWhileItsTimerSleepsIsNotCalledBack) {
 }
 
 TEST(TimerTaskTest, PostsTheReasonUnchangedAndNothingWithoutAReceiver) {
-  ResultReceiver receiver;
+  GuardedView receiver;
+  std::vector<std::string> results;
+  QObject::connect(&receiver, &GuardedView::pinged,
+                   [&](const QString& text, qlonglong) { results.push_back(text.toStdString()); });
   TimerTaskArg arg;
   arg.timeoutInMilliseconds = -1;  // no wait
   arg.reason = "why \"not\"";
-  arg.slot = "onResult";
+  arg.slot = "ping";
   timerTask(encodeTaskArg(arg));  // vptr 0: nothing
   arg.vptr = taskReceiverHandle(&receiver);
   timerTask(encodeTaskArg(arg));
-  ASSERT_TRUE(runEventsUntil([&] { return !receiver.results.empty(); }));
+  ASSERT_TRUE(runEventsUntil([&] { return !results.empty(); }));
   runEventsFor(20);
-  EXPECT_EQ(receiver.results, (std::vector<std::string>{"why \"not\""}));
+  EXPECT_EQ(results, (std::vector<std::string>{"why \"not\""}));
 
   arg.timeoutInMilliseconds = std::int64_t{1} << 31;
   EXPECT_THROW(timerTask(encodeTaskArg(arg)), std::range_error);
-}
-
-TEST(UniversalContainerTest, ValuesAreReadByPositionAndKind) {
-  UniversalContainer params;
-  params.add(std::vector<std::string>{"a"});
-  EXPECT_EQ(params.get<std::vector<std::string>>(0), (std::vector<std::string>{"a"}));
-  EXPECT_THROW(params.get<bool>(1), std::logic_error);  // one item only
-  params.add(true);
-  try {
-    params.get<std::vector<std::string>>(1);
-    FAIL();
-  } catch (const std::logic_error& e) {
-    EXPECT_TRUE(std::string(e.what()).ends_with("Expected seq[string] but got vkBool")) << e.what();
-  }
-  params.add(std::string("s"));
-  try {
-    params.get<bool>(2);
-    FAIL();
-  } catch (const std::logic_error& e) {
-    EXPECT_TRUE(std::string(e.what()).ends_with("Expected bool but got vkString")) << e.what();
-  }
-  params.clear();
-  EXPECT_EQ(params.size(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,369 @@
+// The local backend's profiles and logins: creation and restore, login by
+// password, recovery phrase or data-encryption key, the password check of a
+// logged-in profile, password changes and the moves to and from the card. The key
+// derivation runs on the worker, outside the store lock; "node.login" leaves
+// through the signal pump.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/keypair_store.h"
+#include "platform/backend/local/profile_seed.h"
+#include "platform/backend/local/request_text.h"
+#include "platform/keykit/key_ring.h"
+#include "platform/keykit/mnemonic.h"
+#include "platform/keykit/sealing.h"
+
+namespace local_backend {
+
+using keykit::Bytes;
+using nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWrongPassword = "incorrect password provided";
+
+// Thrown on the worker; its text becomes the error of "node.login".
+struct LoginFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+ordered_json Backend::loginEvent() {
+  // The recovery phrase never travels in a signal: it is read with settings_getSettings.
+  ordered_json settings = m_active->settings();
+  settings.erase("mnemonic");
+  ordered_json event;
+  event["error"] = "";
+  event["account"] = m_activeAccount;
+  event["settings"] = std::move(settings);
+  return event;
+}
+
+void Backend::postLogin(std::uint64_t generation, const ordered_json& event) {
+  std::lock_guard lock(m_postMutex);
+  if (generation != m_generation.load()) return;  // logged out meanwhile
+  m_pump.post(signalText("node.login", event));
+}
+
+void Backend::failLogin(const std::string& error) {
+  std::lock_guard lock(m_postMutex);
+  m_pump.post(signalText("node.login", {{"error", error}}));
+}
+
+std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json account,
+                                   std::unique_ptr<UnlockedSecrets> unlocked, std::string password) {
+  closeProfile();
+  m_active = std::make_unique<ProfileDb>((fs::path(standinDir()) / (keyUid + ".sqlite")).string(), keyUid);
+  m_activeAccount = std::move(account);
+  m_unlocked = std::move(unlocked);
+  m_sessionPassword = std::move(password);
+  return m_generation.load();
+}
+
+// --- creation and restore ------------------------------------------------------------
+
+std::string Backend::createAccount(const char* requestText, bool restore) {
+  ordered_json request = parseRequest(requestText);
+  if (request.is_null()) return statusReply("invalid request");
+  if (restore) {
+    const std::string phrase = textMember(request, "mnemonic");
+    const bool card = request.contains("quillet") && request["quillet"].is_object();
+    // The phrase's words and checksum cost nothing to check: a bad one is refused at once.
+    if (phrase.empty() ? !card : !keykit::normalisedPhrase(phrase)) return statusReply("invalid mnemonic");
+  }
+  {
+    std::lock_guard lock(m_store);
+    if (!m_profiles) return statusReply("application not initialized");
+  }
+  m_worker.post([this, request = std::move(request), restore]() mutable { createJob(std::move(request), restore); });
+  return statusReply("");
+}
+
+void Backend::createJob(ordered_json request, bool restore) {
+  std::string password = textMember(request, "password");
+  std::string phrase = restore ? textMember(request, "mnemonic") : std::string();
+  if (request.contains("mnemonic")) request["mnemonic"] = "";  // no second copy of the phrase
+  try {
+    std::optional<ProfileKeys> keys;
+    std::string pending;  // a new profile's phrase, shown until backed up
+    if (!restore || !phrase.empty()) {
+      if (!restore) phrase = keykit::randomPhrase();
+      auto ring = keykit::KeyRing::fromPhrase(phrase);
+      if (!ring) throw LoginFailure("invalid mnemonic");
+      if (!restore) pending = ring->phrase();
+      keys = ProfileKeys::fromRing(*ring);
+    } else {
+      keys = ProfileKeys::fromCard(request["quillet"]);
+      if (keys) password = keys->encryptionPublicKey;  // a card profile logs in with it
+    }
+    keykit::wipe(phrase);
+    if (!keys) throw LoginFailure("cannot derive the profile keys");
+    {
+      std::lock_guard lock(m_store);
+      if (profiles().account(keys->keyUid)) throw LoginFailure("account already exists");
+    }
+    const NewProfile profile = NewProfile::fromRequest(request);
+    auto unlocked = std::make_unique<UnlockedSecrets>();
+    const SealedProfile sealed =
+        ProfileSecrets::seal(keys->keyUid, password, profile.kdfIterations, keys->seed, pending, *unlocked);
+    keykit::wipe(pending);
+    const ordered_json account = accountRecord(*keys, profile);
+
+    std::uint64_t generation = 0;
+    ordered_json event;
+    {
+      std::lock_guard lock(m_store);
+      if (profiles().account(keys->keyUid)) throw LoginFailure("account already exists");
+      {
+        Transaction transaction(profiles().db());
+        profiles().put(keys->keyUid, account);
+        secrets().put(sealed);
+        transaction.commit();
+      }
+      generation = openProfile(keys->keyUid, account, std::move(unlocked), std::move(password));
+      {
+        Transaction transaction(m_active->db());
+        seedProfile(*m_active, *keys, profile);
+        transaction.commit();
+      }
+      event = loginEvent();
+    }
+    postLogin(generation, event);
+  } catch (const std::exception& error) {
+    keykit::wipe(password);
+    keykit::wipe(phrase);
+    failLogin(error.what());
+  }
+}
+
+// --- login ------------------------------------------------------------------------------
+
+std::string Backend::loginAccount(const char* requestText) {
+  const ordered_json request = parseRequest(requestText);
+  if (request.is_null()) return statusReply("invalid request");
+  m_worker.post([this, keyUid = textMember(request, "keyUid"), password = textMember(request, "password"),
+                 mnemonic = textMember(request, "mnemonic"), dek = textMember(request, "dek"),
+                 generation = m_generation.load()]() mutable {
+    loginJob(std::move(keyUid), std::move(password), std::move(mnemonic), std::move(dek), generation);
+  });
+  return statusReply("");
+}
+
+void Backend::loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,
+                       std::uint64_t requested) {
+  try {
+    std::optional<SealedProfile> sealed;
+    std::optional<ordered_json> account;
+    {
+      std::lock_guard lock(m_store);
+      if (!isKeyUid(keyUid)) throw LoginFailure("account not found");
+      sealed = secrets().get(keyUid);
+      account = profiles().account(keyUid);
+    }
+    if (!sealed || !account) throw LoginFailure("account not found");
+
+    std::unique_ptr<UnlockedSecrets> unlocked;
+    std::string sessionPassword;
+    if (!dek.empty()) {
+      // A stored data-encryption key opens the profile without the password.
+      if (!ProfileSecrets::dekMatches(*sealed, dek)) throw LoginFailure(kWrongPassword);
+    } else if (!mnemonic.empty()) {
+      // The recovery phrase of the profile's keypair (a card that was lost).
+      auto ring = keykit::KeyRing::fromPhrase(mnemonic);
+      // The stored secrets stay sealed: a card profile's are not the phrase's own.
+      if (!ring || ring->keyUid() != keyUid) throw LoginFailure("the recovery phrase does not belong to this profile");
+    } else {
+      auto key = ProfileSecrets::checkPassword(*sealed, password);
+      if (!key) throw LoginFailure(kWrongPassword);
+      auto opened = ProfileSecrets::open(*sealed, *key);
+      keykit::wipe(*key);
+      if (!opened) throw LoginFailure(kWrongPassword);
+      unlocked = std::make_unique<UnlockedSecrets>(std::move(*opened));
+      sessionPassword = std::move(password);
+    }
+    keykit::wipe(password);
+    keykit::wipe(mnemonic);
+    keykit::wipe(dek);
+
+    std::uint64_t generation = 0;
+    ordered_json event;
+    {
+      std::lock_guard lock(m_store);
+      // A logout that came after the request ends the login before it opens anything.
+      if (m_generation.load() != requested) {
+        keykit::wipe(sessionPassword);
+        return;
+      }
+      generation = openProfile(keyUid, std::move(*account), std::move(unlocked), std::move(sessionPassword));
+      event = loginEvent();
+    }
+    postLogin(generation, event);
+  } catch (const std::exception& error) {
+    keykit::wipe(password);
+    keykit::wipe(mnemonic);
+    keykit::wipe(dek);
+    failLogin(error.what());
+  }
+}
+
+// --- the logged-in profile's secrets (store lock held) -------------------------------------
+
+std::string Backend::pendingPhrase() const { return m_unlocked ? m_unlocked->phrase : std::string(); }
+
+void Backend::forgetPendingPhrase() {
+  if (!m_active) throw RpcFailure(kDomainError, "not logged in");
+  if (m_unlocked) keykit::wipe(m_unlocked->phrase);
+  if (auto sealed = secrets().get(m_active->keyUid()); sealed && !sealed->sealedPhrase.empty()) {
+    sealed->sealedPhrase.clear();
+    secrets().put(*sealed);
+  }
+}
+
+bool Backend::verifyPassword(const std::string& password) {
+  if (!m_active) throw RpcFailure(kDomainError, "not logged in");
+  if (!m_sessionPassword.empty())
+    return keykit::sameBytes(std::span(reinterpret_cast<const std::uint8_t*>(m_sessionPassword.data()), m_sessionPassword.size()),
+                             std::span(reinterpret_cast<const std::uint8_t*>(password.data()), password.size()));
+  // After a login by key or phrase the password is checked once the slow way.
+  const auto sealed = secrets().get(m_active->keyUid());
+  if (!sealed) return false;
+  auto key = ProfileSecrets::checkPassword(*sealed, password);
+  if (!key) return false;
+  keykit::wipe(*key);
+  m_sessionPassword = password;
+  return true;
+}
+
+// --- DEK, password changes and the card ---------------------------------------------------
+
+std::string Backend::exportProfileDek(const char* requestText) {
+  const ordered_json request = parseRequest(requestText);
+  const std::string keyUid = textMember(request, "keyUID");
+  std::string password = textMember(request, "password");
+  const auto answer = [](const std::string& dek, const std::string& error) {
+    return ordered_json{{"dek", dek}, {"error", error}}.dump();
+  };
+  std::optional<SealedProfile> sealed;
+  {
+    std::lock_guard lock(m_store);
+    if (!m_secrets) return answer("", "application not initialized");
+    // The logged-in profile with its own password answers from memory, without a KDF run.
+    if (m_active && m_active->keyUid() == keyUid && m_unlocked && !m_unlocked->seed.empty() &&
+        !m_sessionPassword.empty() && password == m_sessionPassword) {
+      keykit::wipe(password);
+      return answer(ProfileSecrets::dekOf(m_unlocked->seed), "");
+    }
+    sealed = secrets().get(keyUid);
+  }
+  if (!sealed) return answer("", "account not found");
+  auto key = ProfileSecrets::checkPassword(*sealed, password);
+  keykit::wipe(password);
+  if (!key) return answer("", kWrongPassword);
+  const auto opened = ProfileSecrets::open(*sealed, *key);
+  keykit::wipe(*key);
+  if (!opened) return answer("", kWrongPassword);
+  return answer(ProfileSecrets::dekOf(opened->seed), "");
+}
+
+std::string Backend::reseal(const std::string& keyUid, const std::string& password, const std::string& newPassword,
+                            const Bytes* newSeed, const ordered_json& accountChanges, const std::string& coldWallet) {
+  if (newPassword.empty()) return "provided new password must not be empty";
+  std::optional<SealedProfile> sealed;
+  {
+    std::lock_guard lock(m_store);
+    if (!m_secrets) return "application not initialized";
+    sealed = secrets().get(keyUid);
+  }
+  if (!sealed) return "account not found";
+  auto key = ProfileSecrets::checkPassword(*sealed, password);
+  if (!key) return "invalid password";
+  auto opened = ProfileSecrets::open(*sealed, *key);
+  keykit::wipe(*key);
+  if (!opened) return "invalid password";
+  auto unlocked = std::make_unique<UnlockedSecrets>();
+  const SealedProfile resealed = ProfileSecrets::seal(keyUid, newPassword, sealed->iterations,
+                                                      newSeed ? *newSeed : opened->seed, opened->phrase, *unlocked);
+  std::lock_guard lock(m_store);
+  auto account = profiles().account(keyUid);
+  if (!account) return "account not found";
+  for (const auto& [name, value] : accountChanges.items()) (*account)[name] = value;
+  Transaction transaction(profiles().db());
+  secrets().put(resealed);
+  profiles().put(keyUid, *account);
+  transaction.commit();
+  if (m_active && m_active->keyUid() == keyUid) {
+    m_activeAccount = *account;
+    m_unlocked = std::move(unlocked);
+    m_sessionPassword = newPassword;
+    if (!accountChanges.empty()) {
+      KeypairStore keypairs(m_active->db());
+      if (auto keypair = keypairs.keypair(keyUid)) {
+        (*keypair)["cold-wallet"] = coldWallet;
+        keypairs.putKeypair(*keypair);
+      }
+    }
+  }
+  return "";
+}
+
+std::string Backend::changePassword(const char* requestText) {
+  const ordered_json request = parseRequest(requestText);
+  std::string oldPassword = textMember(request, "oldPassword"), newPassword = textMember(request, "newPassword");
+  const std::string error =
+      reseal(textMember(request, "keyUID"), oldPassword, newPassword, nullptr, ordered_json::object(), "");
+  keykit::wipe(oldPassword);
+  keykit::wipe(newPassword);
+  return statusReply(error);
+}
+
+std::string Backend::convertToQuillet(const char* accountText, const char* keycardUid, const char* password,
+                                      const char* newPassword) {
+  const ordered_json account = parseRequest(accountText);
+  const std::string keyUid = textMember(account, "key-uid");
+  const std::string card = argText(keycardUid);
+  if (!isKeyUid(keyUid)) return statusReply("invalid account");
+  if (card.empty()) return statusReply("provided quilletUid must not be empty");
+  return statusReply(reseal(keyUid, argText(password), argText(newPassword), nullptr,
+                            ordered_json{{"quillet-pairing", card}}, "veltrix-quillet"));
+}
+
+std::string Backend::convertToRegular(const char* mnemonic, const char* password, const char* newPassword) {
+  auto ring = keykit::KeyRing::fromPhrase(argText(mnemonic));
+  if (!ring) return statusReply("invalid mnemonic");
+  return statusReply(reseal(ring->keyUid(), argText(password), argText(newPassword), &ring->seed(),
+                            ordered_json{{"quillet-pairing", ""}}, ""));
+}
+
+// --- local backup -------------------------------------------------------------------------
+
+std::string Backend::loadLocalBackup(const char* requestText) {
+  const std::string path = textMember(parseRequest(requestText), "filePath");
+  if (path.empty()) return statusReply("no backup file given");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return statusReply("cannot read the backup file");
+  std::stringstream content;
+  content << file.rdbuf();
+  const auto backup = ordered_json::parse(content.str(), nullptr, false);
+  if (!backup.is_object() || !backup.contains("settings") || !backup["settings"].is_object())
+    return statusReply("not a backup file");
+  std::lock_guard lock(m_store);
+  if (!m_active) return statusReply("not logged in");
+  // A backup restores preferences; the profile's identity and secrets stay its own.
+  static const char* const kKept[] = {"address", "key-uid", "public-key", "mnemonic", "installation-id",
+                                      "wallet-root-address", "eip1581-address", "dapps-address", "name"};
+  const ordered_json current = m_active->settings();
+  Transaction transaction(m_active->db());
+  for (const auto& [key, value] : backup["settings"].items()) {
+    if (!current.contains(key) || std::find(std::begin(kKept), std::end(kKept), key) != std::end(kKept)) continue;
+    m_active->saveSetting(key, value);
+  }
+  transaction.commit();
+  return statusReply("");
+}
+
+}  // namespace local_backend

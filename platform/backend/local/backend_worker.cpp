@@ -1,0 +1,49 @@
+#include "platform/backend/local/backend_worker.h"
+
+namespace local_backend {
+
+BackendWorker::BackendWorker() : m_thread([this] { run(); }) {}
+
+BackendWorker::~BackendWorker() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+  }
+  m_wake.notify_all();
+  m_thread.join();
+}
+
+void BackendWorker::post(std::function<void()> job) {
+  {
+    std::lock_guard lock(m_mutex);
+    m_jobs.push_back(std::move(job));
+  }
+  m_wake.notify_one();
+}
+
+bool BackendWorker::waitIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_mutex);
+  return m_idle.wait_for(lock, timeout, [&] { return m_jobs.empty() && !m_busy; });
+}
+
+void BackendWorker::run() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
+    if (m_jobs.empty()) return;  // stopping with nothing left
+    auto job = std::move(m_jobs.front());
+    m_jobs.pop_front();
+    m_busy = true;
+    lock.unlock();
+    try {
+      job();
+    } catch (...) {
+      // A job reports its own failures; nothing may end the worker.
+    }
+    lock.lock();
+    m_busy = false;
+    if (m_jobs.empty()) m_idle.notify_all();
+  }
+}
+
+}  // namespace local_backend

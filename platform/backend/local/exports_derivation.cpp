@@ -1,0 +1,133 @@
+// The key-derivation exports of libveltrix: recovery phrases drawn and checked,
+// the keys of a phrase or a private key under chosen paths, and public accounts
+// below an extended public key. Nothing here stores anything or needs a login.
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/backend/local/request_text.h"
+#include "platform/backend/veltrix_backend.h"
+#include "platform/keykit/curve.h"
+#include "platform/keykit/key_ring.h"
+#include "platform/keykit/key_texts.h"
+#include "platform/keykit/mnemonic.h"
+
+namespace {
+
+using local_backend::argText;
+using local_backend::envelopeErrorReply;
+using local_backend::envelopeReply;
+using local_backend::giveText;
+using local_backend::statusReply;
+using local_backend::textMember;
+using nlohmann::ordered_json;
+
+template <class Body>
+char* answered(Body&& body) {
+  try {
+    return giveText(body());
+  } catch (const std::exception& error) {
+    return giveText(statusReply(error.what()));
+  }
+}
+
+ordered_json keyRecord(const keykit::DerivedKey& key) {
+  return {{"privateKey", key.privateKey.empty() ? std::string() : "0x" + keykit::toHex(key.privateKey)},
+          {"publicKey", keykit::publicKeyText(key.publicKey)},
+          {"address", key.address}};
+}
+
+// The generated-account reply: the master key, its key UID and the derived accounts.
+std::string generatedAccount(keykit::KeyRing& ring, const ordered_json& paths) {
+  ordered_json derived = ordered_json::object();
+  if (paths.is_array())
+    for (const auto& path : paths) {
+      if (!path.is_string()) return statusReply("invalid derivation path");
+      const auto key = ring.derive(path.get<std::string>());
+      if (!key) return statusReply("invalid derivation path: " + path.get<std::string>());
+      derived[path.get<std::string>()] = keyRecord(*key);
+    }
+  ordered_json out;
+  out["id"] = ring.keyUid();
+  out["privateKey"] = "0x" + keykit::toHex(ring.privateKey());
+  out["publicKey"] = keykit::publicKeyText(ring.publicKey());
+  out["address"] = ring.address();
+  out["keyUid"] = ring.keyUid();
+  out["mnemonic"] = ring.phrase();
+  out["derived"] = std::move(derived);
+  return out.dump();
+}
+
+
+// A path below the extended key: relative ("0/1"), or absolute with the key's own
+// depth of indexes in front ("m/44'/60'/0'/0/1" below the key at m/44'/60'/0').
+std::optional<keykit::DerivedKey> belowXpub(const keykit::ExtendedKey& parent, const std::string& text) {
+  const auto path = keykit::DerivationPath::parse(text);
+  if (!path) return std::nullopt;
+  if (!path->absolute) return keykit::deriveFromXpub(parent, text);
+  if (path->indexes.size() < parent.depth() ||
+      (parent.depth() > 0 && path->indexes[parent.depth() - 1] != parent.childNumber()))
+    return std::nullopt;
+  std::string relative;
+  for (std::size_t i = parent.depth(); i < path->indexes.size(); ++i) {
+    if (path->indexes[i] & keykit::kHardened) return std::nullopt;
+    relative += (relative.empty() ? "" : "/") + std::to_string(path->indexes[i]);
+  }
+  if (relative.empty()) return std::nullopt;
+  return keykit::deriveFromXpub(parent, relative);
+}
+
+}  // namespace
+
+extern "C" {
+
+char* GetRandomMnemonic(void) {
+  return answered([] { return keykit::randomPhrase(); });
+}
+
+char* ValidateMnemonic(char* mnemonic) {
+  return answered([&] {
+    auto ring = keykit::KeyRing::fromPhrase(argText(mnemonic));
+    if (!ring) return statusReply("invalid mnemonic");
+    return ordered_json{{"keyUID", ring->keyUid()}}.dump();
+  });
+}
+
+char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char* requestJSON) {
+  return answered([&] {
+    const ordered_json request = local_backend::parseRequest(requestJSON);
+    auto ring = keykit::KeyRing::fromPhrase(textMember(request, "mnemonicPhrase"), textMember(request, "Bip39Passphrase"));
+    if (!ring) return statusReply("invalid mnemonic");
+    return generatedAccount(*ring, request.is_object() ? request.value("paths", ordered_json::array()) : ordered_json());
+  });
+}
+
+char* CreateAccountFromPrivateKey(char* requestJSON) {
+  return answered([&] {
+    std::string key = textMember(local_backend::parseRequest(requestJSON), "privateKey");
+    if (key.starts_with("0x")) key.erase(0, 2);
+    const auto bytes = keykit::fromHex(key);
+    keykit::wipe(key);
+    auto ring = bytes ? keykit::KeyRing::fromPrivateKey(*bytes) : std::nullopt;
+    if (!ring) return statusReply("invalid private key");
+    return generatedAccount(*ring, ordered_json());
+  });
+}
+
+char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char* requestJSON) {
+  return answered([&] {
+    const ordered_json request = local_backend::parseRequest(requestJSON);
+    const auto parent = keykit::ExtendedKey::fromXpub(textMember(request, "extendedPublicKey"));
+    if (!parent) return envelopeErrorReply("invalid extended public key");
+    const ordered_json paths = request.value("paths", ordered_json::array());
+    if (!paths.is_array()) return envelopeErrorReply("invalid paths");
+    ordered_json result = ordered_json::object();
+    for (const auto& path : paths) {
+      const auto key = path.is_string() ? belowXpub(*parent, path.get<std::string>()) : std::nullopt;
+      if (!key) return envelopeErrorReply("invalid derivation path");
+      result[path.get<std::string>()] = {{"publicKey", keykit::publicKeyText(key->publicKey)}, {"address", key->address}};
+    }
+    return envelopeReply(result);
+  });
+}
+
+}  // extern "C"

@@ -1,0 +1,70 @@
+#include "bench/verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct GrowthCase {
+  const char* name;
+  double smallN, smallTime, largeN, largeTime, yardstick;
+  bool met;
+};
+
+// Growth over a step of ten: linear and n log n pass, quadratic fails whatever the caches
+// did to the yardstick, and in between the geometric middle of linear and quadratic decides.
+TEST(GrowthVerdict, JudgesGrowthAgainstLinearAndQuadratic) {
+  const std::vector<GrowthCase> cases{
+      {"linear", 1000, 1, 10000, 10, 1, true},
+      {"n log n", 1000, 1, 10000, 13.3, 1, true},
+      {"just closer to linear", 1000, 1, 10000, 31.5, 1, true},
+      {"just closer to quadratic", 1000, 1, 10000, 32, 1, false},
+      {"quadratic", 1000, 1, 10000, 100, 1, false},
+      {"quadratic, the yardstick grew 3x", 10000, 1, 100000, 100, 3, false},
+      {"quadratic, the yardstick grew 20x", 10000, 1, 100000, 100, 20, false},
+      {"linear with the caches' 3x", 10000, 1, 100000, 30, 3, true},
+      {"a yardstick that shrank credits nothing", 1000, 1, 10000, 32, 0.5, false},
+      {"nothing measured for the small size", 1000, 0, 10000, 10, 1, false},
+  };
+  for (const GrowthCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bench::Growth g = bench::judgeGrowth(c.smallN, c.smallTime, c.largeN, c.largeTime, c.yardstick);
+    EXPECT_EQ(g.met, c.met) << bench::describeGrowth(g);
+    EXPECT_LT(g.limit, g.quadratic);
+  }
+}
+
+TEST(Median, OfOddAndEvenCounts) {
+  EXPECT_EQ(bench::median({}), 0);
+  EXPECT_EQ(bench::median({5}), 5);
+  EXPECT_EQ(bench::median({9, 1, 5}), 5);
+  EXPECT_EQ(bench::median({4, 1, 9, 2}), 3);
+}
+
+// Every run once per round, the first place turning, and each run's median in its place.
+TEST(InterleavedMedians, RunsEachOncePerRoundInTurningOrder) {
+  std::string order;
+  int aCalls = 0;
+  const std::vector<double> medians = bench::interleavedMedians(
+      {[&] {
+         order += 'a';
+         return double(++aCalls);
+       },
+       [&] {
+         order += 'b';
+         return 7.0;
+       }},
+      3);
+  EXPECT_EQ(order, "abbaab");
+  EXPECT_EQ(medians, (std::vector<double>{2, 7}));
+}
+
+TEST(RatioVerdict, MetUpToTheRatio) {
+  EXPECT_TRUE(bench::ratioVerdict("t", "x", 1.3, "y", 1.0, 1.3));
+  EXPECT_FALSE(bench::ratioVerdict("t", "x", 1.31, "y", 1.0, 1.3));
+  EXPECT_FALSE(bench::ratioVerdict("t", "x", 1.0, "y", 0.0, 1.3));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The signal intake over every type of the signal table. Each text goes through
+// the intake as the signals manager takes it (the early skip on the envelope's
+// type, then that type's decoder), and then through the decoder of every type in
+// the table, so that one input reaches every decoder. Any text ends decoded,
+// skipped, invalid or undecodable: a crash, a leak, undefined behaviour or a
+// programming error (which nothing here catches) is a finding.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "core/log/log_outputs.h"
+#include "records/signals/signal_intake.h"
+#include "records/signals/signal_table.h"
+
+#if __has_include("fuzz_inputs.h")
+#include "fuzz_inputs.h"
+
+// Deep and wide values inside real envelopes, beyond what a length-capped fuzzer
+// builds: a 100,000-deep event and members, and 100,000 members or elements.
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  auto signal = [](std::string_view type, const std::string& event) {
+    return std::string(R"({"type":")") + std::string(type) + R"(","event":)" + event + "}";
+  };
+  const std::string deep = fuzz::deepArray();
+  const std::string deepObject = fuzz::deepObject();
+  const std::string wide = fuzz::wideObject();
+  return {
+      {"wallet-deep-event", signal("wallet", deep)},
+      {"wallet-deep-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deepObject + "}")},
+      {"wallet-wide-event", signal("wallet", R"({"type":"t","accounts":[],)" + wide.substr(1))},
+      {"wallet-deep-status",
+       signal("wallet", R"({"type":"pending-transaction-status-changed","accounts":[],"message":")" +
+                            fuzz::repeated("[", fuzz::kHugeCount) + "\"}")},
+      {"routes-deep-route", signal("wallet.suggested.routes", R"({"Uuid":"u","Route":)" + deep + "}")},
+      {"routes-wide-prices", signal("wallet.suggested.routes", R"({"Uuid":"u","UpdatedPrices":)" + wide + "}")},
+      {"routes-wide-path", signal("wallet.suggested.routes", R"({"Uuid":"u","Route":[)" + wide + "]}")},
+      {"router-deep-details", signal("wallet.router.sending-transactions-started", deepObject)},
+      {"messages-deep", signal("messages.new", R"({"messages":[{"id":"m","parsedText":)" + deep + "}]}")},
+      {"messages-wide-list",
+       signal("messages.new", R"({"messages":)" + fuzz::wideArray(fuzz::kHugeCount, R"({"id":"m"})") + "}")},
+      {"messages-wide-deleted", signal("messages.new", R"({"deletedMessages":)" + wide + "}")},
+      {"health-wide", signal("networks.blockchainHealthChanged", wide)},
+      {"envelope-wide", "{\"type\":\"node.ready\"," + wide.substr(1)},
+      {"envelope-deep-first", R"({"event":)" + deep + R"(,"type":"discovery.started"})"},
+      {"settings-deep-value", signal("backedup.settings", R"({"backedUpSettings":{"name":"n","value":)" + deep + "}}")},
+  };
+}
+#endif
+
+namespace {
+
+bool quietLogs() {
+  // Dropped signals log a line each; the outputs are closed so that the fuzzer
+  // measures decoding.
+  vlog::exchangeConsoleLevel(vlog::Level::Fatal);
+  vlog::exchangeFileLevel(vlog::Level::Fatal);
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool quiet = quietLogs();
+  (void)quiet;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const SignalTable& table = defaultSignalTable();
+
+  SignalIntake intake = decodeSignalText(table, text);
+  if (intake.outcome == SignalIntake::Outcome::Decoded && !intake.record) __builtin_trap();
+
+  for (std::size_t i = 0; i < SignalTable::kTypes; ++i) {
+    const auto type = static_cast<SignalType>(i);
+    SignalDecoder decoder = table.decoder(type);
+    if (!decoder) continue;
+    try {
+      if (!decoder(type, text)) __builtin_trap();
+    } catch (const VeltrixError&) {
+    } catch (const nlohmann::json::exception&) {
+    }
+  }
+  return 0;
+}

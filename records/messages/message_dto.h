@@ -175,7 +175,3 @@ bool isUserMentioned(const MessageDto& message, std::string_view key);
 bool isEveryoneMentioned(const MessageDto& message);
 
 }  // namespace records::messages
-
-// The chat records travel with the messages: readers of a "messages.new" signal
-// find both through this header.
-#include "records/messages/chat_dto.h"

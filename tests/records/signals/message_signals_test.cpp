@@ -206,3 +206,31 @@ TEST_F(MessageSignalTest, MessageLinesAreDebugLines) {
   EXPECT_EQ(s->messages.size(), 2u);
   EXPECT_THAT(receivedLines(), IsEmpty()) << console();
 }
+
+// A peer's reply as the backend sends it: the whole chat, message and contact
+// records come through, and a status type outside 0..4 reads as 0.
+TEST_F(MessageSignalTest, AReplyFromAPeerReadsAsFullRecords) {
+  auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({
+      "chats":[{"id":"0x04e1","name":"Echo","chatType":1,"active":true,"unviewedMessagesCount":1,
+                "lastMessage":{"id":"m2","text":"echo: hi","contentType":1,"clock":7}}],
+      "messages":[{"id":"m2","chatId":"0x04e1","from":"0x04e1","text":"echo: hi","seen":false,"outgoingStatus":"",
+                   "contentType":1,"clock":7,"linkPreviews":[{"url":"u","hostname":"h"}],
+                   "parsedText":[{"type":"paragraph","children":[{"type":"mention","literal":"0x04aa"}]}]}],
+      "contacts":[{"id":"0x04e1","displayName":"Echo","added":true,"hasAddedUs":true,"contactRequestState":1,"emojiHash":["a"]}],
+      "statusUpdates":[{"publicKey":"0x04e1","statusType":3,"clock":5},{"publicKey":"x","statusType":9}]})");
+  ASSERT_EQ(s->chats.size(), 1u);
+  EXPECT_EQ(s->chats[0].unviewedMessagesCount, 1);
+  EXPECT_EQ(s->chats[0].chatType, records::messages::ChatType::OneToOne);
+  EXPECT_EQ(s->chats[0].lastMessage.text, "echo: hi");
+  ASSERT_EQ(s->messages.size(), 1u);
+  EXPECT_EQ(s->messages[0].clock, 7);
+  EXPECT_FALSE(s->messages[0].seen);
+  ASSERT_EQ(s->messages[0].linkPreviews.size(), 1u);
+  EXPECT_TRUE(records::messages::isUserMentioned(s->messages[0], "0x04aa"));
+  ASSERT_EQ(s->contacts.size(), 1u);
+  EXPECT_TRUE(s->contacts[0].hasAddedUs);
+  EXPECT_EQ(s->contacts[0].emojiHash, R"(["a"])");
+  ASSERT_EQ(s->statusUpdates.size(), 2u);
+  EXPECT_EQ(s->statusUpdates[0].statusType, 3);
+  EXPECT_EQ(s->statusUpdates[1].statusType, 0);
+}

@@ -40,4 +40,18 @@ struct AppendChatMessagesArgs : Args {
   nlohmann::ordered_json messages;
 };
 
+// ensResolved.
+struct ResolvedContactArgs : Args {
+  std::string pubkey;
+  std::string address;
+  std::string uuid;
+  std::string reason;
+};
+
+// contactInfoRequestFinished.
+struct ContactInfoRequestArgs : Args {
+  std::string publicKey;
+  bool ok = false;
+};
+
 }  // namespace records::contacts

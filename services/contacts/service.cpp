@@ -19,11 +19,13 @@
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
 #include "services/backend_calls/activity_center_calls.h"
+#include "services/backend_calls/ens_calls.h"
 #include "services/global/global_events.h"
 #include "services/global/key_conversions.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/visual_identity.h"
+#include "services/network/service.h"
 #include "services/settings/service.h"
 
 namespace contacts {
@@ -68,6 +70,37 @@ void fetchContactsTask(std::string_view argText) {
     result = Json{{"response", records::rpc::responseTree(response)}, {"error", ""}};
   } catch (const std::exception& error) {
     result = Json{{"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void lookupContactTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<LookupContactTaskArg>(argText);
+  Json output{{"id", ""}, {"address", ""}, {"uuid", arg.uuid}, {"reason", arg.reason}};
+  try {
+    if (arg.value.starts_with("0x")) {
+      if (hexLength(arg.value) == 132) output["id"] = arg.value;
+    } else if (isCompressedChatKey(arg.value)) {
+      output["id"] = arg.value;
+    } else {
+      output["id"] = backend_calls::ensPublicKeyOf(arg.chainId, arg.value);
+      output["address"] = backend_calls::ensAddressOf(arg.chainId, arg.value);
+    }
+  } catch (const std::exception& error) {
+    kLog.error("error lookupContactTask: ", {{"message", error.what()}});
+  }
+  deliverTaskResult(arg, output);
+}
+
+void requestContactInfoTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncRequestContactInfoTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response =
+        callPrivateRPC(messengerMethodName("requestContactInfoFromMailserver"), Json::array({arg.pubkey}));
+    result = Json{{"publicKey", arg.pubkey}, {"response", records::rpc::responseTree(response)}, {"error", ""}};
+  } catch (const std::exception& error) {
+    result = Json{{"publicKey", arg.pubkey}, {"error", error.what()}};
   }
   deliverTaskResult(arg, result);
 }
@@ -423,6 +456,65 @@ void Service::onLoggedInUserNameChange() {
 
 void Service::onLoggedInUserImageChange() {
   BRIDGE_SLOT { m_events->emitEvent("loggedInUserImageChanged", *std::make_shared<Args>()); };
+}
+
+// --- lookup and contact information ---
+
+void Service::resolveENS(const std::string& value, const std::string& uuid, const std::string& reason) {
+  LookupContactTaskArg arg;
+  arg.taskProc = lookupContactTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "ensResolved";
+  arg.value = value;
+  arg.uuid = uuid;
+  arg.reason = reason;
+  // Without an app network names are looked up on chain 0, where none resolves.
+  const auto chainId = m_networkService ? m_networkService->resolveAppNetwork() : std::nullopt;
+  arg.chainId = chainId.value_or(0);
+  m_threadpool->start(arg);
+}
+
+void Service::ensResolved(const QString& jsonObj) {
+  BRIDGE_SLOT {
+    const Json result = Json::parse(jsonObj.toStdString());
+    const auto text = [&](const char* key) {
+      const Json& member = result.at(key);
+      return member.is_string() ? member.get<std::string>() : std::string();
+    };
+    auto args = std::make_shared<ResolvedContactArgs>();
+    args->pubkey = text("id");
+    args->address = text("address");
+    args->uuid = text("uuid");
+    args->reason = text("reason");
+    emitShared(*m_events, "ensResolved", args);
+  };
+}
+
+void Service::requestContactInfo(const std::string& publicKey) {
+  AsyncRequestContactInfoTaskArg arg;
+  arg.taskProc = requestContactInfoTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "asyncContactInfoLoaded";
+  arg.pubkey = publicKey;
+  m_threadpool->start(arg);
+}
+
+void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
+  BRIDGE_SLOT {
+    const Json result = Json::parse(pubkeyAndRpcResponse.toStdString());
+    auto args = std::make_shared<ContactInfoRequestArgs>();
+    if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) args->publicKey = *key;
+    const auto error = result.find("error");
+    const std::string errorText = error != result.end() && error->is_string() ? error->get<std::string>() : "";
+    if (!errorText.empty()) {
+      kLog.error("error requesting contact info", {{"msg", errorText}, {"publicKey", args->publicKey}});
+      emitShared(*m_events, "contactInfoRequestFinished", args);
+      return;
+    }
+    updateContact(toContactsDto(result.at("response").at("result")));
+    args->ok = true;
+    emitShared(*m_events, "contactInfoRequestFinished", args);
+  };
 }
 
 // --- requests and blocking ---

@@ -60,6 +60,14 @@ class Service : public bridge::BridgeObject {
   void contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUpdates);
   StatusUpdateDto getContactStatus(const std::string& publicKey) const;
 
+  // --- lookup and contact information ---
+  // Resolves an ENS name, an uncompressed or a compressed key in the background;
+  // "ensResolved" answers with the key and address found (empty when none) and the
+  // caller's uuid and reason.
+  void resolveENS(const std::string& value, const std::string& uuid, const std::string& reason);
+  // Asks for a contact's profile; "contactInfoRequestFinished" says whether it came.
+  void requestContactInfo(const std::string& publicKey);
+
   // --- requests and blocking ---
   // Errors are logged.
   void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
@@ -73,6 +81,8 @@ class Service : public bridge::BridgeObject {
   void fetchContactsDone(const QString& response);
   void onLoggedInUserNameChange();
   void onLoggedInUserImageChange();
+  void ensResolved(const QString& jsonObj);
+  void asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse);
 
  private:
   void saveContact(const ContactDetails& details);

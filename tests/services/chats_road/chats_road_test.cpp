@@ -17,6 +17,7 @@
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/veltrix_backend.h"
 #include "records/chat/chat_event_args.h"
+#include "records/contacts/contact_event_args.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
@@ -63,6 +64,9 @@ struct Login {
 class ChatsRoad : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Peers answer after a fifth of their time: a reply to a send is taken in well
+    // before the peer's answer to it, as it is at full time.
+    ::setenv("VELTRIX_STANDIN_SPEED", "0.2", 1);
     m_dir = fs::temp_directory_path() / ("veltrix-chats-road-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     take(Logout());
@@ -177,6 +181,36 @@ TEST_F(ChatsRoad, AGroupChatIsChangedMutedAndLeft) {
   Login again(pool);
   ASSERT_TRUE(again.loaded());
   EXPECT_TRUE(again.chat->getChatById(group, false).id.empty());
+}
+
+TEST_F(ChatsRoad, LookupsAndContactInformation) {
+  Login login(pool);
+  ASSERT_TRUE(login.loaded());
+  const std::string compressed = login.contacts->getContactDetails(m_echo).dto.compressedKey;
+  std::map<std::string, std::string> found;
+  login.events->on("ensResolved", [&](const Args& args) {
+    const auto& resolved = argsAs<records::contacts::ResolvedContactArgs>(args);
+    found[resolved.uuid] = resolved.pubkey;
+  });
+  login.contacts->resolveENS(compressed, "compressed", "r");
+  login.contacts->resolveENS(m_echo, "uncompressed", "r");
+  login.contacts->resolveENS("nobody", "name", "r");
+  ASSERT_TRUE(runEventsUntil([&] { return found.size() == 3; }));
+  EXPECT_EQ(found["compressed"], compressed);
+  EXPECT_EQ(found["uncompressed"], m_echo);
+  EXPECT_EQ(found["name"], "");
+
+  std::map<std::string, bool> info;
+  login.events->on("contactInfoRequestFinished", [&](const Args& args) {
+    const auto& finished = argsAs<records::contacts::ContactInfoRequestArgs>(args);
+    info[finished.publicKey] = finished.ok;
+  });
+  const std::string stranger = local_backend::ChatStore::peerKey("Stranger");
+  login.contacts->requestContactInfo(m_echo);
+  login.contacts->requestContactInfo(stranger);
+  ASSERT_TRUE(runEventsUntil([&] { return info.size() == 2; }));
+  EXPECT_TRUE(info[m_echo]);
+  EXPECT_FALSE(info[stranger]);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "records/communities/channel_permissions.h"
 #include "records/messages/chat_dto.h"
 
 namespace records::chat {
@@ -58,6 +59,25 @@ struct ChatMembersAddedArgs : Args {
 struct ChatMemberRemovedArgs : Args {
   std::string chatId;
   std::string id;
+};
+
+// checkChannelPermissionsResponse.
+struct CheckChannelPermissionsResponseArgs : Args {
+  std::string communityId;
+  std::string chatId;
+  communities::CheckChannelPermissionsResponse checkChannelPermissionsResponse;
+};
+
+// checkAllChannelsPermissionsResponse.
+struct CheckAllChannelsPermissionsResponseArgs : Args {
+  std::string communityId;
+  communities::CheckAllChannelsPermissionsResponseDto checkAllChannelsPermissionsResponse;
+};
+
+// checkAllChannelsPermissionsFailed.
+struct CheckChannelsPermissionsErrorArgs : Args {
+  std::string communityId;
+  std::string error;
 };
 
 }  // namespace records::chat

@@ -73,7 +73,17 @@ VELTRIX_LENIENT_RECORD(records::communities::CheckChannelPermissionsResponse);
 
 namespace records::communities {
 
+// The check of every channel of a community, by chat id.
+struct CheckAllChannelsPermissionsResponseDto {
+  std::map<std::string, CheckChannelPermissionsResponse> channels;
+};
+
 CheckChannelPermissionsResponse toCheckChannelPermissionsResponse(const nlohmann::ordered_json& node);
+// The members of an object "channels", each read as one channel's check; any
+// other shape gives an empty table.
+CheckAllChannelsPermissionsResponseDto toCheckAllChannelsPermissionsResponseDto(const nlohmann::ordered_json& node);
+// {"channels": {chat id: {"viewOnlyPermissions", "viewAndPostPermissions"}}}.
+nlohmann::ordered_json checkAllChannelsPermissionsResponseToJson(const CheckAllChannelsPermissionsResponseDto& dto);
 ChannelPermissionsResult toChannelPermissionsResult(const nlohmann::ordered_json& node);
 CheckPermissionsResult toCheckPermissionsResult(const nlohmann::ordered_json& node);
 

@@ -14,6 +14,7 @@
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "records/chat/chat_event_args.h"
+#include "records/communities/community_task_args.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
 #include "services/backend_calls/chat_calls.h"
@@ -91,6 +92,36 @@ void asyncSendMessageTask(std::string_view argText) {
     result = Json{{"response", records::rpc::responseTree(response)}, {"chatId", arg.chatId}, {"error", ""}};
   } catch (const std::exception& error) {
     result = Json{{"error", error.what()}, {"chatId", arg.chatId}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncCheckChannelPermissionsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<records::communities::AsyncCheckChannelPermissionsTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response = callPrivateRPC(messengerMethodName("checkCommunityChannelPermissions"),
+                                                Json::array({Json{{"communityId", arg.communityId}, {"chatId", arg.chatId}}}));
+    result = Json{{"response", response.result}, {"communityId", arg.communityId}, {"chatId", arg.chatId}, {"error", ""}};
+  } catch (const std::exception& error) {
+    result = Json{{"communityId", arg.communityId}, {"chatId", arg.chatId}, {"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncCheckAllChannelsPermissionsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<records::communities::AsyncCheckAllChannelsPermissionsTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response =
+        callPrivateRPC(messengerMethodName("checkAllCommunityChannelsPermissions"),
+                       Json::array({Json{{"communityId", arg.communityId}, {"addresses", arg.addresses}}}));
+    const auto checks = records::communities::toCheckAllChannelsPermissionsResponseDto(response.result);
+    result = Json{{"response", records::communities::checkAllChannelsPermissionsResponseToJson(checks)},
+                  {"communityId", arg.communityId},
+                  {"error", ""}};
+  } catch (const std::exception& error) {
+    result = Json{{"communityId", arg.communityId}, {"error", error.what()}};
   }
   deliverTaskResult(arg, result);
 }
@@ -556,6 +587,70 @@ void Service::onAsyncSendMessageDone(const QString& rpcResponseJson) {
       if (chats.empty() || messages.empty()) throw VeltrixError("no chat or message returned");
     } catch (const std::exception& error) {
       sendFailed(chatId, error.what());
+    }
+  };
+}
+
+void Service::asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId) {
+  records::communities::AsyncCheckChannelPermissionsTaskArg arg;
+  arg.taskProc = asyncCheckChannelPermissionsTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onAsyncCheckChannelPermissionsDone";
+  arg.communityId = communityId;
+  arg.chatId = chatId;
+  m_threadpool->start(arg);
+}
+
+void Service::asyncCheckAllChannelsPermissions(const std::string& communityId,
+                                               const std::vector<std::string>& addresses) {
+  records::communities::AsyncCheckAllChannelsPermissionsTaskArg arg;
+  arg.taskProc = asyncCheckAllChannelsPermissionsTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onAsyncCheckAllChannelsPermissionsDone";
+  arg.communityId = communityId;
+  arg.addresses = addresses;
+  m_threadpool->start(arg);
+}
+
+void Service::onAsyncCheckChannelPermissionsDone(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    try {
+      const Json result = Json::parse(rpcResponse.toStdString());
+      if (const std::string error = textMember(result, "error"); !error.empty()) {
+        // A backend error object carries its own message; the task's plain texts
+        // are no such object and end in the line below.
+        const Json decoded = Json::parse(error);
+        kLog.error("Error checking community channel permissions", {{"msg", textMember(decoded, "message")}});
+        return;
+      }
+      auto args = std::make_shared<CheckChannelPermissionsResponseArgs>();
+      args->communityId = textMember(result, "communityId");
+      args->chatId = textMember(result, "chatId");
+      args->checkChannelPermissionsResponse = records::communities::toCheckChannelPermissionsResponse(result.at("response"));
+      emitShared(*m_events, "checkChannelPermissionsResponse", args);
+    } catch (const std::exception& error) {
+      kLog.error("error checking all channel permissions: ", {{"errMsg", error.what()}});
+    }
+  };
+}
+
+void Service::onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    const Json result = Json::parse(rpcResponse.toStdString());
+    const std::string communityId = textMember(result, "communityId");
+    try {
+      if (const std::string error = textMember(result, "error"); !error.empty()) throw VeltrixError(error);
+      auto args = std::make_shared<CheckAllChannelsPermissionsResponseArgs>();
+      args->communityId = communityId;
+      args->checkAllChannelsPermissionsResponse =
+          records::communities::toCheckAllChannelsPermissionsResponseDto(result.at("response"));
+      emitShared(*m_events, "checkAllChannelsPermissionsResponse", args);
+    } catch (const std::exception& error) {
+      kLog.error("error checking all channels permissions: ", {{"errMsg", error.what()}});
+      auto args = std::make_shared<CheckChannelsPermissionsErrorArgs>();
+      args->communityId = communityId;
+      args->error = error.what();
+      emitShared(*m_events, "checkAllChannelsPermissionsFailed", args);
     }
   };
 }

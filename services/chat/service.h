@@ -94,9 +94,15 @@ class Service : public bridge::BridgeObject {
   void unmuteChat(const std::string& chatId);
   void clearChatHistory(const std::string& chatId);
 
+  // --- channel permission checks (results come as events) ---
+  void asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId);
+  void asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses);
+
  public slots:
   void onAsyncGetActiveChatsResponse(const QString& response);
   void onAsyncSendMessageDone(const QString& rpcResponseJson);
+  void onAsyncCheckChannelPermissionsDone(const QString& rpcResponse);
+  void onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse);
 
  private:
   void storeActiveChats(const nlohmann::ordered_json& chats);

@@ -264,6 +264,37 @@ TEST_F(ChatServiceTest, MuteClearAndLeave) {
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_leaveGroupChat").at(0))["params"].dump(), R"(["g",true])");
 }
 
+TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
+  fake_backend::script("zephelext_checkCommunityChannelPermissions",
+                       R"({"viewOnlyPermissions":{"satisfied":true,"permissions":{}},"viewAndPostPermissions":{"satisfied":false}})");
+  fake_backend::script("zephelext_checkAllCommunityChannelsPermissions",
+                       R"({"channels":{"Kc1":{"viewOnlyPermissions":{"satisfied":true,"permissions":{"p":{"criteria":[true,1]}}}}},"extra":1})");
+  bool viewOnly = false;
+  std::vector<bool> criteria;
+  std::vector<std::string> failures;
+  events->on("checkChannelPermissionsResponse", [&](const Args& args) {
+    const auto& check = argsAs<CheckChannelPermissionsResponseArgs>(args);
+    EXPECT_EQ(check.chatId, "Kc1");
+    viewOnly = check.checkChannelPermissionsResponse.viewOnlyPermissions.satisfied;
+  });
+  events->on("checkAllChannelsPermissionsResponse", [&](const Args& args) {
+    const auto& all = argsAs<CheckAllChannelsPermissionsResponseArgs>(args).checkAllChannelsPermissionsResponse;
+    criteria = all.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
+  });
+  events->on("checkAllChannelsPermissionsFailed",
+             [&](const Args& args) { failures.push_back(argsAs<CheckChannelsPermissionsErrorArgs>(args).communityId); });
+  service->asyncCheckChannelPermissions("K", "Kc1");
+  service->asyncCheckAllChannelsPermissions("K", {"0xa"});
+  ASSERT_TRUE(runEventsUntil([&] { return viewOnly && !criteria.empty(); }));
+  EXPECT_EQ(criteria, (std::vector<bool>{true, false}));
+  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_checkAllCommunityChannelsPermissions").at(0))["params"].dump(),
+            R"([{"communityId":"K","addresses":["0xa"]}])");
+  fake_backend::scriptError("zephelext_checkAllCommunityChannelsPermissions", -32000, "down");
+  service->asyncCheckAllChannelsPermissions("K", {});
+  ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
+  EXPECT_EQ(failures[0], "K");
+}
+
 TEST_F(ChatServiceTest, MentionsBecomeKeys) {
   records::contacts::ContactsDto echo;
   echo.id = kEcho;

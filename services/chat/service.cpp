@@ -1,9 +1,16 @@
 #include "services/chat/service.h"
 
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QRegularExpression>
+#include <QUuid>
 
 #include <nlohmann/json.hpp>
 
+#include "core/config/derived_config.h"
+#include "core/config/process_state.h"
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
@@ -13,6 +20,8 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "core/utils/owner_only.h"
+#include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_task_args.h"
 #include "records/signals/message_signals.h"
@@ -93,6 +102,128 @@ void asyncSendMessageTask(std::string_view argText) {
   } catch (const std::exception& error) {
     result = Json{{"error", error.what()}, {"chatId", arg.chatId}};
   }
+  deliverTaskResult(arg, result);
+}
+
+// The link previews and payment requests of a send, in their wire forms.
+template <class TaskArg>
+void setAttachments(TaskArg& arg, const std::vector<std::shared_ptr<records::messages::LinkPreview>>& linkPreviews,
+                    const std::vector<records::messages::PaymentRequest>& paymentRequests) {
+  const auto split = records::messages::splitLinkPreviews(linkPreviews);
+  arg.standardLinkPreviews = records::messages::linkPreviewToJson(split.standardLinkPreviews);
+  arg.veltrixLinkPreviews = records::messages::veltrixLinkPreviewToJson(split.veltrixLinkPreviews);
+  arg.paymentRequests = records::messages::paymentRequestToJson(paymentRequests);
+}
+
+// --- images ---
+
+// The folder of temporary images: the data folder's tmp/, kept to its owner.
+std::string temporaryImageFolder() {
+  std::string folder;
+  try {
+    folder = startup::folders().tmpFolder;
+  } catch (const std::logic_error&) {
+    // Only a program without its start-up state (a test) gets here.
+  }
+  if (folder.empty()) folder = QDir::tempPath().toStdString() + "/veltrix-images/";
+  return folder;
+}
+
+bool isImageSubtype(const QString& subtype) {
+  static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9+-]+$"));
+  return pattern.match(subtype).hasMatch();
+}
+
+// The image written to a temporary file only its owner can read; "" when it cannot
+// be loaded or saved. A payload that is not strict base64 raises.
+std::string saveByteImageToFile(const std::string& image) {
+  static const QRegularExpression dataUrl(QStringLiteral("^data:image/([^;]+);base64,(.*)$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  const QString text = QString::fromStdString(image);
+  QImage loaded;
+  QString format = QStringLiteral("jpg");
+  if (const auto match = dataUrl.match(text); match.hasMatch()) {
+    format = match.captured(1);
+    const auto decoded =
+        QByteArray::fromBase64Encoding(match.captured(2).toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) throw ValueError("invalid base64 image data");
+    loaded.loadFromData(*decoded);
+  } else {
+    loaded.load(text);
+  }
+  if (loaded.isNull()) {
+    kLog.warn("save_byte_image_to_file: failed to load image", {{"path", image.substr(0, 64)}});
+    return {};
+  }
+  const std::string folder = temporaryImageFolder();
+  if (!makeOwnerOnlyFolder(folder)) {
+    kLog.warn("save_byte_image_to_file: failed to create temporary directory", {{"dir", folder}, {"error", "not created"}});
+    return {};
+  }
+  const std::string path =
+      config::joinPath(folder, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "." + format.toStdString());
+  // The subtype becomes part of a file name: only plain names are taken.
+  if (!isImageSubtype(format)) {
+    kLog.warn("save_byte_image_to_file: failed to save image", {{"destPath", path}});
+    return {};
+  }
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      !loaded.save(&file, format.toLatin1().constData())) {
+    file.remove();
+    kLog.warn("save_byte_image_to_file: failed to save image", {{"destPath", path}});
+    return {};
+  }
+  return path;
+}
+
+void removeTemporaryImage(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  if (!file.exists() || file.remove()) return;
+  // A file made read-only in the meantime: make it writable for its owner once more.
+  file.setPermissions(file.permissions() | QFileDevice::WriteOwner);
+  if (!file.remove() && file.exists())
+    kLog.warn("asyncSendImagesTask: failed to remove temporary image", {{"imagePath", path}});
+}
+
+void asyncSendImagesTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncSendImagesTaskArg>(argText);
+  Json result;
+  std::vector<std::string> temporary;
+  try {
+    const Json paths = Json::parse(arg.imagePathsJson);
+    if (!paths.is_array()) throw ValueError("not a JSON array of texts");
+    static const QRegularExpression imageDataUrl = makeImageDataUrlRegex();
+    Json messages = Json::array();
+    for (const auto& entry : paths) {
+      if (!entry.is_string()) throw ValueError("not a JSON array of texts");
+      std::string image = entry.get<std::string>();
+      if (imageDataUrl.match(QString::fromStdString(image)).hasMatch()) {
+        image = saveByteImageToFile(image);
+        if (image.empty()) continue;
+        temporary.push_back(image);
+      }
+      Json message = Json::object();
+      message["chatId"] = arg.chatId;
+      message["contentType"] = 7;
+      message["imagePath"] = image;
+      message["ensName"] = arg.preferredUsername;
+      message["text"] = arg.msg;
+      message["responseTo"] = arg.replyTo;
+      message["linkPreviews"] = arg.standardLinkPreviews;
+      message["veltrixLinkPreviews"] = arg.veltrixLinkPreviews;
+      message["paymentRequests"] = arg.paymentRequests;
+      messages.push_back(std::move(message));
+    }
+    const RpcResponse response = backend_calls::ChatBackend::sendChatMessages(messages);
+    for (const auto& path : temporary) removeTemporaryImage(path);
+    temporary.clear();
+    result = Json{{"response", records::rpc::responseTree(response)}, {"chatId", arg.chatId}, {"error", ""}};
+  } catch (const std::exception& error) {
+    result = Json{{"error", error.what()}, {"chatId", arg.chatId}};
+  }
+  for (const auto& path : temporary) removeTemporaryImage(path);
   deliverTaskResult(arg, result);
 }
 
@@ -535,26 +666,45 @@ void Service::sendChatMessage(const std::string& chatId, const std::string& msg,
     arg.contentType = contentType;
     arg.preferredUsername = preferredUsername;
     arg.communityId = communityId;
-    const auto split = records::messages::splitLinkPreviews(linkPreviews);
-    arg.standardLinkPreviews = records::messages::linkPreviewToJson(split.standardLinkPreviews);
-    arg.veltrixLinkPreviews = records::messages::veltrixLinkPreviewToJson(split.veltrixLinkPreviews);
-    arg.paymentRequests = records::messages::paymentRequestToJson(paymentRequests);
-    if (m_sendsInFlight.contains(chatId))
-      m_queuedSends[chatId].push_back(std::move(arg));
-    else
-      startSend(std::move(arg));
+    setAttachments(arg, linkPreviews, paymentRequests);
+    queueSend(chatId, [this, arg = std::move(arg)] { m_threadpool->start(arg); });
   } catch (const std::exception& error) {
-    sendFailed(chatId, error.what());
+    sendFailed(chatId, error.what(), "Error sending message");
   }
 }
 
-void Service::startSend(AsyncSendMessageTaskArg arg) {
-  m_sendsInFlight.insert(arg.chatId);
-  m_threadpool->start(arg);
+void Service::sendImages(const std::string& chatId, const std::string& imagePathsJson, const std::string& msg,
+                         const std::string& replyTo, const std::string& preferredUsername,
+                         const std::vector<std::shared_ptr<records::messages::LinkPreview>>& linkPreviews,
+                         const std::vector<records::messages::PaymentRequest>& paymentRequests) {
+  try {
+    AsyncSendImagesTaskArg arg;
+    arg.taskProc = asyncSendImagesTask;
+    arg.vptr = taskReceiverHandle(this);
+    arg.slot = "onAsyncSendImagesDone";
+    arg.chatId = chatId;
+    arg.imagePathsJson = imagePathsJson;
+    arg.msg = msg;
+    arg.replyTo = replyTo;
+    arg.preferredUsername = preferredUsername;
+    setAttachments(arg, linkPreviews, paymentRequests);
+    queueSend(chatId, [this, arg = std::move(arg)] { m_threadpool->start(arg); });
+  } catch (const std::exception& error) {
+    sendFailed(chatId, error.what(), "Error sending images");
+  }
 }
 
-void Service::sendFailed(const std::string& chatId, const std::string& error) {
-  kLog.error("Error sending message", {{"msg", error}});
+void Service::queueSend(const std::string& chatId, std::function<void()> start) {
+  if (m_sendsInFlight.contains(chatId)) {
+    m_queuedSends[chatId].push_back(std::move(start));
+    return;
+  }
+  m_sendsInFlight.insert(chatId);
+  start();
+}
+
+void Service::sendFailed(const std::string& chatId, const std::string& error, std::string_view failureLine) {
+  kLog.error(failureLine, {{"msg", error}});
   auto args = std::make_shared<MessageSendingFailureArgs>();
   args->chatId = chatId;
   args->error = error;
@@ -562,33 +712,40 @@ void Service::sendFailed(const std::string& chatId, const std::string& error) {
 }
 
 void Service::onAsyncSendMessageDone(const QString& rpcResponseJson) {
-  BRIDGE_SLOT {
-    Json result;
-    try {
-      result = Json::parse(rpcResponseJson.toStdString());
-    } catch (const std::exception& error) {
-      kLog.error("Error sending message", {{"msg", error.what()}});
-      return;
-    }
-    const std::string chatId = textMember(result, "chatId");
-    // The next send to this chat goes out whatever became of this one.
-    m_sendsInFlight.erase(chatId);
-    if (auto queued = m_queuedSends.find(chatId); queued != m_queuedSends.end()) {
-      AsyncSendMessageTaskArg next = std::move(queued->second.front());
-      queued->second.pop_front();
-      if (queued->second.empty()) m_queuedSends.erase(queued);
-      startSend(std::move(next));
-    }
-    try {
-      if (const std::string error = textMember(result, "error"); !error.empty()) throw VeltrixError(error);
-      auto response = result.find("response");
-      if (response == result.end()) throw ValueError("key not found: response");
-      const auto [chats, messages] = processMessengerResponse(records::rpc::readRpcResponse(response->dump()));
-      if (chats.empty() || messages.empty()) throw VeltrixError("no chat or message returned");
-    } catch (const std::exception& error) {
-      sendFailed(chatId, error.what());
-    }
-  };
+  BRIDGE_SLOT { sendDone(rpcResponseJson, "Error sending message"); };
+}
+
+void Service::onAsyncSendImagesDone(const QString& rpcResponseJson) {
+  BRIDGE_SLOT { sendDone(rpcResponseJson, "Error sending images"); };
+}
+
+void Service::sendDone(const QString& resultText, std::string_view failureLine) {
+  Json result;
+  try {
+    result = Json::parse(resultText.toStdString());
+  } catch (const std::exception& error) {
+    kLog.error(failureLine, {{"msg", error.what()}});
+    return;
+  }
+  const std::string chatId = textMember(result, "chatId");
+  // The next send to this chat goes out whatever became of this one.
+  m_sendsInFlight.erase(chatId);
+  if (auto queued = m_queuedSends.find(chatId); queued != m_queuedSends.end()) {
+    std::function<void()> next = std::move(queued->second.front());
+    queued->second.pop_front();
+    if (queued->second.empty()) m_queuedSends.erase(queued);
+    m_sendsInFlight.insert(chatId);
+    next();
+  }
+  try {
+    if (const std::string error = textMember(result, "error"); !error.empty()) throw VeltrixError(error);
+    auto response = result.find("response");
+    if (response == result.end()) throw ValueError("key not found: response");
+    const auto [chats, messages] = processMessengerResponse(records::rpc::readRpcResponse(response->dump()));
+    if (chats.empty() || messages.empty()) throw VeltrixError("no chat or message returned");
+  } catch (const std::exception& error) {
+    sendFailed(chatId, error.what(), failureLine);
+  }
 }
 
 void Service::asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <memory>
 #include <string>
@@ -81,6 +82,12 @@ class Service : public bridge::BridgeObject {
                        const std::vector<std::shared_ptr<records::messages::LinkPreview>>& linkPreviews,
                        const std::vector<records::messages::PaymentRequest>& paymentRequests,
                        const std::string& communityId = {});
+  // Image messages, one per entry of imagePathsJson (a JSON array of file paths
+  // or image data URLs), each with the caption `msg`.
+  void sendImages(const std::string& chatId, const std::string& imagePathsJson, const std::string& msg,
+                  const std::string& replyTo, const std::string& preferredUsername,
+                  const std::vector<std::shared_ptr<records::messages::LinkPreview>>& linkPreviews,
+                  const std::vector<records::messages::PaymentRequest>& paymentRequests);
   std::string replaceMentionsWithPubKeys(const std::vector<records::contacts::ContactsDto>& allKnownContacts,
                                          const std::string& message) const;
   void leaveChat(const std::string& chatId);
@@ -100,6 +107,7 @@ class Service : public bridge::BridgeObject {
 
  public slots:
   void onAsyncGetActiveChatsResponse(const QString& response);
+  void onAsyncSendImagesDone(const QString& rpcResponseJson);
   void onAsyncSendMessageDone(const QString& rpcResponseJson);
   void onAsyncCheckChannelPermissionsDone(const QString& rpcResponse);
   void onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse);
@@ -108,8 +116,10 @@ class Service : public bridge::BridgeObject {
   void storeActiveChats(const nlohmann::ordered_json& chats);
   void onMessagesNew(const signal_records::MessageSignal& signal);
   void onNotificationReplySent(const signal_records::NotificationReplySentSignal& signal);
-  void startSend(AsyncSendMessageTaskArg arg);
-  void sendFailed(const std::string& chatId, const std::string& error);
+  // Starts the send now, or after the send in flight to the same chat.
+  void queueSend(const std::string& chatId, std::function<void()> start);
+  void sendDone(const QString& resultText, std::string_view failureLine);
+  void sendFailed(const std::string& chatId, const std::string& error, std::string_view failureLine);
 
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<EventEmitter> m_events;
@@ -119,7 +129,7 @@ class Service : public bridge::BridgeObject {
   // Sends to one chat go to the backend one at a time, in the order they were made:
   // a chat with a send in flight queues the next ones here.
   std::unordered_set<std::string> m_sendsInFlight;
-  std::unordered_map<std::string, std::deque<AsyncSendMessageTaskArg>> m_queuedSends;
+  std::unordered_map<std::string, std::deque<std::function<void()>>> m_queuedSends;
   EventSubscriptions m_subscriptions;
 };
 

@@ -9,6 +9,10 @@
 #include <mutex>
 #include <sstream>
 
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
 #include <nlohmann/json.hpp>
 
 #include "core/events/event_emitter.h"
@@ -293,6 +297,58 @@ TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
   service->asyncCheckAllChannelsPermissions("K", {});
   ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
   EXPECT_EQ(failures[0], "K");
+}
+
+std::string pngDataUrl() {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return "data:image/png;base64," + bytes.toBase64().toStdString();
+}
+
+TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
+  struct Seen {
+    std::mutex lock;
+    std::vector<std::string> paths;
+    std::vector<bool> ownerOnly;
+  };
+  auto seen = std::make_shared<Seen>();
+  fake_backend::onRpc("zephelext_sendChatMessages", [seen](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    std::lock_guard guard(seen->lock);
+    for (const auto& message : parsed["params"][0]) {
+      const std::string path = message["imagePath"];
+      seen->paths.push_back(path);
+      const auto perms = QFile::permissions(QString::fromStdString(path));
+      seen->ownerOnly.push_back(perms == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                          QFileDevice::WriteUser));
+    }
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(parsed["id"].get<std::int64_t>()) +
+           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m","chatId":"c"}]}})";
+  });
+  int done = 0;
+  std::vector<std::string> errors;
+  events->on("messageSendingSuccess", [&](const Args&) { ++done; });
+  events->on("messageSendingFailed",
+             [&](const Args& args) { errors.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
+  const std::string png = pngDataUrl();
+  // A subtype that is no plain name is dropped; the plain path goes as it is.
+  const std::string odd = "data:image/../../x" + png.substr(png.find(';'));
+  service->sendImages("c", Json::array({png, odd, "/no/such.jpg"}).dump(), "look", "", "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return done == 1; }));
+  {
+    std::lock_guard guard(seen->lock);
+    ASSERT_EQ(seen->paths.size(), 2u);
+    EXPECT_TRUE(seen->ownerOnly[0]);
+    EXPECT_EQ(seen->paths[1], "/no/such.jpg");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(seen->paths[0])));  // gone after the call
+  }
+  // A payload that is not strict base64 fails the send.
+  service->sendImages("c", Json::array({"data:image/png;base64,AA=A"}).dump(), "", "", "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return !errors.empty(); }));
 }
 
 TEST_F(ChatServiceTest, MentionsBecomeKeys) {

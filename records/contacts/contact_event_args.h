@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/args.h"
+#include "records/contacts/profile_showcase_dto.h"
 #include "records/signals/payload_dtos.h"
 
 namespace records::contacts {
@@ -52,6 +53,12 @@ struct ResolvedContactArgs : Args {
 struct ContactInfoRequestArgs : Args {
   std::string publicKey;
   bool ok = false;
+};
+
+// contactProfileShowcaseLoaded, profileShowcaseAccountsByAddressFetched.
+struct ProfileShowcaseForContactArgs : Args {
+  std::shared_ptr<ProfileShowcaseDto> profileShowcase;
+  bool validated = false;
 };
 
 }  // namespace records::contacts

@@ -105,6 +105,32 @@ void requestContactInfoTask(std::string_view argText) {
   deliverTaskResult(arg, result);
 }
 
+void getProfileShowcaseForContactTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncGetProfileShowcaseForContactTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response =
+        callPrivateRPC(messengerMethodName("getProfileShowcaseForContact"), Json::array({arg.pubkey, arg.validate}));
+    result = Json{{"publicKey", arg.pubkey}, {"validated", arg.validate}, {"response", records::rpc::responseTree(response)},
+                  {"error", ""}};
+  } catch (const VeltrixError& error) {
+    result = Json{{"publicKey", arg.pubkey}, {"validated", arg.validate}, {"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void fetchProfileShowcaseAccountsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<FetchProfileShowcaseAccountsTaskArg>(argText);
+  Json result{{"response", ""}, {"error", ""}};
+  try {
+    result["response"] =
+        callPrivateRPC(messengerMethodName("getProfileShowcaseAccountsByAddress"), Json::array({arg.address})).result;
+  } catch (const VeltrixError& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
 }  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
@@ -514,6 +540,64 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
     updateContact(toContactsDto(result.at("response").at("result")));
     args->ok = true;
     emitShared(*m_events, "contactInfoRequestFinished", args);
+  };
+}
+
+// --- profile showcases ---
+
+void Service::requestProfileShowcaseForContact(const std::string& contactId, bool validate) {
+  AsyncGetProfileShowcaseForContactTaskArg arg;
+  arg.taskProc = getProfileShowcaseForContactTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "asyncProfileShowcaseForContactLoaded";
+  arg.pubkey = contactId;
+  arg.validate = validate;
+  m_threadpool->start(arg);
+}
+
+void Service::fetchProfileShowcaseAccountsByAddress(const std::string& address) {
+  FetchProfileShowcaseAccountsTaskArg arg;
+  arg.taskProc = fetchProfileShowcaseAccountsTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onProfileShowcaseAccountsByAddressFetched";
+  arg.address = address;
+  m_threadpool->start(arg);
+}
+
+void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    try {
+      const Json result = Json::parse(rpcResponse.toStdString());
+      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty()) {
+        kLog.error("Error requesting profile showcase for a contact", {{"msg", error->get<std::string>()}});
+        return;
+      }
+      auto args = std::make_shared<ProfileShowcaseForContactArgs>();
+      args->profileShowcase = toProfileShowcaseDto(result.at("response").at("result"));
+      const Json& validated = result.at("validated");
+      args->validated = validated.is_boolean() && validated.get<bool>();
+      emitShared(*m_events, "contactProfileShowcaseLoaded", args);
+    } catch (const std::exception& error) {
+      kLog.error("Error requesting profile showcase for a contact", {{"msg", error.what()}});
+    }
+  };
+}
+
+void Service::onProfileShowcaseAccountsByAddressFetched(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    auto args = std::make_shared<ProfileShowcaseForContactArgs>();
+    args->profileShowcase = std::make_shared<ProfileShowcaseDto>();
+    try {
+      const Json result = Json::parse(rpcResponse.toStdString());
+      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty())
+        throw VeltrixError(error->get<std::string>());
+      const Json& response = result.at("response");
+      if (!response.is_array()) throw VeltrixError("invalid response");
+      for (const auto& element : response) args->profileShowcase->accounts.push_back(toProfileShowcaseAccount(element));
+    } catch (const std::exception& error) {
+      kLog.error("onProfileShowcaseAccountsByAddressFetched", {{"msg", error.what()}});
+    }
+    emitShared(*m_events, "profileShowcaseAccountsByAddressFetched", args);
   };
 }
 

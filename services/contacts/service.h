@@ -68,6 +68,10 @@ class Service : public bridge::BridgeObject {
   // Asks for a contact's profile; "contactInfoRequestFinished" says whether it came.
   void requestContactInfo(const std::string& publicKey);
 
+  // --- profile showcases (results come as events) ---
+  void requestProfileShowcaseForContact(const std::string& contactId, bool validate);
+  void fetchProfileShowcaseAccountsByAddress(const std::string& address);
+
   // --- requests and blocking ---
   // Errors are logged.
   void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
@@ -83,6 +87,8 @@ class Service : public bridge::BridgeObject {
   void onLoggedInUserImageChange();
   void ensResolved(const QString& jsonObj);
   void asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse);
+  void asyncProfileShowcaseForContactLoaded(const QString& rpcResponse);
+  void onProfileShowcaseAccountsByAddressFetched(const QString& rpcResponse);
 
  private:
   void saveContact(const ContactDetails& details);

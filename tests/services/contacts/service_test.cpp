@@ -171,3 +171,39 @@ TEST_F(ContactsServiceTest, StatusesAreStoredAndTheUsersOwnComesFromSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContactsServiceTest, ProfileShowcasesArriveAsEvents) {
+  fake_backend::script("zephelext_getProfileShowcaseForContact",
+                       R"({"contactId":"k","communities":[{"communityId":"c","membershipStatus":5},3],"accounts":null,)"
+                       R"("collectibles":[],"verifiedTokens":[{"symbol":"ETH","order":2}],"unverifiedTokens":null,"socialLinks":[]})");
+  fake_backend::script("zephelext_getProfileShowcaseAccountsByAddress", R"([{"address":"0xa","colorId":"blue"}])");
+  std::shared_ptr<ProfileShowcaseDto> showcase;
+  bool validated = false;
+  std::vector<std::size_t> accounts;
+  events->on("contactProfileShowcaseLoaded", [&](const Args& args) {
+    const auto& loaded = argsAs<ProfileShowcaseForContactArgs>(args);
+    showcase = loaded.profileShowcase;
+    validated = loaded.validated;
+  });
+  events->on("profileShowcaseAccountsByAddressFetched", [&](const Args& args) {
+    accounts.push_back(argsAs<ProfileShowcaseForContactArgs>(args).profileShowcase->accounts.size());
+  });
+  service->requestProfileShowcaseForContact("k", true);
+  service->fetchProfileShowcaseAccountsByAddress("0xa");
+  ASSERT_TRUE(runEventsUntil([&] { return showcase && !accounts.empty(); }));
+  EXPECT_TRUE(validated);
+  ASSERT_EQ(showcase->communities.size(), 2u);
+  EXPECT_EQ(showcase->communities[0]->membershipStatus, 0);
+  EXPECT_EQ(showcase->communities[1]->communityId, "");
+  EXPECT_EQ(showcase->verifiedTokens.at(0)->order, 2);
+  EXPECT_EQ(accounts[0], 1u);
+  // A failing call still answers, with no accounts.
+  fake_backend::scriptError("zephelext_getProfileShowcaseAccountsByAddress", -32000, "down");
+  service->fetchProfileShowcaseAccountsByAddress("0xa");
+  ASSERT_TRUE(runEventsUntil([&] { return accounts.size() == 2; }));
+  EXPECT_EQ(accounts[1], 0u);
+}
+
+}  // namespace

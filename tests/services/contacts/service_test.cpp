@@ -13,6 +13,7 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/signals/message_signals.h"
+#include "records/signals/network_signals.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -204,6 +205,26 @@ TEST_F(ContactsServiceTest, ProfileShowcasesArriveAsEvents) {
   service->fetchProfileShowcaseAccountsByAddress("0xa");
   ASSERT_TRUE(runEventsUntil([&] { return accounts.size() == 2; }));
   EXPECT_EQ(accounts[1], 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContactsServiceTest, TheMediaServersNewPortMovesOnlyItsImages) {
+  load("[" + contactJson(kEcho, R"("images":{"thumbnail":{"localUrl":"https://localhost:1/t"}})") + "," +
+       contactJson(kNova, R"("images":{"thumbnail":{"localUrl":"https://example.com:1/t"}})") + "]");
+  std::vector<std::string> updated;
+  events->on("contactUpdated", [&](const Args& args) { updated.push_back(argsAs<ContactArgs>(args).contactId); });
+  signal_records::MediaServerStartedSignal started;
+  started.port = 1;
+  events->emitEvent("signal:mediaserver.started", started);
+  EXPECT_TRUE(updated.empty());
+  started.port = 7;
+  events->emitEvent("signal:mediaserver.started", started);
+  EXPECT_EQ(updated, std::vector<std::string>{kEcho});
+  EXPECT_EQ(service->getContactDetails(kEcho).icon, "https://localhost:7/t");
+  EXPECT_EQ(service->getContactDetails(kNova).icon, "https://example.com:1/t");
 }
 
 }  // namespace

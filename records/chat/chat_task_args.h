@@ -1,5 +1,6 @@
 // Argument records of the chat service's background tasks: sending images and
-// reading the active chats. Include from .cpp files: the records hold JSON values.
+// reading the active chats (a text's argument is AsyncSendMessageTaskArg of
+// core/tasks/task_arg_records.h). Include from .cpp files: the records hold JSON values.
 #pragma once
 
 #include <string>

@@ -4,6 +4,27 @@
 
 namespace records::communities {
 
+std::shared_ptr<CroppedImage> parseCroppedImage(std::string_view text) {
+  const auto node = nlohmann::ordered_json::parse(text);
+  auto image = std::make_shared<CroppedImage>();
+  const auto number = [](const nlohmann::ordered_json& object, const char* key) -> std::int64_t {
+    if (!object.is_object()) return 0;
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_number()) return 0;
+    return it->is_number_float() ? static_cast<std::int64_t>(it->get<double>()) : it->get<std::int64_t>();
+  };
+  if (node.is_object()) {
+    if (auto path = node.find("imagePath"); path != node.end() && path->is_string()) image->imagePath = *path;
+    if (auto rect = node.find("cropRect"); rect != node.end()) {
+      image->x = number(*rect, "x");
+      image->y = number(*rect, "y");
+      image->width = number(*rect, "width");
+      image->height = number(*rect, "height");
+    }
+  }
+  return image;
+}
+
 nlohmann::ordered_json croppedImageToJson(const std::shared_ptr<CroppedImage>& image) {
   if (!image) return nullptr;
   nlohmann::ordered_json out = nlohmann::ordered_json::object();

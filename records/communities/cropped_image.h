@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,6 +17,11 @@ struct CroppedImage {
   std::int64_t width = 0;
   std::int64_t height = 0;
 };
+
+// From {imagePath, cropRect {x, y, width, height}}, the numbers integers or floats
+// (a float is cut to its integer part); raises the JSON parse error for a text that
+// is not JSON. Members that are missing or of another kind are empty.
+std::shared_ptr<CroppedImage> parseCroppedImage(std::string_view text);
 
 // {"imagePath", "x", "y", "width", "height"}; null when there is no image.
 nlohmann::ordered_json croppedImageToJson(const std::shared_ptr<CroppedImage>& image);

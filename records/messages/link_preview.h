@@ -1,5 +1,7 @@
-// Link previews of an outgoing message, as far as sending needs them, and their
-// JSON values in the send-message and send-images task arguments.
+// One unfurled link of a message and what the sending side makes of a message's
+// previews: the two lists a sent message carries and their JSON form. The data
+// themselves are the QObjects of link_preview_objects.h; a LinkPreview refers to
+// the one its type names.
 #pragma once
 
 #include <cstdint>
@@ -9,57 +11,28 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "records/messages/link_preview_objects.h"
+
 namespace records::messages {
 
-struct LinkPreviewThumbnail {
-  std::int64_t width = 0;
-  std::int64_t height = 0;
+enum class PreviewType : std::uint8_t {
+  NoPreview = 0,
+  StandardPreview = 1,
+  VeltrixContactPreview = 2,
+  VeltrixCommunityPreview = 3,
+  VeltrixCommunityChannelPreview = 4,
+};
+
+struct LinkPreview {
   std::string url;
-  std::string dataUri;
+  PreviewType previewType = PreviewType::NoPreview;
+  std::shared_ptr<StandardLinkPreview> standardPreview;
+  std::shared_ptr<VeltrixContactLinkPreview> contactPreview;
+  std::shared_ptr<VeltrixCommunityLinkPreview> communityPreview;
+  std::shared_ptr<VeltrixCommunityChannelLinkPreview> channelPreview;
 };
 
-// A web page's preview.
-struct StandardLinkPreview {
-  std::string url;
-  std::string hostname;
-  std::string title;
-  std::string description;
-  std::uint8_t linkType = 0;  // as the backend gave it
-  LinkPreviewThumbnail thumbnail;
-};
-
-struct VeltrixContactLinkPreview {
-  std::string publicKey;
-  std::string displayName;
-  std::string description;
-  LinkPreviewThumbnail icon;
-  std::string emojiHash;
-};
-
-struct VeltrixCommunityLinkPreview {
-  std::string communityId;
-  std::string displayName;
-  std::string description;
-  std::int64_t membersCount = 0;
-  std::int64_t activeMembersCount = 0;
-  std::string color;
-  LinkPreviewThumbnail icon;
-  LinkPreviewThumbnail banner;
-  bool encrypted = false;
-  bool joined = false;
-};
-
-struct VeltrixCommunityChannelLinkPreview {
-  std::string channelUuid;
-  std::string emoji;
-  std::string displayName;
-  std::string description;
-  std::string color;
-  VeltrixCommunityLinkPreview community;
-};
-
-// A preview of one of the program's own links: exactly one of the three parts is
-// set, by the link's kind.
+// The outgoing form of a preview of the program's own objects: one of the three set.
 struct VeltrixLinkPreview {
   std::string url;
   std::shared_ptr<VeltrixContactLinkPreview> contact;
@@ -67,17 +40,36 @@ struct VeltrixLinkPreview {
   std::shared_ptr<VeltrixCommunityChannelLinkPreview> channel;
 };
 
-// {"width", "height", "url", "dataUri"}.
-nlohmann::ordered_json linkPreviewThumbnailToJson(const LinkPreviewThumbnail& thumbnail);
-// {"communityId", "displayName", "description", "membersCount", "activeMembersCount",
-//  "color", "icon", "banner", "encrypted", "joined"}.
-nlohmann::ordered_json communityLinkPreviewToJson(const VeltrixCommunityLinkPreview& preview);
+struct SplitLinkPreviews {
+  std::vector<std::shared_ptr<StandardLinkPreview>> standardLinkPreviews;
+  std::vector<VeltrixLinkPreview> veltrixLinkPreviews;
+};
+
+// One element of a message's "linkPreviews" (standard) or "veltrixLinkPreviews"
+// list. A standard element without "type", or one that is not an object, reads
+// with link kind 0: one odd preview never costs the whole message.
+std::shared_ptr<LinkPreview> toLinkPreview(const nlohmann::ordered_json& node, bool standard);
+std::shared_ptr<LinkPreview> newLinkPreview(const std::string& url);
+
+bool isEmpty(const LinkPreview& preview);
+std::shared_ptr<VeltrixCommunityLinkPreview> channelCommunityPreview(const LinkPreview& preview);
+std::string linkPreviewCommunityId(const LinkPreview& preview);
+
+// In list order; a standard preview's object takes the preview's url (shared, so
+// the source sees it too); previews without an object are passed over.
+SplitLinkPreviews splitLinkPreviews(const std::vector<std::shared_ptr<LinkPreview>>& previews);
+
+// Moves a URL of the backend's local media server (http or https on localhost,
+// 127.0.0.1 or 0.0.0.0 with an explicit port) to `port`; any other URL, or a port
+// that is not positive, comes back unchanged. Only the first host:port changes.
+std::string replaceMediaServerPort(const std::string& url, std::int64_t port);
+void updateMediaServerPort(LinkPreviewThumbnail& thumbnail, std::int64_t port);
 
 // One object per preview, in list order: {"url", "type", "hostname", "title",
 // "description", "thumbnail"}. An empty slot of the list is passed over.
 nlohmann::ordered_json linkPreviewToJson(const std::vector<std::shared_ptr<StandardLinkPreview>>& previews);
 // One object per preview: "url", then only the parts present, "contact",
-// "community", "channel".
+// "community", "channel" (whose "community" is written only when it has one).
 nlohmann::ordered_json veltrixLinkPreviewToJson(const std::vector<VeltrixLinkPreview>& previews);
 
 }  // namespace records::messages

@@ -8,4 +8,6 @@ nlohmann::ordered_json paymentRequestToJson(const std::vector<PaymentRequest>& r
   return toTree(requests);
 }
 
+PaymentRequest toPaymentRequest(const nlohmann::ordered_json& node) { return fromTree<PaymentRequest>(node); }
+
 }  // namespace records::messages

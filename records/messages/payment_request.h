@@ -1,5 +1,6 @@
 // A payment request carried by a message. The message's "paymentRequests" are
-// written and read with the same keys, "chainId" included.
+// written and read with the same keys, "chainId" included; reading is lenient (a
+// member of another kind is the empty value).
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/json/field_table.h"
+#include "records/messages/lenient_record.h"
 
 namespace records::messages {
 
@@ -23,13 +24,21 @@ struct PaymentRequest {
 
 constexpr auto recordFields(Of<PaymentRequest>) {
   using R = PaymentRequest;
-  return table<R>("PaymentRequest", field("receiver", &R::receiver), field("amount", &R::amount),
-                  field("tokenKey", &R::tokenKey), field("symbol", &R::symbol), field("logoUri", &R::logoUri),
-                  field("chainId", &R::chainId));
+  using signal_records::lenient;
+  return table<R>("PaymentRequest", lenient("receiver", &R::receiver), lenient("amount", &R::amount),
+                  lenient("tokenKey", &R::tokenKey), lenient("symbol", &R::symbol), lenient("logoUri", &R::logoUri),
+                  lenient("chainId", &R::chainId));
 }
+
+}  // namespace records::messages
+
+VELTRIX_LENIENT_RECORD(records::messages::PaymentRequest);
+
+namespace records::messages {
 
 // One object per request, in list order: "receiver", "amount", "tokenKey", "symbol",
 // "logoUri", "chainId".
 nlohmann::ordered_json paymentRequestToJson(const std::vector<PaymentRequest>& requests);
+PaymentRequest toPaymentRequest(const nlohmann::ordered_json& node);
 
 }  // namespace records::messages

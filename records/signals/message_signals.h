@@ -15,6 +15,7 @@
 #include "records/browser/bookmark_dto.h"
 #include "records/communities/community_dto.h"
 #include "records/contacts/contacts_dto.h"
+#include "records/messages/chat_dto.h"
 #include "records/messages/images.h"
 #include "records/messages/message_dto.h"
 #include "records/saved_addresses/saved_address_dto.h"

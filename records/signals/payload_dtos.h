@@ -17,16 +17,24 @@
 
 namespace signal_records {
 
-// A user's online status update.
+// A user's online status update. The status type is 0 to 4 (1 and 3 are online);
+// any other number reads as 0.
 struct StatusUpdateDto {
   std::string publicKey;
   std::int64_t statusType = 0;
   std::int64_t clock = 0;
   std::string text;
 };
+struct StatusTypeCodec {
+  static void read(JsonReader& in, std::int64_t& value) {
+    const std::int64_t number = readInteger(in);
+    value = number >= 0 && number <= 4 ? number : 0;
+  }
+  static void write(JsonWriter& out, std::int64_t value) { out.integer(value); }
+};
 constexpr auto recordFields(Of<StatusUpdateDto>) {
   return table<StatusUpdateDto>("StatusUpdateDto", lenient("publicKey", &StatusUpdateDto::publicKey),
-                                lenient("statusType", &StatusUpdateDto::statusType),
+                                field("statusType", &StatusUpdateDto::statusType, StatusTypeCodec{}),
                                 lenient("clock", &StatusUpdateDto::clock),
                                 lenient("text", &StatusUpdateDto::text));
 }

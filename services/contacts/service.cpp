@@ -1,20 +1,663 @@
 #include "services/contacts/service.h"
 
-#include <utility>
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/chat_key_checks.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_task_args.h"
+#include "records/messages/link_preview.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/network_signals.h"
+#include "records/signals/node_signals.h"
+#include "services/backend_calls/activity_center_calls.h"
+#include "services/backend_calls/ens_calls.h"
+#include "services/global/global_events.h"
+#include "services/global/key_conversions.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/global/visual_identity.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
 
 namespace contacts {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using records::rpc::RpcResponse;
+using namespace records::contacts;
+
+const vlog::Logger kLog{"contacts-service"};
+
+global::UserProfile& profile() { return *global::getUserProfile(); }
+std::string userPubKey() { return profile().getPubKey().toStdString(); }
+
+template <class T>
+void emitShared(EventEmitter& events, std::string_view name, std::shared_ptr<T> args) {
+  events.emitEvent(name, *args);
+}
+
+void emitContact(EventEmitter& events, std::string_view name, const std::string& contactId) {
+  auto args = std::make_shared<ContactArgs>();
+  args->contactId = contactId;
+  emitShared(events, name, args);
+}
+
+bool emptyEmojiHash(const std::string& hash) { return hash.empty() || hash == "[]"; }
+
+// Characters that a hexadecimal parse takes from the start of the key: "0x", then
+// hex digits and underscores.
+std::size_t hexLength(const std::string& key) {
+  std::size_t n = 2;
+  while (n < key.size() && (std::isxdigit(static_cast<unsigned char>(key[n])) || key[n] == '_')) ++n;
+  return n;
+}
+
+void fetchContactsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncFetchContactsTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response = callPrivateRPC(messengerMethodName("contacts"), Json::array());
+    result = Json{{"response", records::rpc::responseTree(response)}, {"error", ""}};
+  } catch (const std::exception& error) {
+    result = Json{{"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void lookupContactTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<LookupContactTaskArg>(argText);
+  Json output{{"id", ""}, {"address", ""}, {"uuid", arg.uuid}, {"reason", arg.reason}};
+  try {
+    if (arg.value.starts_with("0x")) {
+      if (hexLength(arg.value) == 132) output["id"] = arg.value;
+    } else if (isCompressedChatKey(arg.value)) {
+      output["id"] = arg.value;
+    } else {
+      output["id"] = backend_calls::ensPublicKeyOf(arg.chainId, arg.value);
+      output["address"] = backend_calls::ensAddressOf(arg.chainId, arg.value);
+    }
+  } catch (const std::exception& error) {
+    kLog.error("error lookupContactTask: ", {{"message", error.what()}});
+  }
+  deliverTaskResult(arg, output);
+}
+
+void requestContactInfoTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncRequestContactInfoTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response =
+        callPrivateRPC(messengerMethodName("requestContactInfoFromMailserver"), Json::array({arg.pubkey}));
+    result = Json{{"publicKey", arg.pubkey}, {"response", records::rpc::responseTree(response)}, {"error", ""}};
+  } catch (const std::exception& error) {
+    result = Json{{"publicKey", arg.pubkey}, {"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void getProfileShowcaseForContactTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncGetProfileShowcaseForContactTaskArg>(argText);
+  Json result;
+  try {
+    const RpcResponse response =
+        callPrivateRPC(messengerMethodName("getProfileShowcaseForContact"), Json::array({arg.pubkey, arg.validate}));
+    result = Json{{"publicKey", arg.pubkey}, {"validated", arg.validate}, {"response", records::rpc::responseTree(response)},
+                  {"error", ""}};
+  } catch (const VeltrixError& error) {
+    result = Json{{"publicKey", arg.pubkey}, {"validated", arg.validate}, {"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void fetchProfileShowcaseAccountsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<FetchProfileShowcaseAccountsTaskArg>(argText);
+  Json result{{"response", ""}, {"error", ""}};
+  try {
+    result["response"] =
+        callPrivateRPC(messengerMethodName("getProfileShowcaseAccountsByAddress"), Json::array({arg.address})).result;
+  } catch (const VeltrixError& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<network::Service> networkService,
                  std::shared_ptr<settings::Service> settingsService)
-    : m_events(std::move(events)),
+    : m_events(events),
       m_threadpool(std::move(threadpool)),
       m_networkService(std::move(networkService)),
-      m_settingsService(std::move(settingsService)) {}
+      m_settingsService(std::move(settingsService)),
+      m_subscriptions(std::move(events)) {
+  m_contacts.reserve(64);
+  m_contactsStatus.reserve(64);
+}
 
-// Nothing to load yet: the contacts arrive with the contacts work.
-void Service::init() {}
+Service::~Service() = default;
 
-void Service::destroy() {}
+void Service::init() {
+  AsyncFetchContactsTaskArg arg;
+  arg.taskProc = fetchContactsTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "fetchContactsDone";
+  m_threadpool->start(arg);
+  // A failing handler would stop the emission before the chat and messages services
+  // see the signal, so each handler keeps its own errors.
+  m_subscriptions.on<signal_records::MessageSignal>("signal:messages.new",
+                                                     [this](const signal_records::MessageSignal& signal) {
+                                                       try {
+                                                         onMessagesNew(signal);
+                                                       } catch (const std::exception& error) {
+                                                         kLog.error("error handling new messages",
+                                                                    {{"msg", error.what()}});
+                                                       }
+                                                     });
+  m_subscriptions.on<signal_records::StatusUpdatesTimedOutSignal>(
+      "signal:status.updates.timedout", [this](const signal_records::StatusUpdatesTimedOutSignal& signal) {
+        try {
+          if (!signal.updates.empty()) contactsStatusUpdated(signal.updates);
+        } catch (const std::exception& error) {
+          kLog.error("error handling timed out statuses", {{"msg", error.what()}});
+        }
+      });
+  m_subscriptions.on<signal_records::MediaServerStartedSignal>(
+      "signal:mediaserver.started", [this](const signal_records::MediaServerStartedSignal& signal) {
+        try {
+          onMediaServerStarted(signal.port);
+        } catch (const std::exception& error) {
+          kLog.error("error moving images to the media server's port", {{"msg", error.what()}});
+        }
+      });
+  connect(&profile(), &global::UserProfile::nameChanged, this, &Service::onLoggedInUserNameChange,
+          Qt::QueuedConnection);
+  connect(&profile(), &global::UserProfile::imageChanged, this, &Service::onLoggedInUserImageChange,
+          Qt::QueuedConnection);
+}
+
+void Service::destroy() {
+  m_subscriptions.disconnectAll();
+  disconnect(&profile(), nullptr, this, nullptr);
+}
+
+// --- loading ---
+
+void Service::fetchContactsDone(const QString& response) {
+  BRIDGE_SLOT {
+    try {
+      const Json result = Json::parse(response.toStdString());
+      const Json& contacts = result.at("response").at("result");
+      const std::string self = userPubKey();
+      if (contacts.is_array()) {
+        for (const auto& element : contacts) {
+          const ContactsDto dto = toContactsDto(element);
+          saveContact(buildContactDetails(dto, dto.id == self));
+        }
+      }
+      m_events->emitEvent("contactsLoaded", *std::make_shared<Args>());
+    } catch (const std::exception& error) {
+      kLog.error("error fetching contacts", {{"msg", error.what()}});
+    }
+  };
+}
+
+// --- cache ---
+
+void Service::saveContact(const ContactDetails& details) {
+  m_contacts.insert_or_assign(details.dto.id, details);
+  StatusUpdateDto zero;
+  zero.publicKey = details.dto.id;
+  m_contactsStatus.insert_or_assign(details.dto.id, zero);
+}
+
+std::string Service::aliasForPublicKey(const std::string& publicKey) const {
+  if (publicKey.empty()) {
+    kLog.error("cannot generate an alias from the empty public key");
+    return {};
+  }
+  try {
+    return global::aliasOf(publicKey);
+  } catch (const std::exception& error) {
+    // Logged where it was raised; the contact goes on without an alias.
+    return {};
+  }
+}
+
+ContactDetails Service::buildContactDetails(const ContactsDto& dto, bool isCurrentUser) const {
+  ContactDetails details;
+  details.dto = dto;
+  if (details.dto.alias.empty() && !details.dto.id.empty()) details.dto.alias = aliasForPublicKey(details.dto.id);
+  const ContactsDto& c = details.dto;
+  details.defaultDisplayName = preferredDisplayName(c);
+  if (!c.localNickname.empty())
+    details.optionalName = !c.name.empty() && c.ensVerified ? c.name : !c.displayName.empty() ? c.displayName : c.alias;
+  details.icon = c.image.thumbnail;
+  details.isCurrentUser = isCurrentUser;
+  details.colorId = c.colorId;
+  return details;
+}
+
+ContactsDto Service::mergeCachedIdentity(const ContactsDto& dto) const {
+  ContactsDto merged = dto;
+  auto it = m_contacts.find(dto.id);
+  if (it == m_contacts.end()) return merged;
+  const ContactsDto& cached = it->second.dto;
+  if (merged.alias.empty()) merged.alias = cached.alias;
+  if (merged.colorId == 0) merged.colorId = cached.colorId;
+  if (merged.compressedKey.empty()) merged.compressedKey = cached.compressedKey;
+  if (emptyEmojiHash(merged.emojiHash) && !emptyEmojiHash(cached.emojiHash)) merged.emojiHash = cached.emojiHash;
+  return merged;
+}
+
+void Service::updateContact(const ContactsDto& dto) {
+  const ContactsDto merged = mergeCachedIdentity(dto);
+  m_contacts.insert_or_assign(merged.id, buildContactDetails(merged, merged.id == userPubKey()));
+}
+
+void Service::parseContactsResponse(const RpcResponse& response) {
+  const Json& result = response.result;
+  if (!result.is_object()) return;
+  auto contacts = result.find("contacts");
+  if (contacts == result.end() || !contacts->is_array()) return;
+  const std::string self = userPubKey();
+  for (const auto& element : *contacts) {
+    const ContactsDto dto = toContactsDto(element);
+    std::string event = "contactAdded";
+    if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end()) {
+      const ContactsDto& before = cached->second.dto;
+      if (dto.removed && !before.removed)
+        event = "contactRemoved";
+      else if (before.added && !before.removed && dto.added && !dto.removed)
+        event = "contactUpdated";
+    }
+    const ContactsDto merged = mergeCachedIdentity(dto);
+    m_contacts.insert_or_assign(dto.id, buildContactDetails(merged, merged.id == self));
+    if (event == "contactRemoved") {
+      auto args = std::make_shared<ContactRemovedArgs>();
+      args->contactId = dto.id;
+      args->displayName = dto.displayName;
+      emitShared(*m_events, event, args);
+    } else {
+      emitContact(*m_events, event, dto.id);
+    }
+  }
+}
+
+ContactDetails Service::ownDetails(const std::string& key) const {
+  ContactsDto dto;
+  dto.id = key;
+  dto.displayName = profile().getDisplayName().toStdString();
+  dto.name = profile().getPreferredName().toStdString();
+  dto.ensVerified = !dto.name.empty();
+  dto.alias = profile().getUsername().toStdString();
+  dto.added = true;
+  dto.trustStatus = TrustStatus::Trusted;
+  dto.image.thumbnail = profile().getThumbnailImage().toStdString();
+  dto.image.large = profile().getLargeImage().toStdString();
+  if (m_settingsService) dto.bio = m_settingsService->settings().bio;
+  dto.colorId = global::colorIdOf(key);
+  dto.compressedKey = global::toCompressedPk(key);
+  dto.emojiHash = global::emojiHashOf(key);
+  return buildContactDetails(dto, true);
+}
+
+ContactDetails Service::getContactDetails(const std::string& id) {
+  const std::string key = isCompressedChatKey(id) ? global::toDecompressedPk(id) : id;
+  if (key.empty()) return {};
+  if (auto it = m_contacts.find(key); it != m_contacts.end()) return it->second;
+  if (key == userPubKey()) return ownDetails(key);
+  if (!key.starts_with("0x")) {
+    kLog.debug("id is not in a hex format");
+    return {};
+  }
+  if (hexLength(key) != 132) {
+    kLog.debug("id doesn't have expected length");
+    return {};
+  }
+  ContactsDto dto;
+  dto.id = key;
+  dto.alias = aliasForPublicKey(key);
+  dto.compressedKey = global::toCompressedPk(key);
+  dto.colorId = global::colorIdOf(key);
+  dto.emojiHash = global::emojiHashOf(key);
+  const ContactDetails details = buildContactDetails(dto, false);
+  saveContact(details);
+  return details;
+}
+
+ContactsDto Service::getContactById(const std::string& id) { return getContactDetails(id).dto; }
+
+std::tuple<std::string, std::string, std::string> Service::getContactNameAndImage(const std::string& id) {
+  const ContactsDto dto = getContactDetails(id).dto;
+  return {preferredDisplayName(dto), dto.image.thumbnail, dto.image.large};
+}
+
+std::vector<ContactsDto> Service::getContactsByGroup(ContactsGroup group) const {
+  const std::string self = userPubKey();
+  std::vector<ContactsDto> found;
+  found.reserve(m_contacts.size());
+  for (const auto& [key, details] : m_contacts) {
+    const ContactsDto& c = details.dto;
+    if (c.id == self) continue;
+    switch (group) {
+      case ContactsGroup::IncomingPendingRequests:
+        if (!(c.hasAddedUs && !c.added && !c.removed && c.contactRequestState != kContactRequestDismissed &&
+              !c.blocked))
+          continue;
+        break;
+      case ContactsGroup::MutualContacts:
+        if (!(c.hasAddedUs && c.added && !c.removed && !c.blocked)) continue;
+        break;
+      default:
+        break;
+    }
+    found.push_back(c);
+  }
+  return found;
+}
+
+void Service::addMembersToContactsCache(const std::vector<records::messages::MemberContactInfo>& members) {
+  const std::string self = userPubKey();
+  for (const auto& member : members) {
+    if (member.publicKey.empty()) continue;
+    auto it = m_contacts.find(member.publicKey);
+    if (it == m_contacts.end()) {
+      if (member.publicKey == self) continue;
+      ContactsDto dto;
+      dto.id = member.publicKey;
+      dto.alias = !member.alias.empty() ? member.alias : aliasForPublicKey(member.publicKey);
+      dto.colorId = member.colorId;
+      dto.compressedKey = !member.compressedKey.empty() ? member.compressedKey : global::toCompressedPk(member.publicKey);
+      dto.emojiHash = !emptyEmojiHash(member.emojiHash) ? member.emojiHash : global::emojiHashOf(member.publicKey);
+      saveContact(buildContactDetails(dto, false));
+      continue;
+    }
+    ContactsDto dto = it->second.dto;
+    bool filled = false;
+    const auto fill = [&](auto& field, const auto& value, bool fieldEmpty, bool valueEmpty) {
+      if (fieldEmpty && !valueEmpty) {
+        field = value;
+        filled = true;
+      }
+    };
+    fill(dto.alias, member.alias, dto.alias.empty(), member.alias.empty());
+    fill(dto.colorId, member.colorId, dto.colorId == 0, member.colorId == 0);
+    fill(dto.compressedKey, member.compressedKey, dto.compressedKey.empty(), member.compressedKey.empty());
+    fill(dto.emojiHash, member.emojiHash, emptyEmojiHash(dto.emojiHash), emptyEmojiHash(member.emojiHash));
+    if (filled) it->second = buildContactDetails(dto, it->second.isCurrentUser);
+  }
+}
+
+// --- signals and statuses ---
+
+void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
+  for (const auto& id : signal.updatedProfileShowcaseContactIDs) {
+    auto args = std::make_shared<ProfileShowcaseContactIdArgs>();
+    args->contactId = id;
+    emitShared(*m_events, "contactProfileShowcaseUpdated", args);
+  }
+  if (!signal.statusUpdates.empty()) contactsStatusUpdated(signal.statusUpdates);
+  for (const auto& c : signal.contacts) {
+    const ContactsDto before = getContactDetails(c.id).dto;
+    updateContact(c);
+    if (before.added && !before.hasAddedUs && c.hasAddedUs) {
+      // A peer without a display name still gets a name in the notice.
+      const std::string name = !c.displayName.empty() ? c.displayName : getContactDetails(c.id).defaultDisplayName;
+      emit global::getGlobalEvents()->showAcceptedContactRequest(
+          QStringLiteral("Contact request accepted"),
+          QString::fromStdString(name + " accepted your contact request"), QString::fromStdString(c.id));
+    } else if (before.added && before.hasAddedUs && !c.hasAddedUs) {
+      auto args = std::make_shared<ContactRemovedArgs>();
+      args->contactId = c.id;
+      args->displayName = c.displayName;
+      args->theyRemovedUs = true;
+      emitShared(*m_events, "contactRemoved", args);
+    }
+    emitContact(*m_events, "contactUpdated", c.id);
+  }
+}
+
+void Service::contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUpdates) {
+  for (const auto& status : statusUpdates) {
+    if (!m_contactsStatus.contains(status.publicKey)) getContactDetails(status.publicKey);
+    m_contactsStatus.insert_or_assign(status.publicKey, status);
+  }
+  auto args = std::make_shared<ContactsStatusUpdatedArgs>();
+  args->statusUpdates = statusUpdates;
+  emitShared(*m_events, "contactsStatusUpdated", args);
+}
+
+StatusUpdateDto Service::getContactStatus(const std::string& publicKey) const {
+  if (publicKey == userPubKey()) {
+    StatusUpdateDto own;
+    own.publicKey = userPubKey();
+    if (m_settingsService) {
+      const auto& status = m_settingsService->settings().currentUserStatus;
+      own.statusType = status.statusType;
+      own.clock = status.clock;
+      own.text = status.text;
+    }
+    return own;
+  }
+  if (auto it = m_contactsStatus.find(publicKey); it != m_contactsStatus.end()) return it->second;
+  StatusUpdateDto zero;
+  zero.publicKey = publicKey;
+  return zero;
+}
+
+void Service::onMediaServerStarted(std::int64_t port) {
+  using records::messages::replaceMediaServerPort;
+  std::vector<std::string> changed;
+  for (auto& [key, details] : m_contacts) {
+    bool any = false;
+    for (std::string* url : {&details.icon, &details.dto.image.thumbnail, &details.dto.image.large}) {
+      std::string moved = replaceMediaServerPort(*url, port);
+      if (moved != *url) {
+        *url = std::move(moved);
+        any = true;
+      }
+    }
+    if (any) changed.push_back(key);
+  }
+  for (const auto& key : changed) emitContact(*m_events, "contactUpdated", key);
+  profile().setThumbnailImage(
+      QString::fromStdString(replaceMediaServerPort(profile().getThumbnailImage().toStdString(), port)));
+  profile().setLargeImage(QString::fromStdString(replaceMediaServerPort(profile().getLargeImage().toStdString(), port)));
+}
+
+void Service::onLoggedInUserNameChange() {
+  BRIDGE_SLOT { m_events->emitEvent("loggedInUserNameChanged", *std::make_shared<Args>()); };
+}
+
+void Service::onLoggedInUserImageChange() {
+  BRIDGE_SLOT { m_events->emitEvent("loggedInUserImageChanged", *std::make_shared<Args>()); };
+}
+
+// --- lookup and contact information ---
+
+void Service::resolveENS(const std::string& value, const std::string& uuid, const std::string& reason) {
+  LookupContactTaskArg arg;
+  arg.taskProc = lookupContactTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "ensResolved";
+  arg.value = value;
+  arg.uuid = uuid;
+  arg.reason = reason;
+  // Without an app network names are looked up on chain 0, where none resolves.
+  const auto chainId = m_networkService ? m_networkService->resolveAppNetwork() : std::nullopt;
+  arg.chainId = chainId.value_or(0);
+  m_threadpool->start(arg);
+}
+
+void Service::ensResolved(const QString& jsonObj) {
+  BRIDGE_SLOT {
+    const Json result = Json::parse(jsonObj.toStdString());
+    const auto text = [&](const char* key) {
+      const Json& member = result.at(key);
+      return member.is_string() ? member.get<std::string>() : std::string();
+    };
+    auto args = std::make_shared<ResolvedContactArgs>();
+    args->pubkey = text("id");
+    args->address = text("address");
+    args->uuid = text("uuid");
+    args->reason = text("reason");
+    emitShared(*m_events, "ensResolved", args);
+  };
+}
+
+void Service::requestContactInfo(const std::string& publicKey) {
+  AsyncRequestContactInfoTaskArg arg;
+  arg.taskProc = requestContactInfoTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "asyncContactInfoLoaded";
+  arg.pubkey = publicKey;
+  m_threadpool->start(arg);
+}
+
+void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
+  BRIDGE_SLOT {
+    const Json result = Json::parse(pubkeyAndRpcResponse.toStdString());
+    auto args = std::make_shared<ContactInfoRequestArgs>();
+    if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) args->publicKey = *key;
+    const auto error = result.find("error");
+    const std::string errorText = error != result.end() && error->is_string() ? error->get<std::string>() : "";
+    if (!errorText.empty()) {
+      kLog.error("error requesting contact info", {{"msg", errorText}, {"publicKey", args->publicKey}});
+      emitShared(*m_events, "contactInfoRequestFinished", args);
+      return;
+    }
+    updateContact(toContactsDto(result.at("response").at("result")));
+    args->ok = true;
+    emitShared(*m_events, "contactInfoRequestFinished", args);
+  };
+}
+
+// --- profile showcases ---
+
+void Service::requestProfileShowcaseForContact(const std::string& contactId, bool validate) {
+  AsyncGetProfileShowcaseForContactTaskArg arg;
+  arg.taskProc = getProfileShowcaseForContactTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "asyncProfileShowcaseForContactLoaded";
+  arg.pubkey = contactId;
+  arg.validate = validate;
+  m_threadpool->start(arg);
+}
+
+void Service::fetchProfileShowcaseAccountsByAddress(const std::string& address) {
+  FetchProfileShowcaseAccountsTaskArg arg;
+  arg.taskProc = fetchProfileShowcaseAccountsTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onProfileShowcaseAccountsByAddressFetched";
+  arg.address = address;
+  m_threadpool->start(arg);
+}
+
+void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    try {
+      const Json result = Json::parse(rpcResponse.toStdString());
+      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty()) {
+        kLog.error("Error requesting profile showcase for a contact", {{"msg", error->get<std::string>()}});
+        return;
+      }
+      auto args = std::make_shared<ProfileShowcaseForContactArgs>();
+      args->profileShowcase = toProfileShowcaseDto(result.at("response").at("result"));
+      const Json& validated = result.at("validated");
+      args->validated = validated.is_boolean() && validated.get<bool>();
+      emitShared(*m_events, "contactProfileShowcaseLoaded", args);
+    } catch (const std::exception& error) {
+      kLog.error("Error requesting profile showcase for a contact", {{"msg", error.what()}});
+    }
+  };
+}
+
+void Service::onProfileShowcaseAccountsByAddressFetched(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    auto args = std::make_shared<ProfileShowcaseForContactArgs>();
+    args->profileShowcase = std::make_shared<ProfileShowcaseDto>();
+    try {
+      const Json result = Json::parse(rpcResponse.toStdString());
+      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty())
+        throw VeltrixError(error->get<std::string>());
+      const Json& response = result.at("response");
+      if (!response.is_array()) throw VeltrixError("invalid response");
+      for (const auto& element : response) args->profileShowcase->accounts.push_back(toProfileShowcaseAccount(element));
+    } catch (const std::exception& error) {
+      kLog.error("onProfileShowcaseAccountsByAddressFetched", {{"msg", error.what()}});
+    }
+    emitShared(*m_events, "profileShowcaseAccountsByAddressFetched", args);
+  };
+}
+
+// --- requests and blocking ---
+
+void Service::requestAnswered(const RpcResponse& reply, const std::string& publicKey, bool append) {
+  parseContactsResponse(reply);
+  const Json& result = reply.result;
+  const auto member = [&](const char* key) {
+    return result.is_object() && result.contains(key) ? result.at(key) : Json();
+  };
+  if (append) {
+    auto args = std::make_shared<AppendChatMessagesArgs>();
+    args->chatId = publicKey;
+    args->messages = member("messages");
+    emitShared(*m_events, "appendChatMessages", args);
+  }
+  backend_calls::parseRawActivityCenterNotifications(*m_events, member("activityCenterNotifications"));
+}
+
+void Service::acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId) {
+  try {
+    const RpcResponse reply =
+        contactRequestId.empty()
+            ? callPrivateRPC(messengerMethodName("acceptLatestContactRequestForContact"),
+                             Json::array({Json{{"id", publicKey}}}))
+            : callPrivateRPC(messengerMethodName("acceptContactRequest"),
+                             Json::array({Json{{"id", contactRequestId}, {"contactId", publicKey}}}));
+    requestAnswered(reply, publicKey, true);
+  } catch (const VeltrixError& error) {
+    kLog.error("error accepting contact request", {{"msg", error.what()}});
+  }
+}
+
+void Service::dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId) {
+  try {
+    const RpcResponse reply =
+        contactRequestId.empty()
+            ? callPrivateRPC(messengerMethodName("dismissLatestContactRequestForContact"),
+                             Json::array({Json{{"id", publicKey}}}))
+            : callPrivateRPC(messengerMethodName("declineContactRequest"),
+                             Json::array({Json{{"id", contactRequestId}, {"contactId", publicKey}}}));
+    requestAnswered(reply, publicKey, false);
+  } catch (const VeltrixError& error) {
+    kLog.error("error dismissing contact request", {{"msg", error.what()}});
+  }
+}
+
+void Service::blockOrUnblock(const std::string& publicKey, const char* method, const char* event) {
+  const std::string id = getContactDetails(publicKey).dto.id;
+  // Nothing to block: the backend would be asked about the empty key.
+  if (id.empty()) throw ValueError("not a public key: " + publicKey);
+  parseContactsResponse(callPrivateRPC(messengerMethodName(method), Json::array({id})));
+  emitContact(*m_events, event, id);
+}
+
+void Service::blockContact(const std::string& publicKey) { blockOrUnblock(publicKey, "blockContact", "contactBlocked"); }
+
+void Service::unblockContact(const std::string& publicKey) {
+  blockOrUnblock(publicKey, "unblockContact", "contactUnblocked");
+}
 
 }  // namespace contacts

@@ -1,30 +1,113 @@
-// The contacts service: contacts, contact requests and trust.
+// The contacts service: the cache of every user the program knows (contacts,
+// senders, members, the user), loaded after login and kept current from backend
+// replies and signals; online statuses; contact requests and blocking. Every
+// change is announced on the event bus. Its QObject face takes the results of its
+// background tasks and the user profile's name and image changes.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "core/events/event_subscriptions.h"
+#include "qml_bridge/bridge_object.h"
+#include "records/contacts/contact_details.h"
+#include "records/messages/chat_dto.h"
+#include "records/signals/payload_dtos.h"
 
 class EventEmitter;
 class ThreadPool;
 namespace network { class Service; }
 namespace settings { class Service; }
+namespace records::rpc { struct RpcResponse; }
+namespace signal_records { struct MessageSignal; }
 
 namespace contacts {
 
-class Service {
+using records::contacts::ContactDetails;
+using records::contacts::ContactsDto;
+using signal_records::StatusUpdateDto;
+
+enum class ContactsGroup : int { AllContacts = 0, MutualContacts = 1, IncomingPendingRequests = 2 };
+
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
           std::shared_ptr<network::Service> networkService,
           std::shared_ptr<settings::Service> settingsService);
+  ~Service() override;
 
+  // Starts loading the contacts and follows the signals and the user profile.
   void init();
   // The application controller's tear-down step for this service.
   void destroy();
 
+  // --- cache and queries ---
+  ContactDetails getContactDetails(const std::string& id);
+  ContactsDto getContactById(const std::string& id);
+  // (name, image, largeImage).
+  std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& id);
+  std::vector<ContactsDto> getContactsByGroup(ContactsGroup group) const;
+  void addMembersToContactsCache(const std::vector<records::messages::MemberContactInfo>& members);
+  void parseContactsResponse(const records::rpc::RpcResponse& response);
+  void updateContact(const ContactsDto& dto);
+
+  // --- statuses ---
+  void contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUpdates);
+  StatusUpdateDto getContactStatus(const std::string& publicKey) const;
+
+  // --- lookup and contact information ---
+  // Resolves an ENS name, an uncompressed or a compressed key in the background;
+  // "ensResolved" answers with the key and address found (empty when none) and the
+  // caller's uuid and reason.
+  void resolveENS(const std::string& value, const std::string& uuid, const std::string& reason);
+  // Asks for a contact's profile; "contactInfoRequestFinished" says whether it came.
+  void requestContactInfo(const std::string& publicKey);
+
+  // --- profile showcases (results come as events) ---
+  void requestProfileShowcaseForContact(const std::string& contactId, bool validate);
+  void fetchProfileShowcaseAccountsByAddress(const std::string& address);
+
+  // --- requests and blocking ---
+  // Errors are logged.
+  void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
+  void dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
+  // Errors reach the caller; a text that is not a public key raises ValueError
+  // before any backend call.
+  void blockContact(const std::string& publicKey);
+  void unblockContact(const std::string& publicKey);
+
+ public slots:
+  void fetchContactsDone(const QString& response);
+  void onLoggedInUserNameChange();
+  void onLoggedInUserImageChange();
+  void ensResolved(const QString& jsonObj);
+  void asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse);
+  void asyncProfileShowcaseForContactLoaded(const QString& rpcResponse);
+  void onProfileShowcaseAccountsByAddressFetched(const QString& rpcResponse);
+
  private:
+  void saveContact(const ContactDetails& details);
+  std::string aliasForPublicKey(const std::string& publicKey) const;
+  ContactDetails buildContactDetails(const ContactsDto& dto, bool isCurrentUser) const;
+  ContactsDto mergeCachedIdentity(const ContactsDto& dto) const;
+  ContactDetails ownDetails(const std::string& key) const;
+  void onMessagesNew(const signal_records::MessageSignal& signal);
+  void onMediaServerStarted(std::int64_t port);
+  void requestAnswered(const records::rpc::RpcResponse& reply, const std::string& publicKey, bool append);
+  void blockOrUnblock(const std::string& publicKey, const char* method, const char* event);
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<settings::Service> m_settingsService;
+  std::unordered_map<std::string, ContactDetails> m_contacts;
+  std::unordered_map<std::string, StatusUpdateDto> m_contactsStatus;
+  EventSubscriptions m_subscriptions;
 };
 
 }  // namespace contacts

@@ -126,18 +126,19 @@ TEST_F(MessageSignalTest, AFailingElementDropsTheWholeSignalInKeyOrder) {
   // not save the signal.
   EXPECT_NE(decodeError(T::MessagesNew, R"({"contacts":[{"id":"a"}],"messages":[{"id":"m"}],"keypairs":[5]})"), "");
   clearConsole();
-  // Two failing lists: the failure raised is the one of the earlier key in the key
-  // order (chats before keypairs), whatever their order in the text.
-  const std::string chatsFirst =
+  // Messages and chats never fail on one element: an odd message or chat reads
+  // with empty fields, so the keypair alone decides here; the message read before
+  // it in the key order is logged once.
+  const std::string keypairs =
       decodeError(T::MessagesNew, R"({"keypairs":[{"x":1},7],"messages":[{"id":"m1"}],"chats":[{"id":3}]})");
-  EXPECT_NE(chatsFirst.find("string expected"), std::string::npos) << chatsFirst;
-  // Messages come before chats, so the message read before the failure is logged,
-  // and only once.
+  EXPECT_NE(keypairs, "");
   EXPECT_EQ(receivedLines().size(), 1u) << console();
   clearConsole();
-  // A failing message: the ones before it are logged, then the decoding ends.
-  EXPECT_NE(decodeError(T::MessagesNew, R"({"messages":[{"id":"m1"},{"id":"m2"},{"id":5},{"id":"m4"}]})"), "");
-  EXPECT_EQ(receivedLines().size(), 2u) << console();
+  auto odd = decodeAs<MessageSignal>(T::MessagesNew, R"({"messages":[{"id":"m1"},{"id":"m2"},{"id":5},{"id":"m4"}],"chats":[{"id":3}]})");
+  ASSERT_EQ(odd->messages.size(), 4u);
+  EXPECT_EQ(odd->messages[2].id, "");
+  ASSERT_EQ(odd->chats.size(), 1u);
+  EXPECT_EQ(receivedLines().size(), 4u) << console();
 }
 
 TEST(MessageStatusSignals, DeliveredNeedsBothKeysInOrder) {
@@ -204,4 +205,32 @@ TEST_F(MessageSignalTest, MessageLinesAreDebugLines) {
   vlog::exchangeConsoleLevel(previous);
   EXPECT_EQ(s->messages.size(), 2u);
   EXPECT_THAT(receivedLines(), IsEmpty()) << console();
+}
+
+// A peer's reply as the backend sends it: the whole chat, message and contact
+// records come through, and a status type outside 0..4 reads as 0.
+TEST_F(MessageSignalTest, AReplyFromAPeerReadsAsFullRecords) {
+  auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({
+      "chats":[{"id":"0x04e1","name":"Echo","chatType":1,"active":true,"unviewedMessagesCount":1,
+                "lastMessage":{"id":"m2","text":"echo: hi","contentType":1,"clock":7}}],
+      "messages":[{"id":"m2","chatId":"0x04e1","from":"0x04e1","text":"echo: hi","seen":false,"outgoingStatus":"",
+                   "contentType":1,"clock":7,"linkPreviews":[{"url":"u","hostname":"h"}],
+                   "parsedText":[{"type":"paragraph","children":[{"type":"mention","literal":"0x04aa"}]}]}],
+      "contacts":[{"id":"0x04e1","displayName":"Echo","added":true,"hasAddedUs":true,"contactRequestState":1,"emojiHash":["a"]}],
+      "statusUpdates":[{"publicKey":"0x04e1","statusType":3,"clock":5},{"publicKey":"x","statusType":9}]})");
+  ASSERT_EQ(s->chats.size(), 1u);
+  EXPECT_EQ(s->chats[0].unviewedMessagesCount, 1);
+  EXPECT_EQ(s->chats[0].chatType, records::messages::ChatType::OneToOne);
+  EXPECT_EQ(s->chats[0].lastMessage.text, "echo: hi");
+  ASSERT_EQ(s->messages.size(), 1u);
+  EXPECT_EQ(s->messages[0].clock, 7);
+  EXPECT_FALSE(s->messages[0].seen);
+  ASSERT_EQ(s->messages[0].linkPreviews.size(), 1u);
+  EXPECT_TRUE(records::messages::isUserMentioned(s->messages[0], "0x04aa"));
+  ASSERT_EQ(s->contacts.size(), 1u);
+  EXPECT_TRUE(s->contacts[0].hasAddedUs);
+  EXPECT_EQ(s->contacts[0].emojiHash, R"(["a"])");
+  ASSERT_EQ(s->statusUpdates.size(), 2u);
+  EXPECT_EQ(s->statusUpdates[0].statusType, 3);
+  EXPECT_EQ(s->statusUpdates[1].statusType, 0);
 }

@@ -1,0 +1,153 @@
+#include "platform/backend/local/chat_store.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backend/local/profile_db.h"
+#include "platform/keykit/curve.h"
+#include "platform/keykit/keccak.h"
+#include "platform/keykit/key_texts.h"
+#include "platform/keykit/visual_identity.h"
+
+namespace local_backend {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+std::vector<ordered_json> rowsOf(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
+  std::vector<ordered_json> rows;
+  db.run(sql, binds, [&](const SqliteDb::Row& row) { rows.push_back(ordered_json::parse(row.text(0))); });
+  return rows;
+}
+
+bool echoWanted() {
+  const char* value = std::getenv("VELTRIX_STANDIN_ECHO");
+  return !(value && std::strcmp(value, "0") == 0);
+}
+
+}  // namespace
+
+ChatStore::ChatStore(ProfileDb& profile) : m_profile(profile) {
+  SqliteDb& db = m_profile.db();
+  bool fresh = true;
+  db.run("SELECT name FROM sqlite_master WHERE type='table' AND name='contacts'", {},
+         [&](const SqliteDb::Row&) { fresh = false; });
+  if (!fresh) return;
+  db.exec("CREATE TABLE IF NOT EXISTS contacts (id TEXT PRIMARY KEY, json TEXT NOT NULL)");
+  db.exec("CREATE TABLE IF NOT EXISTS chats (id TEXT PRIMARY KEY, active INTEGER NOT NULL, json TEXT NOT NULL)");
+  db.exec(
+      "CREATE TABLE IF NOT EXISTS messages (id TEXT PRIMARY KEY, local_chat_id TEXT NOT NULL, clock INTEGER NOT NULL, "
+      "json TEXT NOT NULL)");
+  if (echoWanted()) {
+    ordered_json echo = peer("Echo");
+    echo["added"] = true;
+    echo["hasAddedUs"] = true;
+    echo["contactRequestState"] = 1;
+    putContact(echo);
+  }
+}
+
+std::string ChatStore::peerKey(const std::string& name) {
+  const auto priv = keykit::keccak256(std::string("vx/peer") + name);
+  const auto point = keykit::publicKeyOf(priv);
+  return point ? keykit::publicKeyText(*point) : std::string();
+}
+
+bool ChatStore::isPublicKey(const std::string& text) {
+  return text.size() == 132 && text.starts_with("0x04") && keykit::pointFromText(text).has_value();
+}
+
+ordered_json ChatStore::contactOf(const std::string& publicKey, const std::string& displayName) {
+  const auto point = keykit::pointFromText(publicKey);
+  ordered_json emoji = ordered_json::array();
+  std::string alias;
+  std::int64_t colorId = 0;
+  std::string compressed;
+  if (point) {
+    for (const auto& e : keykit::emojiHashOf(*point)) emoji.push_back(e);
+    alias = keykit::aliasOf(*point);
+    colorId = keykit::colorIdOf(*point);
+    compressed = keykit::chatKeyOf(*point);
+  }
+  return ordered_json{{"id", publicKey},
+                      {"name", ""},
+                      {"ensVerified", false},
+                      {"displayName", displayName},
+                      {"alias", alias},
+                      {"lastUpdated", 0},
+                      {"lastUpdatedLocally", 0},
+                      {"localNickname", ""},
+                      {"bio", ""},
+                      {"images", ordered_json::object()},
+                      {"added", false},
+                      {"blocked", false},
+                      {"hasAddedUs", false},
+                      {"Removed", false},
+                      {"trustStatus", 0},
+                      {"contactRequestState", 0},
+                      {"colorId", colorId},
+                      {"compressedKey", compressed},
+                      {"emojiHash", emoji}};
+}
+
+ordered_json ChatStore::peer(const std::string& name) {
+  const std::string key = peerKey(name);
+  if (auto known = contact(key)) return *known;
+  ordered_json made = contactOf(key, name);
+  putContact(made);
+  return made;
+}
+
+std::vector<ordered_json> ChatStore::contacts() {
+  return rowsOf(m_profile.db(), "SELECT json FROM contacts ORDER BY rowid", {});
+}
+
+std::optional<ordered_json> ChatStore::contact(const std::string& id) {
+  auto rows = rowsOf(m_profile.db(), "SELECT json FROM contacts WHERE id = ?", {id});
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
+}
+
+void ChatStore::putContact(const ordered_json& contact) {
+  m_profile.db().run("INSERT INTO contacts (id, json) VALUES (?, ?) ON CONFLICT(id) DO UPDATE SET json = excluded.json",
+                     {contact.at("id").get<std::string>(), contact.dump()});
+}
+
+std::vector<ordered_json> ChatStore::activeChats() {
+  return rowsOf(m_profile.db(), "SELECT json FROM chats WHERE active = 1 ORDER BY rowid", {});
+}
+
+std::optional<ordered_json> ChatStore::chat(const std::string& id) {
+  auto rows = rowsOf(m_profile.db(), "SELECT json FROM chats WHERE id = ?", {id});
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
+}
+
+void ChatStore::putChat(const ordered_json& chat) {
+  m_profile.db().run(
+      "INSERT INTO chats (id, active, json) VALUES (?, ?, ?) ON CONFLICT(id) DO UPDATE SET active = excluded.active, "
+      "json = excluded.json",
+      {chat.at("id").get<std::string>(), static_cast<long long>(chat.value("active", false) ? 1 : 0), chat.dump()});
+}
+
+std::int64_t ChatStore::nextClock(const std::string& chatId, std::int64_t nowMs) {
+  std::int64_t last = 0;
+  m_profile.db().run("SELECT MAX(clock) FROM messages WHERE local_chat_id = ?", {chatId},
+                     [&](const SqliteDb::Row& row) { last = row.integer(0); });
+  return std::max(last + 1, nowMs);
+}
+
+void ChatStore::putMessage(const ordered_json& message) {
+  m_profile.db().run(
+      "INSERT INTO messages (id, local_chat_id, clock, json) VALUES (?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
+      "json = excluded.json",
+      {message.at("id").get<std::string>(), message.at("localChatId").get<std::string>(),
+       static_cast<long long>(message.at("clock").get<std::int64_t>()), message.dump()});
+}
+
+std::vector<ordered_json> ChatStore::messages(const std::string& chatId) {
+  return rowsOf(m_profile.db(), "SELECT json FROM messages WHERE local_chat_id = ? ORDER BY clock, id", {chatId});
+}
+
+}  // namespace local_backend

@@ -1,0 +1,48 @@
+// The messaging state of one profile: contacts, chats and messages, each a JSON
+// column in its reply form beside its key columns, in the profile's database. The
+// simulated peers (Echo and the named ones) live here as contacts.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace local_backend {
+
+class ProfileDb;
+
+class ChatStore {
+ public:
+  // Creates the tables when they are missing; the first time, Echo is seeded unless
+  // VELTRIX_STANDIN_ECHO is "0".
+  explicit ChatStore(ProfileDb& profile);
+
+  std::vector<nlohmann::ordered_json> contacts();
+  std::optional<nlohmann::ordered_json> contact(const std::string& id);
+  void putContact(const nlohmann::ordered_json& contact);
+  // The peer of that name, made on first use with keys from H("vx/peer" ‖ name).
+  nlohmann::ordered_json peer(const std::string& name);
+
+  std::vector<nlohmann::ordered_json> activeChats();
+  std::optional<nlohmann::ordered_json> chat(const std::string& id);
+  void putChat(const nlohmann::ordered_json& chat);
+
+  // The next clock of a chat: max(last + 1, now in ms).
+  std::int64_t nextClock(const std::string& chatId, std::int64_t nowMs);
+  void putMessage(const nlohmann::ordered_json& message);
+  std::vector<nlohmann::ordered_json> messages(const std::string& chatId);
+
+  // A contact record of a key with its visual identity; names may be empty.
+  static nlohmann::ordered_json contactOf(const std::string& publicKey, const std::string& displayName);
+  // A public key text ("0x04" + 128 hex) that lies on the curve.
+  static bool isPublicKey(const std::string& text);
+  static std::string peerKey(const std::string& name);
+
+ private:
+  ProfileDb& m_profile;
+};
+
+}  // namespace local_backend

@@ -1,0 +1,186 @@
+// Chats, messages and contacts of the local backend through its C exports: the
+// seeded Echo, opening and sending with its answer, the contact-request actions,
+// group changes, and the error answers for unknown chats and texts that are no key.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/chat_store.h"
+#include "platform/backend/veltrix_backend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+std::mutex g_lock;
+std::condition_variable g_arrived;
+std::vector<json> g_signals;
+
+void collect(const char* text) {
+  std::lock_guard guard(g_lock);
+  g_signals.push_back(json::parse(text));
+  g_arrived.notify_all();
+}
+
+// The first signal of that type whose event passes `accept`, waiting for it.
+json waitFor(const std::string& type, const std::function<bool(const json&)>& accept = [](const json&) { return true; }) {
+  std::unique_lock guard(g_lock);
+  json found;
+  g_arrived.wait_for(guard, std::chrono::seconds(5), [&] {
+    for (const auto& s : g_signals)
+      if (s["type"] == type && accept(s["event"])) {
+        found = s["event"];
+        return true;
+      }
+    return false;
+  });
+  return found;
+}
+
+std::string take(char* p) {
+  std::string out = p ? p : "";
+  Free(p);
+  return out;
+}
+
+json call(const std::string& method, const json& params) {
+  std::string request = json{{"jsonrpc", "2.0"}, {"id", 3}, {"method", method}, {"params", params}}.dump();
+  return json::parse(take(CallPrivateRPC(request.data())));
+}
+
+json result(const std::string& method, const json& params) {
+  const json reply = call(method, params);
+  EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump();
+  return reply.value("result", json());
+}
+
+class LocalChats : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("veltrix-chats-" + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    take(Logout());
+    std::string init = json{{"dataDir", m_dir.string()}, {"logDir", (m_dir / "logs").string()}}.dump();
+    take(InitializeApplication(init.data()));
+    local_backend::Backend::instance().profiles().put(
+        m_keyUid, json{{"name", "Calm Red Heron"}, {"timestamp", 1}, {"key-uid", m_keyUid}, {"images", json::array()},
+                       {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
+    local_backend::Backend::instance().activate(m_keyUid);
+    {
+      std::lock_guard guard(g_lock);
+      g_signals.clear();
+    }
+    SetSignalEventCallback(&collect);
+  }
+  void TearDown() override {
+    SetSignalEventCallback(nullptr);
+    take(Logout());
+    fs::remove_all(m_dir);
+  }
+  fs::path m_dir;
+  std::string m_keyUid = "0x" + std::string(64, 'd');
+  std::string m_echo = local_backend::ChatStore::peerKey("Echo");
+};
+
+TEST_F(LocalChats, EchoIsAMutualContactWithoutAChat) {
+  const json contacts = result("zephelext_contacts", json::array());
+  ASSERT_EQ(contacts.size(), 1u);
+  EXPECT_EQ(contacts[0]["id"], m_echo);
+  EXPECT_EQ(contacts[0]["displayName"], "Echo");
+  EXPECT_TRUE(contacts[0]["added"].get<bool>() && contacts[0]["hasAddedUs"].get<bool>());
+  EXPECT_EQ(contacts[0]["compressedKey"].get<std::string>().substr(0, 5), "zQ3sh");
+  EXPECT_EQ(result("zephelext_activeChats", json::array()), json::array());
+}
+
+TEST_F(LocalChats, OpenSendAndGetTheEcho) {
+  const json created = result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
+  EXPECT_EQ(created["chat"]["name"], "Echo");
+  EXPECT_EQ(created["chat"]["chatType"], 1);
+  std::vector<std::int64_t> clocks;
+  for (const char* text : {"a", "b", "c"}) {
+    const json sent = result("zephelext_sendChatMessage", json::array({{{"chatId", m_echo}, {"text", text}, {"contentType", 1}}}));
+    ASSERT_EQ(sent["messages"].size(), 1u);
+    EXPECT_EQ(sent["chats"][0]["lastMessage"]["text"], text);
+    clocks.push_back(sent["messages"][0]["clock"].get<std::int64_t>());
+  }
+  EXPECT_LT(clocks[0], clocks[1]);
+  EXPECT_LT(clocks[1], clocks[2]);
+  const json echoed = waitFor("messages.new", [](const json& e) {
+    return e.contains("messages") && e["messages"][0]["text"] == "echo: c";
+  });
+  ASSERT_FALSE(echoed.is_null());
+  EXPECT_EQ(echoed["chats"][0]["unviewedMessagesCount"], 3);
+  EXPECT_FALSE(waitFor("envelope.sent").is_null());
+  EXPECT_FALSE(waitFor("message.delivered").is_null());
+  // The chat stays active and is there on the next load.
+  const json chats = result("zephelext_activeChats", json::array());
+  ASSERT_EQ(chats.size(), 1u);
+  EXPECT_EQ(chats[0]["id"], m_echo);
+}
+
+TEST_F(LocalChats, ContactRequestsFromPeers) {
+  result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
+  result("zephelext_sendChatMessage", json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}}}));
+  const json request = waitFor("messages.new", [](const json& e) { return e.contains("contacts"); });
+  ASSERT_FALSE(request.is_null());
+  const std::string nova = request["contacts"][0]["id"];
+  EXPECT_EQ(request["contacts"][0]["contactRequestState"], 3);
+  EXPECT_EQ(request["messages"][0]["contentType"], 11);
+  EXPECT_EQ(request["activityCenterNotifications"][0]["type"], 5);
+  const json accepted = result("zephelext_acceptLatestContactRequestForContact", json::array({{{"id", nova}}}));
+  EXPECT_TRUE(accepted["contacts"][0]["added"].get<bool>());
+  EXPECT_EQ(accepted["messages"], json::array());
+  const json blocked = result("zephelext_blockContact", json::array({nova}));
+  EXPECT_TRUE(blocked["contacts"][0]["blocked"].get<bool>());
+  bool stillBlocked = false;
+  for (const auto& c : result("zephelext_contacts", json::array()))
+    if (c["id"] == nova) stillBlocked = c["blocked"].get<bool>();
+  EXPECT_TRUE(stillBlocked);
+  EXPECT_EQ(result("zephelext_requestContactInfoFromMailserver", json::array({nova}))["id"], nova);
+}
+
+TEST_F(LocalChats, GroupChatsChangeAndAreLeft) {
+  result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
+  result("zephelext_sendChatMessage", json::array({{{"chatId", m_echo}, {"text", "/groupChat Team Nova Orion"}}}));
+  const json group = waitFor("messages.new", [](const json& e) { return e.contains("chats") && e["chats"][0]["chatType"] == 3; });
+  ASSERT_FALSE(group.is_null());
+  const std::string id = group["chats"][0]["id"];
+  for (const auto& member : group["chats"][0]["members"]) EXPECT_TRUE(member.contains("admin"));
+  const std::string echo = m_echo;
+  EXPECT_EQ(result("chat_addMembers", json::array({"", id, {echo}}))["chat"]["members"].size(), 4u);
+  EXPECT_EQ(result("chat_removeMember", json::array({"", id, echo}))["chat"]["members"].size(), 3u);
+  result("zephelext_muteChatV2", json::array({{{"chatId", id}, {"mutedType", 1}}}));
+  result("zephelext_clearHistory", json::array({{{"id", id}}}));
+  result("zephelext_leaveGroupChat", json::array({id, true}));
+  for (const auto& chat : result("zephelext_activeChats", json::array())) EXPECT_NE(chat["id"], id);
+}
+
+TEST_F(LocalChats, UnknownChatsAndTextsThatAreNoKeysAreErrors) {
+  const struct {
+    const char* method;
+    json params;
+  } cases[] = {
+      {"zephelext_sendChatMessage", json::array({{{"chatId", "nochat"}, {"text", "x"}}})},
+      {"chat_createOneToOneChat", json::array({"", "nobody", ""})},
+      {"zephelext_blockContact", json::array({"0x1234"})},
+      {"zephelext_muteChatV2", json::array({{{"chatId", "nochat"}, {"mutedType", 1}}})},
+      {"zephelext_requestContactInfoFromMailserver", json::array({"0x04ff"})},
+  };
+  for (const auto& c : cases) {
+    const json reply = call(c.method, c.params);
+    ASSERT_TRUE(reply.contains("error")) << c.method << ": " << reply.dump();
+    EXPECT_EQ(reply["error"]["code"], -32000) << c.method;
+  }
+}
+
+}  // namespace

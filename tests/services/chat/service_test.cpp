@@ -1,0 +1,380 @@
+// The chat service through the fake backend: loading, the table's rules, messenger
+// replies and signals, sending in order, group changes and mentions.
+#include "services/chat/service.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+
+#include <nlohmann/json.hpp>
+
+#include "core/events/event_emitter.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/chat/chat_event_args.h"
+#include "records/signals/message_signals.h"
+#include "services/contacts/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "tests/core/tasks/run_events.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace records::chat;
+using records::messages::ChatDto;
+using records::messages::toChatDto;
+
+const std::string kSelf = "0x04" + std::string(128, 'a');
+const std::string kEcho = "0x04" + std::string(128, 'e');
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(VELTRIX_SOURCE_DIR) + "/tests/records/messages/fixtures/" + name);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+records::rpc::RpcResponse reply(const std::string& resultJson) {
+  records::rpc::RpcResponse response;
+  response.jsonrpc = "2.0";
+  response.result = Json::parse(resultJson);
+  return response;
+}
+
+class ChatServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_backend::reset();
+    global::getUserProfile()->setFixedData("Self Alias", "0xuid", QString::fromStdString(kSelf), false, false);
+  }
+  void TearDown() override {
+    service->destroy();
+    contactsService->destroy();
+    pool->shutdown();
+    fake_backend::reset();
+  }
+
+  // Records the names of the events emitted, in order.
+  void record(std::initializer_list<const char*> names) {
+    for (const char* name : names) events->on(name, [this, name](const Args&) { seen.emplace_back(name); });
+  }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(4);
+  std::shared_ptr<contacts::Service> contactsService =
+      std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  std::shared_ptr<chat::Service> service = std::make_shared<chat::Service>(events, pool, contactsService);
+  std::vector<std::string> seen;
+};
+
+TEST_F(ChatServiceTest, LoadsOnlyActiveChatsOfAKnownType) {
+  fake_backend::script("zephelext_activeChats",
+                       R"([{"id":"g","chatType":3,"active":true,"categoryId":"cat"},{"id":"o","chatType":1,"active":false},
+                           {"id":"u","chatType":0,"active":true},{"id":"m","chatType":3,"active":true,"members":[{"id":"x"}]}])");
+  record({"activeChatsLoaded", "chatsLoadingFailed", "chatAddedOrUpdated"});
+  service->init();
+  ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, std::vector<std::string>{"activeChatsLoaded"});
+  EXPECT_EQ(service->getAllChats().size(), 2u);
+  EXPECT_EQ(service->getChatById("g").categoryId, "cat");  // the load keeps the backend's category
+  // A member without "admin" does not cost the chat.
+  EXPECT_EQ(service->getChatById("m").members.size(), 1u);
+  EXPECT_TRUE(service->getChatById("o", false).id.empty());
+}
+
+TEST_F(ChatServiceTest, AFailedLoadIsAnnounced) {
+  const struct {
+    const char* what;
+    std::function<void()> script;
+  } cases[] = {
+      {"error reply", [] { fake_backend::scriptError("zephelext_activeChats", -32000, "no"); }},
+      {"not an array", [] { fake_backend::script("zephelext_activeChats", R"({"x":1})"); }},
+  };
+  for (const auto& c : cases) {
+    fake_backend::reset();
+    c.script();
+    seen.clear();
+    auto fresh = std::make_shared<chat::Service>(events, pool, contactsService);
+    record({"activeChatsLoaded", "chatsLoadingFailed"});
+    fresh->init();
+    ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); })) << c.what;
+    EXPECT_EQ(seen.back(), "chatsLoadingFailed") << c.what;
+    fresh->destroy();
+  }
+}
+
+TEST_F(ChatServiceTest, TheTableKeepsItsCategoryAndIgnoresEmptyIds) {
+  record({"chatAddedOrUpdated"});
+  ChatDto chat = toChatDto(Json::parse(R"({"id":"c","categoryId":"A","chatType":3,"active":true})"));
+  service->updateOrAddChat(chat);
+  EXPECT_EQ(service->getChatById("c").categoryId, "");
+  service->updateOrAddChat(ChatDto{});
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(ChatServiceTest, SectionCountsFollowMutesAndMentions) {
+  for (const char* chat : {R"({"id":"a","chatType":1,"active":true,"unviewedMessagesCount":5})",
+                           R"({"id":"b","chatType":3,"active":true,"muted":true,"unviewedMessagesCount":4})",
+                           R"({"id":"c","chatType":3,"active":true,"muted":true,"unviewedMessagesCount":3,"unviewedMentionsCount":1})",
+                           R"({"id":"d","chatType":1,"active":true,"unviewedMessagesCount":-2})",
+                           R"({"id":"x","chatType":6,"active":true,"communityId":"K","unviewedMessagesCount":7})"})
+    service->updateOrAddChat(toChatDto(Json::parse(chat)));
+  EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, false), (std::pair<std::int64_t, std::int64_t>{8, 1}));
+  EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, true), (std::pair<std::int64_t, std::int64_t>{3, 1}));
+  EXPECT_EQ(service->getSectionUnviewedCounts("K", false), (std::pair<std::int64_t, std::int64_t>{7, 0}));
+  EXPECT_EQ(service->getActiveOneToOneAndGroupChats().size(), 4u);
+}
+
+TEST_F(ChatServiceTest, ASendReplyStoresItsChatAndAnnouncesTheMessage) {
+  record({"chatAddedOrUpdated", "chatCreated", "messageSendingSuccess"});
+  const auto [chats, messages] = service->processMessengerResponse(reply(fixture("send_reply.json")));
+  EXPECT_EQ(chats.size(), 1u);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "messageSendingSuccess"}));
+  EXPECT_EQ(service->getChatById("0x04e1").name, "Echo");
+  EXPECT_EQ(service->getChatById("0x04e1").icon, "");  // a one-to-one chat shows no image of its own
+}
+
+TEST_F(ChatServiceTest, AChatWithoutIdIsNeverAnnouncedAsCreated) {
+  record({"chatCreated", "messageSendingSuccess"});
+  service->processMessengerResponse(
+      reply(R"({"chats":[{"id":"","chatType":1,"active":true}],"messages":[{"id":"m","chatId":""}]})"));
+  EXPECT_EQ(seen, std::vector<std::string>{"messageSendingSuccess"});
+}
+
+TEST_F(ChatServiceTest, AChatLeftElsewhereIsStoredInactive) {
+  service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":true})")));
+  record({"channelLeft", "chatUpdate", "chatAddedOrUpdated"});
+  events->on("chatUpdate", [&](const Args& args) { EXPECT_TRUE(argsAs<ChatUpdateArgs>(args).chats.empty()); });
+  signal_records::MessageSignal signal;
+  signal.chats.push_back(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":false})")));
+  events->emitEvent("signal:messages.new", signal);  // not subscribed yet: nothing
+  EXPECT_TRUE(seen.empty());
+  fake_backend::script("zephelext_activeChats", "[]");
+  service->init();
+  events->emitEvent("signal:messages.new", signal);
+  EXPECT_EQ(seen, (std::vector<std::string>{"channelLeft", "chatUpdate"}));
+  EXPECT_FALSE(service->getChatById("g").active);
+  EXPECT_TRUE(service->getActiveOneToOneAndGroupChats().empty());
+}
+
+TEST_F(ChatServiceTest, SignalChatsKeepStoredChannelFieldsAndAnnounceMemberChanges) {
+  fake_backend::script("zephelext_activeChats", "[]");
+  service->init();
+  service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":true,"members":[{"id":"a","admin":true}]})")));
+  record({"chatMembersChanged", "chatAddedOrUpdated", "chatUpdate", "chatHistoryCleared"});
+  signal_records::MessageSignal signal;
+  signal.chats.push_back(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":true,"members":[{"id":"a","admin":true},{"id":"b"}]})")));
+  signal.clearedHistories.push_back({"g", 5});
+  events->emitEvent("signal:messages.new", signal);
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatMembersChanged", "chatAddedOrUpdated", "chatUpdate", "chatHistoryCleared"}));
+  EXPECT_EQ(service->getChatById("g").members.size(), 2u);
+}
+
+// Holds every send call until released, and records the texts in arrival order.
+struct HeldSends {
+  std::mutex lock;
+  std::condition_variable changed;
+  std::vector<std::string> texts;
+  int inside = 0;
+  int mostInside = 0;
+  bool released = false;
+};
+
+TEST_F(ChatServiceTest, SendsToOneChatReachTheBackendInOrderOneAtATime) {
+  auto held = std::make_shared<HeldSends>();
+  fake_backend::onRpc("zephelext_sendChatMessage", [held](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    std::unique_lock guard(held->lock);
+    held->texts.push_back(parsed["params"][0]["text"].get<std::string>());
+    held->mostInside = std::max(held->mostInside, ++held->inside);
+    held->changed.notify_all();
+    held->changed.wait_for(guard, std::chrono::seconds(5), [&] { return held->released; });
+    --held->inside;
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(parsed["id"].get<std::int64_t>()) +
+           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m","chatId":"c"}]}})";
+  });
+  int done = 0;
+  events->on("messageSendingSuccess", [&](const Args&) { ++done; });
+  for (const char* text : {"a", "b", "c"}) service->sendChatMessage("c", text, "", 1, "", {}, {});
+  {
+    std::unique_lock guard(held->lock);
+    held->changed.wait_for(guard, std::chrono::milliseconds(200), [&] { return held->texts.size() > 1; });
+    EXPECT_EQ(held->texts.size(), 1u);
+    held->released = true;
+    held->changed.notify_all();
+  }
+  ASSERT_TRUE(runEventsUntil([&] { return done == 3; }));
+  EXPECT_EQ(held->texts, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(held->mostInside, 1);
+  const Json sent = Json::parse(fake_backend::requests("zephelext_sendChatMessage").at(0))["params"][0];
+  EXPECT_EQ(sent["sticker"].dump(), R"({"hash":"","pack":0})");
+  EXPECT_EQ(sent["communityId"], "");
+}
+
+TEST_F(ChatServiceTest, AFailedSendIsAnnouncedAndTheNextOneStillGoes) {
+  fake_backend::scriptError("zephelext_sendChatMessage", -32000, "offline");
+  std::vector<std::string> errors;
+  events->on("messageSendingFailed",
+             [&](const Args& args) { errors.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
+  service->sendChatMessage("c", "a", "", 1, "", {}, {});
+  service->sendChatMessage("c", "b", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return errors.size() == 2; }));
+  EXPECT_NE(errors[0].find("offline"), std::string::npos);
+  fake_backend::script("zephelext_sendChatMessage", R"({"chats":[{"id":"c","active":true,"chatType":1}]})");
+  service->sendChatMessage("c", "x", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return errors.size() == 3; }));
+  EXPECT_EQ(errors[2], "no chat or message returned");
+}
+
+TEST_F(ChatServiceTest, AGroupReplyWithAnErrorAnnouncesNoMemberChange) {
+  record({"chatMemberAdded", "chatMemberRemoved", "chatAddedOrUpdated"});
+  fake_backend::script("chat_addMembers", R"({"error":"not an admin"})");
+  fake_backend::script("chat_removeMember", R"({"error":"not an admin"})");
+  service->addGroupMembers("", "g", {"a"});
+  service->removeMemberFromGroupChat("", "g", "a");
+  EXPECT_TRUE(seen.empty());
+  fake_backend::script("chat_addMembers", R"({"chat":{"id":"g","chatType":3,"active":true,"members":[{"id":"a","admin":false}]}})");
+  service->addGroupMembers("", "g", {"a"});
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatMemberAdded", "chatAddedOrUpdated"}));
+  const Json params = Json::parse(fake_backend::requests("chat_addMembers").back())["params"];
+  EXPECT_EQ(params.dump(), R"(["","g",["a"]])");
+}
+
+TEST_F(ChatServiceTest, MuteClearAndLeave) {
+  service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":true})")));
+  fake_backend::script("zephelext_muteChatV2", "null");
+  fake_backend::script("zephelext_clearHistory", "null");
+  fake_backend::script("zephelext_leaveGroupChat", R"({"chats":[]})");
+  fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
+  record({"chatMuted", "chatHistoryCleared", "chatUpdate", "channelLeft"});
+  service->muteChat("g", 2);
+  EXPECT_TRUE(service->getChatById("g").muted);
+  service->clearChatHistory("g");
+  service->leaveChat("g");
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatMuted", "chatHistoryCleared", "chatUpdate", "channelLeft"}));
+  EXPECT_TRUE(service->getAllChats().empty());
+  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_deactivateChat").at(0))["params"].dump(),
+            R"([{"ID":"g","preserveHistory":false}])");
+  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_leaveGroupChat").at(0))["params"].dump(), R"(["g",true])");
+}
+
+TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
+  fake_backend::script("zephelext_checkCommunityChannelPermissions",
+                       R"({"viewOnlyPermissions":{"satisfied":true,"permissions":{}},"viewAndPostPermissions":{"satisfied":false}})");
+  fake_backend::script("zephelext_checkAllCommunityChannelsPermissions",
+                       R"({"channels":{"Kc1":{"viewOnlyPermissions":{"satisfied":true,"permissions":{"p":{"criteria":[true,1]}}}}},"extra":1})");
+  bool viewOnly = false;
+  std::vector<bool> criteria;
+  std::vector<std::string> failures;
+  events->on("checkChannelPermissionsResponse", [&](const Args& args) {
+    const auto& check = argsAs<CheckChannelPermissionsResponseArgs>(args);
+    EXPECT_EQ(check.chatId, "Kc1");
+    viewOnly = check.checkChannelPermissionsResponse.viewOnlyPermissions.satisfied;
+  });
+  events->on("checkAllChannelsPermissionsResponse", [&](const Args& args) {
+    const auto& all = argsAs<CheckAllChannelsPermissionsResponseArgs>(args).checkAllChannelsPermissionsResponse;
+    criteria = all.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
+  });
+  events->on("checkAllChannelsPermissionsFailed",
+             [&](const Args& args) { failures.push_back(argsAs<CheckChannelsPermissionsErrorArgs>(args).communityId); });
+  service->asyncCheckChannelPermissions("K", "Kc1");
+  service->asyncCheckAllChannelsPermissions("K", {"0xa"});
+  ASSERT_TRUE(runEventsUntil([&] { return viewOnly && !criteria.empty(); }));
+  EXPECT_EQ(criteria, (std::vector<bool>{true, false}));
+  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_checkAllCommunityChannelsPermissions").at(0))["params"].dump(),
+            R"([{"communityId":"K","addresses":["0xa"]}])");
+  fake_backend::scriptError("zephelext_checkAllCommunityChannelsPermissions", -32000, "down");
+  service->asyncCheckAllChannelsPermissions("K", {});
+  ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
+  EXPECT_EQ(failures[0], "K");
+}
+
+std::string pngDataUrl() {
+  QImage image(2, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return "data:image/png;base64," + bytes.toBase64().toStdString();
+}
+
+TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
+  struct Seen {
+    std::mutex lock;
+    std::vector<std::string> paths;
+    std::vector<bool> ownerOnly;
+  };
+  auto seen = std::make_shared<Seen>();
+  fake_backend::onRpc("zephelext_sendChatMessages", [seen](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    std::lock_guard guard(seen->lock);
+    for (const auto& message : parsed["params"][0]) {
+      const std::string path = message["imagePath"];
+      seen->paths.push_back(path);
+      const auto perms = QFile::permissions(QString::fromStdString(path));
+      seen->ownerOnly.push_back(perms == (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                          QFileDevice::WriteUser));
+    }
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(parsed["id"].get<std::int64_t>()) +
+           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m","chatId":"c"}]}})";
+  });
+  int done = 0;
+  std::vector<std::string> errors;
+  events->on("messageSendingSuccess", [&](const Args&) { ++done; });
+  events->on("messageSendingFailed",
+             [&](const Args& args) { errors.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
+  const std::string png = pngDataUrl();
+  // A subtype that is no plain name is dropped; the plain path goes as it is.
+  const std::string odd = "data:image/../../x" + png.substr(png.find(';'));
+  service->sendImages("c", Json::array({png, odd, "/no/such.jpg"}).dump(), "look", "", "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return done == 1; }));
+  {
+    std::lock_guard guard(seen->lock);
+    ASSERT_EQ(seen->paths.size(), 2u);
+    EXPECT_TRUE(seen->ownerOnly[0]);
+    EXPECT_EQ(seen->paths[1], "/no/such.jpg");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(seen->paths[0])));  // gone after the call
+  }
+  // A payload that is not strict base64 fails the send.
+  service->sendImages("c", Json::array({"data:image/png;base64,AA=A"}).dump(), "", "", "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return !errors.empty(); }));
+}
+
+TEST_F(ChatServiceTest, MentionsBecomeKeys) {
+  records::contacts::ContactsDto echo;
+  echo.id = kEcho;
+  echo.displayName = "Echo";
+  records::contacts::ContactsDto alias;
+  alias.id = "0xalias";
+  alias.alias = "Calm Blue Owl";
+  records::contacts::ContactsDto ens;
+  ens.id = "0xens";
+  ens.name = "nova.veltrix.eth";
+  const std::vector<records::contacts::ContactsDto> contacts{echo, alias, ens};
+  const struct {
+    const char* text;
+    std::string sent;
+  } cases[] = {
+      {"hi @Echo", "hi @" + kEcho},
+      {"hi @echo!", "hi @" + kEcho + "!"},
+      {"hi @Echoes", "hi @Echoes"},
+      {"@everyone and x@everyone @everyone_", "@0x00001 and x@everyone @everyone_"},
+      {"yo @calm blue owl", "yo @0xalias"},
+      {"to @nova.veltrix.eth", "to @0xens"},
+      {"@Écho", "@Écho"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(service->replaceMentionsWithPubKeys(contacts, c.text), c.sent) << c.text;
+}
+
+}  // namespace

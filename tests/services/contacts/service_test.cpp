@@ -1,0 +1,230 @@
+// The contacts service through the fake backend: loading, the cache's rules, the
+// signal handler that never stops a signal, accepted requests and blocking.
+#include "services/contacts/service.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/network_signals.h"
+#include "services/global/global_events.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "tests/core/tasks/run_events.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace records::contacts;
+using contacts::ContactsGroup;
+
+const std::string kSelf = "0x04" + std::string(128, 'a');
+const std::string kEcho = "0x04" + std::string(128, 'e');
+const std::string kNova = "0x04" + std::string(128, 'b');
+
+std::string contactJson(const std::string& id, const std::string& rest) {
+  return R"({"id":")" + id + R"(","alias":"Alias )" + id.substr(4, 2) + R"(","colorId":1,"compressedKey":"zQ3x","emojiHash":["x"])" +
+         (rest.empty() ? "" : "," + rest) + "}";
+}
+
+class ContactsServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_backend::reset();
+    global::getUserProfile()->setFixedData("Self Alias", "0xuid", QString::fromStdString(kSelf), false, false);
+  }
+  void TearDown() override {
+    service->destroy();
+    pool->shutdown();
+    fake_backend::reset();
+  }
+
+  void load(const std::string& contactsJson) {
+    fake_backend::script("zephelext_contacts", contactsJson);
+    bool loaded = false;
+    events->on("contactsLoaded", [&](const Args&) { loaded = true; });
+    service->init();
+    ASSERT_TRUE(runEventsUntil([&] { return loaded; }));
+  }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
+  std::shared_ptr<contacts::Service> service = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+};
+
+TEST_F(ContactsServiceTest, LoadsAndSelectsGroups) {
+  load("[" + contactJson(kEcho, R"("displayName":"Echo","added":true,"hasAddedUs":true,"contactRequestState":1)") + "," +
+       contactJson(kNova, R"("displayName":"Nova","hasAddedUs":true,"contactRequestState":3)") + "," +
+       contactJson(kSelf, R"("added":true)") + "]");
+  const auto mutual = service->getContactsByGroup(ContactsGroup::MutualContacts);
+  ASSERT_EQ(mutual.size(), 1u);
+  EXPECT_EQ(mutual[0].displayName, "Echo");
+  const auto incoming = service->getContactsByGroup(ContactsGroup::IncomingPendingRequests);
+  ASSERT_EQ(incoming.size(), 1u);
+  EXPECT_EQ(incoming[0].id, kNova);
+  EXPECT_EQ(service->getContactsByGroup(static_cast<ContactsGroup>(5)).size(), 2u);  // never the user
+  EXPECT_TRUE(service->getContactDetails(kSelf).isCurrentUser);
+  EXPECT_EQ(service->getContactDetails(kEcho).defaultDisplayName, "Echo");
+}
+
+TEST_F(ContactsServiceTest, KeysThatAreNoPublicKeysGiveEmptyDetailsWithoutACall) {
+  for (const char* id : {"", "abc", "0x1234"}) {
+    EXPECT_TRUE(service->getContactDetails(id).dto.id.empty()) << id;
+  }
+  EXPECT_TRUE(fake_backend::calls().empty());
+  // A new valid key is cached once; its alias failing to come does not fail the lookup.
+  fake_backend::scriptExport("GenerateAlias", std::string(R"({"error":"no alias"})"));
+  const auto details = service->getContactDetails(kNova);
+  EXPECT_EQ(details.dto.id, kNova);
+  const std::size_t calls = fake_backend::calls().size();
+  service->getContactDetails(kNova);
+  EXPECT_EQ(fake_backend::calls().size(), calls);
+}
+
+TEST_F(ContactsServiceTest, ReplyContactsKeepTheCachedIdentityAndChooseTheirEvent) {
+  load("[" + contactJson(kEcho, R"("added":true,"hasAddedUs":true)") + "]");
+  std::vector<std::string> seen;
+  for (const char* name : {"contactAdded", "contactUpdated", "contactRemoved"})
+    events->on(name, [&seen, name](const Args&) { seen.emplace_back(name); });
+  records::rpc::RpcResponse reply;
+  reply.result = Json::parse(R"({"contacts":[{"id":")" + kEcho + R"(","added":true,"emojiHash":[]},{"id":")" + kEcho +
+                             R"(","Removed":true,"displayName":"Gone"},{"id":")" + kNova + R"(","added":true}]})");
+  service->parseContactsResponse(reply);
+  EXPECT_EQ(seen, (std::vector<std::string>{"contactUpdated", "contactRemoved", "contactAdded"}));
+  const ContactsDto echo = service->getContactDetails(kEcho).dto;
+  EXPECT_EQ(echo.emojiHash, R"(["x"])");
+  EXPECT_EQ(echo.colorId, 1);
+}
+
+TEST_F(ContactsServiceTest, AFailingContactHandlerNeverStopsTheSignal) {
+  load("[]");
+  events->on("contactUpdated", [](const Args&) { throw ValueError("handler failed"); });
+  bool chatServiceSawIt = false;
+  events->on("signal:messages.new", [&](const Args&) { chatServiceSawIt = true; });
+  signal_records::MessageSignal signal;
+  signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kNova, ""))));
+  EXPECT_NO_THROW(events->emitEvent("signal:messages.new", signal));
+  EXPECT_TRUE(chatServiceSawIt);
+}
+
+TEST_F(ContactsServiceTest, AnAcceptedRequestIsToldWithAName) {
+  load("[" + contactJson(kNova, R"("added":true,"hasAddedUs":false)") + "," +
+       contactJson(kEcho, R"("displayName":"Echo","added":true,"hasAddedUs":false)") + "]");
+  std::vector<std::pair<QString, QString>> told;
+  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showAcceptedContactRequest,
+                   [&](const QString& title, const QString& message, const QString&) { told.emplace_back(title, message); });
+  signal_records::MessageSignal signal;
+  // Nova has no display name: the notice names her by her alias.
+  signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kNova, R"("added":true,"hasAddedUs":true)"))));
+  signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kEcho, R"("displayName":"Echo","added":true,"hasAddedUs":true)"))));
+  events->emitEvent("signal:messages.new", signal);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0].first, "Contact request accepted");
+  EXPECT_EQ(told[0].second, "Alias bb accepted your contact request");
+  EXPECT_EQ(told[1].second, "Echo accepted your contact request");
+}
+
+TEST_F(ContactsServiceTest, BlockingATextThatIsNoKeyFailsBeforeAnyCall) {
+  for (const char* id : {"", "nobody", "0x12"}) {
+    EXPECT_THROW(service->blockContact(id), ValueError) << id;
+    EXPECT_THROW(service->unblockContact(id), ValueError) << id;
+  }
+  EXPECT_TRUE(fake_backend::requests().empty());
+  fake_backend::script("zephelext_blockContact", R"({"contacts":[{"id":")" + kNova + R"(","blocked":true}]})");
+  std::vector<std::string> blocked;
+  events->on("contactBlocked", [&](const Args& args) { blocked.push_back(argsAs<ContactArgs>(args).contactId); });
+  service->blockContact(kNova);
+  EXPECT_EQ(blocked, std::vector<std::string>{kNova});
+  EXPECT_TRUE(service->getContactDetails(kNova).dto.blocked);
+  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_blockContact").at(0))["params"].dump(), "[\"" + kNova + "\"]");
+}
+
+TEST_F(ContactsServiceTest, AcceptingAppendsTheChatMessages) {
+  fake_backend::script("zephelext_acceptLatestContactRequestForContact",
+                       R"({"contacts":[{"id":")" + kNova + R"(","added":true,"hasAddedUs":true}],"messages":[{"id":"m"}],"activityCenterNotifications":[]})");
+  std::string appendedTo;
+  events->on("appendChatMessages", [&](const Args& args) { appendedTo = argsAs<AppendChatMessagesArgs>(args).chatId; });
+  service->acceptContactRequest(kNova, "");
+  EXPECT_EQ(appendedTo, kNova);
+  EXPECT_EQ(service->getContactsByGroup(ContactsGroup::MutualContacts).size(), 1u);
+  // A failing call is logged, not raised.
+  EXPECT_NO_THROW(service->acceptContactRequest(kNova, "r1"));
+}
+
+TEST_F(ContactsServiceTest, StatusesAreStoredAndTheUsersOwnComesFromSettings) {
+  signal_records::StatusUpdateDto online;
+  online.publicKey = kNova;
+  online.statusType = 1;
+  online.clock = 9;
+  fake_backend::scriptExport("GenerateAlias", std::string("Some Alias Here"));
+  service->contactsStatusUpdated({online});
+  EXPECT_EQ(service->getContactStatus(kNova).statusType, 1);
+  EXPECT_EQ(service->getContactDetails(kNova).dto.id, kNova);
+  EXPECT_EQ(service->getContactStatus("zQ3unknown").statusType, 0);
+  EXPECT_EQ(service->getContactStatus(kSelf).publicKey, kSelf);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContactsServiceTest, ProfileShowcasesArriveAsEvents) {
+  fake_backend::script("zephelext_getProfileShowcaseForContact",
+                       R"({"contactId":"k","communities":[{"communityId":"c","membershipStatus":5},3],"accounts":null,)"
+                       R"("collectibles":[],"verifiedTokens":[{"symbol":"ETH","order":2}],"unverifiedTokens":null,"socialLinks":[]})");
+  fake_backend::script("zephelext_getProfileShowcaseAccountsByAddress", R"([{"address":"0xa","colorId":"blue"}])");
+  std::shared_ptr<ProfileShowcaseDto> showcase;
+  bool validated = false;
+  std::vector<std::size_t> accounts;
+  events->on("contactProfileShowcaseLoaded", [&](const Args& args) {
+    const auto& loaded = argsAs<ProfileShowcaseForContactArgs>(args);
+    showcase = loaded.profileShowcase;
+    validated = loaded.validated;
+  });
+  events->on("profileShowcaseAccountsByAddressFetched", [&](const Args& args) {
+    accounts.push_back(argsAs<ProfileShowcaseForContactArgs>(args).profileShowcase->accounts.size());
+  });
+  service->requestProfileShowcaseForContact("k", true);
+  service->fetchProfileShowcaseAccountsByAddress("0xa");
+  ASSERT_TRUE(runEventsUntil([&] { return showcase && !accounts.empty(); }));
+  EXPECT_TRUE(validated);
+  ASSERT_EQ(showcase->communities.size(), 2u);
+  EXPECT_EQ(showcase->communities[0]->membershipStatus, 0);
+  EXPECT_EQ(showcase->communities[1]->communityId, "");
+  EXPECT_EQ(showcase->verifiedTokens.at(0)->order, 2);
+  EXPECT_EQ(accounts[0], 1u);
+  // A failing call still answers, with no accounts.
+  fake_backend::scriptError("zephelext_getProfileShowcaseAccountsByAddress", -32000, "down");
+  service->fetchProfileShowcaseAccountsByAddress("0xa");
+  ASSERT_TRUE(runEventsUntil([&] { return accounts.size() == 2; }));
+  EXPECT_EQ(accounts[1], 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ContactsServiceTest, TheMediaServersNewPortMovesOnlyItsImages) {
+  load("[" + contactJson(kEcho, R"("images":{"thumbnail":{"localUrl":"https://localhost:1/t"}})") + "," +
+       contactJson(kNova, R"("images":{"thumbnail":{"localUrl":"https://example.com:1/t"}})") + "]");
+  std::vector<std::string> updated;
+  events->on("contactUpdated", [&](const Args& args) { updated.push_back(argsAs<ContactArgs>(args).contactId); });
+  signal_records::MediaServerStartedSignal started;
+  started.port = 1;
+  events->emitEvent("signal:mediaserver.started", started);
+  EXPECT_TRUE(updated.empty());
+  started.port = 7;
+  events->emitEvent("signal:mediaserver.started", started);
+  EXPECT_EQ(updated, std::vector<std::string>{kEcho});
+  EXPECT_EQ(service->getContactDetails(kEcho).icon, "https://localhost:7/t");
+  EXPECT_EQ(service->getContactDetails(kNova).icon, "https://example.com:1/t");
+}
+
+}  // namespace

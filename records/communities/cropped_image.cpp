@@ -2,16 +2,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_tree.h"
+
 namespace records::communities {
 
 std::shared_ptr<CroppedImage> parseCroppedImage(std::string_view text) {
-  const auto node = nlohmann::ordered_json::parse(text);
+  const auto node = records::treeFromText(text);
   auto image = std::make_shared<CroppedImage>();
   const auto number = [](const nlohmann::ordered_json& object, const char* key) -> std::int64_t {
     if (!object.is_object()) return 0;
     auto it = object.find(key);
     if (it == object.end() || !it->is_number()) return 0;
-    return it->is_number_float() ? static_cast<std::int64_t>(it->get<double>()) : it->get<std::int64_t>();
+    if (!it->is_number_float()) return it->get<std::int64_t>();
+    // A fraction is cut; a value no 64-bit integer holds (or not a number) counts as 0.
+    const double value = it->get<double>();
+    return value > -9.2e18 && value < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
   };
   if (node.is_object()) {
     if (auto path = node.find("imagePath"); path != node.end() && path->is_string()) image->imagePath = *path;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_tree.h"
 #include "records/messages/tree_values.h"
 
 namespace records::contacts {
@@ -20,7 +21,7 @@ void JsonArrayTextCodec::read(signal_records::JsonReader& in, std::string& value
 }
 
 void JsonArrayTextCodec::write(signal_records::JsonWriter& out, const std::string& value) {
-  Json array = Json::parse(value, nullptr, false);
+  Json array = records::treeOrDiscarded(value);
   out.raw(array.is_array() ? array : Json::array());
 }
 

@@ -13,6 +13,7 @@
 #include "core/config/process_state.h"
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/method_names.h"
 #include "core/rpc/rpc_core.h"
@@ -192,7 +193,7 @@ void asyncSendImagesTask(std::string_view argText) {
   Json result;
   std::vector<std::string> temporary;
   try {
-    const Json paths = Json::parse(arg.imagePathsJson);
+    const Json paths = records::treeFromText(arg.imagePathsJson);
     if (!paths.is_array()) throw ValueError("not a JSON array of texts");
     static const QRegularExpression imageDataUrl = makeImageDataUrlRegex();
     Json messages = Json::array();
@@ -350,7 +351,7 @@ void Service::destroy() { m_subscriptions.disconnectAll(); }
 void Service::onAsyncGetActiveChatsResponse(const QString& response) {
   BRIDGE_SLOT {
     try {
-      const Json result = Json::parse(response.toStdString());
+      const Json result = records::treeFromText(response.toStdString());
       if (auto error = result.find("error"); error != result.end() && !error->is_null()) {
         const std::string text = error->is_string() ? error->get<std::string>() : std::string();
         if (!text.empty()) throw VeltrixError(text);
@@ -722,7 +723,7 @@ void Service::onAsyncSendImagesDone(const QString& rpcResponseJson) {
 void Service::sendDone(const QString& resultText, std::string_view failureLine) {
   Json result;
   try {
-    result = Json::parse(resultText.toStdString());
+    result = records::treeFromText(resultText.toStdString());
   } catch (const std::exception& error) {
     kLog.error(failureLine, {{"msg", error.what()}});
     return;
@@ -772,11 +773,11 @@ void Service::asyncCheckAllChannelsPermissions(const std::string& communityId,
 void Service::onAsyncCheckChannelPermissionsDone(const QString& rpcResponse) {
   BRIDGE_SLOT {
     try {
-      const Json result = Json::parse(rpcResponse.toStdString());
+      const Json result = records::treeFromText(rpcResponse.toStdString());
       if (const std::string error = textMember(result, "error"); !error.empty()) {
         // A backend error object carries its own message; the task's plain texts
         // are no such object and end in the line below.
-        const Json decoded = Json::parse(error);
+        const Json decoded = records::treeFromText(error);
         kLog.error("Error checking community channel permissions", {{"msg", textMember(decoded, "message")}});
         return;
       }
@@ -793,7 +794,7 @@ void Service::onAsyncCheckChannelPermissionsDone(const QString& rpcResponse) {
 
 void Service::onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse) {
   BRIDGE_SLOT {
-    const Json result = Json::parse(rpcResponse.toStdString());
+    const Json result = records::treeFromText(rpcResponse.toStdString());
     const std::string communityId = textMember(result, "communityId");
     try {
       if (const std::string error = textMember(result, "error"); !error.empty()) throw VeltrixError(error);

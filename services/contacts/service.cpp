@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/method_names.h"
 #include "core/rpc/rpc_core.h"
@@ -196,7 +197,7 @@ void Service::destroy() {
 void Service::fetchContactsDone(const QString& response) {
   BRIDGE_SLOT {
     try {
-      const Json result = Json::parse(response.toStdString());
+      const Json result = records::treeFromText(response.toStdString());
       const Json& contacts = result.at("response").at("result");
       const std::string self = userPubKey();
       if (contacts.is_array()) {
@@ -502,7 +503,7 @@ void Service::resolveENS(const std::string& value, const std::string& uuid, cons
 
 void Service::ensResolved(const QString& jsonObj) {
   BRIDGE_SLOT {
-    const Json result = Json::parse(jsonObj.toStdString());
+    const Json result = records::treeFromText(jsonObj.toStdString());
     const auto text = [&](const char* key) {
       const Json& member = result.at(key);
       return member.is_string() ? member.get<std::string>() : std::string();
@@ -527,7 +528,7 @@ void Service::requestContactInfo(const std::string& publicKey) {
 
 void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
   BRIDGE_SLOT {
-    const Json result = Json::parse(pubkeyAndRpcResponse.toStdString());
+    const Json result = records::treeFromText(pubkeyAndRpcResponse.toStdString());
     auto args = std::make_shared<ContactInfoRequestArgs>();
     if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) args->publicKey = *key;
     const auto error = result.find("error");
@@ -567,7 +568,7 @@ void Service::fetchProfileShowcaseAccountsByAddress(const std::string& address) 
 void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
   BRIDGE_SLOT {
     try {
-      const Json result = Json::parse(rpcResponse.toStdString());
+      const Json result = records::treeFromText(rpcResponse.toStdString());
       if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty()) {
         kLog.error("Error requesting profile showcase for a contact", {{"msg", error->get<std::string>()}});
         return;
@@ -588,7 +589,7 @@ void Service::onProfileShowcaseAccountsByAddressFetched(const QString& rpcRespon
     auto args = std::make_shared<ProfileShowcaseForContactArgs>();
     args->profileShowcase = std::make_shared<ProfileShowcaseDto>();
     try {
-      const Json result = Json::parse(rpcResponse.toStdString());
+      const Json result = records::treeFromText(rpcResponse.toStdString());
       if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty())
         throw VeltrixError(error->get<std::string>());
       const Json& response = result.at("response");

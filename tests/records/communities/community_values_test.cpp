@@ -54,3 +54,14 @@ TEST(CommunityMetricsTypeToJsonTest, WritesNamesAndEmptyTextOutsideTheTable) {
 }
 
 }  // namespace
+
+TEST(ParseCroppedImageTest, ReadsTheRectangleAndCountsWhatNoIntegerHoldsAsZero) {
+  const auto image = records::communities::parseCroppedImage(
+      R"({"imagePath":"/tmp/a.png","cropRect":{"x":1.9,"y":-2,"width":1e300,"height":-1e19}})");
+  EXPECT_EQ(image->imagePath, "/tmp/a.png");
+  EXPECT_EQ(image->x, 1);
+  EXPECT_EQ(image->y, -2);
+  EXPECT_EQ(image->width, 0);
+  EXPECT_EQ(image->height, 0);
+  EXPECT_THROW(records::communities::parseCroppedImage(std::string(600, '[')), std::exception);
+}

@@ -46,7 +46,9 @@ void SignalPump::run() {
     }
     auto first = m_queue.begin();
     if (first->first > Clock::now()) {
-      m_wake.wait_until(lock, first->first);
+      // A copy: while this waits, dropPending may free the queue's first entry.
+      const Clock::time_point due = first->first;
+      m_wake.wait_until(lock, due);
       continue;
     }
     std::string text = std::move(first->second);

@@ -397,8 +397,8 @@ TEST_F(AccountsTest, LoggedInProfileMethodsAnswerOnTheMainRoadAndRefuseBadInput)
                                   {"timeoutInMilliseconds", 3000}}},
        {{"address", "0xabcdefabcdefabcdefabcdefabcdefabcdefabcd"}, {"public-key", ""}, {"path", ""},
         {"hasActivity", false}, {"alreadyCreated", true}}},
-      {"accounts_updateAccount", {with(watched, "name", "Renamed")}, nullptr},
-      {"accounts_updateAccount", {with(watched, "address", "0x" + std::string(40, '1'))}, nullptr, -32000},
+      {"accounts_updateAccount", json::array({with(watched, "name", "Renamed")}), nullptr},
+      {"accounts_updateAccount", json::array({with(watched, "address", "0x" + std::string(40, '1'))}), nullptr, -32000},
       {"accounts_deleteKeypair", {keyUid, hashed("pw")}, nullptr, -32000},  // the profile's own
       {"accounts_deleteKeypair", {"0x" + std::string(64, '7'), ""}, nullptr, -32000},
       {"accounts_verifyPassword", {42}, nullptr, -32602},
@@ -406,9 +406,10 @@ TEST_F(AccountsTest, LoggedInProfileMethodsAnswerOnTheMainRoadAndRefuseBadInput)
   for (const auto& c : cases) {
     const json reply = rpc(c.method, c.params);
     if (c.code) {
-      EXPECT_EQ(reply["error"]["code"], c.code) << c.method << " " << c.params.dump() << " " << reply.dump();
+      EXPECT_EQ(reply.value("/error/code"_json_pointer, json()), c.code)
+          << c.method << " " << c.params.dump() << " " << reply.dump();
     } else {
-      EXPECT_EQ(reply["result"], c.result) << c.method << " " << reply.dump();
+      EXPECT_EQ(reply.value("result", json("no result")), c.result) << c.method << " " << reply.dump();
       EXPECT_FALSE(reply.contains("error")) << c.method;
     }
   }

@@ -1,6 +1,8 @@
 #include "records/messages/chat_dto.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -48,8 +50,12 @@ void ChatMembersCodec::read(JsonReader& in, std::vector<ChatMember>& value) {
 }
 
 void ChatMembersCodec::write(JsonWriter& out, const std::vector<ChatMember>& value) {
+  // Members are written as an object keyed by id, so a member listed twice is written
+  // once, as it first appears: a repeated name would make the text unreadable.
+  std::unordered_set<std::string_view> written;
   out.beginObject();
   for (const auto& member : value) {
+    if (!written.insert(member.id).second) continue;
     out.key(member.id);
     out.beginObject();
     out.key("joined");

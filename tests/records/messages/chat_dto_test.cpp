@@ -63,6 +63,13 @@ TEST(ChatDtoTest, MembersOfGroupsAndOfObjects) {
   EXPECT_EQ(channel.members[1].role, MemberRole::None);
   EXPECT_FALSE(channel.members[2].joined);
   EXPECT_TRUE(read(R"({"members":"x"})").members.empty());
+
+  // A member listed twice is written once, as first listed, so the text reads back.
+  const ChatDto twice = read(R"({"chatType":3,"members":[{"id":"0x04","admin":true},{"id":"0x04"}]})");
+  const std::string written = records::toJson(twice);
+  const auto back = records::fromJson<ChatDto>(written, records::Mode::Lenient);
+  ASSERT_EQ(back.members.size(), 1u) << written;
+  EXPECT_EQ(back.members[0].role, MemberRole::Owner);
 }
 
 TEST(ChatDtoTest, CommunityMembersAndChannels) {

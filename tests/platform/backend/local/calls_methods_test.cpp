@@ -10,42 +10,23 @@
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/veltrix_backend.h"
+#include "tests/platform/backend/local/logged_in_profile_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using local_backend_test::take;
 
 json call(const std::string& method, const std::string& params) {
   std::string request = R"({"jsonrpc":"2.0","id":3,"method":")" + method + R"(","params":)" + params + "}";
   return json::parse(take(CallPrivateRPC(request.data())));
 }
 
-class CallsMethods : public ::testing::Test {
+class CallsMethods : public local_backend_test::LoggedInProfile {
  protected:
-  void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("veltrix-calls-" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    take(Logout());
-    std::string init = json{{"dataDir", m_dir.string()}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(init.data()));
-    local_backend::Backend::instance().profiles().put(
-        m_keyUid, json{{"name", "Calm Red Heron"}, {"timestamp", 1}, {"key-uid", m_keyUid}, {"images", json::array()},
-                       {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
-    local_backend::Backend::instance().activate(m_keyUid);
-  }
-  void TearDown() override {
-    take(Logout());
-    fs::remove_all(m_dir);
-  }
-  fs::path m_dir;
-  std::string m_keyUid = "0x" + std::string(64, 'c');
+  CallsMethods() : LoggedInProfile("veltrix-calls", "0x" + std::string(64, 'c')) {}
 };
 
 TEST_F(CallsMethods, MainRoadsAnswerResults) {

@@ -16,6 +16,7 @@
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/veltrix_backend.h"
+#include "tests/platform/backend/local/logged_in_profile_fixture.h"
 
 namespace {
 
@@ -47,11 +48,7 @@ json waitFor(const std::string& type, const std::function<bool(const json&)>& ac
   return found;
 }
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using local_backend_test::take;
 
 json call(const std::string& method, const json& params) {
   std::string request = json{{"jsonrpc", "2.0"}, {"id", 3}, {"method", method}, {"params", params}}.dump();
@@ -64,18 +61,11 @@ json result(const std::string& method, const json& params) {
   return reply.value("result", json());
 }
 
-class LocalChats : public ::testing::Test {
+class LocalChats : public local_backend_test::LoggedInProfile {
  protected:
+  LocalChats() : LoggedInProfile("veltrix-chats", "0x" + std::string(64, 'd')) {}
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("veltrix-chats-" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    take(Logout());
-    std::string init = json{{"dataDir", m_dir.string()}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(init.data()));
-    local_backend::Backend::instance().profiles().put(
-        m_keyUid, json{{"name", "Calm Red Heron"}, {"timestamp", 1}, {"key-uid", m_keyUid}, {"images", json::array()},
-                       {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
-    local_backend::Backend::instance().activate(m_keyUid);
+    LoggedInProfile::SetUp();
     {
       std::lock_guard guard(g_lock);
       g_signals.clear();
@@ -84,11 +74,8 @@ class LocalChats : public ::testing::Test {
   }
   void TearDown() override {
     SetSignalEventCallback(nullptr);
-    take(Logout());
-    fs::remove_all(m_dir);
+    LoggedInProfile::TearDown();
   }
-  fs::path m_dir;
-  std::string m_keyUid = "0x" + std::string(64, 'd');
   std::string m_echo = local_backend::ChatStore::peerKey("Echo");
 };
 

@@ -30,6 +30,24 @@ MethodRegistration::MethodRegistration(std::initializer_list<std::pair<const cha
   for (const auto& [name, method] : rows) MethodTable::instance().add(name, method);
 }
 
+ActionTable& ActionTable::instance() {
+  static ActionTable table;
+  return table;
+}
+
+void ActionTable::add(const std::string& name, Action action) {
+  if (!m_actions.emplace(name, std::move(action)).second) throw std::logic_error("action registered twice: " + name);
+}
+
+const Action* ActionTable::find(const std::string& name) const {
+  auto it = m_actions.find(name);
+  return it == m_actions.end() ? nullptr : &it->second;
+}
+
+ActionRegistration::ActionRegistration(std::initializer_list<std::pair<const char*, Action>> rows) {
+  for (const auto& [name, action] : rows) ActionTable::instance().add(name, action);
+}
+
 ProfileDb& MethodContext::profile() { return m_backend.activeProfile(); }
 ProfileStore& MethodContext::profiles() { return m_backend.profiles(); }
 

@@ -73,6 +73,27 @@ struct MethodRegistration {
   MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows);
 };
 
+// Simulated traffic from peers: what a script line, an inbox file or one of Echo's slash
+// commands runs ({"do":name, ...args}). Each domain adds its rows from its own file with
+// a static ActionRegistration, as with methods. An action updates SQLite first, then
+// queues through the context what real traffic would emit. Actions are not methods: no
+// client request reaches them.
+using Action = std::function<void(MethodContext&, const nlohmann::ordered_json& args)>;
+
+class ActionTable {
+ public:
+  static ActionTable& instance();
+  void add(const std::string& name, Action action);  // a second row of one name is a logic error
+  const Action* find(const std::string& name) const;
+
+ private:
+  std::map<std::string, Action> m_actions;
+};
+
+struct ActionRegistration {
+  ActionRegistration(std::initializer_list<std::pair<const char*, Action>> rows);
+};
+
 // Reads params[index] as the given kind, failing with -32602 when it is missing or of another kind.
 const nlohmann::ordered_json& param(const nlohmann::ordered_json& params, size_t index);
 std::string stringParam(const nlohmann::ordered_json& params, size_t index);

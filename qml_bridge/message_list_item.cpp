@@ -194,54 +194,8 @@ QString MessageListItem::toJson() const {
 std::shared_ptr<MessageListItem> newMessageListItem(MessageListItem::Fields f, const ChatKeyCompression& keys) {
   auto item = std::make_shared<MessageListItem>();
   MessageListItem& i = *item;
-  i.id = std::move(f.id);
-  i.communityId = std::move(f.communityId);
-  i.chatId = std::move(f.chatId);
-  i.responseToMessageWithId = std::move(f.responseToMessageWithId);
-  i.senderId = f.senderId;
-  i.senderDisplayName = std::move(f.senderDisplayName);
-  i.senderOptionalName = std::move(f.senderOptionalName);
-  i.senderUsesDefaultName = f.senderUsesDefaultName;
-  i.senderIcon = std::move(f.senderIcon);
-  i.amISender = f.amISender;
-  i.senderIsAdded = f.senderIsAdded;
-  i.outgoingStatus = std::move(f.outgoingStatus);
-  i.messageText = std::move(f.messageText);
-  i.unparsedText = std::move(f.unparsedText);
-  i.parsedText = std::move(f.parsedText);
-  i.messageImage = std::move(f.messageImage);
-  i.messageContainsMentions = f.messageContainsMentions;
-  i.seen = f.seen;
-  i.timestamp = f.timestamp;
-  i.clock = f.clock;
-  i.contentType = f.contentType;
-  i.messageType = f.messageType;
-  i.contactRequestState = f.contactRequestState;
-  i.sticker = std::move(f.sticker);
-  i.stickerPack = f.stickerPack;
-  i.links = std::move(f.links);
-  i.mentionedUsersPks = std::move(f.mentionedUsersPks);
-  i.senderTrustStatus = f.senderTrustStatus;
-  i.senderEnsVerified = f.senderEnsVerified;
-  i.resendError = std::move(f.resendError);
-  i.deleted = f.deleted;
-  i.deletedBy = std::move(f.deletedBy);
-  i.deletedByContactDetails = std::move(f.deletedByContactDetails);
-  i.pinnedBy = std::move(f.pinnedBy);
-  i.mentioned = f.mentioned;
-  i.quotedMessageFrom = std::move(f.quotedMessageFrom);
-  i.quotedMessageText = std::move(f.quotedMessageText);
-  i.quotedMessageParsedText = std::move(f.quotedMessageParsedText);
-  i.quotedMessageContentType = f.quotedMessageContentType;
-  i.quotedMessageDeleted = f.quotedMessageDeleted;
-  i.quotedMessageAuthorDetails = std::move(f.quotedMessageAuthorDetails);
-  i.quotedMessageAlbumMessageImages = std::move(f.quotedMessageAlbumMessageImages);
-  i.quotedMessageAlbumImagesCount = f.quotedMessageAlbumImagesCount;
-  i.albumId = std::move(f.albumId);
-  i.albumMessageImages = std::move(f.albumMessageImages);
-  i.albumMessageIds = std::move(f.albumMessageIds);
-  i.albumImagesCount = f.albumImagesCount;
-
+  const QString senderKey = f.senderId;
+  static_cast<MessageListItemValues&>(i) = std::move(static_cast<MessageListItemValues&>(f));
   i.pinned = !i.pinnedBy.isEmpty();
   i.m_reactions = std::make_unique<MessageReactionModel>();
   i.m_linkPreviewModel = newLinkPreviewModel(f.linkPreviews);
@@ -295,7 +249,7 @@ std::shared_ptr<MessageListItem> newMessageListItem(MessageListItem::Fields f, c
       if (attachment.contentType.find("image") != std::string::npos) i.messageAttachments.append(qt(attachment.localUrl));
   }
 
-  i.compressedKey = compressedKeyOf(f.senderId, keys);
+  i.compressedKey = compressedKeyOf(senderKey, keys);
   return item;
 }
 

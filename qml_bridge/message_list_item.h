@@ -45,62 +45,66 @@ struct ChatKeyCompression {
   std::function<QString(const QString&)> compress;
 };
 
-class MessageListItem {
+// The values a row is made from that it also keeps as they are, in the row's order.
+struct MessageListItemValues {
+  QString id;
+  QString communityId;
+  QString chatId;
+  QString responseToMessageWithId;  // empty when the message replies to none
+  QString senderId;                 // for an imported Discord message: the Discord author's id
+  QString senderDisplayName;
+  QString senderOptionalName;
+  bool senderUsesDefaultName = false;
+  QString senderIcon;
+  bool amISender = false;
+  bool senderIsAdded = false;
+  QString outgoingStatus;  // "sending", "sent", "delivered", "expired" or empty
+  QString messageText;     // HTML
+  QString unparsedText;
+  std::vector<records::messages::ParsedText> parsedText;
+  QString messageImage;
+  bool messageContainsMentions = false;
+  bool seen = false;
+  std::int64_t timestamp = 0;  // milliseconds
+  std::int64_t clock = 0;      // the list's sort key
+  ContentType contentType = ContentType::Unknown;
+  std::int64_t messageType = 0;
+  std::int64_t contactRequestState = 0;
+  QString sticker;
+  std::int64_t stickerPack = 0;
+  QStringList links;
+  QStringList mentionedUsersPks;
+  TrustStatus senderTrustStatus = TrustStatus::Unknown;
+  bool senderEnsVerified = false;
+  QString resendError;
+  bool deleted = false;
+  QString deletedBy;
+  ContactDetails deletedByContactDetails;
+  QString pinnedBy;
+  bool mentioned = false;
+  QString quotedMessageFrom;
+  QString quotedMessageText;
+  QString quotedMessageParsedText;  // HTML
+  ContentType quotedMessageContentType = ContentType::Unknown;
+  bool quotedMessageDeleted = false;
+  ContactDetails quotedMessageAuthorDetails;
+  QStringList quotedMessageAlbumMessageImages;
+  std::int64_t quotedMessageAlbumImagesCount = 0;
+  QString albumId;
+  QStringList albumMessageImages;
+  QStringList albumMessageIds;
+  std::int64_t albumImagesCount = 0;
+};
+
+class MessageListItem : public MessageListItemValues {
  public:
-  // What newMessageListItem takes, in the constructor's order; the item's derived fields
-  // come from these (see newMessageListItem).
-  struct Fields {
-    QString id;
-    QString communityId;
-    QString chatId;
-    QString responseToMessageWithId;
-    QString senderId;
-    QString senderDisplayName;
-    QString senderOptionalName;
-    bool senderUsesDefaultName = false;
-    QString senderIcon;
-    bool amISender = false;
-    bool senderIsAdded = false;
-    QString outgoingStatus;
-    QString messageText;
-    QString unparsedText;
-    std::vector<records::messages::ParsedText> parsedText;
-    QString messageImage;
-    bool messageContainsMentions = false;
-    bool seen = false;
-    std::int64_t timestamp = 0;
-    std::int64_t clock = 0;
-    ContentType contentType = ContentType::Unknown;
-    std::int64_t messageType = 0;
-    std::int64_t contactRequestState = 0;
-    QString sticker;
-    std::int64_t stickerPack = 0;
-    QStringList links;
+  // What newMessageListItem takes: the kept values and what the derived fields and the
+  // row's objects are made from.
+  struct Fields : MessageListItemValues {
     std::vector<std::shared_ptr<records::messages::LinkPreview>> linkPreviews;
-    std::shared_ptr<TransactionParametersItem> transactionParameters;
-    QStringList mentionedUsersPks;
-    TrustStatus senderTrustStatus = TrustStatus::Unknown;
-    bool senderEnsVerified = false;
+    std::shared_ptr<TransactionParametersItem> transactionParameters;  // null: an empty one
     records::messages::DiscordMessage discordMessage;
-    QString resendError;
-    bool deleted = false;
-    QString deletedBy;
-    ContactDetails deletedByContactDetails;
-    QString pinnedBy;
-    bool mentioned = false;
-    QString quotedMessageFrom;
-    QString quotedMessageText;
-    QString quotedMessageParsedText;
-    ContentType quotedMessageContentType = ContentType::Unknown;
-    bool quotedMessageDeleted = false;
     records::messages::DiscordMessage quotedMessageDiscordMessage;
-    ContactDetails quotedMessageAuthorDetails;
-    QStringList quotedMessageAlbumMessageImages;
-    std::int64_t quotedMessageAlbumImagesCount = 0;
-    QString albumId;
-    QStringList albumMessageImages;
-    QStringList albumMessageIds;
-    std::int64_t albumImagesCount = 0;
     records::messages::BridgeMessage bridgeMessage;
     records::messages::BridgeMessage quotedBridgeMessage;
     std::vector<records::messages::PaymentRequest> paymentRequests;
@@ -111,63 +115,16 @@ class MessageListItem {
   MessageListItem(const MessageListItem&) = delete;
   MessageListItem& operator=(const MessageListItem&) = delete;
 
-  // Fields in declaration order. Texts are UTF-8, integers signed 64-bit.
-  QString id;
-  QString communityId;
-  QString chatId;
-  QString responseToMessageWithId;  // empty when the message replies to none
-  QString senderId;                 // for an imported Discord message: the Discord author's id
+  // Derived at construction.
   QString compressedKey;
-  QString senderDisplayName;
-  QString senderOptionalName;
-  bool senderUsesDefaultName = false;
-  bool amISender = false;
-  bool senderIsAdded = false;
-  QString senderIcon;
-  bool seen = false;
-  QString outgoingStatus;  // "sending", "sent", "delivered", "expired" or empty
-  QString messageText;     // HTML
-  QString unparsedText;
-  std::vector<records::messages::ParsedText> parsedText;
-  QString messageImage;
-  bool messageContainsMentions = false;
-  QString sticker;
-  std::int64_t stickerPack = 0;
-  std::int64_t gapFrom = 0;
-  std::int64_t gapTo = 0;
-  std::int64_t timestamp = 0;  // milliseconds
-  std::int64_t clock = 0;      // the list's sort key
-  ContentType contentType = ContentType::Unknown;
-  std::int64_t messageType = 0;
-  std::int64_t contactRequestState = 0;
-  bool pinned = false;
-  QString pinnedBy;
+  bool pinned = false;  // pinnedBy is not empty
   bool editMode = false;
   bool isEdited = false;
-  bool deleted = false;
-  QString deletedBy;
-  ContactDetails deletedByContactDetails;
-  QStringList links;
-  QStringList mentionedUsersPks;
-  TrustStatus senderTrustStatus = TrustStatus::Unknown;
-  bool senderEnsVerified = false;
+  std::int64_t gapFrom = 0;
+  std::int64_t gapTo = 0;
   QStringList messageAttachments;  // image attachments of an imported Discord message
-  QString resendError;
-  bool mentioned = false;
-  QString quotedMessageFrom;
-  QString quotedMessageText;
-  QString quotedMessageParsedText;  // HTML
-  ContentType quotedMessageContentType = ContentType::Unknown;
-  bool quotedMessageDeleted = false;
   QString quotedMessageAuthorDisplayName;
   QString quotedMessageAuthorAvatar;
-  ContactDetails quotedMessageAuthorDetails;
-  QStringList quotedMessageAlbumMessageImages;
-  std::int64_t quotedMessageAlbumImagesCount = 0;
-  QString albumId;
-  QStringList albumMessageImages;
-  QStringList albumMessageIds;
-  std::int64_t albumImagesCount = 0;
   QString bridgeName;
 
   // The owned reactions model and the shared objects; never null.

@@ -1,7 +1,5 @@
 #include "qml_bridge/messages_model.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <string>
 
@@ -36,6 +34,9 @@ bool utf8Greater(const QString& a, const QString& b) {
     if (x[i] != y[i]) return codePointOrder(x[i]) > codePointOrder(y[i]);
   return a.size() > b.size();
 }
+
+// Equal texts, compared by length and bytes: the scans below compare every row.
+bool sameText(const QString& a, const QString& b) { return !valuesDiffer(a, b); }
 
 QString joined(const QStringList& texts) { return texts.join(QLatin1Char(' ')); }
 
@@ -106,7 +107,7 @@ int MessagesModel::findIndexForMessageId(const QString& messageId) const {
   if (messageId.isEmpty()) return -1;
   for (std::size_t row = 0; row < m_items.size(); ++row) {
     const MessageListItem& item = *m_items[row];
-    if (item.id == messageId) return int(row);
+    if (sameText(item.id, messageId)) return int(row);
     if (!item.albumId.isEmpty() && item.albumMessageIds.contains(messageId)) return int(row);
   }
   return -1;
@@ -121,13 +122,10 @@ int MessagesModel::newMessagesMarkerIndex() const {
 void MessagesModel::insertItem(const Item& item) { insertItems({item}); }
 
 void MessagesModel::insertItems(const std::vector<Item>& items) {
-  QSet<QString> present;
-  present.reserve(qsizetype(m_items.size()));
-  for (const Item& row : m_items) present.insert(row->id);
   std::vector<Item> sorted;
   sorted.reserve(items.size());
   for (const Item& item : items)
-    if (item && !present.contains(item->id)) sorted.push_back(item);
+    if (item && !m_rowIds.contains(item->id)) sorted.push_back(item);
   if (sorted.empty()) return;
   std::stable_sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) { return comesBefore(*a, *b); });
 
@@ -177,7 +175,7 @@ void MessagesModel::insertItemsAt(int position, std::vector<Item>::const_iterato
     QList<int> roles;
     for (auto it = first; it != last; ++it) {
       const MessageListItem& quoted = **it;
-      if (quoted.id != row.responseToMessageWithId) continue;
+      if (!sameText(quoted.id, row.responseToMessageWithId)) continue;
       QList<int> found;
       change(row.quotedMessageFrom, quoted.senderId, QuotedMessageFrom, found);
       change(row.quotedMessageAuthorDisplayName, quoted.senderDisplayName, QuotedMessageAuthorDisplayName, found);
@@ -194,6 +192,7 @@ void MessagesModel::insertItemsAt(int position, std::vector<Item>::const_iterato
   const int count = int(last - first);
   notifyBeginInsert(position, position + count - 1);
   m_items.insert(m_items.begin() + position, first, last);
+  for (auto it = first; it != last; ++it) ++m_rowIds[(*it)->id];
   notifyEndInsert();
   announceInserted(position, position + count - 1);
   emit countChanged();
@@ -210,14 +209,21 @@ void MessagesModel::removeItem(const QString& messageId) {
 
 void MessagesModel::removeRowAt(int row) {
   notifyBeginRemove(row, row);
+  forgetRowId(m_items[std::size_t(row)]->id);
   m_items.erase(m_items.begin() + row);
   notifyEndRemove();
   announceRemoved(row);
 }
 
+void MessagesModel::forgetRowId(const QString& id) {
+  const auto entry = m_rowIds.find(id);
+  if (entry != m_rowIds.end() && --entry.value() <= 0) m_rowIds.erase(entry);
+}
+
 void MessagesModel::clear() {
   notifyBeginReset();
   m_items.clear();
+  m_rowIds.clear();
   notifyEndReset();
   emit countChanged();
 }
@@ -264,6 +270,7 @@ void MessagesModel::resetNewMessagesMarker() {
   Item item = createNewMessagesMarkerItem(unseen.clock, unseen.timestamp);
   const int position = firstUnseen + 1;
   notifyBeginInsert(position, position);
+  ++m_rowIds[item->id];
   m_items.insert(m_items.begin() + position, std::move(item));
   notifyEndInsert();
   announceInserted(position, position);
@@ -339,7 +346,7 @@ void MessagesModel::updateEditedMessage(const QString& messageId, const QString&
 
   for (std::size_t r = 0; r < m_items.size(); ++r) {
     MessageListItem& reply = *m_items[r];
-    if (reply.responseToMessageWithId != messageId) continue;
+    if (!sameText(reply.responseToMessageWithId, messageId)) continue;
     QList<int> replyRoles;
     change(reply.quotedMessageParsedText, messageText, QuotedMessageParsedText, replyRoles);
     change(reply.quotedMessageText, unparsedText, QuotedMessageText, replyRoles);
@@ -351,7 +358,7 @@ void MessagesModel::updateEditedMessage(const QString& messageId, const QString&
 void MessagesModel::markQuotedMessageDeleted(const QString& messageId) {
   for (std::size_t r = 0; r < m_items.size(); ++r) {
     MessageListItem& reply = *m_items[r];
-    if (reply.responseToMessageWithId != messageId) continue;
+    if (!sameText(reply.responseToMessageWithId, messageId)) continue;
     QList<int> roles;
     change(reply.quotedMessageText, QString(), QuotedMessageText, roles);
     change(reply.quotedMessageParsedText, QString(), QuotedMessageParsedText, roles);
@@ -382,7 +389,7 @@ void MessagesModel::refreshMediaServerUrls(std::int64_t port) {
 bool MessagesModel::updateItemSenderFields(const MessageListItem& source) {
   for (std::size_t r = 0; r < m_items.size(); ++r) {
     MessageListItem& item = *m_items[r];
-    if (item.id != source.id) continue;
+    if (!sameText(item.id, source.id)) continue;
     QList<int> roles;
     change(item.senderDisplayName, source.senderDisplayName, SenderDisplayName, roles);
     change(item.senderIcon, source.senderIcon, SenderIcon, roles);

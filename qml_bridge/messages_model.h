@@ -114,6 +114,8 @@ class MessagesModel : public BridgeListModel {
   explicit MessagesModel(QObject* parent = nullptr);
   ~MessagesModel() override;
 
+  // The rows. Callers change their fields in place and announce them through the
+  // operations below; a row's id stays as it was inserted while it is a row.
   const std::vector<Item>& items() const { return m_items; }
   const QString& firstUnseenMessageId() const { return m_firstUnseenMessageId; }
   // The messages module sets it; resetNewMessagesMarker places the marker by it.
@@ -187,10 +189,12 @@ class MessagesModel : public BridgeListModel {
   void announceShifted(int from);
   void notifyRow(int row, const QList<int>& roles);
   void removeRowAt(int row);
+  void forgetRowId(const QString& id);
 
   std::vector<Item> m_items;
   QString m_firstUnseenMessageId;
   QHash<QString, QString> m_pendingDeliveryStates;  // message id -> delivery state
+  QHash<QString, int> m_rowIds;                     // row id -> rows holding it
 };
 
 // A new, empty messages model; the caller holds the only reference.

@@ -18,18 +18,15 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_view.h"
 #include "bench/verdict.h"
 #include "qml_bridge/message_list_item.h"
 #include "qml_bridge/messages_model.h"
@@ -166,41 +163,23 @@ Window {
 // A model shown by a ListView in an offscreen window.
 class Shown {
  public:
-  explicit Shown(QAbstractItemModel& model) {
-    QQmlComponent component(&m_engine);
-    component.setData(kShownList, QUrl());
-    m_window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{"messages", QVariant::fromValue<QObject*>(&model)}})));
-    if (!m_window) {
-      std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-      return;
-    }
-    settle();
-  }
-  bool ok() const { return bool(m_window); }
+  explicit Shown(QAbstractItemModel& model) { m_view.show(kShownList, "messages", &model); }
+  bool ok() const { return m_view.ok(); }
 
   // A change and the view's relayout up to its next frame, in processor time of this
   // thread; `undo` runs afterwards, outside the clock.
   double timed(const std::function<void()>& change, const std::function<void()>& undo) {
     const double ns = bench::threadCpuNanosecondsOf([&] {
       change();
-      settle();
+      m_view.settle();
     });
     undo();
-    settle();
+    m_view.settle();
     return ns;
   }
 
  private:
-  void settle() {
-    QEventLoop loop;
-    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    m_window->update();
-    loop.exec();
-  }
-
-  QQmlEngine m_engine;
-  std::unique_ptr<QQuickWindow> m_window;
+  bench::OffscreenView m_view;
 };
 
 void modelAloneVerdicts() {

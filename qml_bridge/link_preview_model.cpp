@@ -1,5 +1,6 @@
 #include "qml_bridge/link_preview_model.h"
 
+#include "qml_bridge/nested_model_table.h"
 #include "qml_bridge/variant_value.h"
 
 namespace bridge {
@@ -146,7 +147,7 @@ std::shared_ptr<LinkPreviewModel> newLinkPreviewModel(const std::vector<std::sha
     item.linkPreview = preview;
     items.push_back(std::move(item));
   }
-  return std::make_shared<LinkPreviewModel>(std::move(items));
+  return makeNestedModel<LinkPreviewModel>(std::move(items));
 }
 
 }  // namespace bridge

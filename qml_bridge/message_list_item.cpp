@@ -10,6 +10,7 @@
 #include "core/utils/text_numbers.h"
 #include "qml_bridge/link_preview_model.h"
 #include "qml_bridge/message_reaction_model.h"
+#include "qml_bridge/nested_model_table.h"
 #include "qml_bridge/payment_request_model.h"
 #include "qml_bridge/transaction_parameters_item.h"
 #include "records/messages/message_dto.h"
@@ -197,7 +198,7 @@ std::shared_ptr<MessageListItem> newMessageListItem(MessageListItem::Fields f, c
   const QString senderKey = f.senderId;
   static_cast<MessageListItemValues&>(i) = std::move(static_cast<MessageListItemValues&>(f));
   i.pinned = !i.pinnedBy.isEmpty();
-  i.m_reactions = std::make_unique<MessageReactionModel>();
+  i.m_reactions = makeNestedModel<MessageReactionModel>();
   i.m_linkPreviewModel = newLinkPreviewModel(f.linkPreviews);
   i.m_paymentRequestModel = newPaymentRequestModel(f.paymentRequests);
   i.m_transactionParameters =

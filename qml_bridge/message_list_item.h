@@ -5,7 +5,8 @@
 // fetch-more button and the chat identifier.
 //
 // Items are shared: the model holds one reference per row and callers may hold more while
-// they work on one. The fields are set directly by the model and the messages module; the
+// they work on one. The row's QObjects go through the event loop when the last reference
+// goes, as a view may still be unwinding the removal of the row. The fields are set directly by the model and the messages module; the
 // list shows a change only after the model's notification for that row and role.
 #pragma once
 
@@ -153,7 +154,7 @@ class MessageListItem : public MessageListItemValues {
  private:
   friend std::shared_ptr<MessageListItem> newMessageListItem(Fields fields, const ChatKeyCompression& keys);
 
-  std::unique_ptr<MessageReactionModel> m_reactions;
+  std::shared_ptr<MessageReactionModel> m_reactions;
   std::shared_ptr<LinkPreviewModel> m_linkPreviewModel;
   std::shared_ptr<TransactionParametersItem> m_transactionParameters;
   std::shared_ptr<PaymentRequestModel> m_paymentRequestModel;

@@ -1,5 +1,7 @@
 #include "qml_bridge/payment_request_model.h"
 
+#include "qml_bridge/nested_model_table.h"
+
 namespace bridge {
 
 using records::messages::PaymentRequest;
@@ -54,7 +56,7 @@ QHash<int, QByteArray> PaymentRequestModel::roleNamesImpl() const {
 }
 
 std::shared_ptr<PaymentRequestModel> newPaymentRequestModel(const std::vector<PaymentRequest>& requests) {
-  return std::make_shared<PaymentRequestModel>(requests);
+  return makeNestedModel<PaymentRequestModel>(requests);
 }
 
 }  // namespace bridge

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/json/json_writer.h"
+#include "qml_bridge/nested_model_table.h"
 
 namespace bridge {
 
@@ -69,8 +70,8 @@ QString TransactionParametersItem::signature() const {
 std::shared_ptr<TransactionParametersItem> newTransactionParametersItem(
     const QString& id, const QString& fromAddress, const QString& address, const QString& contract,
     const QString& value, const QString& transactionHash, qlonglong commandState, const QString& signature) {
-  return std::make_shared<TransactionParametersItem>(id, fromAddress, address, contract, value, transactionHash,
-                                                     commandState, signature);
+  return makeNestedModel<TransactionParametersItem>(id, fromAddress, address, contract, value, transactionHash,
+                                                   commandState, signature);
 }
 
 }  // namespace bridge

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bridge_fixture.h"
+#include "qml_warnings_fixture.h"
 #include "qml_bridge/message_list_item.h"
 #include "qml_bridge/message_reaction_model.h"
 #include "qml_bridge/messages_model.h"
@@ -44,15 +45,6 @@ Item {
 }
 )";
 
-QStringList& qmlWarnings() {
-  static QStringList warnings;
-  return warnings;
-}
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) qmlWarnings() << message;
-}
-
 std::shared_ptr<MessageListItem> message(const QString& id, std::int64_t clock, const QString& sender) {
   MessageListItem::Fields f;
   f.id = id;
@@ -66,8 +58,7 @@ std::shared_ptr<MessageListItem> message(const QString& id, std::int64_t clock, 
 class MessagesModelQml : public ::testing::Test {
  protected:
   void SetUp() override {
-    qmlWarnings().clear();
-    m_previousHandler = qInstallMessageHandler(collectWarnings);
+    warnings = std::make_unique<bridge_test::QmlWarnings>();
     model.insertItems({message("a", 30, "0xa"), message("b", 20, "0xb"), message("c", 10, "0xc")});
     engine.rootContext()->setContextProperty("messages", &model);
     QQmlComponent component(&engine);
@@ -77,8 +68,8 @@ class MessagesModelQml : public ::testing::Test {
   }
   void TearDown() override {
     root.reset();
-    qInstallMessageHandler(m_previousHandler);
-    EXPECT_EQ(qmlWarnings(), QStringList());
+    EXPECT_EQ(warnings->lines(), QStringList());
+    warnings.reset();
   }
 
   // The delegate of a row, by the row's id, with its shown neighbour values.
@@ -103,7 +94,7 @@ class MessagesModelQml : public ::testing::Test {
   MessagesModel model;
   QQmlEngine engine;
   std::unique_ptr<QObject> root;
-  QtMessageHandler m_previousHandler = nullptr;
+  std::unique_ptr<bridge_test::QmlWarnings> warnings;
 };
 
 }  // namespace

@@ -44,18 +44,20 @@ bool usesDefaultName(const ContactsDto& contact) {
 // no such number, or whose milliseconds do not fit, leaves `current` with a warning.
 std::int64_t importedTime(const std::string& seconds, std::int64_t current, const QString& messageId,
                           std::string_view which) {
+  // The text comes from the network: the log gets its start only.
+  const std::string_view shown = std::string_view(seconds).substr(0, 40);
   std::int64_t value = 0;
   try {
     value = parseInt64(seconds);
   } catch (const ValueError&) {
     kLog.warn("imported message time is not a decimal number, keeping the message's timestamp",
-              {{"messageId", messageId}, {"field", which}, {"value", seconds}});
+              {{"messageId", messageId}, {"field", which}, {"value", shown}});
     return current;
   }
   std::int64_t milliseconds = 0;
   if (__builtin_mul_overflow(value, std::int64_t(1000), &milliseconds)) {
     kLog.warn("imported message time is too large, keeping the message's timestamp",
-              {{"messageId", messageId}, {"field", which}, {"value", seconds}});
+              {{"messageId", messageId}, {"field", which}, {"value", shown}});
     return current;
   }
   return milliseconds;

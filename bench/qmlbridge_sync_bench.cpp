@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_view.h"
 #include "bench/verdict.h"
 #include "qml_bridge/list_model_sync.h"
 #include "qml_bridge/rows_model.h"
@@ -262,47 +263,30 @@ class ShownList {
  public:
   explicit ShownList(const Lists& l) : m_lists(l) {
     m_model.reset(l.before);
-    QQmlComponent component(&m_engine);
-    component.setData(kShownList, QUrl());
-    m_window.reset(qobject_cast<QQuickWindow*>(
-        component.createWithInitialProperties({{"tokens", QVariant::fromValue<QObject*>(&m_model)}})));
-    if (!m_window) {
-      std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-      return;
-    }
-    settle();
+    m_view.show(kShownList, "tokens", &m_model);
   }
-  bool ok() const { return bool(m_window); }
+  bool ok() const { return m_view.ok(); }
 
   // A refresh by sync or reset and the view's relayout up to its next frame, in processor
   // time of this thread (the frame itself is waited for, not counted); the new list is
   // computed before the clock starts.
   double refresh(bool reset) {
     m_fresh = m_lists.after;
-    const int made = m_window->property("delegatesMade").toInt();
+    const int made = m_view.window()->property("delegatesMade").toInt();
     const double ns = bench::threadCpuNanosecondsOf([&] {
       refreshTo(m_model, m_fresh, reset);
-      settle();
+      m_view.settle();
     });
-    (reset ? m_madeByReset : m_madeBySync) = m_window->property("delegatesMade").toInt() - made;
+    (reset ? m_madeByReset : m_madeBySync) = m_view.window()->property("delegatesMade").toInt() - made;
     return ns;
   }
   int madeBySync() const { return m_madeBySync; }
   int madeByReset() const { return m_madeByReset; }
 
  private:
-  // Asks for a frame and waits for it: the polish of the view (its relayout) comes first.
-  void settle() {
-    QEventLoop loop;
-    QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    m_window->update();
-    loop.exec();
-  }
-
   const Lists& m_lists;
   TokenModel m_model;
-  QQmlEngine m_engine;
-  std::unique_ptr<QQuickWindow> m_window;
+  bench::OffscreenView m_view;
   std::vector<TokenRow> m_fresh;
   int m_madeBySync = 0;
   int m_madeByReset = 0;

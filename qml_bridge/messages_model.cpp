@@ -1,26 +1,514 @@
 #include "qml_bridge/messages_model.h"
 
+#include <algorithm>
+#include <string>
+
+#include "qml_bridge/link_preview_model.h"
+#include "qml_bridge/message_list_item.h"
+#include "qml_bridge/message_reaction_model.h"
+#include "qml_bridge/payment_request_model.h"
+#include "qml_bridge/transaction_parameters_item.h"
+#include "qml_bridge/variant_value.h"
+#include "records/contacts/contacts_dto.h"
+#include "records/messages/link_preview.h"
+#include "records/messages/message_parts.h"
+
 namespace bridge {
 
+namespace {
+
+// A UTF-16 unit moved so that units compare in code point order, which is the order of
+// the UTF-8 bytes: surrogates (D800-DFFF) stand for code points above every other unit.
+char16_t codePointOrder(char16_t unit) {
+  if (unit >= 0xE000) return char16_t(unit - 0x800);
+  if (unit >= 0xD800) return char16_t(unit + 0x2000);
+  return unit;
+}
+
+// a > b comparing the texts' UTF-8 bytes.
+bool utf8Greater(const QString& a, const QString& b) {
+  const qsizetype common = std::min(a.size(), b.size());
+  const char16_t* x = reinterpret_cast<const char16_t*>(a.constData());
+  const char16_t* y = reinterpret_cast<const char16_t*>(b.constData());
+  for (qsizetype i = 0; i < common; ++i)
+    if (x[i] != y[i]) return codePointOrder(x[i]) > codePointOrder(y[i]);
+  return a.size() > b.size();
+}
+
+// Equal texts, compared by length and bytes: the scans below compare every row.
+bool sameText(const QString& a, const QString& b) { return !valuesDiffer(a, b); }
+
+QString joined(const QStringList& texts) { return texts.join(QLatin1Char(' ')); }
+
+// Sets `field` to `value` when they differ, noting the role.
+template <class T>
+void change(T& field, const T& value, int role, QList<int>& roles) {
+  if (!valuesDiffer(field, value)) return;
+  field = value;
+  roles.append(role);
+}
+
+// A media-server URL moved to the new port; true when it changed.
+bool movePort(QString& url, std::int64_t port) {
+  const std::string before = url.toStdString();
+  const std::string after = records::messages::replaceMediaServerPort(before, port);
+  if (after == before) return false;
+  url = QString::fromStdString(after);
+  return true;
+}
+
+bool movePort(std::string& url, std::int64_t port) {
+  std::string after = records::messages::replaceMediaServerPort(url, port);
+  if (after == url) return false;
+  url = std::move(after);
+  return true;
+}
+
+bool movePorts(QStringList& urls, std::int64_t port) {
+  bool moved = false;
+  for (QString& url : urls) moved = movePort(url, port) || moved;
+  return moved;
+}
+
+bool movePorts(records::contacts::ContactDetails& details, std::int64_t port) {
+  const bool thumbnail = movePort(details.dto.image.thumbnail, port);
+  const bool large = movePort(details.dto.image.large, port);
+  return thumbnail || large;
+}
+
+}  // namespace
+
 MessagesModel::MessagesModel(QObject* parent) : BridgeListModel(parent) {
-  m_outgoingStatusByMessageId.reserve(64);
+  m_pendingDeliveryStates.reserve(64);
 }
 
 MessagesModel::~MessagesModel() = default;
+
+bool MessagesModel::comesBefore(const MessageListItem& a, const MessageListItem& b) {
+  if (a.clock != b.clock) return a.clock > b.clock;
+  return utf8Greater(a.id, b.id);
+}
+
+bool MessagesModel::shouldUpdateOutgoingStatus(const QString& current, const QString& next) {
+  if (current == QLatin1String("sent")) return next == QLatin1String("expired") || next == QLatin1String("delivered");
+  if (current == QLatin1String("expired") || current == QLatin1String("delivered")) return false;
+  return current != next;
+}
 
 qlonglong MessagesModel::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }
 
 qlonglong MessagesModel::getNewMessagesCount() const {
-  BRIDGE_SLOT { return qlonglong(0); };
+  BRIDGE_SLOT { return qlonglong(std::max(newMessagesMarkerIndex(), 0)); };
+}
+
+int MessagesModel::findIndexForMessageId(const QString& messageId) const {
+  if (messageId.isEmpty()) return -1;
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    const MessageListItem& item = *m_items[row];
+    if (sameText(item.id, messageId)) return int(row);
+    if (!item.albumId.isEmpty() && item.albumMessageIds.contains(messageId)) return int(row);
+  }
+  return -1;
+}
+
+int MessagesModel::newMessagesMarkerIndex() const {
+  for (int row = int(m_items.size()) - 1; row >= 0; --row)
+    if (m_items[std::size_t(row)]->contentType == ContentType::NewMessagesMarker) return row;
+  return -1;
+}
+
+void MessagesModel::insertItem(const Item& item) { insertItems({item}); }
+
+void MessagesModel::insertItems(const std::vector<Item>& items) {
+  std::vector<Item> sorted;
+  sorted.reserve(items.size());
+  for (const Item& item : items)
+    if (item && !m_rowIds.contains(item->id)) sorted.push_back(item);
+  if (sorted.empty()) return;
+  std::stable_sort(sorted.begin(), sorted.end(), [](const Item& a, const Item& b) { return comesBefore(*a, *b); });
+
+  // Delivery states that came before their message.
+  for (const Item& item : sorted) {
+    QString candidate = m_pendingDeliveryStates.take(item->id);
+    if (!item->albumId.isEmpty()) {
+      for (const QString& id : item->albumMessageIds) {
+        const auto entry = m_pendingDeliveryStates.constFind(id);
+        if (entry == m_pendingDeliveryStates.constEnd()) continue;
+        if (shouldUpdateOutgoingStatus(candidate, *entry)) candidate = *entry;
+        m_pendingDeliveryStates.erase(entry);
+      }
+    }
+    if (!candidate.isEmpty() && shouldUpdateOutgoingStatus(item->outgoingStatus, candidate))
+      item->outgoingStatus = candidate;
+  }
+
+  // Merge: runs of items that go in front of the same row go in as one block.
+  const auto begin = sorted.cbegin();
+  std::size_t i = 0;
+  std::size_t waiting = 0;
+  int row = 0;
+  while (row < int(m_items.size()) && i < sorted.size()) {
+    if (comesBefore(*sorted[i], *m_items[std::size_t(row)])) {
+      ++waiting;
+      ++i;
+      continue;
+    }
+    if (waiting > 0) {
+      insertItemsAt(row, begin + std::ptrdiff_t(i - waiting), begin + std::ptrdiff_t(i));
+      row += int(waiting);
+      waiting = 0;
+    }
+    ++row;
+  }
+  if (waiting > 0) insertItemsAt(row, begin + std::ptrdiff_t(i - waiting), begin + std::ptrdiff_t(i));
+  else if (i < sorted.size()) insertItemsAt(row, begin + std::ptrdiff_t(i), sorted.cend());
+}
+
+void MessagesModel::insertItemsAt(int position, std::vector<Item>::const_iterator first,
+                                  std::vector<Item>::const_iterator last) {
+  // Replies waiting for their quoted message take it from the block.
+  for (std::size_t r = 0; r < m_items.size(); ++r) {
+    MessageListItem& row = *m_items[r];
+    if (row.responseToMessageWithId.isEmpty() || !row.quotedMessageFrom.isEmpty()) continue;
+    QList<int> roles;
+    for (auto it = first; it != last; ++it) {
+      const MessageListItem& quoted = **it;
+      if (!sameText(quoted.id, row.responseToMessageWithId)) continue;
+      QList<int> found;
+      change(row.quotedMessageFrom, quoted.senderId, QuotedMessageFrom, found);
+      change(row.quotedMessageAuthorDisplayName, quoted.senderDisplayName, QuotedMessageAuthorDisplayName, found);
+      change(row.quotedMessageAuthorAvatar, quoted.senderIcon, QuotedMessageAuthorThumbnailImage, found);
+      change(row.quotedMessageParsedText, quoted.messageText, QuotedMessageParsedText, found);
+      change(row.quotedMessageText, quoted.unparsedText, QuotedMessageText, found);
+      change(row.quotedMessageContentType, quoted.contentType, QuotedMessageContentType, found);
+      for (int role : found)
+        if (!roles.contains(role)) roles.append(role);
+    }
+    notifyRow(int(r), roles);
+  }
+
+  const int count = int(last - first);
+  notifyBeginInsert(position, position + count - 1);
+  m_items.insert(m_items.begin() + position, first, last);
+  for (auto it = first; it != last; ++it) ++m_rowIds[(*it)->id];
+  notifyEndInsert();
+  announceInserted(position, position + count - 1);
+  emit countChanged();
+}
+
+void MessagesModel::removeItem(const QString& messageId) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  removeRowAt(row);
+  resetNewMessagesMarker();
+  emit countChanged();
+  markQuotedMessageDeleted(messageId);
+}
+
+void MessagesModel::removeRowAt(int row) {
+  notifyBeginRemove(row, row);
+  forgetRowId(m_items[std::size_t(row)]->id);
+  m_items.erase(m_items.begin() + row);
+  notifyEndRemove();
+  announceRemoved(row);
+}
+
+void MessagesModel::forgetRowId(const QString& id) {
+  const auto entry = m_rowIds.find(id);
+  if (entry != m_rowIds.end() && --entry.value() <= 0) m_rowIds.erase(entry);
+}
+
+void MessagesModel::clear() {
+  notifyBeginReset();
+  m_items.clear();
+  m_rowIds.clear();
+  notifyEndReset();
+  emit countChanged();
+}
+
+void MessagesModel::updateNeighbourRoles(int row) {
+  if (row < 0 || row >= int(m_items.size())) return;
+  notifyDataChanged(row, row,
+                    {PrevMsgTimestamp, PrevMsgIndex, PrevMsgSenderId, PrevMsgContentType, PrevMsgDeleted,
+                     NextMsgIndex, NextMsgTimestamp});
+}
+
+void MessagesModel::announceShifted(int from) {
+  const int lastRow = int(m_items.size()) - 1;
+  if (from < 0 || from > lastRow) return;
+  notifyDataChanged(from, lastRow, {PrevMsgIndex, NextMsgIndex});
+}
+
+void MessagesModel::announceInserted(int first, int last) {
+  updateNeighbourRoles(first - 1);
+  updateNeighbourRoles(last + 1);
+  announceShifted(last + 2);
+}
+
+void MessagesModel::announceRemoved(int row) {
+  updateNeighbourRoles(row - 1);
+  updateNeighbourRoles(row);
+  announceShifted(row + 1);
+}
+
+void MessagesModel::notifyRow(int row, const QList<int>& roles) {
+  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
+}
+
+void MessagesModel::resetNewMessagesMarker() {
+  const int marker = newMessagesMarkerIndex();
+  if (marker >= 0) {
+    removeRowAt(marker);
+    emit countChanged();
+  }
+  if (m_firstUnseenMessageId.isEmpty()) return;
+  const int firstUnseen = findIndexForMessageId(m_firstUnseenMessageId);
+  if (firstUnseen < 0) return;
+  const MessageListItem& unseen = *m_items[std::size_t(firstUnseen)];
+  Item item = createNewMessagesMarkerItem(unseen.clock, unseen.timestamp);
+  const int position = firstUnseen + 1;
+  notifyBeginInsert(position, position);
+  ++m_rowIds[item->id];
+  m_items.insert(m_items.begin() + position, std::move(item));
+  notifyEndInsert();
+  announceInserted(position, position);
+  emit countChanged();
+}
+
+void MessagesModel::setOutgoingStatus(const QString& messageId, const QString& status) {
+  const int row = findIndexForMessageId(messageId);
+  if (row >= 0) {
+    MessageListItem& item = *m_items[std::size_t(row)];
+    if (!shouldUpdateOutgoingStatus(item.outgoingStatus, status)) return;
+    item.outgoingStatus = status;
+    notifyRow(row, {OutgoingStatus});
+    return;
+  }
+  if (shouldUpdateOutgoingStatus(m_pendingDeliveryStates.value(messageId), status))
+    m_pendingDeliveryStates.insert(messageId, status);
+}
+
+void MessagesModel::enableEditMode(const QString& messageId) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  MessageListItem& item = *m_items[std::size_t(row)];
+  if (item.editMode) return;
+  item.editMode = true;
+  notifyRow(row, {EditMode});
+}
+
+void MessagesModel::updatePinnedState(const QString& messageId, bool pinned, const QString& pinnedBy) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  MessageListItem& item = *m_items[std::size_t(row)];
+  if (item.pinned == pinned) return;
+  QList<int> roles;
+  change(item.pinned, pinned, Pinned, roles);
+  change(item.pinnedBy, pinnedBy, PinnedBy, roles);
+  notifyRow(row, roles);
+}
+
+void MessagesModel::addReaction(const QString& messageId, const QString& emoji, bool didIReactWithThisEmoji,
+                                const QString& userPublicKey, const QString& userDisplayName,
+                                const QString& reactionId) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  m_items[std::size_t(row)]->addReaction(emoji, didIReactWithThisEmoji, userPublicKey, userDisplayName, reactionId);
+}
+
+void MessagesModel::removeReaction(const QString& messageId, const QString& emoji, const QString& reactionId,
+                                   bool didIRemoveThisReaction) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  m_items[std::size_t(row)]->reactionModel().removeReaction(emoji, reactionId, didIRemoveThisReaction);
+}
+
+void MessagesModel::updateEditedMessage(const QString& messageId, const QString& messageText,
+                                        const QString& unparsedText,
+                                        const std::vector<records::messages::ParsedText>& parsedText,
+                                        ContentType contentType, bool mentioned, bool messageContainsMentions,
+                                        const QStringList& links, const QStringList& mentionedUsersPks) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  MessageListItem& item = *m_items[std::size_t(row)];
+  QList<int> roles;
+  change(item.messageText, messageText, MessageText, roles);
+  change(item.unparsedText, unparsedText, UnparsedText, roles);
+  change(item.mentioned, mentioned, Mentioned, roles);
+  change(item.messageContainsMentions, messageContainsMentions, MessageContainsMentions, roles);
+  change(item.isEdited, true, IsEdited, roles);
+  change(item.links, links, Links, roles);
+  change(item.mentionedUsersPks, mentionedUsersPks, MentionedUsersPks, roles);
+  item.parsedText = parsedText;
+  notifyRow(row, roles);
+
+  for (std::size_t r = 0; r < m_items.size(); ++r) {
+    MessageListItem& reply = *m_items[r];
+    if (!sameText(reply.responseToMessageWithId, messageId)) continue;
+    QList<int> replyRoles;
+    change(reply.quotedMessageParsedText, messageText, QuotedMessageParsedText, replyRoles);
+    change(reply.quotedMessageText, unparsedText, QuotedMessageText, replyRoles);
+    change(reply.quotedMessageContentType, contentType, QuotedMessageContentType, replyRoles);
+    notifyRow(int(r), replyRoles);
+  }
+}
+
+void MessagesModel::markQuotedMessageDeleted(const QString& messageId) {
+  for (std::size_t r = 0; r < m_items.size(); ++r) {
+    MessageListItem& reply = *m_items[r];
+    if (!sameText(reply.responseToMessageWithId, messageId)) continue;
+    QList<int> roles;
+    change(reply.quotedMessageText, QString(), QuotedMessageText, roles);
+    change(reply.quotedMessageParsedText, QString(), QuotedMessageParsedText, roles);
+    change(reply.quotedMessageDeleted, true, QuotedMessageDeleted, roles);
+    notifyRow(int(r), roles);
+  }
+}
+
+void MessagesModel::refreshMediaServerUrls(std::int64_t port) {
+  for (std::size_t r = 0; r < m_items.size(); ++r) {
+    MessageListItem& item = *m_items[r];
+    bool moved = movePort(item.senderIcon, port);
+    moved = movePort(item.messageImage, port) || moved;
+    moved = movePort(item.sticker, port) || moved;
+    moved = movePort(item.quotedMessageAuthorAvatar, port) || moved;
+    moved = movePorts(item.quotedMessageAuthorDetails, port) || moved;
+    moved = movePorts(item.deletedByContactDetails, port) || moved;
+    moved = movePorts(item.albumMessageImages, port) || moved;
+    moved = movePorts(item.quotedMessageAlbumMessageImages, port) || moved;
+    moved = movePorts(item.messageAttachments, port) || moved;
+    item.linkPreviewModel()->updateMediaServerPort(port);
+    if (moved)
+      notifyRow(int(r), {SenderIcon, MessageImage, Sticker, DeletedByContactIcon, QuotedMessageAuthorThumbnailImage,
+                         QuotedMessageAlbumMessageImages, AlbumMessageImages, MessageAttachments});
+  }
+}
+
+bool MessagesModel::updateItemSenderFields(const MessageListItem& source) {
+  for (std::size_t r = 0; r < m_items.size(); ++r) {
+    MessageListItem& item = *m_items[r];
+    if (!sameText(item.id, source.id)) continue;
+    QList<int> roles;
+    change(item.senderDisplayName, source.senderDisplayName, SenderDisplayName, roles);
+    change(item.senderIcon, source.senderIcon, SenderIcon, roles);
+    change(item.senderIsAdded, source.senderIsAdded, SenderIsAdded, roles);
+    change(item.senderUsesDefaultName, source.senderUsesDefaultName, UsesDefaultName, roles);
+    notifyRow(int(r), roles);
+    return true;
+  }
+  return false;
+}
+
+void MessagesModel::notifySeenChanged(int first, int last) {
+  last = std::min(last, int(m_items.size()) - 1);
+  if (first < 0 || first > last) return;
+  notifyDataChanged(first, last, {Seen});
 }
 
 int MessagesModel::rowCountImpl() const { return int(m_items.size()); }
 
-QVariant MessagesModel::dataImpl(int, int) const { return QVariant(); }
+QVariant MessagesModel::dataImpl(int row, int role) const {
+  const MessageListItem& item = *m_items[std::size_t(row)];
+  const MessageListItem* older = row + 1 < int(m_items.size()) ? m_items[std::size_t(row + 1)].get() : nullptr;
+  const MessageListItem* newer = row > 0 ? m_items[std::size_t(row - 1)].get() : nullptr;
+  const auto& deletedBy = item.deletedByContactDetails.dto;
+  const auto& quotedAuthor = item.quotedMessageAuthorDetails.dto;
+  switch (role) {
+    case Id: return item.id;
+    case PrevMsgTimestamp: return qlonglong(older ? older->timestamp : 0);
+    case PrevMsgIndex: return qlonglong(row + 1);
+    case PrevMsgSenderId: return older ? older->senderId : QString();
+    case PrevMsgContentType: return qlonglong(older ? qlonglong(older->contentType) : 0);
+    case PrevMsgDeleted: return older ? older->deleted : false;
+    case NextMsgIndex: return qlonglong(row - 1);
+    case NextMsgTimestamp: return qlonglong(newer ? newer->timestamp : 0);
+    case CommunityId: return item.communityId;
+    case ChatId: return item.chatId;
+    case ResponseToMessageWithId: return item.responseToMessageWithId;
+    case SenderId: return item.senderId;
+    case SenderDisplayName: return item.senderDisplayName;
+    case UsesDefaultName: return item.senderUsesDefaultName;
+    case SenderOptionalName: return item.senderOptionalName;
+    case SenderIcon: return item.senderIcon;
+    case AmISender: return item.amISender;
+    case SenderIsAdded: return item.senderIsAdded;
+    case Seen: return item.seen;
+    case OutgoingStatus: return item.outgoingStatus;
+    case MessageText: return item.messageText;
+    case UnparsedText: return item.unparsedText;
+    case MessageImage: return item.messageImage;
+    case MessageContainsMentions: return item.messageContainsMentions;
+    case Timestamp: return qlonglong(item.timestamp);
+    case ContentTypeRole: return qlonglong(item.contentType);
+    case MessageType: return qlonglong(item.messageType);
+    case Sticker: return item.sticker;
+    case StickerPack: return qlonglong(item.stickerPack);
+    case GapFrom: return qlonglong(item.gapFrom);
+    case GapTo: return qlonglong(item.gapTo);
+    case Pinned: return item.pinned;
+    case PinnedBy: return item.pinnedBy;
+    case Reactions: return toQmlValue(&item.reactionModel());
+    case EditMode: return item.editMode;
+    case IsEdited: return item.isEdited;
+    case Deleted: return item.deleted;
+    case DeletedBy: return item.deletedBy;
+    case DeletedByContactDisplayName: return QString::fromStdString(records::contacts::preferredDisplayName(deletedBy));
+    case DeletedByContactIcon: return QString::fromStdString(deletedBy.image.thumbnail);
+    case Links: return joined(item.links);
+    case LinkPreviewModelRole: return toQmlValue(item.linkPreviewModel());
+    case TransactionParameters: return item.transactionParameters()->toJson();
+    case MentionedUsersPks: return joined(item.mentionedUsersPks);
+    case SenderTrustStatus: return qlonglong(item.senderTrustStatus);
+    case SenderEnsVerified: return item.senderEnsVerified;
+    case MessageAttachments: return joined(item.messageAttachments);
+    case ResendError: return item.resendError;
+    case Mentioned: return item.mentioned;
+    case QuotedMessageFrom: return item.quotedMessageFrom;
+    case QuotedMessageText: return item.quotedMessageText;
+    case QuotedMessageParsedText: return item.quotedMessageParsedText;
+    case QuotedMessageContentType: return qlonglong(item.quotedMessageContentType);
+    case QuotedMessageDeleted: return item.quotedMessageDeleted;
+    case QuotedMessageAuthorName: return QString::fromStdString(quotedAuthor.name);
+    case QuotedMessageAuthorDisplayName: return item.quotedMessageAuthorDisplayName;
+    case QuotedMessageAuthorThumbnailImage: return item.quotedMessageAuthorAvatar;
+    case QuotedMessageAuthorEnsVerified: return quotedAuthor.ensVerified;
+    case QuotedMessageAuthorIsContact: return isMutualContact(quotedAuthor);
+    case QuotedMessageAlbumMessageImages: return joined(item.quotedMessageAlbumMessageImages);
+    case QuotedMessageAlbumImagesCount: return qlonglong(item.quotedMessageAlbumImagesCount);
+    case AlbumMessageImages: return joined(item.albumMessageImages);
+    case AlbumImagesCount: return qlonglong(item.albumImagesCount);
+    case BridgeName: return item.bridgeName;
+    case PaymentRequestModelRole: return toQmlValue(item.paymentRequestModel());
+    case CompressedKey: return item.compressedKey;
+    default: return {};
+  }
+}
 
-QHash<int, QByteArray> MessagesModel::roleNamesImpl() const { return {}; }
+QHash<int, QByteArray> MessagesModel::roleNamesImpl() const {
+  static const QHash<int, QByteArray> kNames = [] {
+    static const char* const kOrder[] = {
+        "id", "prevMsgTimestamp", "prevMsgIndex", "prevMsgSenderId", "prevMsgContentType", "prevMsgDeleted",
+        "nextMsgIndex", "nextMsgTimestamp", "communityId", "chatId", "responseToMessageWithId", "senderId",
+        "senderDisplayName", "usesDefaultName", "senderOptionalName", "senderIcon", "amISender", "senderIsAdded",
+        "seen", "outgoingStatus", "messageText", "unparsedText", "messageImage", "messageContainsMentions",
+        "timestamp", "contentType", "messageType", "sticker", "stickerPack", "gapFrom", "gapTo", "pinned",
+        "pinnedBy", "reactions", "editMode", "isEdited", "deleted", "deletedBy", "deletedByContactDisplayName",
+        "deletedByContactIcon", "links", "linkPreviewModel", "transactionParameters", "mentionedUsersPks",
+        "senderTrustStatus", "senderEnsVerified", "messageAttachments", "resendError", "mentioned",
+        "quotedMessageFrom", "quotedMessageText", "quotedMessageParsedText", "quotedMessageContentType",
+        "quotedMessageDeleted", "quotedMessageAuthorName", "quotedMessageAuthorDisplayName",
+        "quotedMessageAuthorThumbnailImage", "quotedMessageAuthorEnsVerified", "quotedMessageAuthorIsContact",
+        "quotedMessageAlbumMessageImages", "quotedMessageAlbumImagesCount", "albumMessageImages",
+        "albumImagesCount", "bridgeName", "paymentRequestModel", "compressedKey"};
+    static_assert(std::size(kOrder) == CompressedKey - Id + 1, "one name per role");
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < int(std::size(kOrder)); ++i) names.insert(Id + i, QByteArray(kOrder[i]));
+    return names;
+  }();
+  return kNames;
+}
 
 std::unique_ptr<MessagesModel> newMessagesModel() { return std::make_unique<MessagesModel>(); }
 

@@ -1,15 +1,34 @@
-// The list model of a chat's messages, one row per MessageListItem. A new model is empty:
-// no rows, no first unseen message, no remembered outgoing states. Its rows, roles and the
-// new-messages marker come with the chat content module's message items.
+// The list model of a chat's messages, one row per MessageListItem, newest first: row 0
+// holds the newest message. A row comes before another when its clock is greater, or on
+// equal clocks when its id is greater (UTF-8 bytes). The new-messages marker is the one row
+// placed by position instead: directly below (on the older side of) the first unseen
+// message. Delivery states that arrive before their message wait for its row.
+//
+// Some roles are read from the neighbouring rows (prevMsg* from the row below, nextMsg*
+// from the row above, and the indexes themselves). Every change is announced with the
+// narrowest notification that covers it, within the call that makes it: when rows go in or
+// out, the rows on each side get the neighbour roles 258 to 264 and every row whose index
+// moved gets prevMsgIndex and nextMsgIndex, in one change per run of moved rows. The
+// marker counts as a row for this like any other.
+//
+// A new model is empty: no rows, no first unseen message, no waiting delivery states.
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "core/utils/content_type.h"
 #include "qml_bridge/bridge_list_model.h"
-#include "qml_bridge/row_vector.h"
+
+namespace records::messages {
+struct ParsedText;
+}
 
 namespace bridge {
 
@@ -20,19 +39,138 @@ class MessagesModel : public BridgeListModel {
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
   Q_PROPERTY(qlonglong newMessagesCount READ getNewMessagesCount NOTIFY countChanged)
  public:
+  using Item = std::shared_ptr<MessageListItem>;
+
+  enum Role {
+    Id = kFirstRole,
+    PrevMsgTimestamp,
+    PrevMsgIndex,
+    PrevMsgSenderId,
+    PrevMsgContentType,
+    PrevMsgDeleted,
+    NextMsgIndex,
+    NextMsgTimestamp,
+    CommunityId,
+    ChatId,
+    ResponseToMessageWithId,
+    SenderId,
+    SenderDisplayName,
+    UsesDefaultName,
+    SenderOptionalName,
+    SenderIcon,
+    AmISender,
+    SenderIsAdded,
+    Seen,
+    OutgoingStatus,
+    MessageText,
+    UnparsedText,
+    MessageImage,
+    MessageContainsMentions,
+    Timestamp,
+    ContentTypeRole,
+    MessageType,
+    Sticker,
+    StickerPack,
+    GapFrom,
+    GapTo,
+    Pinned,
+    PinnedBy,
+    Reactions,
+    EditMode,
+    IsEdited,
+    Deleted,
+    DeletedBy,
+    DeletedByContactDisplayName,
+    DeletedByContactIcon,
+    Links,
+    LinkPreviewModelRole,
+    TransactionParameters,
+    MentionedUsersPks,
+    SenderTrustStatus,
+    SenderEnsVerified,
+    MessageAttachments,
+    ResendError,
+    Mentioned,
+    QuotedMessageFrom,
+    QuotedMessageText,
+    QuotedMessageParsedText,
+    QuotedMessageContentType,
+    QuotedMessageDeleted,
+    QuotedMessageAuthorName,
+    QuotedMessageAuthorDisplayName,
+    QuotedMessageAuthorThumbnailImage,
+    QuotedMessageAuthorEnsVerified,
+    QuotedMessageAuthorIsContact,
+    QuotedMessageAlbumMessageImages,
+    QuotedMessageAlbumImagesCount,
+    AlbumMessageImages,
+    AlbumImagesCount,
+    BridgeName,
+    PaymentRequestModelRole,
+    CompressedKey,  // 322
+  };
+  static_assert(CompressedKey == 322, "66 roles from 257");
+
   explicit MessagesModel(QObject* parent = nullptr);
   ~MessagesModel() override;
 
-  const RowVector<std::shared_ptr<MessageListItem>>& items() const { return m_items; }
+  // The rows. Callers change their fields in place and announce them through the
+  // operations below; a row's id stays as it was inserted while it is a row.
+  const std::vector<Item>& items() const { return m_items; }
   const QString& firstUnseenMessageId() const { return m_firstUnseenMessageId; }
-  const QHash<QString, QString>& outgoingStatusByMessageId() const { return m_outgoingStatusByMessageId; }
+  // The messages module sets it; resetNewMessagesMarker places the marker by it.
+  void setFirstUnseenMessageId(const QString& messageId) { m_firstUnseenMessageId = messageId; }
+  // Delivery states of messages that have no row yet, by message id.
+  const QHash<QString, QString>& pendingDeliveryStates() const { return m_pendingDeliveryStates; }
+
+  // The first row whose id is the id, or whose album lists it; -1 for none or an empty id.
+  int findIndexForMessageId(const QString& messageId) const;
+  // Adds the items whose ids are not rows yet, each in its place, one insertion per run of
+  // adjacent new rows.
+  void insertItems(const std::vector<Item>& items);
+  void insertItem(const Item& item);
+  void removeItem(const QString& messageId);
+  // Empties the list with one reset; the first unseen message and waiting states stay.
+  void clear();
+
+  void setOutgoingStatus(const QString& messageId, const QString& status);
+  void enableEditMode(const QString& messageId);
+  void updatePinnedState(const QString& messageId, bool pinned, const QString& pinnedBy);
+  // The row's reactions model announces its own rows.
+  void addReaction(const QString& messageId, const QString& emoji, bool didIReactWithThisEmoji,
+                   const QString& userPublicKey, const QString& userDisplayName, const QString& reactionId);
+  void removeReaction(const QString& messageId, const QString& emoji, const QString& reactionId,
+                      bool didIRemoveThisReaction);
+  void updateEditedMessage(const QString& messageId, const QString& messageText, const QString& unparsedText,
+                           const std::vector<records::messages::ParsedText>& parsedText, ContentType contentType,
+                           bool mentioned, bool messageContainsMentions, const QStringList& links,
+                           const QStringList& mentionedUsersPks);
+  // Every reply to the message loses its quoted text and shows the quote as deleted.
+  void markQuotedMessageDeleted(const QString& messageId);
+  // Removes the marker and puts a new one below the first unseen message, if that is a row.
+  void resetNewMessagesMarker();
+  // The marker's row, or -1.
+  int newMessagesMarkerIndex() const;
+  void refreshMediaServerUrls(std::int64_t port);
+  // The row of the item's id takes over its sender's name, picture, contact flag and default
+  // name flag; false when no row has the id.
+  bool updateItemSenderFields(const MessageListItem& item);
+  // Announces `seen` of rows first to last, whose items the caller has already changed.
+  void notifySeenChanged(int first, int last);
+
+  // Whether a delivery state may replace the current one: "sent" only by "expired" or
+  // "delivered", "expired" and "delivered" by nothing, any other by a different state.
+  static bool shouldUpdateOutgoingStatus(const QString& current, const QString& next);
+  // Row order: whether a comes before (is newer than) b.
+  static bool comesBefore(const MessageListItem& a, const MessageListItem& b);
 
  signals:
   void countChanged();
 
  public slots:
   qlonglong getCount() const;
-  // The row of the new-messages marker, or 0 without one (a new model has none).
+  // The row of the new-messages marker, which is the number of new messages above it; 0
+  // without a marker.
   qlonglong getNewMessagesCount() const;
 
  protected:
@@ -41,9 +179,22 @@ class MessagesModel : public BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
-  RowVector<std::shared_ptr<MessageListItem>> m_items;
+  void insertItemsAt(int position, std::vector<Item>::const_iterator first, std::vector<Item>::const_iterator last);
+  void updateNeighbourRoles(int row);
+  // The neighbour notifications after rows first..last went in.
+  void announceInserted(int first, int last);
+  // The neighbour notifications after the row at `row` went out.
+  void announceRemoved(int row);
+  // prevMsgIndex and nextMsgIndex of rows `from` to the last, in one change.
+  void announceShifted(int from);
+  void notifyRow(int row, const QList<int>& roles);
+  void removeRowAt(int row);
+  void forgetRowId(const QString& id);
+
+  std::vector<Item> m_items;
   QString m_firstUnseenMessageId;
-  QHash<QString, QString> m_outgoingStatusByMessageId;  // message id -> outgoing status
+  QHash<QString, QString> m_pendingDeliveryStates;  // message id -> delivery state
+  QHash<QString, int> m_rowIds;                     // row id -> rows holding it
 };
 
 // A new, empty messages model; the caller holds the only reference.

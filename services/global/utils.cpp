@@ -24,6 +24,7 @@
 #include "core/utils/amounts.h"
 #include "core/utils/chat_key_checks.h"
 #include "core/utils/hex.h"
+#include "core/utils/html_escape.h"
 #include "core/utils/text_patterns.h"
 #include "core/utils/uint256.h"
 #include "platform/backend/veltrix_backend.h"
@@ -280,20 +281,7 @@ QString Utils::plainText(const QString& text) {
 }
 
 QString Utils::escapeHtml(const QString& text) {
-  BRIDGE_SLOT {
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-      switch (c.unicode()) {
-        case '&': escaped += QLatin1String("&amp;"); break;
-        case '<': escaped += QLatin1String("&lt;"); break;
-        case '>': escaped += QLatin1String("&gt;"); break;
-        case '"': escaped += QLatin1String("&quot;"); break;
-        default: escaped += c;
-      }
-    }
-    return escaped;
-  };
+  BRIDGE_SLOT { return toQt(::escapeHtml(toStd(text))); };
 }
 
 QString Utils::getEmojiHashAsJson(const QString& publicKey) {

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "bridge_fixture.h"
+#include "qml_warnings_fixture.h"
 #include "qml_bridge/discord_file_list_model.h"
 
 using bridge_test::GuardedView;
@@ -76,20 +77,10 @@ Item {
 }
 )";
 
-QStringList& qmlWarnings() {
-  static QStringList warnings;
-  return warnings;
-}
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) qmlWarnings() << message;
-}
-
 class QmlReach : public ::testing::Test {
  protected:
   void SetUp() override {
-    qmlWarnings().clear();
-    m_previousHandler = qInstallMessageHandler(collectWarnings);
+    warnings = std::make_unique<bridge_test::QmlWarnings>();
     files.setItems({{"a.json", "", 0, false, true}, {"b.json", "bad file", 3, true, false}});
     auto owned = std::make_unique<bridge::DiscordFileListModel>();
     handed = owned.get();
@@ -105,8 +96,8 @@ class QmlReach : public ::testing::Test {
 
   void TearDown() override {
     root.reset();
-    qInstallMessageHandler(m_previousHandler);
-    EXPECT_EQ(qmlWarnings(), QStringList());
+    EXPECT_EQ(warnings->lines(), QStringList());
+    warnings.reset();
   }
 
   QVariantMap run() {
@@ -126,7 +117,7 @@ class QmlReach : public ::testing::Test {
   bridge::DiscordFileListModel* handed = nullptr;
   QQmlEngine engine;
   std::unique_ptr<QObject> root;
-  QtMessageHandler m_previousHandler = nullptr;
+  std::unique_ptr<bridge_test::QmlWarnings> warnings;
 };
 
 }  // namespace

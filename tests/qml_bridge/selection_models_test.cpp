@@ -110,10 +110,10 @@ TEST(MessagesModel, StartsEmptyAndAloneButSharesItsMetaObject) {
     EXPECT_EQ(model->property("count"), QVariant(qlonglong(0)));
     EXPECT_EQ(model->property("newMessagesCount"), QVariant(qlonglong(0)));
     EXPECT_TRUE(model->firstUnseenMessageId().isEmpty());
-    EXPECT_TRUE(model->outgoingStatusByMessageId().isEmpty());
+    EXPECT_TRUE(model->pendingDeliveryStates().isEmpty());
     EXPECT_EQ(QJSEngine::objectOwnership(model), QJSEngine::CppOwnership);
   }
   EXPECT_EQ(first->metaObject(), second->metaObject());
-  EXPECT_NE(&first->outgoingStatusByMessageId(), &second->outgoingStatusByMessageId());
+  EXPECT_NE(&first->pendingDeliveryStates(), &second->pendingDeliveryStates());
   EXPECT_EQ(bridge::unguardedEntries(*first), QStringList());
 }

@@ -22,6 +22,20 @@ inline std::string take(char* p) {
   return out;
 }
 
+// A JSON-RPC call through the export: the whole reply, and the result of a reply
+// that must not be an error.
+inline nlohmann::ordered_json call(const std::string& method, const nlohmann::ordered_json& params) {
+  std::string request =
+      nlohmann::ordered_json{{"jsonrpc", "2.0"}, {"id", 3}, {"method", method}, {"params", params}}.dump();
+  return nlohmann::ordered_json::parse(take(CallPrivateRPC(request.data())));
+}
+
+inline nlohmann::ordered_json result(const std::string& method, const nlohmann::ordered_json& params) {
+  const nlohmann::ordered_json reply = call(method, params);
+  EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump();
+  return reply.value("result", nlohmann::ordered_json());
+}
+
 class LoggedInProfile : public ::testing::Test {
  protected:
   // `folder` names the data folder below the temporary folder; `keyUid` the profile.
@@ -38,6 +52,11 @@ class LoggedInProfile : public ::testing::Test {
     local_backend::Backend::instance().profiles().put(
         m_keyUid, json{{"name", "Calm Red Heron"}, {"timestamp", 1}, {"key-uid", m_keyUid}, {"images", json::array()},
                        {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
+    local_backend::Backend::instance().activate(m_keyUid);
+  }
+  // Logs out and in again, so that what follows reads the profile's files anew.
+  void reopen() {
+    take(Logout());
     local_backend::Backend::instance().activate(m_keyUid);
   }
   void TearDown() override {

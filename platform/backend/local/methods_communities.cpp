@@ -163,6 +163,8 @@ ordered_json answerRequest(MethodContext& c, const ordered_json& params, int sta
   auto request = store.request(id);
   if (!request) throw RpcFailure(kDomainError, "request to join not found: " + id);
   ordered_json community = managed(store, textOf(*request, "communityId"));
+  const std::int64_t was = integerOf(*request, "state");
+  if (was == 3 || was == 4) throw RpcFailure(kDomainError, "request to join is no longer open: " + id);
   (*request)["state"] = state;
   store.putRequest(*request);
   const std::string requester = textOf(*request, "publicKey");
@@ -275,13 +277,19 @@ ordered_json requestToJoin(MethodContext& c, const ordered_json& params) {
   const std::string me = ownKey(c);
   const std::int64_t clock = nowMs();
   const std::string communityId = community["id"];
-  const auto digest = keykit::keccak256(communityId + me + std::to_string(clock));
-  const ordered_json request{{"id", "0x" + keykit::toHex(digest)}, {"publicKey", me},      {"chatId", ""},
-                             {"communityId", communityId},        {"state", 1},          {"clock", clock},
-                             {"our", true}};
-  store.putRequest(request);
-  community["requestedToJoinAt"] = clock;
-  store.put(community);
+  // Asking again while a request is pending answers that request.
+  ordered_json request;
+  for (const auto& open : store.openRequests())
+    if (textOf(open, "communityId") == communityId && textOf(open, "publicKey") == me && integerOf(open, "state") == 1)
+      request = open;
+  if (request.is_null()) {
+    const auto digest = keykit::keccak256(communityId + me + std::to_string(clock));
+    request = {{"id", "0x" + keykit::toHex(digest)}, {"publicKey", me}, {"chatId", ""}, {"communityId", communityId},
+               {"state", 1}, {"clock", clock}, {"our", true}};
+    store.putRequest(request);
+    community["requestedToJoinAt"] = clock;
+    store.put(community);
+  }
   return ordered_json{{"requestsToJoinCommunity", ordered_json::array({request})},
                       {"communities", ordered_json::array({community})},
                       {"activityCenterNotifications", ordered_json::array()}};
@@ -293,6 +301,7 @@ ordered_json cancelRequest(MethodContext& c, const ordered_json& params) {
   auto request = store.request(id);
   if (!request || textOf(*request, "publicKey") != ownKey(c))
     throw RpcFailure(kDomainError, "request to join not found: " + id);
+  if (integerOf(*request, "state") != 1) throw RpcFailure(kDomainError, "request to join is not pending: " + id);
   (*request)["state"] = 4;
   store.putRequest(*request);
   return ordered_json::object();
@@ -469,11 +478,21 @@ void communityAction(MethodContext& c, const ordered_json& args) {
                                         {"communitiesSettings", ordered_json::array({store.settings(id)})}});
 }
 
+// The community an action names by "communityId"; without one (as from Echo's slash
+// commands), the first community the user has joined.
+ordered_json actionCommunity(CommunityStore& store, const ordered_json& args) {
+  const std::string id = textOf(args, "communityId");
+  if (!id.empty()) return known(store, id);
+  for (auto& community : store.communities())
+    if (flagOf(community, "joined", false)) return community;
+  throw RpcFailure(kDomainError, "no joined community");
+}
+
 // A peer asks to join a community of the user's: a pending request and its
 // activity-center entry (type 8).
 void joinRequestAction(MethodContext& c, const ordered_json& args) {
   CommunityStore store(c.profile());
-  const ordered_json community = known(store, textOf(args, "communityId"));
+  const ordered_json community = actionCommunity(store, args);
   ChatStore chats(c.profile());
   const std::string peer = chats.peer(textOf(args, "peer", "Nova"))["id"];
   const std::int64_t clock = nowMs();
@@ -489,13 +508,15 @@ void joinRequestAction(MethodContext& c, const ordered_json& args) {
                                         {"activityCenterNotifications", ordered_json::array({notification})}});
 }
 
-// The channel of a community named by its own id, its chat id or its name.
+// The channel of a community named by its own id, its chat id or its name; without a
+// name, its first channel.
 std::string channelChatOf(const ordered_json& community, const std::string& channel) {
   const std::string communityId = community["id"];
   const auto chats = community.find("chats");
   if (chats != community.end() && chats->is_object()) {
     for (const auto& [id, record] : chats->items())
-      if (id == channel || communityId + id == channel || textOf(record, "name") == channel) return communityId + id;
+      if (channel.empty() || id == channel || communityId + id == channel || textOf(record, "name") == channel)
+        return communityId + id;
   }
   throw RpcFailure(kDomainError, "channel not found: " + channel);
 }
@@ -504,8 +525,8 @@ std::string channelChatOf(const ordered_json& community, const std::string& chan
 // activity-center entry (type 3).
 void mentionAction(MethodContext& c, const ordered_json& args) {
   CommunityStore store(c.profile());
-  const ordered_json community = known(store, textOf(args, "communityId"));
-  const std::string chatId = channelChatOf(community, textOf(args, "channel", "general"));
+  const ordered_json community = actionCommunity(store, args);
+  const std::string chatId = channelChatOf(community, textOf(args, "channel"));
   ChatStore chats(c.profile());
   const ordered_json peer = chats.peer(textOf(args, "peer", "Nova"));
   const std::string from = peer["id"];

@@ -5,13 +5,23 @@
 // a request to join and a mention.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/keykit/byte_codec.h"
+#include "platform/keykit/curve.h"
+#include "platform/keykit/keccak.h"
+#include "platform/keykit/key_ring.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
 
 namespace {
@@ -370,6 +380,8 @@ TEST_F(LocalCommunities, RequestsToJoinAndModeration) {
   EXPECT_TRUE(accepted["communities"][0]["members"].contains(nova));
   EXPECT_EQ(accepted["communities"][0]["activeMembersCount"], 2);
   EXPECT_EQ(result("zephelext_allNonApprovedCommunitiesRequestsToJoin", json::array()), json::array());
+  const json declineAccepted = call("zephelext_declineRequestToJoinCommunity", json::array({{{"id", request["id"]}}}));
+  EXPECT_EQ(declineAccepted.value("error", json::object()).value("code", 0), -32000) << "an accepted request is closed";
 
   const std::string orion = runAction("joinRequest", {{"peer", "Orion"}, {"communityId", id}})[0]["event"]
                                 ["requestsToJoinCommunity"][0]["id"];
@@ -385,7 +397,7 @@ TEST_F(LocalCommunities, RequestsToJoinAndModeration) {
   const json removed = result("zephelext_removeUserFromCommunity", json::array({id, nova}));
   EXPECT_EQ(removed["communities"][0]["members"].size(), 1u);
   const json self = call("zephelext_removeUserFromCommunity", json::array({id, m_me}));
-  EXPECT_EQ(self["error"]["code"], -32000) << self.dump();
+  EXPECT_EQ(self.value("error", json::object()).value("code", 0), -32000) << self.dump();
 }
 
 TEST_F(LocalCommunities, TheUsersOwnRequestToJoinAndItsCancel) {
@@ -401,12 +413,18 @@ TEST_F(LocalCommunities, TheUsersOwnRequestToJoinAndItsCancel) {
   EXPECT_TRUE(request["our"].get<bool>());
   EXPECT_EQ(asked["communities"][0]["id"], other);
   EXPECT_EQ(asked["activityCenterNotifications"], json::array());
+  const json again = result("zephelext_requestToJoinCommunity", json::array({{{"communityId", other}}}));
+  EXPECT_EQ(again["requestsToJoinCommunity"][0], request) << "a pending request is answered, not made twice";
+  EXPECT_EQ(result("zephelext_allNonApprovedCommunitiesRequestsToJoin", json::array()).size(), 1u);
   EXPECT_EQ(result("zephelext_cancelRequestToJoinCommunity", json::array({{{"id", request["id"]}}})), json::object());
   EXPECT_EQ(result("zephelext_allNonApprovedCommunitiesRequestsToJoin", json::array())[0]["state"], 4);
+  const json twice = call("zephelext_cancelRequestToJoinCommunity", json::array({{{"id", request["id"]}}}));
+  EXPECT_EQ(twice.value("error", json::object()).value("code", 0), -32000) << twice.dump();
   // A community the user only belongs to is not the user's to manage.
   const json refused = call("zephelext_editCommunity", json::array({{{"CommunityID", other}, {"name", "Mine"}}}));
-  EXPECT_EQ(refused["error"]["code"], -32000) << refused.dump();
-  EXPECT_EQ(call("zephelext_exportCommunity", json::array({other}))["error"]["code"], -32000);
+  EXPECT_EQ(refused.value("error", json::object()).value("code", 0), -32000) << refused.dump();
+  const json unexported = call("zephelext_exportCommunity", json::array({other}));
+  EXPECT_EQ(unexported.value("error", json::object()).value("code", 0), -32000) << unexported.dump();
 }
 
 TEST_F(LocalCommunities, ACommunityFromAPeerIsStoredAsGivenAndJoined) {
@@ -465,12 +483,17 @@ TEST_F(LocalCommunities, AMentionInAChannelIsReadMeasuredAndRemoved) {
   EXPECT_EQ(chatOf(chatId)["unviewedMessagesCount"], 1);
   EXPECT_THROW(runAction("mention", {{"peer", "Nova"}, {"communityId", id}, {"channel", "nochannel"}}),
                local_backend::RpcFailure);
+  // Without names, as from a slash command: the first joined community, its first channel.
+  const json bare = runAction("mention", {{"peer", "Nova"}});
+  EXPECT_EQ(bare[0]["event"]["messages"][0]["chatId"], chatId);
+  EXPECT_EQ(chatOf(chatId)["unviewedMentionsCount"], 2);
 
   const std::string nova = local_backend::ChatStore::peerKey("Nova");
   const json own = result("zephelext_getCommunityMemberAllMessages",
                           json::array({{{"communityId", id}, {"memberPublicKey", nova}}}));
-  ASSERT_EQ(own.size(), 1u);
+  ASSERT_EQ(own.size(), 2u);
   EXPECT_EQ(own[0]["id"], message["id"]);
+  EXPECT_EQ(own[1]["id"], bare[0]["event"]["messages"][0]["id"]);
 
   const std::int64_t at = message["timestamp"];
   const json metrics = result("zephelext_collectCommunityMetrics",
@@ -478,8 +501,8 @@ TEST_F(LocalCommunities, AMentionInAChannelIsReadMeasuredAndRemoved) {
                                             {"type", 0},
                                             {"intervals", {{{"startTimestamp", at - 1}, {"endTimestamp", at + 1}},
                                                            {{"startTimestamp", 0}, {"endTimestamp", at - 1}}}}}}));
-  EXPECT_EQ(metrics["intervals"][0]["count"], 1);
-  EXPECT_EQ(metrics["intervals"][0]["timestamps"], json::array({at}));
+  EXPECT_GE(metrics["intervals"][0]["count"], 1);
+  EXPECT_EQ(metrics["intervals"][0]["timestamps"][0], at);
   EXPECT_EQ(metrics["intervals"][1]["count"], 0);
 
   const json read = result("zephelext_markAllReadInCommunity", json::array({id}));
@@ -494,10 +517,70 @@ TEST_F(LocalCommunities, AMentionInAChannelIsReadMeasuredAndRemoved) {
                                             {"messages", {{{"id", message["id"]}, {"chat_id", chatId}}}},
                                             {"deleteAll", false}}}));
   EXPECT_EQ(deleted, json({{"deletedMessages", {{chatId, {message["id"]}}}}}));
-  EXPECT_EQ(result("zephelext_getCommunityMemberAllMessages",
-                   json::array({{{"communityId", id}, {"memberPublicKey", nova}}})),
-            json::array());
-  EXPECT_FALSE(chatOf(chatId).contains("lastMessage")) << "the chat lost its only message";
+  const json left = result("zephelext_getCommunityMemberAllMessages",
+                           json::array({{{"communityId", id}, {"memberPublicKey", nova}}}));
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0]["id"], bare[0]["event"]["messages"][0]["id"]);
+  EXPECT_EQ(result("zephelext_deleteCommunityMemberMessages",
+                   json::array({{{"communityId", id}, {"memberPubKey", nova}, {"messages", json::array()}, {"deleteAll", true}}}))
+                ["deletedMessages"][chatId],
+            json::array({left[0]["id"]}));
+  EXPECT_FALSE(chatOf(chatId).contains("lastMessage")) << "the chat lost its last message";
+}
+
+// A profile restored from a known phrase derives its community keys by the standard
+// path m/43'/60'/1581'/2'/i, so the community id and the exported key follow from
+// the phrase alone.
+std::mutex g_loginLock;
+std::condition_variable g_loginArrived;
+bool g_loggedIn = false;
+
+void onSignal(const char* text) {
+  if (std::string_view(text).find("\"node.login\"") == std::string_view::npos) return;
+  std::lock_guard guard(g_loginLock);
+  g_loggedIn = true;
+  g_loginArrived.notify_all();
+}
+
+TEST(LocalCommunityKeys, ComeFromTheProfilesPhrase) {
+  namespace fs = std::filesystem;
+  const std::string phrase =
+      "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+  const fs::path dir = fs::temp_directory_path() / ("veltrix-community-keys-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  local_backend_test::take(Logout());
+  g_loggedIn = false;
+  SetSignalEventCallback(&onSignal);
+  std::string init = json{{"dataDir", dir.string()}, {"logDir", (dir / "logs").string()}}.dump();
+  local_backend_test::take(InitializeApplication(init.data()));
+  std::string restore = json{{"rootDataDir", dir.string()},
+                             {"kdfIterations", 4000},
+                             {"displayName", ""},
+                             {"password", "0x" + keykit::toHex(keykit::keccak256(std::string("pw")))},
+                             {"mnemonic", phrase},
+                             {"customizationColor", "primary"}}
+                            .dump();
+  EXPECT_EQ(local_backend_test::take(RestoreAccountAndLogin(restore.data())), R"({"error":""})");
+  {
+    std::unique_lock guard(g_loginLock);
+    ASSERT_TRUE(g_loginArrived.wait_for(guard, std::chrono::seconds(30), [] { return g_loggedIn; }));
+  }
+  SetSignalEventCallback(nullptr);
+
+  auto ring = keykit::KeyRing::fromPhrase(phrase);
+  ASSERT_TRUE(ring);
+  for (int i = 0; i < 2; ++i) {
+    const auto key = ring->derive("m/43'/60'/1581'/2'/" + std::to_string(i));
+    ASSERT_TRUE(key);
+    const auto compressed = keykit::publicKeyOf(key->privateKey, true);
+    ASSERT_TRUE(compressed);
+    const json made = result("zephelext_createCommunity", json::array({kCreate}));
+    const std::string id = made["communities"][0]["id"];
+    EXPECT_EQ(id, "0x" + keykit::toHex(*compressed)) << i;
+    EXPECT_EQ(result("zephelext_exportCommunity", json::array({id})), "0x" + keykit::toHex(key->privateKey)) << i;
+  }
+  local_backend_test::take(Logout());
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/community_store.h"
+#include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/keykit/byte_codec.h"
@@ -65,6 +66,19 @@ ordered_json memberOf(const std::string& publicKey, ordered_json roles) {
                       {"colorId", contact["colorId"]},
                       {"compressedKey", contact["compressedKey"]},
                       {"emojiHash", contact["emojiHash"]}};
+}
+
+ordered_json revealedAccounts(const ordered_json& asked) {
+  ordered_json accounts = ordered_json::array();
+  const auto listed = asked.find("addressesToReveal");
+  if (listed == asked.end() || !listed->is_array()) return accounts;
+  const std::string airdrop = lowerCase(textOf(asked, "airdropAddress"));
+  for (const auto& address : *listed)
+    if (address.is_string())
+      accounts.push_back({{"address", address},
+                          {"chain_ids", ordered_json::array()},
+                          {"isAirdropAddress", !airdrop.empty() && lowerCase(address.get<std::string>()) == airdrop}});
+  return accounts;
 }
 
 std::string textOf(const ordered_json& o, const char* key, const std::string& fallback) {

@@ -39,6 +39,10 @@ std::string uuidFor(const std::string& communityId, const std::string& name, std
 // The member record of a key: {"roles","alias","colorId","compressedKey","emojiHash"}.
 nlohmann::ordered_json memberOf(const std::string& publicKey, nlohmann::ordered_json roles);
 
+// The accounts a request to join or an edit of shared addresses reveals: one
+// {"address","chain_ids":[],"isAirdropAddress"} per text of "addressesToReveal".
+nlohmann::ordered_json revealedAccounts(const nlohmann::ordered_json& asked);
+
 // A text, integer or bool member of an object param, or the fallback for another kind.
 std::string textOf(const nlohmann::ordered_json& o, const char* key, const std::string& fallback = "");
 std::int64_t integerOf(const nlohmann::ordered_json& o, const char* key, std::int64_t fallback = 0);

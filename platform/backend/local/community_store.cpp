@@ -171,6 +171,10 @@ std::optional<ordered_json> CommunityStore::request(const std::string& id) {
   return firstRow(m_profile.db(), "SELECT json FROM community_requests WHERE id = ?", id);
 }
 
+std::vector<ordered_json> CommunityStore::allRequests() {
+  return jsonRows(m_profile.db(), "SELECT json FROM community_requests ORDER BY rowid", {});
+}
+
 std::vector<ordered_json> CommunityStore::openRequests() {
   return jsonRows(m_profile.db(), "SELECT json FROM community_requests WHERE state <> 3 ORDER BY rowid", {});
 }

@@ -41,6 +41,7 @@ class CommunityStore {
   std::optional<nlohmann::ordered_json> request(const std::string& id);
   // Every request not accepted (state 3), in the order they were made.
   std::vector<nlohmann::ordered_json> openRequests();
+  std::vector<nlohmann::ordered_json> allRequests();
 
   void setCollapsed(const std::string& communityId, const std::string& categoryId, bool collapsed);
   // [{"communityId","categoryId"}] in the order they were collapsed.

@@ -285,7 +285,7 @@ ordered_json requestToJoin(MethodContext& c, const ordered_json& params) {
   if (request.is_null()) {
     const auto digest = keykit::keccak256(communityId + me + std::to_string(clock));
     request = {{"id", "0x" + keykit::toHex(digest)}, {"publicKey", me}, {"chatId", ""}, {"communityId", communityId},
-               {"state", 1}, {"clock", clock}, {"our", true}};
+               {"state", 1}, {"clock", clock}, {"our", true}, {"revealedAccounts", revealedAccounts(asked)}};
     store.putRequest(request);
     community["requestedToJoinAt"] = clock;
     store.put(community);

@@ -427,6 +427,50 @@ TEST_F(LocalCommunities, TheUsersOwnRequestToJoinAndItsCancel) {
   EXPECT_EQ(unexported.value("error", json::object()).value("code", 0), -32000) << unexported.dump();
 }
 
+TEST_F(LocalCommunities, SharedAddressesTravelWithTheRequestAndTheKeyGivesTheId) {
+  const std::string other = "0x02" + std::string(64, '5');
+  runAction("community", {{"community", {{"id", other}, {"joined", false}, {"isMember", false}, {"memberRole", 0}}}});
+  const std::string a = "0x" + std::string(40, 'a');
+  const std::string b = "0x" + std::string(40, 'b');
+  const json toSign = result("zephelext_generateJoiningCommunityRequestsForSigning", json::array({m_me, other, {a, b}}));
+  ASSERT_EQ(toSign.size(), 2u);
+  EXPECT_EQ(toSign[1]["account"], b);
+  EXPECT_EQ(toSign[1]["password"], "");
+  EXPECT_EQ(toSign[1]["data"].get<std::string>().size(), 66u);
+  EXPECT_NE(toSign[0]["data"], toSign[1]["data"]);
+
+  result("zephelext_requestToJoinCommunity",
+         json::array({{{"communityId", other}, {"ensName", ""}, {"addressesToReveal", {a, b}},
+                       {"signatures", {"0x01", "0x02"}}, {"airdropAddress", "0x" + std::string(40, 'B')}}}));
+  const json revealed = result("zephelext_getRevealedAccounts", json::array({other, m_me}));
+  EXPECT_EQ(revealed, json::array({{{"address", a}, {"chain_ids", json::array()}, {"isAirdropAddress", false}},
+                                   {{"address", b}, {"chain_ids", json::array()}, {"isAirdropAddress", true}}}));
+  EXPECT_TRUE(result("zephelext_editSharedAddressesForCommunity",
+                     json::array({{{"communityId", other}, {"addressesToReveal", {a}}, {"signatures", {"0x01"}},
+                                   {"airdropAddress", a}}}))
+                  .is_null());
+  EXPECT_EQ(result("zephelext_getRevealedAccountsForAllMembers", json::array({other})),
+            json({{m_me, {{{"address", a}, {"chain_ids", json::array()}, {"isAirdropAddress", true}}}}}));
+  EXPECT_EQ(result("zephelext_getRevealedAccounts", json::array({other, "0x04ff"})), json::array());
+  EXPECT_EQ(call("zephelext_promoteSelfToControlNode", json::array({other})).value("error", json::object()).value("code", 0),
+            -32000);
+
+  const json mine = create();
+  const std::string id = mine["id"];
+  const std::string key = result("zephelext_exportCommunity", json::array({id}));
+  EXPECT_EQ(result("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({key})), id);
+  EXPECT_EQ(result("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({"0x12"})), "");
+  EXPECT_TRUE(result("zephelext_promoteSelfToControlNode", json::array({id}))["communities"][0]["isControlNode"].get<bool>());
+  EXPECT_TRUE(result("zephelext_reevaluateCommunityMembersPermissions", json::array({id})).is_null());
+
+  const json nova = local_backend::ChatStore::contactOf(local_backend::ChatStore::peerKey("Nova"), "");
+  const std::string request = runAction("joinRequest", {{"peer", "Nova"}, {"communityId", id}})[0]["event"]
+                                  ["requestsToJoinCommunity"][0]["id"];
+  result("zephelext_acceptRequestToJoinCommunity", json::array({{{"id", request}}}));
+  EXPECT_TRUE(result("zephelext_isDisplayNameDupeOfCommunityMember", json::array({nova["alias"]})).get<bool>());
+  EXPECT_FALSE(result("zephelext_isDisplayNameDupeOfCommunityMember", json::array({"Nobody Here"})).get<bool>());
+}
+
 TEST_F(LocalCommunities, ACommunityFromAPeerIsStoredAsGivenAndJoined) {
   const std::string id = "0x03" + std::string(64, 'a');
   const json given = {{"id", id},

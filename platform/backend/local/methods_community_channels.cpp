@@ -303,8 +303,10 @@ const MethodRegistration kCommunityChannels{
     {"zephelext_toggleCollapsedCommunityCategory", storing(CommunityCall::Known, toggleCollapsed)},
     {"zephelext_muteCommunityCategory",
      [](MethodContext& c, const ordered_json& params) {
+       // As for a community, mute type 7 stands for unmuted.
        const ordered_json& asked = objectParam(params, 0);
-       return muteCategory(c, textOf(asked, "communityId"), textOf(asked, "categoryId"), true);
+       return muteCategory(c, textOf(asked, "communityId"), textOf(asked, "categoryId"),
+                           integerOf(asked, "mutedType", 1) != 7);
      }},
     {"zephelext_unmuteCommunityCategory",
      [](MethodContext& c, const ordered_json& params) {

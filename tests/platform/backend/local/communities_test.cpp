@@ -191,6 +191,17 @@ TEST_F(LocalCommunities, ChannelsAreChatsOfTheirCommunity) {
   EXPECT_EQ(moved["communities"][0]["chats"][general]["position"], 1);
   EXPECT_EQ(chatOf(id + general)["position"], 1);
 
+  // Into a category: it leaves a gap-free list behind.
+  const std::string talk = result("zephelext_createCommunityCategory",
+                                  json::array({{{"communityId", id}, {"categoryName", "Talk"}, {"chatIds", json::array()}}}))
+                               ["communityChanges"][0]["categoriesAdded"].begin().key();
+  const json across = result("zephelext_reorderCommunityChat",
+                             json::array({{{"communityId", id}, {"categoryId", talk}, {"chatId", chatId}, {"position", 5}}}));
+  EXPECT_EQ(across["communities"][0]["chats"][news]["categoryId"], talk);
+  EXPECT_EQ(across["communities"][0]["chats"][news]["position"], 0);
+  EXPECT_EQ(across["communities"][0]["chats"][general]["position"], 0);
+  EXPECT_EQ(chatOf(chatId)["categoryId"], talk);
+
   const json gone = result("zephelext_deleteCommunityChat", json::array({id, chatId}));
   EXPECT_FALSE(gone["communities"][0]["chats"].contains(news));
   EXPECT_EQ(gone["communities"][0]["chats"][general]["position"], 0);

@@ -27,8 +27,18 @@
 namespace {
 
 using json = nlohmann::ordered_json;
-using local_backend_test::call;
-using local_backend_test::result;
+
+// Kept here, not in the shared fixture, where the messaging tests bring their own.
+json call(const std::string& method, const json& params) {
+  std::string request = json{{"jsonrpc", "2.0"}, {"id", 3}, {"method", method}, {"params", params}}.dump();
+  return json::parse(local_backend_test::take(CallPrivateRPC(request.data())));
+}
+
+json result(const std::string& method, const json& params) {
+  const json reply = call(method, params);
+  EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump();
+  return reply.value("result", json());
+}
 
 const json kCreate = {{"Membership", 1},
                       {"name", "Birds"},

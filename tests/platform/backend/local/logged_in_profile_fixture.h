@@ -22,20 +22,6 @@ inline std::string take(char* p) {
   return out;
 }
 
-// A JSON-RPC call through the export: the whole reply, and the result of a reply
-// that must not be an error.
-inline nlohmann::ordered_json call(const std::string& method, const nlohmann::ordered_json& params) {
-  std::string request =
-      nlohmann::ordered_json{{"jsonrpc", "2.0"}, {"id", 3}, {"method", method}, {"params", params}}.dump();
-  return nlohmann::ordered_json::parse(take(CallPrivateRPC(request.data())));
-}
-
-inline nlohmann::ordered_json result(const std::string& method, const nlohmann::ordered_json& params) {
-  const nlohmann::ordered_json reply = call(method, params);
-  EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump();
-  return reply.value("result", nlohmann::ordered_json());
-}
-
 class LoggedInProfile : public ::testing::Test {
  protected:
   // `folder` names the data folder below the temporary folder; `keyUid` the profile.

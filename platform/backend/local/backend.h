@@ -55,6 +55,8 @@ class Backend {
   ProfileSecrets& secrets();
   // The logged-in profile's recovery phrase until it is backed up, else empty.
   std::string pendingPhrase() const;
+  // The logged-in profile's seed while it is unlocked; null after a login by key.
+  const keykit::Bytes* seed() const { return m_unlocked && !m_unlocked->seed.empty() ? &m_unlocked->seed : nullptr; }
   // Drops the pending phrase for good, sealed copy included.
   void forgetPendingPhrase();
   // Compares with the password of the login (a KDF run only after a login by key or phrase).

@@ -78,13 +78,15 @@ ordered_json wordValue(const std::string& word, Kind kind) {
   }
 }
 
-// Fills the action's missing fields from the words, in the action's field order.
+// Fills the fields the action does not name yet from the words, in the action's
+// field order; words left over stay under "args".
 void fillFields(ordered_json& action, const std::vector<std::string>& words) {
   const auto found = fieldOrders().find(action["do"].get<std::string>());
   std::size_t next = 0;
   if (found != fieldOrders().end()) {
     for (const auto& spec : found->second) {
       if (next >= words.size()) break;
+      if (action.contains(spec.name)) continue;  // named already: the words fill the others
       ordered_json value;
       if (spec.kind == Kind::Rest || spec.kind == Kind::List) {
         std::string joined;
@@ -97,7 +99,7 @@ void fillFields(ordered_json& action, const std::vector<std::string>& words) {
       } else {
         value = wordValue(words[next++], spec.kind);
       }
-      if (!action.contains(spec.name)) action[spec.name] = std::move(value);
+      action[spec.name] = std::move(value);
     }
   }
   if (next < words.size()) {
@@ -119,6 +121,10 @@ std::vector<std::string> wordsOf(std::string_view text) {
     if (at > start) words.emplace_back(text.substr(start, at - start));
   }
   return words;
+}
+
+std::string actionText(const ordered_json& action) {
+  return action.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
 ordered_json actionFromWords(const std::vector<std::string>& words) {

@@ -21,7 +21,8 @@ inline constexpr std::size_t kMaxActionText = 1 << 20;
 // Reads one action text. It is refused (nullopt) unless it is a JSON object of at
 // most kMaxActionText bytes with a non-empty text "do" made of letters and digits,
 // and, when present, a non-negative integer "at" and an "args" array of texts.
-// "args" fills the fields that the object does not already name, then goes.
+// "args" fills, in order, the fields that the object does not already name; words
+// left over stay under "args".
 std::optional<nlohmann::ordered_json> readStandinAction(std::string_view text);
 
 // The action of words: the first names it, the others fill its fields in order.
@@ -30,5 +31,8 @@ nlohmann::ordered_json actionFromWords(const std::vector<std::string>& words);
 
 // The words of a text, split at white space.
 std::vector<std::string> wordsOf(std::string_view text);
+
+// The action as text; bytes that are not UTF-8 become U+FFFD instead of failing.
+std::string actionText(const nlohmann::ordered_json& action);
 
 }  // namespace platform

@@ -250,7 +250,8 @@ const MethodRegistration kChats{
        contact["added"] = true;
        contact["contactRequestState"] = contact.value("hasAddedUs", false) ? 1 : 2;
        store.putContact(contact);
-       ordered_json chat = store.chat(id).value_or(newChat(id, contact.value("alias", std::string()), 1));
+       const std::string name = contact.value("displayName", std::string());
+       ordered_json chat = store.chat(id).value_or(newChat(id, name.empty() ? contact.value("alias", std::string()) : name, 1));
        const std::string text = request.is_object() ? request.value("message", std::string()) : "";
        const ordered_json message = textMessage(store, id, ownKey(c), text, true, 11);
        storeInChat(store, chat, message, false);

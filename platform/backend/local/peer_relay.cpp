@@ -9,6 +9,7 @@
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/messaging.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/common/standin_action.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 
@@ -30,7 +31,7 @@ void send(MethodContext& c, const ordered_json& contact, ordered_json action) {
   action["peerKey"] = messaging::ownKey(c);
   if (!action.contains("clock")) action["clock"] = messaging::nowMs();
   const std::int64_t clock = action["clock"].is_number_integer() ? action["clock"].get<std::int64_t>() : 0;
-  const std::string text = action.dump();
+  const std::string text = platform::actionText(action);
   const std::string id = action.contains("id") && action["id"].is_string() ? action["id"].get<std::string>()
                                                                              : "0x" + keykit::toHex(keykit::keccak256(text));
   char stamp[32];

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
   const fs::path partial = inbox / (stem + ".part");
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << action.dump();
+    out << platform::actionText(action);
     if (!out) {
       std::fprintf(stderr, "veltrix-standin-send: cannot write %s\n", partial.string().c_str());
       return 1;

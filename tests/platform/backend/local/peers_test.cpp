@@ -71,6 +71,9 @@ TEST_F(LocalPeers, EchoCommandsRunTheirActions) {
   EXPECT_EQ(request["contacts"][0]["contactRequestState"], 3);
   EXPECT_EQ(request["messages"][0]["contentType"], 11);
   EXPECT_EQ(request["activityCenterNotifications"][0]["type"], 5);
+  // Asking someone who asked first makes both mutual at once.
+  const json asked = result("zephelext_sendContactRequest", json::array({{{"id", request["contacts"][0]["id"]}, {"message", "yes"}}}));
+  EXPECT_EQ(asked["contacts"][0]["contactRequestState"], 1);
 
   const std::string orion = local_backend::ChatStore::peerKey("Orion");
   result("zephelext_sendContactRequest", json::array({{{"id", orion}, {"message", "add me"}}}));

@@ -83,6 +83,7 @@ void contactRequestAction(MethodContext& c, const ordered_json& args) {
   const std::string id = peer["id"];
   const std::string text = textOf(args, "text").empty() ? "Please add me" : textOf(args, "text");
   ordered_json request = m::textMessage(store, id, id, text, false, 11);
+  if (isMessageId(textOf(args, "id")) && !store.message(textOf(args, "id"))) request["id"] = textOf(args, "id");
   request["contactRequestState"] = 3;
   store.putMessage(request);
   c.signal("messages.new",

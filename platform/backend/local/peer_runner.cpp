@@ -15,6 +15,8 @@
 #include "platform/backend/local/peer_relay.h"
 #include "platform/common/standin_action.h"
 #include "platform/common/standin_speed.h"
+#include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
 #include "platform/keykit/key_texts.h"
 
 namespace local_backend {
@@ -30,8 +32,10 @@ struct ScriptLine {
   ordered_json action;
 };
 
-// The script's actions in time order (lines of one time in file order).
-std::vector<ScriptLine> readScript(Clock::time_point loginAt) {
+// The script's actions in time order (lines of one time in file order). Each line
+// that names no "id" gets H(keyUid ‖ line number), so a script gives the same ids
+// on every run.
+std::vector<ScriptLine> readScript(Clock::time_point loginAt, const std::string& keyUid) {
   std::vector<ScriptLine> lines;
   const char* path = std::getenv("VELTRIX_STANDIN_SCRIPT");
   if (!path || !*path) return lines;
@@ -50,6 +54,7 @@ std::vector<ScriptLine> readScript(Clock::time_point loginAt) {
     }
     const std::int64_t at = action->value("at", std::int64_t{0});
     action->erase("at");
+    if (!action->contains("id")) (*action)["id"] = "0x" + keykit::toHex(keykit::keccak256(keyUid + std::to_string(number)));
     lines.push_back({loginAt + platform::scaledDelay(std::chrono::milliseconds(at)), std::move(*action)});
   }
   std::stable_sort(lines.begin(), lines.end(), [](const ScriptLine& a, const ScriptLine& b) { return a.due < b.due; });
@@ -93,14 +98,14 @@ PeerRunner::~PeerRunner() {
   if (m_thread.joinable()) m_thread.join();
 }
 
-void PeerRunner::loggedIn(std::uint64_t generation, std::string standinDir) {
+void PeerRunner::loggedIn(std::uint64_t generation, std::string standinDir, std::string keyUid) {
   if (ChatStore::echoWanted()) {
     const auto point = keykit::pointFromText(ChatStore::peerKey("Echo"));
     if (point) std::fprintf(stderr, "INF local-backend: Echo's chat key is %s\n", keykit::chatKeyOf(*point).c_str());
   }
   {
     std::lock_guard lock(m_mutex);
-    m_next = Login{generation, std::move(standinDir), Clock::now()};
+    m_next = Login{generation, std::move(standinDir), std::move(keyUid), Clock::now()};
     m_changed = true;
   }
   m_wake.notify_all();
@@ -149,7 +154,7 @@ void PeerRunner::run() {
     }
     if (!login) continue;
     if (!scriptRead) {
-      script = readScript(login->at);
+      script = readScript(login->at, login->keyUid);
       scriptRead = true;
     }
     bool over = false;

@@ -25,7 +25,7 @@ class PeerRunner {
   PeerRunner& operator=(const PeerRunner&) = delete;
 
   // A login began (called with the store lock held; the runner never waits for it).
-  void loggedIn(std::uint64_t generation, std::string standinDir);
+  void loggedIn(std::uint64_t generation, std::string standinDir, std::string keyUid);
   void loggedOut();
 
   static constexpr std::chrono::milliseconds kPollInterval{500};
@@ -34,6 +34,7 @@ class PeerRunner {
   struct Login {
     std::uint64_t generation = 0;
     std::string standinDir;
+    std::string keyUid;
     std::chrono::steady_clock::time_point at;
   };
   void run();

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
@@ -118,9 +120,11 @@ TEST_F(LocalPeers, ScriptLinesRunAtTheirTimesAfterLogin) {
   EXPECT_FALSE(waitFor("test.done").is_null());
   // A signal whose "type" does not come first is not sent.
   EXPECT_TRUE(waitFor("test.badorder", [](const json&) { return true; }, std::chrono::milliseconds(0)).is_null());
-  // The message is stored.
+  // The message is stored, with the id of its line (the fifth).
   const std::string nova = local_backend::ChatStore::peerKey("Nova");
-  EXPECT_EQ(result("zephelext_chatMessages", json::array({nova, "", 20}))["messages"][0]["text"], "from the script");
+  const json stored = result("zephelext_chatMessages", json::array({nova, "", 20}))["messages"][0];
+  EXPECT_EQ(stored["text"], "from the script");
+  EXPECT_EQ(stored["id"], "0x" + keykit::toHex(keykit::keccak256(m_keyUid + "5")));
 }
 
 TEST_F(LocalPeers, InboxFilesRunAndGo) {

@@ -56,9 +56,8 @@ MessageStore::Page MessageStore::page(const std::string& chatId, const std::stri
     if (!position) return page;
     const long long clock = position->first;
     db().run(
-        "SELECT json FROM messages WHERE local_chat_id = ? AND (clock < ? OR (clock = ? AND id < ?)) "
-        "ORDER BY clock DESC, id DESC LIMIT ?",
-        {chatId, clock, clock, position->second, size + 1}, collect);
+        "SELECT json FROM messages WHERE local_chat_id = ? AND (clock, id) < (?, ?) ORDER BY clock DESC, id DESC LIMIT ?",
+        {chatId, clock, position->second, size + 1}, collect);
   }
   const bool more = static_cast<long long>(rows.size()) > size;
   if (more) rows.pop_back();
@@ -146,10 +145,9 @@ MessageStore::Page MessageStore::pins(const std::string& chatId, const std::stri
     if (!position) return page;
     const long long at = position->first;
     db().run((std::string(head) +
-              "AND (p.pinned_at < ? OR (p.pinned_at = ? AND p.message_id < ?)) "
-              "ORDER BY p.pinned_at DESC, p.message_id DESC LIMIT ?")
+              "AND (p.pinned_at, p.message_id) < (?, ?) ORDER BY p.pinned_at DESC, p.message_id DESC LIMIT ?")
                  .c_str(),
-             {chatId, at, at, position->second, size + 1}, collect);
+             {chatId, at, position->second, size + 1}, collect);
   }
   const bool more = static_cast<long long>(rows.size()) > size;
   if (more) rows.pop_back();

@@ -71,14 +71,14 @@ ordered_json sendText(MethodContext& c, const ordered_json& request) {
   c.signal("message.delivered", ordered_json{{"chatID", chatId}, {"messageID", message["id"]}}, milliseconds(300));
   if (toEcho) {
     echoAnswer(c, store, text);
-  } else if (chat.value("chatType", 0) == 1) {
-    if (const auto contact = store.contact(chatId))
-      relay::send(c, *contact,
-                  ordered_json{{"do", "peerMessage"},
-                               {"text", text},
-                               {"responseTo", message["responseTo"]},
-                               {"clock", message["clock"]},
-                               {"id", message["id"]}});
+  } else if (chat.value("chatType", 0) == 1 && ChatStore::isPublicKey(chatId)) {
+    // A chat opened by key alone has no stored contact yet.
+    relay::send(c, store.contact(chatId).value_or(ChatStore::contactOf(chatId, "")),
+                ordered_json{{"do", "peerMessage"},
+                             {"text", text},
+                             {"responseTo", message["responseTo"]},
+                             {"clock", message["clock"]},
+                             {"id", message["id"]}});
   }
   return chatsAndMessages(chat, ordered_json::array({message}));
 }

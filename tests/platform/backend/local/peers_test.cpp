@@ -175,22 +175,26 @@ TEST_F(LocalPeers, TheRelayCarriesTextsRequestsAndAcceptancesBetweenTwoProfiles)
     backend.activeProfile().saveSetting("display-name", name);
   };
 
-  // The first profile asks Bea and writes to her.
-  result("zephelext_sendContactRequest", json::array({{{"id", bea}, {"message", "hi Bea"}}}));
+  // The first profile opens a chat with Bea's key, writes to her, then asks her.
   result("chat_createOneToOneChat", json::array({"", bea, ""}));
   result("zephelext_sendChatMessage", json::array({{{"chatId", bea}, {"text", "hello Bea"}}}));
+  result("zephelext_sendContactRequest", json::array({{{"id", bea}, {"message", "hi Bea"}}}));
   EXPECT_EQ(std::distance(fs::directory_iterator(relayDir / bea), fs::directory_iterator()), 2);
 
   loginAs(beaUid, bea, "Bea");
+  // The text makes the chat and a contact Bea has not added.
+  const json text = messageSignal("hello Bea");
+  ASSERT_FALSE(text.is_null());
+  EXPECT_EQ(text["chats"][0]["id"], me);
+  EXPECT_EQ(text["chats"][0]["name"], "Me");
+  ASSERT_EQ(text["contacts"].size(), 1u);
+  EXPECT_EQ(text["contacts"][0]["id"], me);
+  EXPECT_EQ(text["contacts"][0]["added"], false);
   const json request = messageSignal("hi Bea");
   ASSERT_FALSE(request.is_null());
   EXPECT_EQ(request["contacts"][0]["id"], me);
   EXPECT_EQ(request["contacts"][0]["displayName"], "Me");
   EXPECT_EQ(request["contacts"][0]["contactRequestState"], 3);
-  const json text = messageSignal("hello Bea");
-  ASSERT_FALSE(text.is_null());
-  EXPECT_EQ(text["chats"][0]["id"], me);
-  EXPECT_EQ(text["chats"][0]["name"], "Me");
   // Bea accepts and answers.
   result("zephelext_acceptContactRequest", json::array({{{"id", me}}}));
   result("zephelext_sendChatMessage", json::array({{{"chatId", me}, {"text", "hi back"}}}));

@@ -54,6 +54,15 @@ void send(MethodContext& c, const ordered_json& contact, ordered_json action) {
   if (error) std::fprintf(stderr, "WRN local-backend: could not place a relay file: %s\n", error.message().c_str());
 }
 
+bool admit(ordered_json& action) {
+  const std::string name = action.value("do", std::string());
+  if (name != "peerMessage" && name != "contactRequest" && name != "acceptRequest") return false;
+  const auto key = action.find("peerKey");
+  if (key == action.end() || !key->is_string() || !ChatStore::isPublicKey(key->get<std::string>())) return false;
+  action.erase("chat");
+  return true;
+}
+
 std::vector<fs::path> waiting(const std::string& ownKey) {
   std::vector<fs::path> files;
   const std::string dir = folder();

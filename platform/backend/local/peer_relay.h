@@ -22,6 +22,9 @@ std::string folder();
 // of the peers this backend plays; "peer" and "peerKey" become the sender's. Without
 // "clock" and "id" the action gets the current time and a fresh id.
 void send(MethodContext& c, const nlohmann::ordered_json& contact, nlohmann::ordered_json action);
+// Whether a relayed action may run: only a text, a contact request or an acceptance,
+// from the sender's own key and into the sender's own chat ("chat" is dropped).
+bool admit(nlohmann::ordered_json& action);
 // The files waiting for that chat key, oldest first.
 std::vector<std::filesystem::path> waiting(const std::string& ownKey);
 

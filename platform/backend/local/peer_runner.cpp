@@ -166,8 +166,13 @@ void PeerRunner::run() {
       for (const auto& file : inboxFiles(fs::path(login->standinDir) / "inbox"))
         if (auto action = takeFile(file)) play(*action);
       if (auto key = m_backend.ownChatKey(login->generation))
-        for (const auto& file : relay::waiting(*key))
-          if (auto action = takeFile(file)) play(*action);
+        for (const auto& file : relay::waiting(*key)) {
+          auto action = takeFile(file);
+          if (action && relay::admit(*action))
+            play(*action);
+          else if (action)
+            std::fprintf(stderr, "WRN local-backend: a relayed %s is not run\n", action->value("do", std::string()).c_str());
+        }
       nextPoll = Clock::now() + kPollInterval;
     }
     if (over) {

@@ -199,6 +199,14 @@ TEST_F(LocalPeers, TheRelayCarriesTextsRequestsAndAcceptancesBetweenTwoProfiles)
   result("zephelext_acceptContactRequest", json::array({{{"id", me}}}));
   result("zephelext_sendChatMessage", json::array({{{"chatId", me}, {"text", "hi back"}}}));
 
+  // Another profile's files only bring texts, requests and acceptances from their
+  // sender into the sender's own chat.
+  fs::create_directories(relayDir / me);
+  std::ofstream(relayDir / me / "00000000000000000001-a.json")
+      << json{{"do", "signal"}, {"peerKey", bea}, {"signal", {{"type", "relay.forged"}, {"event", json::object()}}}}.dump();
+  std::ofstream(relayDir / me / "00000000000000000002-b.json")
+      << json{{"do", "peerMessage"}, {"peer", "Bea"}, {"peerKey", bea}, {"text", "somewhere else"}, {"chat", "0xgroup"}}.dump();
+
   loginAs(m_keyUid, me, "Me");
   const json accepted = waitFor("messages.new", [&](const json& e) {
     return e.contains("contacts") && e["contacts"][0]["id"] == bea && e["contacts"][0]["hasAddedUs"] == true;
@@ -209,6 +217,10 @@ TEST_F(LocalPeers, TheRelayCarriesTextsRequestsAndAcceptancesBetweenTwoProfiles)
   ASSERT_FALSE(answer.is_null());
   EXPECT_EQ(answer["chats"][0]["id"], bea);
   EXPECT_TRUE(fs::is_empty(relayDir / me));
+  const json elsewhere = messageSignal("somewhere else");
+  ASSERT_FALSE(elsewhere.is_null());
+  EXPECT_EQ(elsewhere["chats"][0]["id"], bea);
+  EXPECT_TRUE(waitFor("relay.forged", [](const json&) { return true; }, std::chrono::milliseconds(0)).is_null());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // user's last message, and older history. Each action writes SQLite first, then
 // queues what real traffic would bring: a "messages.new" signal.
 #include <algorithm>
-#include <regex>
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/message_store.h"
@@ -42,8 +41,8 @@ ordered_json usersLastMessage(MethodContext& c, MessageStore& store, const order
 }
 
 bool isMessageId(const std::string& id) {
-  static const std::regex pattern("0x[0-9a-f]{64}");
-  return std::regex_match(id, pattern);
+  return id.size() == 66 && id.starts_with("0x") &&
+         std::all_of(id.begin() + 2, id.end(), [](char ch) { return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'); });
 }
 
 void signalAction(MethodContext& c, const ordered_json& args) {

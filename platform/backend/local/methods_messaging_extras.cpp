@@ -2,7 +2,10 @@
 // reactions, pins, the first unseen message and the read marks with their counts,
 // single messages, edits, deletions and resends, the unfurling plan and previews of
 // links, and the group chat calls of the chat section.
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/message_store.h"
@@ -75,23 +78,57 @@ struct FoundUrl {
   std::string path;
 };
 
-// The http and https URLs of a text, each once, in the order they first appear.
+bool isHostChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-'; }
+
+bool startsWithNoCase(const std::string& text, std::size_t at, std::string_view prefix) {
+  if (text.size() - at < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
+  return true;
+}
+
+// The http and https URLs of a text, each once, in the order they first appear. A
+// scan of its own rather than a regular expression, whose matcher recurses once per
+// character and would overflow the stack on a long pasted link.
 std::vector<FoundUrl> urlsOf(const std::string& text) {
-  static const std::regex pattern(R"((https?)://([A-Za-z0-9.-]+)(:[0-9]{1,5})?([/?#][^\s<>"]*)?)", std::regex::icase);
   std::vector<FoundUrl> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it) {
-    std::string url = (*it)[0].str();
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) continue;
+    std::string scheme;
+    if (startsWithNoCase(text, at, "https://"))
+      scheme = "https";
+    else if (startsWithNoCase(text, at, "http://"))
+      scheme = "http";
+    else
+      continue;
+    std::size_t end = at + scheme.size() + 3;
+    const std::size_t hostStart = end;
+    while (end < text.size() && isHostChar(text[end])) ++end;
+    std::string host = text.substr(hostStart, end - hostStart);
+    if (end < text.size() && text[end] == ':') {
+      std::size_t digits = end + 1;
+      while (digits < text.size() && digits - end <= 5 && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+      if (digits > end + 1 && digits - end <= 6) end = digits;
+    }
+    const std::size_t pathStart = end;
+    if (end < text.size() && (text[end] == '/' || text[end] == '?' || text[end] == '#'))
+      while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '<' &&
+             text[end] != '>' && text[end] != '"')
+        ++end;
     // Sentence punctuation after a link is not part of it.
-    while (!url.empty() && std::string(".,;:!?)]}'").find(url.back()) != std::string::npos) url.pop_back();
-    std::string host = (*it)[2].str();
+    while (end > pathStart && std::string_view(".,;:!?)]}'").find(text[end - 1]) != std::string_view::npos) --end;
     while (!host.empty() && host.back() == '.') host.pop_back();
     if (host.empty()) continue;
-    std::string scheme = (*it)[1].str();
-    for (auto& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string url = text.substr(at, end - at);
+    if (end == pathStart) {
+      // No path: the host (with its port) ends the link, less a trailing dot.
+      while (!url.empty() && url.back() == '.') url.pop_back();
+    }
     for (auto& ch : host) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const std::string rest = url.substr(std::min(url.size(), scheme.size() + 3 + (*it)[2].length() + (*it)[3].length()));
+    const std::string path = text.substr(pathStart, std::max(end, pathStart) - pathStart);
     if (std::none_of(found.begin(), found.end(), [&](const FoundUrl& f) { return f.url == url; }))
-      found.push_back({url, scheme, host, rest});
+      found.push_back({url, scheme, host, path});
+    at = end > at ? end - 1 : at;
   }
   return found;
 }

@@ -1,5 +1,7 @@
 #include "platform/backend/local/peer_actions.h"
 
+#include <map>
+
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"

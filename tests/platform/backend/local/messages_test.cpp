@@ -260,6 +260,15 @@ TEST_F(LocalMessages, LinkPlanAndPreviews) {
   });
   EXPECT_EQ(plan, json({{"urls", expected}}));
   EXPECT_EQ(result("linkpreview_getTextURLsToUnfurl", json::array({"no links here"})), json({{"urls", json::array()}}));
+  // A long pasted link is one URL, and the scan survives it.
+  const std::string longLink = "https://a.example/" + std::string(200000, 'x');
+  const json long_ = result("linkpreview_getTextURLsToUnfurl", json::array({"see " + longLink + ". Done"}));
+  ASSERT_EQ(long_["urls"].size(), 1u);
+  EXPECT_EQ(long_["urls"][0]["url"], longLink);
+  EXPECT_EQ(result("linkpreview_getTextURLsToUnfurl", json::array({"at http://B.Example:8080. and https://x.y/a)"})),
+            json({{"urls",
+                   {{{"url", "http://B.Example:8080"}, {"permission", 1}, {"isVeltrixSharedURL", false}},
+                    {{"url", "https://x.y/a"}, {"permission", 0}, {"isVeltrixSharedURL", false}}}}}));
 
   const json previews =
       result("linkpreview_unfurlURLs", json::array({{"https://a.example/page?x=1", "http://b.example", "not a url"}}));

@@ -52,6 +52,29 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
   return orders;
 }
 
+// Whether the JSON text nests no deeper than kMaxActionDepth, counted without
+// parsing (brackets inside strings do not count).
+bool shallow(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (inString) {
+      if (ch == '\\')
+        ++i;
+      else if (ch == '"')
+        inString = false;
+    } else if (ch == '"') {
+      inString = true;
+    } else if (ch == '{' || ch == '[') {
+      if (++depth > kMaxActionDepth) return false;
+    } else if ((ch == '}' || ch == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
+
 bool isName(std::string_view text) {
   return !text.empty() && text.size() <= 64 &&
          std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isalnum(ch) != 0; });
@@ -70,6 +93,7 @@ ordered_json wordValue(const std::string& word, Kind kind) {
       if (word == "false") return false;
       return word;
     case Kind::Json: {
+      if (!shallow(word)) return word;
       ordered_json value = ordered_json::parse(word, nullptr, false);
       return value.is_discarded() ? ordered_json(word) : value;
     }
@@ -135,7 +159,7 @@ ordered_json actionFromWords(const std::vector<std::string>& words) {
 }
 
 std::optional<ordered_json> readStandinAction(std::string_view text) {
-  if (text.size() > kMaxActionText) return std::nullopt;
+  if (text.size() > kMaxActionText || !shallow(text)) return std::nullopt;
   ordered_json action = ordered_json::parse(text, nullptr, false);
   if (!action.is_object()) return std::nullopt;
   const auto doIt = action.find("do");

@@ -39,6 +39,18 @@ void checkAction(const ordered_json& action, std::string_view text) {
 
 }  // namespace
 
+#if __has_include("fuzz_inputs.h")
+#include "fuzz_inputs.h"
+
+// Deep values inside an action and in a word of a JSON field, which must be refused
+// before anything writes them out.
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  return {{"deep-signal", "{\"do\":\"signal\",\"signal\":" + fuzz::deepObject() + "}"},
+          {"deep-signal-word", "signal " + fuzz::deepArray()},
+          {"wide-args", "{\"do\":\"groupChat\",\"args\":" + fuzz::wideArray(fuzz::kHugeCount, "\"p\"") + "}"}};
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::asText(data, size);
 

@@ -135,6 +135,9 @@ TEST_F(LocalPeers, InboxFilesRunAndGo) {
   std::ofstream(inbox() / "001.json") << R"({"do":"peerMessage","args":["Vega","from","the","inbox"]})";
   std::ofstream(inbox() / "002.json")
       << json{{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "a reply"}, {"responseTo", mine["id"]}}.dump();
+  // Values nested too deep to write out are refused with their file; the next file runs.
+  std::ofstream(inbox() / "003.json") << R"({"do":"signal","signal":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::ofstream(inbox() / "004.json") << R"({"do":"signal","signal":{"type":"test.after","event":{}}})";
   const json vega = messageSignal("from the inbox");
   ASSERT_FALSE(vega.is_null());
   EXPECT_EQ(vega["chats"][0]["name"], "Vega");
@@ -142,6 +145,7 @@ TEST_F(LocalPeers, InboxFilesRunAndGo) {
   ASSERT_FALSE(reply.is_null());
   EXPECT_EQ(reply["messages"][0]["responseTo"], mine["id"]);
   EXPECT_EQ(reply["messages"][0]["quotedMessage"]["text"], "quote me");
+  EXPECT_FALSE(waitFor("test.after").is_null());
   EXPECT_TRUE(fs::is_empty(inbox()));
 }
 

@@ -15,7 +15,6 @@
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
-#include "platform/backend/local/profile_db.h"
 #include "platform/backend/veltrix_backend.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
 
@@ -82,9 +81,9 @@ class MessagingProfile : public LoggedInProfile {
   void SetUp() override {
     LoggedInProfile::SetUp();
     m_me = local_backend::ChatStore::peerKey("profile " + m_name);
-    auto& profile = local_backend::Backend::instance().activeProfile();
-    profile.saveSetting("public-key", m_me);
-    profile.saveSetting("display-name", m_name);
+    // Through the method, under the store lock: the peer runner is already at work.
+    result("settings_saveSetting", json::array({"public-key", m_me}));
+    result("settings_saveSetting", json::array({"display-name", m_name}));
     clearSignals();
     SetSignalEventCallback(&collectSignal);
   }

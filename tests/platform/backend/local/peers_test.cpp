@@ -175,8 +175,8 @@ TEST_F(LocalPeers, TheRelayCarriesTextsRequestsAndAcceptancesBetweenTwoProfiles)
     take(Logout());
     clearSignals();
     backend.activate(keyUid);
-    backend.activeProfile().saveSetting("public-key", key);
-    backend.activeProfile().saveSetting("display-name", name);
+    result("settings_saveSetting", json::array({"public-key", key}));
+    result("settings_saveSetting", json::array({"display-name", name}));
   };
 
   // The first profile opens a chat with Bea's key, writes to her, then asks her.

@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/backend/local/backend_worker.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/peer_runner.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/profile_secrets.h"
 #include "platform/backend/local/profile_store.h"
@@ -63,6 +65,12 @@ class Backend {
   bool verifyPassword(const std::string& password);
   BackendWorker& worker() { return m_worker; }
 
+  // Runs a simulated peer's action for the login of that generation (the peer
+  // runner's); false when that login is over. A failing action is logged and skipped.
+  bool runAction(std::uint64_t generation, const nlohmann::ordered_json& action);
+  // The chat key of the login of that generation, while it lasts.
+  std::optional<std::string> ownChatKey(std::uint64_t generation);
+
   static std::string signalText(const std::string& type, nlohmann::ordered_json event);
   platform::SignalPump& pump() { return m_pump; }
   std::string standinDir();
@@ -101,6 +109,7 @@ class Backend {
   std::atomic<std::uint64_t> m_generation{0};
   platform::SignalPump m_pump;
   BackendWorker m_worker;
+  PeerRunner m_runner{*this};  // last: its thread may reach the members above
 };
 
 }  // namespace local_backend

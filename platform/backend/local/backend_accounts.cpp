@@ -62,6 +62,7 @@ std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json accou
   m_activeAccount = std::move(account);
   m_unlocked = std::move(unlocked);
   m_sessionPassword = std::move(password);
+  m_runner.loggedIn(m_generation.load(), standinDir(), keyUid);
   return m_generation.load();
 }
 

@@ -14,13 +14,6 @@ namespace local_backend::community_records {
 
 using nlohmann::ordered_json;
 
-std::int64_t nowMs() {
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::string ownKey(MethodContext& c) { return c.profile().settings().value("public-key", std::string()); }
-
 ordered_json known(CommunityStore& store, const std::string& id) {
   auto community = store.community(id);
   if (!community) throw RpcFailure(kDomainError, "community not found: " + id);

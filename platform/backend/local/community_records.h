@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/local/community_store.h"
+#include "platform/backend/local/messaging.h"
 
 namespace local_backend {
 
@@ -16,9 +17,9 @@ class MethodContext;
 
 namespace community_records {
 
-std::int64_t nowMs();
-// The logged-in user's chat key ("0x04…").
-std::string ownKey(MethodContext& c);
+// The clock and the user's chat key are the messaging records' own.
+using messaging::nowMs;
+using messaging::ownKey;
 
 // The stored community, or -32000 "community not found: <id>".
 nlohmann::ordered_json known(CommunityStore& store, const std::string& id);

@@ -91,12 +91,6 @@ class MessagingProfile : public LoggedInProfile {
     SetSignalEventCallback(nullptr);
     LoggedInProfile::TearDown();
   }
-  // Logs out and in again: what a restart keeps.
-  void reopen() {
-    take(Logout());
-    local_backend::Backend::instance().activate(m_keyUid);
-  }
-
   std::string m_name;
   std::string m_me;
   std::string m_echo = local_backend::ChatStore::peerKey("Echo");

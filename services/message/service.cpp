@@ -135,8 +135,10 @@ std::optional<MentionedUser> mentionedUser(contacts::Service* contactsService, c
   if (key.empty()) return std::nullopt;
   try {
     const auto details = contactsService->getContactDetails(key);
-    if (details.dto.id.empty()) return std::nullopt;
-    return MentionedUser{key, records::contacts::preferredDisplayName(details.dto)};
+    // A lookup that found nobody, or no name to show, names nobody.
+    std::string name = records::contacts::preferredDisplayName(details.dto);
+    if (details.dto.id.empty() || name.empty()) return std::nullopt;
+    return MentionedUser{key, std::move(name)};
   } catch (const VeltrixError& error) {
     kLog.warn("mentioned user not found", {{"key", key}, {"msg", error.what()}});
     return std::nullopt;

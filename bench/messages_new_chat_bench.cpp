@@ -1,0 +1,168 @@
+// A "messages.new" signal of 1,000 messages for the chat the user has open, from the
+// backend's callback to the messages service's "newMessageReceived" (the text queued
+// to the main thread, decoded, emitted, the chat's messages collected against its
+// cursor), beside decoding the same signal alone, at the program's default log level.
+// Target: the whole road within 1.3x of the decoder alone.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <spdlog/sinks/null_sink.h>
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "bench/verdict.h"
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+#include "core/log/log_outputs.h"
+#include "core/log/log_sinks.h"
+#include "core/signals/signal_receivers.h"
+#include "core/tasks/thread_pool.h"
+#include "records/messages/chat_dto.h"
+#include "records/signals/signal_table.h"
+#include "services/chat/service.h"
+#include "services/contacts/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/message/service.h"
+#include "services/signals/signals_manager.h"
+
+namespace {
+
+constexpr int kMessages = 1000;
+constexpr const char* kChat = "0x04open";
+
+std::string messagesNewText() {
+  std::string text = R"({"type":"messages.new","event":{"chats":[{"id":")" + std::string(kChat) +
+                     R"(","chatType":1,"active":true,"timestamp":1700000000000,"unviewedMessagesCount":3}],"messages":[)";
+  for (int i = 0; i < kMessages; ++i) {
+    if (i > 0) text += ',';
+    const std::string n = std::to_string(i);
+    text += R"({"id":"0x)" + std::string(60, 'a') + n + R"(","chatId":")" + kChat + R"(","localChatId":")" + kChat +
+            R"(","from":"0x04)" + std::string(120, 'c') + R"(","alias":"Brave Quick Fox","identicon":"",)" +
+            R"("seen":false,"outgoingStatus":"","text":"Hello there, this is message number )" + n +
+            R"( with a \"quote\" and an emoji \ud83d\ude00","parsedText":[{"type":"paragraph","children":[{"literal":"Hello there"}]}],)" +
+            R"("responseTo":"","ensName":"","timestamp":1700000000)" + n + R"(,"clock":17000000000)" + n +
+            R"(,"contentType":1,"messageType":1,"sticker":null,"gapParameters":{"from":0,"to":0},)" +
+            R"("deleted":false,"deletedForMe":false,"edited":false,"links":[],"mentioned":false,"replied":false})";
+  }
+  text += "]}}";
+  return text;
+}
+
+const std::string& signalText() {
+  static const std::string text = messagesNewText();
+  return text;
+}
+
+void discardingConsole() {
+  static const bool installed = [] {
+    vlog::replaceConsoleSink(std::make_shared<spdlog::sinks::null_sink_mt>());
+    return true;
+  }();
+  (void)installed;
+}
+
+void quietLines() {
+  discardingConsole();
+  vlog::setRuntimeLevels(vlog::Level::Warn);
+}
+
+void defaultLevelLines() {
+  discardingConsole();
+  vlog::setRuntimeLevels(vlog::Level::Info);
+}
+
+void decode() {
+  static const SignalDecoder decoder = defaultSignalTable().decoder(SignalType::MessagesNew);
+  auto record = decoder(SignalType::MessagesNew, signalText());
+  benchmark::DoNotOptimize(record);
+}
+
+// The signal's road as the program runs it for an open chat: the chat is known to
+// the chat service and has a loaded page, so every message is compared with its cursor.
+class OpenChat {
+ public:
+  OpenChat()
+      : m_events(std::make_shared<EventEmitter>()),
+        m_pool(std::make_shared<ThreadPool>(1)),
+        m_contacts(std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr)),
+        m_chats(std::make_shared<chat::Service>(m_events, m_pool, m_contacts)),
+        m_messages(std::make_shared<message::Service>(m_events, m_pool, m_chats, m_contacts, nullptr, nullptr, nullptr)),
+        m_manager(m_events) {
+    global::getUserProfile()->setFixedData("Self", "0xuid", QStringLiteral("0x04self"), false, false);
+    m_chats->updateOrAddChat(records::messages::toChatDto(
+        nlohmann::ordered_json{{"id", kChat}, {"chatType", 1}, {"active", true}}));
+    m_messages->init();
+    m_messages->messageCursorFor(kChat)->setValue("0");
+    m_events->on("newMessageReceived", [this](const Args&) { ++m_arrived; });
+    setSignalReceivers(&m_manager, nullptr);
+  }
+  ~OpenChat() {
+    clearSignalReceivers();
+    m_messages->destroy();
+    m_pool->shutdown();
+  }
+
+  void run() {
+    const long before = m_arrived;
+    onBackendSignal(signalText().c_str());
+    while (m_arrived == before) QCoreApplication::sendPostedEvents(&m_manager);
+  }
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<ThreadPool> m_pool;
+  std::shared_ptr<contacts::Service> m_contacts;
+  std::shared_ptr<chat::Service> m_chats;
+  std::shared_ptr<message::Service> m_messages;
+  SignalsManager m_manager;
+  long m_arrived = 0;
+};
+
+void count(benchmark::State& state) {
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(signalText().size()));
+}
+
+void MessagesNewDecoded(benchmark::State& state) {
+  quietLines();
+  for (auto _ : state) decode();
+  count(state);
+}
+BENCHMARK(MessagesNewDecoded);
+
+void MessagesNewToNewMessageReceived(benchmark::State& state) {
+  defaultLevelLines();
+  OpenChat chat;
+  for (auto _ : state) chat.run();
+  count(state);
+}
+BENCHMARK(MessagesNewToNewMessageReceived);
+
+void verdicts() {
+  OpenChat chat;
+  bench::Run roadRun = bench::repeated([&] { chat.run(); }, 0.02);
+  bench::Run decoderRun = bench::repeated(decode, 0.02);
+  const auto medians = bench::interleavedMedians({[&] {
+                                                    defaultLevelLines();
+                                                    return roadRun();
+                                                  },
+                                                  [&] {
+                                                    quietLines();
+                                                    return decoderRun();
+                                                  }},
+                                                 21);
+  bench::ratioVerdict("messages.new of 1000 messages for an open chat: newMessageReceived within 1.3x of the decoder alone",
+                      "callback to newMessageReceived", medians[0], "decoder", medians[1], 1.3);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  return bench::runWithVerdicts(argc, argv, verdicts);
+}

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/messages_new_signal.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
@@ -32,55 +33,19 @@
 
 namespace {
 
-constexpr int kMessages = 1000;
 constexpr const char* kChat = "0x04open";
 
-std::string messagesNewText() {
-  std::string text = R"({"type":"messages.new","event":{"chats":[{"id":")" + std::string(kChat) +
-                     R"(","chatType":1,"active":true,"timestamp":1700000000000,"unviewedMessagesCount":3}],"messages":[)";
-  for (int i = 0; i < kMessages; ++i) {
-    if (i > 0) text += ',';
-    const std::string n = std::to_string(i);
-    text += R"({"id":"0x)" + std::string(60, 'a') + n + R"(","chatId":")" + kChat + R"(","localChatId":")" + kChat +
-            R"(","from":"0x04)" + std::string(120, 'c') + R"(","alias":"Brave Quick Fox","identicon":"",)" +
-            R"("seen":false,"outgoingStatus":"","text":"Hello there, this is message number )" + n +
-            R"( with a \"quote\" and an emoji \ud83d\ude00","parsedText":[{"type":"paragraph","children":[{"literal":"Hello there"}]}],)" +
-            R"("responseTo":"","ensName":"","timestamp":1700000000)" + n + R"(,"clock":17000000000)" + n +
-            R"(,"contentType":1,"messageType":1,"sticker":null,"gapParameters":{"from":0,"to":0},)" +
-            R"("deleted":false,"deletedForMe":false,"edited":false,"links":[],"mentioned":false,"replied":false})";
-  }
-  text += "]}}";
-  return text;
-}
-
 const std::string& signalText() {
-  static const std::string text = messagesNewText();
+  static const std::string text = bench::messagesNewText(
+      std::string(R"([{"id":")") + kChat + R"(","chatType":1,"active":true,"timestamp":1700000000000}])",
+      [](const std::string&) { return std::string(kChat); });
   return text;
 }
 
-void discardingConsole() {
-  static const bool installed = [] {
-    vlog::replaceConsoleSink(std::make_shared<spdlog::sinks::null_sink_mt>());
-    return true;
-  }();
-  (void)installed;
-}
+using bench::defaultLevelLines;
+using bench::quietLines;
 
-void quietLines() {
-  discardingConsole();
-  vlog::setRuntimeLevels(vlog::Level::Warn);
-}
-
-void defaultLevelLines() {
-  discardingConsole();
-  vlog::setRuntimeLevels(vlog::Level::Info);
-}
-
-void decode() {
-  static const SignalDecoder decoder = defaultSignalTable().decoder(SignalType::MessagesNew);
-  auto record = decoder(SignalType::MessagesNew, signalText());
-  benchmark::DoNotOptimize(record);
-}
+void decode() { bench::decodeMessagesNew(signalText()); }
 
 // The signal's road as the program runs it for an open chat: the chat is known to
 // the chat service and has a loaded page, so every message is compared with its cursor.

@@ -145,19 +145,6 @@ std::optional<MentionedUser> mentionedUser(contacts::Service* contactsService, c
   }
 }
 
-// The token of an address in the backend's token list of the chain.
-TokenItem tokenInChainList(std::int64_t chainId, const std::string& address) {
-  auto lower = [](std::string text) {
-    for (char& c : text)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-  };
-  const std::string wanted = lower(address);
-  for (const auto& token : getTokensByChain(chainId))
-    if (lower(token->address) == wanted) return token;
-  return nullptr;
-}
-
 }  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,

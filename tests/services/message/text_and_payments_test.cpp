@@ -206,6 +206,15 @@ TEST_F(PaymentRequestTest, TransactionDetailsNameTheTokenAndTheAmount) {
   EXPECT_EQ(asked.back(), std::make_pair(std::int64_t{10}, std::string("0xabc")));
   const MessageDto unknown = toMessageDto(Json::parse(R"({"commandParameters":{"contract":"0xfff","value":"10"}})"));
   EXPECT_EQ(Json::parse(service->getTransactionDetails(unknown).first).at("symbol"), "ETH");
+
+  // Tokens found in the backend's list of the chain, addresses in any letter case.
+  fake_backend::script("wallet_getTokensByChain",
+                       R"([{"address":"0xAbC","name":"Token","symbol":"TKN","decimals":2,"chainId":5,"logoUri":""}])");
+  service->setWalletLookups([] { return std::vector<std::int64_t>{5}; }, message::tokenInChainList);
+  const auto [listed, amount] = service->getTransactionDetails(contract);
+  EXPECT_EQ(Json::parse(listed).at("key"), "5-0xabc");
+  EXPECT_EQ(amount, "20000");
+  EXPECT_EQ(service->getTransactionDetails(native).first, "");  // the list has no native token
 }
 
 }  // namespace

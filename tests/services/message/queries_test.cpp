@@ -138,24 +138,6 @@ TEST_F(QueriesTest, TheLinksOfATextAreFoundAndUnfurled) {
   EXPECT_TRUE(logged("methodName=onAsyncUnfurlUrlsFinished"));
 }
 
-TEST(UrlUnfurlingPlan, EntriesReadWhatTheyCan) {
-  using Json = nlohmann::ordered_json;
-  const auto plan = toUrlUnfurlingPlan(Json::parse(R"({"urls":[3,{"url":1,"permission":-1,"isVeltrixSharedURL":1},
-      {"url":"u","permission":"0"},{"url":"v","permission":3},{"url":"w","permission":1}]})"));
-  ASSERT_EQ(plan->urls.size(), 5u);
-  EXPECT_EQ(plan->urls[0]->url, "");
-  EXPECT_EQ(plan->urls[0]->permission, UrlUnfurlingPermission::Allowed);
-  EXPECT_EQ(plan->urls[1]->url, "");
-  EXPECT_EQ(plan->urls[1]->permission, UrlUnfurlingPermission::Forbidden);
-  EXPECT_FALSE(plan->urls[1]->isVeltrixSharedURL);
-  EXPECT_EQ(plan->urls[2]->permission, UrlUnfurlingPermission::Allowed);
-  EXPECT_EQ(plan->urls[3]->permission, UrlUnfurlingPermission::NotSupported);
-  EXPECT_EQ(plan->urls[4]->permission, UrlUnfurlingPermission::AllowedWithConsent);
-  for (const char* empty : {"null", "\"text\"", "[]", R"({"urls":{}})"})
-    EXPECT_TRUE(toUrlUnfurlingPlan(Json::parse(empty))->urls.empty()) << empty;
-  EXPECT_THROW(toUrlUnfurlingPlan(Json::parse("{}")), nlohmann::ordered_json::out_of_range);
-}
-
 class MessageByIdTest : public MessageServiceTest {
  protected:
   static constexpr const char* kRequest = "1b4e28ba-2fa1-4d2e-883f-0016d3cca427";

@@ -2,7 +2,19 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+
 namespace community {
+namespace {
+
+const vlog::Logger kLog{"community-service"};
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<chat::Service> chatService,
@@ -16,5 +28,15 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 
 // Nothing to load yet: the communities arrive with the communities work.
 void Service::init() {}
+
+void Service::deleteCommunityChat(const std::string& communityId, const std::string& chatId) {
+  try {
+    callPrivateRPC("zephelext_deleteCommunityChat", nlohmann::ordered_json::array({communityId, chatId}));
+  } catch (const VeltrixError& error) {
+    kLog.error("Error deleting community channel",
+               {{"communityId", communityId}, {"chatId", chatId}, {"procName", "deleteCommunityChat"},
+                {"msg", error.what()}});
+  }
+}
 
 }  // namespace community

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class EventEmitter;
 class ThreadPool;
@@ -19,6 +20,9 @@ class Service {
           std::shared_ptr<message::Service> messageService);
 
   void init();
+
+  // Deletes a channel of the community; "communityChannelDeleted" follows.
+  void deleteCommunityChat(const std::string& communityId, const std::string& chatId);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

@@ -1,7 +1,12 @@
 // The messages service: fetching, sending and marking messages.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/args.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -12,6 +17,20 @@ namespace token { class Service; }
 namespace wallet_account { class Service; }
 
 namespace message {
+
+// messagesMarkedAsRead: a chat's messages turned read (all of them, or the listed ones).
+struct MessagesMarkedAsReadArgs : Args {
+  std::string chatId;
+  bool allMessagesMarked = false;
+  std::vector<std::string> messagesIds;
+  std::int64_t messagesCount = 0;
+  std::int64_t messagesWithMentionsCount = 0;
+};
+
+// reloadMessages: a community's history changed under its open chats.
+struct ReloadMessagesArgs : Args {
+  std::string communityId;
+};
 
 class Service {
  public:
@@ -24,6 +43,11 @@ class Service {
   void init();
   // The application controller's tear-down step for this service.
   void destroy();
+
+  // The first page of a chat's messages, with its reactions and pinned messages.
+  void asyncLoadInitialMessagesForChat(const std::string& chatId);
+  // Marks every message of the chat read; "messagesMarkedAsRead" follows.
+  void markAllMessagesRead(const std::string& chatId);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

@@ -1,0 +1,92 @@
+#include "tests/modules/chat_section/chat_section_fixture.h"
+
+#include <QQmlContext>
+
+#include <stdexcept>
+
+namespace chat_section_test {
+
+ChatItem::Fields chat(const QString& id, std::int64_t position, const QString& categoryId) {
+  ChatItem::Fields f;
+  f.id = id;
+  f.name = "name-" + id;
+  f.type = 6;
+  f.position = position;
+  f.categoryId = categoryId;
+  f.categoryPosition = categoryId.isEmpty() ? -1 : 0;
+  f.categoryOpened = true;
+  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+  return f;
+}
+
+ChatItem::Fields category(const QString& id, std::int64_t categoryPosition, bool opened) {
+  ChatItem::Fields f;
+  f.id = id;
+  f.categoryId = id;
+  f.name = "category-" + id;
+  f.type = chat_section::kCategoryType;
+  f.position = -1;
+  f.categoryPosition = categoryPosition;
+  f.categoryOpened = opened;
+  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+  return f;
+}
+
+records::messages::ChatDto chatDto(const std::string& id, std::int64_t position, const std::string& categoryId) {
+  records::messages::ChatDto dto;
+  dto.id = id;
+  dto.position = position;
+  dto.categoryId = categoryId;
+  return dto;
+}
+
+QmlRows::QmlRows(QObject* model) {
+  m_engine.rootContext()->setContextProperty("chats", model);
+  QQmlComponent component(&m_engine);
+  component.setData(R"(
+import QtQml
+import QtQml.Models
+QtObject {
+  property Instantiator rows: Instantiator {
+    model: chats
+    delegate: QtObject {
+      required property string itemId
+      required property bool hidden
+      required property bool shouldBeHiddenBecausePermissionsAreNotMet
+      required property var model
+    }
+  }
+  function drawn() {
+    var out = []
+    for (var i = 0; i < rows.count; ++i) {
+      var row = rows.objectAt(i)
+      if (!row.hidden && !row.shouldBeHiddenBecausePermissionsAreNotMet) out.push(row.itemId)
+    }
+    return out
+  }
+  function value(i, role) { return rows.objectAt(i).model[role] }
+}
+)",
+                    QUrl());
+  m_root.reset(component.create());
+  if (!m_root) throw std::runtime_error(component.errorString().toStdString());
+}
+
+QmlRows::~QmlRows() = default;
+
+QStringList QmlRows::drawnIds() const {
+  QVariant result;
+  QMetaObject::invokeMethod(m_root.get(), "drawn", Q_RETURN_ARG(QVariant, result));
+  return result.toStringList();
+}
+
+QVariant QmlRows::value(int row, const char* role) const {
+  QVariant result;
+  QMetaObject::invokeMethod(m_root.get(), "value", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, row),
+                            Q_ARG(QVariant, QString::fromLatin1(role)));
+  return result;
+}
+
+int QmlRows::count() const { return m_root->property("rows").value<QObject*>()->property("count").toInt(); }
+
+}  // namespace chat_section_test

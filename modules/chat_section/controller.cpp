@@ -32,6 +32,8 @@ void Controller::init() {
   if (!m_events || m_subscriptions) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
+  on.on("activeChatsLoaded", [this](const Args&) { m_module.onChatsLoaded(); });
+  on.on("contactsLoaded", [this](const Args&) { m_module.onChatsLoaded(); });
   on.on<ChatArgs>("chatAddedOrUpdated", [this](const ChatArgs& args) { m_module.onChatAddedOrUpdated(args.chatId); });
   on.on<records::chat::ChatUpdateArgs>("chatUpdate", [this](const records::chat::ChatUpdateArgs& args) {
     for (const ChatDto& chat : args.chats) m_module.onChatUpdated(chat);

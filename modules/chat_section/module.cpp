@@ -209,6 +209,8 @@ void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& 
 
 // --- event handlers ---
 
+void Module::onChatsLoaded() { buildChatSectionUI(); }
+
 void Module::onChatAddedOrUpdated(const std::string& chatId) {
   const auto& chats = m_controller->services().chat;
   if (!chats) return;

@@ -48,6 +48,9 @@ class Module : public AccessInterface {
   void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName);
 
   // --- event handlers ---
+  // The chats or the contacts arrived: rows for the chats not shown yet, fresh names
+  // for the others.
+  void onChatsLoaded();
   void onChatAddedOrUpdated(const std::string& chatId);
   void onChatUpdated(const records::messages::ChatDto& chat);
   void onChatLeft(const std::string& chatId);

@@ -39,7 +39,9 @@ void Controller::init() {
     for (const ChatDto& chat : args.chats) m_module.onChatUpdated(chat);
   });
   on.on<records::chat::ChatCreatedArgs>("chatCreated", [this](const records::chat::ChatCreatedArgs& args) {
-    m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), true, true, false);
+    // A group a peer made must not take over the open chat: only our own creation,
+    // which the module activates itself, does.
+    m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), false, true, false);
   });
   on.on<ChatArgs>("channelLeft", [this](const ChatArgs& args) { m_module.onChatLeft(args.chatId); });
   on.on<ChatArgs>("chatMuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, true); });

@@ -1,6 +1,7 @@
 #include "modules/chat_section/module.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/errors.h"
@@ -8,6 +9,7 @@
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content.h"
 #include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/user_model.h"
 #include "services/chat/service.h"
@@ -51,6 +53,16 @@ void forward(const char* operation, Body body) {
     body();
   } catch (const VeltrixError& error) {
     kLog.error("error: ", {{"procName", operation}, {"errDesription", error.what()}});
+  }
+}
+
+// A key list that is not JSON ends the operation before anything is sent.
+std::optional<std::vector<std::string>> keyList(const char* operation, const QString& text) {
+  try {
+    return parsePubKeyList(ss(text));
+  } catch (const VeltrixError& error) {
+    kLog.error("invalid public key list", {{"procName", operation}, {"msg", error.what()}});
+    return std::nullopt;
   }
 }
 
@@ -496,6 +508,51 @@ void Module::removeCommunityChat(const QString& chatId) {
   if (!m_chatContents.count(chatId)) return;
   if (const auto& community = m_controller->services().community)
     community->deleteCommunityChat(m_controller->sectionId(), ss(chatId));
+}
+
+std::string Module::sectionCommunityId() const {
+  return m_controller->isCommunitySection() ? m_controller->sectionId() : std::string();
+}
+
+void Module::addGroupMembers(const QString& chatId, const QString& pubKeys) {
+  const auto keys = keyList("addGroupMembers", pubKeys);
+  if (const auto& chats = m_controller->services().chat; chats && keys)
+    chats->addGroupMembers(sectionCommunityId(), ss(chatId), *keys);
+}
+
+void Module::removeMemberFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKey) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->removeMemberFromGroupChat(ss(communityId), ss(chatId), ss(pubKey));
+}
+
+void Module::removeMembersFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKeys) {
+  const auto keys = keyList("removeMembersFromGroupChat", pubKeys);
+  if (const auto& chats = m_controller->services().chat; chats && keys)
+    chats->removeMembersFromGroupChat(ss(communityId), ss(chatId), *keys);
+}
+
+void Module::renameGroupChat(const QString& chatId, const QString& newName) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->renameGroupChat(sectionCommunityId(), ss(chatId), ss(newName));
+}
+
+void Module::updateGroupChatDetails(const QString& chatId, const QString& newGroupName, const QString& newGroupColor,
+                                    const QString& newGroupImage) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->updateGroupChatDetails(sectionCommunityId(), ss(chatId), ss(newGroupName), ss(newGroupColor),
+                                  ss(newGroupImage));
+}
+
+void Module::makeAdmin(const QString& communityId, const QString& chatId, const QString& pubKey) {
+  if (const auto& chats = m_controller->services().chat) chats->makeAdmin(ss(communityId), ss(chatId), ss(pubKey));
+}
+
+void Module::createGroupChat(const QString& communityId, const QString& groupName, const QString& pubKeys) {
+  const auto keys = keyList("createGroupChat", pubKeys);
+  const auto& chats = m_controller->services().chat;
+  if (!chats || !keys) return;
+  if (const auto chat = chats->createGroupChat(ss(communityId), ss(groupName), *keys))
+    addOrUpdateChat(*chat, false, true, true, false);
 }
 
 void Module::notYetAvailable(const char* operation) const {

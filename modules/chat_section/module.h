@@ -86,6 +86,14 @@ class Module : public AccessInterface {
   void dismissContactRequest(const QString& publicKey, const QString& contactRequestId) override;
   void blockContact(const QString& publicKey) override;
   void removeCommunityChat(const QString& chatId) override;
+  void addGroupMembers(const QString& chatId, const QString& pubKeys) override;
+  void removeMemberFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKey) override;
+  void removeMembersFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKeys) override;
+  void renameGroupChat(const QString& chatId, const QString& newName) override;
+  void updateGroupChatDetails(const QString& chatId, const QString& newGroupName, const QString& newGroupColor,
+                              const QString& newGroupImage) override;
+  void makeAdmin(const QString& communityId, const QString& chatId, const QString& pubKey) override;
+  void createGroupChat(const QString& communityId, const QString& groupName, const QString& pubKeys) override;
   void toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) override;
   void reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) override;
   void createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
@@ -107,6 +115,8 @@ class Module : public AccessInterface {
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
   void notYetAvailable(const char* operation) const;
+  // The community id the group operations of this section pass: its own in a community.
+  std::string sectionCommunityId() const;
 
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;

@@ -60,8 +60,10 @@ VDialog {
                 enabled: nameField.text.trim() !== ""
                 text: qsTr("Save")
                 KeyNavigation.tab: memberField
-                onClicked: dialog.sectionModule.updateGroupChatDetails(dialog.chatId, nameField.text.trim(),
-                                                                       colorField.text.trim(), "")
+                // No new picture: an empty path with an empty crop.
+                onClicked: dialog.sectionModule.updateGroupChatDetails(
+                               dialog.chatId, nameField.text.trim(), colorField.text.trim(),
+                               JSON.stringify({ imagePath: "", cropRect: { x: 0, y: 0, width: 0, height: 0 } }))
             }
         }
         VTextField {

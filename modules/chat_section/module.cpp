@@ -555,6 +555,127 @@ void Module::createGroupChat(const QString& communityId, const QString& groupNam
     addOrUpdateChat(*chat, false, true, true, false);
 }
 
+community::Service* Module::communityOfSection() const {
+  return m_controller->isCommunitySection() ? m_controller->services().community.get() : nullptr;
+}
+
+void Module::muteCategory(const QString& categoryId, qlonglong interval) {
+  if (auto* community = communityOfSection()) community->muteCategory(sectionCommunityId(), ss(categoryId), interval);
+}
+
+void Module::unmuteCategory(const QString& categoryId) {
+  if (auto* community = communityOfSection()) community->unmuteCategory(sectionCommunityId(), ss(categoryId));
+}
+
+void Module::acceptRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
+  if (auto* community = communityOfSection()) community->asyncAcceptRequestToJoinCommunity(ss(communityId), ss(requestId));
+}
+
+void Module::declineRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
+  if (auto* community = communityOfSection())
+    community->asyncDeclineRequestToJoinCommunity(ss(communityId), ss(requestId));
+}
+
+void Module::createCommunityChannel(const QString& name, const QString& description, const QString& emoji,
+                                    const QString& color, const QString& categoryId, bool viewersCanPostReactions,
+                                    bool hideIfPermissionsNotMet) {
+  if (auto* community = communityOfSection())
+    community->createCommunityChannel(sectionCommunityId(), ss(name), ss(description), ss(emoji), ss(color),
+                                      ss(categoryId), viewersCanPostReactions, hideIfPermissionsNotMet);
+}
+
+void Module::editCommunityChannel(const QString& channelId, const QString& name, const QString& description,
+                                  const QString& emoji, const QString& color, const QString& categoryId,
+                                  qlonglong position, bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
+  if (auto* community = communityOfSection())
+    community->editCommunityChannel(sectionCommunityId(), ss(channelId), ss(name), ss(description), ss(emoji),
+                                    ss(color), ss(categoryId), position, viewersCanPostReactions,
+                                    hideIfPermissionsNotMet);
+}
+
+void Module::leaveCommunity() {
+  if (auto* community = communityOfSection()) community->leaveCommunity(sectionCommunityId());
+}
+
+void Module::removeUserFromCommunity(const QString& pubKey) {
+  if (auto* community = communityOfSection()) community->asyncRemoveUserFromCommunity(sectionCommunityId(), ss(pubKey));
+}
+
+void Module::banUserFromCommunity(const QString& pubKey, bool deleteAllMessages) {
+  if (auto* community = communityOfSection())
+    community->asyncBanUserFromCommunity(sectionCommunityId(), ss(pubKey), deleteAllMessages);
+}
+
+void Module::editCommunity(const QString& name, const QString& description, const QString& introMessage,
+                           const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                           const QString& logoJsonData, const QString& bannerJsonData,
+                           bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
+  if (auto* community = communityOfSection())
+    community->editCommunity(sectionCommunityId(), ss(name), ss(description), ss(introMessage), ss(outroMessage),
+                             access, ss(color), ss(tags), ss(logoJsonData), ss(bannerJsonData),
+                             historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
+}
+
+void Module::unbanUserFromCommunity(const QString& pubKey) {
+  if (auto* community = communityOfSection()) community->asyncUnbanUserFromCommunity(sectionCommunityId(), ss(pubKey));
+}
+
+// The key is a secret: it goes to the view and nowhere else.
+QString Module::exportCommunity() {
+  auto* community = communityOfSection();
+  return community ? qs(community->exportCommunity(sectionCommunityId())) : QString();
+}
+
+void Module::setCommunityMuted(qlonglong mutedType) {
+  if (auto* community = communityOfSection()) community->setCommunityMuted(sectionCommunityId(), mutedType);
+}
+
+QString Module::shareCommunityToUsers(const QString& pubKeysJson, const QString& inviteMessage) {
+  auto* community = communityOfSection();
+  if (!community) return {};
+  const auto keys = keyList("shareCommunityToUsers", pubKeysJson);
+  if (!keys) return QStringLiteral("Error sharing community: the chat keys do not read");
+  return qs(community->shareCommunityToUsers(sectionCommunityId(), *keys, ss(inviteMessage)));
+}
+
+void Module::createCommunityCategory(const QString& name, const QString& channels) {
+  const auto ids = keyList("createCommunityCategory", channels);
+  if (auto* community = communityOfSection(); community && ids)
+    community->createCommunityCategory(sectionCommunityId(), ss(name), *ids);
+}
+
+void Module::editCommunityCategory(const QString& categoryId, const QString& name, const QString& channels) {
+  const auto ids = keyList("editCommunityCategory", channels);
+  if (auto* community = communityOfSection(); community && ids)
+    community->editCommunityCategory(sectionCommunityId(), ss(categoryId), ss(name), *ids);
+}
+
+void Module::deleteCommunityCategory(const QString& categoryId) {
+  if (auto* community = communityOfSection()) community->deleteCommunityCategory(sectionCommunityId(), ss(categoryId));
+}
+
+// The channels a category dialog offers: those without category and those of the
+// category being edited, by position.
+void Module::prepareEditCategoryModel(const QString& categoryId) {
+  ChatsModel& model = m_view->editCategoryChannelsModel();
+  while (model.getCount() > 0) model.removeItem(int(model.getCount()) - 1);
+  if (!m_controller->isCommunitySection()) return;
+  std::int64_t row = 0;
+  for (const ChatDto& chat : m_controller->getAllChats(m_controller->sectionId())) {
+    const QString chatCategory = qs(chat.categoryId);
+    if (!chatCategory.isEmpty() && chatCategory != categoryId) continue;
+    // Placed in list order, whatever their categories.
+    ChatItemPtr item = buildChatItem(chat);
+    item->position = row++;
+    model.addItem(item, true);
+  }
+}
+
+void Module::reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) {
+  if (auto* community = communityOfSection())
+    community->reorderCommunityCategories(sectionCommunityId(), ss(categoryId), categoryPosition);
+}
+
 void Module::notYetAvailable(const char* operation) const {
   kLog.warn("chat section operation not available yet", {{"operation", operation}});
 }

@@ -17,6 +17,7 @@
 #include "modules/chat_section/module_interface.h"
 
 class EventEmitter;
+namespace community { class Service; }
 
 namespace chat_section {
 
@@ -94,6 +95,32 @@ class Module : public AccessInterface {
                               const QString& newGroupImage) override;
   void makeAdmin(const QString& communityId, const QString& chatId, const QString& pubKey) override;
   void createGroupChat(const QString& communityId, const QString& groupName, const QString& pubKeys) override;
+  void muteCategory(const QString& categoryId, qlonglong interval) override;
+  void unmuteCategory(const QString& categoryId) override;
+  void acceptRequestToJoinCommunity(const QString& requestId, const QString& communityId) override;
+  void declineRequestToJoinCommunity(const QString& requestId, const QString& communityId) override;
+  void createCommunityChannel(const QString& name, const QString& description, const QString& emoji,
+                              const QString& color, const QString& categoryId, bool viewersCanPostReactions,
+                              bool hideIfPermissionsNotMet) override;
+  void editCommunityChannel(const QString& channelId, const QString& name, const QString& description,
+                            const QString& emoji, const QString& color, const QString& categoryId, qlonglong position,
+                            bool viewersCanPostReactions, bool hideIfPermissionsNotMet) override;
+  void leaveCommunity() override;
+  void removeUserFromCommunity(const QString& pubKey) override;
+  void banUserFromCommunity(const QString& pubKey, bool deleteAllMessages) override;
+  void editCommunity(const QString& name, const QString& description, const QString& introMessage,
+                     const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                     const QString& logoJsonData, const QString& bannerJsonData, bool historyArchiveSupportEnabled,
+                     bool pinMessageAllMembersEnabled) override;
+  void unbanUserFromCommunity(const QString& pubKey) override;
+  QString exportCommunity() override;
+  void setCommunityMuted(qlonglong mutedType) override;
+  QString shareCommunityToUsers(const QString& pubKeysJson, const QString& inviteMessage) override;
+  void createCommunityCategory(const QString& name, const QString& channels) override;
+  void editCommunityCategory(const QString& categoryId, const QString& name, const QString& channels) override;
+  void deleteCommunityCategory(const QString& categoryId) override;
+  void prepareEditCategoryModel(const QString& categoryId) override;
+  void reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) override;
   void toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) override;
   void reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) override;
   void createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
@@ -117,6 +144,8 @@ class Module : public AccessInterface {
   void notYetAvailable(const char* operation) const;
   // The community id the group operations of this section pass: its own in a community.
   std::string sectionCommunityId() const;
+  // The community service of a community section; none in the personal chats.
+  community::Service* communityOfSection() const;
 
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;

@@ -4,9 +4,14 @@
 
 #include <stdexcept>
 
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "services/chat/service.h"
+
 namespace chat_section_test {
 
-ChatItem::Fields chat(const QString& id, std::int64_t position, const QString& categoryId) {
+ChatItem::Fields chatRow(const QString& id, std::int64_t position, const QString& categoryId) {
   ChatItem::Fields f;
   f.id = id;
   f.name = "name-" + id;
@@ -19,7 +24,7 @@ ChatItem::Fields chat(const QString& id, std::int64_t position, const QString& c
   return f;
 }
 
-ChatItem::Fields category(const QString& id, std::int64_t categoryPosition, bool opened) {
+ChatItem::Fields categoryRow(const QString& id, std::int64_t categoryPosition, bool opened) {
   ChatItem::Fields f;
   f.id = id;
   f.categoryId = id;
@@ -38,6 +43,26 @@ records::messages::ChatDto chatDto(const std::string& id, std::int64_t position,
   dto.position = position;
   dto.categoryId = categoryId;
   return dto;
+}
+
+FakeBackendTest::FakeBackendTest()
+    : events(std::make_shared<EventEmitter>()),
+      pool(std::make_shared<ThreadPool>(2)),
+      chat(std::make_shared<chat::Service>(events, pool, nullptr)) {}
+
+FakeBackendTest::~FakeBackendTest() = default;
+
+void FakeBackendTest::SetUp() { fake_backend::reset(); }
+
+void FakeBackendTest::TearDown() {
+  chat->destroy();
+  pool->shutdown();
+  fake_backend::reset();
+}
+
+nlohmann::ordered_json FakeBackendTest::params(const std::string& method) {
+  const auto sent = fake_backend::requests(method);
+  return sent.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(sent.back())["params"];
 }
 
 QmlRows::QmlRows(QObject* model) {

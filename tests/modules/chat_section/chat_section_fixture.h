@@ -17,6 +17,14 @@
 #include "modules/chat_section/chat_item.h"
 #include "records/messages/chat_dto.h"
 
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+class EventEmitter;
+class ThreadPool;
+namespace chat { class Service; }
+
 // Readable texts in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& list, std::ostream* out) {
@@ -29,10 +37,25 @@ using chat_section::ChatItem;
 using chat_section::ChatItemPtr;
 
 // A chat row: visible (an opened category), active false, no unread, no notifications.
-ChatItem::Fields chat(const QString& id, std::int64_t position = 0, const QString& categoryId = {});
+ChatItem::Fields chatRow(const QString& id, std::int64_t position = 0, const QString& categoryId = {});
 // A category row as the section module builds it.
-ChatItem::Fields category(const QString& id, std::int64_t categoryPosition, bool opened = true);
+ChatItem::Fields categoryRow(const QString& id, std::int64_t categoryPosition, bool opened = true);
 records::messages::ChatDto chatDto(const std::string& id, std::int64_t position, const std::string& categoryId);
+
+// The fake backend, reset around each test, with a chat service on it.
+class FakeBackendTest : public ::testing::Test {
+ protected:
+  FakeBackendTest();
+  ~FakeBackendTest() override;
+  void SetUp() override;
+  void TearDown() override;
+  // The params of the last request of that method (null when none was sent).
+  static nlohmann::ordered_json params(const std::string& method);
+
+  std::shared_ptr<EventEmitter> events;
+  std::shared_ptr<ThreadPool> pool;
+  std::shared_ptr<chat::Service> chat;
+};
 
 class QmlRows {
  public:

@@ -15,8 +15,8 @@ using chat_section::ChatItem;
 using chat_section::ChatsModel;
 using chat_section::MemberRole;
 using chat_section::newChatItem;
-using chat_section_test::category;
-using chat_section_test::chat;
+using chat_section_test::categoryRow;
+using chat_section_test::chatRow;
 using chat_section_test::chatDto;
 using chat_section_test::QmlRows;
 
@@ -53,7 +53,7 @@ TEST(ChatsModelTest, RolesFrom257InOrderAndNothingOutsideThem) {
   EXPECT_EQ(f.model.getCount(), 0);
   EXPECT_EQ(f.model.getItemIdxById("x"), -1);
 
-  ChatItem::Fields c = chat("c1", 2);
+  ChatItem::Fields c = chatRow("c1", 2);
   c.emoji = "🙂";
   c.colorId = 7;
   c.memberRole = MemberRole::Admin;
@@ -89,8 +89,8 @@ class ChatsModelHidden : public ::testing::TestWithParam<HiddenCase> {};
 TEST_P(ChatsModelHidden, ACollapsedCategoryHidesOnlyQuietInactiveChats) {
   const HiddenCase& c = GetParam();
   Fixture f;
-  f.add(category("cat", 0, false));
-  ChatItem::Fields row = chat("c", 0, "cat");
+  f.add(categoryRow("cat", 0, false));
+  ChatItem::Fields row = chatRow("c", 0, "cat");
   row.categoryOpened = false;
   row.active = c.active;
   row.hasUnreadMessages = c.unread;
@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChatsModelTest, MutingACollapsedCategoryHidesItsUnreadChat) {
   Fixture f;
-  f.add(category("cat", 0, false));
-  ChatItem::Fields row = chat("c", 0, "cat");
+  f.add(categoryRow("cat", 0, false));
+  ChatItem::Fields row = chatRow("c", 0, "cat");
   row.categoryOpened = false;
   row.hasUnreadMessages = true;
   f.add(row);
@@ -133,12 +133,12 @@ TEST(ChatsModelTest, MutingACollapsedCategoryHidesItsUnreadChat) {
 
 TEST(ChatsModelTest, PermissionsHideChatsAndCategoriesUnlessTheUserManages) {
   Fixture f;
-  f.add(category("empty", 0));
-  f.add(category("cat", 1));
-  ChatItem::Fields locked = chat("locked", 0, "cat");
+  f.add(categoryRow("empty", 0));
+  f.add(categoryRow("cat", 1));
+  ChatItem::Fields locked = chatRow("locked", 0, "cat");
   locked.hideIfPermissionsNotMet = true;
   locked.canPost = locked.canView = false;
-  ChatItem::Fields open = chat("open", 1, "cat");
+  ChatItem::Fields open = chatRow("open", 1, "cat");
   f.add(locked);
   f.add(open);
   QmlRows qml(&f.model);
@@ -165,13 +165,13 @@ TEST(ChatsModelTest, PermissionsHideChatsAndCategoriesUnlessTheUserManages) {
 
 TEST(ChatsModelTest, AddItemPlacesRowsByKindAndPosition) {
   Fixture f;
-  f.add(chat("a", 0));
-  f.add(chat("b", 1));
-  f.add(chat("c", 2));
-  f.add(category("cat", 99));  // beyond the end: the end
-  f.add(chat("first", -5));    // negative: the top
-  f.add(chat("inCat", 0, "cat"));
-  f.add(chat("appended", 0, "cat"), true);
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
+  f.add(chatRow("c", 2));
+  f.add(categoryRow("cat", 99));  // beyond the end: the end
+  f.add(chatRow("first", -5));    // negative: the top
+  f.add(chatRow("inCat", 0, "cat"));
+  f.add(chatRow("appended", 0, "cat"), true);
   EXPECT_EQ(f.ids(), QStringList({"first", "a", "b", "c", "cat", "inCat", "appended"}));
   EXPECT_EQ(f.log.take().filter(" count").size(), 7);
 }
@@ -180,10 +180,10 @@ class ChatsModelLog : public LogCapture {};
 
 TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {
   Fixture f;
-  f.add(chat("a", 0));
-  f.add(chat("b", 1));
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
   f.log.take();
-  f.add(chat("orphan", 0, "missing"));
+  f.add(chatRow("orphan", 0, "missing"));
   EXPECT_EQ(f.ids(), QStringList({"a", "b", "orphan"}));
   EXPECT_EQ(f.log.take(), QStringList({"m insert 2-2", "m count"}));
   const std::string out = console();
@@ -193,8 +193,8 @@ TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {
 
 TEST(ChatsModelTest, SetActiveItemAnnouncesEachChangedRowOnce) {
   Fixture f;
-  f.add(chat("a", 0));
-  f.add(chat("b", 1));
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
   f.log.take();
   f.model.setActiveItem("a");
   EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,282,293]"}));
@@ -214,7 +214,7 @@ TEST(ChatsModelTest, SetActiveItemAnnouncesEachChangedRowOnce) {
 
 TEST(ChatsModelTest, SingleRowSettersAnnounceTheirRoleOnlyOnAChange) {
   Fixture f;
-  f.add(chat("a", 0));
+  f.add(chatRow("a", 0));
   f.log.take();
   f.model.setHasUnreadMessages("a", true);
   f.model.setRequiresPermissions("a", true);
@@ -238,9 +238,9 @@ TEST(ChatsModelTest, SingleRowSettersAnnounceTheirRoleOnlyOnAChange) {
 
 TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {
   Fixture f;
-  f.add(chat("x", 0));
-  f.add(chat("y", 1));
-  f.add(category("cat", 2, false));
+  f.add(chatRow("x", 0));
+  f.add(chatRow("y", 1));
+  f.add(categoryRow("cat", 2, false));
   f.log.take();
   // x joins the collapsed category; y stays out and keeps its row.
   f.model.updateItemsWithCategory({chatDto("x", 3, "cat"), chatDto("y", 1, "")}, "cat", 2);
@@ -269,8 +269,8 @@ TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {
 TEST(ChatsModelTest, RemoveAndCountFromQml) {
   Fixture f;
   QSignalSpy count(&f.model, &ChatsModel::countChanged);
-  f.add(chat("a", 0));
-  f.add(chat("b", 1));
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
   QmlRows qml(&f.model);
   EXPECT_EQ(qml.count(), 2);
   f.model.removeItem(0);

@@ -14,6 +14,7 @@
 #include "modules/chat_section/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
 
@@ -42,20 +43,7 @@ TEST(PubKeyListText, TextThatIsNotJsonOrNestsTooDeeplyIsRefused) {
   EXPECT_THROW(chat_section::parsePubKeyList(std::string(100, '[') + std::string(100, ']')), ValueError);
 }
 
-class GroupOperations : public ::testing::Test {
- protected:
-  void SetUp() override { fake_backend::reset(); }
-  void TearDown() override {
-    chat->destroy();
-    pool->shutdown();
-    fake_backend::reset();
-  }
-  Json params(const std::string& method) { return Json::parse(fake_backend::requests(method).back())["params"]; }
-
-  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
-  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
-  std::shared_ptr<chat::Service> chat = std::make_shared<chat::Service>(events, pool, nullptr);
-};
+using GroupOperations = chat_section_test::FakeBackendTest;
 
 TEST_F(GroupOperations, TheSectionsCommunityIdOrTheOneQmlGives) {
   fake_backend::script("chat_addMembers", R"({"error":"no"})");

@@ -21,8 +21,8 @@
 using chat_section::ActiveItem;
 using chat_section::ChatItem;
 using chat_section::View;
-using chat_section_test::category;
-using chat_section_test::chat;
+using chat_section_test::categoryRow;
+using chat_section_test::chatRow;
 
 namespace {
 
@@ -105,12 +105,12 @@ TEST(ChatSectionViewTest, GetItemAsJsonWritesThirtyTwoMembersWithEnumNames) {
   RecordingModule module;
   View view(&module);
   EXPECT_EQ(view.getItemAsJson("nobody"), "");
-  ChatItem::Fields c = chat("c1", 3);
+  ChatItem::Fields c = chatRow("c1", 3);
   c.memberRole = chat_section::MemberRole::ModerateContent;
   c.onlineStatus = chat_section::OnlineStatus::Online;
   c.lastMessageText = "not written";
   view.chatsModel().addItem(chat_section::newChatItem(c), false);
-  ChatItem::Fields cat = category("cat", 1);
+  ChatItem::Fields cat = categoryRow("cat", 1);
   cat.memberRole = chat_section::MemberRole::Owner;
   view.chatsModel().addItem(chat_section::newChatItem(cat), false);
   view.chatsModel().items()[0]->trustStatus = chat_section::TrustStatus::Untrustworthy;
@@ -153,7 +153,7 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
 
   QSignalSpy idChanged(&active, &ActiveItem::idChanged);
   QSignalSpy activeItemChanged(&view, &View::activeItemChanged);
-  view.chatsModel().addItem(chat_section::newChatItem(chat("c1", 0)), false);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("c1", 0)), false);
   const auto item = view.chatsModel().getItemById("c1");
   view.updateActiveItem(item);
   view.updateActiveItem(item);
@@ -241,7 +241,7 @@ TEST(ChatSectionViewTest, SlotsForwardToTheModuleAndTheContentIdServesOneCall) {
   EXPECT_TRUE(module.calls.isEmpty());
 
   // Collapsing: the model first, then the module.
-  view.chatsModel().addItem(chat_section::newChatItem(category("cat", 0)), false);
+  view.chatsModel().addItem(chat_section::newChatItem(categoryRow("cat", 0)), false);
   view.toggleCollapsedCommunityCategory("cat", true);
   EXPECT_FALSE(view.chatsModel().items()[0]->categoryOpened());
   EXPECT_EQ(module.calls, QStringList({"collapse cat 1"}));

@@ -207,51 +207,50 @@ TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
 }
 
 TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
-  const QString echo = QString::fromStdString(m_echo);
-  const QString echoRowName = "chatRow_" + echo;
-  ASSERT_NE(waitFor(echoRowName), nullptr);
-  click(item(echoRowName));
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  // Nova writes first: a new chat with an unread message. (Echo's own answer could be
+  // overtaken by the reply to our send, which still counts no unread message.)
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  const QString novaRowName = "chatRow_" + nova;
+  m_chat->sendChatMessage(m_echo, "/peerMessage Nova hello there", "", 1, "", {}, {});
+  auto novaRow = [&] { return section().chatsModel().getItemById(nova); };
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow() && novaRow()->notificationsCount() > 0; }));
+  EXPECT_FALSE(novaRow()->active());
+  EXPECT_EQ(novaRow()->lastMessageText, "hello there");
+  ASSERT_NE(waitFor("unreadBadge_" + nova), nullptr);
+  click(item(novaRowName));
+  EXPECT_TRUE(novaRow()->active());
 
-  // Echo answers a text: the row gets its last message and an unread badge.
-  m_chat->sendChatMessage(m_echo, "hello", "", 1, "", {}, {});
-  ASSERT_TRUE(runEventsUntil([&] { return echoRow()->notificationsCount() > 0; }));
-  QQuickItem* badge = waitFor("unreadBadge_" + echo);
-  ASSERT_NE(badge, nullptr);
-  EXPECT_FALSE(echoRow()->lastMessageText.isEmpty());
-
-  pickFromRowMenu(echoRowName, "muteChat_5");
-  ASSERT_TRUE(runEventsUntil([&] { return echoRow()->muted(); }));
-  EXPECT_TRUE(m_chat->getChatById(m_echo).muted);
-  EXPECT_NE(waitFor("mutedMark_" + echo), nullptr);
+  pickFromRowMenu(novaRowName, "muteChat_5");
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow()->muted(); }));
+  EXPECT_TRUE(m_chat->getChatById(nova.toStdString()).muted);
+  EXPECT_NE(waitFor("mutedMark_" + nova), nullptr);
   QTRY_VERIFY(item("activeChatMuted")->isVisible());
 
-  pickFromRowMenu(echoRowName, "unmuteChat");
-  ASSERT_TRUE(runEventsUntil([&] { return !echoRow()->muted(); }));
-  EXPECT_FALSE(m_chat->getChatById(m_echo).muted);
+  pickFromRowMenu(novaRowName, "unmuteChat");
+  ASSERT_TRUE(runEventsUntil([&] { return !novaRow()->muted(); }));
+  EXPECT_FALSE(m_chat->getChatById(nova.toStdString()).muted);
 
   // Mark read needs the backend's read state; a backend without it leaves the badge.
-  bool markReadServed = true;
-  try {
-    callPrivateRPC("zephelext_markAllRead", json::array({m_echo}));
-  } catch (const VeltrixError&) {
-    markReadServed = false;
-  }
-  pickFromRowMenu(echoRowName, "markAllMessagesRead");
+  const bool markReadServed = served("zephelext_markAllRead", json::array({"no-such-chat"}));
+  pickFromRowMenu(novaRowName, "markAllMessagesRead");
   if (markReadServed) {
-    ASSERT_TRUE(runEventsUntil([&] { return echoRow()->notificationsCount() == 0; }));
-    QTRY_VERIFY(!item("unreadBadge_" + echo)->isVisible());
+    ASSERT_TRUE(runEventsUntil([&] { return novaRow()->notificationsCount() == 0; }));
+    QTRY_VERIFY(!item("unreadBadge_" + nova)->isVisible());
   } else {
     std::cout << "[ note ] the backend has no zephelext_markAllRead yet: the badge stays\n";
   }
 
-  pickFromRowMenu(echoRowName, "clearChatHistory");
-  ASSERT_TRUE(runEventsUntil([&] { return echoRow()->lastMessageText.isEmpty(); }));
+  pickFromRowMenu(novaRowName, "clearChatHistory");
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow()->lastMessageText.isEmpty(); }));
 
-  pickFromRowMenu(echoRowName, "leaveChat");
-  ASSERT_TRUE(runEventsUntil([&] { return !echoRow(); }));
+  pickFromRowMenu(novaRowName, "leaveChat");
+  ASSERT_TRUE(runEventsUntil([&] { return !novaRow(); }));
   EXPECT_EQ(section().activeItem().getId(), "");
   QTRY_VERIFY(item("noActiveChatText")->isVisible());
-  EXPECT_TRUE(m_chat->getChatById(m_echo, false).id.empty());
+  EXPECT_TRUE(m_chat->getChatById(nova.toStdString(), false).id.empty());
+  // Echo's chat stays.
+  EXPECT_TRUE(echoRow());
 }
 
 TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {

@@ -60,7 +60,7 @@ FocusScope {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: 300
+        width: 320
         color: Theme.background
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Chats")
@@ -79,35 +79,35 @@ FocusScope {
                     objectName: "startChatButton"
                     visible: !root.isCommunity
                     text: qsTr("Start chat")
-                    implicitWidth: 128
+                    implicitWidth: 141
                     onClicked: newChatDialog.open()
                 }
                 VButton {
                     objectName: "newGroupButton"
                     visible: !root.isCommunity
                     text: qsTr("New group")
-                    implicitWidth: 128
+                    implicitWidth: 141
                     onClicked: createGroupDialog.open()
                 }
                 VButton {
                     objectName: "createChannelButton"
                     visible: root.isCommunity
                     text: qsTr("Channel")
-                    implicitWidth: 84
+                    implicitWidth: 92
                     onClicked: channelDialog.openToCreate()
                 }
                 VButton {
                     objectName: "createCategoryButton"
                     visible: root.isCommunity
                     text: qsTr("Category")
-                    implicitWidth: 84
+                    implicitWidth: 92
                     onClicked: categoryDialog.openToCreate()
                 }
                 VButton {
                     objectName: "communityMenuButton"
                     visible: root.isCommunity
                     text: qsTr("More")
-                    implicitWidth: 84
+                    implicitWidth: 92
                     onClicked: communityMenu.popup(this, 0, height)
                 }
             }

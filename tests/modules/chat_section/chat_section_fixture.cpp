@@ -37,14 +37,6 @@ ChatItem::Fields categoryRow(const QString& id, std::int64_t categoryPosition, b
   return f;
 }
 
-records::messages::ChatDto chatDto(const std::string& id, std::int64_t position, const std::string& categoryId) {
-  records::messages::ChatDto dto;
-  dto.id = id;
-  dto.position = position;
-  dto.categoryId = categoryId;
-  return dto;
-}
-
 FakeBackendTest::FakeBackendTest()
     : events(std::make_shared<EventEmitter>()),
       pool(std::make_shared<ThreadPool>(2)),

@@ -40,7 +40,24 @@ using chat_section::ChatItemPtr;
 ChatItem::Fields chatRow(const QString& id, std::int64_t position = 0, const QString& categoryId = {});
 // A category row as the section module builds it.
 ChatItem::Fields categoryRow(const QString& id, std::int64_t categoryPosition, bool opened = true);
-records::messages::ChatDto chatDto(const std::string& id, std::int64_t position, const std::string& categoryId);
+inline records::messages::ChatDto chatDto(const std::string& id, std::int64_t position,
+                                          const std::string& categoryId) {
+  records::messages::ChatDto dto;
+  dto.id = id;
+  dto.position = position;
+  dto.categoryId = categoryId;
+  return dto;
+}
+// An active channel of a community, named "channel <id>".
+inline records::messages::ChatDto channelDto(const std::string& id, const std::string& communityId,
+                                             std::int64_t position, const std::string& categoryId = {}) {
+  records::messages::ChatDto dto = chatDto(id, position, categoryId);
+  dto.name = "channel " + id;
+  dto.chatType = records::messages::ChatType::CommunityChat;
+  dto.communityId = communityId;
+  dto.active = true;
+  return dto;
+}
 
 // The fake backend, reset around each test, with a chat service on it.
 class FakeBackendTest : public ::testing::Test {

@@ -83,21 +83,10 @@ TEST_F(CommunityOperations, SettingsExportShareAndMembers) {
 }
 
 TEST_F(CommunityOperations, TheCategoryDialogOffersTheCommunitysChannelsByPosition) {
-  auto channel = [](const std::string& id, std::int64_t position, const std::string& category) {
-    records::messages::ChatDto dto;
-    dto.id = id;
-    dto.name = id;
-    dto.chatType = records::messages::ChatType::CommunityChat;
-    dto.communityId = "0xc";
-    dto.active = true;
-    dto.position = position;
-    dto.categoryId = category;
-    return dto;
-  };
-  chat->updateOrAddChat(channel("0xcb", 1, ""));
-  chat->updateOrAddChat(channel("0xca", 0, ""));
-  auto other = channel("0xo", 0, "");
-  other.communityId = "0xother";
+
+  chat->updateOrAddChat(chat_section_test::channelDto("0xcb", "0xc", 1));
+  chat->updateOrAddChat(chat_section_test::channelDto("0xca", "0xc", 0));
+  auto other = chat_section_test::channelDto("0xo", "0xother", 0);
   chat->updateOrAddChat(other);
   section.view()->prepareEditCategoryModel("");
   QStringList ids;

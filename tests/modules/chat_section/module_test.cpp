@@ -33,15 +33,7 @@ ChatDto oneToOne(const std::string& id, std::int64_t timestamp, std::int64_t unr
   return dto;
 }
 
-ChatDto channel(const std::string& id, const std::string& communityId, std::int64_t position,
-                const std::string& categoryId = {}) {
-  ChatDto dto = chat_section_test::chatDto(id, position, categoryId);
-  dto.name = "channel " + id;
-  dto.chatType = ChatType::CommunityChat;
-  dto.communityId = communityId;
-  dto.active = true;
-  return dto;
-}
+using chat_section_test::channelDto;
 
 class ChatSectionModule : public LogCapture {
  protected:
@@ -61,9 +53,9 @@ TEST_F(ChatSectionModule, OnlyTheSectionsOwnChatsBecomeRows) {
   QAbstractItemModelTester tester(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_TRUE(m_personal.addOrUpdateChat(oneToOne("0xa", 1), false, false, true, false));
   EXPECT_TRUE(m_personal.addOrUpdateChat(oneToOne("0xb", 2), false, false, true, false));
-  EXPECT_FALSE(m_personal.addOrUpdateChat(channel("c1", "0xcommunity", 0), true, false, true, false));
-  EXPECT_FALSE(m_community.addOrUpdateChat(channel("c2", "0xother", 0), true, false, true, false));
-  EXPECT_TRUE(m_community.addOrUpdateChat(channel("c1", "0xcommunity", 0), true, false, true, false));
+  EXPECT_FALSE(m_personal.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false));
+  EXPECT_FALSE(m_community.addOrUpdateChat(channelDto("c2", "0xother", 0), true, false, true, false));
+  EXPECT_TRUE(m_community.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false));
   EXPECT_EQ(ids(model()), QStringList({"0xb", "0xa"}));
   EXPECT_EQ(ids(m_community.view()->chatsModel()), QStringList({"c1"}));
   // An inactive chat that has no row yet is not added; a known one is updated.
@@ -130,10 +122,10 @@ TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
 
 TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {
   ChatsModel& m = m_community.view()->chatsModel();
-  m_community.addOrUpdateChat(channel("c1", "0xcommunity", 0), true, false, true, false);
-  m_community.addOrUpdateChat(channel("c2", "0xcommunity", 1), true, false, true, false);
+  m_community.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false);
+  m_community.addOrUpdateChat(channelDto("c2", "0xcommunity", 1), true, false, true, false);
   records::messages::Category cat{"cat", "Games", 2, false};
-  m_community.onCommunityCategoryCreated(cat, {channel("c2", "0xcommunity", 0, "cat")});
+  m_community.onCommunityCategoryCreated(cat, {channelDto("c2", "0xcommunity", 0, "cat")});
   m_community.onCommunityCategoryCreated(cat, {});
   EXPECT_EQ(ids(m), QStringList({"c1", "c2", "cat"}));
   EXPECT_EQ(m.items()[1]->categoryId, "cat");
@@ -151,7 +143,7 @@ TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {
   EXPECT_EQ(log.take(), QStringList({"m changed 2-2 [258]", "m changed 1-1 [276]", "m changed 2-2 [276]"}));
 
   // Deleted, it frees its channel, which shows again.
-  m_community.onCommunityCategoryDeleted(cat, {channel("c2", "0xcommunity", 5)});
+  m_community.onCommunityCategoryDeleted(cat, {channelDto("c2", "0xcommunity", 5)});
   EXPECT_EQ(ids(m), QStringList({"c1", "c2"}));
   EXPECT_EQ(log.take(), QStringList({"m remove 2-2", "m count", "m changed 1-1 [274,275,276,278,293]"}));
   EXPECT_FALSE(m.items()[1]->hidden());
@@ -160,14 +152,14 @@ TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {
 
 TEST_F(ChatSectionModule, AnEditedChannelTakesItsDetailsAndPermissions) {
   ChatsModel& m = m_community.view()->chatsModel();
-  m_community.addOrUpdateChat(channel("c1", "0xcommunity", 0), true, false, true, false);
+  m_community.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false);
   QSignalSpy hidden(m_community.view(), &chat_section::View::allChannelsAreHiddenBecauseNotPermittedChanged);
-  ChatDto edited = channel("c1", "0xcommunity", 0);
+  ChatDto edited = channelDto("c1", "0xcommunity", 0);
   edited.name = "renamed";
   edited.hideIfPermissionsNotMet = true;
   edited.canPost = edited.canView = false;
   m_community.onCommunityChannelEdited(edited);
-  m_community.onCommunityChannelEdited(channel("ghost", "0xcommunity", 0));
+  m_community.onCommunityChannelEdited(channelDto("ghost", "0xcommunity", 0));
   EXPECT_EQ(m.items()[0]->name, "renamed");
   EXPECT_FALSE(m.items()[0]->canView);
   EXPECT_TRUE(m_community.view()->getAllChannelsAreHiddenBecauseNotPermitted());

@@ -12,6 +12,8 @@
 #include "modules/chat_section/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/user_model.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
@@ -100,6 +102,11 @@ void Module::buildChatSectionUI() {
   for (const ChatDto& chat : chats)
     addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
   refreshContactRequests();
+  // The chat the user had open in this section last time comes back.
+  if (m_view->activeItem().getId().isEmpty()) {
+    const QString last = global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
+    if (!last.isEmpty() && m_view->chatsModel().getItemIdxById(last) >= 0) setActiveItem(last);
+  }
   m_view->setChatsLoaded();
 }
 
@@ -425,6 +432,7 @@ QString Module::getMySectionId() const { return qs(m_controller->sectionId()); }
 void Module::setActiveItem(const QString& itemId) {
   if (itemId.isEmpty()) {
     m_controller->setActiveChat({});
+    global::getLocalAccountSensitiveSettings()->removeSectionLastOpenChat(getMySectionId());
     m_view->activeItem().clear();
     return;
   }
@@ -438,6 +446,7 @@ void Module::setActiveItem(const QString& itemId) {
   model.setActiveItem(itemId);
   for (const auto& [id, content] : m_chatContents) content->setActive(id == itemId);
   m_controller->setActiveChat(ss(itemId));
+  global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
 }

@@ -204,6 +204,11 @@ TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
   // Keyboard: the list keeps the focus; Enter on the current row opens it again.
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   EXPECT_TRUE(echoRow()->active());
+
+  // The next time the section is built, Echo's chat is open again.
+  chat_section::Module again(m_events, m_self, false, {m_chat, m_contacts, nullptr, nullptr});
+  again.load(true);
+  EXPECT_EQ(again.view()->activeItem().getId(), QString::fromStdString(m_echo));
 }
 
 TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {

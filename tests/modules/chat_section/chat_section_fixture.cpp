@@ -1,15 +1,41 @@
 #include "tests/modules/chat_section/chat_section_fixture.h"
 
 #include <QQmlContext>
+#include <QTemporaryDir>
 
+#include <sstream>
 #include <stdexcept>
 
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/chat/service.h"
 
 namespace chat_section_test {
+namespace {
+
+// The section stores its last open chat in the account's local settings, which need the
+// process state: one data folder for the whole test program, without a settings file.
+class ProcessStateEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::ostringstream out;
+    startup::releaseProcessState();
+    startup::initProcessState({"-d=" + m_temp.path().toStdString() + "/data"}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+  }
+  void TearDown() override { startup::releaseProcessState(); }
+
+ private:
+  QTemporaryDir m_temp;
+};
+
+[[maybe_unused]] ::testing::Environment* const kProcessState =
+    ::testing::AddGlobalTestEnvironment(new ProcessStateEnvironment);
+
+}  // namespace
 
 ChatItem::Fields chatRow(const QString& id, std::int64_t position, const QString& categoryId) {
   ChatItem::Fields f;

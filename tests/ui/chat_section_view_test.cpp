@@ -276,6 +276,18 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   QTRY_VERIFY(!item("contactRequestsButton")->isVisible());
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   QTRY_VERIFY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
+
+  // A chat with the new contact, started by chat key: typed, then Enter.
+  click(item("startChatButton"));
+  QQuickItem* keyField = waitFor("chatKeyField");
+  ASSERT_NE(keyField, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return keyField->hasActiveFocus(); }));
+  for (const char c : nova) QTest::keyClick(m_window.get(), c);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  const QString novaId = QString::fromStdString(nova);
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == novaId; }));
+  EXPECT_TRUE(section().chatsModel().getItemById(novaId)->active());
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
 }
 
 TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {

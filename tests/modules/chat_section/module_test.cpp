@@ -11,6 +11,8 @@
 #include "modules/chat_section/chat_content.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/view.h"
+#include "core/events/event_emitter.h"
+#include "records/chat/chat_event_args.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
@@ -164,4 +166,18 @@ TEST_F(ChatSectionModule, AnEditedChannelTakesItsDetailsAndPermissions) {
   EXPECT_FALSE(m.items()[0]->canView);
   EXPECT_TRUE(m_community.view()->getAllChannelsAreHiddenBecauseNotPermitted());
   EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheOpenChat) {
+  auto events = std::make_shared<EventEmitter>();
+  Module section(events, "0xme", false, {});
+  section.load(false);
+  section.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
+  records::chat::ChatCreatedArgs created;
+  created.chat = oneToOne("0xb", 2);
+  created.chat.chatType = ChatType::PrivateGroupChat;
+  events->emitEvent("chatCreated", created);
+  ASSERT_TRUE(section.view()->chatsModel().getItemById("0xb"));
+  EXPECT_FALSE(section.view()->chatsModel().getItemById("0xb")->active());
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
 }

@@ -61,6 +61,28 @@ struct ChatMemberRemovedArgs : Args {
   std::string id;
 };
 
+// chatRenamed.
+struct ChatRenamedArgs : Args {
+  std::string chatId;
+  std::string newName;
+};
+
+// groupChatDetailsUpdated: newImage is the chat's image as stored after the change.
+struct GroupChatDetailsUpdatedArgs : Args {
+  std::string chatId;
+  std::string newName;
+  std::string newColor;
+  std::string newImage;
+};
+
+// chatMemberUpdated.
+struct ChatMemberUpdatedArgs : Args {
+  std::string chatId;
+  std::string memberId;
+  messages::MemberRole role = messages::MemberRole::None;
+  bool joined = false;
+};
+
 // checkChannelPermissionsResponse.
 struct CheckChannelPermissionsResponseArgs : Args {
   std::string communityId;

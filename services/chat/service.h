@@ -97,6 +97,15 @@ class Service : public bridge::BridgeObject {
                                  const std::string& member);
   void removeMembersFromGroupChat(const std::string& communityId, const std::string& chatId,
                                   const std::vector<std::string>& members);
+  // Group chats; failures are logged and announce nothing.
+  void renameGroupChat(const std::string& communityId, const std::string& chatId, const std::string& newName);
+  // imageJson: {"imagePath": path or file URI, "cropRect": {x, y, width, height}}.
+  void updateGroupChatDetails(const std::string& communityId, const std::string& chatId, const std::string& newName,
+                              const std::string& newColor, const std::string& imageJson);
+  void makeAdmin(const std::string& communityId, const std::string& chatId, const std::string& pubKey);
+  // The created chat, stored and announced ("chatCreated"); none after a failure.
+  std::optional<ChatDto> createGroupChat(const std::string& communityId, const std::string& groupName,
+                                         const std::vector<std::string>& pubKeys);
   void muteChat(const std::string& chatId, std::int64_t mutedType);
   void unmuteChat(const std::string& chatId);
   void clearChatHistory(const std::string& chatId);

@@ -71,8 +71,10 @@ class CommunityServiceTest : public LogCapture {
   void storeCommunity(const std::string& json) {
     fake_backend::scriptOnce("zephelext_fetchCommunity", json);
     const auto id = nlohmann::ordered_json::parse(json)["id"].get<std::string>();
+    bool stored = false;
+    events->once("communityDataImported", [&](const Args&) { stored = true; });
     service->requestCommunityInfo(id, false, true, std::chrono::milliseconds(0));
-    ASSERT_TRUE(runEventsUntil([&] { return !service->getCommunityById(id)->id.empty(); })) << json;
+    ASSERT_TRUE(runEventsUntil([&] { return stored; })) << json;
     seen.clear();
   }
 

@@ -21,6 +21,7 @@
 #include "records/signals/signal_reading.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/backend_calls/community_calls.h"
+#include "services/chat/pub_key_list.h"
 #include "services/chat/service.h"
 #include "services/global/utils.h"
 
@@ -463,6 +464,22 @@ void Service::editCommunityCategory(const std::string& communityId, const std::s
           }
         }
       },
+      {{"communityId", communityId}, {"name", name}});
+}
+
+void Service::createCommunityCategoryFromJson(const std::string& communityId, const std::string& name,
+                                              std::string_view channelsJson) {
+  logged(
+      "Error creating community category",
+      [&] { createCommunityCategory(communityId, name, chat::parsePubKeyList(channelsJson)); },
+      {{"communityId", communityId}, {"name", name}});
+}
+
+void Service::editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
+                                            const std::string& name, std::string_view channelsJson) {
+  logged(
+      "Error editing community category",
+      [&] { editCommunityCategory(communityId, categoryId, name, chat::parsePubKeyList(channelsJson)); },
       {{"communityId", communityId}, {"name", name}});
 }
 

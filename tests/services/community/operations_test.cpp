@@ -188,11 +188,23 @@ TEST_F(CommunityOperations, CreatingACategoryRegroupsItsChannels) {
   // A null result does nothing and logs nothing; a reply without changes is logged.
   seen.clear();
   fake_backend::scriptOnce("zephelext_createCommunityCategory", "null");
-  service->createCommunityCategory("0xc", "N", {});
+  service->createCommunityCategory("0xc", "N", std::vector<std::string>{});
   fake_backend::scriptOnce("zephelext_createCommunityCategory", "{}");
-  service->createCommunityCategory("0xc", "N", {});
+  service->createCommunityCategory("0xc", "N", std::vector<std::string>{});
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(loggedCount("Error creating community category"), 1u);
+
+  // Channels as the interface gives them: a list that is not JSON sends nothing.
+  service->createCommunityCategoryFromJson("0xc", "N", R"(["a",7)");
+  service->editCommunityCategoryFromJson("0xc", "cat", "N", "{oops");
+  EXPECT_EQ(loggedCount("Error creating community category"), 2u);
+  EXPECT_EQ(loggedCount("Error editing community category"), 1u);
+  EXPECT_EQ(fake_backend::requests("zephelext_createCommunityCategory").size(), 3u);
+  EXPECT_TRUE(fake_backend::requests("zephelext_editCommunityCategory").empty());
+  fake_backend::scriptOnce("zephelext_createCommunityCategory", "null");
+  service->createCommunityCategoryFromJson("0xc", "N", R"(["a",7,"b"])");
+  EXPECT_EQ(paramsOf("zephelext_createCommunityCategory").back(),
+            R"([{"communityId":"0xc","categoryName":"N","chatIds":["a","","b"]}])");
 }
 
 TEST_F(CommunityOperations, EditingDeletingAndReorderingCategories) {
@@ -204,7 +216,7 @@ TEST_F(CommunityOperations, EditingDeletingAndReorderingCategories) {
       "communities":[{"id":"0xc","members":{"0xm1":{},"0xm2":{}},
                       "categories":{"a":{"category_id":"cat","name":"Renamed","position":0},"b":{"category_id":"cat2","name":"Two","position":1}},
                       "chats":{"f1":{"id":"f1","position":3}}}]})");
-  service->editCommunityCategory("0xc", "cat", "Renamed", {});
+  service->editCommunityCategory("0xc", "cat", "Renamed", std::vector<std::string>{});
   EXPECT_EQ(paramsOf("zephelext_editCommunityCategory").at(0),
             R"([{"communityId":"0xc","categoryId":"cat","categoryName":"Renamed","chatIds":[]}])");
   EXPECT_EQ(seen, (std::vector<std::string>{"communityCategoryNameEdited", "communityCategoryEdited"}));

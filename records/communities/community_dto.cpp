@@ -1,5 +1,7 @@
 #include "records/communities/community_dto.h"
 
+#include <unordered_set>
+
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_tree.h"
@@ -86,11 +88,8 @@ CommunityDto toCommunityDto(const Json& node) {
     community.permissions = records::messages::toPermission(*permissions);
   if (const Json* permissions = memberOf(node, "tokenPermissions"); permissions && permissions->is_object()) {
     for (const auto& [key, value] : permissions->items()) {
-      CommunityTokenPermissionDto permission = toCommunityTokenPermissionDto(value);
-      bool replaced = false;
-      for (auto& entry : community.tokenPermissions)
-        if (entry.first == key) entry.second = permission, replaced = true;
-      if (!replaced) community.tokenPermissions.emplace_back(key, std::move(permission));
+      // A tree's member names are unique, so every member is an entry of its own.
+      community.tokenPermissions.emplace_back(key, toCommunityTokenPermissionDto(value));
     }
   }
   if (const Json* settings = memberOf(node, "adminSettings"))
@@ -131,58 +130,106 @@ CommunityDto toCommunityDto(const Json& node) {
 
 CommunitySettingsDto toCommunitySettingsDto(const Json& node) { return records::fromTree<CommunitySettingsDto>(node); }
 
-Json communityToJson(const CommunityDto& community) {
-  Json out = Json::object();
-  out["id"] = community.id;
-  out["memberRole"] = static_cast<std::int64_t>(community.memberRole);
-  out["isControlNode"] = community.isControlNode;
-  out["verified"] = community.verified;
-  out["joined"] = community.joined;
-  out["spectated"] = community.spectated;
-  out["requestedAccessAt"] = community.requestedAccessAt;
-  out["name"] = community.name;
-  out["description"] = community.description;
-  out["introMessage"] = community.introMessage;
-  out["outroMessage"] = community.outroMessage;
-  out["encrypted"] = community.encrypted;
-  out["isMember"] = community.isMember;
-  Json categories = Json::object();
+namespace {
+
+void writeCommunity(records::JsonWriter& out, const CommunityDto& community) {
+  const auto text = [&](std::string_view key, const std::string& value) { out.key(key); out.string(value); };
+  const auto flag = [&](std::string_view key, bool value) { out.key(key); out.boolean(value); };
+  const auto integer = [&](std::string_view key, std::int64_t value) { out.key(key); out.integer(value); };
+  const auto uri = [&](std::string_view key, const std::string& value) {
+    out.key(key);
+    out.beginObject();
+    text("uri", value);
+    out.endObject();
+  };
+  out.beginObject();
+  text("id", community.id);
+  integer("memberRole", static_cast<std::int64_t>(community.memberRole));
+  flag("isControlNode", community.isControlNode);
+  flag("verified", community.verified);
+  flag("joined", community.joined);
+  flag("spectated", community.spectated);
+  integer("requestedAccessAt", community.requestedAccessAt);
+  text("name", community.name);
+  text("description", community.description);
+  text("introMessage", community.introMessage);
+  text("outroMessage", community.outroMessage);
+  flag("encrypted", community.encrypted);
+  flag("isMember", community.isMember);
+  out.key("categories");
+  out.beginObject();
   for (std::size_t i = 0; i < community.categories.size(); ++i) {
     const Category& category = community.categories[i];
-    categories[std::to_string(i)] = Json{{"category_id", category.id}, {"name", category.name},
-                                         {"position", category.position}, {"collapsed", category.collapsed}};
+    out.key(std::to_string(i));
+    out.beginObject();
+    text("category_id", category.id);
+    text("name", category.name);
+    integer("position", category.position);
+    flag("collapsed", category.collapsed);
+    out.endObject();
   }
-  out["categories"] = std::move(categories);
-  out["images"] = Json{{"thumbnail", {{"uri", community.images.thumbnail}}},
-                       {"large", {{"uri", community.images.large}}},
-                       {"banner", {{"uri", community.images.banner}}}};
-  out["permissions"] = Json{{"access", community.permissions.access}, {"ens_only", community.permissions.ensOnly}};
-  out["adminSettings"] = Json{{"pinMessageAllMembersEnabled", community.adminSettings.pinMessageAllMembersEnabled}};
-  Json members = Json::object();
+  out.endObject();
+  out.key("images");
+  out.beginObject();
+  uri("thumbnail", community.images.thumbnail);
+  uri("large", community.images.large);
+  uri("banner", community.images.banner);
+  out.endObject();
+  out.key("permissions");
+  out.beginObject();
+  integer("access", community.permissions.access);
+  flag("ens_only", community.permissions.ensOnly);
+  out.endObject();
+  out.key("adminSettings");
+  out.beginObject();
+  flag("pinMessageAllMembersEnabled", community.adminSettings.pinMessageAllMembersEnabled);
+  out.endObject();
+  // Members and banned keys are written once each, as first listed: a repeated name
+  // would make the text unreadable.
+  out.key("members");
+  out.beginObject();
+  std::unordered_set<std::string_view> written;
   for (const ChatMember& member : community.members) {
-    if (members.contains(member.id)) continue;
-    Json roles = Json::array();
-    if (member.role != MemberRole::None) roles.push_back(static_cast<std::int64_t>(member.role));
-    Json entry = Json{{"roles", std::move(roles)}, {"alias", member.alias}, {"colorId", member.colorId},
-                      {"compressedKey", member.compressedKey}};
-    entry["emojiHash"] = records::treeOrDiscarded(member.emojiHash);
-    if (entry["emojiHash"].is_discarded()) entry["emojiHash"] = Json::array();
-    members[member.id] = std::move(entry);
+    if (!written.insert(member.id).second) continue;
+    out.key(member.id);
+    out.beginObject();
+    out.key("roles");
+    out.beginArray();
+    if (member.role != MemberRole::None) out.integer(static_cast<std::int64_t>(member.role));
+    out.endArray();
+    text("alias", member.alias);
+    integer("colorId", member.colorId);
+    text("compressedKey", member.compressedKey);
+    const Json emojiHash = records::treeOrDiscarded(member.emojiHash);
+    out.key("emojiHash");
+    out.raw(emojiHash.is_array() ? emojiHash : Json::array());
+    out.endObject();
   }
-  out["members"] = std::move(members);
-  Json tags = records::treeOrDiscarded(community.tags);
-  out["tags"] = tags.is_discarded() ? Json::array() : std::move(tags);
-  Json banned = Json::object();
-  for (const auto& [key, state] : community.pendingAndBannedMembers) banned[key] = static_cast<std::int64_t>(state);
-  out["pendingAndBannedMembers"] = std::move(banned);
-  out["canRequestAccess"] = community.canRequestAccess;
-  out["canManageUsers"] = community.canManageUsers;
-  out["canJoin"] = community.canJoin;
-  out["color"] = community.color;
-  out["requestedToJoinAt"] = community.requestedToJoinAt;
-  out["muted"] = community.muted;
-  out["activeMembersCount"] = community.activeMembersCount;
-  return out;
+  out.endObject();
+  const Json tags = records::treeOrDiscarded(community.tags);
+  out.key("tags");
+  out.raw(tags.is_discarded() ? Json::array() : tags);
+  out.key("pendingAndBannedMembers");
+  out.beginObject();
+  for (const auto& [key, state] : community.pendingAndBannedMembers) integer(key, static_cast<std::int64_t>(state));
+  out.endObject();
+  flag("canRequestAccess", community.canRequestAccess);
+  flag("canManageUsers", community.canManageUsers);
+  flag("canJoin", community.canJoin);
+  text("color", community.color);
+  integer("requestedToJoinAt", community.requestedToJoinAt);
+  flag("muted", community.muted);
+  integer("activeMembersCount", community.activeMembersCount);
+  out.endObject();
+}
+
+}  // namespace
+
+Json communityToJson(const CommunityDto& community) {
+  std::string text;
+  records::JsonWriter out(text);
+  writeCommunity(out, community);
+  return records::treeFromText(text);
 }
 
 void CommunityCodec::read(records::JsonReader& in, CommunityDto& value) {
@@ -191,6 +238,6 @@ void CommunityCodec::read(records::JsonReader& in, CommunityDto& value) {
   value = toCommunityDto(node);
 }
 
-void CommunityCodec::write(records::JsonWriter& out, const CommunityDto& value) { out.raw(communityToJson(value)); }
+void CommunityCodec::write(records::JsonWriter& out, const CommunityDto& value) { writeCommunity(out, value); }
 
 }  // namespace records::communities

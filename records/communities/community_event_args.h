@@ -123,6 +123,13 @@ struct CategoryChangeArgs : Args {
   std::vector<ChatDto> chats;
 };
 
+// communityTokenPermissionCreationOrUpdateSucceeded, communityTokenPermissionCreationFailed,
+// communityTokenPermissionUpdateFailed, communityTokenPermissionDeletionFailed.
+struct CommunityTokenPermissionArgs : Args {
+  std::string communityId;
+  CommunityTokenPermissionDto tokenPermission;
+};
+
 // communityCategoryReordered.
 struct CategoryPositionArgs : Args {
   std::string communityId;

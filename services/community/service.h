@@ -147,6 +147,9 @@ class Service : public bridge::BridgeObject {
   void deleteCommunityCategory(const std::string& communityId, const std::string& categoryId);
   void reorderCommunityCategories(const std::string& communityId, const std::string& categoryId,
                                   std::int64_t position);
+  // Creates the permission (empty id) or edits it; the outcome comes as an event.
+  void createOrEditCommunityTokenPermission(const std::string& communityId,
+                                            const records::communities::CommunityTokenPermissionDto& permission);
   void deleteCommunityTokenPermission(const std::string& communityId, const std::string& permissionId);
 
   // --- requests to join ---

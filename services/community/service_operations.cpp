@@ -369,14 +369,41 @@ void Service::reorderCommunityChat(const std::string& communityId, const std::st
   });
 }
 
+void Service::createOrEditCommunityTokenPermission(const std::string& communityId,
+                                                   const CommunityTokenPermissionDto& permission) {
+  const bool editing = !permission.id.empty();
+  CommunityTokenPermissionArgs args;
+  args.communityId = communityId;
+  args.tokenPermission = permission;
+  try {
+    Json criteria = Json::array();
+    for (const auto& criterion : permission.tokenCriteria) criteria.push_back(writeTokenCriteriaDto(criterion));
+    Json request = Json::object();
+    request["communityId"] = communityId;
+    if (editing) request["permissionId"] = permission.id;
+    request["type"] = permission.type;
+    request["tokenCriteria"] = std::move(criteria);
+    request["chat_ids"] = permission.chatIds;
+    request["isPrivate"] = permission.isPrivate;
+    const RpcResponse response = callMessenger(editing ? "editCommunityTokenPermission" : "createCommunityTokenPermission",
+                                               Json::array({std::move(request)}));
+    if (response.result.is_null()) throw RpcException("No result returned from create/edit community token permission");
+    m_events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+  } catch (const VeltrixError& error) {
+    kLog.error("Error creating/editing community token permission", {{"msg", error.what()}});
+    m_events->emitEvent(editing ? "communityTokenPermissionUpdateFailed" : "communityTokenPermissionCreationFailed", args);
+  }
+}
+
 void Service::deleteCommunityTokenPermission(const std::string& communityId, const std::string& permissionId) {
   try {
     callMessenger("deleteCommunityTokenPermission",
                   Json::array({Json{{"communityId", communityId}, {"permissionId", permissionId}}}));
   } catch (const VeltrixError& error) {
     kLog.error("Error deleting community token permission", {{"msg", error.what()}});
-    CommunityIdArgs args;
+    CommunityTokenPermissionArgs args;
     args.communityId = communityId;
+    args.tokenPermission.id = permissionId;
     m_events->emitEvent("communityTokenPermissionDeletionFailed", args);
   }
 }

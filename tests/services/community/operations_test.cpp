@@ -278,3 +278,35 @@ TEST_F(CommunityOperations, LeavingTheCommunity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommunityOperations, SavingAndDeletingTokenPermissions) {
+  record({"communityTokenPermissionCreationOrUpdateSucceeded", "communityTokenPermissionCreationFailed",
+          "communityTokenPermissionUpdateFailed", "communityTokenPermissionDeletionFailed"});
+  CommunityTokenPermissionDto permission;
+  permission.type = 1;
+  permission.chatIds = {"0xck1"};
+  permission.tokenCriteria.push_back(toTokenCriteriaDto(
+      Json::parse(R"({"type":1,"symbol":"SNT","amount":"1","decimals":18,"contract_addresses":{"10":"0xB","1":"0xA"}})")));
+  fake_backend::scriptOnce("zephelext_createCommunityTokenPermission", "{}");
+  service->createOrEditCommunityTokenPermission("0xc", permission);
+  EXPECT_EQ(paramsOf("zephelext_createCommunityTokenPermission").at(0),
+            R"([{"communityId":"0xc","type":1,"tokenCriteria":[{"contract_addresses":{"1":"0xa","10":"0xb"},"type":1,)"
+            R"("symbol":"SNT","name":"","amount":"1","decimals":18,"tokenIds":[],"ens_pattern":"","amountInWei":""}],)"
+            R"("chat_ids":["0xck1"],"isPrivate":false}])");
+  permission.id = "p1";
+  fake_backend::scriptOnce("zephelext_editCommunityTokenPermission", "null");
+  service->createOrEditCommunityTokenPermission("0xc", permission);
+  EXPECT_EQ(paramsOf("zephelext_editCommunityTokenPermission").at(0).substr(0, 42),
+            R"([{"communityId":"0xc","permissionId":"p1",)");
+  EXPECT_TRUE(logged("No result returned from create/edit community token permission"));
+  fake_backend::scriptError("zephelext_deleteCommunityTokenPermission", -32000, "no");
+  service->deleteCommunityTokenPermission("0xc", "p1");
+  EXPECT_EQ(paramsOf("zephelext_deleteCommunityTokenPermission").at(0), R"([{"communityId":"0xc","permissionId":"p1"}])");
+  EXPECT_EQ(seen, (std::vector<std::string>{"communityTokenPermissionCreationOrUpdateSucceeded",
+                                            "communityTokenPermissionUpdateFailed",
+                                            "communityTokenPermissionDeletionFailed"}));
+}
+
+}  // namespace

@@ -139,6 +139,62 @@ std::uint8_t stateChange(std::uint8_t before, std::uint8_t after) {
 
 // --- task bodies (pool workers) ---
 
+// Reads the five loading replies as far as they read; any thread. What follows a
+// reply that does not read stays unread, and the error is kept for the slot.
+CommunitiesData decodeCommunitiesData(const Json& result) {
+  CommunitiesData data;
+  if (const std::string error = errorText(result); !error.empty()) {
+    data.error = error;
+    return data;
+  }
+  try {
+    data.tags = records::dumpText(required(required(result, "tags"), "result"));
+    data.read = CommunitiesData::Tags;
+    std::vector<Category> collapsed;
+    if (const Json& list = optional(required(result, "collapsedCommunityCategories"), "result"); !list.is_null()) {
+      if (!list.is_array()) throw ValueError("collapsed categories are not a list");
+      for (const auto& element : list) collapsed.push_back(toCollapsedCategory(element));
+    }
+    data.communities = parseCommunities(required(result, "communities"), collapsed);
+    data.read = CommunitiesData::Communities;
+    data.settings = parseCommunitiesSettings(required(result, "settings"));
+    data.read = CommunitiesData::Settings;
+    if (const Json& requests = optional(required(result, "nonAprrovedRequestsToJoin"), "result"); !requests.is_null()) {
+      if (!requests.is_array()) throw ValueError("requests to join are not a list");
+      for (const auto& element : requests) {
+        CommunityMembershipRequestDto request;
+        try {
+          request = toCommunityMembershipRequestDto(element);
+        } catch (const VeltrixError& error) {
+          kLog.warn("community request skipped: it does not read",
+                    {{"requestId", textMember(element, "id")}, {"msg", error.what()}});
+          continue;
+        }
+        if (!isMembershipRequestState(request.state)) {
+          kLog.warn("community request skipped: unknown state", {{"requestId", request.id}, {"state", request.state}});
+          continue;
+        }
+        data.requests.push_back(std::move(request));
+      }
+    }
+    data.read = CommunitiesData::Requests;
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    data.readError = error.what();
+  }
+  return data;
+}
+
+Json takeEnvelope(RpcResponse response) {
+  Json tree = Json::object();
+  tree["jsonrpc"] = std::move(response.jsonrpc);
+  tree["result"] = std::move(response.result);
+  tree["id"] = response.id;
+  tree["error"] = records::rpc::errorTree(response.error);
+  return tree;
+}
+
 Json envelope(const RpcResponse& response) { return records::rpc::responseTree(response); }
 
 RpcResponse callMessenger(std::string_view method, const Json& params) {
@@ -149,16 +205,17 @@ void asyncLoadCommunitiesDataTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncLoadCommunitiesDataTaskArg>(argText);
   Json result;
   try {
-    result["tags"] = envelope(callMessenger("communityTags", Json::array()));
-    result["communities"] = envelope(callMessenger("communities", Json::array()));
-    result["settings"] = envelope(callMessenger("getCommunitiesSettings", Json::array()));
-    result["nonAprrovedRequestsToJoin"] = envelope(callMessenger("allNonApprovedCommunitiesRequestsToJoin", Json::array()));
-    result["collapsedCommunityCategories"] = envelope(callMessenger("collapsedCommunityCategories", Json::array()));
+    result["tags"] = takeEnvelope(callMessenger("communityTags", Json::array()));
+    result["communities"] = takeEnvelope(callMessenger("communities", Json::array()));
+    result["settings"] = takeEnvelope(callMessenger("getCommunitiesSettings", Json::array()));
+    result["nonAprrovedRequestsToJoin"] = takeEnvelope(callMessenger("allNonApprovedCommunitiesRequestsToJoin", Json::array()));
+    result["collapsedCommunityCategories"] = takeEnvelope(callMessenger("collapsedCommunityCategories", Json::array()));
     result["error"] = "";
   } catch (const std::exception& error) {
     result = Json{{"error", error.what()}};
   }
-  deliverTaskResult(arg, result);
+  // The replies are read here, off the main thread, which only stores what came.
+  deliverTaskResultByRef(arg, std::make_shared<CommunitiesData>(decodeCommunitiesData(result)));
 }
 
 void asyncRequestCommunityInfoTask(std::string_view argText) {
@@ -453,92 +510,77 @@ void Service::checkForCategoryPropertyUpdates(const CommunityDto& community, con
 
 void Service::asyncCommunitiesDataLoaded(const QString& response) {
   BRIDGE_SLOT {
-    catching(
-        [&] {
-          const Json result = parseText(response);
-          if (const std::string error = errorText(result); !error.empty()) {
-            kLog.error("error loading communities data", {{"msg", error}});
-            return;
-          }
-          loadCommunitiesData(result);
-        },
-        [](const std::string& error) { kLog.error("error loading all communities: ", {{"errDesription", error}}); });
+    // The loading task reads the replies on its worker and parks what it read; a
+    // result text (a task of another kind, a test) is read here.
+    std::shared_ptr<CommunitiesData> data = takeTaskResult<CommunitiesData>(response);
+    if (!data) {
+      data = std::make_shared<CommunitiesData>();
+      catching([&] { *data = decodeCommunitiesData(parseText(response)); },
+               [&](const std::string& error) { data->readError = error; });
+    }
+    applyCommunitiesData(std::move(*data));
   };
 }
 
-void Service::loadCommunitiesData(const Json& result) {
-  m_communityTags = records::dumpText(required(required(result, "tags"), "result"));
-
-  std::vector<Category> collapsed;
-  if (const Json& list = optional(required(result, "collapsedCommunityCategories"), "result"); !list.is_null()) {
-    if (!list.is_array()) throw ValueError("collapsed categories are not a list");
-    for (const auto& element : list) collapsed.push_back(toCollapsedCategory(element));
+void Service::applyCommunitiesData(CommunitiesData data) {
+  if (!data.error.empty()) {
+    kLog.error("error loading communities data", {{"msg", data.error}});
+    return;
   }
-
-  // The records made by this load are seen by nobody else until it ends, so the
-  // settings and requests below go straight into them.
-  std::unordered_map<std::string, std::shared_ptr<CommunityDto>> loaded;
-  for (auto& community : parseCommunities(required(result, "communities"), collapsed)) {
-    auto record = std::make_shared<CommunityDto>(std::move(community));
-    loaded.insert_or_assign(record->id, record);
-    m_communities.insert_or_assign(record->id, record);
-  }
-  // A community of an earlier load gets a copy of its own before it changes.
-  const auto editable = [&](const std::string& id) -> CommunityDto* {
-    if (auto it = loaded.find(id); it != loaded.end()) return it->second.get();
-    auto stored = m_communities.find(id);
-    if (stored == m_communities.end()) return nullptr;
-    auto copy = std::make_shared<CommunityDto>(*stored->second);
-    loaded.insert_or_assign(id, copy);
-    stored->second = copy;
-    return copy.get();
-  };
-
-  for (auto& settings : parseCommunitiesSettings(required(result, "settings")))
-    if (CommunityDto* community = editable(settings.communityId)) community->settings = std::move(settings);
-
-  if (const Json& requests = optional(required(result, "nonAprrovedRequestsToJoin"), "result"); !requests.is_null()) {
-    if (!requests.is_array()) throw ValueError("requests to join are not a list");
-    for (const auto& element : requests) {
-      CommunityMembershipRequestDto request;
-      try {
-        request = toCommunityMembershipRequestDto(element);
-      } catch (const VeltrixError& error) {
-        kLog.warn("community request skipped: it does not read",
-                  {{"requestId", textMember(element, "id")}, {"msg", error.what()}});
-        continue;
-      }
-      if (!isMembershipRequestState(request.state)) {
-        kLog.warn("community request skipped: unknown state", {{"requestId", request.id}, {"state", request.state}});
-        continue;
-      }
-      CommunityDto* community = editable(request.communityId);
-      if (!community) {
-        kLog.warn("community was not found for community request",
-                  {{"communityID", request.communityId}, {"requestId", request.id}});
-        continue;
-      }
-      switch (static_cast<CommunityMembershipRequestState>(request.state)) {
-        case CommunityMembershipRequestState::Pending:
-        case CommunityMembershipRequestState::AcceptedPending:
-        case CommunityMembershipRequestState::DeclinedPending:
-          community->pendingRequestsToJoin.push_back(std::move(request));
-          break;
-        case CommunityMembershipRequestState::Declined:
-          community->declinedRequestsToJoin.push_back(std::move(request));
-          break;
-        case CommunityMembershipRequestState::Canceled:
-          community->canceledRequestsToJoin.push_back(std::move(request));
-          break;
-        case CommunityMembershipRequestState::AwaitingAddresses:
-          community->awaitingAddressesRequestsToJoin.push_back(std::move(request));
-          break;
-        case CommunityMembershipRequestState::Accepted:
-          break;
-      }
-    }
-  }
-  emitArgs(*m_events, "communityDataLoaded", Args{});
+  catching(
+      [&] {
+        if (data.read >= CommunitiesData::Tags) m_communityTags = std::move(data.tags);
+        for (auto& community : data.communities) {
+          auto record = std::make_shared<const CommunityDto>(std::move(community));
+          m_communities.insert_or_assign(record->id, std::move(record));
+        }
+        // Settings and requests change only the communities they name; each of them is
+        // changed on a copy of its own, made once.
+        std::unordered_map<std::string, std::shared_ptr<CommunityDto>> changed;
+        const auto editable = [&](const std::string& id) -> CommunityDto* {
+          if (auto it = changed.find(id); it != changed.end()) return it->second.get();
+          auto stored = m_communities.find(id);
+          if (stored == m_communities.end()) return nullptr;
+          auto copy = std::make_shared<CommunityDto>(*stored->second);
+          changed.emplace(id, copy);
+          stored->second = copy;
+          return copy.get();
+        };
+        if (data.read >= CommunitiesData::Settings)
+          for (auto& settings : data.settings)
+            if (CommunityDto* community = editable(settings.communityId)) community->settings = std::move(settings);
+        if (data.read >= CommunitiesData::Requests) {
+          for (auto& request : data.requests) {
+            CommunityDto* community = editable(request.communityId);
+            if (!community) {
+              kLog.warn("community was not found for community request",
+                        {{"communityID", request.communityId}, {"requestId", request.id}});
+              continue;
+            }
+            switch (static_cast<CommunityMembershipRequestState>(request.state)) {
+              case CommunityMembershipRequestState::Pending:
+              case CommunityMembershipRequestState::AcceptedPending:
+              case CommunityMembershipRequestState::DeclinedPending:
+                community->pendingRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::Declined:
+                community->declinedRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::Canceled:
+                community->canceledRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::AwaitingAddresses:
+                community->awaitingAddressesRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::Accepted:
+                break;
+            }
+          }
+        }
+        if (!data.readError.empty()) throw VeltrixError(data.readError);
+        emitArgs(*m_events, "communityDataLoaded", Args{});
+      },
+      [](const std::string& error) { kLog.error("error loading all communities: ", {{"errDesription", error}}); });
 }
 
 // --- background results ---

@@ -17,6 +17,7 @@
 
 #include "core/events/event_subscriptions.h"
 #include "core/tasks/task_arg_enums.h"
+#include "core/tasks/task_result.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/communities/community_dto.h"
 #include "records/communities/permission_check_dto.h"
@@ -40,6 +41,19 @@ using records::communities::CommunityMetricsDto;
 records::rpc::RpcError decodeRpcError(std::string_view text);
 // An RpcResponse ({"jsonrpc","result","id","error"}) read from its JSON text.
 records::rpc::RpcResponse decodeRpcResponse(std::string_view text);
+
+// The loading replies as read: the tags, the communities, their settings and the
+// requests to join that read, in reply order; `read` tells how far the reading got.
+struct CommunitiesData : TaskResultObject {
+  enum Stage { None, Tags, Communities, Settings, Requests };
+  std::string error;      // the task's own failure: nothing was read
+  std::string readError;  // the reading stopped at `read`; what came before applies
+  Stage read = None;
+  std::string tags;
+  std::vector<CommunityDto> communities;
+  std::vector<records::communities::CommunitySettingsDto> settings;
+  std::vector<CommunityMembershipRequestDto> requests;
+};
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -185,7 +199,7 @@ class Service : public bridge::BridgeObject {
   void onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response);
 
  private:
-  void loadCommunitiesData(const nlohmann::ordered_json& result);
+  void applyCommunitiesData(CommunitiesData data);
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
   // The stored community; a key error "key not found: <id>" when there is none.

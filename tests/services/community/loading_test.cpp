@@ -107,6 +107,23 @@ TEST_F(CommunityLoading, AFailedLoadIsLoggedAndAnnouncesNothing) {
   }
 }
 
+TEST_F(CommunityLoading, AResultTextIsReadInTheSlotAndWhatReadBeforeAFailureStays) {
+  record({"communityDataLoaded"});
+  service->asyncCommunitiesDataLoaded(
+      R"({"tags":{"result":["t"]},"communities":{"result":[{"id":"0xa"}]},"settings":{"result":[]},)"
+      R"("nonAprrovedRequestsToJoin":{"result":7},"collapsedCommunityCategories":{"result":null},"error":""})");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(service->getCommunityById("0xa")->id, "0xa");
+  EXPECT_EQ(service->getCommunityTags(), R"(["t"])");
+  service->asyncCommunitiesDataLoaded(R"({"error":""})");
+  service->asyncCommunitiesDataLoaded("{x");
+  EXPECT_EQ(loggedCount("error loading all communities: "), 3u);
+  service->asyncCommunitiesDataLoaded(
+      R"({"tags":{"result":[]},"communities":{"result":[]},"settings":{"result":[]},)"
+      R"("nonAprrovedRequestsToJoin":{"result":null},"collapsedCommunityCategories":{},"error":""})");
+  EXPECT_EQ(seen, std::vector<std::string>{"communityDataLoaded"});
+}
+
 TEST_F(CommunityLoading, FetchingOneCommunity) {
   record({"communityImported", "communityDataImported", "communityUpdated", "communityLoadDataFailed"});
   std::vector<CommunityArgs> failures;

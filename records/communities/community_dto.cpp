@@ -49,8 +49,8 @@ void readPendingAndBanned(const Json& node, CommunityDto& community) {
 }  // namespace
 
 std::string_view memberRoleText(MemberRole role) {
-  static constexpr std::string_view kTexts[] = {"None", "Owner", "ManageUsers", "ModerateContent", "Admin",
-                                                "TokenMaster"};
+  static constexpr std::string_view kTexts[] = {"None",  "Owner",      "ManageUsers", "ModerateContent",
+                                                "Admin", "TokenMaster"};
   const auto index = static_cast<std::size_t>(role);
   return index < std::size(kTexts) ? kTexts[index] : std::string_view();
 }
@@ -82,7 +82,8 @@ CommunityDto toCommunityDto(const Json& node) {
   community.isMember = flagOf(node, "isMember");
   // Categories and channels that are no object are none.
   if (const Json* categories = memberOf(node, "categories"); categories && categories->is_object())
-    for (const auto& [key, value] : categories->items()) community.categories.push_back(records::messages::toCategory(value));
+    for (const auto& [key, value] : categories->items())
+      community.categories.push_back(records::messages::toCategory(value));
   if (const Json* images = memberOf(node, "images")) community.images = records::messages::toCommunityImages(*images);
   if (const Json* permissions = memberOf(node, "permissions"))
     community.permissions = records::messages::toPermission(*permissions);
@@ -124,7 +125,8 @@ CommunityDto toCommunityDto(const Json& node) {
   community.muted = flagOf(node, "muted");
   community.activeMembersCount = integerOf(node, "activeMembersCount");
   if (const Json* metadata = memberOf(node, "communityTokensMetadata"); metadata && metadata->is_array())
-    for (const auto& element : *metadata) community.communityTokensMetadata.push_back(toCommunityTokensMetadataDto(element));
+    for (const auto& element : *metadata)
+      community.communityTokensMetadata.push_back(toCommunityTokensMetadataDto(element));
   return community;
 }
 
@@ -133,9 +135,18 @@ CommunitySettingsDto toCommunitySettingsDto(const Json& node) { return records::
 namespace {
 
 void writeCommunity(records::JsonWriter& out, const CommunityDto& community) {
-  const auto text = [&](std::string_view key, const std::string& value) { out.key(key); out.string(value); };
-  const auto flag = [&](std::string_view key, bool value) { out.key(key); out.boolean(value); };
-  const auto integer = [&](std::string_view key, std::int64_t value) { out.key(key); out.integer(value); };
+  const auto text = [&](std::string_view key, const std::string& value) {
+    out.key(key);
+    out.string(value);
+  };
+  const auto flag = [&](std::string_view key, bool value) {
+    out.key(key);
+    out.boolean(value);
+  };
+  const auto integer = [&](std::string_view key, std::int64_t value) {
+    out.key(key);
+    out.integer(value);
+  };
   const auto uri = [&](std::string_view key, const std::string& value) {
     out.key(key);
     out.beginObject();

@@ -76,8 +76,8 @@ struct CommunityDto {
   std::int64_t requestedToJoinAt = 0;
   bool isMember = false;
   bool muted = false;
-  bool listed = false;    // set by the curated-list loading
-  bool featured = false;  // set by the curated-list loading
+  bool listed = false;                                                         // set by the curated-list loading
+  bool featured = false;                                                       // set by the curated-list loading
   std::vector<CommunityMembershipRequestDto> pendingRequestsToJoin;            // states 1, 5, 6
   std::vector<CommunityMembershipRequestDto> declinedRequestsToJoin;           // state 2
   std::vector<CommunityMembershipRequestDto> canceledRequestsToJoin;           // state 4

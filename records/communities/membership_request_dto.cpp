@@ -46,18 +46,22 @@ CommunityMembershipRequestDto toCommunityMembershipRequestDto(const Json& node) 
   request.state = records::tree::integerOf(node, "state");
   request.communityId = textOf(node, "communityId");
   request.our = textOf(node, "our");
-  if (const Json* accounts = memberOf(node, "revealedAccounts")) request.revealedAccounts = toRevealedAccounts(*accounts);
+  if (const Json* accounts = memberOf(node, "revealedAccounts"))
+    request.revealedAccounts = toRevealedAccounts(*accounts);
   return request;
 }
 
 Json membershipRequestToJson(const CommunityMembershipRequestDto& request) {
   Json accounts = Json::array();
   for (const auto& account : request.revealedAccounts)
-    accounts.push_back(Json{{"chain_ids", account.chainIds},
-                            {"address", account.address},
-                            {"isAirdropAddress", account.isAirdropAddress}});
-  return Json{{"id", request.id},       {"publicKey", request.publicKey}, {"chatId", request.chatId},
-              {"state", request.state}, {"communityId", request.communityId}, {"our", request.our},
+    accounts.push_back(Json{
+        {"chain_ids", account.chainIds}, {"address", account.address}, {"isAirdropAddress", account.isAirdropAddress}});
+  return Json{{"id", request.id},
+              {"publicKey", request.publicKey},
+              {"chatId", request.chatId},
+              {"state", request.state},
+              {"communityId", request.communityId},
+              {"our", request.our},
               {"revealedAccounts", std::move(accounts)}};
 }
 

@@ -33,7 +33,8 @@ CheckPermissionsToJoinResponseDto toCheckPermissionsToJoinResponseDto(const Json
   CheckPermissionsToJoinResponseDto response;
   response.satisfied = records::tree::flagOf(node, "satisfied");
   if (const Json* combinations = memberOf(node, "validCombinations"); combinations && combinations->is_array())
-    for (const auto& element : *combinations) response.validCombinations.push_back(toAccountChainIdsCombination(element));
+    for (const auto& element : *combinations)
+      response.validCombinations.push_back(toAccountChainIdsCombination(element));
   if (const Json* permissions = memberOf(node, "permissions"); permissions && permissions->is_object())
     for (const auto& [id, value] : permissions->items())
       response.permissions.insert_or_assign(id, toCheckPermissionsResult(value));

@@ -22,20 +22,20 @@ struct CommunitiesBackend {
   //   "historyArchiveSupportEnabled","pinMessageAllMembersEnabled","banner"}]
   static records::rpc::RpcResponse createCommunity(std::string_view name, std::string_view description,
                                                    std::string_view introMessage, std::string_view outroMessage,
-                                                   std::int64_t access, std::string_view color,
-                                                   std::string_view tags, std::string_view image,
-                                                   std::int64_t imageAx, std::int64_t imageAy, std::int64_t imageBx,
-                                                   std::int64_t imageBy, bool historyArchiveSupportEnabled,
-                                                   bool pinMessageAllMembersEnabled, std::string_view banner);
+                                                   std::int64_t access, std::string_view color, std::string_view tags,
+                                                   std::string_view image, std::int64_t imageAx, std::int64_t imageAy,
+                                                   std::int64_t imageBx, std::int64_t imageBy,
+                                                   bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
+                                                   std::string_view banner);
   // [{"CommunityID","membership","name","description","introMessage","outroMessage",
   //   "ensOnly":false,"color","tags","image","imageAx","imageAy","imageBx","imageBy",
   //   "banner","historyArchiveSupportEnabled","pinMessageAllMembersEnabled"}]
   static records::rpc::RpcResponse editCommunity(std::string_view communityId, std::string_view name,
                                                  std::string_view description, std::string_view introMessage,
                                                  std::string_view outroMessage, std::int64_t access,
-                                                 std::string_view color, std::string_view tags,
-                                                 std::string_view image, std::int64_t imageAx, std::int64_t imageAy,
-                                                 std::int64_t imageBx, std::int64_t imageBy, std::string_view banner,
+                                                 std::string_view color, std::string_view tags, std::string_view image,
+                                                 std::int64_t imageAx, std::int64_t imageAy, std::int64_t imageBx,
+                                                 std::int64_t imageBy, std::string_view banner,
                                                  bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled);
   // [{"communityId","users":[...],"inviteMessage"}]
   static records::rpc::RpcResponse shareCommunity(std::string_view communityId, const std::vector<std::string>& users,

@@ -128,7 +128,8 @@ std::optional<ChatDto> Service::createGroupChat(const std::string& communityId, 
 std::optional<ChatDto> Service::createGroupChatFromJson(const std::string& communityId, const std::string& groupName,
                                                         std::string_view pubKeysJson) {
   std::optional<ChatDto> created;
-  logged("error while creating group chat", [&] { created = createGroupChat(communityId, groupName, parsePubKeyList(pubKeysJson)); });
+  logged("error while creating group chat",
+         [&] { created = createGroupChat(communityId, groupName, parsePubKeyList(pubKeysJson)); });
   return created;
 }
 

@@ -27,6 +27,7 @@
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/backend_calls/community_calls.h"
 #include "services/chat/service.h"
+#include "services/community/catching.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
@@ -69,19 +70,6 @@ const Json& firstOf(const Json& object, const char* key) {
   return list.front();
 }
 
-// Runs `body`; a catchable error (ours, the reader's, a JSON tree's) goes to
-// `onError` with its message. Programming errors go on.
-template <class Body, class OnError>
-void catching(Body&& body, OnError&& onError) {
-  try {
-    body();
-  } catch (const std::logic_error&) {
-    throw;
-  } catch (const std::exception& error) {
-    onError(std::string(error.what()));
-  }
-}
-
 Json parseText(const QString& text) { return records::treeFromText(text.toStdString()); }
 
 std::string userPubKey() { return global::getUserProfile()->getPubKey().toStdString(); }
@@ -109,10 +97,14 @@ std::vector<std::string> textList(const Json& list) {
 std::uint8_t memberState(const CommunityDto& community, const std::string& key) {
   if (auto it = community.pendingAndBannedMembers.find(key); it != community.pendingAndBannedMembers.end()) {
     switch (it->second) {
-      case PendingOrBannedState::Banned: return static_cast<std::uint8_t>(MembershipRequestState::Banned);
-      case PendingOrBannedState::BanPending: return static_cast<std::uint8_t>(MembershipRequestState::BannedPending);
-      case PendingOrBannedState::UnbanPending: return static_cast<std::uint8_t>(MembershipRequestState::UnbannedPending);
-      case PendingOrBannedState::KickPending: return static_cast<std::uint8_t>(MembershipRequestState::KickedPending);
+      case PendingOrBannedState::Banned:
+        return static_cast<std::uint8_t>(MembershipRequestState::Banned);
+      case PendingOrBannedState::BanPending:
+        return static_cast<std::uint8_t>(MembershipRequestState::BannedPending);
+      case PendingOrBannedState::UnbanPending:
+        return static_cast<std::uint8_t>(MembershipRequestState::UnbannedPending);
+      case PendingOrBannedState::KickPending:
+        return static_cast<std::uint8_t>(MembershipRequestState::KickedPending);
       case PendingOrBannedState::BannedWithAllMessagesDelete:
         return static_cast<std::uint8_t>(MembershipRequestState::BannedWithAllMessagesDelete);
     }
@@ -195,8 +187,6 @@ Json takeEnvelope(RpcResponse response) {
   return tree;
 }
 
-Json envelope(const RpcResponse& response) { return records::rpc::responseTree(response); }
-
 RpcResponse callMessenger(std::string_view method, const Json& params) {
   return callPrivateRPC(messengerMethodName(method), params);
 }
@@ -208,7 +198,8 @@ void asyncLoadCommunitiesDataTask(std::string_view argText) {
     result["tags"] = takeEnvelope(callMessenger("communityTags", Json::array()));
     result["communities"] = takeEnvelope(callMessenger("communities", Json::array()));
     result["settings"] = takeEnvelope(callMessenger("getCommunitiesSettings", Json::array()));
-    result["nonAprrovedRequestsToJoin"] = takeEnvelope(callMessenger("allNonApprovedCommunitiesRequestsToJoin", Json::array()));
+    result["nonAprrovedRequestsToJoin"] =
+        takeEnvelope(callMessenger("allNonApprovedCommunitiesRequestsToJoin", Json::array()));
     result["collapsedCommunityCategories"] = takeEnvelope(callMessenger("collapsedCommunityCategories", Json::array()));
     result["error"] = "";
   } catch (const std::exception& error) {
@@ -222,9 +213,10 @@ void asyncRequestCommunityInfoTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncRequestCommunityInfoTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"importing", arg.importing}};
   try {
-    result["response"] = envelope(callMessenger(
+    result["response"] = takeEnvelope(callMessenger(
         "fetchCommunity",
-        Json::array({Json{{"communityKey", arg.communityId}, {"tryDatabase", arg.tryDatabase}, {"waitForResponse", true}}})));
+        Json::array(
+            {Json{{"communityKey", arg.communityId}, {"tryDatabase", arg.tryDatabase}, {"waitForResponse", true}}})));
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -238,9 +230,10 @@ void asyncCheckPermissionsToJoinTask(std::string_view argText) {
   try {
     // The check itself (its "satisfied", "permissions" and combinations) goes under
     // "response", where the result slot reads it.
-    result["response"] = callMessenger("checkPermissionsToJoinCommunity",
-                                       Json::array({Json{{"communityId", arg.communityId}, {"addresses", arg.addresses}}}))
-                             .result;
+    result["response"] =
+        callMessenger("checkPermissionsToJoinCommunity",
+                      Json::array({Json{{"communityId", arg.communityId}, {"addresses", arg.addresses}}}))
+            .result;
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -252,9 +245,10 @@ void asyncCollapseCategoryTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncCollapseCategory>(argText);
   Json result;
   try {
-    result["response"] = envelope(callMessenger(
+    result["response"] = takeEnvelope(callMessenger(
         "toggleCollapsedCommunityCategory",
-        Json::array({Json{{"communityId", arg.communityId}, {"categoryId", arg.categoryId}, {"collapsed", arg.collapsed}}})));
+        Json::array(
+            {Json{{"communityId", arg.communityId}, {"categoryId", arg.categoryId}, {"collapsed", arg.collapsed}}})));
     result["error"] = "";
   } catch (const std::exception& error) {
     result = Json{{"error", error.what()}};
@@ -266,11 +260,10 @@ void asyncCollectCommunityMetricsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncCollectCommunityMetricsTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"metricsType", enumText(arg.metricsType)}};
   try {
-    result["response"] = envelope(callMessenger(
-        "collectCommunityMetrics",
-        Json::array({Json{{"communityId", arg.communityId},
-                          {"type", static_cast<std::int64_t>(arg.metricsType)},
-                          {"intervals", arg.intervals}}})));
+    result["response"] = takeEnvelope(
+        callMessenger("collectCommunityMetrics", Json::array({Json{{"communityId", arg.communityId},
+                                                                   {"type", static_cast<std::int64_t>(arg.metricsType)},
+                                                                   {"intervals", arg.intervals}}})));
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -282,12 +275,11 @@ void asyncEditSharedAddressesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncEditSharedAddressesTaskArg>(argText);
   Json result{{"communityId", arg.communityId}};
   try {
-    result["response"] = envelope(callMessenger(
-        "editSharedAddressesForCommunity",
-        Json::array({Json{{"communityId", arg.communityId},
-                          {"addressesToReveal", arg.addressesToShare},
-                          {"signatures", arg.signatures},
-                          {"airdropAddress", arg.airdropAddress}}})));
+    result["response"] = takeEnvelope(
+        callMessenger("editSharedAddressesForCommunity", Json::array({Json{{"communityId", arg.communityId},
+                                                                           {"addressesToReveal", arg.addressesToShare},
+                                                                           {"signatures", arg.signatures},
+                                                                           {"airdropAddress", arg.airdropAddress}}})));
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -299,13 +291,12 @@ void asyncRequestToJoinCommunityTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncRequestToJoinCommunityTaskArg>(argText);
   Json result{{"communityId", arg.communityId}};
   try {
-    result["response"] = envelope(callMessenger(
-        "requestToJoinCommunity",
-        Json::array({Json{{"communityId", arg.communityId},
-                          {"ensName", arg.ensName},
-                          {"addressesToReveal", arg.addressesToShare},
-                          {"signatures", arg.signatures},
-                          {"airdropAddress", arg.airdropAddress}}})));
+    result["response"] = takeEnvelope(
+        callMessenger("requestToJoinCommunity", Json::array({Json{{"communityId", arg.communityId},
+                                                                  {"ensName", arg.ensName},
+                                                                  {"addressesToReveal", arg.addressesToShare},
+                                                                  {"signatures", arg.signatures},
+                                                                  {"airdropAddress", arg.airdropAddress}}})));
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -318,7 +309,7 @@ void answerRequestToJoinTask(std::string_view argText, std::string_view method) 
   const auto arg = decodeTaskArg<TaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"requestId", arg.requestId}};
   try {
-    result["response"] = envelope(callMessenger(method, Json::array({Json{{"id", arg.requestId}}})));
+    result["response"] = takeEnvelope(callMessenger(method, Json::array({Json{{"id", arg.requestId}}})));
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -339,7 +330,7 @@ void memberActionTask(std::string_view argText, std::string_view method, Params 
   const auto arg = decodeTaskArg<AsyncCommunityMemberActionTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"pubKey", arg.pubKey}};
   try {
-    result["response"] = envelope(callMessenger(method, params(arg)));
+    result["response"] = takeEnvelope(callMessenger(method, params(arg)));
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -446,7 +437,8 @@ std::vector<ChatDto> Service::getChatsInCategory(const std::string& communityId,
   std::vector<ChatDto> chats;
   for (const auto& chat : it->second->chats)
     if (chat.categoryId == categoryId) chats.push_back(chat);
-  std::stable_sort(chats.begin(), chats.end(), [](const ChatDto& a, const ChatDto& b) { return a.position < b.position; });
+  std::stable_sort(chats.begin(), chats.end(),
+                   [](const ChatDto& a, const ChatDto& b) { return a.position < b.position; });
   return chats;
 }
 
@@ -580,7 +572,9 @@ void Service::applyCommunitiesData(CommunitiesData data) {
         if (!data.readError.empty()) throw VeltrixError(data.readError);
         emitArgs(*m_events, "communityDataLoaded", Args{});
       },
-      [](const std::string& error) { kLog.error("error loading all communities: ", {{"errDesription", error}}); });
+      [](const std::string& error) {
+        kLog.error("error loading all communities: ", {{"errDesription", error}});
+      });
 }
 
 // --- background results ---
@@ -592,7 +586,9 @@ void Service::onAsyncCollapseCategoryDone(const QString& rpcResponse) {
           const Json result = parseText(rpcResponse);
           if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
         },
-        [](const std::string& error) { kLog.error("Error toggling collapsed community category", {{"msg", error}}); });
+        [](const std::string& error) {
+          kLog.error("Error toggling collapsed community category", {{"msg", error}});
+        });
   };
 }
 
@@ -614,7 +610,9 @@ void Service::asyncCommunityMetricsLoaded(const QString& rpcResponse) {
           args.metricsType = type;
           emitArgs(*m_events, "communityMetricsUpdated", args);
         },
-        [](const std::string& error) { kLog.error("Error collecting community metrics", {{"msg", error}}); });
+        [](const std::string& error) {
+          kLog.error("Error collecting community metrics", {{"msg", error}});
+        });
   };
 }
 
@@ -657,7 +655,8 @@ void Service::communityInfoLoaded(const Json& result) {
     return;
   }
   store(community);
-  kLog.debug("asyncRequestCommunityInfoTask finished", {{"communityId", requestedId}, {"communityName", community.name}});
+  kLog.debug("asyncRequestCommunityInfoTask finished",
+             {{"communityId", requestedId}, {"communityName", community.name}});
   if (const Json& importing = optional(result, "importing"); importing.is_boolean() && importing.get<bool>())
     emitArgs(*m_events, "communityImported", communityArgs(community));
   emitArgs(*m_events, "communityDataImported", communityArgs(community));
@@ -727,7 +726,8 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
             community.featured = featured.contains(community.id);
             args.communities.push_back(std::move(community));
           };
-          if (const Json& communities = optional(reply, "communities"); communities.is_object() || communities.is_array())
+          if (const Json& communities = optional(reply, "communities");
+              communities.is_object() || communities.is_array())
             for (const auto& element : communities) add(toCommunityDto(element));
           if (const Json& unknown = optional(reply, "unknownCommunities"); unknown.is_array())
             for (const auto& id : unknown) {
@@ -737,7 +737,9 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
             }
           emitArgs(*m_events, "curatedCommunitiesLoaded", args);
         },
-        [](const std::string& error) { kLog.error("Error loading curated communities", {{"msg", error}}); });
+        [](const std::string& error) {
+          kLog.error("Error loading curated communities", {{"msg", error}});
+        });
   };
 }
 
@@ -904,7 +906,8 @@ void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
           }
           const Json& reply = required(required(result, "response"), "result");
           const CommunityDto updated = toCommunityDto(firstOf(reply, "communities"));
-          const CommunityMembershipRequestDto request = toCommunityMembershipRequestDto(firstOf(reply, "requestsToJoinCommunity"));
+          const CommunityMembershipRequestDto request =
+              toCommunityMembershipRequestDto(firstOf(reply, "requestsToJoinCommunity"));
           if (!isMembershipRequestState(request.state))
             throw ValueError("unknown request state " + std::to_string(request.state));
           const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, request.state);
@@ -1000,7 +1003,9 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
           store(std::move(withRequests));
           emitArgs(*m_events, "communityMemberStatusChanged", args);
         },
-        [](const std::string& error) { kLog.error("error while performing a community member action", {{"msg", error}}); });
+        [](const std::string& error) {
+          kLog.error("error while performing a community member action", {{"msg", error}});
+        });
   };
 }
 
@@ -1032,22 +1037,37 @@ bool Service::waitingOnNewCommunityOwnerToConfirmRequestToRejoin(const QString& 
 // section's work; their results are only logged when they failed.
 void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& response) {
   BRIDGE_SLOT {
-    catching([&] { if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error); },
-             [](const std::string& error) { kLog.error("Error getting revealed accounts for member", {{"msg", error}}); });
+    catching(
+        [&] {
+          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error getting revealed accounts for member", {{"msg", error}});
+        });
   };
 }
 
 void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& response) {
   BRIDGE_SLOT {
-    catching([&] { if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error); },
-             [](const std::string& error) { kLog.error("Error getting revealed accounts for all members", {{"msg", error}}); });
+    catching(
+        [&] {
+          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error getting revealed accounts for all members", {{"msg", error}});
+        });
   };
 }
 
 void Service::onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response) {
   BRIDGE_SLOT {
-    catching([&] { if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error); },
-             [](const std::string& error) { kLog.error("Error reevaluating community members permissions", {{"msg", error}}); });
+    catching(
+        [&] {
+          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error reevaluating community members permissions", {{"msg", error}});
+        });
   };
 }
 
@@ -1109,7 +1129,9 @@ void Service::asyncAcceptRequestToJoinCommunity(const std::string& communityId, 
         arg.requestId = requestId;
         startTask(arg, asyncAcceptRequestToJoinCommunityTask, "onAsyncAcceptRequestToJoinCommunityDone");
       },
-      [](const std::string& error) { kLog.error("Error accepting request to join community", {{"msg", error}}); });
+      [](const std::string& error) {
+        kLog.error("Error accepting request to join community", {{"msg", error}});
+      });
 }
 
 void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId, const std::string& requestId) {
@@ -1124,7 +1146,9 @@ void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId,
         arg.requestId = requestId;
         startTask(arg, asyncDeclineRequestToJoinCommunityTask, "onAsyncDeclineRequestToJoinCommunityDone");
       },
-      [](const std::string& error) { kLog.error("Error declining request to join community", {{"msg", error}}); });
+      [](const std::string& error) {
+        kLog.error("Error declining request to join community", {{"msg", error}});
+      });
 }
 
 void Service::asyncRemoveUserFromCommunity(const std::string& communityId, const std::string& pubKey) {
@@ -1169,7 +1193,9 @@ void Service::asyncCollectCommunityMetrics(const std::string& communityId, Commu
         arg.intervals = records::treeFromText(intervals);
         startTask(arg, asyncCollectCommunityMetricsTask, "asyncCommunityMetricsLoaded");
       },
-      [](const std::string& error) { kLog.error("Error collecting community metrics", {{"msg", error}}); });
+      [](const std::string& error) {
+        kLog.error("Error collecting community metrics", {{"msg", error}});
+      });
 }
 
 void Service::collectCommunityMetricsMessagesTimestamps(const std::string& communityId, const std::string& intervals) {

@@ -24,10 +24,19 @@
 
 class EventEmitter;
 class ThreadPool;
-namespace activity_center { class Service; }
-namespace chat { class Service; }
-namespace message { class Service; }
-namespace records::rpc { struct RpcError; struct RpcResponse; }
+namespace activity_center {
+class Service;
+}
+namespace chat {
+class Service;
+}
+namespace message {
+class Service;
+}
+namespace records::rpc {
+struct RpcError;
+struct RpcResponse;
+}  // namespace records::rpc
 
 namespace community {
 
@@ -60,8 +69,7 @@ class Service : public bridge::BridgeObject {
 
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
-          std::shared_ptr<chat::Service> chatService,
-          std::shared_ptr<activity_center::Service> activityCenterService,
+          std::shared_ptr<chat::Service> chatService, std::shared_ptr<activity_center::Service> activityCenterService,
           std::shared_ptr<message::Service> messageService);
   ~Service() override;
 
@@ -159,8 +167,7 @@ class Service : public bridge::BridgeObject {
   void editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
                                      const std::string& name, std::string_view channelsJson);
   void deleteCommunityCategory(const std::string& communityId, const std::string& categoryId);
-  void reorderCommunityCategories(const std::string& communityId, const std::string& categoryId,
-                                  std::int64_t position);
+  void reorderCommunityCategories(const std::string& communityId, const std::string& categoryId, std::int64_t position);
   // Creates the permission (empty id) or edits it; the outcome comes as an event.
   void createOrEditCommunityTokenPermission(const std::string& communityId,
                                             const records::communities::CommunityTokenPermissionDto& permission);

@@ -23,6 +23,7 @@
 #include "services/backend_calls/community_calls.h"
 #include "services/chat/pub_key_list.h"
 #include "services/chat/service.h"
+#include "services/community/catching.h"
 #include "services/global/utils.h"
 
 namespace community {
@@ -51,27 +52,10 @@ const Json& firstOf(const Json& object, const char* key) {
   return list.front();
 }
 
-// Runs `body`; a catchable error is logged as `message` with the error's text as
-// "msg" first and then `extra`. Programming errors go on.
+// Runs `body`; a catchable error is logged as `message` with its text as "msg".
 template <class Body>
-void logged(std::string_view message, Body&& body, vlog::Properties extra = {}) {
-  try {
-    body();
-  } catch (const std::logic_error&) {
-    throw;
-  } catch (const std::exception& error) {
-    const std::string text = error.what();
-    std::vector<vlog::Property> properties{{"msg", text}};
-    properties.insert(properties.end(), extra.begin(), extra.end());
-    // The log layer takes an initializer list; the properties go one by one.
-    switch (properties.size()) {
-      case 1: kLog.error(message, {properties[0]}); break;
-      case 2: kLog.error(message, {properties[0], properties[1]}); break;
-      case 3: kLog.error(message, {properties[0], properties[1], properties[2]}); break;
-      case 4: kLog.error(message, {properties[0], properties[1], properties[2], properties[3]}); break;
-      default: kLog.error(message, {properties[0], properties[1], properties[2], properties[3], properties[4]}); break;
-    }
-  }
+void logged(std::string_view message, Body&& body) {
+  catching(std::forward<Body>(body), [&](const std::string& error) { kLog.error(message, {{"msg", error}}); });
 }
 
 // A {imagePath, cropRect} text with its path made a local path.
@@ -142,9 +126,9 @@ void Service::editCommunity(const std::string& communityId, const std::string& n
     const double width = numberOf(crop, "width");
     const double height = numberOf(crop, "height");
     const RpcResponse response = backend_calls::CommunitiesBackend::editCommunity(
-        communityId, name, description, introMessage, outroMessage, access, color, tags.empty() ? "[]" : tags,
-        logoPath, truncated(x), truncated(y), truncated(x + width), truncated(y + height), banner,
-        historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
+        communityId, name, description, introMessage, outroMessage, access, color, tags.empty() ? "[]" : tags, logoPath,
+        truncated(x), truncated(y), truncated(x + width), truncated(y + height), banner, historyArchiveSupportEnabled,
+        pinMessageAllMembersEnabled);
     if (response.result.is_null()) return;
     CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
     community.settings = toCommunitySettingsDto(firstOf(response.result, "communitiesSettings"));
@@ -182,8 +166,7 @@ std::string Service::shareCommunityToUsers(const std::string& communityId, const
 }
 
 void Service::leaveCommunity(const std::string& communityId) {
-  logged(
-      "Error leaving community",
+  catching(
       [&] {
         const RpcResponse response = callMessenger("leaveCommunity", Json::array({communityId}));
         if (!response.hasResult || response.result.is_null()) {
@@ -203,7 +186,9 @@ void Service::leaveCommunity(const std::string& communityId) {
                            ? response.result.at("activityCenterNotifications")
                            : Json());
       },
-      {{"communityId", communityId}});
+      [&](const std::string& error) {
+        kLog.error("Error leaving community", {{"msg", error}, {"communityId", communityId}});
+      });
 }
 
 void Service::setCommunityMuted(const std::string& communityId, std::int64_t mutedType) {
@@ -221,8 +206,9 @@ void Service::setCommunityMuted(const std::string& communityId, std::int64_t mut
 
 void Service::muteCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval) {
   logged("Error muting category", [&] {
-    callMessenger("muteCommunityCategory",
-                  Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}, {"mutedType", interval}}}));
+    callMessenger(
+        "muteCommunityCategory",
+        Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}, {"mutedType", interval}}}));
     CategoryMutedArgs args;
     args.communityId = communityId;
     args.categoryId = categoryId;
@@ -248,11 +234,10 @@ void Service::markAllReadInCommunity(const std::string& communityId) {
 // --- channels ---
 
 void Service::createCommunityChannel(const std::string& communityId, const std::string& name,
-                                     const std::string& description, const std::string& emoji,
-                                     const std::string& color, const std::string& categoryId,
-                                     bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
-  logged(
-      "Error creating community channel",
+                                     const std::string& description, const std::string& emoji, const std::string& color,
+                                     const std::string& categoryId, bool viewersCanPostReactions,
+                                     bool hideIfPermissionsNotMet) {
+  catching(
       [&] {
         Json settings = Json::object();
         settings["permissions"] = Json{{"access", 1}};
@@ -262,8 +247,7 @@ void Service::createCommunityChannel(const std::string& communityId, const std::
         settings["viewers_can_post_reactions"] = viewersCanPostReactions;
         settings["hide_if_permissions_not_met"] = hideIfPermissionsNotMet;
         const RpcResponse response = callMessenger("createCommunityChat", Json::array({communityId, settings}));
-        if (response.result.is_null())
-          kLog.error("response is invalid", {{"procName", "createCommunityChannel"}});
+        if (response.result.is_null()) kLog.error("response is invalid", {{"procName", "createCommunityChannel"}});
         if (!response.result.is_object() || !response.result.contains("chats"))
           throw RpcException("createCommunityChannel; there is no `chats` key in the response for community id: " +
                              communityId);
@@ -283,15 +267,20 @@ void Service::createCommunityChannel(const std::string& communityId, const std::
           m_events->emitEvent("communityChannelCreated", args);
         }
       },
-      {{"communityId", communityId}, {"name", name}, {"description", description}, {"procName", "createCommunityChannel"}});
+      [&](const std::string& error) {
+        kLog.error("Error creating community channel", {{"msg", error},
+                                                        {"communityId", communityId},
+                                                        {"name", name},
+                                                        {"description", description},
+                                                        {"procName", "createCommunityChannel"}});
+      });
 }
 
 void Service::editCommunityChannel(const std::string& communityId, const std::string& channelId,
                                    const std::string& name, const std::string& description, const std::string& emoji,
                                    const std::string& color, const std::string& categoryId, std::int64_t position,
                                    bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
-  logged(
-      "Error editing community channel",
+  catching(
       [&] {
         Json settings = Json::object();
         settings["permissions"] = Json{{"access", 1}};
@@ -325,12 +314,16 @@ void Service::editCommunityChannel(const std::string& communityId, const std::st
           m_events->emitEvent("communityChannelEdited", args);
         }
       },
-      {{"communityId", communityId}, {"channelId", channelId}, {"procName", "editCommunityChannel"}});
+      [&](const std::string& error) {
+        kLog.error("Error editing community channel", {{"msg", error},
+                                                       {"communityId", communityId},
+                                                       {"channelId", channelId},
+                                                       {"procName", "editCommunityChannel"}});
+      });
 }
 
 void Service::deleteCommunityChat(const std::string& communityId, const std::string& chatId) {
-  logged(
-      "Error deleting community channel",
+  catching(
       [&] {
         const RpcResponse response = callMessenger("deleteCommunityChat", Json::array({communityId, chatId}));
         if (!response.result.is_object()) {
@@ -351,7 +344,11 @@ void Service::deleteCommunityChat(const std::string& communityId, const std::str
         args.chat = chat;
         m_events->emitEvent("communityChannelDeleted", args);
       },
-      {{"communityId", communityId}, {"chatId", chatId}, {"procName", "deleteCommunityChat"}});
+      [&](const std::string& error) {
+        kLog.error(
+            "Error deleting community channel",
+            {{"msg", error}, {"communityId", communityId}, {"chatId", chatId}, {"procName", "deleteCommunityChat"}});
+      });
 }
 
 void Service::reorderCommunityChat(const std::string& communityId, const std::string& categoryId,
@@ -359,7 +356,8 @@ void Service::reorderCommunityChat(const std::string& communityId, const std::st
   logged("Error reordering community channel", [&] {
     const RpcResponse response = callMessenger(
         "reorderCommunityChat",
-        Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}, {"chatId", chatId}, {"position", position}}}));
+        Json::array({Json{
+            {"communityId", communityId}, {"categoryId", categoryId}, {"chatId", chatId}, {"position", position}}}));
     const CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
     checkForMemberStatusUpdates(community);
     for (const auto& chat : community.chats) m_chatService->updateOrAddChat(chat);
@@ -385,13 +383,14 @@ void Service::createOrEditCommunityTokenPermission(const std::string& communityI
     request["tokenCriteria"] = std::move(criteria);
     request["chat_ids"] = permission.chatIds;
     request["isPrivate"] = permission.isPrivate;
-    const RpcResponse response = callMessenger(editing ? "editCommunityTokenPermission" : "createCommunityTokenPermission",
-                                               Json::array({std::move(request)}));
+    const RpcResponse response = callMessenger(
+        editing ? "editCommunityTokenPermission" : "createCommunityTokenPermission", Json::array({std::move(request)}));
     if (response.result.is_null()) throw RpcException("No result returned from create/edit community token permission");
     m_events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
   } catch (const VeltrixError& error) {
     kLog.error("Error creating/editing community token permission", {{"msg", error.what()}});
-    m_events->emitEvent(editing ? "communityTokenPermissionUpdateFailed" : "communityTokenPermissionCreationFailed", args);
+    m_events->emitEvent(editing ? "communityTokenPermissionUpdateFailed" : "communityTokenPermissionCreationFailed",
+                        args);
   }
 }
 
@@ -439,8 +438,7 @@ std::vector<ChatDto> Service::regroupChannels(const std::string& communityId, co
 
 void Service::createCommunityCategory(const std::string& communityId, const std::string& name,
                                       const std::vector<std::string>& chatIds) {
-  logged(
-      "Error creating community category",
+  catching(
       [&] {
         const RpcResponse response = callMessenger(
             "createCommunityCategory",
@@ -463,18 +461,20 @@ void Service::createCommunityCategory(const std::string& communityId, const std:
           }
         }
       },
-      {{"communityId", communityId}, {"name", name}});
+      [&](const std::string& error) {
+        kLog.error("Error creating community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
 }
 
 void Service::editCommunityCategory(const std::string& communityId, const std::string& categoryId,
                                     const std::string& name, const std::vector<std::string>& chatIds) {
-  logged(
-      "Error editing community category",
+  catching(
       [&] {
-        const RpcResponse response = callMessenger(
-            "editCommunityCategory",
-            Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}, {"categoryName", name},
-                              {"chatIds", chatIds}}}));
+        const RpcResponse response =
+            callMessenger("editCommunityCategory", Json::array({Json{{"communityId", communityId},
+                                                                     {"categoryId", categoryId},
+                                                                     {"categoryName", name},
+                                                                     {"chatIds", chatIds}}}));
         if (response.result.is_null()) return;
         const Json& change = firstOf(response.result, "communityChanges");
         const std::vector<ChatDto> chats = regroupChannels(communityId, change, true);
@@ -491,28 +491,31 @@ void Service::editCommunityCategory(const std::string& communityId, const std::s
           }
         }
       },
-      {{"communityId", communityId}, {"name", name}});
+      [&](const std::string& error) {
+        kLog.error("Error editing community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
 }
 
 void Service::createCommunityCategoryFromJson(const std::string& communityId, const std::string& name,
                                               std::string_view channelsJson) {
-  logged(
-      "Error creating community category",
+  catching(
       [&] { createCommunityCategory(communityId, name, chat::parsePubKeyList(channelsJson)); },
-      {{"communityId", communityId}, {"name", name}});
+      [&](const std::string& error) {
+        kLog.error("Error creating community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
 }
 
 void Service::editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
                                             const std::string& name, std::string_view channelsJson) {
-  logged(
-      "Error editing community category",
+  catching(
       [&] { editCommunityCategory(communityId, categoryId, name, chat::parsePubKeyList(channelsJson)); },
-      {{"communityId", communityId}, {"name", name}});
+      [&](const std::string& error) {
+        kLog.error("Error editing community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
 }
 
 void Service::deleteCommunityCategory(const std::string& communityId, const std::string& categoryId) {
-  logged(
-      "Error deleting community category",
+  catching(
       [&] {
         const RpcResponse response = callMessenger(
             "deleteCommunityCategory", Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}}}));
@@ -525,13 +528,15 @@ void Service::deleteCommunityCategory(const std::string& communityId, const std:
         args.chats = community.chats;
         m_events->emitEvent("communityCategoryDeleted", args);
       },
-      {{"communityId", communityId}, {"categoryId", categoryId}});
+      [&](const std::string& error) {
+        kLog.error("Error deleting community category",
+                   {{"msg", error}, {"communityId", communityId}, {"categoryId", categoryId}});
+      });
 }
 
 void Service::reorderCommunityCategories(const std::string& communityId, const std::string& categoryId,
                                          std::int64_t position) {
-  logged(
-      "Error reordering category channel",
+  catching(
       [&] {
         const RpcResponse response = callMessenger(
             "reorderCommunityCategories",
@@ -542,7 +547,10 @@ void Service::reorderCommunityCategories(const std::string& communityId, const s
         updated.categories = community.categories;
         store(std::move(updated));
       },
-      {{"communityId", communityId}, {"categoryId", categoryId}, {"position", position}});
+      [&](const std::string& error) {
+        kLog.error("Error reordering category channel",
+                   {{"msg", error}, {"communityId", communityId}, {"categoryId", categoryId}, {"position", position}});
+      });
 }
 
 }  // namespace community

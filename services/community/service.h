@@ -144,6 +144,13 @@ class Service : public bridge::BridgeObject {
   void muteCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval);
   void unmuteCategory(const std::string& communityId, const std::string& categoryId);
   void markAllReadInCommunity(const std::string& communityId);
+  // The names the chat section's forwards use for the category mutes and channels.
+  void muteCommunityCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval) {
+    muteCategory(communityId, categoryId, interval);
+  }
+  void unmuteCommunityCategory(const std::string& communityId, const std::string& categoryId) {
+    unmuteCategory(communityId, categoryId);
+  }
 
   // --- channels and categories (main thread, errors logged) ---
   void createCommunityChannel(const std::string& communityId, const std::string& name, const std::string& description,
@@ -153,6 +160,19 @@ class Service : public bridge::BridgeObject {
                             const std::string& description, const std::string& emoji, const std::string& color,
                             const std::string& categoryId, std::int64_t position, bool viewersCanPostReactions,
                             bool hideIfPermissionsNotMet);
+  void createCommunityChat(const std::string& communityId, const std::string& name, const std::string& description,
+                           const std::string& emoji, const std::string& color, const std::string& categoryId,
+                           bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
+    createCommunityChannel(communityId, name, description, emoji, color, categoryId, viewersCanPostReactions,
+                           hideIfPermissionsNotMet);
+  }
+  void editCommunityChat(const std::string& communityId, const std::string& channelId, const std::string& name,
+                         const std::string& description, const std::string& emoji, const std::string& color,
+                         const std::string& categoryId, std::int64_t position, bool viewersCanPostReactions,
+                         bool hideIfPermissionsNotMet) {
+    editCommunityChannel(communityId, channelId, name, description, emoji, color, categoryId, position,
+                         viewersCanPostReactions, hideIfPermissionsNotMet);
+  }
   void deleteCommunityChat(const std::string& communityId, const std::string& chatId);
   void reorderCommunityChat(const std::string& communityId, const std::string& categoryId, const std::string& chatId,
                             std::int64_t position);

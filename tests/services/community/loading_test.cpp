@@ -2,6 +2,8 @@
 // start, fetching one, and the results of its background checks.
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
+
 #include "records/communities/community_event_args.h"
 #include "tests/services/community/community_fixture.h"
 
@@ -254,6 +256,36 @@ TEST_F(CommunityLoading, UnknownIdsGiveTheEmptyCommunity) {
   EXPECT_TRUE(service->getCommunityById("0xnothing")->id.empty());
   EXPECT_EQ(service->getCommunityById(""), service->getCommunityById("0xnothing"));
   EXPECT_TRUE(service->getAllCommunities().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommunityLoading, TheServiceObjectShowsItsSixteenSlotsInOrder) {
+  const QMetaObject* meta = service->metaObject();
+  std::vector<std::string> names;
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.methodType() != QMetaMethod::Slot) continue;
+    names.push_back(method.name().toStdString() + "(" + method.parameterNames().join(",").toStdString() + ")");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "asyncCommunitiesDataLoaded(response)", "onAsyncCollapseCategoryDone(rpcResponse)",
+                       "asyncCommunityMetricsLoaded(rpcResponse)", "asyncCommunityInfoLoaded(communityIdAndRpcResponse)",
+                       "onAsyncCheckPermissionsToJoinDone(rpcResponse)",
+                       "onAsyncRequestToJoinCommunityDone(communityIdAndRpcResponse)",
+                       "onAsyncEditSharedAddressesDone(communityIdAndRpcResponse)",
+                       "onAsyncAcceptRequestToJoinCommunityDone(response)", "onAsyncLoadCuratedCommunitiesDone(response)",
+                       "onAsyncDeclineRequestToJoinCommunityDone(response)",
+                       "onAsyncCommunityMemberActionCompleted(response)", "isMyCommunityRequestPending(communityId)",
+                       "waitingOnNewCommunityOwnerToConfirmRequestToRejoin(communityId)",
+                       "onAsyncGetRevealedAccountsForMemberCompleted(response)",
+                       "onAsyncGetRevealedAccountsForAllMembersCompleted(response)",
+                       "onAsyncReevaluateCommunityMembersPermissionsCompleted(response)"}));
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    EXPECT_NE(meta->method(i).methodType(), QMetaMethod::Signal);
+  EXPECT_EQ(meta->propertyCount(), meta->propertyOffset());
 }
 
 }  // namespace

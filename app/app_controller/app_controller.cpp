@@ -412,6 +412,7 @@ void AppController::destroy() {
   m_services.devices->destroy();
   m_services.mailservers->destroy();
   m_services.messages->destroy();
+  m_services.community->destroy();
   m_services.privacy->destroy();
   m_services.profile->destroy();
   m_services.general->destroy();

@@ -644,7 +644,7 @@ QString Module::shareCommunityToUsers(const QString& pubKeysJson, const QString&
   if (!community) return {};
   const auto keys = keyList("shareCommunityToUsers", pubKeysJson);
   if (!keys) return QStringLiteral("Error sharing community: the chat keys do not read");
-  return qs(community->shareCommunityToUsers(sectionCommunityId(), *keys, ss(inviteMessage)));
+  return qs(community->shareCommunityToUsers(sectionCommunityId(), ss(pubKeysJson), ss(inviteMessage)));
 }
 
 void Module::createCommunityCategory(const QString& name, const QString& channels) {

@@ -61,28 +61,6 @@ struct ChatMemberRemovedArgs : Args {
   std::string id;
 };
 
-// chatRenamed.
-struct ChatRenamedArgs : Args {
-  std::string chatId;
-  std::string newName;
-};
-
-// groupChatDetailsUpdated: newImage is the chat's image as stored after the change.
-struct GroupChatDetailsUpdatedArgs : Args {
-  std::string chatId;
-  std::string newName;
-  std::string newColor;
-  std::string newImage;
-};
-
-// chatMemberUpdated.
-struct ChatMemberUpdatedArgs : Args {
-  std::string chatId;
-  std::string memberId;
-  messages::MemberRole role = messages::MemberRole::None;
-  bool joined = false;
-};
-
 // checkChannelPermissionsResponse.
 struct CheckChannelPermissionsResponseArgs : Args {
   std::string communityId;
@@ -100,6 +78,32 @@ struct CheckAllChannelsPermissionsResponseArgs : Args {
 struct CheckChannelsPermissionsErrorArgs : Args {
   std::string communityId;
   std::string error;
+};
+
+}  // namespace records::chat
+
+namespace records::chat {
+
+// chatRenamed.
+struct ChatRenamedArgs : Args {
+  std::string chatId;
+  std::string newName;
+};
+
+// groupChatDetailsUpdated; newImage is the chat's icon as stored after the update.
+struct GroupChatDetailsUpdatedArgs : Args {
+  std::string chatId;
+  std::string newName;
+  std::string newColor;
+  std::string newImage;
+};
+
+// chatMemberUpdated.
+struct ChatMemberUpdatedArgs : Args {
+  std::string chatId;
+  std::string memberId;
+  messages::MemberRole role = messages::MemberRole::None;
+  bool joined = false;
 };
 
 }  // namespace records::chat

@@ -31,7 +31,6 @@
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
-#include "services/global/utils.h"
 
 namespace chat {
 
@@ -872,85 +871,6 @@ void Service::removeMemberFromGroupChat(const std::string& communityId, const st
 void Service::removeMembersFromGroupChat(const std::string& communityId, const std::string& chatId,
                                          const std::vector<std::string>& members) {
   for (const auto& member : members) removeMemberFromGroupChat(communityId, chatId, member);
-}
-
-void Service::renameGroupChat(const std::string& communityId, const std::string& chatId,
-                              const std::string& newName) {
-  try {
-    callPrivateRPC("chat_renameChat", Json::array({communityId, chatId, newName}));
-    auto it = m_chats.find(chatId);
-    if (it == m_chats.end()) throw ValueError("key not found: " + chatId);
-    ChatDto copy = it->second;
-    copy.name = newName;
-    updateOrAddChat(copy);
-    auto args = std::make_shared<ChatRenamedArgs>();
-    args->chatId = chatId;
-    args->newName = newName;
-    emitShared(*m_events, "chatRenamed", args);
-  } catch (const VeltrixError& error) {
-    kLog.error("error while renaming group chat: ", {{"msg", error.what()}});
-  }
-}
-
-void Service::updateGroupChatDetails(const std::string& communityId, const std::string& chatId,
-                                     const std::string& newName, const std::string& newColor,
-                                     const std::string& imageJson) {
-  try {
-    Json image = Json::parse(imageJson);
-    if (!image.is_object() || !image.contains("imagePath") || !image.contains("cropRect") ||
-        !image["cropRect"].is_object())
-      throw ValueError("the group image needs its imagePath and cropRect");
-    const auto path = image.find("imagePath");
-    image["imagePath"] = global::fromPathUri(path != image.end() && path->is_string() ? path->get<std::string>() : "");
-    processMessengerResponse(backend_calls::ChatBackend::editChat(communityId, chatId, newName, newColor, image.dump()));
-    auto it = m_chats.find(chatId);
-    if (it == m_chats.end()) throw ValueError("key not found: " + chatId);
-    auto args = std::make_shared<GroupChatDetailsUpdatedArgs>();
-    args->chatId = chatId;
-    args->newName = newName;
-    args->newColor = newColor;
-    args->newImage = it->second.icon;
-    emitShared(*m_events, "groupChatDetailsUpdated", args);
-  } catch (const std::exception& error) {
-    kLog.error("error while updating group chat: ", {{"msg", error.what()}});
-  }
-}
-
-void Service::makeAdmin(const std::string& communityId, const std::string& chatId, const std::string& pubKey) {
-  try {
-    callPrivateRPC("chat_makeAdmin", Json::array({communityId, chatId, pubKey}));
-    auto it = m_chats.find(chatId);
-    if (it == m_chats.end()) throw ValueError("key not found: " + chatId);
-    for (ChatMember& member : it->second.members) {
-      if (member.id != pubKey) continue;
-      member.role = records::messages::MemberRole::Admin;
-      auto args = std::make_shared<ChatMemberUpdatedArgs>();
-      args->chatId = chatId;
-      args->memberId = pubKey;
-      args->role = member.role;
-      args->joined = member.joined;
-      emitShared(*m_events, "chatMemberUpdated", args);
-      break;
-    }
-  } catch (const VeltrixError& error) {
-    kLog.error("error while making user admin: ", {{"msg", error.what()}});
-  }
-}
-
-std::optional<ChatDto> Service::createGroupChat(const std::string& communityId, const std::string& groupName,
-                                                const std::vector<std::string>& pubKeys) {
-  try {
-    auto chat = processCreatedChatResponse(
-        callPrivateRPC("chat_createGroupChat", Json::array({communityId, groupName, pubKeys})));
-    if (!chat) return std::nullopt;
-    auto args = std::make_shared<ChatCreatedArgs>();
-    args->chat = *chat;
-    emitShared(*m_events, "chatCreated", args);
-    return chat;
-  } catch (const VeltrixError& error) {
-    kLog.error("error while creating group chat", {{"msg", error.what()}});
-    return std::nullopt;
-  }
 }
 
 void Service::muteChat(const std::string& chatId, std::int64_t mutedType) {

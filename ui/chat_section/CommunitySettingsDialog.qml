@@ -12,11 +12,15 @@ VDialog {
     title: qsTr("Community settings")
     initialFocus: nameField
 
+    // The dialog changes no picture: logo and banner go as an empty image with an
+    // empty crop, which the backend reads as "keep what is there".
+    readonly property string noImage: JSON.stringify({ imagePath: "", cropRect: { x: 0, y: 0, width: 0, height: 0 } })
+
     function save() {
         if (nameField.text.trim() === "") return
         dialog.sectionModule.editCommunity(nameField.text.trim(), descriptionField.text, introField.text,
                                            outroField.text, requestToJoin.checked ? 3 : 1, colorField.text.trim(),
-                                           "[]", "", "", archives.checked, pinning.checked)
+                                           "[]", noImage, noImage, archives.checked, pinning.checked)
         dialog.close()
     }
 

@@ -2,6 +2,8 @@
 // request with the section's community id; the personal chats send none of them.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <nlohmann/json.hpp>
 
 #include "core/events/event_emitter.h"
@@ -25,6 +27,13 @@ class CommunityOperations : public chat_section_test::FakeBackendTest {
       std::make_shared<community::Service>(events, pool, chat, nullptr, nullptr);
   chat_section::Module section{events, "0xc", true, {chat, nullptr, nullptr, community}};
   chat_section::Module personal{events, "0xme", false, {chat, nullptr, nullptr, community}};
+
+  static bool sentSoon(const std::string& method) {
+    QDeadlineTimer deadline(5000);
+    while (fake_backend::requests(method).empty() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return !fake_backend::requests(method).empty();
+  }
 };
 
 TEST_F(CommunityOperations, ChannelsAndCategoriesCarryTheCommunityId) {
@@ -58,7 +67,8 @@ TEST_F(CommunityOperations, SettingsExportShareAndMembers) {
   EXPECT_TRUE(view.shareCommunityToUsers(R"(["0xa"])", "join us").startsWith("Error sharing community: "));
   EXPECT_EQ(params("zephelext_shareCommunity")[0]["users"].dump(), R"(["0xa"])");
   view.editCommunity("Club", "d", "hi", "bye", 1, "#000", "",
-                     R"({"imagePath":"/l.png","cropRect":{"x":1.5,"y":2,"width":10.6,"height":20}})", "", false, true);
+                     R"({"imagePath":"/l.png","cropRect":{"x":1.5,"y":2,"width":10.6,"height":20}})",
+                     R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})", false, true);
   const Json edit = params("zephelext_editCommunity")[0];
   EXPECT_EQ(edit["tags"].dump(), "[]");
   EXPECT_EQ(edit["imageBx"], 12);  // 1.5 + 10.6, truncated
@@ -69,9 +79,14 @@ TEST_F(CommunityOperations, SettingsExportShareAndMembers) {
   view.removeUserFromCommunity("0xa");
   view.acceptRequestToJoinCommunity("r1", "0xc");
   view.leaveCommunity();
+  // The member actions run as background tasks.
+  ASSERT_TRUE(sentSoon("zephelext_banUserFromCommunity"));
   EXPECT_EQ(params("zephelext_banUserFromCommunity").dump(),
             R"([{"communityId":"0xc","user":"0xa","deleteAllMessages":true}])");
-  EXPECT_EQ(params("zephelext_acceptRequestToJoinCommunity").dump(), R"([{"id":"r1"}])");
+  ASSERT_TRUE(sentSoon("zephelext_unbanUserFromCommunity"));
+  ASSERT_TRUE(sentSoon("zephelext_removeUserFromCommunity"));
+  // A request the community does not hold is not answered.
+  EXPECT_TRUE(fake_backend::requests("zephelext_acceptRequestToJoinCommunity").empty());
   EXPECT_EQ(params("zephelext_leaveCommunity").dump(), R"(["0xc"])");
 
   // The personal chats have no community to act on.

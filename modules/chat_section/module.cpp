@@ -9,7 +9,7 @@
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content.h"
 #include "modules/chat_section/chats_model.h"
-#include "modules/chat_section/pub_key_list.h"
+#include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/user_model.h"
 #include "services/global/local_account_sensitive_settings.h"
@@ -61,7 +61,7 @@ void forward(const char* operation, Body body) {
 // A key list that is not JSON ends the operation before anything is sent.
 std::optional<std::vector<std::string>> keyList(const char* operation, const QString& text) {
   try {
-    return parsePubKeyList(ss(text));
+    return chat::parsePubKeyList(ss(text));
   } catch (const VeltrixError& error) {
     kLog.error("invalid public key list", {{"procName", operation}, {"msg", error.what()}});
     return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include "core/errors.h"
 #include "fuzz_inputs.h"
-#include "modules/chat_section/pub_key_list.h"
+#include "services/chat/pub_key_list.h"
 
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   using fuzz::kHugeCount;
@@ -21,7 +21,7 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    const auto keys = chat_section::parsePubKeyList(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto keys = chat::parsePubKeyList(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const auto& key : keys)
       if (key.size() > size) __builtin_trap();  // a key is never longer than the text it came from
   } catch (const ValueError&) {

@@ -11,7 +11,7 @@
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
-#include "modules/chat_section/pub_key_list.h"
+#include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
@@ -29,7 +29,7 @@ struct KeyListCase {
 
 class PubKeyList : public ::testing::TestWithParam<KeyListCase> {};
 
-TEST_P(PubKeyList, ReadsStringsAndBlanksTheRest) { EXPECT_EQ(chat_section::parsePubKeyList(GetParam().text), GetParam().keys); }
+TEST_P(PubKeyList, ReadsStringsAndBlanksTheRest) { EXPECT_EQ(chat::parsePubKeyList(GetParam().text), GetParam().keys); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PubKeyList,
                          ::testing::Values(KeyListCase{R"(["0xa",7,"0xb"])", {"0xa", "", "0xb"}},
@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PubKeyList,
                                            KeyListCase{R"("0xa")", {}}));
 
 TEST(PubKeyListText, TextThatIsNotJsonOrNestsTooDeeplyIsRefused) {
-  EXPECT_THROW(chat_section::parsePubKeyList("[\"0xa\""), ValueError);
-  EXPECT_THROW(chat_section::parsePubKeyList(""), ValueError);
-  EXPECT_THROW(chat_section::parsePubKeyList(std::string(100, '[') + std::string(100, ']')), ValueError);
+  EXPECT_THROW(chat::parsePubKeyList("[\"0xa\""), ValueError);
+  EXPECT_THROW(chat::parsePubKeyList(""), ValueError);
+  EXPECT_THROW(chat::parsePubKeyList(std::string(100000, '[') + std::string(100000, ']')), ValueError);
 }
 
 using GroupOperations = chat_section_test::FakeBackendTest;

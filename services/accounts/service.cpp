@@ -22,6 +22,7 @@
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
+#include "services/accounts/backend_calls.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 
@@ -272,9 +273,8 @@ records::accounts::GeneratedAccountDto Service::createAccountFromMnemonicAndDeri
     return account;
   }
   try {
-    const Tree request{{"mnemonicPhrase", mnemonic}, {"paths", paths}, {"Bip39Passphrase", ""}};
     records::accounts::readGeneratedAccountDto(
-        replyTree(callBackendExport(&CreateAccountFromMnemonicAndDeriveAccountsForPaths, request.dump())), account);
+        backend::createAccountFromMnemonicAndDeriveAccountsForPaths(mnemonic, paths).result, account);
   } catch (const std::exception& error) {
     logFailure("error: ", "createAccountFromMnemonicAndDeriveAccountsForPaths", error);
   }
@@ -329,9 +329,8 @@ void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
   const auto arg = decodeTaskArg<FetchAddressesFromNotImportedMnemonicArg>(argText);
   Tree result{{"error", ""}};
   try {
-    const Tree request{{"mnemonicPhrase", arg.mnemonic}, {"paths", arg.paths}, {"Bip39Passphrase", ""}};
     result["derivedAddresses"] =
-        records::treeFromText(callBackendExport(&CreateAccountFromMnemonicAndDeriveAccountsForPaths, request.dump()));
+        backend::createAccountFromMnemonicAndDeriveAccountsForPaths(arg.mnemonic, arg.paths).result;
   } catch (const std::exception& error) {
     result = Tree{{"error", std::string("Error fetching address from not imported mnemonic: ") + error.what()}};
   }

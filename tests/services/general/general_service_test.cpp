@@ -9,7 +9,9 @@
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "core/errors.h"
 #include "records/accounts/account_events.h"
+#include "records/activity_center/activity_center_notifications_response.h"
 #include "services/general/service.h"
 
 namespace {
@@ -90,6 +92,47 @@ TEST_F(GeneralServiceTest, StartResultTexts) {
     EXPECT_EQ(!m_started[0].empty(), c.failed) << c.response;
     EXPECT_EQ(m_started[0].find("not json"), std::string::npos);
   }
+}
+
+// The notifications that come with the start go out just before the start's own
+// event, also as an empty list; a handler that fails makes the start's event carry
+// its message, yet the messenger that ran is not started a second time.
+TEST_F(GeneralServiceTest, ActivityCenterNotificationsComeWithTheStart) {
+  std::vector<std::string> order;
+  std::vector<std::size_t> counts;
+  std::string handlerFailure;
+  m_events->on(activity_center::kActivityCenterNotificationsReceivedEvent, [&](const Args& args) {
+    order.push_back("notifications");
+    counts.push_back(argsAs<activity_center::ActivityCenterNotificationsArgs>(args).activityCenterNotifications.size());
+    if (!handlerFailure.empty()) throw ValueError(handlerFailure);
+  });
+  m_events->on(records::accounts::kMessengerStartedEvent, [&](const Args&) { order.push_back("started"); });
+  struct Case {
+    const char* response;
+    std::vector<std::string> order;
+    std::size_t count;
+  };
+  for (const Case& c : {Case{R"({"response":{"activityCenterNotifications":null},"error":""})",
+                             {"notifications", "started"}, 0},
+                        Case{R"({"response":{"activityCenterNotifications":[{},{}]},"error":""})",
+                             {"notifications", "started"}, 2},
+                        Case{R"({"response":{},"error":""})", {"started"}, 0},
+                        Case{R"({"response":"x","error":""})", {"started"}, 0},
+                        Case{R"({"response":{"activityCenterNotifications":[{}]},"error":"boom"})", {"started"}, 0}}) {
+    order.clear();
+    counts.clear();
+    m_service.onAsyncStartMessengerDone(c.response);
+    EXPECT_EQ(order, c.order) << c.response;
+    if (!counts.empty()) EXPECT_EQ(counts.front(), c.count) << c.response;
+  }
+
+  fake_backend::script("zephelext_startMessenger", R"({"activityCenterNotifications":[{}],"other":1})");
+  handlerFailure = "page not shown";
+  m_started.clear();
+  m_service.startMessenger();
+  ASSERT_TRUE(waitFor([&] { return m_started.size() == 1; }));
+  EXPECT_EQ(m_started[0], "page not shown");
+  EXPECT_TRUE(m_service.messengerStartRequested());
 }
 
 // Only an object answers a logout: anything else is a failed one, and the

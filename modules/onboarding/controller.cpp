@@ -45,13 +45,22 @@ void Controller::init() {
   m_subscriptions.on<ra::ConvertingProfileKeypairArgs>(
       ra::kConvertingProfileKeypairEvent,
       [this](const ra::ConvertingProfileKeypairArgs& a) { m_delegate.onQuilletAccountConverted(a.success); });
-  m_subscriptions.on("signalMainLoaded", [this](const Args&) { m_delegate.onMainLoaded(); });
-  m_subscriptions.on("chatsLoadingFailed", [this](const Args&) { m_delegate.onMainFailedToLoad(); });
+  subscribeMainLoadAnswers();
   m_subscriptions.on<ra::MessengerStartedArgs>(
       ra::kMessengerStartedEvent, [this](const ra::MessengerStartedArgs& a) { m_delegate.onMessengerStarted(a.error); });
 }
 
+void Controller::subscribeMainLoadAnswers() {
+  m_subscriptions.on("signalMainLoaded", [this](const Args&) { m_delegate.onMainLoaded(); });
+  m_subscriptions.on("chatsLoadingFailed", [this](const Args&) { m_delegate.onMainFailedToLoad(); });
+}
+
 void Controller::disconnect() { m_subscriptions.disconnectAll(); }
+
+void Controller::keepMainLoadAnswersOnly() {
+  m_subscriptions.disconnectAll();
+  subscribeMainLoadAnswers();
+}
 
 void Controller::setLoggedInAccount(const records::accounts::AccountDto& account) {
   // The accounts service opens the profile's settings file, and only for an account

@@ -31,6 +31,9 @@ class Controller {
   // Follows the onboarding events; disconnect() (and the destructor) drops them.
   void init();
   void disconnect();
+  // After the hand-over only the main module's outcome matters: the login road's
+  // events are dropped, so that nothing logs in or hands over a second time.
+  void keepMainLoadAnswersOnly();
 
   void setLoggedInAccount(const records::accounts::AccountDto& account);
   std::vector<records::accounts::AccountDto> getOpenedAccounts();
@@ -54,6 +57,8 @@ class Controller {
   const std::shared_ptr<accounts::Service>& accountsService() const { return m_accountsService; }
 
  private:
+  void subscribeMainLoadAnswers();
+
   ModuleInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<general::Service> m_generalService;

@@ -126,6 +126,7 @@ bool Module::loadLoginAccounts() {
 void Module::finishAppLoading() {
   const auto self = shared_from_this();
   m_delegate.load();
+  if (m_controller) m_controller->keepMainLoadAnswersOnly();
   if (m_view) emit m_view->appShellReady();
   m_delegate.activatePendingUrl();
 }

@@ -7,6 +7,7 @@
 #include "core/backend/backend_text.h"
 #include "core/errors.h"
 #include "core/json/json_tree.h"
+#include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/utils/chat_key_checks.h"
 #include "core/utils/exception_type.h"
@@ -91,6 +92,20 @@ RpcResponse createAccountFromMnemonicAndDeriveAccountsForPaths(std::string_view 
                                                             request.dump()));
   response.hasResult = true;
   return response;
+}
+
+RpcResponse deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(std::string_view extendedPublicKey,
+                                                                  const std::vector<std::string>& paths) {
+  const Tree request{{"extendedPublicKey", std::string(extendedPublicKey)}, {"paths", paths}};
+  try {
+    return records::rpc::readRpcResponse(
+        callBackendExport(&DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths, request.dump()));
+  } catch (const std::exception& error) {
+    static const vlog::Logger kRpcLog{"rpc-accounts"};
+    kRpcLog.error("error doing rpc request", {{"methodName", "deriveAccountsPublicInfoFromExtendedPublicKeyForPaths"},
+                                              {"exception", error.what()}});
+    throw RpcException(error.what());
+  }
 }
 
 RpcResponse addAccount(std::string_view password, const AccountFields& account) {

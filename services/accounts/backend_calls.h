@@ -30,6 +30,12 @@ RpcResponse generateAlias(std::string_view publicKey);
 RpcResponse createAccountFromMnemonicAndDeriveAccountsForPaths(std::string_view mnemonic,
                                                                const std::vector<std::string>& paths);
 
+// The public keys and addresses under the paths of an extended public key, read as
+// a JSON-RPC reply; a reply that does not decode is logged ("rpc-accounts") and
+// raised as RpcException.
+RpcResponse deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(std::string_view extendedPublicKey,
+                                                                  const std::vector<std::string>& paths);
+
 // The wallet account as the two account calls send it.
 struct AccountFields {
   std::string name;

@@ -303,6 +303,29 @@ records::accounts::GeneratedAccountDto Service::createAccountFromPrivateKey(cons
   return account;
 }
 
+records::accounts::DerivedAccounts Service::deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(
+    const std::string& extendedPublicKey, const std::vector<std::string>& paths) {
+  constexpr const char* kProc = "deriveAccountsPublicInfoFromExtendedPublicKeyForPaths";
+  if (extendedPublicKey.empty()) {
+    kLog.error("empty extended public key");
+    return {};
+  }
+  try {
+    const auto response = backend::deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(extendedPublicKey, paths);
+    if (response.error) {
+      kLog.error("error: ", {{"procName", kProc}, {"errName", response.error->message},
+                             {"errDesription", response.error->message}});
+      return {};
+    }
+    // A reply with neither a result nor an error has nothing to read: a null result
+    // fails below like any result that is no object.
+    return records::accounts::toDerivedAccounts(response.result);
+  } catch (const std::exception& error) {
+    logFailure("error: ", kProc, error);
+    return {};
+  }
+}
+
 bool Service::isProfileMigratedToDEKEncryption() const {
   const nlohmann::json request{{"keyUID", m_loggedInAccount.keyUid}};
   const nlohmann::ordered_json reply =

@@ -72,6 +72,10 @@ class Service : public bridge::BridgeObject {
   // The same with the encryption path alone, or with no path.
   records::accounts::GeneratedAccountDto createAccountFromMnemonic(const std::string& mnemonic, bool includeEncryption);
   records::accounts::GeneratedAccountDto createAccountFromPrivateKey(const std::string& privateKey);
+  // The public keys and addresses under the paths of an extended public key; the
+  // empty record for an empty key (no backend call) or a failed request.
+  records::accounts::DerivedAccounts deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(
+      const std::string& extendedPublicKey, const std::vector<std::string>& paths);
   // Derives the addresses of a phrase that is not imported on a pool worker; the
   // result arrives as "derivedAddressesFromNotImportedMnemonicFetched".
   void fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths);

@@ -11,6 +11,7 @@
 #include "modules/onboarding/view.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
+#include "services/keychain_credential/biometric_credential.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -183,11 +184,15 @@ bool Module::runPostLoginTasks() {
           kTaskLog.warn("skipping biometric save, the logged-in account does not match the task's account");
           break;
         }
-        if (save.credential.empty()) {
+        std::string credential = save.credentialIsPin
+                                           ? save.credential
+                                           : keychain_credential::prepareBiometricCredential(account.keyUid, save.credential);
+        if (credential.empty()) {
           kTaskLog.error("failed to prepare biometric credential, biometrics will not be enabled");
           break;
         }
-        requestSaveBiometrics(account.keyUid, save.credential);
+        requestSaveBiometrics(account.keyUid, credential);
+        wipeText(credential);
         break;
       }
       case PostLoginTaskKind::LocalBackupTask:
@@ -216,12 +221,8 @@ std::int64_t Module::getPasswordStrengthScore(const std::string& password, const
   return m_generalService->getPasswordStrengthScore(password, {userName});
 }
 
-bool Module::isProfileMigratedToDEKEncryption(const std::string&) {
-  try {
-    return m_accountsService->isProfileMigratedToDEKEncryption();
-  } catch (const std::exception&) {
-    return false;
-  }
+bool Module::isProfileMigratedToDEKEncryption(const std::string& keyUid) {
+  return m_accountsService->isProfileMigratedToDEKEncryption(keyUid);
 }
 
 bool Module::validMnemonic(const std::string& mnemonic) {

@@ -23,6 +23,7 @@
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
 #include "services/accounts/backend_calls.h"
+#include "services/backend_calls/privacy_calls.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 
@@ -326,13 +327,16 @@ records::accounts::DerivedAccounts Service::deriveAccountsPublicInfoFromExtended
   }
 }
 
-bool Service::isProfileMigratedToDEKEncryption() const {
-  const nlohmann::json request{{"keyUID", m_loggedInAccount.keyUid}};
-  const nlohmann::ordered_json reply =
-      records::treeOrDiscarded(callBackendExport(&GetProfileEncryptionInfo, request.dump()));
-  if (!reply.is_object()) return false;
-  const auto migrated = reply.find("migrated");
-  return migrated != reply.end() && migrated->is_boolean() && migrated->get<bool>();
+bool Service::isProfileMigratedToDEKEncryption(const std::string& keyUid) const {
+  try {
+    const auto info = backend_calls::getProfileEncryptionInfo(keyUid);
+    if (!info.result.is_object()) return false;
+    const auto migrated = info.result.find("migrated");
+    return migrated != info.result.end() && migrated->is_boolean() && migrated->get<bool>();
+  } catch (const std::exception& error) {
+    logFailure("error: ", "isProfileMigratedToDEKEncryption", error);
+    return false;
+  }
 }
 
 namespace {

@@ -80,8 +80,11 @@ class Service : public bridge::BridgeObject {
   // result arrives as "derivedAddressesFromNotImportedMnemonicFetched".
   void fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths);
 
-  // Whether the logged-in profile's database already uses its new encryption.
-  bool isProfileMigratedToDEKEncryption() const;
+  // Whether the profile's database is encrypted under a data-encryption key; false
+  // for every answer that does not say so, and after a logged failure.
+  bool isProfileMigratedToDEKEncryption(const std::string& keyUid) const;
+  // The same for the logged-in profile.
+  bool isProfileMigratedToDEKEncryption() const { return isProfileMigratedToDEKEncryption(m_loggedInAccount.keyUid); }
 
   // The application controller's tear-down step.
   void destroy();

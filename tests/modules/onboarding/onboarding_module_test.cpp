@@ -240,6 +240,7 @@ TEST_F(OnboardingModuleTest, NodeLoginErrorReachesTheView) {
 TEST_F(OnboardingModuleTest, PostLoginTasksRunOnceAndLeaveNoSecret) {
   fake_backend::scriptExport("CreateAccountAndLogin", R"({"error":""})");
   fake_backend::scriptExport("LoadLocalBackup", R"({"error":""})");
+  fake_backend::scriptExport("GetProfileEncryptionInfo", R"({"migrated":false,"error":""})");
   ASSERT_EQ(view().finishOnboardingFlow(1, flowData({{"enableBiometrics", true},
                                                       {"backupImportFileUrl", "/tmp/b.bak"}})),
             "");

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
 #include "modules/onboarding/controller.h"
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
@@ -201,11 +202,16 @@ bool Module::runPostLoginTasks() {
         break;
       case PostLoginTaskKind::kConvertQuilletAccountToRegular:
         kTaskLog.debug("running post-onboarding kConvertQuilletAccountToRegular");
-        requestDeleteBiometrics(static_cast<const ConvertQuilletAccountToRegularTask&>(*task).keyUid);
-        // Moving the keypair off the card needs the card service's conversion.
-        kTaskLog.error("converting the card profile is not available");
+      {
+        const auto& convert = static_cast<const ConvertQuilletAccountToRegularTask&>(*task);
+        requestDeleteBiometrics(convert.keyUid);
+        // The card profile's database is keyed with the public key on the encryption path.
+        const auto generated = m_accountsService->createAccountFromMnemonic(convert.mnemonic, true);
+        m_accountsService->convertQuilletProfileKeypairToRegular(
+            convert.mnemonic, generated.derivedAccounts.encryption.publicKey, convert.newPassword);
         waitForConversion = true;
         break;
+      }
       default:
         kLog.error("unknown post login task");
         break;
@@ -383,12 +389,14 @@ void Module::onAccountLoginError(const std::string& error) {
 }
 
 void Module::onQuilletAccountConverted(bool success) {
-  kLog.debug("quillet account converted", {{"success", success}, {"restartRequired", false}});
+  // A conversion on a database not yet under its own key blocked every backend call.
+  const bool restartRequired = dbBlockedByMigration();
+  kLog.debug("quillet account converted", {{"success", success}, {"restartRequired", restartRequired}});
   if (!m_view) return;
-  m_view->setConvertQuilletAccountRestartRequired(false);
+  m_view->setConvertQuilletAccountRestartRequired(restartRequired);
   m_view->setConvertQuilletAccountState(success ? 2 : 3);
   m_generalService->logout();
-  if (!success) return;
+  if (!success || restartRequired) return;
   for (const auto& task : m_postLoginTasks) task->wipe();
   m_postLoginTasks.clear();
   m_accountsService->clearOpenedAccounts();

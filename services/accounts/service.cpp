@@ -23,6 +23,9 @@
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
 #include "services/accounts/backend_calls.h"
+#include "services/accounts/keypair_conversion.h"
+#include "core/tasks/task_arg_records.h"
+#include "records/accounts/account_task_args.h"
 #include "services/backend_calls/privacy_calls.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
@@ -52,6 +55,16 @@ std::string errorText(const Tree& reply) {
 }
 
 bool hasError(const Tree& reply) { return reply.is_object() && reply.contains("error"); }
+
+// A task argument addressed to the receiver's slot, run by the task procedure.
+template <class Arg>
+Arg taskArgFor(QObject* receiver, TaskProc procedure, const char* slot) {
+  Arg arg;
+  arg.taskProc = procedure;
+  arg.vptr = taskReceiverHandle(receiver);
+  arg.slot = slot;
+  return arg;
+}
 
 bool isHex64KeyUid(const std::string& keyUid) {
   if (keyUid.size() != 66 || keyUid.compare(0, 2, "0x") != 0) return false;
@@ -367,10 +380,8 @@ void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
 }  // namespace
 
 void Service::fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths) {
-  FetchAddressesFromNotImportedMnemonicArg arg;
-  arg.taskProc = fetchAddressesFromNotImportedMnemonicTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onAddressesFromNotImportedMnemonicFetched";
+  auto arg = taskArgFor<FetchAddressesFromNotImportedMnemonicArg>(this, fetchAddressesFromNotImportedMnemonicTask,
+                                                                   "onAddressesFromNotImportedMnemonicFetched");
   arg.mnemonic = mnemonic;
   arg.paths = paths;
   m_threadpool->start(arg);
@@ -430,6 +441,36 @@ void Service::onConvertQuilletProfileKeypairToRegular(const QString& response) {
   BRIDGE_SLOT {
     convertingResult("onConvertQuilletProfileKeypairToRegular", "failed to convert quillet account", response);
   };
+}
+
+void Service::blockDbUnlessMigrated() const {
+  if (!isProfileMigratedToDEKEncryption(m_loggedInAccount.keyUid)) blockDbForMigration();
+}
+
+void Service::convertQuilletProfileKeypairToRegular(const std::string& mnemonic, const std::string& currentPassword,
+                                                    const std::string& newPassword) {
+  auto arg = taskArgFor<records::accounts::ConvertQuilletProfileKeypairToRegularTaskArg>(
+      this, convertQuilletProfileKeypairToRegularTask, "onConvertQuilletProfileKeypairToRegular");
+  arg.mnemonic = mnemonic;
+  arg.currentPassword = currentPassword;
+  arg.hashedNewPassword = hashPassword(newPassword);
+  blockDbUnlessMigrated();
+  m_threadpool->start(arg);
+}
+
+void Service::convertRegularProfileKeypairToQuillet(const nlohmann::ordered_json& accountData,
+                                                    const nlohmann::ordered_json& settings,
+                                                    const std::string& quilletUid, const std::string& currentPassword,
+                                                    const std::string& newPassword) {
+  auto arg = taskArgFor<ConvertRegularProfileKeypairToQuilletTaskArg>(this, convertRegularProfileKeypairToQuilletTask,
+                                                                      "onConvertRegularProfileKeypairToQuillet");
+  arg.accountDataJson = accountData;
+  arg.settingsJson = settings;
+  arg.quilletUid = quilletUid;
+  arg.hashedCurrentPassword = hashPassword(currentPassword);
+  arg.newPassword = newPassword;
+  blockDbUnlessMigrated();
+  m_threadpool->start(arg);
 }
 
 void Service::destroy() {}

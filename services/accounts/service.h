@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <nlohmann/json_fwd.hpp>
 
 #include "qml_bridge/bridge_object.h"
 #include "records/accounts/account_dto.h"
@@ -86,6 +87,17 @@ class Service : public bridge::BridgeObject {
   // The same for the logged-in profile.
   bool isProfileMigratedToDEKEncryption() const { return isProfileMigratedToDEKEncryption(m_loggedInAccount.keyUid); }
 
+  // Moves the profile keypair from the card back into the app on a pool worker; the
+  // outcome arrives as "convertingProfileKeypair". The new password is hashed here,
+  // the current one goes as given.
+  void convertQuilletProfileKeypairToRegular(const std::string& mnemonic, const std::string& currentPassword,
+                                             const std::string& newPassword);
+  // Moves it onto the card of quilletUid; the current password is hashed here, the
+  // new one goes as given.
+  void convertRegularProfileKeypairToQuillet(const nlohmann::ordered_json& accountData,
+                                             const nlohmann::ordered_json& settings, const std::string& quilletUid,
+                                             const std::string& currentPassword, const std::string& newPassword);
+
   // The application controller's tear-down step.
   void destroy();
 
@@ -95,6 +107,9 @@ class Service : public bridge::BridgeObject {
   void onConvertQuilletProfileKeypairToRegular(const QString& response);
 
  private:
+  // Every backend call is refused from here on when the logged-in profile's database
+  // is not yet encrypted under a data-encryption key.
+  void blockDbUnlessMigrated() const;
   void convertingResult(const char* slotName, const char* failureMessage, const QString& response);
 
   std::shared_ptr<EventEmitter> m_events;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
+#include "core/utils/keccak.h"
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/module.h"
@@ -332,6 +334,60 @@ TEST_F(OnboardingModuleTest, ImportFlowWithThePickedProfilesCard) {
   const ordered_json restore = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin").at(0).args.at(0));
   EXPECT_EQ(restore["mnemonic"], "card words");
   EXPECT_EQ(restore["quilletInstanceUID"], "card-1");
+}
+
+// The lost-card flow: a login with the card's phrase, then after the messenger
+// start the keypair comes back into the app under the new password, the profile is
+// logged out and the list is read again; the hand-over waits for all that.
+TEST_F(OnboardingModuleTest, LostCardFlowConvertsTheKeypairBeforeAnyHandOver) {
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  fake_backend::scriptExport("GetProfileEncryptionInfo", R"({"migrated":true,"error":""})");
+  fake_backend::scriptExport("ExportProfileDEK", R"({"dek":"0xdek"})");
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                             R"({"keyUid":")" + kUid + R"(","derived":{"m/43'/60'/1581'/1'/0":{"publicKey":"0x04enc"}}})");
+  fake_backend::scriptExport("ConvertToRegularAccount", R"({"error":""})");
+  fake_backend::scriptExport("Logout", R"({"error":""})");
+  SignalCount state(&view(), &onboarding::View::convertQuilletAccountStateChanged);
+  ASSERT_EQ(view().finishOnboardingFlow(8, flowData({{"keyUid", kUid},
+                                                     {"seedphrase", "card words"},
+                                                     {"password", "new pw 1"},
+                                                     {"enableBiometrics", true}})),
+            "");
+  EXPECT_EQ(view().getConvertQuilletAccountState(), 1);
+  EXPECT_EQ(state.count(), 1);
+  const auto login = fake_backend::calls("LoginAccount");
+  ASSERT_EQ(login.size(), 1u);
+  EXPECT_EQ(ordered_json::parse(login[0].args.at(0))["mnemonic"], "card words");
+
+  std::vector<std::string> order;
+  QObject::connect(&view(), &onboarding::View::deleteBiometricsRequested,
+                   [&](const QString& account) { order.push_back("delete " + account.toStdString()); });
+  QObject::connect(&view(), &onboarding::View::saveBiometricsRequested,
+                   [&](const QString&, const QString& credential) { order.push_back("save " + credential.toStdString()); });
+  SignalCount ready(&view(), &onboarding::View::appShellReady);
+  records::accounts::AccountDto account;
+  account.name = "Ann";
+  account.keyUid = kUid;
+  m_accounts->setLoggedInAccount(account);
+  m_module->onMessengerStarted("");
+  EXPECT_EQ(order, (std::vector<std::string>{"delete " + kUid, "save dek:0xdek"}));
+  EXPECT_EQ(ready.count(), 0);
+
+  QElapsedTimer timer;
+  timer.start();
+  while (view().getConvertQuilletAccountState() == 1 && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(view().getConvertQuilletAccountState(), 2);
+  EXPECT_FALSE(view().getConvertQuilletAccountRestartRequired());
+  const auto convert = fake_backend::calls("ConvertToRegularAccount");
+  ASSERT_EQ(convert.size(), 1u);
+  EXPECT_EQ(convert[0].args.at(0), "card words");
+  EXPECT_EQ(convert[0].args.at(1), "0x04enc");
+  EXPECT_EQ(convert[0].args.at(2), hashPassword("new pw 1"));
+  EXPECT_EQ(fake_backend::calls("Logout").size(), 1u);
+  EXPECT_EQ(fake_backend::calls("InitializeApplication").size(), 2u);
+  EXPECT_EQ(ready.count(), 0);
+  EXPECT_EQ(m_delegate.loads, 0);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 class EventEmitter;
 namespace accounts { class Service; }
+namespace records::quillet { struct QuilletExportedKeysDto; }
 namespace devices { class Service; }
 namespace general { class Service; }
 namespace quillet { class Service; }
@@ -51,6 +52,13 @@ class Controller {
              const std::string& quilletPassword, const std::string& chatPrivateKey, const std::string& mnemonic,
              const std::string& walletXPub);
   void loginAccountWithDek(const records::accounts::AccountDto& account, const std::string& dek);
+  // Restores the card's profile from the keys it exported; the empty password is
+  // hashed like any other. Empty when the backend accepted, else the error text.
+  std::string restoreQuilletAccountAndLogin(const std::string& keyUid, const std::string& instanceUid,
+                                            const records::quillet::QuilletExportedKeysDto& keys,
+                                            bool thirdpartyServicesEnabled);
+  // Asks the card to export the login keys; the answer arrives as "quilletLoginFinished".
+  void loginQuillet(const std::string& keyUid, const std::string& pin, const std::string& pairingPassword);
   void importLocalBackupFile(const std::string& url);
 
   const std::shared_ptr<general::Service>& generalService() const { return m_generalService; }

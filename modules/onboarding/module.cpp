@@ -10,6 +10,7 @@
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/view.h"
+#include "records/quillet/quillet_records.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
 #include "services/keychain_credential/biometric_credential.h"
@@ -291,7 +292,10 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
           throw ValueError("OnboardingLoginWithQuillet: missing quilletPayload");
         }
         m_loginKeyUid = optionalString(*payload, "keyUid");
-        result = "OnboardingLoginWithQuillet: the card's exported keys cannot be read yet";
+        const auto exported = payload->find("exportedKeys");
+        const auto keys = records::quillet::toQuilletExportedKeysDto(exported != payload->end() ? *exported : Tree());
+        result = m_controller->restoreQuilletAccountAndLogin(m_loginKeyUid, optionalString(*payload, "quilletUid"), keys,
+                                                             thirdpartyServicesEnabled);
         break;
       }
       case OnboardingFlow::OnboardingImportNewKeyPair:
@@ -351,9 +355,12 @@ void Module::loginRequested(const std::string& keyUid, std::int64_t loginFlow, c
       case LoginMethod::Mnemonic:
         m_controller->login(account, "", false, "", "", requiredString(data, "mnemonic"), "");
         break;
-      case LoginMethod::Quillet:
-        requiredString(data, "pin");
-        throw ValueError("logging in with the card is not available");
+      case LoginMethod::Quillet: {
+        const std::string pin = requiredString(data, "pin");
+        if (!m_quilletService) throw ValueError("no card service to log in with");
+        m_controller->loginQuillet(keyUid, pin, optionalString(data, "pairingPassword"));
+        break;
+      }
       case LoginMethod::Password: {
         const std::string dek = optionalString(data, "dek");
         if (!dek.empty()) {
@@ -386,6 +393,23 @@ void Module::onAccountLoginError(const std::string& error) {
   }
   kLog.warn("failed to login", {{"wrongPassword", wrongPassword}, {"error", error}});
   if (m_view) emit m_view->accountLoginError(qs(error), wrongPassword);
+}
+
+void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {
+  if (m_view) m_view->setQuilletEvent(status);
+}
+
+void Module::onQuilletExportLoginKeysFailure(const std::string& error) {
+  if (m_view) emit m_view->accountLoginError(qs(error), true);
+}
+
+void Module::onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto& keys) {
+  if (m_loginFlow != LoginMethod::Quillet) {
+    kLog.info("login flow is not quillet, skipping further processing", {{"loginFlow", loginMethodText(m_loginFlow)}});
+    return;
+  }
+  m_controller->login(m_controller->getOpenedAccountByKeyUid(m_loginKeyUid), "", true, keys.encryptionKey.publicKey,
+                      keys.whisperKey.privateKey, "", keys.extendedPublicKey.xpub);
 }
 
 void Module::onQuilletAccountConverted(bool success) {

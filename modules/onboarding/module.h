@@ -67,6 +67,9 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   void inputConnectionStringForBootstrapping(const std::string& connectionString) override;
   std::string finishOnboardingFlow(std::int64_t flowInt, const std::string& dataJson) override;
   void loginRequested(const std::string& keyUid, std::int64_t loginFlow, const std::string& dataJson) override;
+  void onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) override;
+  void onQuilletExportLoginKeysFailure(const std::string& error) override;
+  void onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto& keys) override;
   void onAccountLoginError(const std::string& error) override;
   void onMessengerStarted(const std::string& error) override;
   void onQuilletAccountConverted(bool success) override;

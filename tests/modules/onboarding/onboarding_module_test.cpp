@@ -1,5 +1,8 @@
 // The onboarding module through the fake backend: flows and logins as QML calls
 // them on the view, the login completion and the post-login tasks.
+// The simulated card first: its members are named like Qt's keywords.
+#include "platform/card/simulated_card.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -22,6 +25,8 @@
 #include "records/signals/node_signals.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
+#include "services/quillet/service.h"
+#include "records/quillet/quillet_records.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "tests/services/signal_count.h"
@@ -75,7 +80,7 @@ class OnboardingModuleTest : public ::testing::Test {
     fake_backend::scriptExport("InitializeApplication",
                                R"({"accounts":[{"name":"Ann","key-uid":")" + kUid + R"("},{"name":"Nobody"}],"error":""})");
     m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, nullptr,
-                                                    nullptr);
+                                                    m_quillet);
     m_module->load();
   }
   void TearDown() override {
@@ -93,6 +98,7 @@ class OnboardingModuleTest : public ::testing::Test {
   std::shared_ptr<ThreadPool> m_threadpool = std::make_shared<ThreadPool>(1);
   std::shared_ptr<general::Service> m_general = std::make_shared<general::Service>(m_events, m_threadpool);
   std::shared_ptr<accounts::Service> m_accounts = std::make_shared<accounts::Service>(m_events, m_threadpool);
+  std::shared_ptr<quillet::Service> m_quillet = std::make_shared<quillet::Service>(m_events, m_threadpool);
   std::shared_ptr<onboarding::Module> m_module;
 };
 
@@ -388,6 +394,101 @@ TEST_F(OnboardingModuleTest, LostCardFlowConvertsTheKeypairBeforeAnyHandOver) {
   EXPECT_EQ(fake_backend::calls("InitializeApplication").size(), 2u);
   EXPECT_EQ(ready.count(), 0);
   EXPECT_EQ(m_delegate.loads, 0);
+}
+
+// The card's status reaches the view's properties as the card service reports it.
+TEST_F(OnboardingModuleTest, CardStatusFillsTheViewsCardProperties) {
+  EXPECT_EQ(view().getQuilletState(), 0);
+  EXPECT_FALSE(view().getQuilletStatusAvailable());
+  EXPECT_EQ(view().getQuilletCardMetadataWalletAccountsJson(), "[]");
+  EXPECT_TRUE(view().getConvertQuilletAccountRestartRequired());
+  EXPECT_FALSE(view().getQuilletModule().isValid());
+  const QVariant model = view().getLoginAccountsModel();
+  SignalCount changed(&view(), &onboarding::View::quilletEventChanged);
+  const QString signal = QString::fromStdString(R"({"type":"status-changed","event":{"state":"ready",
+      "quilletInfo":{"instanceUID":"00ff","availableSlots":3,"keyUID":"abcd"},
+      "quilletStatus":{"remainingAttemptsPIN":2,"remainingAttemptsPUK":5,"keyInitialized":true},
+      "metadata":{"name":"My card","wallets":[{"path":"m/44'/60'/0'/0/0","address":"0xa1","publicKey":"04bb"}]}}})");
+  m_quillet->receiveQuilletSignalV2(signal);
+  m_quillet->receiveQuilletSignalV2(signal);
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(view().property("quilletState").toLongLong(), 10);
+  EXPECT_EQ(view().getQuilletKeyUID(), "0xabcd");
+  EXPECT_EQ(view().getQuilletUID(), "00ff");
+  EXPECT_EQ(view().getQuilletRemainingPinAttempts(), 2);
+  EXPECT_EQ(view().getQuilletRemainingPukAttempts(), 5);
+  EXPECT_TRUE(view().getQuilletStatusAvailable());
+  EXPECT_EQ(view().getQuilletAvailableSlots(), 3);
+  EXPECT_EQ(view().getQuilletCardMetadataName(), "My card");
+  EXPECT_EQ(view().getQuilletCardMetadataWalletAccountsJson(),
+            R"([{"path":"m/44'/60'/0'/0/0","address":"0xa1","publicKey":"0x04bb"}])");
+  EXPECT_EQ(view().getLoginAccountsModel(), model);
+}
+
+// A card login on the simulated card: a wrong PIN is a wrong password; the right one
+// logs the picked profile in with the card's encryption key and chat key.
+TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
+  auto scenario = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,
+      "phrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  ASSERT_TRUE(scenario.has_value());
+  quillet::SimulatedCard::instance().useScenario(scenario);
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  LoginErrors errors(&view());
+  const auto waitFor = [](const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  };
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"000000"})");
+  ASSERT_TRUE(waitFor([&] { return !errors.list.empty(); }));
+  EXPECT_EQ(errors.list[0].first, "wrong pin");
+  EXPECT_TRUE(errors.list[0].second);
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"123456","pairingPassword":"pairing"})");
+  ASSERT_TRUE(waitFor([] { return !fake_backend::calls("LoginAccount").empty(); }));
+  const ordered_json request = ordered_json::parse(fake_backend::calls("LoginAccount").at(0).args.at(0));
+  EXPECT_EQ(request["keyUid"], kUid);
+  EXPECT_EQ(request["password"].get<std::string>().substr(0, 4), "0x04");
+  EXPECT_EQ(request["quilletWhisperPrivateKey"].get<std::string>().size(), 66u);
+  EXPECT_EQ(request["walletXPub"].get<std::string>().substr(0, 4), "xpub");
+  EXPECT_EQ(errors.list.size(), 1u);
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+
+  // Keys that arrive while no card login runs are not used.
+  view().loginRequested(QString::fromStdString(kUid), 1, R"({"password":"pw"})");
+  m_module->onQuilletExportLoginKeysSuccess({});
+  EXPECT_EQ(fake_backend::calls("LoginAccount").size(), 2u);
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pairingPassword":"x"})");
+  EXPECT_EQ(errors.list.back().first, "key 'pin' not found");
+}
+
+// The card flow that restores a profile from the card's exported keys.
+TEST_F(OnboardingModuleTest, CardRestoreSendsTheExportedKeysAsTheCardData) {
+  fake_backend::scriptExport("RestoreAccountAndLogin", R"({"error":""})");
+  const ordered_json payload{{"keyUid", kUid},
+                             {"quilletUid", "00ff"},
+                             {"exportedKeys",
+                              {{"masterKey", {{"address", "0xm"}}},
+                               {"whisperPrivateKey", {{"address", "0xw"}, {"publicKey", "04w"}, {"privateKey", "0xk"}}},
+                               {"walletKey", {{"address", "0xwa"}, {"publicKey", "0x04wa"}}},
+                               {"walletRootKey", {{"address", "0xr"}}},
+                               {"eip1581", {{"address", "0xe"}}},
+                               {"encryptionPrivateKey", {{"publicKey", "0x04enc"}}},
+                               {"extendedPublicKey", {{"xpub", "xpub6"}}}}}};
+  EXPECT_EQ(view().finishOnboardingFlow(10, flowData({{"quilletPayload", payload}})), "");
+  ASSERT_EQ(fake_backend::calls("RestoreAccountAndLogin").size(), 1u);
+  const ordered_json request = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin")[0].args.at(0));
+  EXPECT_EQ(request["mnemonic"], "");
+  EXPECT_EQ(request["quillet"].dump(),
+            R"({"keyUID":")" + kUid + R"(","address":"0xm","whisperPrivateKey":"0xk","whisperPublicKey":"0x04w",)"
+            R"("whisperAddress":"0xw","walletPublicKey":"0x04wa","walletAddress":"0xwa","walletRootAddress":"0xr",)"
+            R"("eip1581Address":"0xe","encryptionPublicKey":"0x04enc","walletXPub":"xpub6","coldWallet":"veltrix-quillet"})");
+  EXPECT_EQ(request["quilletInstanceUID"], "00ff");
+  EXPECT_EQ(m_module->onboardingFlow(), onboarding::OnboardingFlow::OnboardingLoginWithQuillet);
 }
 
 }  // namespace

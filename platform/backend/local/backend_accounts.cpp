@@ -26,6 +26,10 @@ namespace {
 
 constexpr const char* kWrongPassword = "incorrect password provided";
 
+std::string profileDbPath(const std::string& folder, const std::string& keyUid) {
+  return (fs::path(folder) / (keyUid + ".sqlite")).string();
+}
+
 // Thrown on the worker; its text becomes the error of "node.login".
 struct LoginFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -58,7 +62,7 @@ void Backend::failLogin(const std::string& error) {
 std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json account,
                                    std::unique_ptr<UnlockedSecrets> unlocked, std::string password) {
   closeProfile();
-  m_active = std::make_unique<ProfileDb>((fs::path(standinDir()) / (keyUid + ".sqlite")).string(), keyUid);
+  m_active = std::make_unique<ProfileDb>(profileDbPath(standinDir(), keyUid), keyUid);
   m_activeAccount = std::move(account);
   m_unlocked = std::move(unlocked);
   m_sessionPassword = std::move(password);
@@ -80,11 +84,13 @@ std::string Backend::createAccount(const char* requestText, bool restore) {
     std::lock_guard lock(m_store);
     if (!m_profiles) return statusReply("application not initialized");
   }
-  m_worker.post([this, request = std::move(request), restore]() mutable { createJob(std::move(request), restore); });
+  m_worker.post([this, request = std::move(request), restore, generation = m_generation.load()]() mutable {
+    createJob(std::move(request), restore, generation);
+  });
   return statusReply("");
 }
 
-void Backend::createJob(ordered_json request, bool restore) {
+void Backend::createJob(ordered_json request, bool restore, std::uint64_t requested) {
   std::string password = textMember(request, "password");
   std::string phrase = restore ? textMember(request, "mnemonic") : std::string();
   if (request.contains("mnemonic")) request["mnemonic"] = "";  // no second copy of the phrase
@@ -124,6 +130,16 @@ void Backend::createJob(ordered_json request, bool restore) {
         profiles().put(keys->keyUid, account);
         secrets().put(sealed);
         transaction.commit();
+      }
+      // The profile is made in any case; a logout that came after the request
+      // leaves it stored for a later login instead of logging it in.
+      if (m_generation.load() != requested) {
+        ProfileDb stored(profileDbPath(standinDir(), keys->keyUid), keys->keyUid);
+        Transaction transaction(stored.db());
+        seedProfile(stored, *keys, profile);
+        transaction.commit();
+        keykit::wipe(password);
+        return;
       }
       generation = openProfile(keys->keyUid, account, std::move(unlocked), std::move(password));
       {

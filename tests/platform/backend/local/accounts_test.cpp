@@ -210,6 +210,30 @@ TEST_F(AccountsTest, LoginRefusesAWrongPasswordAndOpensTheProfileWithTheRightOne
   EXPECT_EQ(rpc("settings_notificationsGetVolume")["result"], 80);
 }
 
+// A logout that comes while a new profile is being made: the profile is kept, fully
+// seeded, for a later login, but it is not logged in and no "node.login" comes.
+TEST_F(AccountsTest, ALogoutDuringACreationKeepsTheProfileWithoutLoggingItIn) {
+  initialize();
+  EXPECT_EQ(call(CreateAccountAndLogin, creation("made-then-left", "Left").dump()), R"({"error":""})");
+  take(Logout());
+  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
+  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  {
+    std::lock_guard lock(g_mutex);
+    EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
+  }
+  const json listed = initialize()["accounts"];
+  ASSERT_EQ(listed.size(), 1u) << listed.dump();
+  EXPECT_EQ(listed[0]["name"], "Left");
+  const json event = login(listed[0]["key-uid"], "made-then-left");
+  ASSERT_EQ(event["error"], "") << event.dump();
+  const json settings = rpc("settings_getSettings")["result"];
+  EXPECT_EQ(settings["display-name"], "Left");
+  const std::string phrase = settings["mnemonic"];
+  EXPECT_EQ(std::count(phrase.begin(), phrase.end(), ' '), 11) << "the new phrase waits for its backup";
+}
+
 TEST_F(AccountsTest, LoginByDataKeyOrRecoveryPhraseAndPasswordChange) {
   initialize();
   EXPECT_EQ(call(RestoreAccountAndLogin, [&] {

@@ -72,6 +72,15 @@ json nextLogin() {
   return event;
 }
 
+// Once the backend's worker and pump are idle: no profile is open and no signal came.
+void expectNobodyLoggedIn() {
+  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
+  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  std::lock_guard lock(g_mutex);
+  EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
+}
+
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -196,13 +205,7 @@ TEST_F(AccountsTest, LoginRefusesAWrongPasswordAndOpensTheProfileWithTheRightOne
   const json request = {{"password", hashed("right-password")}, {"keyUid", keyUid}};
   EXPECT_EQ(call(LoginAccount, request.dump()), R"({"error":""})");
   take(Logout());
-  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
-  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
-  EXPECT_EQ(take(GetActiveAccount()), "{}");
-  {
-    std::lock_guard lock(g_mutex);
-    EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
-  }
+  expectNobodyLoggedIn();
 
   const json event = login(keyUid, "right-password");
   ASSERT_EQ(event["error"], "");
@@ -216,13 +219,7 @@ TEST_F(AccountsTest, ALogoutDuringACreationKeepsTheProfileWithoutLoggingItIn) {
   initialize();
   EXPECT_EQ(call(CreateAccountAndLogin, creation("made-then-left", "Left").dump()), R"({"error":""})");
   take(Logout());
-  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
-  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
-  EXPECT_EQ(take(GetActiveAccount()), "{}");
-  {
-    std::lock_guard lock(g_mutex);
-    EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
-  }
+  expectNobodyLoggedIn();
   const json listed = initialize()["accounts"];
   ASSERT_EQ(listed.size(), 1u) << listed.dump();
   EXPECT_EQ(listed[0]["name"], "Left");

@@ -12,6 +12,9 @@ FocusScope {
     property string screen: accounts && accounts.count > 0 ? "profiles" : "welcome"
     property string loginError: ""
     property bool busy: false
+    // The card profile whose card was lost, while its screen is shown.
+    property string lostCardKeyUid: ""
+    property string lostCardName: ""
 
     function show(name) {
         loginError = ""
@@ -25,6 +28,11 @@ FocusScope {
             view.busy = false
             view.loginError = wrongPassword ? qsTr("Wrong password. Please try again.") : error
         }
+        // Moving a card profile into the app ends on the profiles screen, which
+        // says how it went.
+        function onConvertQuilletAccountStateChanged() {
+            if (view.module.convertQuilletAccountState >= 2) view.show("profiles")
+        }
     }
 
     Loader {
@@ -33,7 +41,8 @@ FocusScope {
         focus: true
         sourceComponent: view.screen === "profiles" ? profilesScreen
             : view.screen === "create" ? createScreen
-            : view.screen === "restore" ? restoreScreen : welcomeScreen
+            : view.screen === "restore" ? restoreScreen
+            : view.screen === "lostCard" ? lostCardScreen : welcomeScreen
     }
 
     Component {
@@ -56,6 +65,11 @@ FocusScope {
             busy: view.busy
             onLoginStarted: { view.loginError = ""; view.busy = true }
             onNewProfileRequested: view.show("welcome")
+            onLostCardRequested: (keyUid, name) => {
+                view.lostCardKeyUid = keyUid
+                view.lostCardName = name
+                view.show("lostCard")
+            }
             onProfilesEmptied: view.show("welcome")
         }
     }
@@ -79,6 +93,19 @@ FocusScope {
             busy: view.busy
             onStarted: { view.loginError = ""; view.busy = true }
             onBackRequested: view.show(view.accounts && view.accounts.count > 0 ? "profiles" : "welcome")
+        }
+    }
+    Component {
+        id: lostCardScreen
+        LostCardScreen {
+            focus: true
+            module: view.module
+            keyUid: view.lostCardKeyUid
+            profileName: view.lostCardName
+            loginError: view.loginError
+            busy: view.busy
+            onStarted: { view.loginError = ""; view.busy = true }
+            onBackRequested: view.show("profiles")
         }
     }
 }

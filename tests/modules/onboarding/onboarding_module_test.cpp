@@ -491,4 +491,34 @@ TEST_F(OnboardingModuleTest, CardRestoreSendsTheExportedKeysAsTheCardData) {
   EXPECT_EQ(m_module->onboardingFlow(), onboarding::OnboardingFlow::OnboardingLoginWithQuillet);
 }
 
+// The events the module follows before a profile is open, and after the hand-over
+// only the main window's outcome; QML's clean-up then drops those too.
+TEST_F(OnboardingModuleTest, FollowsTheLoginRoadUntilTheHandOver) {
+  const std::vector<const char*> road = {"signal:node.login", "quilletStateUpdated", "quilletLoginFinished",
+                                         "errorWhileLogin", "signal:db.reEncryption.started",
+                                         "signal:db.reEncryption.finished", "convertingProfileKeypair",
+                                         "messengerStartedSignal"};
+  const std::vector<const char*> mainWindow = {"signalMainLoaded", "chatsLoadingFailed"};
+  for (const char* event : road) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
+  for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
+
+  m_module->onMessengerStarted("");
+  EXPECT_EQ(m_delegate.loads, 1);
+  for (const char* event : road) EXPECT_EQ(m_events->handlerCount(event), 0u) << event;
+  for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
+  SignalCount loaded(&view(), &onboarding::View::appLoaded);
+  LoginErrors errors(&view());
+  m_events->emitEvent("signalMainLoaded", Args());
+  m_events->emitEvent("chatsLoadingFailed", Args());
+  EXPECT_EQ(loaded.count(), 1);
+  ASSERT_EQ(errors.list.size(), 1u);
+  EXPECT_EQ(errors.list[0].first, "Failed to load main module, please restart the app and try again.");
+
+  m_module->cleanupAfterMainTransition();
+  m_module->cleanupAfterMainTransition();
+  for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 0u) << event;
+  EXPECT_EQ(m_module->view(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace

@@ -12,7 +12,10 @@
 #include "core/errors.h"
 #include "records/accounts/account_events.h"
 #include "records/activity_center/activity_center_notifications_response.h"
+#include "services/accounts/service.h"
 #include "services/general/service.h"
+
+#include <QMetaMethod>
 
 namespace {
 
@@ -184,6 +187,41 @@ TEST_F(GeneralServiceTest, BackupImportResults) {
   m_service.importLocalBackupFile("/tmp/b");
   ASSERT_TRUE(waitFor([&] { return m_imports.size() == 3; }));
   EXPECT_FALSE(m_imports[2].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What the task pool and QML see of the two services that receive task results:
+// exactly their result slots, in order, each taking one text.
+TEST(ServiceQtFaces, GeneralAndAccountsDeclareOnlyTheirResultSlots) {
+  struct Face {
+    const QMetaObject* meta;
+    std::vector<std::pair<const char*, const char*>> resultSlots;  // name, parameter name
+  };
+  const std::vector<Face> faces = {
+      {&general::Service::staticMetaObject,
+       {{"onAsyncStartMessengerDone", "response"}, {"onImportLocalBackupFileDone", "response"}}},
+      {&accounts::Service::staticMetaObject,
+       {{"onAddressesFromNotImportedMnemonicFetched", "jsonString"},
+        {"onConvertRegularProfileKeypairToQuillet", "response"},
+        {"onConvertQuilletProfileKeypairToRegular", "response"}}},
+  };
+  for (const Face& face : faces) {
+    SCOPED_TRACE(face.meta->className());
+    EXPECT_EQ(face.meta->propertyCount(), face.meta->propertyOffset());
+    ASSERT_EQ(face.meta->methodCount() - face.meta->methodOffset(), int(face.resultSlots.size()));
+    for (std::size_t i = 0; i < face.resultSlots.size(); ++i) {
+      const QMetaMethod method = face.meta->method(face.meta->methodOffset() + int(i));
+      EXPECT_EQ(method.methodType(), QMetaMethod::Slot);
+      EXPECT_EQ(method.name(), face.resultSlots[i].first);
+      EXPECT_EQ(method.returnType(), QMetaType::Void);
+      ASSERT_EQ(method.parameterCount(), 1);
+      EXPECT_EQ(method.parameterType(0), QMetaType::QString);
+      EXPECT_EQ(method.parameterNames().at(0), face.resultSlots[i].second);
+    }
+  }
 }
 
 }  // namespace

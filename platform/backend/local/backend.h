@@ -42,6 +42,7 @@ class Backend {
                                const char* newPassword);
   std::string convertToRegular(const char* mnemonic, const char* password, const char* newPassword);
   std::string loadLocalBackup(const char* request);
+  std::string performLocalBackup();
   std::string nodeConfig();
   void setSignalCallback(platform::SignalPump::Callback callback) { m_pump.setCallback(callback); }
 

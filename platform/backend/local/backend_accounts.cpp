@@ -3,7 +3,11 @@
 // logged-in profile, password changes and the moves to and from the card. The key
 // derivation runs on the worker, outside the store lock; "node.login" leaves
 // through the signal pump.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -356,6 +360,39 @@ std::string Backend::convertToRegular(const char* mnemonic, const char* password
 }
 
 // --- local backup -------------------------------------------------------------------------
+
+// The logged-in profile's settings, its recovery phrase left out, in a file of its
+// owner's alone: in the chosen backup folder, else the data folder's backups.
+std::string Backend::performLocalBackup() {
+  std::lock_guard lock(m_store);
+  if (!m_active) return statusReply("not logged in");
+  ordered_json settings = m_active->settings();
+  settings.erase("mnemonic");
+  const auto chosen = settings.find("backup-path");
+  fs::path folder = chosen != settings.end() && chosen->is_string() && !chosen->get<std::string>().empty()
+                        ? fs::path(chosen->get<std::string>())
+                        : fs::path(m_root) / "backups";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch()).count();
+  const fs::path file = folder / ("veltrix-backup-" + m_active->keyUid().substr(2, 8) + "-" + std::to_string(now) + ".json");
+  const std::string text = ordered_json{{"settings", std::move(settings)}}.dump();
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return statusReply("cannot write the backup file");
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) break;
+    written += std::size_t(n);
+  }
+  const bool complete = written == text.size() && ::close(fd) == 0;
+  if (!complete) {
+    fs::remove(file, error);
+    return statusReply("cannot write the backup file");
+  }
+  return statusReply("");
+}
 
 std::string Backend::loadLocalBackup(const char* requestText) {
   const std::string path = textMember(parseRequest(requestText), "filePath");

@@ -500,6 +500,31 @@ TEST_F(AccountsTest, ALocalBackupRestoresPreferencesButNotTheIdentity) {
             R"({"error":"invalid connection string"})");
 }
 
+// A backup of the logged-in profile: a file of its owner's alone in the data
+// folder's backups, without the recovery phrase, that a later import reads back.
+TEST_F(AccountsTest, ALocalBackupIsWrittenWithoutThePhraseAndReadsBack) {
+  EXPECT_EQ(take(PerformLocalBackup()), R"({"error":"not logged in"})");
+  initialize();
+  ASSERT_EQ(create("pw")["error"], "");
+  const std::string phrase = rpc("settings_getSettings")["result"]["mnemonic"];
+  ASSERT_FALSE(phrase.empty());
+  EXPECT_EQ(rpc("settings_saveSetting", {"currency", "eur"})["result"], nullptr);
+  EXPECT_EQ(take(PerformLocalBackup()), R"({"error":""})");
+  const fs::path backups = m_dir / "data" / "backups";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(backups)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(fs::status(files[0]).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string text = fileText(files[0]);
+  EXPECT_EQ(text.find(phrase.substr(0, phrase.find(' ', 20))), std::string::npos);
+  EXPECT_EQ(json::parse(text)["settings"]["currency"], "eur");
+
+  EXPECT_EQ(rpc("settings_saveSetting", {"currency", "usd"})["result"], nullptr);
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", files[0].string()}}.dump()), R"({"error":""})");
+  EXPECT_EQ(rpc("settings_getSettings")["result"]["currency"], "eur");
+  EXPECT_EQ(rpc("settings_getSettings")["result"]["mnemonic"], phrase);  // still waiting for its backup
+}
+
 // The second half of the restart test, run in a fresh process on the folder the
 // first half left: only the stored state can carry the profile across.
 TEST_F(AccountsTest, AfterRestartPart) {

@@ -10,6 +10,8 @@
 #include "services/accounts/account_requests.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
+#include "services/devices/service.h"
+#include "records/devices/local_pairing_status.h"
 #include "services/quillet/service.h"
 #include "records/quillet/quillet_records.h"
 
@@ -38,6 +40,12 @@ void Controller::init() {
   m_subscriptions.on<signal_records::NodeSignal>("signal:node.login", [this](const signal_records::NodeSignal& s) {
     m_delegate.onNodeLogin(s.error, s.account, s.settings);
   });
+  m_subscriptions.on<devices::LocalPairingStatus>(devices::kLocalPairingStatusUpdateEvent,
+                                                  [this](const devices::LocalPairingStatus& status) {
+                                                    // Keypair syncs belong to the keypair screens.
+                                                    if (status.pairingType != devices::LocalPairingType::DeviceSync) return;
+                                                    m_delegate.onLocalPairingStatusUpdate(status);
+                                                  });
   namespace rq = records::quillet;
   m_subscriptions.on<rq::QuilletStatusArgs>(rq::kQuilletStateUpdatedEvent, [this](const rq::QuilletStatusArgs& a) {
     m_delegate.onQuilletStateUpdated(a.status);
@@ -147,6 +155,19 @@ std::string Controller::restoreQuilletAccountAndLogin(const std::string& keyUid,
 void Controller::loginQuillet(const std::string& keyUid, const std::string& pin, const std::string& pairingPassword) {
   // The wallet's extended key comes with the login keys; nothing beyond them.
   m_quilletService->login(keyUid, pin, "m/44'/60'/0'", false, pairingPassword);
+}
+
+void Controller::loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
+                                          const std::string& chatKey) {
+  m_accountsService->loginAccount(account, password, chatKey, "", "", "");
+}
+
+bool Controller::validateLocalPairingConnectionString(const std::string& connectionString) {
+  return m_devicesService && m_devicesService->validateConnectionString(connectionString).empty();
+}
+
+void Controller::finishPairingThroughSeedPhraseProcess(const std::string& installationId) {
+  if (m_devicesService) m_devicesService->finishPairingThroughSeedPhraseProcess(installationId);
 }
 
 void Controller::importLocalBackupFile(const std::string& url) { m_generalService->importLocalBackupFile(url); }

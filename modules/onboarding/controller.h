@@ -60,6 +60,11 @@ class Controller {
   // Asks the card to export the login keys; the answer arrives as "quilletLoginFinished".
   void loginQuillet(const std::string& keyUid, const std::string& pin, const std::string& pairingPassword);
   void importLocalBackupFile(const std::string& url);
+  // A login with what another device sent: its password goes unchanged.
+  void loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
+                                const std::string& chatKey);
+  bool validateLocalPairingConnectionString(const std::string& connectionString);
+  void finishPairingThroughSeedPhraseProcess(const std::string& installationId);
 
   const std::shared_ptr<general::Service>& generalService() const { return m_generalService; }
   const std::shared_ptr<accounts::Service>& accountsService() const { return m_accountsService; }

@@ -10,6 +10,7 @@
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/view.h"
+#include "records/devices/local_pairing_status.h"
 #include "records/quillet/quillet_records.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
@@ -174,6 +175,12 @@ void Module::onMessengerStarted(const std::string& error) {
 }
 
 bool Module::runPostLoginTasks() {
+  // A sync with the other device that ended in an error is paired now that the
+  // profile is in through its recovery phrase.
+  if (m_localPairingStatus && !m_localPairingStatus->installationId.empty() &&
+      m_localPairingStatus->state == devices::LocalPairingState::Error) {
+    m_controller->finishPairingThroughSeedPhraseProcess(m_localPairingStatus->installationId);
+  }
   const PostLoginTasks tasks = m_postLoginTasks;
   bool waitForConversion = false;
   for (const auto& task : tasks) {
@@ -244,9 +251,8 @@ bool Module::isMnemonicDuplicate(const std::string& mnemonic) {
   return m_accountsService->openedAccountsContainsKeyUid(result.keyUid);
 }
 
-bool Module::validateLocalPairingConnectionString(const std::string&) {
-  // Pairing with another device is not offered yet: no string is valid.
-  return false;
+bool Module::validateLocalPairingConnectionString(const std::string& connectionString) {
+  return m_controller->validateLocalPairingConnectionString(connectionString);
 }
 
 void Module::inputConnectionStringForBootstrapping(const std::string&) {
@@ -279,7 +285,13 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
         result = m_controller->restoreAccountAndLogin(password, seedphrase, "", thirdpartyServicesEnabled);
         break;
       case OnboardingFlow::LoginWithSyncing:
-        result = "LoginWithSyncing: no profile was received from another device";
+        // The other device sent the profile, its password and its chat key.
+        if (!m_localPairingStatus) {
+          result = "LoginWithSyncing: no profile was received from another device";
+          break;
+        }
+        m_controller->loginLocalPairingAccount(m_localPairingStatus->account, m_localPairingStatus->password,
+                                               m_localPairingStatus->chatKey);
         break;
       case OnboardingFlow::LoginWithLostQuilletSeedphrase:
         m_postLoginTasks.push_back(std::make_shared<ConvertQuilletAccountToRegularTask>(keyUid, seedphrase, password));
@@ -393,6 +405,11 @@ void Module::onAccountLoginError(const std::string& error) {
   }
   kLog.warn("failed to login", {{"wrongPassword", wrongPassword}, {"error", error}});
   if (m_view) emit m_view->accountLoginError(qs(error), wrongPassword);
+}
+
+void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& status) {
+  m_localPairingStatus = std::make_shared<const devices::LocalPairingStatus>(status);
+  if (m_view) m_view->setSyncState(qlonglong(status.state));
 }
 
 void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {

@@ -10,6 +10,7 @@
 
 namespace records::accounts { struct AccountDto; }
 namespace records::settings { struct SettingsDto; }
+namespace devices { struct LocalPairingStatus; }
 namespace records::quillet {
 struct QuilletExportedKeysDto;
 struct QuilletStatusDto;
@@ -47,6 +48,7 @@ class ModuleInterface {
     return missing("finishOnboardingFlow"), std::string();
   }
   virtual void loginRequested(const std::string&, std::int64_t, const std::string&) { missing("loginRequested"); }
+  virtual void onLocalPairingStatusUpdate(const devices::LocalPairingStatus&) { missing("onLocalPairingStatusUpdate"); }
   virtual void onQuilletStateUpdated(const records::quillet::QuilletStatusDto&) { missing("onQuilletStateUpdated"); }
   virtual void onQuilletExportLoginKeysFailure(const std::string&) { missing("onQuilletExportLoginKeysFailure"); }
   virtual void onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto&) {

@@ -24,7 +24,9 @@
 #include "records/accounts/account_events.h"
 #include "records/signals/node_signals.h"
 #include "services/accounts/service.h"
+#include "services/devices/service.h"
 #include "services/general/service.h"
+#include "records/devices/local_pairing_status.h"
 #include "services/quillet/service.h"
 #include "records/quillet/quillet_records.h"
 #include "services/global/local_account_settings.h"
@@ -79,7 +81,7 @@ class OnboardingModuleTest : public ::testing::Test {
     fake_backend::reset();
     fake_backend::scriptExport("InitializeApplication",
                                R"({"accounts":[{"name":"Ann","key-uid":")" + kUid + R"("},{"name":"Nobody"}],"error":""})");
-    m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, nullptr,
+    m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, m_devices,
                                                     m_quillet);
     m_module->load();
   }
@@ -99,6 +101,8 @@ class OnboardingModuleTest : public ::testing::Test {
   std::shared_ptr<general::Service> m_general = std::make_shared<general::Service>(m_events, m_threadpool);
   std::shared_ptr<accounts::Service> m_accounts = std::make_shared<accounts::Service>(m_events, m_threadpool);
   std::shared_ptr<quillet::Service> m_quillet = std::make_shared<quillet::Service>(m_events, m_threadpool);
+  std::shared_ptr<devices::Service> m_devices =
+      std::make_shared<devices::Service>(m_events, m_threadpool, nullptr, m_accounts, nullptr);
   std::shared_ptr<onboarding::Module> m_module;
 };
 
@@ -519,6 +523,51 @@ TEST_F(OnboardingModuleTest, FollowsTheLoginRoadUntilTheHandOver) {
   for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 0u) << event;
   EXPECT_EQ(m_module->view(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A profile received from another device: the pairing's progress shows as the sync
+// state, the sync flow logs in with what the other device sent, and a sync that ended
+// in an error is paired once the profile is in.
+TEST_F(OnboardingModuleTest, SyncedProfileLogsInWithWhatTheOtherDeviceSent) {
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData()), "LoginWithSyncing: no profile was received from another device");
+  SignalCount sync(&view(), &onboarding::View::syncStateChanged);
+  devices::LocalPairingStatus status;
+  status.pairingType = devices::LocalPairingType::KeypairSync;
+  status.state = devices::LocalPairingState::Transferring;
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  EXPECT_EQ(sync.count(), 0);
+  status.pairingType = devices::LocalPairingType::DeviceSync;
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  EXPECT_EQ(view().getSyncState(), 1);
+  EXPECT_EQ(sync.count(), 1);
+
+  status.state = devices::LocalPairingState::Error;
+  status.installationId = "inst-1";
+  status.account.name = "Ann";
+  status.account.keyUid = kUid;
+  status.password = "0xsentpassword";
+  status.chatKey = "0xchatkey";
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData({{"password", "not this one"}})), "");
+  ASSERT_EQ(fake_backend::calls("LoginAccount").size(), 1u);
+  const ordered_json login = ordered_json::parse(fake_backend::calls("LoginAccount")[0].args.at(0));
+  EXPECT_EQ(login["password"], "0xsentpassword");
+  EXPECT_EQ(login["quilletWhisperPrivateKey"], "0xchatkey");
+  EXPECT_EQ(login["keyUid"], kUid);
+
+  fake_backend::script("zephelext_enableInstallationAndPair", "null");
+  m_module->onMessengerStarted("");
+  ASSERT_EQ(fake_backend::requests("zephelext_enableInstallationAndPair").size(), 1u);
+  EXPECT_EQ(ordered_json::parse(fake_backend::requests("zephelext_enableInstallationAndPair")[0])["params"],
+            ordered_json::parse(R"([{"installationId":"inst-1"}])"));
+
+  fake_backend::scriptExport("ValidateConnectionString", "");
+  EXPECT_TRUE(view().validateLocalPairingConnectionString("vxp1:abc"));
+  fake_backend::scriptExport("ValidateConnectionString", "invalid connection string");
+  EXPECT_FALSE(view().validateLocalPairingConnectionString("abc"));
+  EXPECT_FALSE(view().validateLocalPairingConnectionString(""));
 }
 
 }  // namespace

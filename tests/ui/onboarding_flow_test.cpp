@@ -357,7 +357,8 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
     run.type("loginPasswordField", "000000");
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));
-    EXPECT_EQ(run.text("loginErrorText"), "Wrong password. Please try again.");
+    EXPECT_EQ(run.text("loginErrorText"), "Wrong PIN. Please try again.");
+    run.shot("card_pin_wrong");
     run.type("loginPasswordField", "123456");
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();

@@ -11,6 +11,7 @@ FocusScope {
     readonly property var accounts: module.loginAccountsModel
     property string screen: accounts && accounts.count > 0 ? "profiles" : "welcome"
     property string loginError: ""
+    property bool wrongPassword: false
     property bool busy: false
     // The card profile whose card was lost, while its screen is shown.
     property string lostCardKeyUid: ""
@@ -18,6 +19,7 @@ FocusScope {
 
     function show(name) {
         loginError = ""
+        wrongPassword = false
         busy = false
         screen = name
     }
@@ -26,6 +28,7 @@ FocusScope {
         target: view.module
         function onAccountLoginError(error, wrongPassword) {
             view.busy = false
+            view.wrongPassword = wrongPassword
             view.loginError = wrongPassword ? qsTr("Wrong password. Please try again.") : error
         }
         // Moving a card profile into the app ends on the profiles screen, which
@@ -62,8 +65,9 @@ FocusScope {
             module: view.module
             accounts: view.accounts
             loginError: view.loginError
+            wrongPassword: view.wrongPassword
             busy: view.busy
-            onLoginStarted: { view.loginError = ""; view.busy = true }
+            onLoginStarted: { view.loginError = ""; view.wrongPassword = false; view.busy = true }
             onNewProfileRequested: view.show("welcome")
             onLostCardRequested: (keyUid, name) => {
                 view.lostCardKeyUid = keyUid

@@ -11,6 +11,8 @@ FocusScope {
     required property var module
     required property var accounts
     property string loginError: ""
+    // Whether the last login failed on its password (for a card profile: its PIN).
+    property bool wrongPassword: false
     property bool busy: false
     property string deleteError: ""
     property int selected: 0
@@ -109,9 +111,12 @@ FocusScope {
         ErrorText {
             objectName: "loginErrorText"
             width: parent.width
-            text: screen.deleteError !== "" ? screen.deleteError : screen.loginError
+            text: screen.deleteError !== "" ? screen.deleteError
+                : screen.wrongPassword && screen.selectedIsCard ? qsTr("Wrong PIN. Please try again.")
+                : screen.loginError
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: Theme.spacing
             VButton {
                 id: loginButton

@@ -44,6 +44,7 @@ class Backend {
                                const char* newPassword);
   std::string convertToRegular(const char* mnemonic, const char* password, const char* newPassword);
   std::string loadLocalBackup(const char* request);
+  std::string performLocalBackup();
   std::string nodeConfig();
   void setSignalCallback(platform::SignalPump::Callback callback) { m_pump.setCallback(callback); }
 
@@ -89,7 +90,7 @@ class Backend {
   void failLogin(const std::string& error);
   void loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,
                 std::uint64_t generation);
-  void createJob(nlohmann::ordered_json request, bool restore);
+  void createJob(nlohmann::ordered_json request, bool restore, std::uint64_t requested);
   // Re-seals a stored profile under a new password once the old one was checked;
   // the empty text on success, else the error.
   std::string reseal(const std::string& keyUid, const std::string& password, const std::string& newPassword,

@@ -117,7 +117,6 @@ char* ValidateConnectionString(char* connectionString) {
 // Status calls that have nothing to do yet beyond answering success.
 char* ConnectionChange(char*) { return give(statusReply("")); }
 char* SetProfileLogMaxBackups(char*) { return give(statusReply("")); }
-char* PerformLocalBackup(void) { return give(statusReply("")); }
 
 char* CreateAccountAndLogin(char* requestJSON) {
   local_backend::journal::recordExport("CreateAccountAndLogin", requestJSON);
@@ -140,6 +139,9 @@ char* ConvertToRegularAccount(char* mnemonic, char* currPassword, char* newPassw
 char* LoadLocalBackup(char* requestJSON) {
   local_backend::journal::recordExport("LoadLocalBackup", requestJSON);
   return guarded([&] { return Backend::instance().loadLocalBackup(requestJSON); });
+}
+char* PerformLocalBackup(void) {
+  return guarded([&] { return Backend::instance().performLocalBackup(); });
 }
 char* ExportProfileDEK(char* requestJSON) {
   local_backend::journal::recordExport("ExportProfileDEK", requestJSON);

@@ -19,7 +19,7 @@ using records::messages::VeltrixContactLinkPreview;
 
 namespace {
 
-const vlog::Logger kLog{"link-preview-model"};
+const vlog::Logger kLog{"messages-module"};
 
 // Stores the value when it differs and then emits the property's signal.
 template <class T, class Object, class Signal>

@@ -12,7 +12,7 @@
 namespace chat_content::input_area {
 namespace {
 
-const vlog::Logger kLog{"input-area-module"};
+const vlog::Logger kLog{"chat-section-module"};
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 

@@ -15,7 +15,7 @@
 namespace chat_content::input_area {
 namespace {
 
-const vlog::Logger kLog{"input-area-module"};
+const vlog::Logger kLog{"chat-section-module"};
 
 // The services of this build do not offer the operation yet: say so and answer its
 // empty value.

@@ -50,37 +50,40 @@ Controller::~Controller() { disconnect(); }
 
 void Controller::disconnect() {
   if (m_events) m_events->disconnect(m_handlerId);
+  m_subscribed.reset();
+}
+
+template <class F>
+EventEmitter::Handler Controller::handler(const char* name, F body) {
+  // An emission runs the handlers it started with, also those removed meanwhile: a
+  // controller disconnected or deleted by an earlier handler of the same emission is
+  // not reached.
+  return [this, name, subscribed = std::weak_ptr<bool>(m_subscribed), body](const Args& args) {
+    if (subscribed.expired()) return;
+    guarded(name, [&] { body(args); });
+  };
 }
 
 void Controller::init() {
-  m_events->addHandler(kUrlsUnfurledEvent, m_handlerId, [this](const Args& args) {
-    guarded("urlsUnfurled", [&] {
-      if (auto unfurled = m_services->unfurledLinks(args)) onUrlsUnfurled(*unfurled);
-    });
-  });
-  m_events->addHandler(records::settings::kUrlUnfurlingModeUpdatedEvent, m_handlerId, [this](const Args& args) {
-    guarded("urlUnfurlingModeUpdated", [&] {
-      m_linkPreviewPersistentSetting = argsAs<records::settings::UrlUnfurlingModeArgs>(args).value;
-      reloadPlan();
-    });
-  });
-  m_events->addHandler(kUrlsUnfurlingPlanReadyEvent, m_handlerId, [this](const Args& args) {
-    guarded("urlsUnfurlingPlanReady", [&] {
-      if (auto plan = m_services->unfurlingPlan(args)) onUrlsUnfurlingPlanReady(*plan);
-    });
-  });
-  m_events->addHandler("messageSendingSuccess", m_handlerId, [this](const Args& args) {
-    guarded("messageSendingSuccess", [&] {
-      if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id == m_chatId)
-        m_delegate->onSendingMessageSuccess();
-    });
-  });
-  m_events->addHandler("messageSendingFailed", m_handlerId, [this](const Args& args) {
-    guarded("messageSendingFailed", [&] {
-      if (argsAs<records::chat::MessageSendingFailureArgs>(args).chatId == m_chatId)
-        m_delegate->onSendingMessageFailure();
-    });
-  });
+  m_subscribed = std::make_shared<bool>(true);
+  m_events->addHandler(kUrlsUnfurledEvent, m_handlerId, handler("urlsUnfurled", [this](const Args& args) {
+    if (auto unfurled = m_services->unfurledLinks(args)) onUrlsUnfurled(*unfurled);
+  }));
+  m_events->addHandler(records::settings::kUrlUnfurlingModeUpdatedEvent, m_handlerId,
+                       handler("urlUnfurlingModeUpdated", [this](const Args& args) {
+                         m_linkPreviewPersistentSetting = argsAs<records::settings::UrlUnfurlingModeArgs>(args).value;
+                         reloadPlan();
+                       }));
+  m_events->addHandler(kUrlsUnfurlingPlanReadyEvent, m_handlerId,
+                       handler("urlsUnfurlingPlanReady", [this](const Args& args) {
+                         if (auto plan = m_services->unfurlingPlan(args)) onUrlsUnfurlingPlanReady(*plan);
+                       }));
+  m_events->addHandler("messageSendingSuccess", m_handlerId, handler("messageSendingSuccess", [this](const Args& args) {
+    if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id == m_chatId) m_delegate->onSendingMessageSuccess();
+  }));
+  m_events->addHandler("messageSendingFailed", m_handlerId, handler("messageSendingFailed", [this](const Args& args) {
+    if (argsAs<records::chat::MessageSendingFailureArgs>(args).chatId == m_chatId) m_delegate->onSendingMessageFailure();
+  }));
 }
 
 void Controller::sendChatMessage(const std::string& msg, const std::string& replyTo, std::int64_t contentType,

@@ -13,11 +13,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/events/event_emitter.h"
 #include "core/utils/uuid.h"
 #include "modules/chat_section/chat_content/input_area/input_services.h"
 #include "modules/chat_section/chat_content/input_area/link_preview_cache.h"
-
-class EventEmitter;
 
 namespace chat_content::input_area {
 
@@ -76,6 +75,8 @@ class Controller {
   const LinkPreviewCache& linkPreviewCache() const { return m_linkPreviewCache; }
 
  private:
+  template <class F>
+  EventEmitter::Handler handler(const char* name, F body);
   void onUrlsUnfurlingPlanReady(const UnfurlingPlanFacts& plan);
   void onUrlsUnfurled(const UnfurledFacts& unfurled);
   void asyncUnfurlUnknownUrls(const std::vector<std::string>& urls);
@@ -94,6 +95,8 @@ class Controller {
   std::string m_textUrlsRequestUuid;
   bool m_unfurlNewUrls = false;
   UnfurlingPlanFacts m_unfurlingPlan;
+  // Held while subscribed; the handlers hold it weakly.
+  std::shared_ptr<bool> m_subscribed;
 };
 
 }  // namespace chat_content::input_area

@@ -128,6 +128,34 @@ TEST_F(InputAreaTest, ADeletedInputAreaHearsNothingMore) {
   EXPECT_TRUE(gone.isNull());
 }
 
+// An emission runs the handlers it began with: one that drops the input area comes
+// first, and the input area's own handler of that emission must not run after it.
+TEST_F(InputAreaTest, AnInputAreaDroppedDuringAnEmissionIsNotReachedByIt) {
+  bool dropOnUnfurl = false;
+  events->on(kUrlsUnfurledEvent, [&](const Args&) {
+    if (dropOnUnfurl) module->destroy();
+  });
+  setStoredMode(UrlUnfurlingMode::EnableAll);
+  makeModule("chat");
+  view().setText("https://a.example");
+  answerPlan({{"https://a.example", 0, false}});
+  ASSERT_EQ(services->unfurlRequests.size(), 1u);
+  dropOnUnfurl = true;
+  answerUnfurl(services->unfurlRequests[0]);
+  EXPECT_EQ(module->controller().unfurlRequests().size(), 1u);  // its handler did not run
+  EXPECT_FALSE(module->controller().linkPreviewCache().isCached("https://a.example"));
+
+  // Deleted outright inside the emission: nothing reaches the freed input area.
+  auto doomed = makeModule("doomed", false);
+  events->on("messageSendingFailed", [&](const Args&) { doomed.reset(); });
+  doomed->load();
+  doomed->view()->sendMessage("hi", "", 1);
+  records::chat::MessageSendingFailureArgs failed;
+  failed.chatId = "doomed";
+  EXPECT_NO_THROW(events->emitEvent("messageSendingFailed", failed));
+  EXPECT_EQ(doomed, nullptr);
+}
+
 TEST_F(InputAreaTest, AHandlerErrorStaysInTheHandler) {
   makeModule("chat");
   Args odd;  // not the record the event carries

@@ -4,6 +4,7 @@
 // or an edit, Up in an empty field asks to edit the last own message. While a send is
 // in progress the send button is replaced by a busy mark. Other people's texts are
 // plain text.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
@@ -411,7 +412,7 @@ FocusScope {
                 text: "+"
                 enabled: !root.editing
                 Accessible.name: qsTr("Add images")
-                onClicked: imageDialog.active = true
+                onClicked: imageDialog.open()
             }
 
             ScrollView {
@@ -493,20 +494,12 @@ FocusScope {
         }
     }
 
-    // Made only when asked for, so the view itself needs no platform dialog.
-    Loader {
+    FileDialog {
         id: imageDialog
-        active: false
-        sourceComponent: FileDialog {
-            title: qsTr("Choose images")
-            fileMode: FileDialog.OpenFiles
-            nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.gif *.webp)")]
-            onAccepted: {
-                root.attachImages(selectedFiles)
-                imageDialog.active = false
-            }
-            onRejected: imageDialog.active = false
-        }
-        onLoaded: item.open()
+        objectName: "imagePicker"
+        title: qsTr("Choose images")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.gif *.webp)")]
+        onAccepted: root.attachImages(selectedFiles)
     }
 }

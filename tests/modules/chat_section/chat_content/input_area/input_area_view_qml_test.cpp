@@ -58,8 +58,10 @@ class InputAreaViewQml : public InputAreaTest {
   void TearDown() override {
     window.reset();
     InputAreaTest::TearDown();
+    // The engine's image loader thread has to end while the application still runs.
+    global::destroyEngine();
     qInstallMessageHandler(nullptr);
-    EXPECT_EQ(qtWarnings(), QStringList());
+    EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join("\n").toStdString();
   }
 
   // Delegates have no QObject parent, so the items are walked by the visual tree.
@@ -161,6 +163,28 @@ TEST_F(InputAreaViewQml, CardsAndChipsFollowTheirModels) {
   runEventsFor(20);
   EXPECT_EQ(shown("paymentRequestChip"), 0);
   EXPECT_FALSE(item("sendButton")->isEnabled());
+}
+
+TEST_F(InputAreaViewQml, ImagesPickedGoOutAsImages) {
+  click(item("attachButton"));
+  QObject* picker = window->findChild<QObject*>("imagePicker");
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return picker->property("visible").toBool(); }));
+  QMetaObject::invokeMethod(picker, "close");
+
+  const QString image = QStringLiteral("data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+  const QVariant twice = QVariantList{image, image};
+  QMetaObject::invokeMethod(composerView(), "attachImages", Q_ARG(QVariant, twice));
+  runEventsFor(20);
+  EXPECT_EQ(shown("attachmentChip"), 1);  // the same image once
+  EXPECT_EQ(view().preservedProperties().getFileUrlsAndSourcesJson(), "[\"" + image + "\"]");
+  EXPECT_TRUE(item("sendButton")->isEnabled());
+  click(item("sendButton"));
+  EXPECT_TRUE(view().getSendingInProgress());
+  EXPECT_EQ(view().preservedProperties().getFileUrlsAndSourcesJson(), "[]");
+  runEventsFor(20);
+  EXPECT_EQ(shown("attachmentChip"), 0);
+  ASSERT_TRUE(runEventsUntil([&] { return !view().getSendingInProgress(); }));
 }
 
 }  // namespace

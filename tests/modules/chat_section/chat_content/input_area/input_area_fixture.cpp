@@ -4,6 +4,7 @@
 #include "modules/chat_section/chat_content/input_area/urls_model.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/link_preview_model.h"
+#include "records/chat/chat_event_args.h"
 #include "records/messages/link_preview_objects.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
@@ -31,6 +32,20 @@ std::optional<UnfurlingPlanFacts> StandInServices::unfurlingPlan(const Args& arg
 std::optional<UnfurledFacts> StandInServices::unfurledLinks(const Args& args) const {
   if (const auto* unfurled = dynamic_cast<const UnfurledArgs*>(&args)) return unfurled->facts;
   return std::nullopt;
+}
+
+void StandInServices::sendChatMessage(const std::string& chatId, const std::string& msg, const std::string& replyTo,
+                                      std::int64_t contentType, const std::string& preferredName,
+                                      const LinkPreviews& linkPreviews,
+                                      const std::vector<PaymentRequest>& paymentRequests) {
+  if (!failSendsOn) {
+    LiveInputServices::sendChatMessage(chatId, msg, replyTo, contentType, preferredName, linkPreviews, paymentRequests);
+    return;
+  }
+  records::chat::MessageSendingFailureArgs failed;
+  failed.chatId = chatId;
+  failed.error = "no task";
+  failSendsOn->emitEvent("messageSendingFailed", failed);
 }
 
 ContactDetails StandInServices::getContactDetails(const std::string& publicKey) {

@@ -54,6 +54,12 @@ class StandInServices : public LiveInputServices {
   std::optional<UnfurledFacts> unfurledLinks(const Args& args) const override;
   ContactDetails getContactDetails(const std::string& publicKey) override;
   std::string emojiHashOf(const std::string& publicKey) override { return "[\"" + publicKey + "\"]"; }
+  // With failSendsOn set, a send fails at once, as the chat service reports a failure
+  // before its task starts.
+  void sendChatMessage(const std::string& chatId, const std::string& msg, const std::string& replyTo,
+                       std::int64_t contentType, const std::string& preferredName, const LinkPreviews& linkPreviews,
+                       const std::vector<PaymentRequest>& paymentRequests) override;
+  std::shared_ptr<EventEmitter> failSendsOn;
 
   std::vector<PlanRequest> planRequests;
   std::vector<UnfurlRequest> unfurlRequests;

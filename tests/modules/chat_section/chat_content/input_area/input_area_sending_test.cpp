@@ -137,6 +137,17 @@ TEST_F(SendingTest, OnlyThisChatsResultsEndTheBusyState) {
   EXPECT_EQ(busySignals, 3);
 }
 
+TEST_F(SendingTest, AFailureBeforeTheTaskStillLeavesTheNextMessageWithoutPreviews) {
+  services->failSendsOn = events;
+  view().setText("https://a.example");
+  answerPlan({{"https://a.example", 0, false}});
+  view().linkPreviewModel().setLinkPreviews({{"https://a.example", standardPreview("https://a.example")}});
+  EXPECT_TRUE(view().sendMessage("https://a.example", "", 1));
+  EXPECT_FALSE(view().getSendingInProgress());
+  EXPECT_EQ(busySignals, 2);
+  EXPECT_EQ(view().linkPreviewModel().rowCount(), 0);
+}
+
 TEST_F(SendingTest, ABackendRefusalEndsTheBusyState) {
   fake_backend::scriptError("zephelext_sendChatMessage", -32000, "offline");
   EXPECT_TRUE(view().sendMessage("hi", "", 1));

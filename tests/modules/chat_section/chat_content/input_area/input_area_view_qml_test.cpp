@@ -38,6 +38,12 @@ Window {
         anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
         focus: true
         inputArea: chatSectionChatContentInputArea
+        property int editAsked: 0
+        property string saved: ""
+        property int cancels: 0
+        onEditLastMessageRequested: editAsked++
+        onEditAccepted: (text) => saved = text
+        onCancelled: cancels++
     }
 }
 )";
@@ -138,6 +144,29 @@ TEST_F(InputAreaViewQml, EscapeGivesUpTheReply) {
   press(Qt::Key_Escape);
   EXPECT_FALSE(item("replyBanner")->isVisible());
   EXPECT_EQ(view().preservedProperties().getReplyMessageId(), "");
+}
+
+TEST_F(InputAreaViewQml, UpInAnEmptyFieldAsksToEditAndAnEditIsSavedNotSent) {
+  type("draft");
+  press(Qt::Key_Up);
+  EXPECT_EQ(composerView()->property("editAsked").toInt(), 0);
+  type("");
+  press(Qt::Key_Up);
+  EXPECT_EQ(composerView()->property("editAsked").toInt(), 1);
+
+  QMetaObject::invokeMethod(composerView(), "startEdit", Q_ARG(QVariant, "old text"));
+  EXPECT_TRUE(item("replyBanner")->isVisible());
+  type("new text");
+  press(Qt::Key_Return);
+  EXPECT_EQ(composerView()->property("saved").toString(), "new text");
+  EXPECT_FALSE(view().getSendingInProgress());
+  EXPECT_TRUE(fake_backend::requests("zephelext_sendChatMessage").empty());
+  EXPECT_FALSE(item("replyBanner")->isVisible());
+
+  QMetaObject::invokeMethod(composerView(), "startEdit", Q_ARG(QVariant, "again"));
+  press(Qt::Key_Escape);
+  EXPECT_EQ(item("composerInput")->property("text").toString(), "");
+  EXPECT_EQ(composerView()->property("cancels").toInt(), 1);
 }
 
 TEST_F(InputAreaViewQml, CardsAndChipsFollowTheirModels) {

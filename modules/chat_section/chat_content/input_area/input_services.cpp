@@ -5,7 +5,10 @@
 #include "core/events/args.h"
 #include "core/log/log.h"
 #include "core/utils/uuid.h"
+#include "records/messages/message_event_args.h"
+#include "records/messages/url_unfurling_plan.h"
 #include "services/chat/service.h"
+#include "services/message/service.h"
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -77,21 +80,42 @@ std::string LiveInputServices::emojiHashOf(const std::string& publicKey) {
   return utils->getEmojiHashAsJson(key).toStdString();
 }
 
-// The messages service's asyncGetTextURLsToUnfurl (text, requestUuid) and asyncUnfurlUrls
-// (urls, requestUuid) and its event records UrlsUnfurlingPlanReadyArgs and UrlsUnfurledArgs
-// come with the service's own change; until then nothing is unfurled.
-std::string LiveInputServices::asyncGetTextURLsToUnfurl(const std::string&) {
-  notOffered("asyncGetTextURLsToUnfurl");
-  return Uuid::random().toString();
+// The plan and the unfurling each run under a new request id, which their event carries
+// back, so that an answer to an older text is told apart.
+std::string LiveInputServices::asyncGetTextURLsToUnfurl(const std::string& text) {
+  const std::string requestUuid = Uuid::random().toString();
+  if (m_messageService) m_messageService->asyncGetTextURLsToUnfurl(text, requestUuid);
+  else notOffered("asyncGetTextURLsToUnfurl");
+  return requestUuid;
 }
 
-std::string LiveInputServices::asyncUnfurlUrls(const std::vector<std::string>&) {
-  notOffered("asyncUnfurlUrls");
-  return Uuid::random().toString();
+std::string LiveInputServices::asyncUnfurlUrls(const std::vector<std::string>& urls) {
+  const std::string requestUuid = Uuid::random().toString();
+  if (m_messageService) m_messageService->asyncUnfurlUrls(urls, requestUuid);
+  else notOffered("asyncUnfurlUrls");
+  return requestUuid;
 }
 
-std::optional<UnfurlingPlanFacts> LiveInputServices::unfurlingPlan(const Args&) const { return std::nullopt; }
+std::optional<UnfurlingPlanFacts> LiveInputServices::unfurlingPlan(const Args& args) const {
+  const auto& ready = argsAs<records::messages::UrlsUnfurlingPlanReadyArgs>(args);
+  UnfurlingPlanFacts facts;
+  facts.requestUuid = ready.requestUuid;
+  if (ready.plan) {
+    facts.urls.reserve(ready.plan->urls.size());
+    for (const auto& entry : ready.plan->urls) {
+      if (!entry) continue;
+      facts.urls.push_back({entry->url, static_cast<int>(entry->permission), entry->isVeltrixSharedURL});
+    }
+  }
+  return facts;
+}
 
-std::optional<UnfurledFacts> LiveInputServices::unfurledLinks(const Args&) const { return std::nullopt; }
+std::optional<UnfurledFacts> LiveInputServices::unfurledLinks(const Args& args) const {
+  const auto& unfurled = argsAs<records::messages::UrlsUnfurledArgs>(args);
+  UnfurledFacts facts;
+  facts.requestUuid = unfurled.requestUuid;
+  facts.linkPreviews.assign(unfurled.linkPreviews.begin(), unfurled.linkPreviews.end());
+  return facts;
+}
 
 }  // namespace chat_content::input_area

@@ -89,8 +89,7 @@ class InputServices {
   virtual std::optional<UnfurledFacts> unfurledLinks(const Args& args) const = 0;
 };
 
-// The services of the running program. The messages service of this build does not
-// unfurl yet: its two operations log a warning and start nothing (see the .cpp).
+// The services of the running program.
 class LiveInputServices : public InputServices {
  public:
   LiveInputServices(std::shared_ptr<chat::Service> chatService, std::shared_ptr<contacts::Service> contactsService,

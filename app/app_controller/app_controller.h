@@ -47,6 +47,7 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // when queued, else the logged reason it could not be.
   std::string startMessenger() override;
   void runPostOnboardingTasks() override;
+  void quitWithFailure(const QString& message) override;
   // Logs out and tears the graph down: the QML engine, the process-wide objects,
   // the modules, then the services in a fixed order.
   void destroy();

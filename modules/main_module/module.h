@@ -1,6 +1,8 @@
 // The main module: the logged-in window with its sections. It puts the fixed sections
-// into the sections model, keeps one section active (remembered per profile) and loads
-// the section modules once a profile is loaded.
+// into the sections model, keeps one section active (remembered per profile), builds
+// the chat sections once chats, contacts and communities have loaded, follows the
+// services' events (badges, banners, toasts) and leads links and notifications to
+// their place.
 #pragma once
 
 #include <QString>
@@ -8,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "modules/main_module/io_interface.h"
 #include "modules/main_module/services.h"
@@ -16,12 +21,15 @@ class EventEmitter;
 class EventSubscriptions;
 class UrlsManager;
 
+namespace records::wallet { struct TransactionArgs; }
 namespace main_module {
 
+class ChatSectionPort;
+class Controller;
 class Delegate;
 class View;
 }  // namespace main_module
-namespace profile_section { class PrivacyView; class View; }
+namespace profile_section { class NotificationsView; class PrivacyView; class View; }
 namespace main_module {
 
 class Module : public AccessInterface {
@@ -34,13 +42,34 @@ class Module : public AccessInterface {
   // the loading placeholder, which is never remembered) and loads the section modules;
   // once all of them have loaded, the controller runs the post-onboarding tasks.
   void load();
-  // Called once after the onboarding module has been released.
-  void checkAndPerformProfileMigrationIfNeeded();
   // Deletes the section modules and the view.
   void destroy();
 
   View* view() const { return m_view.get(); }
   const Services& services() const { return m_services; }
+  Controller& controller() const { return *m_controller; }
+
+  // The chat section of a section id (the user's public key for the personal chats,
+  // a community's id); sections keep the order they were added in.
+  void addChatSectionModule(const QString& sectionId, std::unique_ptr<ChatSectionPort> module);
+  ChatSectionPort* chatSectionModule(const QString& sectionId) const;
+
+  // Loading.
+  qlonglong getAppNetwork() const override;
+  void onAppNetworkChanged() override;
+  // Builds the chat sections once the chats, the communities and the contacts have
+  // all loaded, in any order; later reports build nothing more.
+  void onChatsLoaded() override;
+  void onCommunityDataLoaded() override;
+  void onContactsLoaded() override;
+  void onMediaServerStarted(std::int64_t port) override;
+  void onActiveChatChange(const QString& sectionId, const QString& chatId) override;
+  void onActivityNotificationsUpdated() override;
+  void onNotificationsUpdated(const QString& sectionId, bool hasNotification, std::int64_t notificationsCount) override;
+  void emitMailserverNotWorking() override;
+  void emitMessagingNetworkConnected() override;
+  void emitMessagingNetworkDisconnected() override;
+  bool isMessagingNetworkConnected() const override;
 
   // Activates an item of the sections model; an item without id is refused.
   void setActiveSection(const bridge::SectionItem& item, bool skipSavingInSettings) override;
@@ -53,11 +82,15 @@ class Module : public AccessInterface {
   void sectionTransitionSettled() override;
   QString getSectionId() const override;
   QString getSectionName(const QString& sectionId) const override;
-  // The handler of makeSectionChatActive: activates the section; opening the chat at
-  // the message comes with the chat sections.
+  void onDeactivateChatLoader(const QString& sectionId, const QString& chatId) override;
+  QVariant getChatSectionModuleAsVariant() const override;
+  QVariant getCommunitySectionModule(const QString& communityId) const override;
+  void switchTo(const QString& sectionId, const QString& chatId, const QString& messageId) override;
+  // The handler of makeSectionChatActive: activates the section, then opens the chat
+  // at the message when the event names a chat.
   void makeSectionChatActive(const QString& sectionId, const QString& chatId, const QString& messageId);
   // The handler of toggleSection: only the browser section is switched on and off.
-  void toggleSection(bridge::SectionType sectionType);
+  void toggleSection(bridge::SectionType sectionType) override;
 
   // Banners. actionType must lie in 0..6; a banner with details of a known kind asks
   // for the notification sound when sounds are on.
@@ -67,17 +100,66 @@ class Module : public AccessInterface {
                                     const QString& url, const notifications::NotificationDetails& details) override;
   // The banner of an in-app notification, its look chosen by the notification's kind.
   void displayEphemeralNotification(const QString& title, const QString& subTitle,
-                                    const notifications::NotificationDetails& details);
+                                    const notifications::NotificationDetails& details) override;
   void removeEphemeralNotification(const QString& id) override;
   void ephemeralNotificationClicked(const QString& id) override;
-  void onMyRequestAdded();
+  void emitClosePopupsRequested() override;
+  void displayWindowsOsNotification(const QString& title, const QString& message) override;
+  void onPlayNotificationSound() override;
+  void onMyRequestAdded() override;
+  void osNotificationClicked(const notifications::NotificationDetails& details) override;
   // The banner clock, nanoseconds since the epoch; the system clock unless set.
   void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
+  // Links. Before the chats have loaded a link is kept (the last one) and opened
+  // when they have.
+  void activateVeltrixDeepLink(const QString& link) override;
+  void onVeltrixUrlRequested(VeltrixUrlAction action, const QString& communityId, const QString& chatId,
+                             const QString& userId) override;
+  bool openSectionChatAndMessage(const QString& sectionId, const QString& chatId, const QString& messageId) override;
+  // A mutual contact in good standing gets the one-to-one chat, anyone else the
+  // profile popup.
+  void displayUserProfile(const QString& publicKey);
+
+  // App-wide actions.
+  void resolveENS(const QString& ensName, const QString& uuid, const QString& reason) override;
+  void resolvedENS(const QString& pubkey, const QString& address, const QString& uuid,
+                   const QString& reason) override;
+  bool isEnsVerified(const QString& publicKey) const override;
+  void setCurrentUserStatus(qlonglong status) override;
+  void windowActivated() override;
+  void windowDeactivated() override;
+  void connectionChange(const QString& connectionType, bool isExpensive, bool isOnline) override;
+  void addressWasShown(const QString& address) override;
+  // Asks QML for the migration flow a paired device's move of the profile keypair
+  // calls for; without a profile keypair the program cannot go on and quits as a
+  // failure.
+  void checkAndPerformProfileMigrationIfNeeded() override;
+  void onProfileMigrationFlowOpened() override { m_profileMigrationFlowOpen = true; }
+  void onProfileMigrationFlowClosed() override { m_profileMigrationFlowOpen = false; }
+  void requestGetCredentialFromKeychainResult(bool success, const QString& secret) override;
+  void credentialStoredToKeychainResult(bool success) override;
+  void signOutAndQuit() override;
+
+  // Communities.
+  void contactUpdated(const QString& publicKey) override;
+  void updateRequestToJoinState(const QString& sectionId, int requestToJoinState) override;
+
+  // The transaction toast of a send report.
+  void showTransactionToast(const records::wallet::TransactionArgs& args);
+
+  bool chatsLoaded() const { return m_chatsLoaded; }
+  const QString& pendingDeepLink() const { return m_pendingDeepLink; }
+
  private:
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
+  void buildChatSections();
   void checkIfModuleDidLoad();
+  void updateNotificationAvailable();
+  void updateTotalNotificationsCount();
   void subscribeToEvents();
+  bool resolvePrivateChatDeepLink(const QString& link);
+  QString userPublicKey() const;
 
   Delegate& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
@@ -86,10 +168,22 @@ class Module : public AccessInterface {
   QString m_activeSectionId;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
+  std::unique_ptr<Controller> m_controller;
+  std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
   std::unique_ptr<profile_section::PrivacyView> m_privacyView;
+  std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
   std::function<std::int64_t()> m_clock;
+  bool m_moduleLoaded = false;
+  bool m_chatsArrived = false;
+  // The chat sections are built: links and the migration check run at once.
+  bool m_chatsLoaded = false;
+  bool m_communityDataLoaded = false;
+  bool m_contactsLoaded = false;
+  QString m_pendingDeepLink;
+  bool m_profileMigrationCheckPending = false;
+  bool m_profileMigrationFlowOpen = false;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

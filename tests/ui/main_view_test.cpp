@@ -37,6 +37,7 @@ void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 
 struct NoTasks : main_module::Delegate {
   void runPostOnboardingTasks() override {}
+  void quitWithFailure(const QString&) override {}
 };
 
 class MainViewTest : public ::testing::Test {

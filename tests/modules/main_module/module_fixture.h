@@ -18,7 +18,13 @@ namespace main_module_test {
 
 struct CountingDelegate : main_module::Delegate {
   int postOnboarding = 0;
+  int failures = 0;
+  QString failure;
   void runPostOnboardingTasks() override { ++postOnboarding; }
+  void quitWithFailure(const QString& message) override {
+    ++failures;
+    failure = message;
+  }
 };
 
 class ModuleTest : public ::testing::Test {

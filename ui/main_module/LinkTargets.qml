@@ -1,0 +1,96 @@
+// Where the window's links lead besides the sections: the activity center (all
+// notifications or the contact requests), a user's profile, and links that are none
+// of the program's own, which open in the browser only when they are web links
+// (http or https); any other kind is refused with a banner.
+import QtQuick
+import QtQuick.Controls
+import "../controls"
+
+Item {
+    id: targets
+
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+    // The activity center group shown (0 all, 5 contact requests), -1 when closed.
+    property int activityCenterGroup: -1
+    property string profileKey: ""
+
+    function closeAll() {
+        activityCenterGroup = -1
+        profileKey = ""
+    }
+
+    // Only web links leave the program; a file:, javascript: or custom-scheme link
+    // could run or open something the user did not mean to.
+    function openExternally(url) {
+        if (/^https?:\/\/[^\s]+$/i.test(url)) {
+            Qt.openUrlExternally(url)
+            return true
+        }
+        mainModule.displayEphemeralNotification(qsTr("Link not opened"),
+            qsTr("Only web links (http and https) open outside Veltrix"), "", "warning", "", false, 2, 0, "", "")
+        return false
+    }
+
+    Connections {
+        target: targets.mainModule
+        function onClosePopupsRequested() { targets.closeAll() }
+        function onOpenActivityCenter(group) { targets.activityCenterGroup = group }
+        function onDisplayUserProfile(publicKey) { targets.profileKey = publicKey }
+        function onOpenUrl(url) { targets.openExternally(url) }
+        function onWcLinkActivated(url) {
+            targets.mainModule.displayEphemeralNotification(qsTr("Wallet connection"),
+                qsTr("Pairing with a dapp needs the wallet's connections"), "", "wallet", "", false, 0, 0, "", "")
+        }
+    }
+
+    // One panel at a time over the section view; Escape or its button closes it.
+    Rectangle {
+        id: panel
+        objectName: targets.activityCenterGroup >= 0 ? "activityCenterPanel" : "profilePanel"
+        visible: targets.activityCenterGroup >= 0 || targets.profileKey !== ""
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 72
+        width: Math.min(420, parent.width - 32)
+        height: panelColumn.implicitHeight + 2 * Theme.padding
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.border
+        Accessible.role: Accessible.Dialog
+        Accessible.name: panelTitle.text
+        onVisibleChanged: if (visible) closeButton.forceActiveFocus()
+        Keys.onEscapePressed: targets.closeAll()
+
+        Column {
+            id: panelColumn
+            anchors.fill: parent
+            anchors.margins: Theme.padding
+            spacing: Theme.spacing
+
+            VLabel {
+                id: panelTitle
+                objectName: "linkPanelTitle"
+                width: parent.width
+                font.bold: true
+                text: targets.activityCenterGroup === 5 ? qsTr("Contact requests")
+                    : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
+                    : qsTr("Profile")
+            }
+            VLabel {
+                objectName: "linkPanelText"
+                width: parent.width
+                wrapMode: Text.WrapAnywhere
+                color: Theme.mutedText
+                text: targets.activityCenterGroup >= 0 ? qsTr("Nothing new here") : targets.profileKey
+            }
+            VButton {
+                id: closeButton
+                objectName: "linkPanelClose"
+                text: qsTr("Close")
+                Keys.onEscapePressed: targets.closeAll()
+                onClicked: targets.closeAll()
+            }
+        }
+    }
+}

@@ -34,7 +34,7 @@ class ModuleTest : public ::testing::Test {
 
   static global::LocalAccountSensitiveSettings* settings();
   // A fresh start of the window, as after a restart: the stored file is read anew.
-  main_module::Module& start(const QString& stored = QString());
+  main_module::Module& start(const QString& stored = QString(), main_module::Services services = {});
 
   bridge::SectionModel& model();
   QString viewActiveId();

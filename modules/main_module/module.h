@@ -150,6 +150,7 @@ class Module : public AccessInterface {
 
   bool chatsLoaded() const { return m_chatsLoaded; }
   const QString& pendingDeepLink() const { return m_pendingDeepLink; }
+  bool profileMigrationFlowOpen() const { return m_profileMigrationFlowOpen; }
 
  private:
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);

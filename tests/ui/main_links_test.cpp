@@ -211,6 +211,25 @@ TEST_F(MainLinksTest, SettingsSendsTheTestNotification) {
   QTRY_VERIFY(item("sendTestNotificationButton") == nullptr);
 }
 
+TEST_F(MainLinksTest, TheProfileMigrationNoticeOpensAndClosesTheFlow) {
+  emit m_module->view()->profileMigrationFlowRequested(true);
+  QTRY_VERIFY(visible("profileMigrationPanel"));
+  EXPECT_TRUE(m_module->profileMigrationFlowOpen());
+  QTRY_VERIFY(item("linkPanelClose")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  QTRY_VERIFY(!visible("profileMigrationPanel"));
+  EXPECT_FALSE(m_module->profileMigrationFlowOpen());
+}
+
+TEST_F(MainLinksTest, MemberChangesAndNewsShowAsBanners) {
+  emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Bob", 9);
+  emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Eve", 14);
+  emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Ann", 3);  // no banner
+  emit m_module->view()->newsFeedEphemeralNotification("Release 2.0", "n-1");
+  QTRY_COMPARE(bannerTitles(),
+               (QStringList{"Bob was kicked from Climbers", "Eve was banned from Climbers", "Release 2.0"}));
+}
+
 TEST_F(MainLinksTest, ALostConnectionShowsTheOfflineMark) {
   EXPECT_FALSE(visible("offlineMark"));
   m_module->view()->connectionChange("none", false, false);

@@ -3,7 +3,6 @@
 // of the program's own, which open in the browser only when they are web links
 // (http or https); any other kind is refused with a banner.
 import QtQuick
-import QtQuick.Controls
 import "../controls"
 
 Item {
@@ -14,10 +13,16 @@ Item {
     // The activity center group shown (0 all, 5 contact requests), -1 when closed.
     property int activityCenterGroup: -1
     property string profileKey: ""
+    // The profile migration notice: 1 onto a card, 0 off it, -1 not shown.
+    property int migration: -1
 
     function closeAll() {
         activityCenterGroup = -1
         profileKey = ""
+        if (migration >= 0) {
+            migration = -1
+            mainModule.profileMigrationFlowClosed()
+        }
     }
 
     // Only web links leave the program; a file:, javascript: or custom-scheme link
@@ -37,6 +42,11 @@ Item {
         function onClosePopupsRequested() { targets.closeAll() }
         function onOpenActivityCenter(group) { targets.activityCenterGroup = group }
         function onDisplayUserProfile(publicKey) { targets.profileKey = publicKey }
+        function onProfileMigrationFlowRequested(migrateToQuillet) {
+            targets.closeAll()
+            targets.migration = migrateToQuillet ? 1 : 0
+            targets.mainModule.profileMigrationFlowOpened()
+        }
         function onOpenUrl(url) { targets.openExternally(url) }
         function onWcLinkActivated(url) {
             targets.mainModule.displayEphemeralNotification(qsTr("Wallet connection"),
@@ -47,8 +57,9 @@ Item {
     // One panel at a time over the section view; Escape or its button closes it.
     Rectangle {
         id: panel
-        objectName: targets.activityCenterGroup >= 0 ? "activityCenterPanel" : "profilePanel"
-        visible: targets.activityCenterGroup >= 0 || targets.profileKey !== ""
+        objectName: targets.activityCenterGroup >= 0 ? "activityCenterPanel"
+            : targets.migration >= 0 ? "profileMigrationPanel" : "profilePanel"
+        visible: targets.activityCenterGroup >= 0 || targets.profileKey !== "" || targets.migration >= 0
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 72
@@ -75,6 +86,7 @@ Item {
                 font.bold: true
                 text: targets.activityCenterGroup === 5 ? qsTr("Contact requests")
                     : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
+                    : targets.migration >= 0 ? qsTr("Your profile keypair moved")
                     : qsTr("Profile")
             }
             VLabel {
@@ -82,7 +94,12 @@ Item {
                 width: parent.width
                 wrapMode: Text.WrapAnywhere
                 color: Theme.mutedText
-                text: targets.activityCenterGroup >= 0 ? qsTr("Nothing new here") : targets.profileKey
+                text: targets.activityCenterGroup >= 0 ? qsTr("Nothing new here")
+                    : targets.migration === 1
+                        ? qsTr("Another of your devices moved the profile keypair onto a Quillet card. Log in with the card from now on.")
+                    : targets.migration === 0
+                        ? qsTr("Another of your devices stopped using a Quillet card for the profile keypair. Log in with your password from now on.")
+                    : targets.profileKey
             }
             VButton {
                 id: closeButton

@@ -48,6 +48,18 @@ QtObject {
             else
                 toasts.show(qsTr("%1 keypairs imported").arg(keypairsCount), "", "checkmark-circle", 1)
         }
+        function onNewsFeedEphemeralNotification(newsTitle, notificationId) {
+            toasts.show(newsTitle, qsTr("Veltrix news"), "news", 0)
+        }
+        function onCommunityMemberStatusEphemeralNotification(communityName, memberName, membershipState) {
+            const banned = membershipState === 8 || membershipState === 14
+            const text = banned ? qsTr("%1 was banned from %2")
+                : membershipState === 9 ? qsTr("%1 was kicked from %2")
+                : membershipState === 13 ? qsTr("%1 was unbanned from %2")
+                : ""
+            if (text !== "")
+                toasts.show(text.arg(memberName).arg(communityName), "", "communities", banned ? 2 : 0)
+        }
         function onShowToastPairingFallbackCompleted() {
             toasts.show(qsTr("Device paired"), qsTr("The pairing has completed"), "checkmark-circle", 1)
         }

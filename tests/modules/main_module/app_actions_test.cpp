@@ -134,4 +134,22 @@ TEST_F(AppActionsTest, EnsAnswersByReason) {
   EXPECT_EQ(banners[0].subTitle, "Wrong public key or ens name");
 }
 
+TEST_F(AppActionsTest, WindowFocusPacesTheArchiveImportAndFailuresStayInTheLog) {
+  startLoaded();
+  fake_backend::scriptError("zephelext_slowdownArchivesImport", -32000, "not running");
+  m_module->view()->windowActivated();
+  m_module->view()->windowDeactivated();
+  m_module->view()->windowActivated();
+  EXPECT_EQ(fake_backend::requests("zephelext_slowdownArchivesImport").size(), 2u);
+  EXPECT_EQ(fake_backend::requests("zephelext_speedupArchivesImport").size(), 1u);
+}
+
+TEST_F(AppActionsTest, AnEmptyNameIsNotLookedUp) {
+  startLoaded();
+  QSignalSpy resolved(m_module->view(), &main_module::View::resolvedENS);
+  m_module->view()->resolveENS("", "u1");
+  EXPECT_EQ(resolved.count(), 0);
+  EXPECT_TRUE(m_module->view()->viewEphemeralNotificationModel().items().empty());
+}
+
 }  // namespace

@@ -62,6 +62,18 @@ TEST_F(WindowEventsTest, TheChatSectionsAreBuiltOnceWhenTheLastDataSetArrivesInA
   } while (std::next_permutation(events.begin(), events.end()));
 }
 
+TEST_F(WindowEventsTest, ARememberedMessagesSectionComesBackOnceTheChatsHaveLoaded) {
+  start(kUserKey, services());
+  expectActive("loadingSection", kUserKey);
+  emitLoaded();
+  expectActive(kUserKey, kUserKey);
+  // A remembered fixed section stays active when the chats arrive.
+  start("browser", services());
+  expectActive("browser", "browser");
+  emitLoaded();
+  expectActive("browser", "browser");
+}
+
 TEST_F(WindowEventsTest, NothingReachesTheWindowBeforeItHasLoaded) {
   main_module::Module module(m_delegate, m_events, nullptr, services());
   QSignalSpy toast(module.view(), &main_module::View::showToastAccountAdded);

@@ -17,7 +17,11 @@
 #include "core/utils/chat_key_checks.h"
 #include "modules/main_module/chat_section_port.h"
 #include "modules/main_module/controller.h"
+#include "modules/authentication/view.h"
 #include "modules/main_module/deep_link.h"
+#include "modules/main_module/dialog_module.h"
+#include "modules/quillet_management/view.h"
+#include "modules/signing/view.h"
 #include "modules/main_module/delegate.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/transaction_toast.h"
@@ -201,6 +205,9 @@ void Module::destroy() {
   m_subscriptions.reset();
   m_controller->release();
   m_chatSectionModules.clear();
+  m_authenticationModule.reset();
+  m_signingModule.reset();
+  m_quilletManagementModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   m_profileSectionVariant = QVariant();
@@ -846,5 +853,57 @@ void Module::contactUpdated(const QString& publicKey) {
                                          dto.blocked, dto.trustStatus, request);
   }
 }
+
+// --- shared dialogs -----------------------------------------------------------------
+
+namespace {
+
+template <class Module>
+void prepare(std::unique_ptr<Module>& module) {
+  if (!module) module = std::make_unique<Module>();
+}
+
+template <class Module>
+QVariant variantOf(const std::unique_ptr<Module>& module) {
+  return module ? module->getModuleAsVariant() : QVariant();
+}
+
+}  // namespace
+
+void Module::prepareAuthenticationModule() {
+  prepare(m_authenticationModule);
+  if (m_view) emit m_view->authenticationModuleChanged();
+}
+
+void Module::destroyAuthenticationModule() {
+  m_authenticationModule.reset();
+  if (m_view) emit m_view->authenticationModuleChanged();
+}
+
+QVariant Module::getAuthenticationModule() const { return variantOf(m_authenticationModule); }
+
+void Module::prepareSigningModule() {
+  prepare(m_signingModule);
+  if (m_view) emit m_view->signingModuleChanged();
+}
+
+void Module::destroySigningModule() {
+  m_signingModule.reset();
+  if (m_view) emit m_view->signingModuleChanged();
+}
+
+QVariant Module::getSigningModule() const { return variantOf(m_signingModule); }
+
+void Module::prepareQuilletManagementModule() {
+  prepare(m_quilletManagementModule);
+  if (m_view) emit m_view->quilletManagementModuleChanged();
+}
+
+void Module::destroyQuilletManagementModule() {
+  m_quilletManagementModule.reset();
+  if (m_view) emit m_view->quilletManagementModuleChanged();
+}
+
+QVariant Module::getQuilletManagementModule() const { return variantOf(m_quilletManagementModule); }
 
 }  // namespace main_module

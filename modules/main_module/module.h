@@ -22,10 +22,15 @@ class EventSubscriptions;
 class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
+namespace authentication { class View; }
+namespace signing { class View; }
+namespace quillet_management { class View; }
 namespace main_module {
 
 class ChatSectionPort;
 class Controller;
+template <class View>
+class DialogModule;
 class Delegate;
 class View;
 }  // namespace main_module
@@ -141,6 +146,18 @@ class Module : public AccessInterface {
   void credentialStoredToKeychainResult(bool success) override;
   void signOutAndQuit() override;
 
+  // The shared dialogs' modules: prepared on demand, one of each at most; a second
+  // prepare keeps the module (and the open dialog's state).
+  void prepareAuthenticationModule() override;
+  void destroyAuthenticationModule() override;
+  QVariant getAuthenticationModule() const override;
+  void prepareSigningModule() override;
+  void destroySigningModule() override;
+  QVariant getSigningModule() const override;
+  void prepareQuilletManagementModule() override;
+  void destroyQuilletManagementModule() override;
+  QVariant getQuilletManagementModule() const override;
+
   // Communities.
   void contactUpdated(const QString& publicKey) override;
   void updateRequestToJoinState(const QString& sectionId, int requestToJoinState) override;
@@ -171,6 +188,9 @@ class Module : public AccessInterface {
   QVariant m_viewVariant;
   std::unique_ptr<Controller> m_controller;
   std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
+  std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
+  std::unique_ptr<DialogModule<signing::View>> m_signingModule;
+  std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
   std::unique_ptr<profile_section::PrivacyView> m_privacyView;
   std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
   std::unique_ptr<profile_section::View> m_profileSectionView;

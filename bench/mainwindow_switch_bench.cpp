@@ -2,8 +2,6 @@
 // the new section, offscreen, with the real main module and its MainView.qml, beside a
 // bare Qt Quick window that switches between two views in the same process, the two
 // alternating round by round. Target: the window's switch under 50 ms.
-#include "bench/verdict.h"
-
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -16,11 +14,11 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTimer>
-
 #include <cstdio>
 #include <memory>
 #include <sstream>
 
+#include "bench/verdict.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "modules/main_module/delegate.h"
@@ -100,16 +98,17 @@ void verdicts() {
   const auto medians = bench::interleavedMedians(
       {[&] {
          settings = !settings;
-         return toNextFrame(*window, [&] { module.view()->setActiveSectionById(settings ? "profileSettings" : "wallet"); });
+         return toNextFrame(*window,
+                            [&] { module.view()->setActiveSectionById(settings ? "profileSettings" : "wallet"); });
        },
        [&] {
          second = !second;
          return toNextFrame(*bare, [&] { bare->rootObject()->setProperty("second", second); });
        }},
       31);
-  bench::verdict("section switch under 50 ms", medians[0] < 50e6,
-                 "window " + bench::formatNanoseconds(medians[0]) + ", bare window " +
-                     bench::formatNanoseconds(medians[1]));
+  bench::verdict(
+      "section switch under 50 ms", medians[0] < 50e6,
+      "window " + bench::formatNanoseconds(medians[0]) + ", bare window " + bench::formatNanoseconds(medians[1]));
   bare.reset();
   window.reset();
   module.destroy();

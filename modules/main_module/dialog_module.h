@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QVariant>
-
 #include <memory>
 
 namespace main_module {
@@ -13,7 +12,8 @@ namespace main_module {
 template <class View>
 class DialogModule {
  public:
-  DialogModule() : m_view(std::make_unique<View>()), m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+  DialogModule()
+      : m_view(std::make_unique<View>()), m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
 
   QVariant getModuleAsVariant() const { return m_viewVariant; }
   View& view() const { return *m_view; }

@@ -17,7 +17,9 @@ void AccessInterface::onContactsLoaded() { noImplementation("onContactsLoaded");
 void AccessInterface::onMediaServerStarted(std::int64_t) { noImplementation("onMediaServerStarted"); }
 void AccessInterface::onActiveChatChange(const QString&, const QString&) { noImplementation("onActiveChatChange"); }
 void AccessInterface::onActivityNotificationsUpdated() { noImplementation("onActivityNotificationsUpdated"); }
-void AccessInterface::onNotificationsUpdated(const QString&, bool, std::int64_t) { noImplementation("onNotificationsUpdated"); }
+void AccessInterface::onNotificationsUpdated(const QString&, bool, std::int64_t) {
+  noImplementation("onNotificationsUpdated");
+}
 void AccessInterface::emitMailserverNotWorking() { noImplementation("emitMailserverNotWorking"); }
 void AccessInterface::emitMessagingNetworkConnected() { noImplementation("emitMessagingNetworkConnected"); }
 void AccessInterface::emitMessagingNetworkDisconnected() { noImplementation("emitMessagingNetworkDisconnected"); }
@@ -30,14 +32,24 @@ void AccessInterface::sectionTransitionSettled() { noImplementation("sectionTran
 void AccessInterface::toggleSection(bridge::SectionType) { noImplementation("toggleSection"); }
 QString AccessInterface::getSectionId() const { noImplementation("getSectionId"); }
 QString AccessInterface::getSectionName(const QString&) const { noImplementation("getSectionName"); }
-void AccessInterface::onDeactivateChatLoader(const QString&, const QString&) { noImplementation("onDeactivateChatLoader"); }
+void AccessInterface::onDeactivateChatLoader(const QString&, const QString&) {
+  noImplementation("onDeactivateChatLoader");
+}
 QVariant AccessInterface::getChatSectionModuleAsVariant() const { noImplementation("getChatSectionModuleAsVariant"); }
-QVariant AccessInterface::getCommunitySectionModule(const QString&) const { noImplementation("getCommunitySectionModule"); }
+QVariant AccessInterface::getCommunitySectionModule(const QString&) const {
+  noImplementation("getCommunitySectionModule");
+}
 QVariant AccessInterface::getAppSearchModule() const { noImplementation("getAppSearchModule"); }
 void AccessInterface::switchTo(const QString&, const QString&, const QString&) { noImplementation("switchTo"); }
 void AccessInterface::emitClosePopupsRequested() { noImplementation("emitClosePopupsRequested"); }
-void AccessInterface::displayWindowsOsNotification(const QString&, const QString&) { noImplementation("displayWindowsOsNotification"); }
-void AccessInterface::displayEphemeralNotification(const QString&, const QString&, const QString&, const QString&, const QString&, bool, qlonglong, qlonglong, const QString&, const QString&, const notifications::NotificationDetails&) { noImplementation("displayEphemeralNotification"); }
+void AccessInterface::displayWindowsOsNotification(const QString&, const QString&) {
+  noImplementation("displayWindowsOsNotification");
+}
+void AccessInterface::displayEphemeralNotification(const QString&, const QString&, const QString&, const QString&,
+                                                   const QString&, bool, qlonglong, qlonglong, const QString&,
+                                                   const QString&, const notifications::NotificationDetails&) {
+  noImplementation("displayEphemeralNotification");
+}
 void AccessInterface::displayEphemeralNotification(const QString&, const QString&,
                                                    const notifications::NotificationDetails&) {
   noImplementation("displayEphemeralNotification");
@@ -46,22 +58,34 @@ void AccessInterface::removeEphemeralNotification(const QString&) { noImplementa
 void AccessInterface::ephemeralNotificationClicked(const QString&) { noImplementation("ephemeralNotificationClicked"); }
 void AccessInterface::onPlayNotificationSound() { noImplementation("onPlayNotificationSound"); }
 void AccessInterface::onMyRequestAdded() { noImplementation("onMyRequestAdded"); }
-void AccessInterface::osNotificationClicked(const notifications::NotificationDetails&) { noImplementation("osNotificationClicked"); }
+void AccessInterface::osNotificationClicked(const notifications::NotificationDetails&) {
+  noImplementation("osNotificationClicked");
+}
 void AccessInterface::activateVeltrixDeepLink(const QString&) { noImplementation("activateVeltrixDeepLink"); }
-void AccessInterface::onVeltrixUrlRequested(VeltrixUrlAction, const QString&, const QString&, const QString&) { noImplementation("onVeltrixUrlRequested"); }
-bool AccessInterface::openSectionChatAndMessage(const QString&, const QString&, const QString&) { noImplementation("openSectionChatAndMessage"); }
+void AccessInterface::onVeltrixUrlRequested(VeltrixUrlAction, const QString&, const QString&, const QString&) {
+  noImplementation("onVeltrixUrlRequested");
+}
+bool AccessInterface::openSectionChatAndMessage(const QString&, const QString&, const QString&) {
+  noImplementation("openSectionChatAndMessage");
+}
 void AccessInterface::resolveENS(const QString&, const QString&, const QString&) { noImplementation("resolveENS"); }
-void AccessInterface::resolvedENS(const QString&, const QString&, const QString&, const QString&) { noImplementation("resolvedENS"); }
+void AccessInterface::resolvedENS(const QString&, const QString&, const QString&, const QString&) {
+  noImplementation("resolvedENS");
+}
 bool AccessInterface::isEnsVerified(const QString&) const { noImplementation("isEnsVerified"); }
 void AccessInterface::setCurrentUserStatus(qlonglong) { noImplementation("setCurrentUserStatus"); }
 void AccessInterface::windowActivated() { noImplementation("windowActivated"); }
 void AccessInterface::windowDeactivated() { noImplementation("windowDeactivated"); }
 void AccessInterface::connectionChange(const QString&, bool, bool) { noImplementation("connectionChange"); }
 void AccessInterface::addressWasShown(const QString&) { noImplementation("addressWasShown"); }
-void AccessInterface::checkAndPerformProfileMigrationIfNeeded() { noImplementation("checkAndPerformProfileMigrationIfNeeded"); }
+void AccessInterface::checkAndPerformProfileMigrationIfNeeded() {
+  noImplementation("checkAndPerformProfileMigrationIfNeeded");
+}
 void AccessInterface::onProfileMigrationFlowOpened() { noImplementation("onProfileMigrationFlowOpened"); }
 void AccessInterface::onProfileMigrationFlowClosed() { noImplementation("onProfileMigrationFlowClosed"); }
-void AccessInterface::requestGetCredentialFromKeychainResult(bool, const QString&) { noImplementation("requestGetCredentialFromKeychainResult"); }
+void AccessInterface::requestGetCredentialFromKeychainResult(bool, const QString&) {
+  noImplementation("requestGetCredentialFromKeychainResult");
+}
 void AccessInterface::credentialStoredToKeychainResult(bool) { noImplementation("credentialStoredToKeychainResult"); }
 void AccessInterface::signOutAndQuit() { noImplementation("signOutAndQuit"); }
 void AccessInterface::prepareAuthenticationModule() { noImplementation("prepareAuthenticationModule"); }
@@ -73,9 +97,13 @@ QVariant AccessInterface::getSigningModule() const { noImplementation("getSignin
 void AccessInterface::prepareQuilletManagementModule() { noImplementation("prepareQuilletManagementModule"); }
 void AccessInterface::destroyQuilletManagementModule() { noImplementation("destroyQuilletManagementModule"); }
 QVariant AccessInterface::getQuilletManagementModule() const { noImplementation("getQuilletManagementModule"); }
-void AccessInterface::setCommunityIdToSpectate(const QString&, const QString&) { noImplementation("setCommunityIdToSpectate"); }
+void AccessInterface::setCommunityIdToSpectate(const QString&, const QString&) {
+  noImplementation("setCommunityIdToSpectate");
+}
 QString AccessInterface::getOwnerTokenAsJson(const QString&) const { noImplementation("getOwnerTokenAsJson"); }
-void AccessInterface::startTokenHoldersManagement(const QString&, std::int64_t, const QString&) { noImplementation("startTokenHoldersManagement"); }
+void AccessInterface::startTokenHoldersManagement(const QString&, std::int64_t, const QString&) {
+  noImplementation("startTokenHoldersManagement");
+}
 void AccessInterface::stopTokenHoldersManagement() { noImplementation("stopTokenHoldersManagement"); }
 void AccessInterface::updateRequestToJoinState(const QString&, int) { noImplementation("updateRequestToJoinState"); }
 void AccessInterface::contactUpdated(const QString&) { noImplementation("contactUpdated"); }

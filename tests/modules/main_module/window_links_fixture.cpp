@@ -34,8 +34,8 @@ void WindowTest::emitLoaded() {
 
 main_module::Module& WindowTest::startLoaded(const QString& stored) {
   main_module::Module& module = start(stored, services());
-  module.addChatSectionModule(kUserKey,
-                              std::make_unique<RecordingChatSection>(&m_sectionCalls, QStringList{"chat-1", "group-7"}));
+  module.addChatSectionModule(
+      kUserKey, std::make_unique<RecordingChatSection>(&m_sectionCalls, QStringList{"chat-1", "group-7"}));
   emitLoaded();
   m_sectionCalls.clear();
   return module;

@@ -230,6 +230,19 @@ TEST_F(MainLinksTest, MemberChangesAndNewsShowAsBanners) {
                (QStringList{"Bob was kicked from Climbers", "Eve was banned from Climbers", "Release 2.0"}));
 }
 
+TEST_F(MainLinksTest, ABannerThatOffersAVisitOpensItsSection) {
+  m_module->view()->displayEphemeralNotification("You were unbanned", "Visit community", "", "", "", false, 1, 1,
+                                                 "communitiesPortal", "");
+  QQuickItem* title = nullptr;
+  QTRY_VERIFY((title = item("bannerTitle")) != nullptr);
+  QQuickItem* banner = title->parentItem();
+  while (banner && !banner->objectName().startsWith("banner_")) banner = banner->parentItem();
+  ASSERT_NE(banner, nullptr);
+  banner->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  EXPECT_EQ(m_module->getActiveSectionId(), "communitiesPortal");
+}
+
 TEST_F(MainLinksTest, ALostConnectionShowsTheOfflineMark) {
   EXPECT_FALSE(visible("offlineMark"));
   m_module->view()->connectionChange("none", false, false);

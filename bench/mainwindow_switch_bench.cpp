@@ -41,7 +41,7 @@ Item {
 )";
 
 struct NoTasks : main_module::Delegate {
-  void runPostOnboardingTasks() override {}
+  void mainDidLoad() override {}
   void quitWithFailure(const QString&) override {}
 };
 

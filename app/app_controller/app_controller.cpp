@@ -363,7 +363,7 @@ void AppController::activatePendingUrl() {
   if (m_foundation->urlsManager) m_foundation->urlsManager->release();
 }
 
-void AppController::runPostOnboardingTasks() {
+void AppController::mainDidLoad() {
   if (!m_onboardingModule) return;
   kLog.debug("running post-onboarding tasks");
   for (const onboarding::PostOnboardingTask& task : m_onboardingModule->getPostOnboardingTasks()) {

@@ -7,8 +7,8 @@ namespace main_module {
 
 class Delegate {
  public:
-  // Every section module has loaded.
-  virtual void runPostOnboardingTasks() = 0;
+  // Every section module has loaded: the post-onboarding tasks run now.
+  virtual void mainDidLoad() = 0;
   // The program cannot go on with this profile: tell the user why and quit with a
   // failure exit code.
   virtual void quitWithFailure(const QString& message) = 0;

@@ -198,7 +198,7 @@ void Module::checkIfModuleDidLoad() {
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
   m_moduleLoaded = true;
-  m_delegate.runPostOnboardingTasks();
+  m_delegate.mainDidLoad();
 }
 
 void Module::destroy() {

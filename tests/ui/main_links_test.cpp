@@ -59,7 +59,7 @@ void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 struct NoTasks : main_module::Delegate {
-  void runPostOnboardingTasks() override {}
+  void mainDidLoad() override {}
   void quitWithFailure(const QString&) override {}
 };
 

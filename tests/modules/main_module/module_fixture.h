@@ -20,7 +20,7 @@ struct CountingDelegate : main_module::Delegate {
   int postOnboarding = 0;
   int failures = 0;
   QString failure;
-  void runPostOnboardingTasks() override { ++postOnboarding; }
+  void mainDidLoad() override { ++postOnboarding; }
   void quitWithFailure(const QString& message) override {
     ++failures;
     failure = message;

@@ -107,6 +107,30 @@ void AccessInterface::startTokenHoldersManagement(const QString&, std::int64_t, 
 void AccessInterface::stopTokenHoldersManagement() { noImplementation("stopTokenHoldersManagement"); }
 void AccessInterface::updateRequestToJoinState(const QString&, int) { noImplementation("updateRequestToJoinState"); }
 void AccessInterface::contactUpdated(const QString&) { noImplementation("contactUpdated"); }
+void AccessInterface::communityMembershipRequestCanceled(const QString&, const QString&, const QString&) {
+  noImplementation("communityMembershipRequestCanceled");
+}
+void AccessInterface::onAcceptRequestToJoinLoading(const QString&, const QString&) {
+  noImplementation("onAcceptRequestToJoinLoading");
+}
+void AccessInterface::onDeclineRequestToJoinLoading(const QString&, const QString&) {
+  noImplementation("onDeclineRequestToJoinLoading");
+}
+void AccessInterface::onAcceptRequestToJoinFailed(const QString&, const QString&) {
+  noImplementation("onAcceptRequestToJoinFailed");
+}
+void AccessInterface::onDeclineRequestToJoinFailed(const QString&, const QString&) {
+  noImplementation("onDeclineRequestToJoinFailed");
+}
+void AccessInterface::onAcceptRequestToJoinFailedNoPermission(const QString&, const QString&) {
+  noImplementation("onAcceptRequestToJoinFailedNoPermission");
+}
+void AccessInterface::onAcceptRequestToJoinSuccess(const QString&, const QString&) {
+  noImplementation("onAcceptRequestToJoinSuccess");
+}
+void AccessInterface::onDeclineRequestToJoinSuccess(const QString&, const QString&) {
+  noImplementation("onDeclineRequestToJoinSuccess");
+}
 void AccessInterface::loadMembersForSectionId(const QString&) { noImplementation("loadMembersForSectionId"); }
 
 }  // namespace main_module

@@ -109,6 +109,15 @@ class AccessInterface {
   virtual void stopTokenHoldersManagement();
   virtual void updateRequestToJoinState(const QString& sectionId, int requestToJoinState);
   virtual void contactUpdated(const QString& publicKey);
+  virtual void communityMembershipRequestCanceled(const QString& communityId, const QString& requestId,
+                                                  const QString& pubKey);
+  virtual void onAcceptRequestToJoinLoading(const QString& communityId, const QString& memberKey);
+  virtual void onDeclineRequestToJoinLoading(const QString& communityId, const QString& memberKey);
+  virtual void onAcceptRequestToJoinFailed(const QString& communityId, const QString& memberKey);
+  virtual void onDeclineRequestToJoinFailed(const QString& communityId, const QString& memberKey);
+  virtual void onAcceptRequestToJoinFailedNoPermission(const QString& communityId, const QString& memberKey);
+  virtual void onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey);
+  virtual void onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey);
   virtual void loadMembersForSectionId(const QString& sectionId);
 };
 

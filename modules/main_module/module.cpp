@@ -854,6 +854,55 @@ void Module::contactUpdated(const QString& publicKey) {
   }
 }
 
+bridge::MemberModel* Module::sectionMembers(const QString& sectionId) const {
+  if (!m_view) return nullptr;
+  const SectionItem item = m_view->viewModel().getSectionItemById(sectionId);
+  return item.id.isEmpty() ? nullptr : item.allMembers.get();
+}
+
+void Module::communityMembershipRequestCanceled(const QString& communityId, const QString&, const QString& pubKey) {
+  if (bridge::MemberModel* members = sectionMembers(communityId)) members->removeItemById(pubKey);
+}
+
+void Module::setRequestToJoinLoading(const QString& communityId, const QString& memberKey, bool accept,
+                                     bool loading) {
+  bridge::MemberModel* members = sectionMembers(communityId);
+  if (!members) return;
+  if (accept)
+    members->setRequestToJoinLoading(memberKey, loading);
+  else
+    members->setDeclineRequestToJoinLoading(memberKey, loading);
+}
+
+void Module::onAcceptRequestToJoinLoading(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, true, true);
+}
+
+void Module::onDeclineRequestToJoinLoading(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, false, true);
+}
+
+// Any outcome ends the loading; the member's state follows the membership events.
+void Module::onAcceptRequestToJoinFailed(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, true, false);
+}
+
+void Module::onDeclineRequestToJoinFailed(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, false, false);
+}
+
+void Module::onAcceptRequestToJoinFailedNoPermission(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, true, false);
+}
+
+void Module::onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, true, false);
+}
+
+void Module::onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey) {
+  setRequestToJoinLoading(communityId, memberKey, false, false);
+}
+
 // --- shared dialogs -----------------------------------------------------------------
 
 namespace {

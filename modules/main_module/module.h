@@ -23,6 +23,7 @@ class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
 namespace authentication { class View; }
+namespace bridge { class MemberModel; }
 namespace signing { class View; }
 namespace quillet_management { class View; }
 namespace main_module {
@@ -161,6 +162,19 @@ class Module : public AccessInterface {
   // Communities.
   void contactUpdated(const QString& publicKey) override;
   void updateRequestToJoinState(const QString& sectionId, int requestToJoinState) override;
+  // The member list of a community section follows the requests to join: a cancelled
+  // request takes its member out, and the manager's accept or decline shows as loading
+  // until its outcome arrives. A section or member the window does not have changes
+  // nothing.
+  void communityMembershipRequestCanceled(const QString& communityId, const QString& requestId,
+                                          const QString& pubKey) override;
+  void onAcceptRequestToJoinLoading(const QString& communityId, const QString& memberKey) override;
+  void onDeclineRequestToJoinLoading(const QString& communityId, const QString& memberKey) override;
+  void onAcceptRequestToJoinFailed(const QString& communityId, const QString& memberKey) override;
+  void onDeclineRequestToJoinFailed(const QString& communityId, const QString& memberKey) override;
+  void onAcceptRequestToJoinFailedNoPermission(const QString& communityId, const QString& memberKey) override;
+  void onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey) override;
+  void onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey) override;
 
   // The transaction toast of a send report.
   void showTransactionToast(const records::wallet::TransactionArgs& args);
@@ -178,6 +192,10 @@ class Module : public AccessInterface {
   void subscribeToEvents();
   bool resolvePrivateChatDeepLink(const QString& link);
   QString userPublicKey() const;
+  // The member list of a section; none without the section or its list.
+  bridge::MemberModel* sectionMembers(const QString& sectionId) const;
+  // The accept (or else the decline) flag of a member's request to join.
+  void setRequestToJoinLoading(const QString& communityId, const QString& memberKey, bool accept, bool loading);
 
   Delegate& m_delegate;
   std::shared_ptr<EventEmitter> m_events;

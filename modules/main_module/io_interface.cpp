@@ -11,6 +11,18 @@ namespace {
 
 qlonglong AccessInterface::getAppNetwork() const { noImplementation("getAppNetwork"); }
 void AccessInterface::onAppNetworkChanged() { noImplementation("onAppNetworkChanged"); }
+void AccessInterface::appSearchDidLoad() { noImplementation("appSearchDidLoad"); }
+void AccessInterface::stickersDidLoad() { noImplementation("stickersDidLoad"); }
+void AccessInterface::gifsDidLoad() { noImplementation("gifsDidLoad"); }
+void AccessInterface::activityCenterDidLoad() { noImplementation("activityCenterDidLoad"); }
+void AccessInterface::profileSectionDidLoad() { noImplementation("profileSectionDidLoad"); }
+void AccessInterface::walletSectionDidLoad() { noImplementation("walletSectionDidLoad"); }
+void AccessInterface::browserSectionDidLoad() { noImplementation("browserSectionDidLoad"); }
+void AccessInterface::networkConnectionModuleDidLoad() { noImplementation("networkConnectionModuleDidLoad"); }
+void AccessInterface::chatSectionDidLoad() { noImplementation("chatSectionDidLoad"); }
+void AccessInterface::communitySectionDidLoad() { noImplementation("communitySectionDidLoad"); }
+void AccessInterface::communitiesModuleDidLoad() { noImplementation("communitiesModuleDidLoad"); }
+void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
 void AccessInterface::onChatsLoaded() { noImplementation("onChatsLoaded"); }
 void AccessInterface::onCommunityDataLoaded() { noImplementation("onCommunityDataLoaded"); }
 void AccessInterface::onContactsLoaded() { noImplementation("onContactsLoaded"); }

@@ -23,6 +23,19 @@ class AccessInterface {
   // Loading and the section modules' reports.
   virtual qlonglong getAppNetwork() const;
   virtual void onAppNetworkChanged();
+  // A section module (or the view) reports that it has loaded.
+  virtual void appSearchDidLoad();
+  virtual void stickersDidLoad();
+  virtual void gifsDidLoad();
+  virtual void activityCenterDidLoad();
+  virtual void profileSectionDidLoad();
+  virtual void walletSectionDidLoad();
+  virtual void browserSectionDidLoad();
+  virtual void networkConnectionModuleDidLoad();
+  virtual void chatSectionDidLoad();
+  virtual void communitySectionDidLoad();
+  virtual void communitiesModuleDidLoad();
+  virtual void viewDidLoad();
   virtual void onChatsLoaded();
   virtual void onCommunityDataLoaded();
   virtual void onContactsLoaded();

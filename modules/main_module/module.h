@@ -63,6 +63,19 @@ class Module : public AccessInterface {
   // Loading.
   qlonglong getAppNetwork() const override;
   void onAppNetworkChanged() override;
+  // Each report runs the loaded check, which tells the application controller once.
+  void appSearchDidLoad() override { checkIfModuleDidLoad(); }
+  void stickersDidLoad() override { checkIfModuleDidLoad(); }
+  void gifsDidLoad() override { checkIfModuleDidLoad(); }
+  void activityCenterDidLoad() override { checkIfModuleDidLoad(); }
+  void profileSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void walletSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void browserSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void networkConnectionModuleDidLoad() override { checkIfModuleDidLoad(); }
+  void chatSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void communitySectionDidLoad() override { checkIfModuleDidLoad(); }
+  void communitiesModuleDidLoad() override { checkIfModuleDidLoad(); }
+  void viewDidLoad() override { checkIfModuleDidLoad(); }
   // Builds the chat sections once the chats, the communities and the contacts have
   // all loaded, in any order; later reports build nothing more.
   void onChatsLoaded() override;

@@ -74,6 +74,25 @@ TEST_F(WindowEventsTest, ARememberedMessagesSectionComesBackOnceTheChatsHaveLoad
   expectActive("browser", "browser");
 }
 
+TEST_F(WindowEventsTest, TheWindowHasLoadedOnceEveryChatSectionHas) {
+  main_module::Module module(m_delegate, m_events, nullptr, services());
+  auto section = std::make_unique<main_module_test::RecordingChatSection>(&m_sectionCalls);
+  main_module_test::RecordingChatSection* personal = section.get();
+  personal->loaded = false;
+  module.addChatSectionModule(kUserKey, std::move(section));
+  module.load();
+  EXPECT_EQ(m_delegate.postOnboarding, 0);
+  module.walletSectionDidLoad();
+  EXPECT_EQ(m_delegate.postOnboarding, 0);
+  personal->loaded = true;
+  module.chatSectionDidLoad();
+  EXPECT_EQ(m_delegate.postOnboarding, 1);
+  module.viewDidLoad();  // later reports change nothing
+  module.communitySectionDidLoad();
+  EXPECT_EQ(m_delegate.postOnboarding, 1);
+  module.destroy();
+}
+
 TEST_F(WindowEventsTest, NothingReachesTheWindowBeforeItHasLoaded) {
   main_module::Module module(m_delegate, m_events, nullptr, services());
   QSignalSpy toast(module.view(), &main_module::View::showToastAccountAdded);

@@ -18,8 +18,9 @@ inline constexpr const char* kUserKey = "0x04aa";
 struct RecordingChatSection : main_module::ChatSectionPort {
   QStringList* calls;
   QStringList chats;
+  bool loaded = true;
   explicit RecordingChatSection(QStringList* record, QStringList held = {}) : calls(record), chats(std::move(held)) {}
-  bool isLoaded() const override { return true; }
+  bool isLoaded() const override { return loaded; }
   QVariant getModuleAsVariant() const override { return {}; }
   void onActiveSectionChange(const QString& id) override { *calls << "active:" + id; }
   void onSectionTransitionSettled() override { *calls << "settled"; }

@@ -243,6 +243,20 @@ TEST_F(MainLinksTest, ABannerThatOffersAVisitOpensItsSection) {
   EXPECT_EQ(m_module->getActiveSectionId(), "communitiesPortal");
 }
 
+TEST_F(MainLinksTest, TheStatusSelectorFollowsTheProfileAndAsksTheModule) {
+  global::getUserProfile()->setCurrentUserStatus(1);
+  QQuickItem* selector = item("userStatusSelector");
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->property("displayText").toString(), "Automatic");  // no profile published yet
+  global::setContextProperty("userProfile", QVariant::fromValue(static_cast<QObject*>(global::getUserProfile())));
+  QTRY_COMPARE(selector->property("displayText").toString(), "Always online");
+  global::getUserProfile()->setCurrentUserStatus(2);
+  QTRY_COMPARE(selector->property("displayText").toString(), "Inactive");
+  // The local backend is not logged in here: the change is refused and the status stays.
+  QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 0));
+  EXPECT_EQ(global::getUserProfile()->getCurrentUserStatus(), 2);
+}
+
 TEST_F(MainLinksTest, ALostConnectionShowsTheOfflineMark) {
   EXPECT_FALSE(visible("offlineMark"));
   m_module->view()->connectionChange("none", false, false);

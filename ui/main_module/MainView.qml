@@ -77,6 +77,14 @@ FocusScope {
         mainModule: mainView.mainModule
     }
 
+    UserStatusSelector {
+        mainModule: mainView.mainModule
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        width: sectionsBar.width - 16
+    }
+
     // Shown once the connection was reported lost, until it is back.
     Rectangle {
         objectName: "offlineMark"

@@ -41,14 +41,14 @@ TEST(DeepLinkPath, PrefixParametersAndSlashes) {
 
 class DeepLinkTest : public main_module_test::WindowTest {
  protected:
-  main_module::View& view() { return *m_module->view(); }
+  main_module::View* view() { return m_module->view(); }
 };
 
 TEST_F(DeepLinkTest, LinksBeforeTheChatsHaveLoadedWaitAndOnlyTheLastOneOpens) {
   start(QString(), services());
   m_module->addChatSectionModule(kUserKey, std::make_unique<main_module_test::RecordingChatSection>(&m_sectionCalls));
-  QSignalSpy list(&view(), &main_module::View::navigateToMessageList);
-  QSignalSpy center(&view(), &main_module::View::openActivityCenter);
+  QSignalSpy list(view(), &main_module::View::navigateToMessageList);
+  QSignalSpy center(view(), &main_module::View::openActivityCenter);
   m_events->emitEvent(kUrlActivatedEvent, UrlActivatedArgs("veltrix-app://ac"));
   m_module->activateVeltrixDeepLink("veltrix-app://chats");
   EXPECT_EQ(list.count() + center.count(), 0);
@@ -61,9 +61,9 @@ TEST_F(DeepLinkTest, LinksBeforeTheChatsHaveLoadedWaitAndOnlyTheLastOneOpens) {
 
 TEST_F(DeepLinkTest, PathsOpenTheirPlaces) {
   startLoaded();
-  QSignalSpy popups(&view(), &main_module::View::closePopupsRequested);
-  QSignalSpy center(&view(), &main_module::View::openActivityCenter);
-  QSignalSpy list(&view(), &main_module::View::navigateToMessageList);
+  QSignalSpy popups(view(), &main_module::View::closePopupsRequested);
+  QSignalSpy center(view(), &main_module::View::openActivityCenter);
+  QSignalSpy list(view(), &main_module::View::navigateToMessageList);
   m_module->setActiveSectionById("wallet");
 
   m_module->activateVeltrixDeepLink("veltrix-app://contact-requests");
@@ -80,8 +80,8 @@ TEST_F(DeepLinkTest, PathsOpenTheirPlaces) {
 
 TEST_F(DeepLinkTest, PrivateChatLinksOpenTheirChat) {
   startLoaded();
-  QSignalSpy details(&view(), &main_module::View::navigateToMessageDetails);
-  QSignalSpy url(&view(), &main_module::View::openUrl);
+  QSignalSpy details(view(), &main_module::View::navigateToMessageDetails);
+  QSignalSpy url(view(), &main_module::View::openUrl);
   m_module->activateVeltrixDeepLink("veltrix-app://p/0x04bb?share=1");
   m_module->activateVeltrixDeepLink("veltrix-app://g/name=Crew&a2=group-7&x");
   EXPECT_EQ(m_sectionCalls.join(' '), "oneToOne:0x04bb active:0x04aa chat:group-7");
@@ -97,7 +97,7 @@ TEST_F(DeepLinkTest, PrivateChatLinksOpenTheirChat) {
 TEST_F(DeepLinkTest, AMessageLinkOpensTheChatAtTheMessage) {
   startLoaded();
   fake_backend::script("sharedurls_parseMessageURL", R"({"communityId":"","chatId":"chat-1","messageId":"m-9"})");
-  QSignalSpy details(&view(), &main_module::View::navigateToMessageDetails);
+  QSignalSpy details(view(), &main_module::View::navigateToMessageDetails);
   m_module->activateVeltrixDeepLink("https://veltrix.invalid/m/abc");
   EXPECT_EQ(details.count(), 1);
   EXPECT_EQ(m_sectionCalls.back(), "message:chat-1/m-9");
@@ -107,8 +107,8 @@ TEST_F(DeepLinkTest, AMessageLinkOpensTheChatAtTheMessage) {
 TEST_F(DeepLinkTest, WalletConnectionLinksCountOnlyAmongTheProgramsOwnLinks) {
   startLoaded();
   fake_backend::scriptError("sharedurls_parseSharedURL", -32000, "not a veltrix shared url");
-  QSignalSpy wc(&view(), &main_module::View::wcLinkActivated);
-  QSignalSpy url(&view(), &main_module::View::openUrl);
+  QSignalSpy wc(view(), &main_module::View::wcLinkActivated);
+  QSignalSpy url(view(), &main_module::View::openUrl);
   m_module->activateVeltrixDeepLink("veltrix-app://wc?uri=wc:abc@2");
   ASSERT_EQ(wc.count(), 1);
   EXPECT_EQ(wc.takeFirst().at(0).toString(), "veltrix-app://wc?uri=wc:abc@2");
@@ -121,13 +121,53 @@ TEST_F(DeepLinkTest, WalletConnectionLinksCountOnlyAmongTheProgramsOwnLinks) {
   EXPECT_EQ(url.takeFirst().at(0).toString(), "https://phish.example/wc?uri=wc:abc@2");
 }
 
+// A community section "0xc0" holding the channel "0xc0ch-1".
+class CommunityLinkTest : public DeepLinkTest {
+ protected:
+  void SetUp() override {
+    DeepLinkTest::SetUp();
+    startLoaded();
+    model().addItem(bridge::initSectionItem("0xc0", bridge::SectionType::Community, "Climbers",
+                                            bridge::MemberRole::None, false, {}, {}, {}, {}, {}, {}, {}, {}, false, 0,
+                                            false, true, true, false, false, false, false, true, false, 0, false, false,
+                                            {}, 0, false, false, false, {}, 0));
+    m_module->addChatSectionModule(
+        "0xc0", std::make_unique<main_module_test::RecordingChatSection>(&m_communityCalls, QStringList{"0xc0ch-1"}));
+    fake_backend::scriptError("sharedurls_parseMessageURL", -32000, "not a veltrix message url");
+  }
+  QStringList m_communityCalls;
+};
+
+TEST_F(CommunityLinkTest, AChannelLinkOpensTheChannelOfAJoinedCommunity) {
+  fake_backend::script("sharedurls_parseSharedURL",
+                       R"({"community":{"communityId":"0xc0"},"channel":{"channelUuid":"ch-1"}})");
+  m_module->activateVeltrixDeepLink("https://veltrix.invalid/cc/abc");
+  EXPECT_EQ(m_module->getActiveSectionId(), "0xc0");
+  ASSERT_FALSE(m_communityCalls.isEmpty());
+  EXPECT_EQ(m_communityCalls.back(), "message:0xc0ch-1/");
+}
+
+TEST_F(CommunityLinkTest, AMessageLinkSwitchesToTheCommunityFirstAndGoesOnWhenTheChatIsNotThere) {
+  fake_backend::script("sharedurls_parseMessageURL", R"({"communityId":"0xc0","chatId":"0xc0ch-9","messageId":"m"})");
+  fake_backend::scriptError("sharedurls_parseSharedURL", -32000, "not a veltrix shared url");
+  QStringList order;
+  QObject::connect(view(), &main_module::View::navigateToMessageDetails,
+                   [&] { order << "details in " + m_module->getActiveSectionId(); });
+  QSignalSpy url(m_module->view(), &main_module::View::openUrl);
+  m_module->activateVeltrixDeepLink("https://veltrix.invalid/m/xyz");
+  EXPECT_EQ(order, QStringList{"details in 0xc0"});
+  // The community does not hold the chat: the link goes on and ends as an ordinary link.
+  EXPECT_EQ(fake_backend::requests("sharedurls_parseSharedURL").size(), 1u);
+  EXPECT_EQ(url.count(), 1);
+}
+
 class DeepLinkLogTest : public LogCapture {};
 
 TEST_F(DeepLinkLogTest, ALinkOfAnotherKindIsLoggedAndHandedBackAsALink) {
   struct Window : main_module_test::WindowTest {
+    using ModuleTest::TearDown;
     using WindowTest::SetUp;
     using WindowTest::startLoaded;
-    using ModuleTest::TearDown;
     void TestBody() override {}
   } window;
   window.SetUp();

@@ -11,11 +11,13 @@
 #include "core/rpc/rpc_core.h"
 #include "modules/main_module/io_interface.h"
 #include "records/chat/chat_event_args.h"
+#include "records/community_tokens/community_token_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/notifications/notification_details.h"
 #include "records/settings/settings_event_args.h"
 #include "records/shared_urls/url_activated_args.h"
 #include "records/signals/network_signals.h"
+#include "services/community_tokens/service.h"
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -96,6 +98,7 @@ void Controller::subscribe() {
         global::getUserProfile()->setCurrentUserStatus(args.statusType);
       });
   on.on("communityMyRequestAdded", [&module](const Args&) { module.onMyRequestAdded(); });
+  subscribeCommunityTokens();
   on.on("profileMigrationNeededUpdated", [&module](const Args&) { module.checkAndPerformProfileMigrationIfNeeded(); });
   on.on("walletAccount/networkEnabledUpdated", [&module](const Args&) { module.onAppNetworkChanged(); });
   for (const char* name : {"contactUpdated", "contactNicknameChanged", "contactBlocked", "contactUnblocked"}) {
@@ -104,6 +107,61 @@ void Controller::subscribe() {
   }
   on.on("loggedInUserNameChanged",
         [&module](const Args&) { module.contactUpdated(global::getUserProfile()->getPubKey()); });
+}
+
+// The supply refresh runs before the state change it comes with; re-evaluating the
+// members' token-gated permissions after an airdrop or a remote destruction comes with
+// the community records.
+void Controller::subscribeCommunityTokens() {
+  using namespace community_tokens;
+  EventSubscriptions& on = *m_subscriptions;
+  AccessInterface& module = m_delegate;
+  on.on<CommunityTokenDeploymentArgs>(kTokenDeploymentStoredEvent, [&module](const CommunityTokenDeploymentArgs& a) {
+    module.onCommunityTokenDeploymentStored(a.communityToken, qs(a.error));
+  });
+  on.on<OwnerTokenDeploymentArgs>(kOwnerTokenDeploymentStoredEvent, [&module](const OwnerTokenDeploymentArgs& a) {
+    module.onOwnerTokensDeploymentStored(a.ownerToken, a.masterToken, qs(a.error));
+  });
+  on.on<CommunityTokenDeployedStatusArgs>(
+      kTokenDeployStatusEvent, [&module](const CommunityTokenDeployedStatusArgs& a) {
+        module.onCommunityTokenDeployStateChanged(qs(a.communityId), a.chainId, qs(a.contractAddress), a.deployState);
+      });
+  on.on<OwnerTokenDeployedStatusArgs>(kOwnerTokenDeployStatusEvent, [&module](const OwnerTokenDeployedStatusArgs& a) {
+    module.onOwnerTokenDeployStateChanged(qs(a.communityId), a.chainId, qs(a.ownerContractAddress),
+                                          qs(a.masterContractAddress), a.deployState, qs(a.transactionHash));
+  });
+  on.on<CommunityTokenRemovedArgs>(kTokenRemovedEvent, [&module](const CommunityTokenRemovedArgs& a) {
+    module.onCommunityTokenRemoved(qs(a.communityId), a.chainId, qs(a.contractAddress));
+  });
+  on.on<RemoteDestructArgs>(kTokenBurnStatusEvent, [this, &module](const RemoteDestructArgs& a) {
+    refreshTokenSupply(a.communityToken);
+    const CommunityTokenDto& token = a.communityToken;
+    module.onBurnStateChanged(qs(token.communityId), token.chainId, qs(token.address), std::uint8_t(a.status));
+  });
+  on.on<RemoteDestructArgs>(kTokenBurnActionReceivedEvent,
+                            [this](const RemoteDestructArgs& a) { refreshTokenSupply(a.communityToken); });
+  on.on<FinaliseOwnershipStatusArgs>(kFinaliseOwnershipStatusEvent, [&module](const FinaliseOwnershipStatusArgs& a) {
+    module.onFinaliseOwnershipStatusChanged(a.isPending, qs(a.communityId));
+  });
+  on.on<RemoteDestructArgs>(kTokenRemoteDestructStatusEvent, [this, &module](const RemoteDestructArgs& a) {
+    refreshTokenSupply(a.communityToken);
+    const CommunityTokenDto& token = a.communityToken;
+    QStringList addresses;
+    for (const std::string& address : a.remoteDestructAddresses) addresses << qs(address);
+    module.onRemoteDestructed(qs(token.communityId), token.chainId, qs(token.address), addresses);
+  });
+  on.on<AirdropArgs>(kAirdropStatusEvent, [this](const AirdropArgs& a) { refreshTokenSupply(a.communityToken); });
+}
+
+void Controller::refreshTokenSupply(const community_tokens::CommunityTokenDto& token) {
+  UInt256 remaining;
+  UInt256 destructed;
+  if (m_services.communityTokens) {
+    remaining = m_services.communityTokens->getRemainingSupply(token.chainId, token.address);
+    destructed = m_services.communityTokens->getRemoteDestructedAmount(token.chainId, token.address);
+  }
+  m_delegate.onCommunityTokenSupplyChanged(qs(token.communityId), token.chainId, qs(token.address), token.supply,
+                                           remaining, destructed);
 }
 
 void Controller::switchTo(const QString& sectionId, const QString& chatId, const QString& messageId) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "modules/main_module/services.h"
+#include "records/community_tokens/community_token_dto.h"
 #include "records/contacts/contacts_dto.h"
 
 class EventEmitter;
@@ -43,6 +44,9 @@ class Controller {
 
  private:
   void subscribe();
+  void subscribeCommunityTokens();
+  // The token's supply, remaining supply and destroyed amount as the service has them.
+  void refreshTokenSupply(const community_tokens::CommunityTokenDto& token);
 
   AccessInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;

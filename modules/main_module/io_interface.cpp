@@ -109,6 +109,36 @@ QVariant AccessInterface::getSigningModule() const { noImplementation("getSignin
 void AccessInterface::prepareQuilletManagementModule() { noImplementation("prepareQuilletManagementModule"); }
 void AccessInterface::destroyQuilletManagementModule() { noImplementation("destroyQuilletManagementModule"); }
 QVariant AccessInterface::getQuilletManagementModule() const { noImplementation("getQuilletManagementModule"); }
+void AccessInterface::onCommunityTokenDeploymentStored(const community_tokens::CommunityTokenDto&, const QString&) {
+  noImplementation("onCommunityTokenDeploymentStored");
+}
+void AccessInterface::onOwnerTokensDeploymentStored(const community_tokens::CommunityTokenDto&,
+                                                    const community_tokens::CommunityTokenDto&, const QString&) {
+  noImplementation("onOwnerTokensDeploymentStored");
+}
+void AccessInterface::onCommunityTokenDeployStateChanged(const QString&, std::int64_t, const QString&, std::uint8_t) {
+  noImplementation("onCommunityTokenDeployStateChanged");
+}
+void AccessInterface::onOwnerTokenDeployStateChanged(const QString&, std::int64_t, const QString&, const QString&,
+                                                     std::uint8_t, const QString&) {
+  noImplementation("onOwnerTokenDeployStateChanged");
+}
+void AccessInterface::onCommunityTokenSupplyChanged(const QString&, std::int64_t, const QString&, const UInt256&,
+                                                    const UInt256&, const UInt256&) {
+  noImplementation("onCommunityTokenSupplyChanged");
+}
+void AccessInterface::onCommunityTokenRemoved(const QString&, std::int64_t, const QString&) {
+  noImplementation("onCommunityTokenRemoved");
+}
+void AccessInterface::onBurnStateChanged(const QString&, std::int64_t, const QString&, std::uint8_t) {
+  noImplementation("onBurnStateChanged");
+}
+void AccessInterface::onFinaliseOwnershipStatusChanged(bool, const QString&) {
+  noImplementation("onFinaliseOwnershipStatusChanged");
+}
+void AccessInterface::onRemoteDestructed(const QString&, std::int64_t, const QString&, const QStringList&) {
+  noImplementation("onRemoteDestructed");
+}
 void AccessInterface::setCommunityIdToSpectate(const QString&, const QString&) {
   noImplementation("setCommunityIdToSpectate");
 }

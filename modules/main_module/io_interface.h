@@ -4,11 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
 
+#include "core/utils/uint256.h"
 #include "qml_bridge/section_item.h"
+#include "records/community_tokens/community_token_dto.h"
 #include "records/notifications/notification_details.h"
 
 namespace main_module {
@@ -115,6 +118,28 @@ class AccessInterface {
   virtual QVariant getQuilletManagementModule() const;
 
   // Communities.
+  // Community tokens.
+  virtual void onCommunityTokenDeploymentStored(const community_tokens::CommunityTokenDto& communityToken,
+                                               const QString& error);
+  virtual void onOwnerTokensDeploymentStored(const community_tokens::CommunityTokenDto& ownerToken,
+                                             const community_tokens::CommunityTokenDto& masterToken,
+                                             const QString& error);
+  virtual void onCommunityTokenDeployStateChanged(const QString& communityId, std::int64_t chainId,
+                                                  const QString& contractAddress, std::uint8_t deployState);
+  virtual void onOwnerTokenDeployStateChanged(const QString& communityId, std::int64_t chainId,
+                                              const QString& ownerContractAddress,
+                                              const QString& masterContractAddress, std::uint8_t deployState,
+                                              const QString& transactionHash);
+  virtual void onCommunityTokenSupplyChanged(const QString& communityId, std::int64_t chainId,
+                                             const QString& contractAddress, const UInt256& supply,
+                                             const UInt256& remainingSupply, const UInt256& destructedAmount);
+  virtual void onCommunityTokenRemoved(const QString& communityId, std::int64_t chainId,
+                                       const QString& contractAddress);
+  virtual void onBurnStateChanged(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
+                                  std::uint8_t burnState);
+  virtual void onFinaliseOwnershipStatusChanged(bool isPending, const QString& communityId);
+  virtual void onRemoteDestructed(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
+                                  const QStringList& addresses);
   virtual void setCommunityIdToSpectate(const QString& communityId, const QString& channelUuid);
   virtual QString getOwnerTokenAsJson(const QString& communityId) const;
   virtual void startTokenHoldersManagement(const QString& communityId, std::int64_t chainId,

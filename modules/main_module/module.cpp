@@ -40,6 +40,7 @@
 #include "services/global/qml_engine.h"
 #include "qml_bridge/member_model.h"
 #include "services/chat/service.h"
+#include "services/community_tokens/service.h"
 #include "services/contacts/service.h"
 #include "services/general/service.h"
 #include "services/global/global_events.h"
@@ -599,7 +600,14 @@ void Module::showTransactionToast(const records::wallet::TransactionArgs& args) 
     if (item.id.isEmpty()) return std::nullopt;
     return item.name;
   };
-  // Saved addresses and community tokens join the lookups with their services' records.
+  if (m_services.communityTokens) {
+    std::shared_ptr<community_tokens::Service> tokens = m_services.communityTokens;
+    lookups.communityToken = [tokens](std::int64_t chainId, const std::string& address) {
+      const community_tokens::CommunityTokenDto token = tokens->getCommunityToken(chainId, address);
+      return TransactionToastLookups::Token{token.name, token.decimals};
+    };
+  }
+  // Saved addresses join the lookups with their service's records.
   const TransactionToast t = prepareTransactionToast(args.status, args.sendDetails, args.sentTransaction, lookups);
   emit m_view->showTransactionToast(
       t.uuid, t.txType, t.fromChainId, t.toChainId, t.fromAddr, t.fromName, t.toAddr, t.toName, t.txToAddr,

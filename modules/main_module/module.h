@@ -23,7 +23,7 @@ class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
 namespace authentication { class View; }
-namespace bridge { class MemberModel; }
+namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; }
 namespace signing { class View; }
 namespace quillet_management { class View; }
 namespace main_module {
@@ -189,6 +189,32 @@ class Module : public AccessInterface {
   void onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey) override;
   void onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey) override;
 
+  // A community section's tokens follow the community tokens service: stored
+  // deployments add rows, statuses edit them in place, a removal takes the first
+  // matching row. Events about a section or token the window does not have change
+  // nothing.
+  void onCommunityTokenDeploymentStored(const community_tokens::CommunityTokenDto& communityToken,
+                                               const QString& error) override;
+  void onOwnerTokensDeploymentStored(const community_tokens::CommunityTokenDto& ownerToken,
+                                             const community_tokens::CommunityTokenDto& masterToken,
+                                             const QString& error) override;
+  void onCommunityTokenDeployStateChanged(const QString& communityId, std::int64_t chainId,
+                                                  const QString& contractAddress, std::uint8_t deployState) override;
+  void onOwnerTokenDeployStateChanged(const QString& communityId, std::int64_t chainId,
+                                              const QString& ownerContractAddress,
+                                              const QString& masterContractAddress, std::uint8_t deployState,
+                                              const QString& transactionHash) override;
+  void onCommunityTokenSupplyChanged(const QString& communityId, std::int64_t chainId,
+                                             const QString& contractAddress, const UInt256& supply,
+                                             const UInt256& remainingSupply, const UInt256& destructedAmount) override;
+  void onCommunityTokenRemoved(const QString& communityId, std::int64_t chainId,
+                                       const QString& contractAddress) override;
+  void onBurnStateChanged(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
+                                  std::uint8_t burnState) override;
+  void onFinaliseOwnershipStatusChanged(bool isPending, const QString& communityId) override;
+  void onRemoteDestructed(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
+                                  const QStringList& addresses) override;
+
   // The transaction toast of a send report.
   void showTransactionToast(const records::wallet::TransactionArgs& args);
 
@@ -207,6 +233,9 @@ class Module : public AccessInterface {
   QString userPublicKey() const;
   // The member list of a section; none without the section or its list.
   bridge::MemberModel* sectionMembers(const QString& sectionId) const;
+  // The token list of a section; none without the section or its list.
+  bridge::TokenModel* sectionTokens(const QString& sectionId) const;
+  bridge::CommunityTokenItem createCommunityTokenItem(const community_tokens::CommunityTokenDto& token) const;
   // The accept (or else the decline) flag of a member's request to join.
   void setRequestToJoinLoading(const QString& communityId, const QString& memberKey, bool accept, bool loading);
 

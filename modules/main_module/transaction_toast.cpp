@@ -1,7 +1,5 @@
 #include "modules/main_module/transaction_toast.h"
 
-#include <limits>
-
 namespace main_module {
 namespace {
 
@@ -9,17 +7,6 @@ using records::wallet::SendType;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 QString decimal(const UInt256& value) { return qs(value.toDecimal()); }
-
-// Sums of amounts stop at the largest value instead of wrapping: a total that
-// wrapped would show far less than was moved.
-UInt256 saturatingAdd(const UInt256& a, const UInt256& b) {
-  const UInt256 sum = a + b;
-  if (sum < a) {
-    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
-    return UInt256::fromLimbs({kMax, kMax, kMax, kMax});
-  }
-  return sum;
-}
 
 QString nameAt(const TransactionToastLookups& lookups, const std::string& address) {
   if (!lookups.walletAccountName) return {};

@@ -151,6 +151,15 @@ void Controller::subscribeCommunityTokens() {
     module.onRemoteDestructed(qs(token.communityId), token.chainId, qs(token.address), addresses);
   });
   on.on<AirdropArgs>(kAirdropStatusEvent, [this](const AirdropArgs& a) { refreshTokenSupply(a.communityToken); });
+  on.on<CommunityTokenOwnersArgs>(kTokenOwnersFetchedEvent, [&module](const CommunityTokenOwnersArgs& a) {
+    module.onCommunityTokenOwnersFetched(qs(a.communityId), a.chainId, qs(a.contractAddress), a.owners);
+  });
+  on.on<CommunityTokenOwnersArgs>(kTokenOwnersLoadingFailedEvent, [&module](const CommunityTokenOwnersArgs& a) {
+    module.errorLoadingTokenHolders(qs(a.communityId), a.chainId, qs(a.contractAddress));
+  });
+  on.on<CommunityTokensDetailsArgs>(kTokenDetailsLoadedEvent, [&module](const CommunityTokensDetailsArgs& a) {
+    module.onCommunityTokensDetailsLoaded(qs(a.communityId), a.communityTokens, a.communityTokenJsonItems);
+  });
 }
 
 void Controller::refreshTokenSupply(const community_tokens::CommunityTokenDto& token) {

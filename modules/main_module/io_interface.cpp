@@ -139,6 +139,18 @@ void AccessInterface::onFinaliseOwnershipStatusChanged(bool, const QString&) {
 void AccessInterface::onRemoteDestructed(const QString&, std::int64_t, const QString&, const QStringList&) {
   noImplementation("onRemoteDestructed");
 }
+void AccessInterface::onCommunityTokensDetailsLoaded(const QString&,
+                                                     const std::vector<community_tokens::CommunityTokenDto>&,
+                                                     const nlohmann::ordered_json&) {
+  noImplementation("onCommunityTokensDetailsLoaded");
+}
+void AccessInterface::onCommunityTokenOwnersFetched(const QString&, std::int64_t, const QString&,
+                                                    const std::vector<community_tokens::CommunityCollectibleOwner>&) {
+  noImplementation("onCommunityTokenOwnersFetched");
+}
+void AccessInterface::errorLoadingTokenHolders(const QString&, std::int64_t, const QString&) {
+  noImplementation("errorLoadingTokenHolders");
+}
 void AccessInterface::setCommunityIdToSpectate(const QString&, const QString&) {
   noImplementation("setCommunityIdToSpectate");
 }

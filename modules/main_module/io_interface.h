@@ -11,6 +11,11 @@
 
 #include "core/utils/uint256.h"
 #include "qml_bridge/section_item.h"
+#include <nlohmann/json_fwd.hpp>
+
+#include <vector>
+
+#include "records/community_tokens/community_collectible_owner.h"
 #include "records/community_tokens/community_token_dto.h"
 #include "records/notifications/notification_details.h"
 
@@ -140,6 +145,14 @@ class AccessInterface {
   virtual void onFinaliseOwnershipStatusChanged(bool isPending, const QString& communityId);
   virtual void onRemoteDestructed(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
                                   const QStringList& addresses);
+  virtual void onCommunityTokensDetailsLoaded(const QString& communityId,
+                                              const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
+                                              const nlohmann::ordered_json& communityTokenJsonItems);
+  virtual void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
+                                             const QString& contractAddress,
+                                             const std::vector<community_tokens::CommunityCollectibleOwner>& owners);
+  virtual void errorLoadingTokenHolders(const QString& communityId, std::int64_t chainId,
+                                        const QString& contractAddress);
   virtual void setCommunityIdToSpectate(const QString& communityId, const QString& channelUuid);
   virtual QString getOwnerTokenAsJson(const QString& communityId) const;
   virtual void startTokenHoldersManagement(const QString& communityId, std::int64_t chainId,

@@ -215,6 +215,25 @@ class Module : public AccessInterface {
   void onRemoteDestructed(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
                                   const QStringList& addresses) override;
 
+  // A section's whole token list from the service's details; malformed details end
+  // the call with an error before anything changes.
+  void onCommunityTokensDetailsLoaded(const QString& communityId,
+                                              const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
+                                              const nlohmann::ordered_json& communityTokenJsonItems) override;
+  void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
+                                             const QString& contractAddress,
+                                             const std::vector<community_tokens::CommunityCollectibleOwner>& owners) override;
+  void errorLoadingTokenHolders(const QString& communityId, std::int64_t chainId,
+                                        const QString& contractAddress) override;
+  // The owner token's symbol, chain, account and key as compact JSON; empty without
+  // the section.
+  QString getOwnerTokenAsJson(const QString& communityId) const override;
+  // The holders of a token are fetched while QML shows them; the token shows as loading
+  // only when the service took the request and the token shows no holders yet.
+  void startTokenHoldersManagement(const QString& communityId, std::int64_t chainId,
+                                   const QString& contractAddress) override;
+  void stopTokenHoldersManagement() override;
+
   // The transaction toast of a send report.
   void showTransactionToast(const records::wallet::TransactionArgs& args);
 

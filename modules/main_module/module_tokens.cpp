@@ -2,11 +2,20 @@
 // the community tokens service.
 #include "modules/main_module/module.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/json/uint256_codec.h"
 #include "core/log/log.h"
+#include "core/utils/token_keys.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
 #include "modules/main_module/view.h"
 #include "qml_bridge/community_token_item.h"
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_model.h"
+#include "qml_bridge/token_owners_model.h"
+#include "qml_bridge/user_identity.h"
 #include "services/community_tokens/service.h"
 
 namespace main_module {
@@ -123,6 +132,126 @@ void Module::onRemoteDestructed(const QString& communityId, std::int64_t chainId
                                 const QStringList& addresses) {
   if (bridge::TokenModel* tokens = sectionTokens(communityId))
     tokens->updateRemoteDestructedAddresses(chainId, contractAddress, addresses);
+}
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A member's value as text; another kind, or no member, reads as empty text.
+std::string textOf(const Json& entry, const char* key) {
+  if (!entry.contains(key)) throw ValueError(std::string("token details without ") + key);
+  const Json& value = entry.at(key);
+  return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+UInt256 amountOf(const Json& entry, const char* key) {
+  const std::string text = textOf(entry, key);
+  if (text.empty()) return {};
+  const auto amount = records::DecimalText::parse(text);
+  if (!amount) throw ValueError(std::string("token details ") + key + " is no decimal amount: " + text);
+  return *amount;
+}
+
+}  // namespace
+
+void Module::onCommunityTokensDetailsLoaded(const QString& communityId,
+                                            const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
+                                            const Json& communityTokenJsonItems) {
+  if (!communityTokenJsonItems.is_array()) throw ValueError("token details are not a list");
+  for (const Json& entry : communityTokenJsonItems)
+    if (!entry.is_object() || !entry.contains("address")) throw ValueError("token details entry without address");
+  community_tokens::Service* service = m_services.communityTokens.get();
+  std::vector<bridge::CommunityTokenItem> items;
+  items.reserve(communityTokens.size());
+  for (const community_tokens::CommunityTokenDto& token : communityTokens) {
+    const auto holders =
+        service ? service->getCommunityTokenOwners(token.chainId, token.address)
+                : std::vector<community_tokens::CommunityCollectibleOwner>{};
+    const QString accountName =
+        token.deployer.empty() || !service ? QString() : qs(service->contractOwnerName(token.deployer));
+    const Json* details = nullptr;
+    for (const Json& entry : communityTokenJsonItems) {
+      const Json& address = entry.at("address");
+      if (address.is_string() && address.get<std::string>() == token.address) {
+        details = &entry;
+        break;
+      }
+    }
+    if (!details) {
+      // Shown from its record alone: nothing left, nothing pending, no holders.
+      kLog.error("Token details not found for token", {{"name", token.name}, {"address", token.address}});
+      items.push_back(bridge::initCommunityTokenItem(token, nullptr, {}, accountName, 2, {}, {}, {}));
+      continue;
+    }
+    const UInt256 remaining = amountOf(*details, "remainingSupply");
+    if (!details->contains("burnState")) throw ValueError("token details without burnState");
+    const Json& burn = details->at("burnState");
+    const std::int64_t burnState = burn.is_number_integer() ? burn.get<std::int64_t>() : 0;
+    if (burnState < 0 || burnState > 2) throw ValueError("token burn state out of range: " + burn.dump());
+    if (!details->contains("remoteDestructedAddresses"))
+      throw ValueError("token details without remoteDestructedAddresses");
+    QStringList targets;
+    const Json& addresses = details->at("remoteDestructedAddresses");
+    if (addresses.is_array())
+      for (const Json& address : addresses) targets << (address.is_string() ? qs(address.get<std::string>()) : QString());
+    const UInt256 destructed = amountOf(*details, "destructedAmount");
+    items.push_back(bridge::initCommunityTokenItem(token, nullptr, holders, accountName, std::uint8_t(burnState),
+                                                   targets, remaining, destructed));
+  }
+  if (bridge::TokenModel* tokens = sectionTokens(communityId)) tokens->setItems(items);
+  if (m_view) m_view->viewModel().setTokensLoading(communityId, false);
+}
+
+QString Module::getOwnerTokenAsJson(const QString& communityId) const {
+  const bridge::TokenModel* tokens = sectionTokens(communityId);
+  if (!tokens) return {};
+  const bridge::CommunityTokenItem owner = tokens->getOwnerToken();
+  const Json summary{
+      {"symbol", owner.tokenDto.symbol},
+      {"chainName", owner.chainName.toStdString()},
+      {"accountName", owner.accountName.toStdString()},
+      {"accountAddress", owner.tokenDto.deployer},
+      {"contractUniqueKey", contractUniqueKey(owner.tokenDto.chainId, owner.tokenDto.address)},
+  };
+  return qs(summary.dump());
+}
+
+void Module::startTokenHoldersManagement(const QString& communityId, std::int64_t chainId,
+                                         const QString& contractAddress) {
+  if (!m_services.communityTokens) return;
+  // A refused request brings no holders: a loading mark would stay for good.
+  if (!m_services.communityTokens->startTokenHoldersManagement(chainId, contractAddress.toStdString())) return;
+  bridge::TokenModel* tokens = sectionTokens(communityId);
+  if (!tokens) return;
+  for (const bridge::CommunityTokenItem& item : tokens->items()) {
+    if (item.tokenDto.chainId != chainId || qs(item.tokenDto.address) != contractAddress) continue;
+    // A token that shows holders already keeps showing them while they are fetched again.
+    if (!item.tokenOwnersModel || item.tokenOwnersModel->rowCount() == 0)
+      tokens->setTokenHoldersLoading(chainId, contractAddress, true);
+    return;
+  }
+}
+
+void Module::stopTokenHoldersManagement() {
+  if (m_services.communityTokens) m_services.communityTokens->stopTokenHoldersManagement();
+}
+
+void Module::onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
+                                           const QString& contractAddress,
+                                           const std::vector<community_tokens::CommunityCollectibleOwner>& owners) {
+  if (!m_view) return;
+  const bridge::SectionItem section = m_view->viewModel().getSectionItemById(communityId);
+  if (section.id.isEmpty() || !section.communityTokens) return;
+  global::UserProfile* profile = global::getUserProfile();
+  section.communityTokens->setCommunityTokenOwners(chainId, contractAddress, owners, section.memberRole,
+                                                   bridge::UserIdentity{profile->getPubKey(), profile->getName()});
+}
+
+void Module::errorLoadingTokenHolders(const QString& communityId, std::int64_t chainId,
+                                      const QString& contractAddress) {
+  if (bridge::TokenModel* tokens = sectionTokens(communityId))
+    tokens->setTokenHoldersLoading(chainId, contractAddress, false);
 }
 
 }  // namespace main_module

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/events/args.h"
+#include "records/community_tokens/community_collectible_owner.h"
 #include "records/community_tokens/community_token_dto.h"
 
 namespace community_tokens {
@@ -76,6 +79,26 @@ struct FinaliseOwnershipStatusArgs : Args {
   std::string communityId;
 };
 
+// "communityTokens-communityTokenDetailsLoaded": the community's tokens in the backend's
+// order, and per token a JSON object with "address", "remainingSupply", "burnState",
+// "remoteDestructedAddresses" and "destructedAmount".
+struct CommunityTokensDetailsArgs : Args {
+  std::string communityId;
+  std::vector<CommunityTokenDto> communityTokens;
+  nlohmann::ordered_json communityTokenJsonItems;
+};
+
+// "communityTokens-communityTokenOwnersFetched", "…OwnersLoadingFailed".
+struct CommunityTokenOwnersArgs : Args {
+  std::string communityId;
+  std::string contractAddress;
+  std::int64_t chainId = 0;
+  std::vector<CommunityCollectibleOwner> owners;
+};
+
+inline constexpr const char* kTokenDetailsLoadedEvent = "communityTokens-communityTokenDetailsLoaded";
+inline constexpr const char* kTokenOwnersFetchedEvent = "communityTokens-communityTokenOwnersFetched";
+inline constexpr const char* kTokenOwnersLoadingFailedEvent = "communityTokens-communityTokenOwnersLoadingFailed";
 inline constexpr const char* kTokenDeploymentStoredEvent = "communityTokens-communityTokenDeploymentStored";
 inline constexpr const char* kOwnerTokenDeploymentStoredEvent = "communityTokens-ownerTokenDeploymentStored";
 inline constexpr const char* kTokenDeployStatusEvent = "communityTokens-communityTokenDeployStatus";

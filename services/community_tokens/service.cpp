@@ -105,6 +105,20 @@ std::string Service::contractOwnerName(const std::string& address) const {
   return account->name;
 }
 
+bool Service::startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress) {
+  if (!findCommunityToken(chainId, contractAddress)) {
+    kLog.warn("can't get token holders - not privileged user");
+    return false;
+  }
+  m_tokenHoldersManagementActive = true;
+  return true;
+}
+
+void Service::stopTokenHoldersManagement() {
+  m_tokenHoldersManagementActive = false;
+  m_tokenHoldersTimer.stop();
+}
+
 std::uint8_t Service::getCommunityTokenBurnState(std::int64_t, const std::string&) const { return 2; }
 
 std::vector<std::string> Service::getRemoteDestructedAddresses(std::int64_t, const std::string&) const { return {}; }

@@ -63,6 +63,12 @@ class Service {
   // is pending.
   std::vector<std::string> getRemoteDestructedAddresses(std::int64_t chainId,
                                                         const std::string& contractAddress) const;
+  // Starts fetching the holders of one of the service's tokens now and then, when the
+  // user may see them (the community's control node, owner, admin or token master);
+  // false, after a warning, when not. Whether the user may is known once the service
+  // keeps its tokens with their communities.
+  bool startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress);
+  void stopTokenHoldersManagement();
 
  private:
   std::shared_ptr<EventEmitter> m_events;
@@ -79,6 +85,7 @@ class Service {
   UInt256 backendAmount(const char* method, const char* failure, std::int64_t chainId,
                         const std::string& contractAddress) const;
   std::vector<CommunityTokenDto> m_communityTokens;
+  bool m_tokenHoldersManagementActive = false;
   // Refreshes the holders of the tokens the user owns; started by the tokens work.
   QTimer m_tokenHoldersTimer;
 };

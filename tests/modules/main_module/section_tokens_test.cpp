@@ -5,7 +5,11 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <nlohmann/json.hpp>
+
 #include "core/events/event_emitter.h"
+#include "modules/main_module/view.h"
+#include "records/collectibles/collectible_owner.h"
 #include "qml_bridge/community_token_item.h"
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_model.h"
@@ -164,6 +168,94 @@ TEST_F(SectionTokensTest, ARemovalTakesTheFirstMatchingRowAndOwnershipMarksTheSe
   pending.communityId = "0xc0";
   m_events->emitEvent(community_tokens::kFinaliseOwnershipStatusEvent, pending);
   EXPECT_TRUE(model().getSectionItemById("0xc0").isPendingOwnershipRequest);
+}
+
+community_tokens::CommunityTokensDetailsArgs details(const std::string& json) {
+  community_tokens::CommunityTokensDetailsArgs args;
+  args.communityId = "0xc0";
+  args.communityTokens = {token("0xa1"), token("0xa2")};
+  args.communityTokenJsonItems = nlohmann::ordered_json::parse(json);
+  return args;
+}
+
+TEST_F(SectionTokensTest, DetailsReplaceTheTokenListInRecordOrder) {
+  model().setTokensLoading("0xc0", true);
+  m_events->emitEvent(community_tokens::kTokenDetailsLoadedEvent, details(R"([
+      {"address":"0xa2","remainingSupply":"7","burnState":1,"remoteDestructedAddresses":["0xh"],"destructedAmount":"3"},
+      {"address":"0xa1","remainingSupply":5,"burnState":"2","remoteDestructedAddresses":null,"destructedAmount":""}])"));
+  ASSERT_EQ(m_tokens->rowCount(), 2);
+  EXPECT_EQ(value(0, "tokenAddress"), "0xa1");
+  EXPECT_EQ(value(0, "remainingSupply"), "0");  // a number is no amount text
+  EXPECT_EQ(value(0, "burnState"), "0");        // nor is a text a burn state
+  EXPECT_EQ(value(1, "remainingSupply"), "7");
+  EXPECT_EQ(value(1, "supply"), "97");
+  EXPECT_EQ(value(1, "remotelyDestructState"), "1");
+  EXPECT_FALSE(model().getSectionItemById("0xc0").tokensLoading);
+}
+
+TEST_F(SectionTokensTest, ATokenWithoutDetailsIsShownFromItsRecord) {
+  m_events->emitEvent(community_tokens::kTokenDetailsLoadedEvent,
+                      details(R"([{"address":"0xA1","remainingSupply":"1","burnState":1,
+                                   "remoteDestructedAddresses":[],"destructedAmount":"0"}])"));
+  ASSERT_EQ(m_tokens->rowCount(), 2);  // "0xA1" is not "0xa1": neither token has details
+  EXPECT_EQ(value(0, "remainingSupply"), "0");
+  EXPECT_EQ(value(0, "burnState"), "2");
+}
+
+TEST_F(SectionTokensTest, MalformedDetailsChangeNothing) {
+  model().setTokensLoading("0xc0", true);
+  for (const char* json : {R"({"address":"0xa1"})", R"([{"remainingSupply":"1"}])",
+                           R"([{"address":"0xa1","remainingSupply":"1","burnState":3,
+                                "remoteDestructedAddresses":[],"destructedAmount":"0"}])",
+                           R"([{"address":"0xa1","remainingSupply":"-1","burnState":0,
+                                "remoteDestructedAddresses":[],"destructedAmount":"0"}])",
+                           R"([{"address":"0xa1","burnState":0,"remoteDestructedAddresses":[],
+                                "destructedAmount":"0"}])"}) {
+    EXPECT_THROW(m_events->emitEvent(community_tokens::kTokenDetailsLoadedEvent, details(json)), std::exception)
+        << json;
+  }
+  EXPECT_EQ(m_tokens->rowCount(), 2);
+  EXPECT_EQ(value(0, "tokenAddress"), "0xt1");
+  EXPECT_TRUE(model().getSectionItemById("0xc0").tokensLoading);
+}
+
+TEST_F(SectionTokensTest, TheOwnerTokenSummary) {
+  EXPECT_EQ(m_module->getOwnerTokenAsJson("0xc9"), "");
+  EXPECT_EQ(m_module->getOwnerTokenAsJson("0xc0"),
+            R"({"symbol":"","chainName":"","accountName":"","accountAddress":"","contractUniqueKey":"0_"})");
+  CommunityTokenDto owner = token("0xAbC", 0);
+  owner.chainId = 1;
+  owner.symbol = "OWN";
+  owner.deployer = "0xdeployer";
+  m_tokens->appendItem(bridge::initCommunityTokenItem(owner, nullptr, {}, "Main", 2, {}, 1, 0));
+  EXPECT_EQ(m_module->getOwnerTokenAsJson("0xc0"),
+            R"({"symbol":"OWN","chainName":"","accountName":"Main","accountAddress":"0xdeployer","contractUniqueKey":"1_0xabc"})");
+}
+
+TEST_F(SectionTokensTest, HoldersFillTheTokenAndEndItsLoading) {
+  // The service refuses a token it does not keep: no loading mark that nothing would clear.
+  m_module->view()->startTokenHoldersManagement("0xc0", 10, "0xt1");
+  EXPECT_EQ(value(0, "tokenHoldersLoading"), "false");
+
+  m_tokens->setTokenHoldersLoading(10, "0xt1", true);
+  changes();
+  community_tokens::CommunityTokenOwnersArgs fetched;
+  fetched.communityId = "0xc0";
+  fetched.chainId = 10;
+  fetched.contractAddress = "0xt1";
+  auto holder = std::make_shared<collectibles::CollectibleOwner>();
+  holder->ownerAddress = "0xh";
+  fetched.owners = {{"0x04bb", "Bob", "img", holder}};
+  m_events->emitEvent(community_tokens::kTokenOwnersFetchedEvent, fetched);
+  EXPECT_EQ(changes(), (QList<QList<int>>{{bridge::TokenModel::TokenOwnersModelRole,
+                                           bridge::TokenModel::TokenHoldersLoading}}));
+  EXPECT_EQ(value(0, "tokenHoldersLoading"), "false");
+  m_events->emitEvent(community_tokens::kTokenOwnersFetchedEvent, fetched);
+  EXPECT_EQ(changes(), (QList<QList<int>>{{bridge::TokenModel::TokenOwnersModelRole}}));
+
+  m_tokens->setTokenHoldersLoading(10, "0xt1", true);
+  m_events->emitEvent(community_tokens::kTokenOwnersLoadingFailedEvent, fetched);
+  EXPECT_EQ(value(0, "tokenHoldersLoading"), "false");
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
-#include "core/json/uint256_codec.h"
 #include "core/log/log.h"
 #include "core/utils/token_keys.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "modules/main_module/token_details.h"
 #include "modules/main_module/view.h"
 #include "qml_bridge/community_token_item.h"
 #include "qml_bridge/section_model.h"
@@ -134,33 +134,10 @@ void Module::onRemoteDestructed(const QString& communityId, std::int64_t chainId
     tokens->updateRemoteDestructedAddresses(chainId, contractAddress, addresses);
 }
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-// A member's value as text; another kind, or no member, reads as empty text.
-std::string textOf(const Json& entry, const char* key) {
-  if (!entry.contains(key)) throw ValueError(std::string("token details without ") + key);
-  const Json& value = entry.at(key);
-  return value.is_string() ? value.get<std::string>() : std::string();
-}
-
-UInt256 amountOf(const Json& entry, const char* key) {
-  const std::string text = textOf(entry, key);
-  if (text.empty()) return {};
-  const auto amount = records::DecimalText::parse(text);
-  if (!amount) throw ValueError(std::string("token details ") + key + " is no decimal amount: " + text);
-  return *amount;
-}
-
-}  // namespace
-
 void Module::onCommunityTokensDetailsLoaded(const QString& communityId,
                                             const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
-                                            const Json& communityTokenJsonItems) {
-  if (!communityTokenJsonItems.is_array()) throw ValueError("token details are not a list");
-  for (const Json& entry : communityTokenJsonItems)
-    if (!entry.is_object() || !entry.contains("address")) throw ValueError("token details entry without address");
+                                            const nlohmann::ordered_json& communityTokenJsonItems) {
+  checkTokenDetailsList(communityTokenJsonItems);
   community_tokens::Service* service = m_services.communityTokens.get();
   std::vector<bridge::CommunityTokenItem> items;
   items.reserve(communityTokens.size());
@@ -170,34 +147,16 @@ void Module::onCommunityTokensDetailsLoaded(const QString& communityId,
                 : std::vector<community_tokens::CommunityCollectibleOwner>{};
     const QString accountName =
         token.deployer.empty() || !service ? QString() : qs(service->contractOwnerName(token.deployer));
-    const Json* details = nullptr;
-    for (const Json& entry : communityTokenJsonItems) {
-      const Json& address = entry.at("address");
-      if (address.is_string() && address.get<std::string>() == token.address) {
-        details = &entry;
-        break;
-      }
-    }
+    const std::optional<TokenDetails> details = tokenDetailsFor(communityTokenJsonItems, token.address);
     if (!details) {
       // Shown from its record alone: nothing left, nothing pending, no holders.
       kLog.error("Token details not found for token", {{"name", token.name}, {"address", token.address}});
       items.push_back(bridge::initCommunityTokenItem(token, nullptr, {}, accountName, 2, {}, {}, {}));
       continue;
     }
-    const UInt256 remaining = amountOf(*details, "remainingSupply");
-    if (!details->contains("burnState")) throw ValueError("token details without burnState");
-    const Json& burn = details->at("burnState");
-    const std::int64_t burnState = burn.is_number_integer() ? burn.get<std::int64_t>() : 0;
-    if (burnState < 0 || burnState > 2) throw ValueError("token burn state out of range: " + burn.dump());
-    if (!details->contains("remoteDestructedAddresses"))
-      throw ValueError("token details without remoteDestructedAddresses");
-    QStringList targets;
-    const Json& addresses = details->at("remoteDestructedAddresses");
-    if (addresses.is_array())
-      for (const Json& address : addresses) targets << (address.is_string() ? qs(address.get<std::string>()) : QString());
-    const UInt256 destructed = amountOf(*details, "destructedAmount");
-    items.push_back(bridge::initCommunityTokenItem(token, nullptr, holders, accountName, std::uint8_t(burnState),
-                                                   targets, remaining, destructed));
+    items.push_back(bridge::initCommunityTokenItem(token, nullptr, holders, accountName, details->burnState,
+                                                   details->remoteDestructedAddresses, details->remainingSupply,
+                                                   details->destructedAmount));
   }
   if (bridge::TokenModel* tokens = sectionTokens(communityId)) tokens->setItems(items);
   if (m_view) m_view->viewModel().setTokensLoading(communityId, false);
@@ -207,7 +166,7 @@ QString Module::getOwnerTokenAsJson(const QString& communityId) const {
   const bridge::TokenModel* tokens = sectionTokens(communityId);
   if (!tokens) return {};
   const bridge::CommunityTokenItem owner = tokens->getOwnerToken();
-  const Json summary{
+  const nlohmann::ordered_json summary{
       {"symbol", owner.tokenDto.symbol},
       {"chainName", owner.chainName.toStdString()},
       {"accountName", owner.accountName.toStdString()},

@@ -256,6 +256,20 @@ void SectionModel::updateNotifications(const QString& id, bool hasNotification, 
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
+void SectionModel::rewriteImages(const std::function<QString(const QString&)>& rewrite) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    SectionItem& item = m_items[row];
+    bool changed = false;
+    for (QString* text : {&item.image, &item.bannerImageData, &item.icon}) {
+      const QString rewritten = rewrite(*text);
+      if (rewritten == *text) continue;
+      *text = rewritten;
+      changed = true;
+    }
+    if (changed) notifyDataChanged(int(row), int(row), {kImage, kBannerImageData, kIcon});
+  }
+}
+
 void SectionModel::setBrowserSectionEnabled(bool enabled) {
   for (std::size_t row = 0; row < m_items.size(); ++row) {
     SectionItem& item = m_items[row];

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
@@ -47,6 +48,9 @@ class SectionModel : public BridgeListModel {
   void setTokensLoading(const QString& id, bool loading);
   void updateNotifications(const QString& id, bool hasNotification, std::int64_t notificationsCount);
   void setBrowserSectionEnabled(bool enabled);
+  // Passes each row's image, banner and icon texts through the rewrite; a row where
+  // one of them changed emits dataChanged with the three roles.
+  void rewriteImages(const std::function<QString(const QString&)>& rewrite);
   void setMembers(const QString& id, const std::vector<std::shared_ptr<MemberItem>>& memberItems);
   void addMemberItem(const QString& id, const std::shared_ptr<MemberItem>& memberItem);
   void setMembersAirdropAddress(const QString& id, const QHash<QString, QString>& addresses);

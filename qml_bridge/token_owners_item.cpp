@@ -22,7 +22,7 @@ TokenOwnersItem initTokenOwnersItem(const QString& contactId, const QString& nam
   item.ownerDetails = std::move(owner);
   if (item.ownerDetails) {
     for (const auto& balance : item.ownerDetails->tokenBalances)
-      if (balance) item.amount += balance->balance;
+      if (balance) item.amount = saturatingAdd(item.amount, balance->balance);
   }
   item.remotelyDestructState = remotelyDestructStateOf(addresses, item.walletAddress());
   return item;

@@ -1,12 +1,15 @@
 #include "app/app_controller/app_controller.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <iostream>
 #include <utility>
 
 #include "app/app_controller/urls_manager.h"
 #include "core/errors.h"
+#include "core/foundation/app_quitting.h"
 #include "core/events/event_emitter.h"
 #include "app/foundation/app_foundation.h"
 #include "core/log/log.h"
@@ -358,12 +361,20 @@ void AppController::activatePendingUrl() {
   if (m_foundation->urlsManager) m_foundation->urlsManager->release();
 }
 
-void AppController::runPostOnboardingTasks() {
+void AppController::mainDidLoad() {
   if (!m_onboardingModule) return;
   kLog.debug("running post-onboarding tasks");
   for (const onboarding::PostOnboardingTask& task : m_onboardingModule->getPostOnboardingTasks()) {
     if (task.kind != 0) kLog.error("unknown post onboarding task");
   }
+}
+
+// The reason goes to the standard error stream (the log has it too); the event loop
+// then ends with exit code 1 so that whoever started the program sees the failure.
+void AppController::quitWithFailure(const QString& message) {
+  std::cerr << "Veltrix: " << message.toStdString() << std::endl;
+  setAppQuitting();
+  if (QCoreApplication::instance() && !QCoreApplication::closingDown()) QCoreApplication::exit(1);
 }
 
 void AppController::destroy() {

@@ -8,7 +8,7 @@
 //   controller->destroy();                           // logout, modules, services
 //
 // The onboarding module calls load and activatePendingUrl once a profile is
-// logged in; the main module calls runPostOnboardingTasks once it has loaded.
+// logged in; the main module calls mainDidLoad once it has loaded.
 // Everything runs on the main thread.
 #pragma once
 
@@ -46,7 +46,8 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // Starts the logged-in profile's messenger through the general service: empty
   // when queued, else the logged reason it could not be.
   std::string startMessenger() override;
-  void runPostOnboardingTasks() override;
+  void mainDidLoad() override;
+  void quitWithFailure(const QString& message) override;
   // Logs out and tears the graph down: the QML engine, the process-wide objects,
   // the modules, then the services in a fixed order.
   void destroy();

@@ -10,20 +10,12 @@
 #include <string>
 
 #include "core/events/args.h"
+#include "records/shared_urls/url_activated_args.h"
 #include "qml_bridge/bridge_object.h"
 
 struct AppFoundation;
 class EventEmitter;
 
-inline constexpr const char* kUrlActivatedEvent = "veltrixUrlActivated";
-inline constexpr const char* kAppUrlScheme = "veltrix-app://";
-// The product's web links; the main module's deep links take this form.
-inline constexpr const char* kWebLinkPrefix = "https://veltrix.invalid/";
-
-struct UrlActivatedArgs : Args {
-  explicit UrlActivatedArgs(std::string u) : url(std::move(u)) {}
-  std::string url;
-};
 
 class UrlsManager : public bridge::BridgeObject {
   Q_OBJECT

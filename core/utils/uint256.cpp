@@ -187,3 +187,10 @@ UInt256 parseUInt256OrZero(std::string_view text) {
     return 0;
   }
 }
+
+UInt256 saturatingAdd(const UInt256& a, const UInt256& b) {
+  const UInt256 sum = a + b;
+  if (sum >= a) return sum;
+  constexpr std::uint64_t kMax = ~std::uint64_t(0);
+  return UInt256::fromLimbs({kMax, kMax, kMax, kMax});
+}

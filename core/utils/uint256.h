@@ -70,6 +70,10 @@ UInt256 parseUInt256Exact(std::string_view text);
 // a * b without wrapping: a product of more than 256 bits is the same ValueError.
 UInt256 multiplyExact(const UInt256& a, const UInt256& b);
 
+// a + b, stopping at the largest value instead of wrapping: totals of amounts must
+// not show less than their parts.
+UInt256 saturatingAdd(const UInt256& a, const UInt256& b);
+
 // parseUInt256, with every failure read as 0.
 UInt256 parseUInt256OrZero(std::string_view text);
 

@@ -1,12 +1,17 @@
 // What the main module asks of the application controller.
 #pragma once
 
+#include <QString>
+
 namespace main_module {
 
 class Delegate {
  public:
-  // Every section module has loaded.
-  virtual void runPostOnboardingTasks() = 0;
+  // Every section module has loaded: the post-onboarding tasks run now.
+  virtual void mainDidLoad() = 0;
+  // The program cannot go on with this profile: tell the user why and quit with a
+  // failure exit code.
+  virtual void quitWithFailure(const QString& message) = 0;
 
  protected:
   ~Delegate() = default;

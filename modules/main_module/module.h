@@ -1,6 +1,8 @@
 // The main module: the logged-in window with its sections. It puts the fixed sections
-// into the sections model, keeps one section active (remembered per profile) and loads
-// the section modules once a profile is loaded.
+// into the sections model, keeps one section active (remembered per profile), builds
+// the chat sections once chats, contacts and communities have loaded, follows the
+// services' events (badges, banners, toasts) and leads links and notifications to
+// their place.
 #pragma once
 
 #include <QString>
@@ -8,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "modules/main_module/io_interface.h"
 #include "modules/main_module/services.h"
@@ -16,13 +21,24 @@ class EventEmitter;
 class EventSubscriptions;
 class UrlsManager;
 
+namespace records::wallet { struct TransactionArgs; }
+namespace authentication { class View; }
+namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; }
+namespace signing { class View; }
+namespace quillet_management { class View; }
 namespace main_module {
 
+class ChatSectionPort;
+}  // namespace main_module
+namespace chat_section { class Module; }
+namespace main_module {
+class Controller;
+template <class View>
+class DialogModule;
 class Delegate;
 class View;
 }  // namespace main_module
-namespace profile_section { class PrivacyView; class View; }
-namespace chat_section { class Module; }
+namespace profile_section { class NotificationsView; class PrivacyView; class View; }
 namespace main_module {
 
 class Module : public AccessInterface {
@@ -35,13 +51,49 @@ class Module : public AccessInterface {
   // the loading placeholder, which is never remembered) and loads the section modules;
   // once all of them have loaded, the controller runs the post-onboarding tasks.
   void load();
-  // Called once after the onboarding module has been released.
-  void checkAndPerformProfileMigrationIfNeeded();
   // Deletes the section modules and the view.
   void destroy();
 
   View* view() const { return m_view.get(); }
   const Services& services() const { return m_services; }
+  Controller& controller() const { return *m_controller; }
+
+  // The chat section of a section id (the user's public key for the personal chats,
+  // a community's id); sections keep the order they were added in.
+  void addChatSectionModule(const QString& sectionId, std::unique_ptr<ChatSectionPort> module);
+  ChatSectionPort* chatSectionModule(const QString& sectionId) const;
+  // The personal chats' section module, once the chat sections are built.
+  chat_section::Module* personalChatSection() const;
+
+  // Loading.
+  qlonglong getAppNetwork() const override;
+  void onAppNetworkChanged() override;
+  // Each report runs the loaded check, which tells the application controller once.
+  void appSearchDidLoad() override { checkIfModuleDidLoad(); }
+  void stickersDidLoad() override { checkIfModuleDidLoad(); }
+  void gifsDidLoad() override { checkIfModuleDidLoad(); }
+  void activityCenterDidLoad() override { checkIfModuleDidLoad(); }
+  void profileSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void walletSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void browserSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void networkConnectionModuleDidLoad() override { checkIfModuleDidLoad(); }
+  void chatSectionDidLoad() override { checkIfModuleDidLoad(); }
+  void communitySectionDidLoad() override { checkIfModuleDidLoad(); }
+  void communitiesModuleDidLoad() override { checkIfModuleDidLoad(); }
+  void viewDidLoad() override { checkIfModuleDidLoad(); }
+  // Builds the chat sections once the chats, the communities and the contacts have
+  // all loaded, in any order; later reports build nothing more.
+  void onChatsLoaded() override;
+  void onCommunityDataLoaded() override;
+  void onContactsLoaded() override;
+  void onMediaServerStarted(std::int64_t port) override;
+  void onActiveChatChange(const QString& sectionId, const QString& chatId) override;
+  void onActivityNotificationsUpdated() override;
+  void onNotificationsUpdated(const QString& sectionId, bool hasNotification, std::int64_t notificationsCount) override;
+  void emitMailserverNotWorking() override;
+  void emitMessagingNetworkConnected() override;
+  void emitMessagingNetworkDisconnected() override;
+  bool isMessagingNetworkConnected() const override;
 
   // Activates an item of the sections model; an item without id is refused.
   void setActiveSection(const bridge::SectionItem& item, bool skipSavingInSettings) override;
@@ -54,11 +106,15 @@ class Module : public AccessInterface {
   void sectionTransitionSettled() override;
   QString getSectionId() const override;
   QString getSectionName(const QString& sectionId) const override;
-  // The handler of makeSectionChatActive: activates the section; opening the chat at
-  // the message comes with the chat sections.
+  void onDeactivateChatLoader(const QString& sectionId, const QString& chatId) override;
+  QVariant getChatSectionModuleAsVariant() const override;
+  QVariant getCommunitySectionModule(const QString& communityId) const override;
+  void switchTo(const QString& sectionId, const QString& chatId, const QString& messageId) override;
+  // The handler of makeSectionChatActive: activates the section, then opens the chat
+  // at the message when the event names a chat.
   void makeSectionChatActive(const QString& sectionId, const QString& chatId, const QString& messageId);
   // The handler of toggleSection: only the browser section is switched on and off.
-  void toggleSection(bridge::SectionType sectionType);
+  void toggleSection(bridge::SectionType sectionType) override;
 
   // Banners. actionType must lie in 0..6; a banner with details of a known kind asks
   // for the notification sound when sounds are on.
@@ -68,21 +124,145 @@ class Module : public AccessInterface {
                                     const QString& url, const notifications::NotificationDetails& details) override;
   // The banner of an in-app notification, its look chosen by the notification's kind.
   void displayEphemeralNotification(const QString& title, const QString& subTitle,
-                                    const notifications::NotificationDetails& details);
+                                    const notifications::NotificationDetails& details) override;
   void removeEphemeralNotification(const QString& id) override;
   void ephemeralNotificationClicked(const QString& id) override;
-  void onMyRequestAdded();
-  QVariant getChatSectionModuleAsVariant() const override;
-  chat_section::Module* personalChatSection() const { return m_personalChatSection.get(); }
+  void emitClosePopupsRequested() override;
+  void displayWindowsOsNotification(const QString& title, const QString& message) override;
+  void onPlayNotificationSound() override;
+  void onMyRequestAdded() override;
+  void osNotificationClicked(const notifications::NotificationDetails& details) override;
   // The banner clock, nanoseconds since the epoch; the system clock unless set.
   void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
+  // Links. Before the chats have loaded a link is kept (the last one) and opened
+  // when they have.
+  void activateVeltrixDeepLink(const QString& link) override;
+  void onVeltrixUrlRequested(VeltrixUrlAction action, const QString& communityId, const QString& chatId,
+                             const QString& userId) override;
+  bool openSectionChatAndMessage(const QString& sectionId, const QString& chatId, const QString& messageId) override;
+  // A mutual contact in good standing gets the one-to-one chat, anyone else the
+  // profile popup.
+  void displayUserProfile(const QString& publicKey);
+
+  // App-wide actions.
+  void resolveENS(const QString& ensName, const QString& uuid, const QString& reason) override;
+  void resolvedENS(const QString& pubkey, const QString& address, const QString& uuid,
+                   const QString& reason) override;
+  bool isEnsVerified(const QString& publicKey) const override;
+  void setCurrentUserStatus(qlonglong status) override;
+  void windowActivated() override;
+  void windowDeactivated() override;
+  void connectionChange(const QString& connectionType, bool isExpensive, bool isOnline) override;
+  void addressWasShown(const QString& address) override;
+  // Asks QML for the migration flow a paired device's move of the profile keypair
+  // calls for; without a profile keypair the program cannot go on and quits as a
+  // failure.
+  void checkAndPerformProfileMigrationIfNeeded() override;
+  void onProfileMigrationFlowOpened() override { m_profileMigrationFlowOpen = true; }
+  void onProfileMigrationFlowClosed() override { m_profileMigrationFlowOpen = false; }
+  void requestGetCredentialFromKeychainResult(bool success, const QString& secret) override;
+  void credentialStoredToKeychainResult(bool success) override;
+  void signOutAndQuit() override;
+
+  // The shared dialogs' modules: prepared on demand, one of each at most; a second
+  // prepare keeps the module (and the open dialog's state).
+  void prepareAuthenticationModule() override;
+  void destroyAuthenticationModule() override;
+  QVariant getAuthenticationModule() const override;
+  void prepareSigningModule() override;
+  void destroySigningModule() override;
+  QVariant getSigningModule() const override;
+  void prepareQuilletManagementModule() override;
+  void destroyQuilletManagementModule() override;
+  QVariant getQuilletManagementModule() const override;
+
+  // Communities.
+  void contactUpdated(const QString& publicKey) override;
+  void updateRequestToJoinState(const QString& sectionId, int requestToJoinState) override;
+  // The member list of a community section follows the requests to join: a cancelled
+  // request takes its member out, and the manager's accept or decline shows as loading
+  // until its outcome arrives. A section or member the window does not have changes
+  // nothing.
+  void communityMembershipRequestCanceled(const QString& communityId, const QString& requestId,
+                                          const QString& pubKey) override;
+  void onAcceptRequestToJoinLoading(const QString& communityId, const QString& memberKey) override;
+  void onDeclineRequestToJoinLoading(const QString& communityId, const QString& memberKey) override;
+  void onAcceptRequestToJoinFailed(const QString& communityId, const QString& memberKey) override;
+  void onDeclineRequestToJoinFailed(const QString& communityId, const QString& memberKey) override;
+  void onAcceptRequestToJoinFailedNoPermission(const QString& communityId, const QString& memberKey) override;
+  void onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey) override;
+  void onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey) override;
+
+  // A community section's tokens follow the community tokens service: stored
+  // deployments add rows, statuses edit them in place, a removal takes the first
+  // matching row. Events about a section or token the window does not have change
+  // nothing.
+  void onCommunityTokenDeploymentStored(const community_tokens::CommunityTokenDto& communityToken,
+                                               const QString& error) override;
+  void onOwnerTokensDeploymentStored(const community_tokens::CommunityTokenDto& ownerToken,
+                                             const community_tokens::CommunityTokenDto& masterToken,
+                                             const QString& error) override;
+  void onCommunityTokenDeployStateChanged(const QString& communityId, std::int64_t chainId,
+                                                  const QString& contractAddress, std::uint8_t deployState) override;
+  void onOwnerTokenDeployStateChanged(const QString& communityId, std::int64_t chainId,
+                                              const QString& ownerContractAddress,
+                                              const QString& masterContractAddress, std::uint8_t deployState,
+                                              const QString& transactionHash) override;
+  void onCommunityTokenSupplyChanged(const QString& communityId, std::int64_t chainId,
+                                             const QString& contractAddress, const UInt256& supply,
+                                             const UInt256& remainingSupply, const UInt256& destructedAmount) override;
+  void onCommunityTokenRemoved(const QString& communityId, std::int64_t chainId,
+                                       const QString& contractAddress) override;
+  void onBurnStateChanged(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
+                                  std::uint8_t burnState) override;
+  void onFinaliseOwnershipStatusChanged(bool isPending, const QString& communityId) override;
+  void onRemoteDestructed(const QString& communityId, std::int64_t chainId, const QString& contractAddress,
+                                  const QStringList& addresses) override;
+
+  // A section's whole token list from the service's details; malformed details end
+  // the call with an error before anything changes.
+  void onCommunityTokensDetailsLoaded(const QString& communityId,
+                                              const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
+                                              const nlohmann::ordered_json& communityTokenJsonItems) override;
+  void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
+                                             const QString& contractAddress,
+                                             const std::vector<community_tokens::CommunityCollectibleOwner>& owners) override;
+  void errorLoadingTokenHolders(const QString& communityId, std::int64_t chainId,
+                                        const QString& contractAddress) override;
+  // The owner token's symbol, chain, account and key as compact JSON; empty without
+  // the section.
+  QString getOwnerTokenAsJson(const QString& communityId) const override;
+  // The holders of a token are fetched while QML shows them; the token shows as loading
+  // only when the service took the request and the token shows no holders yet.
+  void startTokenHoldersManagement(const QString& communityId, std::int64_t chainId,
+                                   const QString& contractAddress) override;
+  void stopTokenHoldersManagement() override;
+
+  // The transaction toast of a send report.
+  void showTransactionToast(const records::wallet::TransactionArgs& args);
+
+  bool chatsLoaded() const { return m_chatsLoaded; }
+  const QString& pendingDeepLink() const { return m_pendingDeepLink; }
+  bool profileMigrationFlowOpen() const { return m_profileMigrationFlowOpen; }
+
  private:
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
-  // The personal chats section: its module, loaded at once, and its "Messages" row.
-  void buildPersonalChatSection(const QString& rememberedId, bridge::SectionItem& candidate);
+  void buildChatSections();
+  void buildPersonalChatSection(const QString& publicKey);
   void checkIfModuleDidLoad();
+  void updateNotificationAvailable();
+  void updateTotalNotificationsCount();
   void subscribeToEvents();
+  bool resolvePrivateChatDeepLink(const QString& link);
+  QString userPublicKey() const;
+  // The member list of a section; none without the section or its list.
+  bridge::MemberModel* sectionMembers(const QString& sectionId) const;
+  // The token list of a section; none without the section or its list.
+  bridge::TokenModel* sectionTokens(const QString& sectionId) const;
+  bridge::CommunityTokenItem createCommunityTokenItem(const community_tokens::CommunityTokenDto& token) const;
+  // The accept (or else the decline) flag of a member's request to join.
+  void setRequestToJoinLoading(const QString& communityId, const QString& memberKey, bool accept, bool loading);
 
   Delegate& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
@@ -91,11 +271,25 @@ class Module : public AccessInterface {
   QString m_activeSectionId;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
+  std::unique_ptr<Controller> m_controller;
+  std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
+  std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
+  std::unique_ptr<DialogModule<signing::View>> m_signingModule;
+  std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
   std::unique_ptr<profile_section::PrivacyView> m_privacyView;
+  std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
   std::function<std::int64_t()> m_clock;
-  std::unique_ptr<chat_section::Module> m_personalChatSection;
+  bool m_moduleLoaded = false;
+  bool m_chatsArrived = false;
+  // The chat sections are built: links and the migration check run at once.
+  bool m_chatsLoaded = false;
+  bool m_communityDataLoaded = false;
+  bool m_contactsLoaded = false;
+  QString m_pendingDeepLink;
+  bool m_profileMigrationCheckPending = false;
+  bool m_profileMigrationFlowOpen = false;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

@@ -49,6 +49,10 @@ bool View::getMainLoaded() const {
   BRIDGE_SLOT { return m_mainLoaded; };
 }
 
+qlonglong View::getAppNetworkId() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getAppNetwork() : 0; };
+}
+
 QVariant View::getModel() const {
   BRIDGE_SLOT { return m_sectionsModelVariant; };
 }
@@ -78,6 +82,10 @@ void View::ephemeralNotificationClicked(const QString& id) {
   BRIDGE_SLOT {
     if (m_delegate) m_delegate->ephemeralNotificationClicked(id);
   };
+}
+
+bool View::isMessagingNetworkConnected() const {
+  BRIDGE_SLOT { return m_delegate && m_delegate->isMessagingNetworkConnected(); };
 }
 
 QVariant View::getActiveSection() const {
@@ -124,8 +132,16 @@ void View::setActiveSectionBySectionType(qlonglong sectionType) {
   };
 }
 
-QVariant View::getChatSectionModule() const {
-  BRIDGE_SLOT { return m_delegate ? m_delegate->getChatSectionModuleAsVariant() : QVariant(); };
+void View::switchTo(const QString& sectionId, const QString& chatId) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->switchTo(sectionId, chatId, {});
+  };
+}
+
+void View::setCurrentUserStatus(qlonglong status) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->setCurrentUserStatus(status);
+  };
 }
 
 bool View::getSectionsLoaded() const {
@@ -138,6 +154,102 @@ bool View::isConnected() const {
 
 bool View::notificationAvailable() const {
   BRIDGE_SLOT { return m_notificationAvailable; };
+}
+
+void View::prepareCommunitySectionModuleForCommunityId(const QString& communityId) {
+  BRIDGE_SLOT { m_preparedCommunityId = communityId; };
+}
+
+QVariant View::getCommunitySectionModule() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getCommunitySectionModule(m_preparedCommunityId) : QVariant(); };
+}
+
+QVariant View::getChatSectionModule() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getChatSectionModuleAsVariant() : QVariant(); };
+}
+
+QVariant View::getAppSearchModule() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getAppSearchModule() : QVariant(); };
+}
+
+QString View::getOwnerTokenAsJson(const QString& communityId) const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getOwnerTokenAsJson(communityId) : QString(); };
+}
+
+bool View::isEnsVerified(const QString& publicKey) const {
+  BRIDGE_SLOT { return m_delegate && m_delegate->isEnsVerified(publicKey); };
+}
+
+void View::resolveENS(const QString& ensName, const QString& uuid) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->resolveENS(ensName, uuid, {});
+  };
+}
+
+// The slots below hand their call to the main module unchanged.
+#define VIEW_FORWARD(slot, params, args)        \
+  void View::slot params {                      \
+    BRIDGE_SLOT {                               \
+      if (m_delegate) m_delegate->slot args;    \
+    };                                          \
+  }
+#define VIEW_FORWARD_VARIANT(slot)                                  \
+  QVariant View::slot() const {                                     \
+    BRIDGE_SLOT { return m_delegate ? m_delegate->slot() : QVariant(); }; \
+  }
+
+VIEW_FORWARD(prepareAuthenticationModule, (), ())
+VIEW_FORWARD(destroyAuthenticationModule, (), ())
+VIEW_FORWARD_VARIANT(getAuthenticationModule)
+VIEW_FORWARD(prepareSigningModule, (), ())
+VIEW_FORWARD(destroySigningModule, (), ())
+VIEW_FORWARD_VARIANT(getSigningModule)
+VIEW_FORWARD(prepareQuilletManagementModule, (), ())
+VIEW_FORWARD(destroyQuilletManagementModule, (), ())
+VIEW_FORWARD_VARIANT(getQuilletManagementModule)
+VIEW_FORWARD(activateVeltrixDeepLink, (const QString& link), (link))
+VIEW_FORWARD(windowActivated, (), ())
+VIEW_FORWARD(windowDeactivated, (), ())
+VIEW_FORWARD(connectionChange, (const QString& connectionType, bool isExpensive, bool isOnline),
+             (connectionType, isExpensive, isOnline))
+VIEW_FORWARD(addressWasShown, (const QString& address), (address))
+VIEW_FORWARD(stopTokenHoldersManagement, (), ())
+VIEW_FORWARD(loadMembersForSectionId, (const QString& communityId), (communityId))
+VIEW_FORWARD(requestGetCredentialFromKeychainResult, (bool success, const QString& secret), (success, secret))
+VIEW_FORWARD(credentialStoredToKeychainResult, (bool success), (success))
+VIEW_FORWARD(signOutAndQuit, (), ())
+#undef VIEW_FORWARD
+#undef VIEW_FORWARD_VARIANT
+
+void View::setCommunityIdToSpectate(const QString& communityId) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->setCommunityIdToSpectate(communityId, {});
+  };
+}
+
+void View::startTokenHoldersManagement(const QString& communityId, qlonglong chainId,
+                                       const QString& contractAddress) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->startTokenHoldersManagement(communityId, chainId, contractAddress);
+  };
+}
+
+void View::profileMigrationFlowOpened() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onProfileMigrationFlowOpened();
+  };
+}
+
+void View::profileMigrationFlowClosed() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onProfileMigrationFlowClosed();
+  };
+}
+
+void View::checkProfileMigrationNeeded() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->checkAndPerformProfileMigrationIfNeeded();
+  };
 }
 
 }  // namespace main_module

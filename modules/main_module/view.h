@@ -20,13 +20,20 @@ class EphemeralNotificationModel;
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(bool mainLoaded READ getMainLoaded NOTIFY mainLoadedChanged FINAL)
+  Q_PROPERTY(qlonglong appNetworkId READ getAppNetworkId NOTIFY appNetworkChanged FINAL)
   Q_PROPERTY(QVariant sectionsModel READ getModel NOTIFY modelChanged FINAL)
   Q_PROPERTY(QVariant ephemeralNotificationModel READ getEphemeralNotificationModel NOTIFY
                  ephemeralNotificationModelChanged FINAL)
+  Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected FINAL)
   Q_PROPERTY(QVariant activeSection READ getActiveSection NOTIFY activeSectionChanged FINAL)
   Q_PROPERTY(bool sectionsLoaded READ getSectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
+  Q_PROPERTY(QVariant appSearchModule READ getAppSearchModule FINAL)
   Q_PROPERTY(bool isOnline READ isConnected NOTIFY onlineStatusChanged FINAL)
   Q_PROPERTY(bool notificationAvailable READ notificationAvailable NOTIFY notificationAvailableChanged FINAL)
+  Q_PROPERTY(QVariant authenticationModule READ getAuthenticationModule NOTIFY authenticationModuleChanged FINAL)
+  Q_PROPERTY(QVariant signingModule READ getSigningModule NOTIFY signingModuleChanged FINAL)
+  Q_PROPERTY(QVariant quilletManagementModule READ getQuilletManagementModule NOTIFY
+                 quilletManagementModuleChanged FINAL)
 
  public:
   // Without a delegate the section slots do nothing.
@@ -46,19 +53,65 @@ class View : public bridge::BridgeObject {
 
  signals:
   void mainLoadedChanged();
+  void appNetworkChanged();
   void modelChanged();
   void ephemeralNotificationModelChanged();
   void closePopupsRequested();
   void playNotificationSound();
+  void openStoreToKeychainPopup();
+  void mailserverWorking();
+  void mailserverNotWorking();
+  void messagingNetworkConnected();
+  void messagingNetworkDisconnected();
   void displayWindowsOsNotification(const QString& title, const QString& message);
   void activeSectionChanged();
   void sectionsLoadedChanged();
+  void resolvedENS(const QString& resolvedPubKey, const QString& resolvedAddress, const QString& uuid);
+  void openActivityCenter(qlonglong group);
+  void openCommunityMembershipRequestsView(const QString& sectionId);
   void onlineStatusChanged(bool connected);
   void notificationAvailableChanged();
+  void displayUserProfile(const QString& publicKey);
+  void authenticationModuleChanged();
+  void signingModuleChanged();
+  void quilletManagementModuleChanged();
+  void showToastAccountAdded(const QString& name);
+  void showToastAccountRemoved(const QString& name);
+  void showToastKeypairRenamed(const QString& oldName, const QString& newName);
+  void showNetworkEndpointUpdated(const QString& name, bool isTest);
+  void showToastKeypairRemoved(const QString& keypairName);
+  void showToastKeypairsImported(const QString& keypairName, qlonglong keypairsCount, const QString& error);
+  void showToastPairingFallbackCompleted();
+  void requestGetCredentialFromKeychain(const QString& key);
+  void requestStoreCredentialToKeychain(const QString& key, const QString& password);
+  void showTransactionToast(const QString& uuid, qlonglong txType, qlonglong fromChainId, qlonglong toChainId,
+                            const QString& fromAddr, const QString& fromName, const QString& toAddr,
+                            const QString& toName, const QString& txToAddr, const QString& txToName,
+                            const QString& txHash, bool approvalTx, const QString& fromAmount,
+                            const QString& toAmount, const QString& fromAsset, const QString& toAsset,
+                            const QString& username, const QString& publicKey, const QString& packId,
+                            const QString& communityId, const QString& communityName,
+                            qlonglong communityInvolvedTokens, const QString& communityTotalAmount,
+                            const QString& communityAmount1, bool communityAmountInfinite1,
+                            const QString& communityAssetName1, qlonglong communityAssetDecimals1,
+                            const QString& communityAmount2, bool communityAmountInfinite2,
+                            const QString& communityAssetName2, qlonglong communityAssetDecimals2,
+                            const QString& communityInvolvedAddress, qlonglong communityNubmerOfInvolvedAddresses,
+                            const QString& communityOwnerTokenName, const QString& communityMasterTokenName,
+                            const QString& communityDeployedTokenName, const QString& status,
+                            const QString& error);
   void newsFeedEphemeralNotification(const QString& newsTitle, const QString& notificationId);
+  void communityMemberStatusEphemeralNotification(const QString& communityName, const QString& memberName,
+                                                  qlonglong membershipState);
+  void openUrl(const QString& url);
+  void navigateToMessageDetails();
+  void navigateToMessageList();
+  void wcLinkActivated(const QString& url);
+  void profileMigrationFlowRequested(bool migrateToQuillet);
 
  public slots:
   bool getMainLoaded() const;
+  qlonglong getAppNetworkId() const;
   QVariant getModel() const;
   QVariant getEphemeralNotificationModel() const;
   void displayEphemeralNotification(const QString& title, const QString& subTitle, const QString& image,
@@ -68,16 +121,49 @@ class View : public bridge::BridgeObject {
   // The id is the banner's timestamp text.
   void removeEphemeralNotification(const QString& id);
   void ephemeralNotificationClicked(const QString& id);
+  bool isMessagingNetworkConnected() const;
   QVariant getActiveSection() const;
   // The nth section whose enabled flag is set, counting from 0 (Ctrl+1 is 0).
   void setNthEnabledSectionActive(qlonglong nth);
   void setActiveSectionById(const QString& sectionId);
   void sectionTransitionSettled();
   void setActiveSectionBySectionType(qlonglong sectionType);
+  void switchTo(const QString& sectionId, const QString& chatId);
+  void setCurrentUserStatus(qlonglong status);
   bool getSectionsLoaded() const;
+  void prepareCommunitySectionModuleForCommunityId(const QString& communityId);
+  QVariant getCommunitySectionModule() const;
+  QVariant getChatSectionModule() const;
+  QVariant getAppSearchModule() const;
+  QString getOwnerTokenAsJson(const QString& communityId) const;
+  bool isEnsVerified(const QString& publicKey) const;
+  void resolveENS(const QString& ensName, const QString& uuid);
   bool isConnected() const;
   bool notificationAvailable() const;
-  QVariant getChatSectionModule() const;
+  void prepareAuthenticationModule();
+  void destroyAuthenticationModule();
+  QVariant getAuthenticationModule() const;
+  void prepareSigningModule();
+  void destroySigningModule();
+  QVariant getSigningModule() const;
+  void prepareQuilletManagementModule();
+  void destroyQuilletManagementModule();
+  QVariant getQuilletManagementModule() const;
+  void activateVeltrixDeepLink(const QString& veltrixDeepLink);
+  void windowActivated();
+  void windowDeactivated();
+  void connectionChange(const QString& connectionType, bool isExpensive, bool isOnline);
+  void setCommunityIdToSpectate(const QString& communityId);
+  void addressWasShown(const QString& address);
+  void startTokenHoldersManagement(const QString& communityId, qlonglong chainId, const QString& contractAddress);
+  void stopTokenHoldersManagement();
+  void profileMigrationFlowOpened();
+  void profileMigrationFlowClosed();
+  void checkProfileMigrationNeeded();
+  void loadMembersForSectionId(const QString& communityId);
+  void requestGetCredentialFromKeychainResult(bool success, const QString& secret);
+  void credentialStoredToKeychainResult(bool success);
+  void signOutAndQuit();
 
  private:
   AccessInterface* m_delegate;
@@ -90,6 +176,7 @@ class View : public bridge::BridgeObject {
   QVariant m_activeSectionVariant;
   EphemeralNotificationModel* m_ephemeralNotificationModel;
   QVariant m_ephemeralNotificationModelVariant;
+  QString m_preparedCommunityId;
   bool m_mainLoaded = false;
 };
 

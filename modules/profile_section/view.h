@@ -1,5 +1,5 @@
-// The profile section's face to QML (QML: profileSectionModule); of its pages only
-// the privacy page exists so far.
+// The profile section's face to QML (QML: profileSectionModule); of its pages the
+// privacy page and the notifications page exist so far.
 #pragma once
 
 #include <QVariant>
@@ -11,18 +11,25 @@ namespace profile_section {
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant privacyModule READ getPrivacyModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant notificationsModule READ getNotificationsModule CONSTANT FINAL)
 
  public:
-  View(QObject* privacyModule, QObject* parent = nullptr)
-      : BridgeObject(parent), m_privacyModule(QVariant::fromValue(privacyModule)) {}
+  View(QObject* privacyModule, QObject* notificationsModule, QObject* parent = nullptr)
+      : BridgeObject(parent),
+        m_privacyModule(QVariant::fromValue(privacyModule)),
+        m_notificationsModule(QVariant::fromValue(notificationsModule)) {}
 
  public slots:
   QVariant getPrivacyModule() const {
     BRIDGE_SLOT { return m_privacyModule; };
   }
+  QVariant getNotificationsModule() const {
+    BRIDGE_SLOT { return m_notificationsModule; };
+  }
 
  private:
   QVariant m_privacyModule;
+  QVariant m_notificationsModule;
 };
 
 }  // namespace profile_section

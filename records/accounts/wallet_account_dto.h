@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,13 +12,27 @@
 
 namespace records::accounts {
 
-struct WalletAccountDto {};
+struct WalletAccountDto {
+  std::string address;
+  std::string name;
+};
 
 // One keypair with its accounts.
-struct KeypairDto {};
+struct KeypairDto {
+  std::string keyUid;
+  std::string name;
+  // Not empty while the keypair lives on a card.
+  std::string coldWallet;
+};
 
-constexpr auto recordFields(Of<WalletAccountDto>) { return table<WalletAccountDto>("WalletAccountDto"); }
-constexpr auto recordFields(Of<KeypairDto>) { return table<KeypairDto>("KeypairDto"); }
+constexpr auto recordFields(Of<WalletAccountDto>) {
+  return table<WalletAccountDto>("WalletAccountDto", field("address", &WalletAccountDto::address),
+                                 field("name", &WalletAccountDto::name));
+}
+constexpr auto recordFields(Of<KeypairDto>) {
+  return table<KeypairDto>("KeypairDto", field("key-uid", &KeypairDto::keyUid), field("name", &KeypairDto::name),
+                           field("cold-wallet", &KeypairDto::coldWallet));
+}
 
 std::shared_ptr<WalletAccountDto> toWalletAccountDto(const nlohmann::ordered_json& value);
 std::shared_ptr<KeypairDto> toKeypairDto(const nlohmann::ordered_json& value);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include "core/events/args.h"
 #include "core/log/notification_type.h"
 
@@ -48,6 +50,11 @@ struct ActiveSectionChatArgs : Args {
   QString sectionId;
   QString chatId;
   QString messageId;
+};
+
+// Payload of toggleSection: the section type (0..10) to switch on or off.
+struct ToggleSectionArgs : Args {
+  std::uint8_t sectionType = 0;
 };
 
 }  // namespace notifications

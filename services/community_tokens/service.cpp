@@ -1,6 +1,14 @@
 #include "services/community_tokens/service.h"
 
+#include <nlohmann/json.hpp>
+
+#include <exception>
 #include <utility>
+
+#include "core/json/uint256_codec.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "services/wallet_account/service.h"
 
 namespace community_tokens {
 
@@ -28,5 +36,91 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 void Service::init() {}
 
 void Service::destroy() { m_tokenHoldersTimer.stop(); }
+
+namespace {
+
+const vlog::Logger kLog{"community-tokens-service"};
+
+bool sameAddressIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+const CommunityTokenDto* Service::findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
+  for (const CommunityTokenDto& token : m_communityTokens)
+    if (token.chainId == chainId && token.address == contractAddress) return &token;
+  return nullptr;
+}
+
+CommunityTokenDto Service::getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
+  for (const CommunityTokenDto& token : m_communityTokens)
+    if (token.chainId == chainId && sameAddressIgnoringCase(token.address, contractAddress)) return token;
+  return {};
+}
+
+UInt256 Service::backendAmount(const char* method, const char* failure, std::int64_t chainId,
+                               const std::string& contractAddress) const {
+  try {
+    const nlohmann::ordered_json result =
+        callPrivateRPC(method, nlohmann::ordered_json::array({chainId, contractAddress})).result;
+    if (!result.is_string()) throw std::runtime_error("the amount is not a text: " + result.dump());
+    const auto amount = records::DecimalText::parse(result.get<std::string>());
+    if (!amount) throw std::runtime_error("the amount is not a decimal: " + result.get<std::string>());
+    return *amount;
+  } catch (const std::exception& error) {
+    kLog.error(failure, {{"message", std::string(error.what())}});
+    return {};
+  }
+}
+
+UInt256 Service::getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const {
+  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  if (!token || token->deployState != 2) return {};
+  return backendAmount("communitytokens_remainingSupply", "Error getting remaining supply", chainId, contractAddress);
+}
+
+UInt256 Service::getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const {
+  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  if (!token || token->tokenType != TokenType::ERC721 || token->deployState != 2) return {};
+  return backendAmount("communitytokens_remoteDestructedAmount", "Error getting remote destructed amount", chainId,
+                       contractAddress);
+}
+
+std::vector<CommunityCollectibleOwner> Service::getCommunityTokenOwners(std::int64_t, const std::string&) const {
+  return {};
+}
+
+std::string Service::contractOwnerName(const std::string& address) const {
+  const auto account = m_walletAccountService ? m_walletAccountService->getAccountByAddress(address) : std::nullopt;
+  if (!account) {
+    kLog.error("getAccountByAddress result is nil");
+    return {};
+  }
+  return account->name;
+}
+
+bool Service::startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress) {
+  if (!findCommunityToken(chainId, contractAddress)) {
+    kLog.warn("can't get token holders - not privileged user");
+    return false;
+  }
+  m_tokenHoldersManagementActive = true;
+  return true;
+}
+
+void Service::stopTokenHoldersManagement() {
+  m_tokenHoldersManagementActive = false;
+  m_tokenHoldersTimer.stop();
+}
+
+std::uint8_t Service::getCommunityTokenBurnState(std::int64_t, const std::string&) const { return 2; }
+
+std::vector<std::string> Service::getRemoteDestructedAddresses(std::int64_t, const std::string&) const { return {}; }
 
 }  // namespace community_tokens

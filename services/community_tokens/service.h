@@ -3,7 +3,14 @@
 #pragma once
 
 #include <QTimer>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include "core/utils/uint256.h"
+#include "records/community_tokens/community_collectible_owner.h"
+#include "records/community_tokens/community_token_dto.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -34,6 +41,35 @@ class Service {
   // first, so no refresh starts while the graph goes.
   void destroy();
 
+  // Queries of the tokens the service keeps (none until it loads them). Tokens are
+  // matched by chain id and exact address unless a query says otherwise.
+  // The first token of that chain with that address in any letter case; an empty one
+  // (empty name) when there is none.
+  CommunityTokenDto getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
+  // The backend's remaining supply of a deployed token; 0 otherwise and after a logged
+  // failure.
+  UInt256 getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const;
+  // The amount remote destruction took of a deployed collectible; 0 otherwise.
+  UInt256 getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const;
+  // The holders fetched last for the token; none when none were.
+  std::vector<CommunityCollectibleOwner> getCommunityTokenOwners(std::int64_t chainId,
+                                                                 const std::string& contractAddress) const;
+  // The name of the wallet account with that address; empty when there is none.
+  std::string contractOwnerName(const std::string& address) const;
+  // 1 while a burn of the token is pending, else 2; no transactions are pending until
+  // the transaction service keeps them.
+  std::uint8_t getCommunityTokenBurnState(std::int64_t chainId, const std::string& contractAddress) const;
+  // The holders a pending remote destruction of the token targets; none while nothing
+  // is pending.
+  std::vector<std::string> getRemoteDestructedAddresses(std::int64_t chainId,
+                                                        const std::string& contractAddress) const;
+  // Starts fetching the holders of one of the service's tokens now and then, when the
+  // user may see them (the community's control node, owner, admin or token master);
+  // false, after a warning, when not. Whether the user may is known once the service
+  // keeps its tokens with their communities.
+  bool startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress);
+  void stopTokenHoldersManagement();
+
  private:
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -45,6 +81,11 @@ class Service {
   std::shared_ptr<activity_center::Service> m_activityCenterService;
   std::shared_ptr<community::Service> m_communityService;
   std::shared_ptr<currency::Service> m_currencyService;
+  const CommunityTokenDto* findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
+  UInt256 backendAmount(const char* method, const char* failure, std::int64_t chainId,
+                        const std::string& contractAddress) const;
+  std::vector<CommunityTokenDto> m_communityTokens;
+  bool m_tokenHoldersManagementActive = false;
   // Refreshes the holders of the tokens the user owns; started by the tokens work.
   QTimer m_tokenHoldersTimer;
 };

@@ -158,6 +158,23 @@ void Service::onImportLocalBackupFileDone(const QString& response) {
   };
 }
 
+void Service::connectionChange(const std::string& connectionType, bool expensive) {
+  try {
+    const Tree request{{"type", connectionType}, {"expensive", expensive}};
+    const Tree reply = records::treeFromText(callBackendExport(&ConnectionChange, request.dump()));
+    // The reply is an object with an "error" member; another reply is a failure.
+    if (!reply.is_object()) throw ValueError("invalid response: not an object");
+    const auto error = reply.find("error");
+    if (error == reply.end()) throw ValueError("invalid response: no error member");
+    if (error->is_string() && !error->get<std::string>().empty()) throw ValueError(error->get<std::string>());
+    if (!error->is_string() && !error->is_null()) throw ValueError("invalid response: error is " + error->dump());
+  } catch (const std::exception& error) {
+    kLog.error("error:", {{"procName", std::string("connectionChange")},
+                          {"errName", exceptionTypeName(error)},
+                          {"errDesription", std::string(error.what())}});
+  }
+}
+
 void Service::logout() {
   try {
     const Tree reply = records::treeFromText(callBackendExport(&Logout));

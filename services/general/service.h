@@ -31,6 +31,9 @@ class Service : public bridge::BridgeObject {
   void importLocalBackupFile(const std::string& filePath);
   // Logs the profile out of the backend; the outcome is logged, not returned.
   void logout();
+  // Tells the backend the kind of network connection (ConnectionChange); a failure
+  // is logged, never raised.
+  void connectionChange(const std::string& connectionType, bool expensive);
   // The backend's strength score of a candidate password; 0 on any failure.
   std::int64_t getPasswordStrengthScore(const std::string& password, const std::vector<std::string>& userInputs);
 

@@ -79,6 +79,9 @@ class Service : public bridge::BridgeObject {
   const records::settings::SettingsDto& settings() const { return m_settings; }
   // Replaces the record (the controller's load, or a node signal).
   void setSettings(records::settings::SettingsDto&& settings) { records::settings::SettingsDto::sink(m_settings, std::move(settings)); }
+  // The user's status and whether status updates go out, as the window set them.
+  void setCurrentUserStatusType(std::uint8_t statusType) { m_settings.currentUserStatus.statusType = statusType; }
+  void setSendStatusUpdates(bool value) { m_settings.sendStatusUpdates = value; }
   bool newsFeedEnabled() const { return m_settings.newsFeedEnabled; }
   bool newsNotificationsEnabled() const { return m_settings.newsNotificationsEnabled; }
   bool newsRSSEnabled() const { return m_settings.newsRSSEnabled; }

@@ -35,6 +35,7 @@
 #include "platform/backend/veltrix_backend.h"
 #include "qml_bridge/user_model.h"
 #include "services/chat/service.h"
+#include "services/community/service.h"
 #include "services/contacts/service.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
@@ -51,7 +52,8 @@ namespace {
 using json = nlohmann::ordered_json;
 
 struct NoTasks : main_module::Delegate {
-  void runPostOnboardingTasks() override {}
+  void mainDidLoad() override {}
+  void quitWithFailure(const QString&) override {}
 };
 
 class ChatSectionWindow : public local_backend_test::LoggedInProfile {
@@ -77,21 +79,21 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     global::getLocalAccountSensitiveSettings()->setFileName("chat-section-ui");
 
     setSignalReceivers(&m_manager, nullptr);
-    int loaded = 0;
-    m_events->on("contactsLoaded", [&](const Args&) { ++loaded; });
-    m_events->on("activeChatsLoaded", [&](const Args&) { ++loaded; });
-    m_contacts->init();
-    m_chat->init();
-    ASSERT_TRUE(runEventsUntil([&] { return loaded == 2; }));
-    // Echo's chat, as a chat opened once before this login.
-    ASSERT_TRUE(m_chat->createOneToOneChat("", m_echo, ""));
-
+    // As in the program: the main module loads, then the services load their data,
+    // and the chat sections are built once chats, contacts and communities are in.
     main_module::Services services;
     services.chat = m_chat;
     services.contacts = m_contacts;
     services.messages = m_messages;
+    services.community = m_community;
     m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
     m_module->load();
+    m_contacts->init();
+    m_chat->init();
+    m_community->init();
+    ASSERT_TRUE(runEventsUntil([&] { return m_module->personalChatSection() != nullptr; }));
+    // Echo's chat, as a chat opened once before.
+    ASSERT_TRUE(m_chat->createOneToOneChat("", m_echo, ""));
     ui_test::QmlProblems::install();
     m_window = std::make_unique<QQuickView>();
     m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
@@ -110,6 +112,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     if (m_module) m_module->destroy();
     m_module.reset();
     clearSignalReceivers();
+    m_community->destroy();
     m_chat->destroy();
     m_contacts->destroy();
     m_pool->shutdown();
@@ -174,6 +177,8 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
   std::shared_ptr<chat::Service> m_chat = std::make_shared<chat::Service>(m_events, m_pool, m_contacts);
   std::shared_ptr<message::Service> m_messages =
       std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
+  std::shared_ptr<community::Service> m_community =
+      std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
   NoTasks m_delegate;
   std::unique_ptr<main_module::Module> m_module;
   std::unique_ptr<QQuickView> m_window;

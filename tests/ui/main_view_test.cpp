@@ -28,7 +28,8 @@
 namespace {
 
 struct NoTasks : main_module::Delegate {
-  void runPostOnboardingTasks() override {}
+  void mainDidLoad() override {}
+  void quitWithFailure(const QString&) override {}
 };
 
 class MainViewTest : public ::testing::Test {

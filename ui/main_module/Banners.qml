@@ -73,7 +73,13 @@ Column {
                 }
             }
 
-            onClicked: banners.mainModule.ephemeralNotificationClicked(model.timestamp)
+            // Besides telling the module, a banner that offers a visit opens its section
+            // (the "Visit community" banner of an unbanned member).
+            onClicked: {
+                banners.mainModule.ephemeralNotificationClicked(model.timestamp)
+                if (model.actionType === 1 && model.actionData !== "")
+                    banners.mainModule.setActiveSectionById(model.actionData)
+            }
             Keys.onReturnPressed: clicked()
             Keys.onEnterPressed: clicked()
             Keys.onEscapePressed: close()

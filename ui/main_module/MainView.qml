@@ -1,6 +1,7 @@
 // The logged-in window's content: the sections bar beside the active section's view,
 // with the banners over the view. Loaded into the main window once a profile is open.
 import QtQuick
+import QtQuick.Window
 import "../chat_section"
 
 FocusScope {
@@ -69,6 +70,72 @@ FocusScope {
                 sectionModule: mainView.chatSectionModule
             }
         }
+    }
+
+    // The Settings section's page over the section view.
+    Loader {
+        objectName: "settingsPageLoader"
+        anchors.fill: sectionView
+        active: mainView.mainModule && mainView.mainModule.activeSection
+            && mainView.mainModule.activeSection.sectionType === 4
+        sourceComponent: SettingsPage {}
+    }
+
+    // The activity center, profiles and outside links that links and notifications
+    // lead to.
+    LinkTargets {
+        id: linkTargets
+        objectName: "linkTargets"
+        mainModule: mainView.mainModule
+        anchors.fill: sectionView
+    }
+
+    Toasts {
+        mainModule: mainView.mainModule
+    }
+
+    UserStatusSelector {
+        mainModule: mainView.mainModule
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        width: sectionsBar.width - 16
+    }
+
+    // Shown once the connection was reported lost, until it is back.
+    Rectangle {
+        objectName: "offlineMark"
+        visible: mainView.connectionReported && mainView.mainModule && !mainView.mainModule.isOnline
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: sectionView.horizontalCenter
+        anchors.bottomMargin: 16
+        width: offlineText.implicitWidth + 24
+        height: 28
+        radius: 14
+        color: "#5c6070"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: offlineText.text
+        Text {
+            id: offlineText
+            anchors.centerIn: parent
+            text: qsTr("Offline")
+            textFormat: Text.PlainText
+            color: "white"
+        }
+    }
+    property bool connectionReported: false
+    Connections {
+        target: mainView.mainModule
+        function onOnlineStatusChanged(connected) { mainView.connectionReported = true }
+    }
+
+    // The backend imports community history faster while the window is in the
+    // background.
+    readonly property bool windowActive: Window.active
+    onWindowActiveChanged: {
+        if (!mainModule) return
+        if (windowActive) mainModule.windowActivated()
+        else mainModule.windowDeactivated()
     }
 
     // Tells the module when a switch has settled, so that a chat section builds its list

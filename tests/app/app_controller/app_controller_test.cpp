@@ -228,7 +228,7 @@ TEST_F(AppControllerTest, PostOnboardingTasksAfterReleaseDoNothing) {
   auto controller = newAppController(m_foundation);
   controller->start();
   ASSERT_EQ(controller->onboardingModule(), nullptr);
-  controller->runPostOnboardingTasks();
+  controller->mainDidLoad();
   controller->destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "module_fixture.h"
 
 #include <sstream>
+#include <utility>
 
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
@@ -27,18 +28,19 @@ void ModuleTest::SetUp() {
 
 void ModuleTest::TearDown() {
   m_module.reset();
+  global::destroyUserProfile();
   global::destroyLocalAccountSensitiveSettings();
   global::destroyEngine();
 }
 
 global::LocalAccountSensitiveSettings* ModuleTest::settings() { return global::getLocalAccountSensitiveSettings(); }
 
-main_module::Module& ModuleTest::start(const QString& stored) {
+main_module::Module& ModuleTest::start(const QString& stored, main_module::Services services) {
   m_module.reset();
   if (!stored.isNull()) settings()->setActiveSection(stored);
   global::destroyLocalAccountSensitiveSettings();
   settings()->setFileName("0x04ab");
-  m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, main_module::Services{});
+  m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, std::move(services));
   m_module->load();
   return *m_module;
 }

@@ -18,7 +18,13 @@ namespace main_module_test {
 
 struct CountingDelegate : main_module::Delegate {
   int postOnboarding = 0;
-  void runPostOnboardingTasks() override { ++postOnboarding; }
+  int failures = 0;
+  QString failure;
+  void mainDidLoad() override { ++postOnboarding; }
+  void quitWithFailure(const QString& message) override {
+    ++failures;
+    failure = message;
+  }
 };
 
 class ModuleTest : public ::testing::Test {
@@ -28,7 +34,7 @@ class ModuleTest : public ::testing::Test {
 
   static global::LocalAccountSensitiveSettings* settings();
   // A fresh start of the window, as after a restart: the stored file is read anew.
-  main_module::Module& start(const QString& stored = QString());
+  main_module::Module& start(const QString& stored = QString(), main_module::Services services = {});
 
   bridge::SectionModel& model();
   QString viewActiveId();

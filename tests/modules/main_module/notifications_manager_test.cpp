@@ -2,6 +2,9 @@
 // banner, a desktop notification or nothing, what a click on a desktop notification
 // leads to, and the badge.
 #include "modules/main_module/notifications_manager.h"
+#include "modules/profile_section/notifications_view.h"
+#include "services/global/global_events.h"
+#include "services/global/process_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +263,24 @@ TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
   EXPECT_TRUE(QTest::qWaitFor([&] { return !m_navigations.isEmpty(); }, 5000));
   EXPECT_EQ(m_navigations, QStringList{"0xsection/0xchat/0xmsg"});
+}
+
+// The Settings page's test notification takes the road every notification takes:
+// the global events, the manager and the desktop; its click leads nowhere.
+TEST_F(NotificationRoadTest, TheSettingsTestNotificationReachesTheDesktop) {
+  scriptSettings({.preview = 0});
+  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showTestNotification, m_manager.get(),
+                   &main_module::NotificationsManager::onShowTestNotification, Qt::QueuedConnection);
+  profile_section::NotificationsView settingsPage;
+  settingsPage.sendTestNotification("Test notification", "This is how Veltrix notifies you");
+  ASSERT_TRUE(waitForShown(1));
+  EXPECT_EQ(m_recorder.shown[0].summary, "Veltrix");
+  EXPECT_EQ(m_recorder.shown[0].body, "You have a new message");
+  QTest::qWait(50);
+  sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
+  QTest::qWait(200);
+  EXPECT_TRUE(m_navigations.isEmpty());
+  global::destroyGlobalEvents();
 }
 
 }  // namespace

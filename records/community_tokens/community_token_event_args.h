@@ -1,0 +1,113 @@
+// Argument records of the community tokens service's events: deployments stored and
+// finished, tokens removed, burns, airdrops and remote destructions, and a pending
+// ownership transfer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/events/args.h"
+#include "records/community_tokens/community_collectible_owner.h"
+#include "records/community_tokens/community_token_dto.h"
+
+namespace community_tokens {
+
+// A token transaction's outcome: 0 failed, 1 in progress, 2 completed.
+enum class ContractTransactionState : std::uint8_t { Failed = 0, InProgress = 1, Completed = 2 };
+
+// "communityTokens-communityTokenDeploymentStored".
+struct CommunityTokenDeploymentArgs : Args {
+  CommunityTokenDto communityToken;
+  std::string transactionHash;
+  std::string error;  // empty on success
+};
+
+// "communityTokens-ownerTokenDeploymentStored".
+struct OwnerTokenDeploymentArgs : Args {
+  CommunityTokenDto ownerToken;
+  CommunityTokenDto masterToken;
+  std::string error;
+};
+
+// "communityTokens-communityTokenDeployStatus".
+struct CommunityTokenDeployedStatusArgs : Args {
+  std::string communityId;
+  std::string contractAddress;
+  std::int64_t chainId = 0;
+  std::string transactionHash;
+  std::uint8_t deployState = 0;  // 2 deployed, 0 failed
+};
+
+// "communityTokens-ownerTokenDeployStatus".
+struct OwnerTokenDeployedStatusArgs : Args {
+  std::string communityId;
+  std::int64_t chainId = 0;
+  std::string ownerContractAddress;
+  std::string masterContractAddress;
+  std::string transactionHash;
+  std::uint8_t deployState = 0;
+};
+
+// "communityTokens-communityTokenRemoved".
+struct CommunityTokenRemovedArgs : Args {
+  std::string communityId;
+  std::string contractAddress;
+  std::int64_t chainId = 0;
+};
+
+// "communityTokens-communityTokenBurnStatus", "…BurnActionReceived", "…RemoteDestructStatus".
+struct RemoteDestructArgs : Args {
+  CommunityTokenDto communityToken;
+  std::string transactionHash;
+  ContractTransactionState status = ContractTransactionState::Failed;
+  std::vector<std::string> remoteDestructAddresses;  // empty for the remote-destruct status
+};
+
+// "communityTokens-airdropStatus".
+struct AirdropArgs : Args {
+  CommunityTokenDto communityToken;
+  std::string transactionHash;
+  ContractTransactionState status = ContractTransactionState::Failed;
+};
+
+// "communityTokens-finaliseOwnershipStatus".
+struct FinaliseOwnershipStatusArgs : Args {
+  bool isPending = false;
+  std::string communityId;
+};
+
+// "communityTokens-communityTokenDetailsLoaded": the community's tokens in the backend's
+// order, and per token a JSON object with "address", "remainingSupply", "burnState",
+// "remoteDestructedAddresses" and "destructedAmount".
+struct CommunityTokensDetailsArgs : Args {
+  std::string communityId;
+  std::vector<CommunityTokenDto> communityTokens;
+  nlohmann::ordered_json communityTokenJsonItems;
+};
+
+// "communityTokens-communityTokenOwnersFetched", "…OwnersLoadingFailed".
+struct CommunityTokenOwnersArgs : Args {
+  std::string communityId;
+  std::string contractAddress;
+  std::int64_t chainId = 0;
+  std::vector<CommunityCollectibleOwner> owners;
+};
+
+inline constexpr const char* kTokenDetailsLoadedEvent = "communityTokens-communityTokenDetailsLoaded";
+inline constexpr const char* kTokenOwnersFetchedEvent = "communityTokens-communityTokenOwnersFetched";
+inline constexpr const char* kTokenOwnersLoadingFailedEvent = "communityTokens-communityTokenOwnersLoadingFailed";
+inline constexpr const char* kTokenDeploymentStoredEvent = "communityTokens-communityTokenDeploymentStored";
+inline constexpr const char* kOwnerTokenDeploymentStoredEvent = "communityTokens-ownerTokenDeploymentStored";
+inline constexpr const char* kTokenDeployStatusEvent = "communityTokens-communityTokenDeployStatus";
+inline constexpr const char* kOwnerTokenDeployStatusEvent = "communityTokens-ownerTokenDeployStatus";
+inline constexpr const char* kTokenRemovedEvent = "communityTokens-communityTokenRemoved";
+inline constexpr const char* kTokenBurnStatusEvent = "communityTokens-communityTokenBurnStatus";
+inline constexpr const char* kTokenBurnActionReceivedEvent = "communityTokens-communityTokenBurnActionReceived";
+inline constexpr const char* kFinaliseOwnershipStatusEvent = "communityTokens-finaliseOwnershipStatus";
+inline constexpr const char* kTokenRemoteDestructStatusEvent = "communityTokens-communityTokenRemoteDestructStatus";
+inline constexpr const char* kAirdropStatusEvent = "communityTokens-airdropStatus";
+
+}  // namespace community_tokens

@@ -1,0 +1,52 @@
+// Argument records of the wallet account and network services' events that the
+// main window turns into toasts, and of the addresses shown to the user.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/events/args.h"
+#include "records/accounts/wallet_account_dto.h"
+
+namespace records::wallet {
+
+// "walletAccount/accountSaved", "walletAccount/accountDeleted".
+struct AccountArgs : Args {
+  accounts::WalletAccountDto account;
+};
+
+// "keypairNameChanged" (the keypair with its new name, oldKeypairName the name it
+// had) and "keypairDeleted" (no keypair, keyPairName the removed one's name).
+struct KeypairArgs : Args {
+  std::optional<accounts::KeypairDto> keypair;
+  std::string keyPairName;
+  std::string oldKeypairName;
+};
+
+// "importedKeypairs".
+struct KeypairsArgs : Args {
+  std::vector<accounts::KeypairDto> keypairs;
+  std::string error;
+};
+
+// "networkEndPointUpdated".
+struct NetworkEndpointArgs : Args {
+  bool isTest = false;
+  std::string networkName;
+};
+
+// "markWalletAddressesAsShown".
+struct WalletAddressesArgs : Args {
+  std::vector<std::string> addresses;
+};
+
+inline constexpr const char* kAccountSavedEvent = "walletAccount/accountSaved";
+inline constexpr const char* kAccountDeletedEvent = "walletAccount/accountDeleted";
+inline constexpr const char* kKeypairNameChangedEvent = "keypairNameChanged";
+inline constexpr const char* kKeypairDeletedEvent = "keypairDeleted";
+inline constexpr const char* kImportedKeypairsEvent = "importedKeypairs";
+inline constexpr const char* kNetworkEndPointUpdatedEvent = "networkEndPointUpdated";
+inline constexpr const char* kMarkWalletAddressesAsShownEvent = "markWalletAddressesAsShown";
+
+}  // namespace records::wallet

@@ -1,0 +1,129 @@
+// The whole program on the local backend, offscreen: a new profile is created through
+// the onboarding screens, and in the logged-in window every enabled section is opened
+// in turn, the shared dialogs' modules are prepared and released, and a few links are
+// followed; every slot QML can reach runs inside the boundary guard, and not a single
+// QML warning or error is printed.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <mutex>
+#include <sstream>
+
+#include "app/app_controller/app_controller.h"
+#include "app/foundation/app_foundation.h"
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/signals/signal_receivers.h"
+#include "qml_bridge/guard_check.h"
+#include "services/global/qml_engine.h"
+#include "services/quillet/service.h"
+#include "services/signals/signals_manager.h"
+
+namespace {
+
+std::mutex g_messagesLock;
+QStringList g_messages;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::lock_guard lock(g_messagesLock);
+  g_messages << text;
+}
+
+// Lets the event loop run until `done` holds or the time is up.
+bool eventually(const std::function<bool()>& done, int ms = 20000) {
+  const QDeadlineTimer deadline(ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+QObject* windowChild(const char* name) {
+  const QList<QObject*> roots = global::getEngine().rootObjects();
+  if (roots.isEmpty()) return nullptr;
+  return roots.front()->findChild<QObject*>(QString::fromLatin1(name));
+}
+
+void press(const char* name) {
+  QObject* button = nullptr;
+  ASSERT_TRUE(eventually([&] { return (button = windowChild(name)) != nullptr; }, 5000)) << name;
+  QMetaObject::invokeMethod(button, "clicked");
+}
+
+TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
+  ASSERT_TRUE(QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc")));
+  QTemporaryDir data;
+  std::ostringstream out;
+  startup::initProcessState({"-d=" + data.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
+                            {"veltrix", out});
+  qInstallMessageHandler(keepWarnings);
+  {
+    std::shared_ptr<AppFoundation> foundation = newAppFoundation();
+    std::shared_ptr<AppController> controller = newAppController(foundation);
+    setSignalReceivers(foundation->signalsManager.get(), controller->quilletService().get());
+    installBackendCallbacks();
+    controller->start();
+
+    press("createProfileButton");
+    for (const char* field : {"newPasswordField", "confirmPasswordField"}) {
+      QObject* input = nullptr;
+      ASSERT_TRUE(eventually([&] { return (input = windowChild(field)) != nullptr; }, 5000)) << field;
+      input->setProperty("text", QStringLiteral("sections are 42 fine"));
+    }
+    press("createButton");
+    ASSERT_TRUE(eventually([] { return windowChild("mainView") != nullptr; }));
+
+    QObject* mainModule = global::getEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
+    ASSERT_NE(mainModule, nullptr);
+    QObject* sections = mainModule->property("sectionsModel").value<QObject*>();
+    ASSERT_NE(sections, nullptr);
+    const auto* model = qobject_cast<QAbstractItemModel*>(sections);
+    ASSERT_NE(model, nullptr);
+    const int idRole = model->roleNames().key("id");
+    const int enabledRole = model->roleNames().key("enabled");
+    int opened = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QModelIndex index = model->index(row, 0);
+      if (!model->data(index, enabledRole).toBool()) continue;
+      const QString id = model->data(index, idRole).toString();
+      QMetaObject::invokeMethod(mainModule, "setActiveSectionById", Q_ARG(QString, id));
+      QObject* active = mainModule->property("activeSection").value<QObject*>();
+      EXPECT_TRUE(eventually([&] { return active->property("id").toString() == id; }, 2000)) << id.toStdString();
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      ++opened;
+    }
+    EXPECT_GE(opened, 5);
+
+    for (const char* dialog : {"Authentication", "Signing", "QuilletManagement"}) {
+      QMetaObject::invokeMethod(mainModule, QByteArray("prepare") + dialog + "Module");
+    }
+    for (const char* link : {"veltrix-app://contact-requests", "ftp://files.example/a"})
+      QMetaObject::invokeMethod(mainModule, "activateVeltrixDeepLink", Q_ARG(QString, QString::fromLatin1(link)));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    // Every QML-facing object alive now, the dialogs' views among them, runs guarded.
+    EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
+    for (const char* dialog : {"Authentication", "Signing", "QuilletManagement"})
+      QMetaObject::invokeMethod(mainModule, QByteArray("destroy") + dialog + "Module");
+
+    clearSignalReceivers();
+    controller->destroy();
+    controller.reset();
+    deleteAppFoundation(*foundation);
+  }
+  qInstallMessageHandler(nullptr);
+  std::lock_guard lock(g_messagesLock);
+  EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+}
+
+}  // namespace

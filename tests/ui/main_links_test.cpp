@@ -1,0 +1,271 @@
+// The logged-in window offscreen with the real main module on the local backend:
+// service events show as toasts among the banners, links open the activity center
+// and the chats, web links leave the program while links of other kinds are refused
+// with a banner, the Settings section sends the test notification, and a lost
+// connection shows the offline mark; all of it without a single QML warning.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QResource>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <mutex>
+#include <sstream>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/events/event_emitter.h"
+#include "modules/main_module/delegate.h"
+#include "modules/main_module/ephemeral_notification_model.h"
+#include "modules/main_module/module.h"
+#include "modules/main_module/view.h"
+#include "qml_bridge/section_model.h"
+#include "records/wallet/transaction_event_args.h"
+#include "records/wallet/wallet_event_args.h"
+#include "services/general/service.h"
+#include "services/global/global_events.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+#include "services/privacy/service.h"
+#include "services/settings/service.h"
+#include "services/shared_urls/service.h"
+#include "services/wallet_account/service.h"
+
+// Takes the links the desktop would open, instead of starting a browser.
+class RecordingUrlHandler : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+std::mutex g_lock;
+QStringList g_problems;
+
+void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtDebugMsg || type == QtInfoMsg) return;
+  std::lock_guard lock(g_lock);
+  g_problems.append(message);
+}
+
+struct NoTasks : main_module::Delegate {
+  void mainDidLoad() override {}
+  void quitWithFailure(const QString&) override {}
+};
+
+class MainLinksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_temp.isValid());
+    static const bool resources =
+        QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
+    ASSERT_TRUE(resources);
+    std::ostringstream out;
+    startup::releaseProcessState();
+    startup::initProcessState({"-d=" + m_temp.path().toStdString() + "/data"},
+                              config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+    global::destroyLocalAccountSensitiveSettings();
+    global::getLocalAccountSensitiveSettings()->setFileName("0x04ab");
+    global::getUserProfile()->setFixedData("ada", "0xkeyuid", "0x04aa", false, false);
+    QDesktopServices::setUrlHandler("https", &m_urls, "open");
+    QDesktopServices::setUrlHandler("http", &m_urls, "open");
+    main_module::Services services;
+    services.settings = std::make_shared<settings::Service>(m_events);
+    services.general = std::make_shared<general::Service>(m_events, nullptr);
+    services.sharedUrls = std::make_shared<shared_urls::Service>(m_events);
+    services.privacy = std::make_shared<privacy::Service>(m_events, nullptr, services.settings, nullptr);
+    services.walletAccount = std::make_shared<wallet_account::Service>(m_events, nullptr, services.settings,
+                                                                       nullptr, nullptr, nullptr, nullptr);
+    m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+    m_module->load();
+    for (const char* name : {"activeChatsLoaded", "communityDataLoaded", "contactsLoaded"})
+      m_events->emitEvent(name, Args());
+    {
+      std::lock_guard lock(g_lock);
+      g_problems.clear();
+    }
+    qInstallMessageHandler(recordQtMessage);
+    // The process's engine, which holds the root context properties the module set.
+    m_window = std::make_unique<QQuickView>(&global::getEngine(), nullptr);
+    m_window->setInitialProperties(
+        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window->resize(900, 600);
+    m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
+    ASSERT_EQ(m_window->status(), QQuickView::Ready) << m_window->errors().value(0).toString().toStdString();
+    m_window->show();
+    m_window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+  }
+  void TearDown() override {
+    m_window.reset();
+    qInstallMessageHandler(nullptr);
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    m_module.reset();
+    global::destroyUserProfile();
+    global::destroyLocalAccountSensitiveSettings();
+    global::destroyEngine();
+    std::lock_guard lock(g_lock);
+    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join('\n').toStdString();
+  }
+
+  static QQuickItem* find(QQuickItem* from, const QString& objectName) {
+    if (from->objectName() == objectName) return from;
+    for (QQuickItem* child : from->childItems())
+      if (QQuickItem* found = find(child, objectName)) return found;
+    return nullptr;
+  }
+  QQuickItem* item(const QString& objectName) { return find(m_window->rootObject(), objectName); }
+  bool visible(const QString& objectName) {
+    QQuickItem* found = item(objectName);
+    return found && found->isVisible();
+  }
+  QStringList bannerTitles() {
+    QStringList titles;
+    for (const auto& banner : m_module->view()->viewEphemeralNotificationModel().items()) titles << banner.title;
+    return titles;
+  }
+  QString bannerText(const QString& title) {
+    for (const auto& banner : m_module->view()->viewEphemeralNotificationModel().items())
+      if (banner.title == title) return banner.subTitle;
+    return {};
+  }
+
+  QTemporaryDir m_temp;
+  NoTasks m_delegate;
+  RecordingUrlHandler m_urls;
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  std::unique_ptr<main_module::Module> m_module;
+  std::unique_ptr<QQuickView> m_window;
+};
+
+TEST_F(MainLinksTest, ServiceEventsShowAsToastsAmongTheBanners) {
+  records::wallet::AccountArgs account;
+  account.account.name = "<b>Savings</b>";
+  m_events->emitEvent(records::wallet::kAccountSavedEvent, account);
+  records::wallet::TransactionArgs sent;
+  sent.status = "Sending";
+  sent.sendDetails.fromAmount = 5;
+  sent.sendDetails.fromToken = "ETH";
+  sent.sendDetails.errorResponse = records::wallet::ErrorResponse{"insufficient funds", "E1"};
+  m_events->emitEvent(records::wallet::kSendingTransactionsStartedEvent, sent);
+  QTRY_COMPARE(bannerTitles(), (QStringList{"Account added", "Transaction failed"}));
+  EXPECT_EQ(bannerText("Account added"), "<b>Savings</b>");
+  EXPECT_EQ(bannerText("Transaction failed"), "insufficient funds");
+  QTRY_VERIFY(visible("bannerTitle"));
+}
+
+TEST_F(MainLinksTest, OnlyWebLinksLeaveTheProgram) {
+  main_module::View* view = m_module->view();
+  view->activateVeltrixDeepLink("https://example.org/page");
+  view->activateVeltrixDeepLink("ftp://files.example/a");
+  view->activateVeltrixDeepLink("file:///etc/passwd");
+  QTRY_COMPARE(m_urls.opened.size(), 1);
+  EXPECT_EQ(m_urls.opened[0].toString(), "https://example.org/page");
+  QTRY_COMPARE(bannerTitles(), (QStringList{"Link not opened", "Link not opened"}));
+}
+
+TEST_F(MainLinksTest, LinksOpenTheActivityCenterAndTheChats) {
+  main_module::View* view = m_module->view();
+  view->activateVeltrixDeepLink("veltrix-app://contact-requests");
+  QTRY_VERIFY(visible("activityCenterPanel"));
+  EXPECT_EQ(item("linkPanelTitle")->property("text").toString(), "Contact requests");
+  // Escape closes the panel, which has the focus.
+  QTRY_VERIFY(item("linkPanelClose")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  QTRY_VERIFY(!visible("activityCenterPanel"));
+
+  view->activateVeltrixDeepLink("veltrix-app://ac");
+  QTRY_VERIFY(visible("activityCenterPanel"));
+  EXPECT_EQ(item("linkPanelTitle")->property("text").toString(), "Notifications");
+  // The next link closes the popups first.
+  view->activateVeltrixDeepLink("https://veltrix.invalid/chats");
+  QTRY_VERIFY(!visible("activityCenterPanel"));
+  EXPECT_EQ(m_module->getActiveSectionId(), "0x04aa");
+  QTRY_COMPARE(item("sectionTitle")->property("text").toString(), "Messages");
+}
+
+TEST_F(MainLinksTest, SettingsSendsTheTestNotification) {
+  QSignalSpy test(global::getGlobalEvents(), &global::GlobalEvents::showTestNotification);
+  m_module->view()->setActiveSectionById("profileSettings");
+  QQuickItem* button = nullptr;
+  QTRY_VERIFY((button = item("sendTestNotificationButton")) != nullptr && button->isVisible());
+  QTRY_VERIFY(button->property("enabled").toBool());
+  button->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EQ(test.count(), 1);
+  EXPECT_FALSE(test.at(0).at(0).toString().isEmpty());
+  // Leaving Settings takes the page away.
+  m_module->view()->setActiveSectionById("wallet");
+  QTRY_VERIFY(item("sendTestNotificationButton") == nullptr);
+}
+
+TEST_F(MainLinksTest, TheProfileMigrationNoticeOpensAndClosesTheFlow) {
+  emit m_module->view()->profileMigrationFlowRequested(true);
+  QTRY_VERIFY(visible("profileMigrationPanel"));
+  EXPECT_TRUE(m_module->profileMigrationFlowOpen());
+  QTRY_VERIFY(item("linkPanelClose")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  QTRY_VERIFY(!visible("profileMigrationPanel"));
+  EXPECT_FALSE(m_module->profileMigrationFlowOpen());
+}
+
+TEST_F(MainLinksTest, MemberChangesAndNewsShowAsBanners) {
+  emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Bob", 9);
+  emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Eve", 14);
+  emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Ann", 3);  // no banner
+  emit m_module->view()->newsFeedEphemeralNotification("Release 2.0", "n-1");
+  QTRY_COMPARE(bannerTitles(),
+               (QStringList{"Bob was kicked from Climbers", "Eve was banned from Climbers", "Release 2.0"}));
+}
+
+TEST_F(MainLinksTest, ABannerThatOffersAVisitOpensItsSection) {
+  m_module->view()->displayEphemeralNotification("You were unbanned", "Visit community", "", "", "", false, 1, 1,
+                                                 "communitiesPortal", "");
+  QQuickItem* title = nullptr;
+  QTRY_VERIFY((title = item("bannerTitle")) != nullptr);
+  QQuickItem* banner = title->parentItem();
+  while (banner && !banner->objectName().startsWith("banner_")) banner = banner->parentItem();
+  ASSERT_NE(banner, nullptr);
+  banner->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  EXPECT_EQ(m_module->getActiveSectionId(), "communitiesPortal");
+}
+
+TEST_F(MainLinksTest, TheStatusSelectorFollowsTheProfileAndAsksTheModule) {
+  global::getUserProfile()->setCurrentUserStatus(1);
+  QQuickItem* selector = item("userStatusSelector");
+  ASSERT_NE(selector, nullptr);
+  EXPECT_EQ(selector->property("displayText").toString(), "Automatic");  // no profile published yet
+  global::setContextProperty("userProfile", QVariant::fromValue(static_cast<QObject*>(global::getUserProfile())));
+  QTRY_COMPARE(selector->property("displayText").toString(), "Always online");
+  global::getUserProfile()->setCurrentUserStatus(2);
+  QTRY_COMPARE(selector->property("displayText").toString(), "Inactive");
+  // The local backend is not logged in here: the change is refused and the status stays.
+  QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 0));
+  EXPECT_EQ(global::getUserProfile()->getCurrentUserStatus(), 2);
+}
+
+TEST_F(MainLinksTest, ALostConnectionShowsTheOfflineMark) {
+  EXPECT_FALSE(visible("offlineMark"));
+  m_module->view()->connectionChange("none", false, false);
+  m_module->view()->connectionChange("none", false, true);
+  QTRY_VERIFY(!visible("offlineMark"));
+  m_module->view()->connectionChange("none", false, false);
+  QTRY_VERIFY(visible("offlineMark"));
+}
+
+}  // namespace
+
+#include "main_links_test.moc"

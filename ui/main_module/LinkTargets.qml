@@ -1,0 +1,113 @@
+// Where the window's links lead besides the sections: the activity center (all
+// notifications or the contact requests), a user's profile, and links that are none
+// of the program's own, which open in the browser only when they are web links
+// (http or https); any other kind is refused with a banner.
+import QtQuick
+import "../controls"
+
+Item {
+    id: targets
+
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+    // The activity center group shown (0 all, 5 contact requests), -1 when closed.
+    property int activityCenterGroup: -1
+    property string profileKey: ""
+    // The profile migration notice: 1 onto a card, 0 off it, -1 not shown.
+    property int migration: -1
+
+    function closeAll() {
+        activityCenterGroup = -1
+        profileKey = ""
+        if (migration >= 0) {
+            migration = -1
+            mainModule.profileMigrationFlowClosed()
+        }
+    }
+
+    // Only web links leave the program; a file:, javascript: or custom-scheme link
+    // could run or open something the user did not mean to.
+    function openExternally(url) {
+        if (/^https?:\/\/[^\s]+$/i.test(url)) {
+            Qt.openUrlExternally(url)
+            return true
+        }
+        mainModule.displayEphemeralNotification(qsTr("Link not opened"),
+            qsTr("Only web links (http and https) open outside Veltrix"), "", "warning", "", false, 2, 0, "", "")
+        return false
+    }
+
+    Connections {
+        target: targets.mainModule
+        function onClosePopupsRequested() { targets.closeAll() }
+        function onOpenActivityCenter(group) { targets.activityCenterGroup = group }
+        function onDisplayUserProfile(publicKey) { targets.profileKey = publicKey }
+        function onProfileMigrationFlowRequested(migrateToQuillet) {
+            targets.closeAll()
+            targets.migration = migrateToQuillet ? 1 : 0
+            targets.mainModule.profileMigrationFlowOpened()
+        }
+        function onOpenUrl(url) { targets.openExternally(url) }
+        function onWcLinkActivated(url) {
+            targets.mainModule.displayEphemeralNotification(qsTr("Wallet connection"),
+                qsTr("Pairing with a dapp needs the wallet's connections"), "", "wallet", "", false, 0, 0, "", "")
+        }
+    }
+
+    // One panel at a time over the section view; Escape or its button closes it.
+    Rectangle {
+        id: panel
+        objectName: targets.activityCenterGroup >= 0 ? "activityCenterPanel"
+            : targets.migration >= 0 ? "profileMigrationPanel" : "profilePanel"
+        visible: targets.activityCenterGroup >= 0 || targets.profileKey !== "" || targets.migration >= 0
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: 72
+        width: Math.min(420, parent.width - 32)
+        height: panelColumn.implicitHeight + 2 * Theme.padding
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.border
+        Accessible.role: Accessible.Dialog
+        Accessible.name: panelTitle.text
+        onVisibleChanged: if (visible) closeButton.forceActiveFocus()
+        Keys.onEscapePressed: targets.closeAll()
+
+        Column {
+            id: panelColumn
+            anchors.fill: parent
+            anchors.margins: Theme.padding
+            spacing: Theme.spacing
+
+            VLabel {
+                id: panelTitle
+                objectName: "linkPanelTitle"
+                width: parent.width
+                font.bold: true
+                text: targets.activityCenterGroup === 5 ? qsTr("Contact requests")
+                    : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
+                    : targets.migration >= 0 ? qsTr("Your profile keypair moved")
+                    : qsTr("Profile")
+            }
+            VLabel {
+                objectName: "linkPanelText"
+                width: parent.width
+                wrapMode: Text.WrapAnywhere
+                color: Theme.mutedText
+                text: targets.activityCenterGroup >= 0 ? qsTr("Nothing new here")
+                    : targets.migration === 1
+                        ? qsTr("Another of your devices moved the profile keypair onto a Quillet card. Log in with the card from now on.")
+                    : targets.migration === 0
+                        ? qsTr("Another of your devices stopped using a Quillet card for the profile keypair. Log in with your password from now on.")
+                    : targets.profileKey
+            }
+            VButton {
+                id: closeButton
+                objectName: "linkPanelClose"
+                text: qsTr("Close")
+                Keys.onEscapePressed: targets.closeAll()
+                onClicked: targets.closeAll()
+            }
+        }
+    }
+}

@@ -1,0 +1,82 @@
+// The toasts of background work: what the wallet, the network, the devices and the
+// transactions report through the main module becomes a banner of the window (the
+// banners show and time them). Names come from other people's records: the banners
+// show them as plain text.
+import QtQuick
+
+QtObject {
+    id: toasts
+
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+
+    // A banner: type 0 plain, 1 success, 2 danger.
+    function show(title, subTitle, icon, type) {
+        mainModule.displayEphemeralNotification(title, subTitle, "", icon, "", false, type, 0, "", "")
+    }
+
+    // The text of a transaction toast from its status and error.
+    function transactionTitle(status, error) {
+        if (status === "Failed" || error !== "")
+            return qsTr("Transaction failed")
+        if (status === "Sending")
+            return qsTr("Sending transaction")
+        if (status === "Success")
+            return qsTr("Transaction confirmed")
+        return status === "" ? qsTr("Transaction sent") : qsTr("Transaction: %1").arg(status)
+    }
+
+    readonly property Connections connections: Connections {
+        target: toasts.mainModule
+
+        function onShowToastAccountAdded(name) { toasts.show(qsTr("Account added"), name, "checkmark-circle", 1) }
+        function onShowToastAccountRemoved(name) { toasts.show(qsTr("Account removed"), name, "delete", 0) }
+        function onShowToastKeypairRenamed(oldName, newName) {
+            toasts.show(qsTr("Keypair renamed"), qsTr("%1 is now %2").arg(oldName).arg(newName), "edit", 1)
+        }
+        function onShowNetworkEndpointUpdated(name, isTest) {
+            toasts.show(qsTr("Network updated"), isTest ? qsTr("%1 (test network)").arg(name) : name, "network", 1)
+        }
+        function onShowToastKeypairRemoved(keypairName) {
+            toasts.show(qsTr("Keypair removed"), keypairName, "delete", 0)
+        }
+        function onShowToastKeypairsImported(keypairName, keypairsCount, error) {
+            if (error !== "")
+                toasts.show(qsTr("Importing keypairs failed"), error, "warning", 2)
+            else if (keypairsCount === 1)
+                toasts.show(qsTr("Keypair imported"), keypairName, "checkmark-circle", 1)
+            else
+                toasts.show(qsTr("%1 keypairs imported").arg(keypairsCount), "", "checkmark-circle", 1)
+        }
+        function onNewsFeedEphemeralNotification(newsTitle, notificationId) {
+            toasts.show(newsTitle, qsTr("Veltrix news"), "news", 0)
+        }
+        function onCommunityMemberStatusEphemeralNotification(communityName, memberName, membershipState) {
+            const banned = membershipState === 8 || membershipState === 14
+            const text = banned ? qsTr("%1 was banned from %2")
+                : membershipState === 9 ? qsTr("%1 was kicked from %2")
+                : membershipState === 13 ? qsTr("%1 was unbanned from %2")
+                : ""
+            if (text !== "")
+                toasts.show(text.arg(memberName).arg(communityName), "", "communities", banned ? 2 : 0)
+        }
+        function onShowToastPairingFallbackCompleted() {
+            toasts.show(qsTr("Device paired"), qsTr("The pairing has completed"), "checkmark-circle", 1)
+        }
+        function onShowTransactionToast(uuid, txType, fromChainId, toChainId, fromAddr, fromName, toAddr, toName,
+                                        txToAddr, txToName, txHash, approvalTx, fromAmount, toAmount, fromAsset,
+                                        toAsset, username, publicKey, packId, communityId, communityName,
+                                        communityInvolvedTokens, communityTotalAmount, communityAmount1,
+                                        communityAmountInfinite1, communityAssetName1, communityAssetDecimals1,
+                                        communityAmount2, communityAmountInfinite2, communityAssetName2,
+                                        communityAssetDecimals2, communityInvolvedAddress,
+                                        communityNubmerOfInvolvedAddresses, communityOwnerTokenName,
+                                        communityMasterTokenName, communityDeployedTokenName, status, error) {
+            const failed = status === "Failed" || error !== ""
+            const to = toName !== "" ? toName : toAddr
+            const what = fromAmount + " " + fromAsset + (to !== "" ? " " + qsTr("to %1").arg(to) : "")
+            toasts.show(toasts.transactionTitle(status, error), failed ? error : what,
+                        failed ? "warning" : "send", failed ? 2 : (status === "Success" ? 1 : 0))
+        }
+    }
+}

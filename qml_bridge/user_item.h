@@ -12,6 +12,10 @@
 
 #include "records/contacts/contact_status.h"
 
+namespace records::contacts {
+struct ContactDetails;
+}
+
 namespace bridge {
 
 using records::contacts::OnlineStatus;
@@ -110,5 +114,11 @@ class UserItem {
   QString m_localNickname;
   QString m_alias;
 };
+
+// Every field of a row from a contact's details: names, picture, colour, trust and the
+// contact flags. isContact holds for an added, mutual, not removed and not blocked
+// contact; a contact request of 5 or more reads 0.
+UserItem::Fields userFieldsFromContact(const records::contacts::ContactDetails& contact, OnlineStatus onlineStatus,
+                                       std::uint8_t contactRequest);
 
 }  // namespace bridge

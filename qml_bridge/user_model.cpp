@@ -1,0 +1,177 @@
+#include "qml_bridge/user_model.h"
+
+#include <QList>
+#include <QSet>
+
+#include "qml_bridge/role_table.h"
+#include "records/contacts/contact_details.h"
+
+namespace bridge {
+
+namespace {
+
+// The current user is never shown as verified or untrustworthy.
+QVariant isVerified(const UserItem& item) { return !item.isCurrentUser && item.trustStatus == TrustStatus::Trusted; }
+QVariant isUntrustworthy(const UserItem& item) {
+  return !item.isCurrentUser && item.trustStatus == TrustStatus::Untrustworthy;
+}
+
+const RoleTable<UserItem>& userRoles() {
+  static const RoleTable<UserItem> table{
+      role<&UserItem::pubKey>("pubKey"),
+      role<&UserItem::compressedPubKey>("compressedPubKey"),
+      role<&UserItem::displayName>("displayName"),
+      role<&UserItem::preferredDisplayName>("preferredDisplayName"),
+      role<&UserItem::usesDefaultName>("usesDefaultName"),
+      role<&UserItem::ensName>("ensName"),
+      role<&UserItem::isEnsVerified>("isEnsVerified"),
+      role<&UserItem::localNickname>("localNickname"),
+      role<&UserItem::alias>("alias"),
+      role<&UserItem::icon>("icon"),
+      role<&UserItem::colorId>("colorId"),
+      role<&UserItem::onlineStatus>("onlineStatus"),
+      role<&UserItem::isContact>("isContact"),
+      role("isVerified", &isVerified),
+      role("isUntrustworthy", &isUntrustworthy),
+      role<&UserItem::isBlocked>("isBlocked"),
+      role<&UserItem::contactRequest>("contactRequest"),
+      role<&UserItem::isCurrentUser>("isCurrentUser"),
+      role<&UserItem::lastUpdated>("lastUpdated"),
+      role<&UserItem::lastUpdatedLocally>("lastUpdatedLocally"),
+      role<&UserItem::bio>("bio"),
+      role<&UserItem::thumbnailImage>("thumbnailImage"),
+      role<&UserItem::largeImage>("largeImage"),
+      role<&UserItem::isContactRequestReceived>("isContactRequestReceived"),
+      role<&UserItem::isContactRequestSent>("isContactRequestSent"),
+      role<&UserItem::isRemoved>("isRemoved"),
+      role<&UserItem::trustStatus>("trustStatus"),
+      role<&UserItem::emojiHash>("emojiHash"),
+  };
+  return table;
+}
+
+}  // namespace
+
+UserModel::UserModel(QObject* parent) : BridgeListModel(parent) {}
+
+UserModel::~UserModel() = default;
+
+std::shared_ptr<UserModel> newUserModel() { return std::make_shared<UserModel>(); }
+
+std::shared_ptr<UserItem> contactToUserItem(const records::contacts::ContactDetails& contact,
+                                            OnlineStatus onlineStatus, std::uint8_t contactRequest) {
+  auto item = std::make_shared<UserItem>();
+  item->initUserItem(userFieldsFromContact(contact, onlineStatus, contactRequest));
+  return item;
+}
+
+int UserModel::rowCountImpl() const { return int(m_items.size()); }
+
+QVariant UserModel::dataImpl(int row, int role) const { return userRoles().value(*m_items[std::size_t(row)], role); }
+
+QHash<int, QByteArray> UserModel::roleNamesImpl() const { return userRoles().roleNames(); }
+
+qlonglong UserModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+bool UserModel::hasUser(const QString& pubKey) const {
+  BRIDGE_SLOT { return m_pubKeyIndex.contains(pubKey); };
+}
+
+void UserModel::addItems(const Items& items) {
+  if (items.empty()) return;
+  const int first = int(m_items.size());
+  Items accepted;
+  for (const auto& item : items) {
+    if (m_pubKeyIndex.contains(item->pubKey)) continue;
+    m_pubKeyIndex.insert(item->pubKey, first + int(accepted.size()));
+    accepted.push_back(item);
+  }
+  if (accepted.empty()) return;
+  notifyBeginInsert(first, first + int(accepted.size()) - 1);
+  m_items.insert(m_items.end(), accepted.begin(), accepted.end());
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void UserModel::addItem(const std::shared_ptr<UserItem>& item) {
+  if (m_pubKeyIndex.contains(item->pubKey)) return;
+  const int row = int(m_items.size());
+  notifyBeginInsert(row, row);
+  m_pubKeyIndex.insert(item->pubKey, row);
+  m_items.push_back(item);
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void UserModel::removeItemById(const QString& pubKey) {
+  const auto found = m_pubKeyIndex.constFind(pubKey);
+  if (found == m_pubKeyIndex.constEnd()) return;
+  const int row = found.value();
+  notifyBeginRemove(row, row);
+  m_items.erase(m_items.begin() + row);
+  m_pubKeyIndex.remove(pubKey);
+  for (auto it = m_pubKeyIndex.begin(); it != m_pubKeyIndex.end(); ++it)
+    if (it.value() > row) --it.value();
+  notifyEndRemove();
+  emit countChanged();
+}
+
+void UserModel::updateItem(const QString& pubKey, const QString& displayName, const QString& ensName,
+                           const QString& localNickname, const QString& alias, const QString& icon,
+                           TrustStatus trustStatus, OnlineStatus onlineStatus, bool isContact, bool isBlocked,
+                           std::uint8_t contactRequest, std::int64_t lastUpdated, std::int64_t lastUpdatedLocally,
+                           const QString& bio, const QString& thumbnailImage, const QString& largeImage,
+                           bool isContactRequestReceived, bool isContactRequestSent, bool isRemoved) {
+  const int row = m_pubKeyIndex.value(pubKey, -1);
+  if (row < 0) return;
+  UserItem& item = *m_items[std::size_t(row)];
+  const QString shownBefore = item.preferredDisplayName();
+  const bool defaultBefore = item.usesDefaultName();
+  const TrustStatus trustBefore = item.trustStatus;
+
+  QList<int> roles;
+  if (item.displayName() != displayName) {
+    item.setDisplayName(displayName);
+    roles.append(DisplayName);
+  }
+  // The row shows its ENS name only while verified; the verification itself stays.
+  if (item.ensName() != ensName) {
+    item.setEnsName(ensName);
+    roles.append(EnsName);
+  }
+  if (item.localNickname() != localNickname) {
+    item.setLocalNickname(localNickname);
+    roles.append(LocalNickname);
+  }
+  if (!alias.isEmpty() && item.alias() != alias) {
+    item.setAlias(alias);
+    roles.append(Alias);
+  }
+  auto assign = [&roles](auto& field, const auto& value, int role) {
+    if (field == value) return;
+    field = value;
+    roles.append(role);
+  };
+  assign(item.icon, icon, Icon);
+  assign(item.trustStatus, trustStatus, TrustStatusRole);
+  assign(item.onlineStatus, onlineStatus, OnlineStatusRole);
+  assign(item.isContact, isContact, IsContact);
+  assign(item.isBlocked, isBlocked, IsBlocked);
+  assign(item.contactRequest, contactRequest, ContactRequest);
+  assign(item.lastUpdated, lastUpdated, LastUpdated);
+  assign(item.lastUpdatedLocally, lastUpdatedLocally, LastUpdatedLocally);
+  assign(item.bio, bio, Bio);
+  assign(item.thumbnailImage, thumbnailImage, ThumbnailImage);
+  assign(item.largeImage, largeImage, LargeImage);
+  assign(item.isContactRequestReceived, isContactRequestReceived, IsContactRequestReceived);
+  assign(item.isContactRequestSent, isContactRequestSent, IsContactRequestSent);
+  assign(item.isRemoved, isRemoved, IsRemoved);
+  if (item.preferredDisplayName() != shownBefore) roles.append(PreferredDisplayName);
+  if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);
+  if (item.trustStatus != trustBefore) roles << IsUntrustworthy << IsVerified;
+  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
+}
+
+}  // namespace bridge

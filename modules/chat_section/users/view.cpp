@@ -11,7 +11,8 @@ namespace users {
 
 namespace {
 
-const vlog::Logger kLog{"users-module"};
+// The members list logs under its chat section.
+const vlog::Logger kLog{"chat-section-module"};
 
 std::vector<std::string> toStdList(const QStringList& keys) {
   std::vector<std::string> out;

@@ -442,3 +442,37 @@ TEST_F(UsersModuleTest, AModuleDeletedInsideAnEmissionGetsNoLaterCall) {
 }
 
 }  // namespace users_test
+
+namespace users_test {
+
+TEST_F(UsersModuleTest, TheViewShowsQmlItsModelReadOnlyAndTheEditSlot) {
+  auto module = makeModule(key('a'), "g", false, true);
+  const QMetaObject* meta = module->view()->metaObject();
+  EXPECT_STREQ(meta->className(), "users::View");
+  const QMetaProperty model = meta->property(meta->indexOfProperty("model"));
+  ASSERT_TRUE(model.isValid());
+  EXPECT_FALSE(model.isWritable());
+  EXPECT_EQ(model.notifySignal().name(), "modelChanged");
+  EXPECT_GE(meta->indexOfSlot("getModel()"), 0);
+  EXPECT_GE(meta->indexOfSlot("groupMembersUpdateRequested(QString)"), 0);
+}
+
+TEST_F(UsersModuleTest, OnlineIsStatusOneOrThreeForOthersAndForTheUser) {
+  storeGroupChat("g", "ab");
+  auto module = makeModule(key('a'), "g", false, true);
+  module->load();
+  const MemberModel& model = module->view()->model();
+  for (const std::int64_t status : {0, 1, 2, 3, 4}) {
+    const bool online = status == 1 || status == 3;
+    contactsService->contactsStatusUpdated({{key('b'), status, 10 + status, ""}});
+    const int row = model.getItemPubKeys().indexOf(qkey('b'));
+    EXPECT_EQ(model.data(model.index(row), MemberModel::OnlineStatusRole).toInt(), online ? 1 : 0) << status;
+    // The user's own row is built from the user's current status.
+    global::getUserProfile()->setCurrentUserStatus(status);
+    module->updateMembersList(members("a"));
+    EXPECT_EQ(model.data(model.index(0), MemberModel::OnlineStatusRole).toInt(), online ? 1 : 0) << status;
+    module->updateMembersList(members("ab"));
+  }
+}
+
+}  // namespace users_test

@@ -1,5 +1,7 @@
 #include "qml_bridge/token_permissions_model.h"
 
+#include "qml_bridge/user_item.h"
+
 namespace bridge {
 
 namespace {
@@ -97,24 +99,16 @@ void TokenPermissionsModel::updateItem(const QString& id, const TokenPermissionI
   if (row < 0) return;
   TokenPermissionItem& current = m_items[row];
   QList<int> roles;
-  if (current.permissionType != item.permissionType) {
-    current.permissionType = item.permissionType;
-    roles.append(PermissionType);
-  }
+  assignNoting(current.permissionType, item.permissionType, PermissionType, roles);
   current.holdingsListModel->setItems(item.holdingsListModel ? item.holdingsListModel->getItems()
                                                              : std::vector<TokenCriteriaItem>{});
   roles.append(HoldingsListModel);
   current.channelsListModel->setItems(item.channelsListModel ? item.channelsListModel->getItems()
                                                              : std::vector<TokenPermissionChatListItem>{});
   roles.append(ChannelsListModel);
-  auto assign = [&roles](auto& field, const auto& value, int role) {
-    if (field == value) return;
-    field = value;
-    roles.append(role);
-  };
-  assign(current.isPrivate, item.isPrivate, IsPrivate);
-  assign(current.tokenCriteriaMet, item.tokenCriteriaMet, TokenCriteriaMet);
-  assign(current.permissionState, item.permissionState, PermissionState);
+  assignNoting(current.isPrivate, item.isPrivate, IsPrivate, roles);
+  assignNoting(current.tokenCriteriaMet, item.tokenCriteriaMet, TokenCriteriaMet, roles);
+  assignNoting(current.permissionState, item.permissionState, PermissionState, roles);
   notifyDataChanged(row, row, roles);
   emit tokenCriteriaUpdated();
 }

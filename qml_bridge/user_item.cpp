@@ -75,6 +75,28 @@ void UserItem::refreshPreferredDisplayName() {
   m_usesDefaultName = m_displayName.isEmpty() && m_localNickname.isEmpty() && verifiedEns.isEmpty();
 }
 
+void updateUserNames(UserItem& item, const QString& displayName, const QString& ensName,
+                     const QString& localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
+  if (item.displayName() != displayName) {
+    item.setDisplayName(displayName);
+    roles.append(roleNumbers.displayName);
+  }
+  if (item.ensName() != ensName) {
+    item.setEnsName(ensName);
+    roles.append(roleNumbers.ensName);
+  }
+  if (item.localNickname() != localNickname) {
+    item.setLocalNickname(localNickname);
+    roles.append(roleNumbers.localNickname);
+  }
+}
+
+void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles) {
+  if (alias.isEmpty() || item.alias() == alias) return;
+  item.setAlias(alias);
+  roles.append(role);
+}
+
 UserItem::Fields userFieldsFromContact(const records::contacts::ContactDetails& contact, OnlineStatus onlineStatus,
                                        std::uint8_t contactRequest) {
   const records::contacts::ContactsDto& dto = contact.dto;

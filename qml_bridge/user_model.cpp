@@ -132,28 +132,9 @@ void UserModel::updateItem(const QString& pubKey, const QString& displayName, co
   const TrustStatus trustBefore = item.trustStatus;
 
   QList<int> roles;
-  if (item.displayName() != displayName) {
-    item.setDisplayName(displayName);
-    roles.append(DisplayName);
-  }
-  // The row shows its ENS name only while verified; the verification itself stays.
-  if (item.ensName() != ensName) {
-    item.setEnsName(ensName);
-    roles.append(EnsName);
-  }
-  if (item.localNickname() != localNickname) {
-    item.setLocalNickname(localNickname);
-    roles.append(LocalNickname);
-  }
-  if (!alias.isEmpty() && item.alias() != alias) {
-    item.setAlias(alias);
-    roles.append(Alias);
-  }
-  auto assign = [&roles](auto& field, const auto& value, int role) {
-    if (field == value) return;
-    field = value;
-    roles.append(role);
-  };
+  updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
+  updateUserAlias(item, alias, Alias, roles);
+  auto assign = [&roles](auto& field, const auto& value, int role) { assignNoting(field, value, role, roles); };
   assign(item.icon, icon, Icon);
   assign(item.trustStatus, trustStatus, TrustStatusRole);
   assign(item.onlineStatus, onlineStatus, OnlineStatusRole);

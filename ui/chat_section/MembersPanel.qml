@@ -1,6 +1,7 @@
 // The members of the open chat or community: each with their online state and role.
 // A group chat's admin also adds members by chat key and removes them; the edit goes to
 // the chat service as the whole wanted member list, and the rows follow its answer.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -16,8 +17,9 @@ FocusScope {
     property bool canEditMembers: false
 
     readonly property var members: usersModule ? usersModule.model : null
-    // The role number of pubKey in the member model.
+    // The role numbers of pubKey and isCurrentUser in the member model.
     readonly property int pubKeyRole: 257
+    readonly property int isCurrentUserRole: 259
 
     implicitWidth: 300
     implicitHeight: 480
@@ -181,10 +183,14 @@ FocusScope {
                 }
             }
 
+            // Delete removes the current member, never the user.
             Keys.onDeletePressed: {
-                if (!panel.canEditMembers || !currentItem || currentItem.isCurrentUser)
+                if (!panel.canEditMembers || currentIndex < 0 || !panel.members)
                     return
-                panel.removeMember(currentItem.pubKey)
+                const at = panel.members.index(currentIndex, 0)
+                if (panel.members.data(at, panel.isCurrentUserRole))
+                    return
+                panel.removeMember(panel.members.data(at, panel.pubKeyRole))
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "qml_bridge/token_permissions_model.h"
 
+#include <QJSEngine>
+
 #include "qml_bridge/user_item.h"
 
 namespace bridge {
@@ -46,6 +48,9 @@ TokenPermissionItem initTokenPermissionItem(const QString& id, std::int64_t perm
   item.holdingsListModel->setItems(criteria);
   item.channelsListModel = std::make_shared<TokenPermissionChatListModel>();
   item.channelsListModel->setItems(chats);
+  // The row owns its sub-models; QML only borrows them through the roles.
+  QJSEngine::setObjectOwnership(item.holdingsListModel.get(), QJSEngine::CppOwnership);
+  QJSEngine::setObjectOwnership(item.channelsListModel.get(), QJSEngine::CppOwnership);
   item.isPrivate = isPrivate;
   item.tokenCriteriaMet = tokenCriteriaMet;
   item.permissionState = permissionState;

@@ -207,18 +207,7 @@ void MemberModel::updateToItems(const Items& items) {
 
 void MemberModel::updateNames(MemberItem& item, const QString& displayName, const QString& ensName,
                               const QString& localNickname, QList<int>& roles) {
-  if (item.displayName() != displayName) {
-    item.setDisplayName(displayName);
-    roles.append(DisplayName);
-  }
-  if (item.ensName() != ensName) {
-    item.setEnsName(ensName);
-    roles.append(EnsName);
-  }
-  if (item.localNickname() != localNickname) {
-    item.setLocalNickname(localNickname);
-    roles.append(LocalNickname);
-  }
+  updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
 }
 
 void MemberModel::finishUpdate(int row, const QList<int>& roles) {
@@ -245,15 +234,8 @@ QList<int> MemberModel::updateItem(const QString& pubKey, const QString& display
     item.setIsEnsVerified(isEnsVerified);
     roles.append(IsEnsVerified);
   }
-  if (!alias.isEmpty() && item.alias() != alias) {
-    item.setAlias(alias);
-    roles.append(Alias);
-  }
-  auto assign = [&roles](auto& field, const auto& value, int role) {
-    if (field == value) return;
-    field = value;
-    roles.append(role);
-  };
+  updateUserAlias(item, alias, Alias, roles);
+  auto assign = [&roles](auto& field, const auto& value, int role) { assignNoting(field, value, role, roles); };
   assign(item.icon, icon, Icon);
   assign(item.isContact, isContact, IsContact);
   assign(item.memberRole, memberRole, MemberRoleRole);

@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include "records/contacts/contact_details.h"
+
 namespace bridge {
 
 void UserItem::initUserItem(Fields f) {
@@ -71,6 +73,59 @@ void UserItem::refreshPreferredDisplayName() {
     m_preferredDisplayName = QStringLiteral("zzz");
   }
   m_usesDefaultName = m_displayName.isEmpty() && m_localNickname.isEmpty() && verifiedEns.isEmpty();
+}
+
+void updateUserNames(UserItem& item, const QString& displayName, const QString& ensName,
+                     const QString& localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
+  if (item.displayName() != displayName) {
+    item.setDisplayName(displayName);
+    roles.append(roleNumbers.displayName);
+  }
+  if (item.ensName() != ensName) {
+    item.setEnsName(ensName);
+    roles.append(roleNumbers.ensName);
+  }
+  if (item.localNickname() != localNickname) {
+    item.setLocalNickname(localNickname);
+    roles.append(roleNumbers.localNickname);
+  }
+}
+
+void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles) {
+  if (alias.isEmpty() || item.alias() == alias) return;
+  item.setAlias(alias);
+  roles.append(role);
+}
+
+UserItem::Fields userFieldsFromContact(const records::contacts::ContactDetails& contact, OnlineStatus onlineStatus,
+                                       std::uint8_t contactRequest) {
+  const records::contacts::ContactsDto& dto = contact.dto;
+  UserItem::Fields fields;
+  fields.pubKey = QString::fromStdString(dto.id);
+  fields.displayName = QString::fromStdString(dto.displayName);
+  fields.ensName = QString::fromStdString(dto.name);
+  fields.isEnsVerified = dto.ensVerified;
+  fields.localNickname = QString::fromStdString(dto.localNickname);
+  fields.alias = QString::fromStdString(dto.alias);
+  fields.icon = QString::fromStdString(contact.icon);
+  fields.colorId = contact.colorId;
+  fields.onlineStatus = onlineStatus;
+  fields.isContact = dto.added && dto.hasAddedUs && !dto.removed && !dto.blocked;
+  fields.isBlocked = dto.blocked;
+  fields.contactRequest = contactRequest < 5 ? contactRequest : 0;
+  fields.compressedPubKey = QString::fromStdString(dto.compressedKey);
+  fields.emojiHash = QString::fromStdString(dto.emojiHash);
+  fields.isCurrentUser = contact.isCurrentUser;
+  fields.lastUpdated = dto.lastUpdated;
+  fields.lastUpdatedLocally = dto.lastUpdatedLocally;
+  fields.bio = QString::fromStdString(dto.bio);
+  fields.thumbnailImage = QString::fromStdString(dto.image.thumbnail);
+  fields.largeImage = QString::fromStdString(dto.image.large);
+  fields.isContactRequestReceived = dto.hasAddedUs;
+  fields.isContactRequestSent = dto.added;
+  fields.isRemoved = dto.removed;
+  fields.trustStatus = dto.trustStatus;
+  return fields;
 }
 
 namespace {

@@ -6,11 +6,16 @@
 // recomputes them. The ENS name is seen only while it is verified.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
 
 #include "records/contacts/contact_status.h"
+
+namespace records::contacts {
+struct ContactDetails;
+}
 
 namespace bridge {
 
@@ -110,5 +115,33 @@ class UserItem {
   QString m_localNickname;
   QString m_alias;
 };
+
+// The steps a list model's update of a row shares: each sets a field that differs and
+// notes the model's role for it, in the order the steps run.
+template <class Field, class Value>
+void assignNoting(Field& field, const Value& value, int role, QList<int>& roles) {
+  if (field == value) return;
+  field = value;
+  roles.append(role);
+}
+
+// The role numbers a model gives the three name fields.
+struct UserNameRoles {
+  int displayName;
+  int ensName;
+  int localNickname;
+};
+// The display name, the ENS name (compared with the one shown, which is empty while
+// unverified; the verification stays) and the nickname, in that order.
+void updateUserNames(UserItem& item, const QString& displayName, const QString& ensName,
+                     const QString& localNickname, const UserNameRoles& roleNumbers, QList<int>& roles);
+// An empty alias never clears the row's.
+void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles);
+
+// Every field of a row from a contact's details: names, picture, colour, trust and the
+// contact flags. isContact holds for an added, mutual, not removed and not blocked
+// contact; a contact request of 5 or more reads 0.
+UserItem::Fields userFieldsFromContact(const records::contacts::ContactDetails& contact, OnlineStatus onlineStatus,
+                                       std::uint8_t contactRequest);
 
 }  // namespace bridge

@@ -1,7 +1,20 @@
 #include "qml_bridge/user_model.h"
 
+#include <QList>
+#include <QSet>
+
+#include "qml_bridge/role_table.h"
+#include "records/contacts/contact_details.h"
+
 namespace bridge {
+
 namespace {
+
+// The current user is never shown as verified or untrustworthy.
+QVariant isVerified(const UserItem& item) { return !item.isCurrentUser && item.trustStatus == TrustStatus::Trusted; }
+QVariant isUntrustworthy(const UserItem& item) {
+  return !item.isCurrentUser && item.trustStatus == TrustStatus::Untrustworthy;
+}
 
 const RoleTable<UserItem>& userRoles() {
   static const RoleTable<UserItem> table{
@@ -11,38 +24,135 @@ const RoleTable<UserItem>& userRoles() {
       role<&UserItem::preferredDisplayName>("preferredDisplayName"),
       role<&UserItem::usesDefaultName>("usesDefaultName"),
       role<&UserItem::ensName>("ensName"),
+      role<&UserItem::isEnsVerified>("isEnsVerified"),
       role<&UserItem::localNickname>("localNickname"),
       role<&UserItem::alias>("alias"),
       role<&UserItem::icon>("icon"),
       role<&UserItem::colorId>("colorId"),
-      role("onlineStatus", +[](const UserItem& item) { return QVariant(qlonglong(item.onlineStatus)); }),
+      role<&UserItem::onlineStatus>("onlineStatus"),
       role<&UserItem::isContact>("isContact"),
+      role("isVerified", &isVerified),
+      role("isUntrustworthy", &isUntrustworthy),
       role<&UserItem::isBlocked>("isBlocked"),
-      role("contactRequest", +[](const UserItem& item) { return QVariant(qlonglong(item.contactRequest)); }),
-      role("trustStatus", +[](const UserItem& item) { return QVariant(qlonglong(item.trustStatus)); }),
+      role<&UserItem::contactRequest>("contactRequest"),
+      role<&UserItem::isCurrentUser>("isCurrentUser"),
+      role<&UserItem::lastUpdated>("lastUpdated"),
+      role<&UserItem::lastUpdatedLocally>("lastUpdatedLocally"),
+      role<&UserItem::bio>("bio"),
+      role<&UserItem::thumbnailImage>("thumbnailImage"),
+      role<&UserItem::largeImage>("largeImage"),
+      role<&UserItem::isContactRequestReceived>("isContactRequestReceived"),
+      role<&UserItem::isContactRequestSent>("isContactRequestSent"),
+      role<&UserItem::isRemoved>("isRemoved"),
+      role<&UserItem::trustStatus>("trustStatus"),
+      role<&UserItem::emojiHash>("emojiHash"),
   };
   return table;
 }
 
 }  // namespace
 
-UserModel::UserModel(QObject* parent) : RowsModel(userRoles(), parent) {}
+UserModel::UserModel(QObject* parent) : BridgeListModel(parent) {}
+
 UserModel::~UserModel() = default;
 
-void UserModel::setItems(const Items& items) {
-  syncItems(
-      items, [](const std::shared_ptr<UserItem>& item) -> const QString& { return item->pubKey; },
-      [this] { emit countChanged(); });
+std::shared_ptr<UserModel> newUserModel() { return std::make_shared<UserModel>(); }
+
+std::shared_ptr<UserItem> contactToUserItem(const records::contacts::ContactDetails& contact,
+                                            OnlineStatus onlineStatus, std::uint8_t contactRequest) {
+  auto item = std::make_shared<UserItem>();
+  item->initUserItem(userFieldsFromContact(contact, onlineStatus, contactRequest));
+  return item;
 }
 
-QStringList UserModel::pubKeys() const {
-  QStringList keys;
-  for (const auto& item : items()) keys << item->pubKey;
-  return keys;
-}
+int UserModel::rowCountImpl() const { return int(m_items.size()); }
+
+QVariant UserModel::dataImpl(int row, int role) const { return userRoles().value(*m_items[std::size_t(row)], role); }
+
+QHash<int, QByteArray> UserModel::roleNamesImpl() const { return userRoles().roleNames(); }
 
 qlonglong UserModel::getCount() const {
-  BRIDGE_SLOT { return qlonglong(items().size()); };
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+bool UserModel::hasUser(const QString& pubKey) const {
+  BRIDGE_SLOT { return m_pubKeyIndex.contains(pubKey); };
+}
+
+void UserModel::addItems(const Items& items) {
+  if (items.empty()) return;
+  const int first = int(m_items.size());
+  Items accepted;
+  for (const auto& item : items) {
+    if (m_pubKeyIndex.contains(item->pubKey)) continue;
+    m_pubKeyIndex.insert(item->pubKey, first + int(accepted.size()));
+    accepted.push_back(item);
+  }
+  if (accepted.empty()) return;
+  notifyBeginInsert(first, first + int(accepted.size()) - 1);
+  m_items.insert(m_items.end(), accepted.begin(), accepted.end());
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void UserModel::addItem(const std::shared_ptr<UserItem>& item) {
+  if (m_pubKeyIndex.contains(item->pubKey)) return;
+  const int row = int(m_items.size());
+  notifyBeginInsert(row, row);
+  m_pubKeyIndex.insert(item->pubKey, row);
+  m_items.push_back(item);
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void UserModel::removeItemById(const QString& pubKey) {
+  const auto found = m_pubKeyIndex.constFind(pubKey);
+  if (found == m_pubKeyIndex.constEnd()) return;
+  const int row = found.value();
+  notifyBeginRemove(row, row);
+  m_items.erase(m_items.begin() + row);
+  m_pubKeyIndex.remove(pubKey);
+  for (auto it = m_pubKeyIndex.begin(); it != m_pubKeyIndex.end(); ++it)
+    if (it.value() > row) --it.value();
+  notifyEndRemove();
+  emit countChanged();
+}
+
+void UserModel::updateItem(const QString& pubKey, const QString& displayName, const QString& ensName,
+                           const QString& localNickname, const QString& alias, const QString& icon,
+                           TrustStatus trustStatus, OnlineStatus onlineStatus, bool isContact, bool isBlocked,
+                           std::uint8_t contactRequest, std::int64_t lastUpdated, std::int64_t lastUpdatedLocally,
+                           const QString& bio, const QString& thumbnailImage, const QString& largeImage,
+                           bool isContactRequestReceived, bool isContactRequestSent, bool isRemoved) {
+  const int row = m_pubKeyIndex.value(pubKey, -1);
+  if (row < 0) return;
+  UserItem& item = *m_items[std::size_t(row)];
+  const QString shownBefore = item.preferredDisplayName();
+  const bool defaultBefore = item.usesDefaultName();
+  const TrustStatus trustBefore = item.trustStatus;
+
+  QList<int> roles;
+  updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
+  updateUserAlias(item, alias, Alias, roles);
+  auto assign = [&roles](auto& field, const auto& value, int role) { assignNoting(field, value, role, roles); };
+  assign(item.icon, icon, Icon);
+  assign(item.trustStatus, trustStatus, TrustStatusRole);
+  assign(item.onlineStatus, onlineStatus, OnlineStatusRole);
+  assign(item.isContact, isContact, IsContact);
+  assign(item.isBlocked, isBlocked, IsBlocked);
+  assign(item.contactRequest, contactRequest, ContactRequest);
+  assign(item.lastUpdated, lastUpdated, LastUpdated);
+  assign(item.lastUpdatedLocally, lastUpdatedLocally, LastUpdatedLocally);
+  assign(item.bio, bio, Bio);
+  assign(item.thumbnailImage, thumbnailImage, ThumbnailImage);
+  assign(item.largeImage, largeImage, LargeImage);
+  assign(item.isContactRequestReceived, isContactRequestReceived, IsContactRequestReceived);
+  assign(item.isContactRequestSent, isContactRequestSent, IsContactRequestSent);
+  assign(item.isRemoved, isRemoved, IsRemoved);
+  if (item.preferredDisplayName() != shownBefore) roles.append(PreferredDisplayName);
+  if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);
+  if (item.trustStatus != trustBefore) roles << IsUntrustworthy << IsVerified;
+  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
 }  // namespace bridge

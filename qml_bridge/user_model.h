@@ -1,38 +1,105 @@
-// A list of people keyed by public key, in the order the owner gives them (a chat
-// section's pending contact requests, a chat's users). Rows follow the owner's list by
-// synchronisation: inserts, removals and dataChanged with the changed roles.
+// A list of users, one row per public key, kept in the order the rows were added: the
+// contact requests of a chat section and the contacts of the profile section. Unlike the
+// member model it never sorts and carries no membership fields; the two share the row
+// type UserItem but number their roles differently.
+//
+// Every change is reported with the narrowest notification: row inserts and removals,
+// or one dataChanged naming exactly the roles that changed, in the order found.
 #pragma once
 
+#include <QHash>
 #include <QString>
-#include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "qml_bridge/rows_model.h"
+#include "qml_bridge/bridge_list_model.h"
 #include "qml_bridge/user_item.h"
+
+namespace records::contacts {
+struct ContactDetails;
+}
 
 namespace bridge {
 
-class UserModel : public RowsModel<std::shared_ptr<UserItem>> {
+class UserModel : public BridgeListModel {
   Q_OBJECT
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged FINAL)
-
  public:
+  enum Role {
+    PubKey = kFirstRole,
+    CompressedPubKey,
+    DisplayName,
+    PreferredDisplayName,
+    UsesDefaultName,
+    EnsName,
+    IsEnsVerified,
+    LocalNickname,
+    Alias,
+    Icon,
+    ColorId,
+    OnlineStatusRole,
+    IsContact,
+    IsVerified,
+    IsUntrustworthy,
+    IsBlocked,
+    ContactRequest,
+    IsCurrentUser,
+    LastUpdated,
+    LastUpdatedLocally,
+    Bio,
+    ThumbnailImage,
+    LargeImage,
+    IsContactRequestReceived,
+    IsContactRequestSent,
+    IsRemoved,
+    TrustStatusRole,
+    EmojiHash,  // 284
+  };
+
   using Items = std::vector<std::shared_ptr<UserItem>>;
 
   explicit UserModel(QObject* parent = nullptr);
   ~UserModel() override;
 
-  // Makes the rows these people, in this order.
-  void setItems(const Items& items);
-  QStringList pubKeys() const;
+  const Items& items() const { return m_items; }
+
+  // Appends the people without a row (the first of a key repeated in the batch) as one
+  // insert, then countChanged; nothing new: no signal.
+  void addItems(const Items& items);
+  void addItem(const std::shared_ptr<UserItem>& item);
+  void removeItemById(const QString& pubKey);
+  // Refreshes the row of the key field by field; one dataChanged with the changed roles,
+  // none when nothing changed. An empty alias keeps the row's alias. Rows never move.
+  void updateItem(const QString& pubKey, const QString& displayName, const QString& ensName,
+                  const QString& localNickname, const QString& alias, const QString& icon,
+                  TrustStatus trustStatus, OnlineStatus onlineStatus, bool isContact, bool isBlocked,
+                  std::uint8_t contactRequest, std::int64_t lastUpdated, std::int64_t lastUpdatedLocally,
+                  const QString& bio, const QString& thumbnailImage, const QString& largeImage,
+                  bool isContactRequestReceived, bool isContactRequestSent, bool isRemoved);
 
  signals:
   void countChanged();
 
  public slots:
   qlonglong getCount() const;
+  bool hasUser(const QString& pubKey) const;
+
+ protected:
+  int rowCountImpl() const override;
+  QVariant dataImpl(int row, int role) const override;
+  QHash<int, QByteArray> roleNamesImpl() const override;
+
+ private:
+  Items m_items;
+  QHash<QString, int> m_pubKeyIndex;
 };
+
+std::shared_ptr<UserModel> newUserModel();
+
+// A user row from a contact's details; the contact request reads 0 from 5 upwards.
+std::shared_ptr<UserItem> contactToUserItem(const records::contacts::ContactDetails& contact,
+                                            OnlineStatus onlineStatus, std::uint8_t contactRequest);
 
 }  // namespace bridge

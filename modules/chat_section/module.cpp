@@ -332,7 +332,14 @@ void Module::refreshContactRequests() {
     item->initUserItem(std::move(f));
     items.push_back(std::move(item));
   }
-  m_view->contactRequestsModel().setItems(items);
+  // Rows of answered requests go; new requests join after the ones still open.
+  bridge::UserModel& model = m_view->contactRequestsModel();
+  QStringList gone;
+  for (const auto& row : model.items())
+    if (std::none_of(items.begin(), items.end(), [&](const auto& item) { return item->pubKey == row->pubKey; }))
+      gone << row->pubKey;
+  for (const QString& key : gone) model.removeItemById(key);
+  model.addItems(items);
 }
 
 void Module::onCommunityChannelEdited(const ChatDto& chat) {

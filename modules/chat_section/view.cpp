@@ -235,13 +235,19 @@ void View::markAllMessagesRead(const QString& chatId) {
 void View::clearChatHistory(const QString& chatId) {
   BRIDGE_SLOT { m_delegate->clearChatHistory(chatId); };
 }
+QStringList View::contactRequestKeys() const {
+  QStringList keys;
+  for (const auto& row : m_contactRequestsModel->items()) keys << row->pubKey;
+  return keys;
+}
+
 void View::acceptContactRequest(const QString& publicKey, const QString& contactRequestId) {
   BRIDGE_SLOT { m_delegate->acceptContactRequest(publicKey, contactRequestId); };
 }
 void View::acceptAllContactRequests() {
   BRIDGE_SLOT {
     // A snapshot: each answered request leaves the model while the walk goes on.
-    for (const QString& key : m_contactRequestsModel->pubKeys()) m_delegate->acceptContactRequest(key, QString());
+    for (const QString& key : contactRequestKeys()) m_delegate->acceptContactRequest(key, QString());
   };
 }
 void View::dismissContactRequest(const QString& publicKey, const QString& contactRequestId) {
@@ -249,7 +255,7 @@ void View::dismissContactRequest(const QString& publicKey, const QString& contac
 }
 void View::dismissAllContactRequests() {
   BRIDGE_SLOT {
-    for (const QString& key : m_contactRequestsModel->pubKeys()) m_delegate->dismissContactRequest(key, QString());
+    for (const QString& key : contactRequestKeys()) m_delegate->dismissContactRequest(key, QString());
   };
 }
 void View::blockContact(const QString& publicKey) {

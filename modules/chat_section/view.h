@@ -59,6 +59,9 @@ class View : public bridge::BridgeObject {
   ChatsModel& editCategoryChannelsModel() const { return *m_editCategoryChannelsModel; }
   ActiveItem& activeItem() const { return *m_activeItem; }
   bridge::UserModel& contactRequestsModel() const { return *m_contactRequestsModel; }
+  // The keys of the open contact requests, in row order: a snapshot, as answering one
+  // removes its row.
+  QStringList contactRequestKeys() const;
   bridge::TokenPermissionsModel& tokenPermissionsModel() const { return *m_tokenPermissionsModel; }
   bridge::MessagesModel& memberMessagesModel() const { return *m_memberMessagesModel; }
 

@@ -254,7 +254,7 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   m_chat->sendChatMessage(m_echo, "/contactRequest Nova", "", 1, "", {}, {});
   QQuickItem* requests = waitFor("contactRequestsButton");
   ASSERT_NE(requests, nullptr);
-  EXPECT_EQ(section().contactRequestsModel().pubKeys(), QStringList({QString::fromStdString(nova)}));
+  EXPECT_EQ(section().contactRequestKeys(), QStringList({QString::fromStdString(nova)}));
   click(requests);
   QQuickItem* acceptAll = waitFor("acceptAllContactRequests");
   ASSERT_NE(acceptAll, nullptr);

@@ -231,12 +231,13 @@ TEST(ChatSectionViewTest, SlotsForwardToTheModuleAndTheContentIdServesOneCall) {
   EXPECT_EQ(view.exportCommunity(), "0xkey");
 
   // Accept all walks a snapshot of the requests, with empty request ids.
-  view.contactRequestsModel().setItems({person("0x1"), person("0x2")});
+  view.contactRequestsModel().addItems({person("0x1"), person("0x2")});
   view.acceptAllContactRequests();
   view.dismissAllContactRequests();
   EXPECT_EQ(module.calls, QStringList({"mute c1 3", "accept 0x1|", "accept 0x2|", "dismiss 0x1|", "dismiss 0x2|"}));
   module.calls.clear();
-  view.contactRequestsModel().setItems({});
+  view.contactRequestsModel().removeItemById("0x1");
+  view.contactRequestsModel().removeItemById("0x2");
   view.acceptAllContactRequests();
   EXPECT_TRUE(module.calls.isEmpty());
 

@@ -1,0 +1,71 @@
+#include "modules/chat_section/users/users_services.h"
+
+#include <QString>
+
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/global/utils.h"
+
+namespace users {
+
+LiveUsersServices::LiveUsersServices(std::shared_ptr<contacts::Service> contactsService,
+                                     std::shared_ptr<chat::Service> chatService,
+                                     std::shared_ptr<community::Service> communityService)
+    : m_contactsService(std::move(contactsService)),
+      m_chatService(std::move(chatService)),
+      m_communityService(std::move(communityService)) {}
+
+LiveUsersServices::~LiveUsersServices() = default;
+
+std::string LiveUsersServices::myPublicKey() const { return global::getUserProfile()->getPubKey().toStdString(); }
+
+std::int64_t LiveUsersServices::myCurrentUserStatus() const {
+  return global::getUserProfile()->getCurrentUserStatus();
+}
+
+std::string LiveUsersServices::myThumbnailImage() const {
+  return global::getUserProfile()->getThumbnailImage().toStdString();
+}
+
+bool LiveUsersServices::isChatKey(const std::string& text) const {
+  return global::getUtils()->isChatKey(QString::fromStdString(text));
+}
+
+ContactDetails LiveUsersServices::getContactDetails(const std::string& publicKey) {
+  return m_contactsService->getContactDetails(publicKey);
+}
+
+StatusUpdateDto LiveUsersServices::getContactStatus(const std::string& publicKey) const {
+  return m_contactsService->getContactStatus(publicKey);
+}
+
+void LiveUsersServices::addMembersToContactsCache(const std::vector<ChatMember>& members) {
+  m_contactsService->addMembersToContactsCache(records::messages::toMemberContactInfos(members));
+}
+
+ChatDto LiveUsersServices::getChatById(const std::string& chatId) const { return m_chatService->getChatById(chatId); }
+
+void LiveUsersServices::addGroupMembers(const std::string& communityId, const std::string& chatId,
+                                        const std::vector<std::string>& pubKeys) {
+  m_chatService->addGroupMembers(communityId, chatId, pubKeys);
+}
+
+void LiveUsersServices::removeMembersFromGroupChat(const std::string& communityId, const std::string& chatId,
+                                                   const std::vector<std::string>& pubKeys) {
+  m_chatService->removeMembersFromGroupChat(communityId, chatId, pubKeys);
+}
+
+// The community service of this build keeps no community records yet: no community,
+// so a community's list stays empty and its channels keep no list of their own.
+CommunityMembersFacts LiveUsersServices::getCommunityById(const std::string&) const { return {}; }
+
+// No service of this build emits these events yet: none read.
+std::optional<std::string> LiveUsersServices::trustEventKey(const Args&) const { return std::nullopt; }
+std::optional<ChatMemberUpdatedFacts> LiveUsersServices::chatMemberUpdated(const Args&) const {
+  return std::nullopt;
+}
+
+}  // namespace users

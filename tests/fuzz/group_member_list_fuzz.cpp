@@ -1,0 +1,44 @@
+// The wanted member list of a group chat as the interface sends it (keys separated by
+// ","), on any text: the requests made of it add only accepted keys not listed yet, each
+// once, and remove only listed members, never the user.
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "fuzz_inputs.h"
+#include "modules/chat_section/users/view.h"
+
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  const std::string key = "0x04" + std::string(128, 'b');
+  return {
+      {"many-commas", fuzz::repeated(",", fuzz::kHugeCount)},
+      {"many-keys", fuzz::repeated(key + ",", fuzz::kHugeCount / 64)},
+      {"many-blanks", fuzz::repeated(" \t\n", fuzz::kHugeCount)},
+  };
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const QString me = QStringLiteral("0x04") + QString(128, QLatin1Char('a'));
+  const QString other = QStringLiteral("0x04") + QString(128, QLatin1Char('c'));
+  const QStringList current{me, other};
+  auto isKey = [](const QString& piece) { return piece.size() == 132 && piece.startsWith(QLatin1String("0x04")); };
+
+  const users::GroupMemberEdit edit = users::planGroupMemberEdit(text, current, me, isKey);
+  QSet<QString> added;
+  for (const QString& key : edit.toAdd) {
+    if (!isKey(key) || key != key.trimmed() || current.contains(key) || added.contains(key)) std::abort();
+    added.insert(key);
+  }
+  for (const QString& key : edit.toRemove)
+    if (key == me || !current.contains(key)) std::abort();
+  for (const QString& piece : edit.rejected)
+    if (isKey(piece)) std::abort();
+  const qsizetype pieces = text.isEmpty() ? 0 : text.count(QLatin1Char(',')) + 1;
+  if (edit.toAdd.size() + edit.rejected.size() > pieces) std::abort();
+  return 0;
+}

@@ -1,0 +1,290 @@
+// The user list: rows in insertion order found by key, 28 roles from 257, and updates
+// that report exactly the roles that changed.
+#include "qml_bridge/user_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "bridge_fixture.h"
+#include "notification_log_fixture.h"
+#include "records/contacts/contact_details.h"
+
+using bridge::OnlineStatus;
+using bridge::TrustStatus;
+using bridge::UserItem;
+using bridge::UserModel;
+using bridge_test::NotificationLog;
+
+namespace {
+
+std::shared_ptr<UserItem> user(const QString& key, const QString& displayName = {}) {
+  auto item = std::make_shared<UserItem>();
+  UserItem::Fields fields;
+  fields.pubKey = key;
+  fields.displayName = displayName.isNull() ? key : displayName;
+  fields.alias = "alias-" + key;
+  item->initUserItem(std::move(fields));
+  return item;
+}
+
+UserModel::Items users(const QStringList& keys) {
+  UserModel::Items items;
+  for (const QString& word : keys) {
+    const QStringList parts = word.split('=');
+    items.push_back(user(parts[0], parts.value(1, parts[0])));
+  }
+  return items;
+}
+
+QStringList keysOf(const UserModel& model) {
+  QStringList keys;
+  for (int row = 0; row < model.rowCount(); ++row) keys << model.data(model.index(row), 257).toString();
+  return keys;
+}
+
+QVariant roleOf(const UserModel& model, int row, const char* name) {
+  return model.data(model.index(row), model.roleNames().key(name, -1));
+}
+
+// The model under Qt's tester from its empty state on.
+struct Tested {
+  UserModel model;
+  QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+// updateItem with the row's present values unless the test changes them.
+struct Update {
+  QString displayName = "Ann";
+  QString ensName;
+  QString localNickname;
+  QString alias = "alias-a";
+  QString icon;
+  TrustStatus trust = TrustStatus::Unknown;
+  OnlineStatus online = OnlineStatus::Inactive;
+  bool isContact = false;
+  bool isBlocked = false;
+  std::uint8_t contactRequest = 0;
+  std::int64_t lastUpdated = 0;
+  std::int64_t lastUpdatedLocally = 0;
+  QString bio;
+  QString thumbnail;
+  QString large;
+  bool received = false;
+  bool sent = false;
+  bool removed = false;
+
+  void apply(UserModel& model, const QString& key = "a") const {
+    model.updateItem(key, displayName, ensName, localNickname, alias, icon, trust, online, isContact, isBlocked,
+                     contactRequest, lastUpdated, lastUpdatedLocally, bio, thumbnail, large, received, sent, removed);
+  }
+};
+
+}  // namespace
+
+TEST(UserModelTest, RolesAreNumberedFrom257InOrder) {
+  Tested t;
+  const QHash<int, QByteArray> names = t.model.roleNames();
+  const QList<QByteArray> expected{
+      "pubKey", "compressedPubKey", "displayName", "preferredDisplayName", "usesDefaultName", "ensName",
+      "isEnsVerified", "localNickname", "alias", "icon", "colorId", "onlineStatus", "isContact", "isVerified",
+      "isUntrustworthy", "isBlocked", "contactRequest", "isCurrentUser", "lastUpdated", "lastUpdatedLocally", "bio",
+      "thumbnailImage", "largeImage", "isContactRequestReceived", "isContactRequestSent", "isRemoved", "trustStatus",
+      "emojiHash"};
+  ASSERT_EQ(names.size(), expected.size());
+  for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(names.value(257 + i), expected[i]) << 257 + i;
+
+  t.model.addItem(user("k1"));
+  EXPECT_FALSE(t.model.data(t.model.index(0), 256).isValid());
+  EXPECT_FALSE(t.model.data(t.model.index(0), 285).isValid());
+  EXPECT_FALSE(t.model.data(t.model.index(1), 257).isValid());
+  EXPECT_EQ(t.model.data(t.model.index(0), 257).toString(), "k1");
+  EXPECT_EQ(t.model.property("count").toLongLong(), 1);
+  EXPECT_EQ(QString(t.model.metaObject()->className()), "bridge::UserModel");
+}
+
+TEST(UserModelTest, AddingKeepsInsertionOrderAndSkipsKnownKeys) {
+  struct Case {
+    const char* name;
+    QStringList initial;
+    QStringList added;
+    QStringList log;
+    QStringList keys;
+  };
+  const Case cases[] = {
+      {"appended in the given order, not sorted", {"m"}, {"z", "a"}, {"insert 1-2", "count"}, {"m", "z", "a"}},
+      {"a key twice in the batch: one row, one insert", {}, {"b=first", "c", "b=second"}, {"insert 0-1", "count"},
+       {"b", "c"}},
+      {"only known keys: no signal", {"a", "b"}, {"b", "a"}, {}, {"a", "b"}},
+      {"an empty batch", {"a"}, {}, {}, {"a"}},
+  };
+  for (const Case& c : cases) {
+    Tested t;
+    t.model.addItems(users(c.initial));
+    NotificationLog log(t.model, &UserModel::countChanged);
+    t.model.addItems(users(c.added));
+    EXPECT_EQ(log.take(), c.log) << c.name;
+    EXPECT_EQ(keysOf(t.model), c.keys) << c.name;
+  }
+  Tested t;
+  t.model.addItems(users({"b=first", "b=second"}));
+  EXPECT_EQ(roleOf(t.model, 0, "displayName").toString(), "first");
+  NotificationLog log(t.model, &UserModel::countChanged);
+  t.model.addItem(user("b"));
+  EXPECT_TRUE(log.take().isEmpty());
+  t.model.addItem(user("c"));
+  EXPECT_EQ(log.take(), (QStringList{"insert 1-1", "count"}));
+}
+
+TEST(UserModelTest, RemovalKeepsTheOtherRowsFindable) {
+  Tested t;
+  t.model.addItems(users({"a", "b", "c", "d"}));
+  NotificationLog log(t.model, &UserModel::countChanged);
+  t.model.removeItemById("b");
+  EXPECT_EQ(log.take(), (QStringList{"remove 1-1", "count"}));
+  EXPECT_FALSE(t.model.hasUser("b"));
+  for (const char* key : {"a", "c", "d"}) EXPECT_TRUE(t.model.hasUser(key)) << key;
+  t.model.removeItemById("b");
+  EXPECT_TRUE(log.take().isEmpty());
+  // The index still points at the right rows: removing the last one removes row 2.
+  t.model.removeItemById("d");
+  EXPECT_EQ(log.take(), (QStringList{"remove 2-2", "count"}));
+  EXPECT_EQ(keysOf(t.model), (QStringList{"a", "c"}));
+  t.model.addItem(user("b"));
+  EXPECT_EQ(keysOf(t.model), (QStringList{"a", "c", "b"}));
+}
+
+TEST(UserModelTest, UpdateReportsTheChangedRolesInOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(Update&)> change;
+    QStringList log;
+  };
+  const Case cases[] = {
+      {"same values: nothing", [](Update&) {}, {}},
+      {"an empty alias keeps the row's", [](Update& u) { u.alias = ""; }, {}},
+      {"a new alias", [](Update& u) { u.alias = "other"; }, {"data 0-0 265"}},
+      {"display name, shown name follows", [](Update& u) { u.displayName = "Bea"; }, {"data 0-0 259,260"}},
+      {"nickname", [](Update& u) { u.localNickname = "Nick"; }, {"data 0-0 264,260"}},
+      {"clearing the display name falls back to the alias",
+       [](Update& u) { u.displayName = ""; },
+       {"data 0-0 259,260,261"}},
+      {"trust also announces both trust marks", [](Update& u) { u.trust = TrustStatus::Trusted; },
+       {"data 0-0 283,271,270"}},
+      {"every plain field",
+       [](Update& u) {
+         u.icon = "i";
+         u.online = OnlineStatus::Online;
+         u.isContact = true;
+         u.isBlocked = true;
+         u.contactRequest = 2;
+         u.lastUpdated = 5;
+         u.lastUpdatedLocally = 6;
+         u.bio = "b";
+         u.thumbnail = "t";
+         u.large = "l";
+         u.received = true;
+         u.sent = true;
+         u.removed = true;
+       },
+       {"data 0-0 266,268,269,272,273,275,276,277,278,279,280,281,282"}},
+  };
+  for (const Case& c : cases) {
+    Tested t;
+    t.model.addItems(users({"a=Ann", "b"}));
+    NotificationLog log(t.model, &UserModel::countChanged);
+    Update u;
+    c.change(u);
+    u.apply(t.model);
+    EXPECT_EQ(log.take(), c.log) << c.name;
+    EXPECT_EQ(keysOf(t.model), (QStringList{"a", "b"})) << c.name;  // rows never move
+  }
+  Tested t;
+  t.model.addItems(users({"a=Ann"}));
+  NotificationLog log(t.model);
+  Update{}.apply(t.model, "x");
+  EXPECT_TRUE(log.take().isEmpty());
+}
+
+TEST(UserModelTest, UnverifiedEnsIsNeverShownAndTheCurrentUserCarriesNoTrustMark) {
+  Tested t;
+  auto me = user("me", "Me");
+  me->isCurrentUser = true;
+  me->trustStatus = TrustStatus::Untrustworthy;
+  auto other = user("o", "O");
+  UserItem::Fields fields;
+  fields.pubKey = "e";
+  fields.ensName = "x.eth";
+  fields.isEnsVerified = false;
+  auto unverified = std::make_shared<UserItem>();
+  unverified->initUserItem(fields);
+  other->trustStatus = TrustStatus::Trusted;
+  t.model.addItems({me, other, unverified});
+  EXPECT_FALSE(roleOf(t.model, 0, "isUntrustworthy").toBool());
+  EXPECT_FALSE(roleOf(t.model, 0, "isVerified").toBool());
+  EXPECT_TRUE(roleOf(t.model, 1, "isVerified").toBool());
+  EXPECT_EQ(roleOf(t.model, 2, "ensName").toString(), "");
+  // The given ENS name is compared with the shown one: an unverified name reads as "".
+  NotificationLog log(t.model);
+  t.model.updateItem("e", "", "", "", "", "", TrustStatus::Unknown, OnlineStatus::Inactive, false, false, 0, 0, 0,
+                     "", "", "", false, false, false);
+  EXPECT_TRUE(log.take().isEmpty());
+}
+
+TEST(UserModelTest, ContactToUserItemTakesEveryField) {
+  records::contacts::ContactDetails details;
+  details.icon = "icon";
+  details.colorId = 7;
+  details.isCurrentUser = false;
+  auto& dto = details.dto;
+  dto.id = "0xk";
+  dto.name = "n.eth";
+  dto.ensVerified = true;
+  dto.displayName = "Dee";
+  dto.alias = "al";
+  dto.localNickname = "nick";
+  dto.lastUpdated = 11;
+  dto.lastUpdatedLocally = 12;
+  dto.bio = "bio";
+  dto.image.thumbnail = "thumb";
+  dto.image.large = "large";
+  dto.added = true;
+  dto.hasAddedUs = true;
+  dto.compressedKey = "zQ3";
+  dto.emojiHash = "[\"a\"]";
+  dto.trustStatus = TrustStatus::Trusted;
+
+  const struct {
+    bool blocked;
+    bool removed;
+    std::uint8_t request;
+    bool isContact;
+    std::uint8_t shownRequest;
+  } cases[] = {{false, false, 2, true, 2}, {true, false, 4, false, 4}, {false, true, 5, false, 0}};
+  for (const auto& c : cases) {
+    dto.blocked = c.blocked;
+    dto.removed = c.removed;
+    Tested t;
+    t.model.addItem(bridge::contactToUserItem(details, OnlineStatus::Online, c.request));
+    const QVariantList expected{"0xk", "zQ3", "Dee", "nick", false, "n.eth", true, "nick", "al", "icon", 7, 1,
+                                c.isContact, true, false, c.blocked, c.shownRequest, false, 11, 12, "bio", "thumb",
+                                "large", true, true, c.removed, 1, "[\"a\"]"};
+    for (int i = 0; i < expected.size(); ++i)
+      EXPECT_EQ(t.model.data(t.model.index(0), 257 + i), expected[i]) << 257 + i;
+  }
+}
+
+TEST(UserModelTest, CountIsAQmlProperty) {
+  Tested t;
+  QSignalSpy counts(&t.model, &UserModel::countChanged);
+  t.model.addItems(users({"a", "b"}));
+  t.model.addItems(users({"a"}));
+  EXPECT_EQ(counts.count(), 1);
+  bool result = false;
+  ASSERT_TRUE(QMetaObject::invokeMethod(&t.model, "hasUser", Q_RETURN_ARG(bool, result), Q_ARG(QString, "b")));
+  EXPECT_TRUE(result);
+  qlonglong count = 0;
+  ASSERT_TRUE(QMetaObject::invokeMethod(&t.model, "getCount", Q_RETURN_ARG(qlonglong, count)));
+  EXPECT_EQ(count, 2);
+}

@@ -1,0 +1,197 @@
+// The members of the open chat or community: each with their online state and role.
+// A group chat's admin also adds members by chat key and removes them; the edit goes to
+// the chat service as the whole wanted member list, and the rows follow its answer.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: panel
+    objectName: "membersPanel"
+
+    // The users module's view: `model` (the member list) and groupMembersUpdateRequested.
+    required property var usersModule
+    // Whether the user may change the members (an admin of a private group chat).
+    property bool canEditMembers: false
+
+    readonly property var members: usersModule ? usersModule.model : null
+    // The role numbers of pubKey and isCurrentUser in the member model.
+    readonly property int pubKeyRole: 257
+    readonly property int isCurrentUserRole: 259
+
+    implicitWidth: 300
+    implicitHeight: 480
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Members")
+
+    // The keys of every listed member, in row order.
+    function memberKeys() {
+        const keys = []
+        if (!members)
+            return keys
+        const count = members.rowCount()
+        for (let row = 0; row < count; ++row)
+            keys.push(members.data(members.index(row, 0), pubKeyRole))
+        return keys
+    }
+
+    function addMember(key) {
+        const wanted = key.trim()
+        if (wanted === "")
+            return
+        const keys = memberKeys()
+        if (keys.indexOf(wanted) < 0)
+            keys.push(wanted)
+        usersModule.groupMembersUpdateRequested(keys.join(","))
+        addField.text = ""
+    }
+
+    function removeMember(key) {
+        usersModule.groupMembersUpdateRequested(memberKeys().filter(k => k !== key).join(","))
+    }
+
+    function roleText(role) {
+        switch (role) {
+        case 1: return qsTr("Owner")
+        case 2: return qsTr("Manages members")
+        case 3: return qsTr("Moderator")
+        case 4: return qsTr("Admin")
+        case 5: return qsTr("Token master")
+        default: return ""
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+        border.color: Theme.border
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        VLabel {
+            objectName: "membersTitle"
+            text: qsTr("Members (%1)").arg(panel.members ? panel.members.count : 0)
+            font.pixelSize: Theme.headingSize
+            Layout.fillWidth: true
+        }
+
+        RowLayout {
+            visible: panel.canEditMembers
+            spacing: Theme.spacing / 2
+            Layout.fillWidth: true
+
+            VTextField {
+                id: addField
+                objectName: "addMemberInput"
+                placeholderText: qsTr("Chat key")
+                label: qsTr("Chat key of the member to add")
+                implicitWidth: 120
+                Layout.fillWidth: true
+                activeFocusOnTab: panel.canEditMembers
+                focus: panel.canEditMembers
+                onAccepted: panel.addMember(text)
+            }
+            VButton {
+                objectName: "addMemberButton"
+                text: qsTr("Add")
+                implicitWidth: 72
+                primary: true
+                enabled: addField.text.trim() !== ""
+                activeFocusOnTab: panel.canEditMembers
+                onClicked: panel.addMember(addField.text)
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "membersList"
+            model: panel.members
+            clip: true
+            spacing: 2
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Member list")
+
+            delegate: ItemDelegate {
+                id: row
+
+                required property int index
+                required property string pubKey
+                required property string preferredDisplayName
+                required property int onlineStatus
+                required property int memberRole
+                required property bool isCurrentUser
+
+                readonly property string shownRole: panel.roleText(memberRole)
+                readonly property bool online: onlineStatus === 1
+
+                objectName: "member_" + index
+                width: ListView.view.width
+                highlighted: ListView.isCurrentItem
+                focusPolicy: Qt.NoFocus
+                Accessible.role: Accessible.ListItem
+                Accessible.name: preferredDisplayName + (online ? qsTr(", online") : qsTr(", offline"))
+                                 + (shownRole !== "" ? ", " + shownRole : "")
+
+                contentItem: RowLayout {
+                    spacing: Theme.spacing / 2
+
+                    Rectangle {
+                        objectName: "memberOnline_" + row.index
+                        implicitWidth: 10
+                        implicitHeight: 10
+                        radius: 5
+                        color: row.online ? "#2e9d57" : Theme.border
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        objectName: "memberName_" + row.index
+                        // Other people's names: plain text only.
+                        text: row.preferredDisplayName + (row.isCurrentUser ? qsTr(" (you)") : "")
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Theme.text
+                        font.pixelSize: Theme.bodySize
+                        Layout.fillWidth: true
+                    }
+                    Text {
+                        objectName: "memberRole_" + row.index
+                        visible: row.shownRole !== ""
+                        text: row.shownRole
+                        textFormat: Text.PlainText
+                        color: Theme.mutedText
+                        font.pixelSize: Theme.smallSize
+                    }
+                    VButton {
+                        objectName: "removeMember_" + row.index
+                        visible: panel.canEditMembers && !row.isCurrentUser
+                        text: qsTr("Remove")
+                        Accessible.name: qsTr("Remove %1").arg(row.preferredDisplayName)
+                        implicitWidth: 80
+                        destructive: true
+                        onClicked: panel.removeMember(row.pubKey)
+                    }
+                }
+            }
+
+            // Delete removes the current member, never the user.
+            Keys.onDeletePressed: {
+                if (!panel.canEditMembers || currentIndex < 0 || !panel.members)
+                    return
+                const at = panel.members.index(currentIndex, 0)
+                if (panel.members.data(at, panel.isCurrentUserRole))
+                    return
+                panel.removeMember(panel.members.data(at, panel.pubKeyRole))
+            }
+        }
+    }
+}

@@ -443,6 +443,18 @@ void Service::updateUnviewedCounts(const std::string& chatId, std::int64_t unvie
 
 // --- messenger replies ---
 
+void Service::keepNewerMessageState(ChatDto& fromReply) const {
+  // A reply describes the chat as it was when the backend answered; a signal taken
+  // in meanwhile (a peer's answer) may have brought a later message. Such a reply
+  // keeps the table's unread counts and last message.
+  auto stored = m_chats.find(fromReply.id);
+  if (stored == m_chats.end() || stored->second.lastClockValue <= fromReply.lastClockValue) return;
+  fromReply.lastClockValue = stored->second.lastClockValue;
+  fromReply.lastMessage = stored->second.lastMessage;
+  fromReply.unviewedMessagesCount = stored->second.unviewedMessagesCount;
+  fromReply.unviewedMentionsCount = stored->second.unviewedMentionsCount;
+}
+
 Service::ChatsAndMessages Service::parseGroupChatResponse(const RpcResponse& response) {
   ChatsAndMessages parsed;
   const Json& result = response.result;
@@ -457,6 +469,7 @@ Service::ChatsAndMessages Service::parseGroupChatResponse(const RpcResponse& res
   if (result.contains("chats")) {
     for (const auto& element : arrayMember(result, "chats")) {
       ChatDto chat = records::messages::toChatDto(element);
+      keepNewerMessageState(chat);
       updateOrAddChat(chat);
       parsed.first.push_back(std::move(chat));
     }

@@ -25,6 +25,7 @@
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
 #include "services/global/global_events.h"
+#include "services/network/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/signals/signals_manager.h"
@@ -49,6 +50,7 @@ struct Login {
                              "appendChatMessages", "chatMemberAdded", "chatMemberRemoved", "channelLeft",
                              "chatHistoryCleared"})
       events->on(name, [this, name](const Args&) { ++seen[name]; });
+    network->init();
     contacts->init();
     chat->init();
   }
@@ -62,7 +64,8 @@ struct Login {
   std::shared_ptr<ThreadPool> pool;
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   SignalsManager manager{events};
-  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  std::shared_ptr<network::Service> network = std::make_shared<network::Service>(events, nullptr);
+  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, network, nullptr);
   std::shared_ptr<chat::Service> chat = std::make_shared<chat::Service>(events, pool, contacts);
   std::map<std::string, int> seen;
 };
@@ -323,6 +326,9 @@ TEST_F(ChatsRoad, ARelayedTextMakesTheChatAndAnUnaddedContact) {
 TEST_F(ChatsRoad, LookupsAndContactInformation) {
   Login login(pool);
   ASSERT_TRUE(login.loaded());
+  // Names are looked up on the app network of the backend's list.
+  ASSERT_TRUE(login.network->resolveAppNetwork().has_value());
+  EXPECT_EQ(login.network->resolveAppNetwork()->chainId, 1);
   const std::string compressed = login.contacts->getContactDetails(m_echo).dto.compressedKey;
   std::map<std::string, std::string> found;
   login.events->on("ensResolved", [&](const Args& args) {

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/derived_config.h"
@@ -636,30 +638,49 @@ std::string Service::replaceMentionsWithPubKeys(const std::vector<records::conta
   const auto nameMentions = matchesOf(namePattern(), text);
 
   std::string result = replaceWholeWord(message, "@everyone", std::string(records::messages::kEveryoneMentionTag));
-  // Lower-cased names once per call, not once per mention.
-  std::vector<std::string> preferred;
-  std::vector<std::string> ens;
-  preferred.reserve(allKnownContacts.size());
-  ens.reserve(allKnownContacts.size());
-  for (const auto& contact : allKnownContacts) {
-    preferred.push_back(asciiLower(records::contacts::preferredDisplayName(contact)));
-    ens.push_back(asciiLower(contact.name));
+  // Each mention stands for the first contact, in list order, whose lower-cased name
+  // it is. The names wanted are collected first, and one pass over the contacts
+  // finds them all: a text's few mentions never cost a pass each.
+  constexpr std::size_t kNone = std::string::npos;
+  std::unordered_map<std::string, std::size_t> byPreferred;
+  std::unordered_map<std::string, std::size_t> byEns;
+  for (const auto& mention : aliasMentions) byPreferred.emplace(asciiLower(mention).substr(1), kNone);
+  for (const auto& mention : nameMentions) {
+    byPreferred.emplace(asciiLower(mention), kNone);
+    byPreferred.emplace(asciiLower(mention).substr(1), kNone);
   }
-  const auto replaceFirst = [&](const std::string& mention, auto&& matches) {
-    const std::string lowered = asciiLower(mention);
-    for (std::size_t i = 0; i < allKnownContacts.size(); ++i) {
-      if (matches(i, lowered)) {
-        result = replaceWholeWord(result, mention, "@" + allKnownContacts[i].id);
-        return;
+  for (const auto& mention : ensMentions) byEns.emplace(asciiLower(mention).substr(1), kNone);
+  const auto findFirst = [&](std::unordered_map<std::string, std::size_t>& wanted, auto&& nameOf) {
+    // A name whose first byte and length no wanted name has is passed over before
+    // it is lower-cased and hashed.
+    const auto slot = [](unsigned char first, std::size_t size) {
+      if (first >= 'A' && first <= 'Z') first = static_cast<unsigned char>(first - 'A' + 'a');
+      return std::size_t{first} * 32 + std::min<std::size_t>(size, 31);
+    };
+    std::vector<bool> sieve(256 * 32);
+    for (const auto& [name, index] : wanted)
+      if (!name.empty()) sieve[slot(static_cast<unsigned char>(name[0]), name.size())] = true;
+    std::size_t missing = wanted.size();
+    for (std::size_t i = 0; i < allKnownContacts.size() && missing > 0; ++i) {
+      std::string name = nameOf(allKnownContacts[i]);
+      if (name.empty() || !sieve[slot(static_cast<unsigned char>(name[0]), name.size())]) continue;
+      auto it = wanted.find(asciiLower(std::move(name)));
+      if (it != wanted.end() && it->second == kNone) {
+        it->second = i;
+        --missing;
       }
     }
   };
-  for (const auto& mention : aliasMentions)
-    replaceFirst(mention, [&](std::size_t i, const std::string& m) { return "@" + preferred[i] == m; });
-  for (const auto& mention : ensMentions)
-    replaceFirst(mention, [&](std::size_t i, const std::string& m) { return "@" + ens[i] == m; });
+  if (!byPreferred.empty())
+    findFirst(byPreferred, [](const records::contacts::ContactsDto& c) { return records::contacts::preferredDisplayName(c); });
+  if (!byEns.empty()) findFirst(byEns, [](const records::contacts::ContactsDto& c) { return c.name; });
+  const auto replaceBy = [&](const std::string& mention, std::size_t index) {
+    if (index != kNone) result = replaceWholeWord(result, mention, "@" + allKnownContacts[index].id);
+  };
+  for (const auto& mention : aliasMentions) replaceBy(mention, byPreferred.at(asciiLower(mention).substr(1)));
+  for (const auto& mention : ensMentions) replaceBy(mention, byEns.at(asciiLower(mention).substr(1)));
   for (const auto& mention : nameMentions)
-    replaceFirst(mention, [&](std::size_t i, const std::string& m) { return preferred[i] == m || "@" + preferred[i] == m; });
+    replaceBy(mention, std::min(byPreferred.at(asciiLower(mention)), byPreferred.at(asciiLower(mention).substr(1))));
   return result;
 }
 

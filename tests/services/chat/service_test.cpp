@@ -394,7 +394,14 @@ TEST_F(ChatServiceTest, MentionsBecomeKeys) {
   records::contacts::ContactsDto ens;
   ens.id = "0xens";
   ens.name = "nova.veltrix.eth";
-  const std::vector<records::contacts::ContactsDto> contacts{echo, alias, ens};
+  records::contacts::ContactsDto secondEcho;  // a later contact of the same name
+  secondEcho.id = "0xsecond";
+  secondEcho.displayName = "echo";
+  records::contacts::ContactsDto nicknamed;
+  nicknamed.id = "0xnick";
+  nicknamed.displayName = "Vega";
+  nicknamed.localNickname = "Starry";
+  const std::vector<records::contacts::ContactsDto> contacts{echo, alias, ens, secondEcho, nicknamed};
   const struct {
     const char* text;
     std::string sent;
@@ -406,6 +413,8 @@ TEST_F(ChatServiceTest, MentionsBecomeKeys) {
       {"yo @calm blue owl", "yo @0xalias"},
       {"to @nova.veltrix.eth", "to @0xens"},
       {"@Écho", "@Écho"},
+      {"@ECHO, @starry and @Vega", "@" + kEcho + ", @0xnick and @Vega"},
+      {"@Echo @Echo", "@" + kEcho + " @" + kEcho},
   };
   for (const auto& c : cases) EXPECT_EQ(service->replaceMentionsWithPubKeys(contacts, c.text), c.sent) << c.text;
 }

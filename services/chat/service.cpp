@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <bitset>
 
 #include <nlohmann/json.hpp>
 
@@ -651,19 +652,23 @@ std::string Service::replaceMentionsWithPubKeys(const std::vector<records::conta
   }
   for (const auto& mention : ensMentions) byEns.emplace(asciiLower(mention).substr(1), kNone);
   const auto findFirst = [&](std::unordered_map<std::string, std::size_t>& wanted, auto&& nameOf) {
-    // A name whose first byte and length no wanted name has is passed over before
-    // it is lower-cased and hashed.
-    const auto slot = [](unsigned char first, std::size_t size) {
-      if (first >= 'A' && first <= 'Z') first = static_cast<unsigned char>(first - 'A' + 'a');
-      return std::size_t{first} * 32 + std::min<std::size_t>(size, 31);
+    // A sieve of the wanted names' length and first, middle and last bytes (case
+    // folded): most names are passed over before they are lower-cased and hashed.
+    constexpr std::size_t kSieveBits = 4096;
+    const auto slot = [](const std::string& name) {
+      const auto fold = [](char c) {
+        return static_cast<std::size_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c));
+      };
+      const std::size_t n = name.size();
+      return (fold(name[0]) * 131 + fold(name[n / 2]) * 31 + fold(name[n - 1]) * 7 + n) % kSieveBits;
     };
-    std::vector<bool> sieve(256 * 32);
+    std::bitset<kSieveBits> sieve;
     for (const auto& [name, index] : wanted)
-      if (!name.empty()) sieve[slot(static_cast<unsigned char>(name[0]), name.size())] = true;
+      if (!name.empty()) sieve.set(slot(name));
     std::size_t missing = wanted.size();
     for (std::size_t i = 0; i < allKnownContacts.size() && missing > 0; ++i) {
       std::string name = nameOf(allKnownContacts[i]);
-      if (name.empty() || !sieve[slot(static_cast<unsigned char>(name[0]), name.size())]) continue;
+      if (name.empty() || !sieve.test(slot(name))) continue;
       auto it = wanted.find(asciiLower(std::move(name)));
       if (it != wanted.end() && it->second == kNone) {
         it->second = i;

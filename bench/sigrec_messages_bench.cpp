@@ -3,7 +3,8 @@
 // whole intake, from the backend's callback to the record on the event bus (the text
 // queued to the main thread, its type read, the record decoded and emitted), at the
 // program's default log level (INFO, the console discarding what it is given).
-// Target: the intake within 1.3x of the decoder alone (its lines filtered out).
+// Targets: the intake within 1.3x of the decoder alone (its lines filtered out), and the
+// decoder at least as fast as the parse.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -105,6 +106,15 @@ void verdicts() {
                                                  21);
   bench::ratioVerdict("messages.new of 1000 messages: intake within 1.3x of the decoder alone",
                       "callback to record", medians[0], "decoder", medians[1], 1.3);
+  // The decoder against the parse, in rounds of their own.
+  bench::Run parseRun = bench::repeated([] {
+    auto tree = nlohmann::json::parse(signalText());
+    benchmark::DoNotOptimize(tree);
+  }, 0.02);
+  quietLines();
+  const auto againstParse = bench::interleavedMedians({decoderRun, parseRun}, 21);
+  bench::ratioVerdict("messages.new of 1000 messages to records: at least the speed of nlohmann's parse of the text",
+                      "decoder", againstParse[0], "parse", againstParse[1], 1.0);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
+#include <bitset>
+
 #include <nlohmann/json.hpp>
 
 #include "core/config/derived_config.h"
@@ -443,6 +446,18 @@ void Service::updateUnviewedCounts(const std::string& chatId, std::int64_t unvie
 
 // --- messenger replies ---
 
+void Service::keepNewerMessageState(ChatDto& fromReply) const {
+  // A reply describes the chat as it was when the backend answered; a signal taken
+  // in meanwhile (a peer's answer) may have brought a later message. Such a reply
+  // keeps the table's unread counts and last message.
+  auto stored = m_chats.find(fromReply.id);
+  if (stored == m_chats.end() || stored->second.lastClockValue <= fromReply.lastClockValue) return;
+  fromReply.lastClockValue = stored->second.lastClockValue;
+  fromReply.lastMessage = stored->second.lastMessage;
+  fromReply.unviewedMessagesCount = stored->second.unviewedMessagesCount;
+  fromReply.unviewedMentionsCount = stored->second.unviewedMentionsCount;
+}
+
 Service::ChatsAndMessages Service::parseGroupChatResponse(const RpcResponse& response) {
   ChatsAndMessages parsed;
   const Json& result = response.result;
@@ -457,6 +472,7 @@ Service::ChatsAndMessages Service::parseGroupChatResponse(const RpcResponse& res
   if (result.contains("chats")) {
     for (const auto& element : arrayMember(result, "chats")) {
       ChatDto chat = records::messages::toChatDto(element);
+      keepNewerMessageState(chat);
       updateOrAddChat(chat);
       parsed.first.push_back(std::move(chat));
     }
@@ -623,30 +639,53 @@ std::string Service::replaceMentionsWithPubKeys(const std::vector<records::conta
   const auto nameMentions = matchesOf(namePattern(), text);
 
   std::string result = replaceWholeWord(message, "@everyone", std::string(records::messages::kEveryoneMentionTag));
-  // Lower-cased names once per call, not once per mention.
-  std::vector<std::string> preferred;
-  std::vector<std::string> ens;
-  preferred.reserve(allKnownContacts.size());
-  ens.reserve(allKnownContacts.size());
-  for (const auto& contact : allKnownContacts) {
-    preferred.push_back(asciiLower(records::contacts::preferredDisplayName(contact)));
-    ens.push_back(asciiLower(contact.name));
+  // Each mention stands for the first contact, in list order, whose lower-cased name
+  // it is. The names wanted are collected first, and one pass over the contacts
+  // finds them all: a text's few mentions never cost a pass each.
+  constexpr std::size_t kNone = std::string::npos;
+  std::unordered_map<std::string, std::size_t> byPreferred;
+  std::unordered_map<std::string, std::size_t> byEns;
+  for (const auto& mention : aliasMentions) byPreferred.emplace(asciiLower(mention).substr(1), kNone);
+  for (const auto& mention : nameMentions) {
+    byPreferred.emplace(asciiLower(mention), kNone);
+    byPreferred.emplace(asciiLower(mention).substr(1), kNone);
   }
-  const auto replaceFirst = [&](const std::string& mention, auto&& matches) {
-    const std::string lowered = asciiLower(mention);
-    for (std::size_t i = 0; i < allKnownContacts.size(); ++i) {
-      if (matches(i, lowered)) {
-        result = replaceWholeWord(result, mention, "@" + allKnownContacts[i].id);
-        return;
+  for (const auto& mention : ensMentions) byEns.emplace(asciiLower(mention).substr(1), kNone);
+  const auto findFirst = [&](std::unordered_map<std::string, std::size_t>& wanted, auto&& nameOf) {
+    // A sieve of the wanted names' length and first, middle and last bytes (case
+    // folded): most names are passed over before they are lower-cased and hashed.
+    constexpr std::size_t kSieveBits = 4096;
+    const auto slot = [](const std::string& name) {
+      const auto fold = [](char c) {
+        return static_cast<std::size_t>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : static_cast<unsigned char>(c));
+      };
+      const std::size_t n = name.size();
+      return (fold(name[0]) * 131 + fold(name[n / 2]) * 31 + fold(name[n - 1]) * 7 + n) % kSieveBits;
+    };
+    std::bitset<kSieveBits> sieve;
+    for (const auto& [name, index] : wanted)
+      if (!name.empty()) sieve.set(slot(name));
+    std::size_t missing = wanted.size();
+    for (std::size_t i = 0; i < allKnownContacts.size() && missing > 0; ++i) {
+      std::string name = nameOf(allKnownContacts[i]);
+      if (name.empty() || !sieve.test(slot(name))) continue;
+      auto it = wanted.find(asciiLower(std::move(name)));
+      if (it != wanted.end() && it->second == kNone) {
+        it->second = i;
+        --missing;
       }
     }
   };
-  for (const auto& mention : aliasMentions)
-    replaceFirst(mention, [&](std::size_t i, const std::string& m) { return "@" + preferred[i] == m; });
-  for (const auto& mention : ensMentions)
-    replaceFirst(mention, [&](std::size_t i, const std::string& m) { return "@" + ens[i] == m; });
+  if (!byPreferred.empty())
+    findFirst(byPreferred, [](const records::contacts::ContactsDto& c) { return records::contacts::preferredDisplayName(c); });
+  if (!byEns.empty()) findFirst(byEns, [](const records::contacts::ContactsDto& c) { return c.name; });
+  const auto replaceBy = [&](const std::string& mention, std::size_t index) {
+    if (index != kNone) result = replaceWholeWord(result, mention, "@" + allKnownContacts[index].id);
+  };
+  for (const auto& mention : aliasMentions) replaceBy(mention, byPreferred.at(asciiLower(mention).substr(1)));
+  for (const auto& mention : ensMentions) replaceBy(mention, byEns.at(asciiLower(mention).substr(1)));
   for (const auto& mention : nameMentions)
-    replaceFirst(mention, [&](std::size_t i, const std::string& m) { return preferred[i] == m || "@" + preferred[i] == m; });
+    replaceBy(mention, std::min(byPreferred.at(asciiLower(mention)), byPreferred.at(asciiLower(mention).substr(1))));
   return result;
 }
 

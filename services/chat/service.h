@@ -134,6 +134,8 @@ class Service : public bridge::BridgeObject {
 
  private:
   void storeActiveChats(const nlohmann::ordered_json& chats);
+  // Keeps in a reply's chat the table's message state when the table's is newer.
+  void keepNewerMessageState(ChatDto& fromReply) const;
   void onMessagesNew(const signal_records::MessageSignal& signal);
   void onNotificationReplySent(const signal_records::NotificationReplySentSignal& signal);
   // Starts the send now, or after the send in flight to the same chat.

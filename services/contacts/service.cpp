@@ -495,9 +495,15 @@ void Service::resolveENS(const std::string& value, const std::string& uuid, cons
   arg.value = value;
   arg.uuid = uuid;
   arg.reason = reason;
-  // Without an app network names are looked up on chain 0, where none resolves.
-  const auto chainId = m_networkService ? m_networkService->resolveAppNetwork() : std::nullopt;
-  arg.chainId = chainId.value_or(0);
+  // Without an app network names are looked up on chain 0, where none resolves;
+  // keys still resolve, so a network list that cannot be fetched ends there too.
+  std::optional<network::NetworkDto> network;
+  try {
+    if (m_networkService) network = m_networkService->resolveAppNetwork();
+  } catch (const VeltrixError& error) {
+    kLog.error("error resolving the app network", {{"msg", error.what()}});
+  }
+  arg.chainId = network ? network->chainId : 0;
   m_threadpool->start(arg);
 }
 

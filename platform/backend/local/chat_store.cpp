@@ -118,7 +118,14 @@ ordered_json ChatStore::contactOf(const std::string& publicKey, const std::strin
 
 ordered_json ChatStore::peer(const std::string& name) {
   const std::string key = peerKey(name);
-  if (auto known = contact(key)) return *known;
+  if (auto known = contact(key)) {
+    // A peer the user first reached by key alone (a request sent to it) gets the
+    // name it speaks under.
+    if (!known->value("displayName", std::string()).empty()) return *known;
+    (*known)["displayName"] = name;
+    putContact(*known);
+    return *known;
+  }
   ordered_json made = contactOf(key, name);
   putContact(made);
   return made;

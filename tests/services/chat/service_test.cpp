@@ -144,6 +144,39 @@ TEST_F(ChatServiceTest, ASendReplyStoresItsChatAndAnnouncesTheMessage) {
   EXPECT_EQ(service->getChatById("0x04e1").icon, "");  // a one-to-one chat shows no image of its own
 }
 
+// A peer's message can reach the table before the reply to the user's own send,
+// which carries the chat as it was when the send was stored: that older chat must
+// not take back the newer unread count and last message.
+TEST_F(ChatServiceTest, AStaleSendReplyKeepsTheNewerUnreadCountAndLastMessage) {
+  fake_backend::script("zephelext_activeChats", "[]");
+  service->init();
+  signal_records::MessageSignal answer;
+  answer.chats.push_back(toChatDto(Json::parse(
+      R"({"id":"c","chatType":1,"active":true,"name":"Echo","lastClockValue":20,"unviewedMessagesCount":1,
+          "unviewedMentionsCount":1,"lastMessage":{"id":"echo","chatId":"c","clock":20,"text":"echo: hi"}})")));
+  events->emitEvent("signal:messages.new", answer);
+  record({"messageSendingSuccess"});
+  const char* staleReply =
+      R"({"chats":[{"id":"c","chatType":1,"active":true,"name":"Echo","lastClockValue":10,"unviewedMessagesCount":0,
+                    "lastMessage":{"id":"mine","chatId":"c","clock":10,"text":"hi"}}],
+          "messages":[{"id":"mine","chatId":"c","clock":10,"text":"hi"}]})";
+  service->processMessengerResponse(reply(staleReply));
+  EXPECT_EQ(seen, std::vector<std::string>{"messageSendingSuccess"});
+  const ChatDto& kept = service->getChatById("c");
+  EXPECT_EQ(kept.unviewedMessagesCount, 1);
+  EXPECT_EQ(kept.unviewedMentionsCount, 1);
+  EXPECT_EQ(kept.lastClockValue, 20);
+  EXPECT_EQ(kept.lastMessage.id, "echo");
+  EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, false), (std::pair<std::int64_t, std::int64_t>{1, 1}));
+  // A reply newer than the table is taken whole.
+  service->processMessengerResponse(
+      reply(R"({"chats":[{"id":"c","chatType":1,"active":true,"lastClockValue":30,"unviewedMessagesCount":0,
+                          "lastMessage":{"id":"later","chatId":"c","clock":30}}],
+                "messages":[{"id":"later","chatId":"c","clock":30}]})"));
+  EXPECT_EQ(service->getChatById("c").unviewedMessagesCount, 0);
+  EXPECT_EQ(service->getChatById("c").lastMessage.id, "later");
+}
+
 TEST_F(ChatServiceTest, AChatWithoutIdIsNeverAnnouncedAsCreated) {
   record({"chatCreated", "messageSendingSuccess"});
   service->processMessengerResponse(
@@ -361,7 +394,14 @@ TEST_F(ChatServiceTest, MentionsBecomeKeys) {
   records::contacts::ContactsDto ens;
   ens.id = "0xens";
   ens.name = "nova.veltrix.eth";
-  const std::vector<records::contacts::ContactsDto> contacts{echo, alias, ens};
+  records::contacts::ContactsDto secondEcho;  // a later contact of the same name
+  secondEcho.id = "0xsecond";
+  secondEcho.displayName = "echo";
+  records::contacts::ContactsDto nicknamed;
+  nicknamed.id = "0xnick";
+  nicknamed.displayName = "Vega";
+  nicknamed.localNickname = "Starry";
+  const std::vector<records::contacts::ContactsDto> contacts{echo, alias, ens, secondEcho, nicknamed};
   const struct {
     const char* text;
     std::string sent;
@@ -373,6 +413,8 @@ TEST_F(ChatServiceTest, MentionsBecomeKeys) {
       {"yo @calm blue owl", "yo @0xalias"},
       {"to @nova.veltrix.eth", "to @0xens"},
       {"@Écho", "@Écho"},
+      {"@ECHO, @starry and @Vega", "@" + kEcho + ", @0xnick and @Vega"},
+      {"@Echo @Echo", "@" + kEcho + " @" + kEcho},
   };
   for (const auto& c : cases) EXPECT_EQ(service->replaceMentionsWithPubKeys(contacts, c.text), c.sent) << c.text;
 }

@@ -1,12 +1,16 @@
 // The real chat and contacts services on the local backend: after the loads Echo
 // is a mutual contact; a chat with Echo opens, a text with a mention is sent and
 // answered; three texts keep their order; a peer's contact request is accepted and
-// stays after a restart of the services; a group chat is changed, muted and left.
+// stays after a restart of the services, as do a dismissal and a block; a peer
+// accepts the user's request; a group chat is changed, muted and left; a text
+// relayed from another profile makes its chat and contact.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/events/event_emitter.h"
@@ -20,6 +24,8 @@
 #include "records/contacts/contact_event_args.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
+#include "services/global/global_events.h"
+#include "services/network/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/signals/signals_manager.h"
@@ -41,8 +47,10 @@ struct Login {
   explicit Login(std::shared_ptr<ThreadPool> threadpool) : pool(std::move(threadpool)) {
     setSignalReceivers(&manager, nullptr);
     for (const char* name : {"contactsLoaded", "activeChatsLoaded", "messageSendingSuccess", "chatUpdate",
-                             "appendChatMessages", "chatMemberAdded", "chatMemberRemoved", "channelLeft"})
+                             "appendChatMessages", "chatMemberAdded", "chatMemberRemoved", "channelLeft",
+                             "chatHistoryCleared"})
       events->on(name, [this, name](const Args&) { ++seen[name]; });
+    network->init();
     contacts->init();
     chat->init();
   }
@@ -56,7 +64,8 @@ struct Login {
   std::shared_ptr<ThreadPool> pool;
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   SignalsManager manager{events};
-  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  std::shared_ptr<network::Service> network = std::make_shared<network::Service>(events, nullptr);
+  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, network, nullptr);
   std::shared_ptr<chat::Service> chat = std::make_shared<chat::Service>(events, pool, contacts);
   std::map<std::string, int> seen;
 };
@@ -83,12 +92,51 @@ class ChatsRoad : public ::testing::Test {
                                            false);
   }
   void TearDown() override {
+    ::unsetenv("VELTRIX_STANDIN_RELAY");
     pool->shutdown();
     take(Logout());
     fs::remove_all(m_dir);
   }
 
+  // Runs a peer action as the inbox tool would drop it.
+  void drop(const json& action) {
+    const fs::path inbox = m_dir / "standin" / "inbox";
+    fs::create_directories(inbox);
+    const fs::path file = inbox / (std::to_string(++m_dropped) + ".json");
+    std::ofstream(fs::path(file).replace_extension(".part")) << action.dump();
+    fs::rename(fs::path(file).replace_extension(".part"), file);
+  }
+  static std::vector<std::string> pendingIds(Login& login) {
+    std::vector<std::string> ids;
+    for (const auto& c : login.contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests))
+      ids.push_back(c.id);
+    return ids;
+  }
+  // Asks Echo for a contact request from that peer and waits until it is pending.
+  std::string requestFrom(Login& login, const std::string& name) {
+    login.chat->sendChatMessage(m_echo, "/contactRequest " + name, "", 1, "", {}, {});
+    const std::string key = local_backend::ChatStore::peerKey(name);
+    EXPECT_TRUE(runEventsUntil([&] {
+      const auto ids = pendingIds(login);
+      return std::find(ids.begin(), ids.end(), key) != ids.end();
+    }));
+    return key;
+  }
+  // Makes this profile's chat key and name those of a person on another profile.
+  void becomeProfile(const std::string& keyUid, const std::string& key, const std::string& name) {
+    take(Logout());
+    auto& backend = local_backend::Backend::instance();
+    backend.profiles().put(keyUid, json{{"name", name}, {"timestamp", 1}, {"key-uid", keyUid}, {"images", json::array()},
+                                        {"colorId", 2}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
+    backend.activate(keyUid);
+    callPrivateRPC("settings_saveSetting", json::array({"public-key", key}));
+    callPrivateRPC("settings_saveSetting", json::array({"display-name", name}));
+    global::getUserProfile()->setFixedData(QString::fromStdString(name), QString::fromStdString(keyUid),
+                                           QString::fromStdString(key), false, false);
+  }
+
   fs::path m_dir;
+  int m_dropped = 0;
   std::string m_keyUid = "0x" + std::string(64, 'e');
   std::string m_echo = local_backend::ChatStore::peerKey("Echo");
   std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(3);
@@ -120,6 +168,11 @@ TEST_F(ChatsRoad, EchoChatSendAndAnswer) {
   EXPECT_EQ(sentText, "hi @" + m_echo);
   const std::string self = global::getUserProfile()->getPubKey().toStdString();
   EXPECT_EQ(login->chat->getSectionUnviewedCounts(self, false), (std::pair<std::int64_t, std::int64_t>{1, 0}));
+  // The backend's store holds the text and Echo's answer.
+  std::vector<std::string> stored;
+  const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 20})).result;
+  for (const auto& m : page["messages"]) stored.push_back(m.value("text", std::string()));
+  EXPECT_EQ(stored, (std::vector<std::string>{"echo: hi @" + m_echo, "hi @" + m_echo}));
 
   // Three at once keep their order in the backend.
   std::vector<std::string> order;
@@ -156,6 +209,50 @@ TEST_F(ChatsRoad, AContactRequestAcceptedStaysMutual) {
   EXPECT_EQ(again.contacts->getContactsByGroup(contacts::ContactsGroup::MutualContacts).size(), 2u);
 }
 
+TEST_F(ChatsRoad, DismissedAndBlockedRequestsStayAfterARestart) {
+  auto login = std::make_unique<Login>(pool);
+  ASSERT_TRUE(login->loaded());
+  ASSERT_TRUE(login->chat->createOneToOneChat("", m_echo, ""));
+  const std::string vega = requestFrom(*login, "Vega");
+  const std::string lyra = requestFrom(*login, "Lyra");
+  login->contacts->dismissContactRequest(vega, "");
+  login->contacts->blockContact(lyra);
+  EXPECT_EQ(login->seen["appendChatMessages"], 0);  // a dismissal adds nothing to the chat
+  const auto pendingNow = pendingIds(*login);
+  EXPECT_EQ(std::count(pendingNow.begin(), pendingNow.end(), vega), 0);
+  login.reset();
+  Login again(pool);
+  ASSERT_TRUE(again.loaded());
+  const auto pending = pendingIds(again);
+  EXPECT_EQ(std::count(pending.begin(), pending.end(), vega), 0);
+  EXPECT_EQ(again.contacts->getContactById(vega).contactRequestState, 4);  // dismissed
+  EXPECT_FALSE(again.contacts->getContactById(vega).added);
+  EXPECT_TRUE(again.contacts->getContactById(lyra).blocked);
+  EXPECT_FALSE(again.contacts->getContactById(lyra).added);
+  EXPECT_EQ(again.contacts->getContactsByGroup(contacts::ContactsGroup::MutualContacts).size(), 1u);
+}
+
+TEST_F(ChatsRoad, APeerAcceptsTheUsersRequest) {
+  Login login(pool);
+  ASSERT_TRUE(login.loaded());
+  ASSERT_TRUE(login.chat->createOneToOneChat("", m_echo, ""));
+  std::vector<QString> notices;
+  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showAcceptedContactRequest, global::getGlobalEvents(),
+                   [&](const QString& title, const QString& message, const QString& sectionId) {
+                     notices = {title, message, sectionId};
+                   });
+  const std::string orion = local_backend::ChatStore::peerKey("Orion");
+  login.contacts->parseContactsResponse(
+      callPrivateRPC("zephelext_sendContactRequest", json::array({{{"id", orion}, {"message", "add me"}}})));
+  EXPECT_TRUE(login.contacts->getContactById(orion).added);
+  EXPECT_FALSE(login.contacts->getContactById(orion).hasAddedUs);
+  login.chat->sendChatMessage(m_echo, "/acceptRequest Orion", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return !notices.empty(); }));
+  EXPECT_EQ(notices, (std::vector<QString>{"Contact request accepted", "Orion accepted your contact request",
+                                           QString::fromStdString(orion)}));
+  EXPECT_EQ(login.contacts->getContactsByGroup(contacts::ContactsGroup::MutualContacts).size(), 2u);
+}
+
 TEST_F(ChatsRoad, AGroupChatIsChangedMutedAndLeft) {
   auto login = std::make_unique<Login>(pool);
   ASSERT_TRUE(login->loaded());
@@ -172,20 +269,66 @@ TEST_F(ChatsRoad, AGroupChatIsChangedMutedAndLeft) {
   login->chat->removeMemberFromGroupChat("", group, m_echo);
   EXPECT_EQ(login->seen["chatMemberAdded"], 1);
   EXPECT_EQ(login->seen["chatMemberRemoved"], 1);
+  // A peer writes in the group: it counts in the badge until it is muted.
+  const std::string self = global::getUserProfile()->getPubKey().toStdString();
+  drop({{"do", "peerMessage"}, {"peer", "Nova"}, {"chat", group}, {"text", "hello team"}});
+  ASSERT_TRUE(runEventsUntil([&] { return login->chat->getChatById(group).unviewedMessagesCount == 1; }));
+  EXPECT_EQ(login->chat->getSectionUnviewedCounts(self, false), (std::pair<std::int64_t, std::int64_t>{1, 0}));
   login->chat->muteChat(group, 1);
   EXPECT_TRUE(login->chat->getChatById(group).muted);
+  EXPECT_EQ(login->chat->getSectionUnviewedCounts(self, false), (std::pair<std::int64_t, std::int64_t>{0, 0}));
   login->chat->clearChatHistory(group);
+  EXPECT_EQ(login->seen["chatHistoryCleared"], 1);
+  EXPECT_TRUE(callPrivateRPC("zephelext_chatMessages", json::array({group, "", 20})).result["messages"].empty());
   login->chat->leaveChat(group);
   EXPECT_EQ(login->seen["channelLeft"], 1);
   login.reset();
   Login again(pool);
   ASSERT_TRUE(again.loaded());
   EXPECT_TRUE(again.chat->getChatById(group, false).id.empty());
+  EXPECT_TRUE(again.chat->getChatById(m_echo).active);
+}
+
+// Two profiles on one relay folder, one after the other (the backend is one per
+// process): Ada writes to Bea's key; Bea's login brings the chat and Ada as a
+// contact she has not added.
+TEST_F(ChatsRoad, ARelayedTextMakesTheChatAndAnUnaddedContact) {
+  ::setenv("VELTRIX_STANDIN_RELAY", (m_dir / "relay").c_str(), 1);
+  const std::string ada = local_backend::ChatStore::peerKey("profile Ada");
+  const std::string bea = local_backend::ChatStore::peerKey("profile Bea");
+  const std::string beaUid = "0x" + std::string(64, '2');
+  becomeProfile(m_keyUid, ada, "Ada");
+  {
+    Login login(pool);
+    ASSERT_TRUE(login.loaded());
+    ASSERT_TRUE(login.chat->createOneToOneChat("", bea, ""));
+    bool sent = false;
+    login.events->on("messageSendingSuccess", [&](const Args&) { sent = true; });
+    login.chat->sendChatMessage(bea, "hello Bea", "", 1, "", {}, {});
+    ASSERT_TRUE(runEventsUntil([&] { return sent; }));
+  }
+  becomeProfile(beaUid, bea, "Bea");
+  Login login(pool);
+  ASSERT_TRUE(login.loaded());
+  ASSERT_TRUE(runEventsUntil([&] { return !login.chat->getChatById(ada, false).id.empty(); }));
+  ::unsetenv("VELTRIX_STANDIN_RELAY");
+  const auto& chat = login.chat->getChatById(ada);
+  EXPECT_TRUE(chat.active);
+  EXPECT_EQ(chat.chatType, records::messages::ChatType::OneToOne);
+  EXPECT_EQ(chat.unviewedMessagesCount, 1);
+  EXPECT_EQ(chat.lastMessage.text, "hello Bea");
+  const auto contact = login.contacts->getContactById(ada);
+  EXPECT_EQ(contact.id, ada);
+  EXPECT_FALSE(contact.added);
+  EXPECT_FALSE(contact.blocked);
 }
 
 TEST_F(ChatsRoad, LookupsAndContactInformation) {
   Login login(pool);
   ASSERT_TRUE(login.loaded());
+  // Names are looked up on the app network of the backend's list.
+  ASSERT_TRUE(login.network->resolveAppNetwork().has_value());
+  EXPECT_EQ(login.network->resolveAppNetwork()->chainId, 1);
   const std::string compressed = login.contacts->getContactDetails(m_echo).dto.compressedKey;
   std::map<std::string, std::string> found;
   login.events->on("ensResolved", [&](const Args& args) {

@@ -86,6 +86,8 @@ TEST_F(LocalPeers, EchoCommandsRunTheirActions) {
   ASSERT_FALSE(accepted.is_null());
   EXPECT_EQ(accepted["contacts"][0]["added"], true);
   EXPECT_EQ(accepted["contacts"][0]["contactRequestState"], 1);
+  // Asked by key alone, the peer still answers under its own name.
+  EXPECT_EQ(accepted["contacts"][0]["displayName"], "Orion");
 
   sendToEcho("/peerMessage Nova hello world");
   const json fromNova = messageSignal("hello world");

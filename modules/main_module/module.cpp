@@ -449,7 +449,8 @@ void Module::updateRequestToJoinState(const QString& sectionId, int requestToJoi
 
 qlonglong Module::getAppNetwork() const {
   if (!m_services.network) return 0;
-  return m_services.network->resolveAppNetwork().value_or(0);
+  const auto network = m_services.network->resolveAppNetwork();
+  return network ? network->chainId : 0;
 }
 
 void Module::onAppNetworkChanged() {

@@ -18,10 +18,10 @@ using records::contacts::TrustStatus;
 
 class ChatDetails : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QString id READ getId FINAL)
-  Q_PROPERTY(qlonglong type READ getType FINAL)
-  Q_PROPERTY(bool belongsToCommunity READ getBelongsToCommunity FINAL)
-  Q_PROPERTY(bool isUsersListAvailable READ getIsUsersListAvailable FINAL)
+  Q_PROPERTY(QString id READ getId CONSTANT FINAL)
+  Q_PROPERTY(qlonglong type READ getType CONSTANT FINAL)
+  Q_PROPERTY(bool belongsToCommunity READ getBelongsToCommunity CONSTANT FINAL)
+  Q_PROPERTY(bool isUsersListAvailable READ getIsUsersListAvailable CONSTANT FINAL)
   Q_PROPERTY(QString name READ getName NOTIFY nameChanged FINAL)
   Q_PROPERTY(QString icon READ getIcon NOTIFY iconChanged FINAL)
   Q_PROPERTY(QString color READ getColor NOTIFY colorChanged FINAL)

@@ -22,10 +22,10 @@ class ChatDetails;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QVariant inputAreaModule READ getInputAreaModule FINAL)
-  Q_PROPERTY(QVariant messagesModule READ getMessagesModule FINAL)
-  Q_PROPERTY(QVariant usersModule READ getUsersModule FINAL)
-  Q_PROPERTY(QVariant pinnedMessagesModel READ getPinnedMessagesModel FINAL)
+  Q_PROPERTY(QVariant inputAreaModule READ getInputAreaModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant messagesModule READ getMessagesModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant usersModule READ getUsersModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant pinnedMessagesModel READ getPinnedMessagesModel CONSTANT FINAL)
   Q_PROPERTY(QVariant chatDetails READ getChatDetails NOTIFY chatDetailsChanged FINAL)
 
  public:

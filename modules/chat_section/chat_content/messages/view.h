@@ -21,7 +21,7 @@ class AccessInterface;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QVariant model READ getModel FINAL)
+  Q_PROPERTY(QVariant model READ getModel CONSTANT FINAL)
   Q_PROPERTY(bool keepUnread READ getKeepUnread NOTIFY keepUnreadChanged FINAL)
   Q_PROPERTY(bool messageSearchOngoing READ getMessageSearchOngoing NOTIFY messageSearchOngoingChanged FINAL)
   Q_PROPERTY(bool amIChatAdmin READ getAmIChatAdmin NOTIFY amIChatAdminChanged FINAL)

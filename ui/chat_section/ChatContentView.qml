@@ -122,7 +122,7 @@ FocusScope {
             spacing: Theme.spacing
             VLabel {
                 anchors.verticalCenter: parent.verticalCenter
-                text: pinnedRow.senderDisplayName + ": " + pinnedRow.unparsedText
+                text: (pinnedRow.senderDisplayName !== "" ? pinnedRow.senderDisplayName + ": " : "") + pinnedRow.unparsedText
                 width: pinnedList.width - unpin.width - 3 * Theme.padding
                 elide: Text.ElideRight
                 maximumLineCount: 1

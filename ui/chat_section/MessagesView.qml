@@ -380,6 +380,8 @@ FocusScope {
                                     required property int numberOfReactions
                                     objectName: "reaction_" + row.messageId + "_" + emoji
                                     text: emoji + " " + numberOfReactions
+                                    implicitWidth: contentItem.implicitWidth + Theme.spacing
+                                    implicitHeight: 28
                                     primary: didIReactWithThisEmoji
                                     Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
                                     onClicked: messagesView.messagesModule.toggleReaction(row.messageId, emoji)

@@ -6,6 +6,8 @@
 #include "modules/chat_section/chat_content/controller.h"
 #include "modules/chat_section/chat_content/messages/module.h"
 #include "modules/chat_section/chat_content/view.h"
+#include "modules/chat_section/chat_content/messages/view.h"
+#include "qml_bridge/guard_check.h"
 #include "tests/modules/chat_section/chat_content/content_fixture.h"
 
 namespace content_test {
@@ -450,6 +452,20 @@ TEST_F(ChatContentTest, AnInterfaceOperationNotImplementedSaysSo) {
   } catch (const std::exception& error) {
     EXPECT_EQ(std::string(error.what()), "No implementation available: onChatMuted");
   }
+}
+
+}  // namespace
+}  // namespace content_test
+
+namespace content_test {
+namespace {
+
+// Every slot and property of the chat's views runs under the boundary guard.
+TEST_F(ChatContentTest, EveryEntryOfTheViewsIsGuarded) {
+  makeLoaded(ChatType::PrivateGroupChat);
+  for (QObject* object : {static_cast<QObject*>(&module->view()), static_cast<QObject*>(&details()),
+                          static_cast<QObject*>(&module->messagesModule().view())})
+    EXPECT_EQ(bridge::unguardedEntries(*object), QStringList()) << object->metaObject()->className();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +79,7 @@ class TestServices : public chat_content::LiveContentServices {
   std::string resendAnswer;
   std::vector<std::string> wallet;
   std::int64_t pinnedCount = 0;
+  bool renderFails = false;  // the renderer raises, as a failing service would
 
   std::size_t count(const std::string& prefix) const {
     std::size_t n = 0;
@@ -127,6 +129,7 @@ class TestServices : public chat_content::LiveContentServices {
   // The literal texts of the parsed text, each channel reference named by its channel.
   std::string renderMessageHtml(const std::vector<records::messages::ParsedText>& parsedText,
                                 const std::vector<ChatDto>& communityChats) override {
+    if (renderFails) throw std::runtime_error("renderer failed");
     std::string html;
     for (const auto& block : parsedText) {
       html += block.literal;

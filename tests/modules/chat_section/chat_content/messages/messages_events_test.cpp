@@ -343,6 +343,16 @@ TEST_F(MessagesEventsTest, MessagesForMeOnlyGiveNoRow) {
   EXPECT_EQ(rowIds(model()), before);
 }
 
+TEST_F(MessagesEventsTest, AFailingHandlerStaysInTheLogAndTheEmissionGoesOn) {
+  loadModule();
+  bool laterHandlerRan = false;
+  events->on("messagesLoaded", [&](const Args&) { laterHandlerRan = true; });
+  services->renderFails = true;
+  EXPECT_NO_THROW(page({message("m1", 10)}));
+  EXPECT_TRUE(laterHandlerRan);
+  EXPECT_EQ(model().findIndexForMessageId("m1"), -1);
+}
+
 TEST_F(MessagesEventsTest, ASendFailureIsOnlyAnnounced) {
   loadModule();
   QSignalSpy failed(&view(), &chat_content::messages::View::sendingMessageFailed);

@@ -209,3 +209,19 @@ TEST_F(MessagesReactionsTest, TheJsonGettersAndTheFirstUnseenMention) {
 
 }  // namespace
 }  // namespace content_test
+
+namespace content_test {
+namespace {
+
+TEST(MessagesInterfaceTest, AnOperationNotImplementedSaysWhich) {
+  chat_content::messages::AccessInterface bare;
+  try {
+    bare.resetKeepUnread();
+    FAIL() << "no error";
+  } catch (const std::exception& error) {
+    EXPECT_EQ(std::string(error.what()), "No implementation available: resetKeepUnread");
+  }
+}
+
+}  // namespace
+}  // namespace content_test

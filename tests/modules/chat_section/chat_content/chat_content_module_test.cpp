@@ -444,16 +444,6 @@ TEST_F(ChatContentTest, BeingMadeActiveAndInactiveTogglesTheFlagOnce) {
   EXPECT_EQ(active.count(), 2);
 }
 
-TEST_F(ChatContentTest, AnInterfaceOperationNotImplementedSaysSo) {
-  chat_content::AccessInterface bare;
-  try {
-    bare.onChatMuted();
-    FAIL() << "no error";
-  } catch (const std::exception& error) {
-    EXPECT_EQ(std::string(error.what()), "No implementation available: onChatMuted");
-  }
-}
-
 }  // namespace
 }  // namespace content_test
 

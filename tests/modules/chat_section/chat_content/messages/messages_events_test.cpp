@@ -353,6 +353,25 @@ TEST_F(MessagesEventsTest, AFailingHandlerStaysInTheLogAndTheEmissionGoesOn) {
   EXPECT_EQ(model().findIndexForMessageId("m1"), -1);
 }
 
+// With the services this build has, the list still fills: texts the messages service
+// cannot render yet keep their plain form.
+TEST_F(MessagesEventsTest, TheListFillsWithTheServicesOfThisBuild) {
+  chat = addChat("live", ChatType::PrivateGroupChat);
+  auto live = std::make_shared<chat_content::LiveContentServices>(chatService, contactsService, nullptr, nullptr,
+                                                                  nullptr);
+  chat_content::messages::Module liveModule(&owner, events, kSelf, "live", false, live);
+  liveModule.load();
+  records::messages::MessagesLoadedArgs args;
+  args.chatId = "live";
+  args.messages = {message("m1", 10, kAlice, "plain")};
+  send("messagesLoaded", args);
+  const int row = liveModule.model().findIndexForMessageId("m1");
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(liveModule.model().items()[std::size_t(row)]->unparsedText, "plain");
+  EXPECT_FALSE(liveModule.view().getAmIChatAdmin());
+  liveModule.destroy();
+}
+
 TEST_F(MessagesEventsTest, ASendFailureIsOnlyAnnounced) {
   loadModule();
   QSignalSpy failed(&view(), &chat_content::messages::View::sendingMessageFailed);

@@ -213,13 +213,24 @@ TEST_F(MessagesReactionsTest, TheJsonGettersAndTheFirstUnseenMention) {
 namespace content_test {
 namespace {
 
-TEST(MessagesInterfaceTest, AnOperationNotImplementedSaysWhich) {
-  chat_content::messages::AccessInterface bare;
-  try {
-    bare.resetKeepUnread();
-    FAIL() << "no error";
-  } catch (const std::exception& error) {
-    EXPECT_EQ(std::string(error.what()), "No implementation available: resetKeepUnread");
+// Both module interfaces name the operation a module does not offer.
+TEST(ModuleInterfacesTest, AnOperationNotImplementedSaysWhich) {
+  chat_content::messages::AccessInterface messages;
+  chat_content::AccessInterface content;
+  const struct {
+    std::function<void()> call;
+    const char* text;
+  } cases[] = {
+      {[&] { messages.resetKeepUnread(); }, "No implementation available: resetKeepUnread"},
+      {[&] { content.onChatMuted(); }, "No implementation available: onChatMuted"},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.call();
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const std::exception& error) {
+      EXPECT_EQ(std::string(error.what()), c.text);
+    }
   }
 }
 

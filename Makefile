@@ -25,7 +25,7 @@ build: configure
 
 # Builds only the program (the library, the local backend and the QML resources), not the tests.
 run: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrix
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrix veltrix-standin-send
 	@$(BUILD_DIR)/bin/veltrix $(ARGS)
 
 test: build
@@ -53,7 +53,7 @@ bench: configure
 # entry and icon): `make install PREFIX=$HOME/.local` for one user.
 PREFIX ?= /usr/local
 install: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrix
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target veltrix veltrix-standin-send
 	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 clean:

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/messages_new_signal.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
@@ -26,59 +27,16 @@
 
 namespace {
 
-constexpr int kMessages = 1000;
-
-// Messages about as wide as the backend's: texts, numbers, flags and a nested
-// object and list the record skips.
-std::string messagesNewText() {
-  std::string text = R"({"type":"messages.new","event":{"messages":[)";
-  for (int i = 0; i < kMessages; ++i) {
-    if (i > 0) text += ',';
-    const std::string n = std::to_string(i);
-    text += R"({"id":"0x)" + std::string(60, 'a') + n + R"(","chatId":"0x04)" + std::string(60, 'b') +
-            R"(","localChatId":"chat-)" + n +
-            R"(","from":"0x04)" + std::string(120, 'c') + R"(","alias":"Brave Quick Fox","identicon":"",)" +
-            R"("seen":false,"outgoingStatus":"","text":"Hello there, this is message number )" + n +
-            R"( with a \"quote\" and an emoji \ud83d\ude00","parsedText":[{"type":"paragraph","children":[{"literal":"Hello there"}]}],)" +
-            R"("responseTo":"","ensName":"","timestamp":1700000000)" + n + R"(,"clock":17000000000)" + n +
-            R"(,"contentType":1,"messageType":1,"sticker":null,"gapParameters":{"from":0,"to":0},)" +
-            R"("deleted":false,"deletedForMe":false,"edited":false,"links":[],"mentioned":false,"replied":false})";
-  }
-  text += "]}}";
-  return text;
-}
-
 const std::string& signalText() {
-  static const std::string text = messagesNewText();
+  static const std::string text =
+      bench::messagesNewText("", [](const std::string& n) { return "chat-" + n; });
   return text;
 }
 
-// The log lines go nowhere: the console discards them, and no file is open.
-void discardingConsole() {
-  static const bool installed = [] {
-    vlog::replaceConsoleSink(std::make_shared<spdlog::sinks::null_sink_mt>());
-    return true;
-  }();
-  (void)installed;
-}
+using bench::defaultLevelLines;
+using bench::quietLines;
 
-// The decoder alone: its lines filtered out.
-void quietLines() {
-  discardingConsole();
-  vlog::setRuntimeLevels(vlog::Level::Warn);
-}
-
-// The program's default level.
-void defaultLevelLines() {
-  discardingConsole();
-  vlog::setRuntimeLevels(vlog::Level::Info);
-}
-
-void decode() {
-  static const SignalDecoder decoder = defaultSignalTable().decoder(SignalType::MessagesNew);
-  auto record = decoder(SignalType::MessagesNew, signalText());
-  benchmark::DoNotOptimize(record);
-}
+void decode() { bench::decodeMessagesNew(signalText()); }
 
 // The intake as the program runs it: the manager is the receiver of the backend's
 // callback, and the record arrives once the queued text is handled on this thread.

@@ -6,7 +6,7 @@
 # BuildSettings.cmake, where the program learns where to look for its interface.
 set_target_properties(veltrix PROPERTIES INSTALL_RPATH "$ORIGIN/${VELTRIX_LIBDIR_FROM_BINDIR}")
 
-install(TARGETS veltrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS veltrix veltrix-standin-send RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS veltrix_local_backend LIBRARY DESTINATION ${VELTRIX_INSTALL_LIBDIR})
 install(FILES ${CMAKE_BINARY_DIR}/resources/resources.rcc DESTINATION ${VELTRIX_INSTALL_RESOURCEDIR})
 install(CODE "

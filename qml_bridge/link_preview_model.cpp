@@ -1,12 +1,91 @@
 #include "qml_bridge/link_preview_model.h"
 
+#include <algorithm>
+#include <unordered_set>
+
+#include "core/log/log.h"
 #include "qml_bridge/nested_model_table.h"
 #include "qml_bridge/variant_value.h"
+#include "records/contacts/contact_details.h"
 
 namespace bridge {
 
 using records::messages::LinkPreview;
 using records::messages::LinkPreviewThumbnail;
+using records::messages::PreviewType;
+using records::messages::VeltrixCommunityChannelLinkPreview;
+using records::messages::VeltrixCommunityLinkPreview;
+using records::messages::VeltrixContactLinkPreview;
+
+namespace {
+
+const vlog::Logger kLog{"messages-module"};
+
+// Stores the value when it differs and then emits the property's signal.
+template <class T, class Object, class Signal>
+void assign(Object& object, T& field, const T& value, Signal signal) {
+  if (field == value) return;
+  field = value;
+  emit(object.*signal)();
+}
+
+void updateThumbnail(const std::shared_ptr<LinkPreviewThumbnail>& thumbnail, const std::string& url,
+                     const std::string& dataUri) {
+  if (thumbnail) records::messages::updateLinkPreviewThumbnail(*thumbnail, 0, 0, url, dataUri);
+}
+
+// Rows always point at a record; an empty one stands in should one not.
+const LinkPreview& previewOf(const LinkPreviewItem& item) {
+  static const LinkPreview kNone;
+  return item.linkPreview ? *item.linkPreview : kNone;
+}
+
+}  // namespace
+
+void setContactInfo(VeltrixContactLinkPreview& preview, const records::contacts::ContactDetails& details,
+                    const std::string& emojiHash) {
+  kLog.debug("setContactInfo", {{"publicKey", preview.publicKey}, {"displayName", details.dto.displayName}});
+  assign(preview, preview.displayName, details.defaultDisplayName, &VeltrixContactLinkPreview::displayNameChanged);
+  assign(preview, preview.description, details.dto.bio, &VeltrixContactLinkPreview::descriptionChanged);
+  updateThumbnail(preview.icon, details.dto.image.thumbnail, std::string());
+  // The hash is announced like every other property, so a bound view shows it.
+  assign(preview, preview.emojiHash, emojiHash, &VeltrixContactLinkPreview::emojiHashChanged);
+}
+
+bool setCommunityInfo(VeltrixCommunityLinkPreview& preview, const CommunityPreviewInfo& community) {
+  if (community.id != preview.communityId) return false;
+  kLog.debug("setCommunityInfo", {{"communityId", preview.communityId}, {"communityName", community.name}});
+  using P = VeltrixCommunityLinkPreview;
+  assign(preview, preview.displayName, community.name, &P::displayNameChanged);
+  assign(preview, preview.description, community.description, &P::descriptionChanged);
+  assign(preview, preview.membersCount, qint64(community.membersCount), &P::membersCountChanged);
+  assign(preview, preview.activeMembersCount, qint64(community.activeMembersCount), &P::activeMembersCountChanged);
+  assign(preview, preview.color, community.color, &P::colorChanged);
+  updateThumbnail(preview.icon, std::string(), community.thumbnailImage);
+  updateThumbnail(preview.banner, std::string(), community.bannerImage);
+  assign(preview, preview.encrypted, community.encrypted, &P::encryptedChanged);
+  assign(preview, preview.joined, community.joined, &P::joinedChanged);
+  return true;
+}
+
+bool setChannelInfo(VeltrixCommunityChannelLinkPreview& preview, const CommunityPreviewInfo& community) {
+  // A channel link that carried no community has nothing to match the community by.
+  if (!preview.community || !setCommunityInfo(*preview.community, community)) return false;
+  for (const CommunityPreviewInfo::Channel& chat : community.chats) {
+    const std::string uuid =
+        chat.communityId.empty() || chat.communityId.size() > chat.id.size() ? std::string()
+                                                                             : chat.id.substr(chat.communityId.size());
+    if (uuid != preview.channelUuid) continue;
+    kLog.debug("setChannelInfo", {{"communityId", preview.community->communityId}, {"channelUuid", preview.channelUuid}});
+    using P = VeltrixCommunityChannelLinkPreview;
+    assign(preview, preview.displayName, chat.name, &P::displayNameChanged);
+    assign(preview, preview.description, chat.description, &P::descriptionChanged);
+    assign(preview, preview.emoji, chat.emoji, &P::emojiChanged);
+    assign(preview, preview.color, community.color, &P::colorChanged);
+    return true;
+  }
+  return false;
+}
 
 void LinkPreviewItem::markAsImmutable() {
   const std::string url = linkPreview ? linkPreview->url : std::string();
@@ -26,6 +105,123 @@ std::vector<std::shared_ptr<LinkPreview>> LinkPreviewModel::getUnfurledLinkPrevi
     if (item.unfurled && item.linkPreview && !records::messages::isEmpty(*item.linkPreview))
       previews.push_back(item.linkPreview);
   return previews;
+}
+
+void LinkPreviewModel::setUrls(const std::vector<std::string>& urls) {
+  const std::unordered_set<std::string> wanted(urls.begin(), urls.end());
+  for (int row = int(m_items.size()) - 1; row >= 0; --row) {
+    if (wanted.count(previewOf(m_items[std::size_t(row)]).url)) continue;
+    notifyBeginRemove(row, row);
+    m_items.erase(m_items.begin() + row);
+    notifyEndRemove();
+  }
+  for (std::size_t j = 0; j < urls.size(); ++j) {
+    const auto found = std::find_if(m_items.begin(), m_items.end(),
+                                    [&](const LinkPreviewItem& item) { return previewOf(item).url == urls[j]; });
+    const std::size_t f = std::size_t(found - m_items.begin());
+    if (found == m_items.end()) {
+      const int row = int(std::min(j, m_items.size()));
+      LinkPreviewItem item;
+      item.linkPreview = records::messages::newLinkPreview(urls[j]);
+      notifyBeginInsert(row, row);
+      m_items.insert(m_items.begin() + row, std::move(item));
+      notifyEndInsert();
+    } else if (f > j) {
+      // Rows before j hold the earlier URLs, so a row found elsewhere stands after j.
+      notifyBeginMove(int(f), int(f), int(j));
+      LinkPreviewItem item = std::move(m_items[f]);
+      m_items.erase(m_items.begin() + std::ptrdiff_t(f));
+      m_items.insert(m_items.begin() + std::ptrdiff_t(j), std::move(item));
+      notifyEndMove();
+    }
+  }
+  emit countChanged();
+}
+
+void LinkPreviewModel::setLinkPreviews(const std::unordered_map<std::string, std::shared_ptr<LinkPreview>>& previews) {
+  static const QList<int> kFilledRoles = [] {
+    QList<int> roles{Unfurled};
+    for (int role = Empty; role <= VeltrixCommunityChannelCommunityPreviewBanner; ++role) roles.push_back(role);
+    return roles;
+  }();
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    LinkPreviewItem& item = m_items[row];
+    if (item.immutable) continue;
+    const auto found = previews.find(previewOf(item).url);
+    if (found == previews.end() || !found->second) continue;
+    item.unfurled = true;
+    item.linkPreview = found->second;
+    notifyDataChanged(int(row), int(row), kFilledRoles);
+  }
+}
+
+std::vector<std::string> LinkPreviewModel::getContactIds() const {
+  std::vector<std::string> ids;
+  for (const LinkPreviewItem& item : m_items) {
+    const LinkPreview& preview = previewOf(item);
+    if (preview.previewType != PreviewType::VeltrixContactPreview || !preview.contactPreview) continue;
+    const std::string& key = preview.contactPreview->publicKey;
+    if (!key.empty() && std::find(ids.begin(), ids.end(), key) == ids.end()) ids.push_back(key);
+  }
+  return ids;
+}
+
+void LinkPreviewModel::setContactInfo(const records::contacts::ContactDetails& details, const std::string& emojiHash) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    const LinkPreview& preview = previewOf(m_items[row]);
+    if (preview.previewType != PreviewType::VeltrixContactPreview || !preview.contactPreview ||
+        preview.contactPreview->publicKey != details.dto.id)
+      continue;
+    bridge::setContactInfo(*preview.contactPreview, details, emojiHash);
+    setItemIsLocalData(int(row));
+  }
+}
+
+void LinkPreviewModel::setCommunityInfo(const CommunityPreviewInfo& community) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    const LinkPreview& preview = previewOf(m_items[row]);
+    bool matched = false;
+    if (preview.previewType == PreviewType::VeltrixCommunityPreview && preview.communityPreview)
+      matched = bridge::setCommunityInfo(*preview.communityPreview, community);
+    else if (preview.previewType == PreviewType::VeltrixCommunityChannelPreview && preview.channelPreview)
+      matched = bridge::setChannelInfo(*preview.channelPreview, community);
+    if (matched) setItemIsLocalData(int(row));
+  }
+}
+
+void LinkPreviewModel::markContactPreviewsLoading(const std::string& contactId) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    const LinkPreview& preview = previewOf(m_items[row]);
+    if (preview.previewType == PreviewType::VeltrixContactPreview && preview.contactPreview &&
+        preview.contactPreview->publicKey == contactId)
+      setItemLoadingLocalData(int(row));
+  }
+}
+
+void LinkPreviewModel::markCommunityPreviewsLoading(const std::string& communityId) {
+  if (communityId.empty()) return;  // rows of no community are not waiting for one
+  for (std::size_t row = 0; row < m_items.size(); ++row)
+    if (records::messages::linkPreviewCommunityId(previewOf(m_items[row])) == communityId)
+      setItemLoadingLocalData(int(row));
+}
+
+void LinkPreviewModel::setItemIsLocalData(int row) {
+  LinkPreviewItem& item = m_items.at(std::size_t(row));
+  if (item.isLocalData) return;
+  item.isLocalData = true;
+  QList<int> roles{IsLocalData};
+  if (item.loadingLocalData) {
+    item.loadingLocalData = false;
+    roles.push_back(LoadingLocalData);
+  }
+  notifyDataChanged(row, row, roles);
+}
+
+void LinkPreviewModel::setItemLoadingLocalData(int row) {
+  LinkPreviewItem& item = m_items.at(std::size_t(row));
+  if (item.loadingLocalData) return;
+  item.loadingLocalData = true;
+  notifyDataChanged(row, row, {LoadingLocalData});
 }
 
 void LinkPreviewModel::updateMediaServerPort(std::int64_t port) {

@@ -280,9 +280,7 @@ void AppController::load() {
 
   if (m_onboardingModule) {
     m_onboardingModule->onAppLoaded(m_services.accounts->loggedInAccount());
-    // The onboarding view goes with the module: QML must not reach it afterwards.
-    global::setContextProperty("onboardingModule", QVariant());
-    m_onboardingModule.reset();
+    m_handedOverOnboarding = std::move(m_onboardingModule);
   }
   m_mainModule->checkAndPerformProfileMigrationIfNeeded();
   connectNotifications();
@@ -372,6 +370,11 @@ void AppController::destroy() {
   kLog.info("logging out...");
   m_services.general->logout();
   global::destroyEngine();
+  // Its view was the engine's; nothing of it may outlive the process objects.
+  m_handedOverOnboarding.reset();
+  // The contacts service lets go of the user profile it follows; after the process
+  // objects are gone, asking for the profile would make them anew.
+  m_services.contacts->destroy();
   global::destroyLocalAccountSettings();
   global::destroyLocalAccountSensitiveSettings();
   global::destroyLocalAppSettings();
@@ -379,7 +382,6 @@ void AppController::destroy() {
   global::destroyLoaderDeactivator();
   global::destroyFeatureFlags();
   m_notificationsManager.reset();
-  m_services.contacts->destroy();
   if (m_onboardingModule) {
     m_onboardingModule->destroy();
     m_onboardingModule.reset();
@@ -412,6 +414,7 @@ void AppController::destroy() {
   m_services.devices->destroy();
   m_services.mailservers->destroy();
   m_services.messages->destroy();
+  m_services.community->destroy();
   m_services.privacy->destroy();
   m_services.profile->destroy();
   m_services.general->destroy();

@@ -82,6 +82,10 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // Every service, in the form the main module receives them.
   main_module::Services m_services;
   std::shared_ptr<onboarding::Module> m_onboardingModule;
+  // The onboarding module after the hand-over: no longer the controller's to load or
+  // delete, but alive until the end, since it still tells its view that the main
+  // window has loaded and QML then cleans it up.
+  std::shared_ptr<onboarding::Module> m_handedOverOnboarding;
   std::unique_ptr<main_module::Module> m_mainModule;
   std::unique_ptr<quillet_channel::Module> m_quilletChannelModule;
   bool m_skipOnboarding = false;

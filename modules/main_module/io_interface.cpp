@@ -23,5 +23,6 @@ void AccessInterface::displayEphemeralNotification(const QString&, const QString
 }
 void AccessInterface::removeEphemeralNotification(const QString&) { noImplementation("removeEphemeralNotification"); }
 void AccessInterface::ephemeralNotificationClicked(const QString&) { noImplementation("ephemeralNotificationClicked"); }
+QVariant AccessInterface::getChatSectionModuleAsVariant() const { noImplementation("getChatSectionModuleAsVariant"); }
 
 }  // namespace main_module

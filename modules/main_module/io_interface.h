@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include "qml_bridge/section_item.h"
 #include "records/notifications/notification_details.h"
@@ -27,6 +28,8 @@ class AccessInterface {
                                             const notifications::NotificationDetails& details);
   virtual void removeEphemeralNotification(const QString& id);
   virtual void ephemeralNotificationClicked(const QString& id);
+  // The personal chats section's view, empty before it exists.
+  virtual QVariant getChatSectionModuleAsVariant() const;
 };
 
 }  // namespace main_module

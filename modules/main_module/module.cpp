@@ -9,6 +9,7 @@
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
+#include "modules/chat_section/module.h"
 #include "modules/main_module/delegate.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/view.h"
@@ -19,6 +20,7 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
 #include "services/settings/service.h"
 
 namespace main_module {
@@ -100,6 +102,7 @@ void Module::load() {
     remembered = QStringLiteral("wallet");
   SectionItem candidate;
   addFixedSections(remembered, candidate);
+  buildPersonalChatSection(remembered, candidate);
   if (!candidate.id.isEmpty())
     setActiveSection(candidate, false);
   else
@@ -136,6 +139,24 @@ void Module::addFixedSections(const QString& rememberedId, SectionItem& candidat
     add(fixedSection("swap", SectionType::Swap, "Swap", "swap", walletEnabled), true);
 }
 
+void Module::buildPersonalChatSection(const QString& rememberedId, SectionItem& candidate) {
+  if (!m_services.chat || m_personalChatSection) return;
+  const QString pubKey = global::getUserProfile()->getPubKey();
+  if (pubKey.isEmpty()) return;
+  m_personalChatSection = std::make_unique<chat_section::Module>(
+      m_events, pubKey, false,
+      chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community});
+  m_personalChatSection->load(true);
+  SectionItem messages = fixedSection(pubKey, SectionType::Chat, "Messages", "chat", true);
+  messages.memberRole = bridge::MemberRole::None;
+  m_view->viewModel().addItem(messages);
+  if (pubKey == rememberedId) candidate = m_view->viewModel().getSectionItemById(pubKey);
+}
+
+QVariant Module::getChatSectionModuleAsVariant() const {
+  return m_personalChatSection ? m_personalChatSection->getModuleAsVariant() : QVariant();
+}
+
 // The section modules report here as they load; with none built yet, the window
 // has loaded as soon as the view is shown.
 void Module::checkIfModuleDidLoad() { m_delegate.runPostOnboardingTasks(); }
@@ -145,6 +166,7 @@ void Module::checkAndPerformProfileMigrationIfNeeded() {}
 
 void Module::destroy() {
   m_subscriptions.reset();
+  m_personalChatSection.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   m_profileSectionVariant = QVariant();

@@ -22,6 +22,7 @@ class Delegate;
 class View;
 }  // namespace main_module
 namespace profile_section { class PrivacyView; class View; }
+namespace chat_section { class Module; }
 namespace main_module {
 
 class Module : public AccessInterface {
@@ -71,11 +72,15 @@ class Module : public AccessInterface {
   void removeEphemeralNotification(const QString& id) override;
   void ephemeralNotificationClicked(const QString& id) override;
   void onMyRequestAdded();
+  QVariant getChatSectionModuleAsVariant() const override;
+  chat_section::Module* personalChatSection() const { return m_personalChatSection.get(); }
   // The banner clock, nanoseconds since the epoch; the system clock unless set.
   void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
 
  private:
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
+  // The personal chats section: its module, loaded at once, and its "Messages" row.
+  void buildPersonalChatSection(const QString& rememberedId, bridge::SectionItem& candidate);
   void checkIfModuleDidLoad();
   void subscribeToEvents();
 
@@ -90,6 +95,7 @@ class Module : public AccessInterface {
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
   std::function<std::int64_t()> m_clock;
+  std::unique_ptr<chat_section::Module> m_personalChatSection;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

@@ -124,6 +124,10 @@ void View::setActiveSectionBySectionType(qlonglong sectionType) {
   };
 }
 
+QVariant View::getChatSectionModule() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getChatSectionModuleAsVariant() : QVariant(); };
+}
+
 bool View::getSectionsLoaded() const {
   BRIDGE_SLOT { return m_sectionsLoaded; };
 }

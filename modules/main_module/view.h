@@ -77,6 +77,7 @@ class View : public bridge::BridgeObject {
   bool getSectionsLoaded() const;
   bool isConnected() const;
   bool notificationAvailable() const;
+  QVariant getChatSectionModule() const;
 
  private:
   AccessInterface* m_delegate;

@@ -10,6 +10,10 @@
 #include "services/accounts/account_requests.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
+#include "services/devices/service.h"
+#include "records/devices/local_pairing_status.h"
+#include "services/quillet/service.h"
+#include "records/quillet/quillet_records.h"
 
 namespace onboarding {
 
@@ -36,6 +40,23 @@ void Controller::init() {
   m_subscriptions.on<signal_records::NodeSignal>("signal:node.login", [this](const signal_records::NodeSignal& s) {
     m_delegate.onNodeLogin(s.error, s.account, s.settings);
   });
+  m_subscriptions.on<devices::LocalPairingStatus>(devices::kLocalPairingStatusUpdateEvent,
+                                                  [this](const devices::LocalPairingStatus& status) {
+                                                    // Keypair syncs belong to the keypair screens.
+                                                    if (status.pairingType != devices::LocalPairingType::DeviceSync) return;
+                                                    m_delegate.onLocalPairingStatusUpdate(status);
+                                                  });
+  namespace rq = records::quillet;
+  m_subscriptions.on<rq::QuilletStatusArgs>(rq::kQuilletStateUpdatedEvent, [this](const rq::QuilletStatusArgs& a) {
+    m_delegate.onQuilletStateUpdated(a.status);
+  });
+  m_subscriptions.on<rq::QuilletLoginKeysArgs>(rq::kQuilletLoginFinishedEvent, [this](const rq::QuilletLoginKeysArgs& a) {
+    if (!a.error.empty()) {
+      m_delegate.onQuilletExportLoginKeysFailure(a.error);
+      return;
+    }
+    m_delegate.onQuilletExportLoginKeysSuccess(a.keys);
+  });
   m_subscriptions.on<ra::LoginErrorArgs>(ra::kErrorWhileLoginEvent,
                                          [this](const ra::LoginErrorArgs& a) { m_delegate.onAccountLoginError(a.error); });
   m_subscriptions.on("signal:db.reEncryption.started",
@@ -45,13 +66,22 @@ void Controller::init() {
   m_subscriptions.on<ra::ConvertingProfileKeypairArgs>(
       ra::kConvertingProfileKeypairEvent,
       [this](const ra::ConvertingProfileKeypairArgs& a) { m_delegate.onQuilletAccountConverted(a.success); });
-  m_subscriptions.on("signalMainLoaded", [this](const Args&) { m_delegate.onMainLoaded(); });
-  m_subscriptions.on("chatsLoadingFailed", [this](const Args&) { m_delegate.onMainFailedToLoad(); });
+  subscribeMainLoadAnswers();
   m_subscriptions.on<ra::MessengerStartedArgs>(
       ra::kMessengerStartedEvent, [this](const ra::MessengerStartedArgs& a) { m_delegate.onMessengerStarted(a.error); });
 }
 
+void Controller::subscribeMainLoadAnswers() {
+  m_subscriptions.on("signalMainLoaded", [this](const Args&) { m_delegate.onMainLoaded(); });
+  m_subscriptions.on("chatsLoadingFailed", [this](const Args&) { m_delegate.onMainFailedToLoad(); });
+}
+
 void Controller::disconnect() { m_subscriptions.disconnectAll(); }
+
+void Controller::keepMainLoadAnswersOnly() {
+  m_subscriptions.disconnectAll();
+  subscribeMainLoadAnswers();
+}
 
 void Controller::setLoggedInAccount(const records::accounts::AccountDto& account) {
   // The accounts service opens the profile's settings file, and only for an account
@@ -97,6 +127,47 @@ void Controller::login(const records::accounts::AccountDto& account, const std::
 
 void Controller::loginAccountWithDek(const records::accounts::AccountDto& account, const std::string& dek) {
   m_accountsService->loginAccount(account, "", "", "", "", dek);
+}
+
+std::string Controller::restoreQuilletAccountAndLogin(const std::string& keyUid, const std::string& instanceUid,
+                                                      const records::quillet::QuilletExportedKeysDto& keys,
+                                                      bool thirdpartyServicesEnabled) {
+  records::accounts::RestoreAccountRequest request;
+  request.request = accounts::buildCreateAccountRequest("", "", "", {}, thirdpartyServicesEnabled);
+  request.request.quilletInstanceUID = instanceUid;
+  auto card = std::make_shared<records::accounts::QuilletAccountData>();
+  card->keyUID = keyUid;
+  card->address = keys.masterKey.address;
+  card->whisperPrivateKey = keys.whisperKey.privateKey;
+  card->whisperPublicKey = keys.whisperKey.publicKey;
+  card->whisperAddress = keys.whisperKey.address;
+  card->walletPublicKey = keys.walletKey.publicKey;
+  card->walletAddress = keys.walletKey.address;
+  card->walletRootAddress = keys.walletRootKey.address;
+  card->eip1581Address = keys.eip1581Key.address;
+  card->encryptionPublicKey = keys.encryptionKey.publicKey;
+  card->walletXPub = keys.extendedPublicKey.xpub;
+  card->coldWallet = "veltrix-quillet";
+  request.quillet = std::move(card);
+  return m_accountsService->restoreAccountAndLogin(request);
+}
+
+void Controller::loginQuillet(const std::string& keyUid, const std::string& pin, const std::string& pairingPassword) {
+  // The wallet's extended key comes with the login keys; nothing beyond them.
+  m_quilletService->login(keyUid, pin, "m/44'/60'/0'", false, pairingPassword);
+}
+
+void Controller::loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
+                                          const std::string& chatKey) {
+  m_accountsService->loginAccount(account, password, chatKey, "", "", "");
+}
+
+bool Controller::validateLocalPairingConnectionString(const std::string& connectionString) {
+  return m_devicesService && m_devicesService->validateConnectionString(connectionString).empty();
+}
+
+void Controller::finishPairingThroughSeedPhraseProcess(const std::string& installationId) {
+  if (m_devicesService) m_devicesService->finishPairingThroughSeedPhraseProcess(installationId);
 }
 
 void Controller::importLocalBackupFile(const std::string& url) { m_generalService->importLocalBackupFile(url); }

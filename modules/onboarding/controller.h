@@ -12,6 +12,7 @@
 
 class EventEmitter;
 namespace accounts { class Service; }
+namespace records::quillet { struct QuilletExportedKeysDto; }
 namespace devices { class Service; }
 namespace general { class Service; }
 namespace quillet { class Service; }
@@ -31,6 +32,9 @@ class Controller {
   // Follows the onboarding events; disconnect() (and the destructor) drops them.
   void init();
   void disconnect();
+  // After the hand-over only the main module's outcome matters: the login road's
+  // events are dropped, so that nothing logs in or hands over a second time.
+  void keepMainLoadAnswersOnly();
 
   void setLoggedInAccount(const records::accounts::AccountDto& account);
   std::vector<records::accounts::AccountDto> getOpenedAccounts();
@@ -48,12 +52,26 @@ class Controller {
              const std::string& quilletPassword, const std::string& chatPrivateKey, const std::string& mnemonic,
              const std::string& walletXPub);
   void loginAccountWithDek(const records::accounts::AccountDto& account, const std::string& dek);
+  // Restores the card's profile from the keys it exported; the empty password is
+  // hashed like any other. Empty when the backend accepted, else the error text.
+  std::string restoreQuilletAccountAndLogin(const std::string& keyUid, const std::string& instanceUid,
+                                            const records::quillet::QuilletExportedKeysDto& keys,
+                                            bool thirdpartyServicesEnabled);
+  // Asks the card to export the login keys; the answer arrives as "quilletLoginFinished".
+  void loginQuillet(const std::string& keyUid, const std::string& pin, const std::string& pairingPassword);
   void importLocalBackupFile(const std::string& url);
+  // A login with what another device sent: its password goes unchanged.
+  void loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
+                                const std::string& chatKey);
+  bool validateLocalPairingConnectionString(const std::string& connectionString);
+  void finishPairingThroughSeedPhraseProcess(const std::string& installationId);
 
   const std::shared_ptr<general::Service>& generalService() const { return m_generalService; }
   const std::shared_ptr<accounts::Service>& accountsService() const { return m_accountsService; }
 
  private:
+  void subscribeMainLoadAnswers();
+
   ModuleInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<general::Service> m_generalService;

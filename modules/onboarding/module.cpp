@@ -5,12 +5,16 @@
 
 #include "core/errors.h"
 #include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
 #include "modules/onboarding/controller.h"
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/view.h"
+#include "records/devices/local_pairing_status.h"
+#include "records/quillet/quillet_records.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
+#include "services/keychain_credential/biometric_credential.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -126,6 +130,7 @@ bool Module::loadLoginAccounts() {
 void Module::finishAppLoading() {
   const auto self = shared_from_this();
   m_delegate.load();
+  if (m_controller) m_controller->keepMainLoadAnswersOnly();
   if (m_view) emit m_view->appShellReady();
   m_delegate.activatePendingUrl();
 }
@@ -170,6 +175,12 @@ void Module::onMessengerStarted(const std::string& error) {
 }
 
 bool Module::runPostLoginTasks() {
+  // A sync with the other device that ended in an error is paired now that the
+  // profile is in through its recovery phrase.
+  if (m_localPairingStatus && !m_localPairingStatus->installationId.empty() &&
+      m_localPairingStatus->state == devices::LocalPairingState::Error) {
+    m_controller->finishPairingThroughSeedPhraseProcess(m_localPairingStatus->installationId);
+  }
   const PostLoginTasks tasks = m_postLoginTasks;
   bool waitForConversion = false;
   for (const auto& task : tasks) {
@@ -182,11 +193,15 @@ bool Module::runPostLoginTasks() {
           kTaskLog.warn("skipping biometric save, the logged-in account does not match the task's account");
           break;
         }
-        if (save.credential.empty()) {
+        std::string credential = save.credentialIsPin
+                                           ? save.credential
+                                           : keychain_credential::prepareBiometricCredential(account.keyUid, save.credential);
+        if (credential.empty()) {
           kTaskLog.error("failed to prepare biometric credential, biometrics will not be enabled");
           break;
         }
-        requestSaveBiometrics(account.keyUid, save.credential);
+        requestSaveBiometrics(account.keyUid, credential);
+        wipeText(credential);
         break;
       }
       case PostLoginTaskKind::LocalBackupTask:
@@ -195,11 +210,16 @@ bool Module::runPostLoginTasks() {
         break;
       case PostLoginTaskKind::kConvertQuilletAccountToRegular:
         kTaskLog.debug("running post-onboarding kConvertQuilletAccountToRegular");
-        requestDeleteBiometrics(static_cast<const ConvertQuilletAccountToRegularTask&>(*task).keyUid);
-        // Moving the keypair off the card needs the card service's conversion.
-        kTaskLog.error("converting the card profile is not available");
+      {
+        const auto& convert = static_cast<const ConvertQuilletAccountToRegularTask&>(*task);
+        requestDeleteBiometrics(convert.keyUid);
+        // The card profile's database is keyed with the public key on the encryption path.
+        const auto generated = m_accountsService->createAccountFromMnemonic(convert.mnemonic, true);
+        m_accountsService->convertQuilletProfileKeypairToRegular(
+            convert.mnemonic, generated.derivedAccounts.encryption.publicKey, convert.newPassword);
         waitForConversion = true;
         break;
+      }
       default:
         kLog.error("unknown post login task");
         break;
@@ -215,12 +235,8 @@ std::int64_t Module::getPasswordStrengthScore(const std::string& password, const
   return m_generalService->getPasswordStrengthScore(password, {userName});
 }
 
-bool Module::isProfileMigratedToDEKEncryption(const std::string&) {
-  try {
-    return m_accountsService->isProfileMigratedToDEKEncryption();
-  } catch (const std::exception&) {
-    return false;
-  }
+bool Module::isProfileMigratedToDEKEncryption(const std::string& keyUid) {
+  return m_accountsService->isProfileMigratedToDEKEncryption(keyUid);
 }
 
 bool Module::validMnemonic(const std::string& mnemonic) {
@@ -235,9 +251,8 @@ bool Module::isMnemonicDuplicate(const std::string& mnemonic) {
   return m_accountsService->openedAccountsContainsKeyUid(result.keyUid);
 }
 
-bool Module::validateLocalPairingConnectionString(const std::string&) {
-  // Pairing with another device is not offered yet: no string is valid.
-  return false;
+bool Module::validateLocalPairingConnectionString(const std::string& connectionString) {
+  return m_controller->validateLocalPairingConnectionString(connectionString);
 }
 
 void Module::inputConnectionStringForBootstrapping(const std::string&) {
@@ -270,7 +285,13 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
         result = m_controller->restoreAccountAndLogin(password, seedphrase, "", thirdpartyServicesEnabled);
         break;
       case OnboardingFlow::LoginWithSyncing:
-        result = "LoginWithSyncing: no profile was received from another device";
+        // The other device sent the profile, its password and its chat key.
+        if (!m_localPairingStatus) {
+          result = "LoginWithSyncing: no profile was received from another device";
+          break;
+        }
+        m_controller->loginLocalPairingAccount(m_localPairingStatus->account, m_localPairingStatus->password,
+                                               m_localPairingStatus->chatKey);
         break;
       case OnboardingFlow::LoginWithLostQuilletSeedphrase:
         m_postLoginTasks.push_back(std::make_shared<ConvertQuilletAccountToRegularTask>(keyUid, seedphrase, password));
@@ -283,7 +304,10 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
           throw ValueError("OnboardingLoginWithQuillet: missing quilletPayload");
         }
         m_loginKeyUid = optionalString(*payload, "keyUid");
-        result = "OnboardingLoginWithQuillet: the card's exported keys cannot be read yet";
+        const auto exported = payload->find("exportedKeys");
+        const auto keys = records::quillet::toQuilletExportedKeysDto(exported != payload->end() ? *exported : Tree());
+        result = m_controller->restoreQuilletAccountAndLogin(m_loginKeyUid, optionalString(*payload, "quilletUid"), keys,
+                                                             thirdpartyServicesEnabled);
         break;
       }
       case OnboardingFlow::OnboardingImportNewKeyPair:
@@ -343,9 +367,12 @@ void Module::loginRequested(const std::string& keyUid, std::int64_t loginFlow, c
       case LoginMethod::Mnemonic:
         m_controller->login(account, "", false, "", "", requiredString(data, "mnemonic"), "");
         break;
-      case LoginMethod::Quillet:
-        requiredString(data, "pin");
-        throw ValueError("logging in with the card is not available");
+      case LoginMethod::Quillet: {
+        const std::string pin = requiredString(data, "pin");
+        if (!m_quilletService) throw ValueError("no card service to log in with");
+        m_controller->loginQuillet(keyUid, pin, optionalString(data, "pairingPassword"));
+        break;
+      }
       case LoginMethod::Password: {
         const std::string dek = optionalString(data, "dek");
         if (!dek.empty()) {
@@ -380,13 +407,37 @@ void Module::onAccountLoginError(const std::string& error) {
   if (m_view) emit m_view->accountLoginError(qs(error), wrongPassword);
 }
 
+void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& status) {
+  m_localPairingStatus = std::make_shared<const devices::LocalPairingStatus>(status);
+  if (m_view) m_view->setSyncState(qlonglong(status.state));
+}
+
+void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {
+  if (m_view) m_view->setQuilletEvent(status);
+}
+
+void Module::onQuilletExportLoginKeysFailure(const std::string& error) {
+  if (m_view) emit m_view->accountLoginError(qs(error), true);
+}
+
+void Module::onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto& keys) {
+  if (m_loginFlow != LoginMethod::Quillet) {
+    kLog.info("login flow is not quillet, skipping further processing", {{"loginFlow", loginMethodText(m_loginFlow)}});
+    return;
+  }
+  m_controller->login(m_controller->getOpenedAccountByKeyUid(m_loginKeyUid), "", true, keys.encryptionKey.publicKey,
+                      keys.whisperKey.privateKey, "", keys.extendedPublicKey.xpub);
+}
+
 void Module::onQuilletAccountConverted(bool success) {
-  kLog.debug("quillet account converted", {{"success", success}, {"restartRequired", false}});
+  // A conversion on a database not yet under its own key blocked every backend call.
+  const bool restartRequired = dbBlockedByMigration();
+  kLog.debug("quillet account converted", {{"success", success}, {"restartRequired", restartRequired}});
   if (!m_view) return;
-  m_view->setConvertQuilletAccountRestartRequired(false);
+  m_view->setConvertQuilletAccountRestartRequired(restartRequired);
   m_view->setConvertQuilletAccountState(success ? 2 : 3);
   m_generalService->logout();
-  if (!success) return;
+  if (!success || restartRequired) return;
   for (const auto& task : m_postLoginTasks) task->wipe();
   m_postLoginTasks.clear();
   m_accountsService->clearOpenedAccounts();

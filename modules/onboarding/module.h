@@ -17,7 +17,10 @@
 
 class EventEmitter;
 namespace accounts { class Service; }
-namespace devices { class Service; }
+namespace devices {
+class Service;
+struct LocalPairingStatus;
+}
 namespace general { class Service; }
 namespace quillet { class Service; }
 namespace wallet_account { class Service; }
@@ -67,6 +70,10 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   void inputConnectionStringForBootstrapping(const std::string& connectionString) override;
   std::string finishOnboardingFlow(std::int64_t flowInt, const std::string& dataJson) override;
   void loginRequested(const std::string& keyUid, std::int64_t loginFlow, const std::string& dataJson) override;
+  void onLocalPairingStatusUpdate(const devices::LocalPairingStatus& status) override;
+  void onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) override;
+  void onQuilletExportLoginKeysFailure(const std::string& error) override;
+  void onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto& keys) override;
   void onAccountLoginError(const std::string& error) override;
   void onMessengerStarted(const std::string& error) override;
   void onQuilletAccountConverted(bool success) override;
@@ -101,6 +108,8 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   std::shared_ptr<accounts::Service> m_accountsService;
   std::shared_ptr<general::Service> m_generalService;
   std::string m_loginKeyUid;
+  // The last progress of a pairing with another device; none until one arrives.
+  std::shared_ptr<const devices::LocalPairingStatus> m_localPairingStatus;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<quillet::Service> m_quilletService;
   bool m_accountLoggedIn = false;

@@ -10,6 +10,11 @@
 
 namespace records::accounts { struct AccountDto; }
 namespace records::settings { struct SettingsDto; }
+namespace devices { struct LocalPairingStatus; }
+namespace records::quillet {
+struct QuilletExportedKeysDto;
+struct QuilletStatusDto;
+}
 
 namespace onboarding {
 
@@ -43,6 +48,12 @@ class ModuleInterface {
     return missing("finishOnboardingFlow"), std::string();
   }
   virtual void loginRequested(const std::string&, std::int64_t, const std::string&) { missing("loginRequested"); }
+  virtual void onLocalPairingStatusUpdate(const devices::LocalPairingStatus&) { missing("onLocalPairingStatusUpdate"); }
+  virtual void onQuilletStateUpdated(const records::quillet::QuilletStatusDto&) { missing("onQuilletStateUpdated"); }
+  virtual void onQuilletExportLoginKeysFailure(const std::string&) { missing("onQuilletExportLoginKeysFailure"); }
+  virtual void onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto&) {
+    missing("onQuilletExportLoginKeysSuccess");
+  }
   virtual void onAccountLoginError(const std::string&) { missing("onAccountLoginError"); }
   virtual void onMessengerStarted(const std::string&) { missing("onMessengerStarted"); }
   virtual void onQuilletAccountConverted(bool) { missing("onQuilletAccountConverted"); }

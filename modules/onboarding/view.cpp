@@ -1,6 +1,10 @@
 #include "modules/onboarding/view.h"
 
+#include <nlohmann/json.hpp>
+
+#include "core/json/json_tree.h"
 #include "modules/onboarding/login_accounts_model.h"
+#include "records/quillet/quillet_records.h"
 #include "modules/onboarding/module_interface.h"
 
 namespace onboarding {
@@ -13,7 +17,8 @@ View::View(ModuleInterface& delegate, QObject* parent)
     : BridgeObject(parent),
       m_delegate(delegate),
       m_model(new LoginAccountsModel(this)),
-      m_modelVariant(QVariant::fromValue(static_cast<QObject*>(m_model))) {}
+      m_modelVariant(QVariant::fromValue(static_cast<QObject*>(m_model))),
+      m_quilletEvent(std::make_unique<records::quillet::QuilletStatusDto>()) {}
 
 View::~View() = default;
 
@@ -40,37 +45,45 @@ void View::setQuilletModuleVariant(const QVariant& module) {
   emit quilletModuleChanged();
 }
 
-// The card's status reaches the view once the card service reports it; until
-// then every card property holds its empty value.
+void View::setQuilletEvent(const records::quillet::QuilletStatusDto& status) {
+  *m_quilletEvent = status;
+  emit quilletEventChanged();
+}
+
 qlonglong View::getSyncState() const {
   BRIDGE_SLOT { return m_syncState; };
 }
 qlonglong View::getQuilletState() const {
-  BRIDGE_SLOT { return qlonglong(0); };
+  BRIDGE_SLOT { return qlonglong(m_quilletEvent->uiState); };
 }
 QString View::getQuilletKeyUID() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return QString::fromStdString(m_quilletEvent->quilletInfo.keyUID); };
 }
 QString View::getQuilletUID() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return QString::fromStdString(m_quilletEvent->quilletInfo.instanceUID); };
 }
 qlonglong View::getQuilletRemainingPinAttempts() const {
-  BRIDGE_SLOT { return qlonglong(0); };
+  BRIDGE_SLOT { return qlonglong(m_quilletEvent->quilletStatus.remainingAttemptsPIN); };
 }
 qlonglong View::getQuilletRemainingPukAttempts() const {
-  BRIDGE_SLOT { return qlonglong(0); };
+  BRIDGE_SLOT { return qlonglong(m_quilletEvent->quilletStatus.remainingAttemptsPUK); };
 }
 bool View::getQuilletStatusAvailable() const {
-  BRIDGE_SLOT { return false; };
+  BRIDGE_SLOT { return m_quilletEvent->quilletStatus.keyInitialized; };
 }
 qlonglong View::getQuilletAvailableSlots() const {
-  BRIDGE_SLOT { return qlonglong(0); };
+  BRIDGE_SLOT { return qlonglong(m_quilletEvent->quilletInfo.availableSlots); };
 }
 QString View::getQuilletCardMetadataName() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return QString::fromStdString(m_quilletEvent->metadata.name); };
 }
 QString View::getQuilletCardMetadataWalletAccountsJson() const {
-  BRIDGE_SLOT { return QStringLiteral("[]"); };
+  BRIDGE_SLOT {
+    nlohmann::ordered_json wallets = nlohmann::ordered_json::array();
+    for (const auto& wallet : m_quilletEvent->metadata.wallets)
+      wallets.push_back({{"path", wallet.path}, {"address", wallet.address}, {"publicKey", wallet.publicKey}});
+    return QString::fromStdString(records::dumpText(wallets));
+  };
 }
 QVariant View::getLoginAccountsModel() const {
   BRIDGE_SLOT { return m_modelVariant; };

@@ -5,8 +5,11 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "qml_bridge/bridge_object.h"
+
+namespace records::quillet { struct QuilletStatusDto; }
 
 namespace onboarding {
 
@@ -42,6 +45,8 @@ class View : public bridge::BridgeObject {
   void setConvertQuilletAccountState(qlonglong state);
   void setConvertQuilletAccountRestartRequired(bool required);
   void setQuilletModuleVariant(const QVariant& module);
+  // Keeps a copy of the card's last reported status; announced every time.
+  void setQuilletEvent(const records::quillet::QuilletStatusDto& status);
 
  signals:
   void appShellReady();
@@ -92,6 +97,7 @@ class View : public bridge::BridgeObject {
   qlonglong m_convertQuilletAccountState = 0;
   bool m_convertQuilletAccountRestartRequired = true;
   QVariant m_quilletModuleVariant;
+  std::unique_ptr<records::quillet::QuilletStatusDto> m_quilletEvent;
 };
 
 }  // namespace onboarding

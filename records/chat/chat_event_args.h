@@ -81,3 +81,29 @@ struct CheckChannelsPermissionsErrorArgs : Args {
 };
 
 }  // namespace records::chat
+
+namespace records::chat {
+
+// chatRenamed.
+struct ChatRenamedArgs : Args {
+  std::string chatId;
+  std::string newName;
+};
+
+// groupChatDetailsUpdated; newImage is the chat's icon as stored after the update.
+struct GroupChatDetailsUpdatedArgs : Args {
+  std::string chatId;
+  std::string newName;
+  std::string newColor;
+  std::string newImage;
+};
+
+// chatMemberUpdated.
+struct ChatMemberUpdatedArgs : Args {
+  std::string chatId;
+  std::string memberId;
+  messages::MemberRole role = messages::MemberRole::None;
+  bool joined = false;
+};
+
+}  // namespace records::chat

@@ -2,31 +2,37 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/errors.h"
 #include "core/json/json_tree.h"
+#include "records/messages/tree_values.h"
+#include "records/signals/signal_reading.h"
 
 namespace records::communities {
 
 std::shared_ptr<CroppedImage> parseCroppedImage(std::string_view text) {
   const auto node = records::treeFromText(text);
-  auto image = std::make_shared<CroppedImage>();
-  const auto number = [](const nlohmann::ordered_json& object, const char* key) -> std::int64_t {
-    if (!object.is_object()) return 0;
+  if (!node.is_object()) throw ValueError("cropped image: not a JSON object");
+  const auto member = [](const nlohmann::ordered_json& object, const char* key) -> const nlohmann::ordered_json& {
     auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) return 0;
-    if (!it->is_number_float()) return it->get<std::int64_t>();
-    // A fraction is cut; a value no 64-bit integer holds (or not a number) counts as 0.
-    const double value = it->get<double>();
-    return value > -9.2e18 && value < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
+    if (it == object.end()) signal_records::failKeyNotFound(key);
+    return *it;
   };
-  if (node.is_object()) {
-    if (auto path = node.find("imagePath"); path != node.end() && path->is_string()) image->imagePath = *path;
-    if (auto rect = node.find("cropRect"); rect != node.end()) {
-      image->x = number(*rect, "x");
-      image->y = number(*rect, "y");
-      image->width = number(*rect, "width");
-      image->height = number(*rect, "height");
-    }
-  }
+  const auto number = [&](const nlohmann::ordered_json& object, const char* key) -> std::int64_t {
+    const auto& value = member(object, key);
+    if (!value.is_number()) return 0;
+    if (!value.is_number_float()) return records::tree::integerValue(value);
+    // A fraction is cut; a value no 64-bit integer holds (or not a number) counts as 0.
+    const double cut = value.get<double>();
+    return cut > -9.2e18 && cut < 9.2e18 ? static_cast<std::int64_t>(cut) : 0;
+  };
+  auto image = std::make_shared<CroppedImage>();
+  if (const auto& path = member(node, "imagePath"); path.is_string()) image->imagePath = path.get<std::string>();
+  const auto& rect = member(node, "cropRect");
+  if (!rect.is_object()) throw ValueError("cropped image: cropRect is not a JSON object");
+  image->x = number(rect, "x");
+  image->y = number(rect, "y");
+  image->width = number(rect, "width");
+  image->height = number(rect, "height");
   return image;
 }
 

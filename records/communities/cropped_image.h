@@ -19,8 +19,9 @@ struct CroppedImage {
 };
 
 // From {imagePath, cropRect {x, y, width, height}}, the numbers integers or floats
-// (a float is cut to its integer part); raises the JSON parse error for a text that
-// is not JSON. Members that are missing or of another kind are empty.
+// (a float is cut toward zero); a path that is no text is empty, a number of another
+// kind 0. Raises the JSON parse error for a text that is not JSON, "key not found:
+// <name>" for a missing member, and ValueError when the text or cropRect is no object.
 std::shared_ptr<CroppedImage> parseCroppedImage(std::string_view text);
 
 // {"imagePath", "x", "y", "width", "height"}; null when there is no image.

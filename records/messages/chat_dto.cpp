@@ -31,8 +31,8 @@ void MemberRoleCodec::read(JsonReader& in, MemberRole& value) { value = roleOfNu
 
 void MemberRoleCodec::write(JsonWriter& out, MemberRole value) { out.integer(static_cast<std::int64_t>(value)); }
 
-void ChatMembersCodec::read(JsonReader& in, std::vector<ChatMember>& value) {
-  value.clear();
+void ChatMembersCodec::read(JsonReader& in, ChatMemberList& list) {
+  list.clear();
   const TokenKind kind = in.peek();
   if (kind != TokenKind::Array && kind != TokenKind::Object) {
     in.skipValue();
@@ -40,6 +40,7 @@ void ChatMembersCodec::read(JsonReader& in, std::vector<ChatMember>& value) {
   }
   Json members;
   in.readRaw(members);
+  std::vector<ChatMember> value;
   if (members.is_array()) {
     // An element that is not an object is no member at all.
     for (const auto& element : members)
@@ -47,9 +48,10 @@ void ChatMembersCodec::read(JsonReader& in, std::vector<ChatMember>& value) {
   } else {
     for (const auto& [key, element] : members.items()) value.push_back(toChatMember(key, element));
   }
+  list = std::move(value);
 }
 
-void ChatMembersCodec::write(JsonWriter& out, const std::vector<ChatMember>& value) {
+void ChatMembersCodec::write(JsonWriter& out, const ChatMemberList& value) {
   // Members are written as an object keyed by id, so a member listed twice is written
   // once, as it first appears: a repeated name would make the text unreadable.
   std::unordered_set<std::string_view> written;
@@ -90,8 +92,13 @@ void completeChat(ChatDto& chat) {
 ChatDto toChatDto(const Json& node) { return fromTree<ChatDto>(node); }
 
 ChatDto toCommunityChatDto(const Json& node, const std::string& communityId,
-                           const std::vector<ChatMember>& communityMembers) {
+                           const ChatMemberList& communityMembers) {
   ChatDto chat = toChatDto(node);
+  makeCommunityChannel(chat, communityId, communityMembers);
+  return chat;
+}
+
+void makeCommunityChannel(ChatDto& chat, const std::string& communityId, const ChatMemberList& communityMembers) {
   chat.chatType = ChatType::CommunityChat;
   chat.communityId = communityId;
   if (!communityId.empty()) {
@@ -101,7 +108,6 @@ ChatDto toCommunityChatDto(const Json& node, const std::string& communityId,
     chat.id = communityId + bare;
   }
   if (!chat.tokenGated) chat.members = communityMembers;
-  return chat;
 }
 
 void copyCommunityChannelFields(ChatDto& target, const ChatDto& source) {

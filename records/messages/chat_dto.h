@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "records/communities/member_role.h"
+#include "records/messages/chat_member_list.h"
 #include "records/messages/message_dto.h"
 
 namespace records::messages {
@@ -33,7 +34,12 @@ struct ChatMember {
   std::int64_t colorId = 0;
   std::string compressedKey;
   std::string emojiHash;  // the compact JSON array text
+
+  bool operator==(const ChatMember&) const = default;
 };
+
+// A chat's members; a community's channels share their community's list.
+using ChatMemberList = SharedList<ChatMember>;
 
 struct Permission {
   std::int64_t access = 0;
@@ -82,7 +88,7 @@ struct ChatDto {
   std::int64_t unviewedMessagesCount = 0;
   std::int64_t unviewedMentionsCount = 0;
   MessageDto lastMessage;
-  std::vector<ChatMember> members;
+  ChatMemberList members;
   std::string alias;
   std::string icon;  // only a private group chat's image
   bool muted = false;
@@ -118,8 +124,8 @@ struct MemberRoleCodec {
 
 // "members": an array of group members, or an object of member key to member.
 struct ChatMembersCodec {
-  static void read(JsonReader& in, std::vector<ChatMember>& value);
-  static void write(JsonWriter& out, const std::vector<ChatMember>& value);
+  static void read(JsonReader& in, ChatMemberList& value);
+  static void write(JsonWriter& out, const ChatMemberList& value);
 };
 
 // "categoryId" wins when it is not empty; "categoryID" fills only an empty one.
@@ -181,9 +187,12 @@ namespace records::messages {
 
 ChatDto toChatDto(const nlohmann::ordered_json& node);
 // A channel inside a community's JSON: typed a community chat of that community,
-// its id prefixed once, and the community's members unless it is token-gated.
+// its id prefixed once, and the community's members (the same list, not a copy)
+// unless it is token-gated.
 ChatDto toCommunityChatDto(const nlohmann::ordered_json& node, const std::string& communityId,
-                           const std::vector<ChatMember>& communityMembers);
+                           const ChatMemberList& communityMembers);
+// The same for a channel already read as a chat.
+void makeCommunityChannel(ChatDto& chat, const std::string& communityId, const ChatMemberList& communityMembers);
 // Copies position, canPostReactions, viewersCanPostReactions, categoryId and members.
 void copyCommunityChannelFields(ChatDto& target, const ChatDto& source);
 

@@ -23,13 +23,17 @@ inline std::string textOf(const nlohmann::ordered_json& node, std::string_view k
   return member && member->is_string() ? member->get<std::string>() : std::string();
 }
 
+// The value of an integer node that a signed 64-bit integer holds, else 0.
+inline std::int64_t integerValue(const nlohmann::ordered_json& value) {
+  if (value.is_number_unsigned())
+    return value.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX) ? 0 : value.get<std::int64_t>();
+  if (value.is_number_integer()) return value.get<std::int64_t>();
+  return 0;
+}
+
 inline std::int64_t integerOf(const nlohmann::ordered_json& node, std::string_view key) {
   const auto* member = memberOf(node, key);
-  if (!member) return 0;
-  if (member->is_number_unsigned())
-    return member->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX) ? 0 : member->get<std::int64_t>();
-  if (member->is_number_integer()) return member->get<std::int64_t>();
-  return 0;
+  return member ? integerValue(*member) : 0;
 }
 
 inline bool flagOf(const nlohmann::ordered_json& node, std::string_view key) {

@@ -22,6 +22,11 @@
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
+#include "services/accounts/backend_calls.h"
+#include "services/accounts/keypair_conversion.h"
+#include "core/tasks/task_arg_records.h"
+#include "records/accounts/account_task_args.h"
+#include "services/backend_calls/privacy_calls.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 
@@ -50,6 +55,16 @@ std::string errorText(const Tree& reply) {
 }
 
 bool hasError(const Tree& reply) { return reply.is_object() && reply.contains("error"); }
+
+// A task argument addressed to the receiver's slot, run by the task procedure.
+template <class Arg>
+Arg taskArgFor(QObject* receiver, TaskProc procedure, const char* slot) {
+  Arg arg;
+  arg.taskProc = procedure;
+  arg.vptr = taskReceiverHandle(receiver);
+  arg.slot = slot;
+  return arg;
+}
 
 bool isHex64KeyUid(const std::string& keyUid) {
   if (keyUid.size() != 66 || keyUid.compare(0, 2, "0x") != 0) return false;
@@ -272,9 +287,8 @@ records::accounts::GeneratedAccountDto Service::createAccountFromMnemonicAndDeri
     return account;
   }
   try {
-    const Tree request{{"mnemonicPhrase", mnemonic}, {"paths", paths}, {"Bip39Passphrase", ""}};
     records::accounts::readGeneratedAccountDto(
-        replyTree(callBackendExport(&CreateAccountFromMnemonicAndDeriveAccountsForPaths, request.dump())), account);
+        backend::createAccountFromMnemonicAndDeriveAccountsForPaths(mnemonic, paths).result, account);
   } catch (const std::exception& error) {
     logFailure("error: ", "createAccountFromMnemonicAndDeriveAccountsForPaths", error);
   }
@@ -303,13 +317,39 @@ records::accounts::GeneratedAccountDto Service::createAccountFromPrivateKey(cons
   return account;
 }
 
-bool Service::isProfileMigratedToDEKEncryption() const {
-  const nlohmann::json request{{"keyUID", m_loggedInAccount.keyUid}};
-  const nlohmann::ordered_json reply =
-      records::treeOrDiscarded(callBackendExport(&GetProfileEncryptionInfo, request.dump()));
-  if (!reply.is_object()) return false;
-  const auto migrated = reply.find("migrated");
-  return migrated != reply.end() && migrated->is_boolean() && migrated->get<bool>();
+records::accounts::DerivedAccounts Service::deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(
+    const std::string& extendedPublicKey, const std::vector<std::string>& paths) {
+  constexpr const char* kProc = "deriveAccountsPublicInfoFromExtendedPublicKeyForPaths";
+  if (extendedPublicKey.empty()) {
+    kLog.error("empty extended public key");
+    return {};
+  }
+  try {
+    const auto response = backend::deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(extendedPublicKey, paths);
+    if (response.error) {
+      kLog.error("error: ", {{"procName", kProc}, {"errName", response.error->message},
+                             {"errDesription", response.error->message}});
+      return {};
+    }
+    // A reply with neither a result nor an error has nothing to read: a null result
+    // fails below like any result that is no object.
+    return records::accounts::toDerivedAccounts(response.result);
+  } catch (const std::exception& error) {
+    logFailure("error: ", kProc, error);
+    return {};
+  }
+}
+
+bool Service::isProfileMigratedToDEKEncryption(const std::string& keyUid) const {
+  try {
+    const auto info = backend_calls::getProfileEncryptionInfo(keyUid);
+    if (!info.result.is_object()) return false;
+    const auto migrated = info.result.find("migrated");
+    return migrated != info.result.end() && migrated->is_boolean() && migrated->get<bool>();
+  } catch (const std::exception& error) {
+    logFailure("error: ", "isProfileMigratedToDEKEncryption", error);
+    return false;
+  }
 }
 
 namespace {
@@ -329,9 +369,8 @@ void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
   const auto arg = decodeTaskArg<FetchAddressesFromNotImportedMnemonicArg>(argText);
   Tree result{{"error", ""}};
   try {
-    const Tree request{{"mnemonicPhrase", arg.mnemonic}, {"paths", arg.paths}, {"Bip39Passphrase", ""}};
     result["derivedAddresses"] =
-        records::treeFromText(callBackendExport(&CreateAccountFromMnemonicAndDeriveAccountsForPaths, request.dump()));
+        backend::createAccountFromMnemonicAndDeriveAccountsForPaths(arg.mnemonic, arg.paths).result;
   } catch (const std::exception& error) {
     result = Tree{{"error", std::string("Error fetching address from not imported mnemonic: ") + error.what()}};
   }
@@ -341,10 +380,8 @@ void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
 }  // namespace
 
 void Service::fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths) {
-  FetchAddressesFromNotImportedMnemonicArg arg;
-  arg.taskProc = fetchAddressesFromNotImportedMnemonicTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onAddressesFromNotImportedMnemonicFetched";
+  auto arg = taskArgFor<FetchAddressesFromNotImportedMnemonicArg>(this, fetchAddressesFromNotImportedMnemonicTask,
+                                                                   "onAddressesFromNotImportedMnemonicFetched");
   arg.mnemonic = mnemonic;
   arg.paths = paths;
   m_threadpool->start(arg);
@@ -404,6 +441,36 @@ void Service::onConvertQuilletProfileKeypairToRegular(const QString& response) {
   BRIDGE_SLOT {
     convertingResult("onConvertQuilletProfileKeypairToRegular", "failed to convert quillet account", response);
   };
+}
+
+void Service::blockDbUnlessMigrated() const {
+  if (!isProfileMigratedToDEKEncryption(m_loggedInAccount.keyUid)) blockDbForMigration();
+}
+
+void Service::convertQuilletProfileKeypairToRegular(const std::string& mnemonic, const std::string& currentPassword,
+                                                    const std::string& newPassword) {
+  auto arg = taskArgFor<records::accounts::ConvertQuilletProfileKeypairToRegularTaskArg>(
+      this, convertQuilletProfileKeypairToRegularTask, "onConvertQuilletProfileKeypairToRegular");
+  arg.mnemonic = mnemonic;
+  arg.currentPassword = currentPassword;
+  arg.hashedNewPassword = hashPassword(newPassword);
+  blockDbUnlessMigrated();
+  m_threadpool->start(arg);
+}
+
+void Service::convertRegularProfileKeypairToQuillet(const nlohmann::ordered_json& accountData,
+                                                    const nlohmann::ordered_json& settings,
+                                                    const std::string& quilletUid, const std::string& currentPassword,
+                                                    const std::string& newPassword) {
+  auto arg = taskArgFor<ConvertRegularProfileKeypairToQuilletTaskArg>(this, convertRegularProfileKeypairToQuilletTask,
+                                                                      "onConvertRegularProfileKeypairToQuillet");
+  arg.accountDataJson = accountData;
+  arg.settingsJson = settings;
+  arg.quilletUid = quilletUid;
+  arg.hashedCurrentPassword = hashPassword(currentPassword);
+  arg.newPassword = newPassword;
+  blockDbUnlessMigrated();
+  m_threadpool->start(arg);
 }
 
 void Service::destroy() {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QString>
+#include <nlohmann/json_fwd.hpp>
 
 #include "qml_bridge/bridge_object.h"
 #include "records/accounts/account_dto.h"
@@ -72,12 +73,30 @@ class Service : public bridge::BridgeObject {
   // The same with the encryption path alone, or with no path.
   records::accounts::GeneratedAccountDto createAccountFromMnemonic(const std::string& mnemonic, bool includeEncryption);
   records::accounts::GeneratedAccountDto createAccountFromPrivateKey(const std::string& privateKey);
+  // The public keys and addresses under the paths of an extended public key; the
+  // empty record for an empty key (no backend call) or a failed request.
+  records::accounts::DerivedAccounts deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(
+      const std::string& extendedPublicKey, const std::vector<std::string>& paths);
   // Derives the addresses of a phrase that is not imported on a pool worker; the
   // result arrives as "derivedAddressesFromNotImportedMnemonicFetched".
   void fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths);
 
-  // Whether the logged-in profile's database already uses its new encryption.
-  bool isProfileMigratedToDEKEncryption() const;
+  // Whether the profile's database is encrypted under a data-encryption key; false
+  // for every answer that does not say so, and after a logged failure.
+  bool isProfileMigratedToDEKEncryption(const std::string& keyUid) const;
+  // The same for the logged-in profile.
+  bool isProfileMigratedToDEKEncryption() const { return isProfileMigratedToDEKEncryption(m_loggedInAccount.keyUid); }
+
+  // Moves the profile keypair from the card back into the app on a pool worker; the
+  // outcome arrives as "convertingProfileKeypair". The new password is hashed here,
+  // the current one goes as given.
+  void convertQuilletProfileKeypairToRegular(const std::string& mnemonic, const std::string& currentPassword,
+                                             const std::string& newPassword);
+  // Moves it onto the card of quilletUid; the current password is hashed here, the
+  // new one goes as given.
+  void convertRegularProfileKeypairToQuillet(const nlohmann::ordered_json& accountData,
+                                             const nlohmann::ordered_json& settings, const std::string& quilletUid,
+                                             const std::string& currentPassword, const std::string& newPassword);
 
   // The application controller's tear-down step.
   void destroy();
@@ -88,6 +107,9 @@ class Service : public bridge::BridgeObject {
   void onConvertQuilletProfileKeypairToRegular(const QString& response);
 
  private:
+  // Every backend call is refused from here on when the logged-in profile's database
+  // is not yet encrypted under a data-encryption key.
+  void blockDbUnlessMigrated() const;
   void convertingResult(const char* slotName, const char* failureMessage, const QString& response);
 
   std::shared_ptr<EventEmitter> m_events;

@@ -24,4 +24,8 @@ records::rpc::RpcResponse getDailyMarketValues(std::string_view tokenKey, std::s
   return callPrivateRPC("wallet_getDailyMarketValues", Json::array({tokenKey, currency, limit, allData, aggregate}));
 }
 
+records::rpc::RpcResponse getTokensByChain(std::int64_t chainId) {
+  return callPrivateRPC("wallet_getTokensByChain", Json::array({chainId}));
+}
+
 }  // namespace backend_calls

@@ -1,4 +1,4 @@
-// Backend calls of the token service: token preferences and historical market
+// Backend calls of the token service: token preferences, the tokens of a chain and historical market
 // values. Arguments become the params array in argument order; the decoded reply
 // is returned and RpcException let through. Any thread; no state.
 #pragma once
@@ -19,5 +19,7 @@ records::rpc::RpcResponse getHourlyMarketValues(std::string_view tokenKey, std::
 // "wallet_getDailyMarketValues" with [tokenKey, currency, limit, allData, aggregate]
 records::rpc::RpcResponse getDailyMarketValues(std::string_view tokenKey, std::string_view currency,
                                                std::int64_t limit, bool allData, std::int64_t aggregate);
+// "wallet_getTokensByChain" with [chainId]: every token known for the chain.
+records::rpc::RpcResponse getTokensByChain(std::int64_t chainId);
 
 }  // namespace backend_calls

@@ -97,6 +97,26 @@ class Service : public bridge::BridgeObject {
                                  const std::string& member);
   void removeMembersFromGroupChat(const std::string& communityId, const std::string& chatId,
                                   const std::vector<std::string>& members);
+  // The same with the keys as the interface gives them (a JSON array text); a text
+  // that is not JSON is logged and nothing is sent.
+  void addGroupMembersFromJson(const std::string& communityId, const std::string& chatId,
+                               std::string_view pubKeysJson);
+  void removeMembersFromGroupChatFromJson(const std::string& communityId, const std::string& chatId,
+                                          std::string_view pubKeysJson);
+
+  // --- group chats (main thread; failures logged, no event then) ---
+  void renameGroupChat(const std::string& communityId, const std::string& chatId, const std::string& newName);
+  // imageJson is {imagePath, cropRect}; a "file:" path becomes a local path.
+  void updateGroupChatDetails(const std::string& communityId, const std::string& chatId, const std::string& newName,
+                              const std::string& newColor, const std::string& imageJson);
+  void makeAdmin(const std::string& communityId, const std::string& chatId, const std::string& pubKey);
+  // The created chat, stored and announced; none when the request failed or the
+  // reply holds no chat.
+  std::optional<ChatDto> createGroupChat(const std::string& communityId, const std::string& groupName,
+                                         const std::vector<std::string>& pubKeys);
+  std::optional<ChatDto> createGroupChatFromJson(const std::string& communityId, const std::string& groupName,
+                                                 std::string_view pubKeysJson);
+
   void muteChat(const std::string& chatId, std::int64_t mutedType);
   void unmuteChat(const std::string& chatId);
   void clearChatHistory(const std::string& chatId);

@@ -1,20 +1,1209 @@
 #include "services/community/service.h"
 
+#include <algorithm>
+#include <unordered_set>
 #include <utility>
 
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "records/communities/community_event_args.h"
+#include "records/communities/community_operations.h"
+#include "records/communities/community_task_args.h"
+#include "records/messages/tree_values.h"
+#include "records/signals/signal_reading.h"
+#include "services/backend_calls/activity_center_calls.h"
+#include "services/backend_calls/community_calls.h"
+#include "services/chat/service.h"
+#include "services/community/catching.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/global/utils.h"
+
 namespace community {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using records::rpc::RpcResponse;
+using namespace records::communities;
+
+const vlog::Logger kLog{"community-service"};
+
+// --- reading task results ---
+
+std::string textMember(const Json& object, const char* key) { return records::tree::textOf(object, key); }
+
+const Json& required(const Json& object, const char* key) {
+  const Json* member = records::tree::memberOf(object, key);
+  if (!member) signal_records::failKeyNotFound(key);
+  return *member;
+}
+
+// A member that may be absent: null then.
+const Json& optional(const Json& object, const char* key) {
+  static const Json kNull;
+  const Json* member = records::tree::memberOf(object, key);
+  return member ? *member : kNull;
+}
+
+// The failure text a task posted: a non-empty string under "error".
+std::string errorText(const Json& result) { return textMember(result, "error"); }
+
+// The first element of an array member; a key error when absent, a value error when
+// the member is no list or an empty one.
+const Json& firstOf(const Json& object, const char* key) {
+  const Json& list = required(object, key);
+  if (!list.is_array() || list.empty()) throw ValueError(std::string(key) + " holds no element");
+  return list.front();
+}
+
+Json parseText(const QString& text) { return records::treeFromText(text.toStdString()); }
+
+std::string userPubKey() { return global::getUserProfile()->getPubKey().toStdString(); }
+
+template <class T>
+void emitArgs(EventEmitter& events, std::string_view name, const T& args) {
+  events.emitEvent(name, args);
+}
+
+CommunityArgs communityArgs(const CommunityDto& community) {
+  CommunityArgs args;
+  args.community = community;
+  return args;
+}
+
+std::vector<std::string> textList(const Json& list) {
+  if (!list.is_array()) throw ValueError("not a JSON array");
+  std::vector<std::string> texts;
+  texts.reserve(list.size());
+  for (const auto& element : list) texts.push_back(element.is_string() ? element.get<std::string>() : std::string());
+  return texts;
+}
+
+// The standing a member list shows for a key of a community.
+std::uint8_t memberState(const CommunityDto& community, const std::string& key) {
+  if (auto it = community.pendingAndBannedMembers.find(key); it != community.pendingAndBannedMembers.end()) {
+    switch (it->second) {
+      case PendingOrBannedState::Banned:
+        return static_cast<std::uint8_t>(MembershipRequestState::Banned);
+      case PendingOrBannedState::BanPending:
+        return static_cast<std::uint8_t>(MembershipRequestState::BannedPending);
+      case PendingOrBannedState::UnbanPending:
+        return static_cast<std::uint8_t>(MembershipRequestState::UnbannedPending);
+      case PendingOrBannedState::KickPending:
+        return static_cast<std::uint8_t>(MembershipRequestState::KickedPending);
+      case PendingOrBannedState::BannedWithAllMessagesDelete:
+        return static_cast<std::uint8_t>(MembershipRequestState::BannedWithAllMessagesDelete);
+    }
+  }
+  for (const auto& member : community.members)
+    if (member.id == key) return static_cast<std::uint8_t>(MembershipRequestState::Accepted);
+  return static_cast<std::uint8_t>(MembershipRequestState::None);
+}
+
+bool isBanned(std::uint8_t state) {
+  return state == static_cast<std::uint8_t>(MembershipRequestState::Banned) ||
+         state == static_cast<std::uint8_t>(MembershipRequestState::BannedWithAllMessagesDelete);
+}
+
+// The change a member went through from `before` to `after`: a member who is gone
+// was kicked, a banned user who is no longer banned was unbanned.
+std::uint8_t stateChange(std::uint8_t before, std::uint8_t after) {
+  const auto none = static_cast<std::uint8_t>(MembershipRequestState::None);
+  if (isBanned(before) && !isBanned(after)) return static_cast<std::uint8_t>(MembershipRequestState::Unbanned);
+  if (before == static_cast<std::uint8_t>(MembershipRequestState::Accepted) && after == none)
+    return static_cast<std::uint8_t>(MembershipRequestState::Kicked);
+  return after;
+}
+
+// --- task bodies (pool workers) ---
+
+// Reads the five loading replies as far as they read; any thread. What follows a
+// reply that does not read stays unread, and the error is kept for the slot.
+CommunitiesData decodeCommunitiesData(const Json& result) {
+  CommunitiesData data;
+  if (const std::string error = errorText(result); !error.empty()) {
+    data.error = error;
+    return data;
+  }
+  try {
+    data.tags = records::dumpText(required(required(result, "tags"), "result"));
+    data.read = CommunitiesData::Tags;
+    std::vector<Category> collapsed;
+    if (const Json& list = optional(required(result, "collapsedCommunityCategories"), "result"); !list.is_null()) {
+      if (!list.is_array()) throw ValueError("collapsed categories are not a list");
+      for (const auto& element : list) collapsed.push_back(toCollapsedCategory(element));
+    }
+    data.communities = parseCommunities(required(result, "communities"), collapsed);
+    data.read = CommunitiesData::Communities;
+    data.settings = parseCommunitiesSettings(required(result, "settings"));
+    data.read = CommunitiesData::Settings;
+    if (const Json& requests = optional(required(result, "nonAprrovedRequestsToJoin"), "result"); !requests.is_null()) {
+      if (!requests.is_array()) throw ValueError("requests to join are not a list");
+      for (const auto& element : requests) {
+        CommunityMembershipRequestDto request;
+        try {
+          request = toCommunityMembershipRequestDto(element);
+        } catch (const VeltrixError& error) {
+          kLog.warn("community request skipped: it does not read",
+                    {{"requestId", textMember(element, "id")}, {"msg", error.what()}});
+          continue;
+        }
+        if (!isMembershipRequestState(request.state)) {
+          kLog.warn("community request skipped: unknown state", {{"requestId", request.id}, {"state", request.state}});
+          continue;
+        }
+        data.requests.push_back(std::move(request));
+      }
+    }
+    data.read = CommunitiesData::Requests;
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    data.readError = error.what();
+  }
+  return data;
+}
+
+Json takeEnvelope(RpcResponse response) {
+  Json tree = Json::object();
+  tree["jsonrpc"] = std::move(response.jsonrpc);
+  tree["result"] = std::move(response.result);
+  tree["id"] = response.id;
+  tree["error"] = records::rpc::errorTree(response.error);
+  return tree;
+}
+
+RpcResponse callMessenger(std::string_view method, const Json& params) {
+  return callPrivateRPC(messengerMethodName(method), params);
+}
+
+void asyncLoadCommunitiesDataTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncLoadCommunitiesDataTaskArg>(argText);
+  Json result;
+  try {
+    result["tags"] = takeEnvelope(callMessenger("communityTags", Json::array()));
+    result["communities"] = takeEnvelope(callMessenger("communities", Json::array()));
+    result["settings"] = takeEnvelope(callMessenger("getCommunitiesSettings", Json::array()));
+    result["nonAprrovedRequestsToJoin"] =
+        takeEnvelope(callMessenger("allNonApprovedCommunitiesRequestsToJoin", Json::array()));
+    result["collapsedCommunityCategories"] = takeEnvelope(callMessenger("collapsedCommunityCategories", Json::array()));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result = Json{{"error", error.what()}};
+  }
+  // The replies are read here, off the main thread, which only stores what came.
+  deliverTaskResultByRef(arg, std::make_shared<CommunitiesData>(decodeCommunitiesData(result)));
+}
+
+void asyncRequestCommunityInfoTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncRequestCommunityInfoTaskArg>(argText);
+  Json result{{"communityId", arg.communityId}, {"importing", arg.importing}};
+  try {
+    result["response"] = takeEnvelope(callMessenger(
+        "fetchCommunity",
+        Json::array(
+            {Json{{"communityKey", arg.communityId}, {"tryDatabase", arg.tryDatabase}, {"waitForResponse", true}}})));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncCheckPermissionsToJoinTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncCheckPermissionsToJoinTaskArg>(argText);
+  Json result{{"communityId", arg.communityId}};
+  try {
+    // The check itself (its "satisfied", "permissions" and combinations) goes under
+    // "response", where the result slot reads it.
+    result["response"] =
+        callMessenger("checkPermissionsToJoinCommunity",
+                      Json::array({Json{{"communityId", arg.communityId}, {"addresses", arg.addresses}}}))
+            .result;
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncCollapseCategoryTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncCollapseCategory>(argText);
+  Json result;
+  try {
+    result["response"] = takeEnvelope(callMessenger(
+        "toggleCollapsedCommunityCategory",
+        Json::array(
+            {Json{{"communityId", arg.communityId}, {"categoryId", arg.categoryId}, {"collapsed", arg.collapsed}}})));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result = Json{{"error", error.what()}};
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncCollectCommunityMetricsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncCollectCommunityMetricsTaskArg>(argText);
+  Json result{{"communityId", arg.communityId}, {"metricsType", enumText(arg.metricsType)}};
+  try {
+    result["response"] = takeEnvelope(
+        callMessenger("collectCommunityMetrics", Json::array({Json{{"communityId", arg.communityId},
+                                                                   {"type", static_cast<std::int64_t>(arg.metricsType)},
+                                                                   {"intervals", arg.intervals}}})));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncEditSharedAddressesTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncEditSharedAddressesTaskArg>(argText);
+  Json result{{"communityId", arg.communityId}};
+  try {
+    result["response"] = takeEnvelope(
+        callMessenger("editSharedAddressesForCommunity", Json::array({Json{{"communityId", arg.communityId},
+                                                                           {"addressesToReveal", arg.addressesToShare},
+                                                                           {"signatures", arg.signatures},
+                                                                           {"airdropAddress", arg.airdropAddress}}})));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncRequestToJoinCommunityTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncRequestToJoinCommunityTaskArg>(argText);
+  Json result{{"communityId", arg.communityId}};
+  try {
+    result["response"] = takeEnvelope(
+        callMessenger("requestToJoinCommunity", Json::array({Json{{"communityId", arg.communityId},
+                                                                  {"ensName", arg.ensName},
+                                                                  {"addressesToReveal", arg.addressesToShare},
+                                                                  {"signatures", arg.signatures},
+                                                                  {"airdropAddress", arg.airdropAddress}}})));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+template <class TaskArg>
+void answerRequestToJoinTask(std::string_view argText, std::string_view method) {
+  const auto arg = decodeTaskArg<TaskArg>(argText);
+  Json result{{"communityId", arg.communityId}, {"requestId", arg.requestId}};
+  try {
+    result["response"] = takeEnvelope(callMessenger(method, Json::array({Json{{"id", arg.requestId}}})));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncAcceptRequestToJoinCommunityTask(std::string_view argText) {
+  answerRequestToJoinTask<AsyncAcceptRequestToJoinCommunityTaskArg>(argText, "acceptRequestToJoinCommunity");
+}
+
+void asyncDeclineRequestToJoinCommunityTask(std::string_view argText) {
+  answerRequestToJoinTask<AsyncDeclineRequestToJoinCommunityTaskArg>(argText, "declineRequestToJoinCommunity");
+}
+
+template <class Params>
+void memberActionTask(std::string_view argText, std::string_view method, Params params) {
+  const auto arg = decodeTaskArg<AsyncCommunityMemberActionTaskArg>(argText);
+  Json result{{"communityId", arg.communityId}, {"pubKey", arg.pubKey}};
+  try {
+    result["response"] = takeEnvelope(callMessenger(method, params(arg)));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncRemoveUserFromCommunityTask(std::string_view argText) {
+  memberActionTask(argText, "removeUserFromCommunity", [](const AsyncCommunityMemberActionTaskArg& arg) {
+    return Json::array({arg.communityId, arg.pubKey});
+  });
+}
+
+void asyncBanUserFromCommunityTask(std::string_view argText) {
+  memberActionTask(argText, "banUserFromCommunity", [](const AsyncCommunityMemberActionTaskArg& arg) {
+    return Json::array(
+        {Json{{"communityId", arg.communityId}, {"user", arg.pubKey}, {"deleteAllMessages", arg.deleteAllMessages}}});
+  });
+}
+
+void asyncUnbanUserFromCommunityTask(std::string_view argText) {
+  memberActionTask(argText, "unbanUserFromCommunity", [](const AsyncCommunityMemberActionTaskArg& arg) {
+    return Json::array({Json{{"communityId", arg.communityId}, {"user", arg.pubKey}}});
+  });
+}
+
+}  // namespace
+
+records::rpc::RpcError decodeRpcError(std::string_view text) {
+  auto error = records::rpc::readRpcError(text);
+  return error ? *error : records::rpc::RpcError{};
+}
+
+records::rpc::RpcResponse decodeRpcResponse(std::string_view text) { return records::rpc::readRpcResponse(text); }
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<chat::Service> chatService,
                  std::shared_ptr<activity_center::Service> activityCenterService,
                  std::shared_ptr<message::Service> messageService)
-    : m_events(std::move(events)),
+    : m_events(events),
       m_threadpool(std::move(threadpool)),
       m_chatService(std::move(chatService)),
       m_activityCenterService(std::move(activityCenterService)),
-      m_messageService(std::move(messageService)) {}
+      m_messageService(std::move(messageService)),
+      m_emptyCommunity(std::make_shared<const CommunityDto>()),
+      m_subscriptions(std::move(events)) {
+  m_communities.reserve(64);
+}
 
-// Nothing to load yet: the communities arrive with the communities work.
-void Service::init() {}
+Service::~Service() = default;
+
+template <class TaskArg>
+void Service::startTask(TaskArg& arg, void (*body)(std::string_view), const char* slot) {
+  arg.taskProc = body;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = slot;
+  m_threadpool->start(arg);
+}
+
+void Service::init() {
+  AsyncLoadCommunitiesDataTaskArg arg;
+  startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
+}
+
+void Service::destroy() { m_subscriptions.disconnectAll(); }
+
+// --- the table ---
+
+std::shared_ptr<const CommunityDto> Service::getCommunityById(const std::string& communityId) const {
+  if (communityId.empty()) return m_emptyCommunity;
+  auto it = m_communities.find(communityId);
+  return it == m_communities.end() ? m_emptyCommunity : it->second;
+}
+
+std::vector<std::shared_ptr<const CommunityDto>> Service::getAllCommunities() const {
+  std::vector<std::shared_ptr<const CommunityDto>> all;
+  all.reserve(m_communities.size());
+  for (const auto& [id, community] : m_communities) all.push_back(community);
+  return all;
+}
+
+CommunityMetricsDto Service::getCommunityMetrics(const std::string& communityId) const {
+  auto it = m_communityMetrics.find(communityId);
+  return it == m_communityMetrics.end() ? CommunityMetricsDto{} : it->second;
+}
+
+const CommunityDto& Service::stored(const std::string& communityId) const {
+  auto it = m_communities.find(communityId);
+  if (it == m_communities.end()) signal_records::failKeyNotFound(communityId);
+  return *it->second;
+}
+
+void Service::store(CommunityDto community) {
+  const std::string id = community.id;
+  m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(community)));
+}
+
+std::vector<ChatDto> Service::getChatsInCategory(const std::string& communityId, const std::string& categoryId) const {
+  auto it = m_communities.find(communityId);
+  if (it == m_communities.end()) {
+    kLog.error("trying to get community chats for an unexisting community id", {{"communityId", communityId}});
+    return {};
+  }
+  std::vector<ChatDto> chats;
+  for (const auto& chat : it->second->chats)
+    if (chat.categoryId == categoryId) chats.push_back(chat);
+  std::stable_sort(chats.begin(), chats.end(),
+                   [](const ChatDto& a, const ChatDto& b) { return a.position < b.position; });
+  return chats;
+}
+
+void Service::checkForMemberStatusUpdates(CommunityDto community) {
+  const auto previous = getCommunityById(community.id);
+  std::vector<std::pair<std::string, std::uint8_t>> changes;
+  if (!previous->id.empty()) {
+    std::unordered_set<std::string> keys;
+    std::vector<std::string> ordered;
+    const auto collect = [&](const CommunityDto& from) {
+      for (const auto& member : from.members)
+        if (keys.insert(member.id).second) ordered.push_back(member.id);
+      for (const auto& [key, state] : from.pendingAndBannedMembers)
+        if (keys.insert(key).second) ordered.push_back(key);
+    };
+    collect(*previous);
+    collect(community);
+    for (const auto& key : ordered) {
+      const std::uint8_t before = memberState(*previous, key);
+      const std::uint8_t after = memberState(community, key);
+      if (before != after) changes.emplace_back(key, stateChange(before, after));
+    }
+    community.pendingRequestsToJoin = previous->pendingRequestsToJoin;
+    community.declinedRequestsToJoin = previous->declinedRequestsToJoin;
+    community.canceledRequestsToJoin = previous->canceledRequestsToJoin;
+    community.awaitingAddressesRequestsToJoin = previous->awaitingAddressesRequestsToJoin;
+  }
+  const std::string communityId = community.id;
+  store(std::move(community));
+  for (const auto& [key, state] : changes) {
+    CommunityMemberStateArgs args;
+    args.communityId = communityId;
+    args.memberPubkey = key;
+    args.state = state;
+    emitArgs(*m_events, "communityMemberStatusChanged", args);
+  }
+}
+
+void Service::checkForCategoryPropertyUpdates(const CommunityDto& community, const CommunityDto& stored) {
+  for (const auto& category : community.categories) {
+    auto old = std::find_if(stored.categories.begin(), stored.categories.end(),
+                            [&](const Category& c) { return c.id == category.id; });
+    if (old == stored.categories.end()) continue;
+    if (old->position != category.position) {
+      CategoryPositionArgs args;
+      args.communityId = community.id;
+      args.categoryId = category.id;
+      args.position = category.position;
+      emitArgs(*m_events, "communityCategoryReordered", args);
+    }
+    if (old->name != category.name) {
+      CategoryChangeArgs args;
+      args.communityId = community.id;
+      args.category = category;
+      emitArgs(*m_events, "communityCategoryNameEdited", args);
+    }
+  }
+}
+
+// --- loading ---
+
+void Service::asyncCommunitiesDataLoaded(const QString& response) {
+  BRIDGE_SLOT {
+    // The loading task reads the replies on its worker and parks what it read; a
+    // result text (a task of another kind, a test) is read here.
+    std::shared_ptr<CommunitiesData> data = takeTaskResult<CommunitiesData>(response);
+    if (!data) {
+      data = std::make_shared<CommunitiesData>();
+      catching([&] { *data = decodeCommunitiesData(parseText(response)); },
+               [&](const std::string& error) { data->readError = error; });
+    }
+    applyCommunitiesData(std::move(*data));
+  };
+}
+
+void Service::applyCommunitiesData(CommunitiesData data) {
+  if (!data.error.empty()) {
+    kLog.error("error loading communities data", {{"msg", data.error}});
+    return;
+  }
+  catching(
+      [&] {
+        if (data.read >= CommunitiesData::Tags) m_communityTags = std::move(data.tags);
+        for (auto& community : data.communities) {
+          auto record = std::make_shared<const CommunityDto>(std::move(community));
+          m_communities.insert_or_assign(record->id, std::move(record));
+        }
+        // Settings and requests change only the communities they name; each of them is
+        // changed on a copy of its own, made once.
+        std::unordered_map<std::string, std::shared_ptr<CommunityDto>> changed;
+        const auto editable = [&](const std::string& id) -> CommunityDto* {
+          if (auto it = changed.find(id); it != changed.end()) return it->second.get();
+          auto stored = m_communities.find(id);
+          if (stored == m_communities.end()) return nullptr;
+          auto copy = std::make_shared<CommunityDto>(*stored->second);
+          changed.emplace(id, copy);
+          stored->second = copy;
+          return copy.get();
+        };
+        if (data.read >= CommunitiesData::Settings)
+          for (auto& settings : data.settings)
+            if (CommunityDto* community = editable(settings.communityId)) community->settings = std::move(settings);
+        if (data.read >= CommunitiesData::Requests) {
+          for (auto& request : data.requests) {
+            CommunityDto* community = editable(request.communityId);
+            if (!community) {
+              kLog.warn("community was not found for community request",
+                        {{"communityID", request.communityId}, {"requestId", request.id}});
+              continue;
+            }
+            switch (static_cast<CommunityMembershipRequestState>(request.state)) {
+              case CommunityMembershipRequestState::Pending:
+              case CommunityMembershipRequestState::AcceptedPending:
+              case CommunityMembershipRequestState::DeclinedPending:
+                community->pendingRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::Declined:
+                community->declinedRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::Canceled:
+                community->canceledRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::AwaitingAddresses:
+                community->awaitingAddressesRequestsToJoin.push_back(std::move(request));
+                break;
+              case CommunityMembershipRequestState::Accepted:
+                break;
+            }
+          }
+        }
+        if (!data.readError.empty()) throw VeltrixError(data.readError);
+        emitArgs(*m_events, "communityDataLoaded", Args{});
+      },
+      [](const std::string& error) {
+        kLog.error("error loading all communities: ", {{"errDesription", error}});
+      });
+}
+
+// --- background results ---
+
+void Service::onAsyncCollapseCategoryDone(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          const Json result = parseText(rpcResponse);
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error toggling collapsed community category", {{"msg", error}});
+        });
+  };
+}
+
+void Service::asyncCommunityMetricsLoaded(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          const Json result = parseText(rpcResponse);
+          if (const std::string error = errorText(result); !error.empty()) {
+            kLog.error("Error collecting community metrics", {{"msg", error}});
+            return;
+          }
+          const std::string communityId = textMember(result, "communityId");
+          CommunityMetricsDto metrics = toCommunityMetricsDto(optional(optional(result, "response"), "result"));
+          const CommunityMetricsType type = metrics.type;
+          m_communityMetrics.insert_or_assign(communityId, std::move(metrics));
+          CommunityMetricsArgs args;
+          args.communityId = communityId;
+          args.metricsType = type;
+          emitArgs(*m_events, "communityMetricsUpdated", args);
+        },
+        [](const std::string& error) {
+          kLog.error("Error collecting community metrics", {{"msg", error}});
+        });
+  };
+}
+
+void Service::asyncCommunityInfoLoaded(const QString& communityIdAndRpcResponse) {
+  BRIDGE_SLOT {
+    Json result;
+    catching(
+        [&] {
+          result = parseText(communityIdAndRpcResponse);
+          communityInfoLoaded(result);
+        },
+        [&](const std::string& error) {
+          kLog.error("Error requesting community info", {{"msg", error}});
+          CommunityArgs args;
+          args.communityId = textMember(result, "communityId");
+          args.error = "Couldn't find community info";
+          emitArgs(*m_events, "communityLoadDataFailed", args);
+        });
+  };
+}
+
+void Service::communityInfoLoaded(const Json& result) {
+  const std::string requestedId = textMember(result, "communityId");
+  const auto failed = [&](CommunityDto community) {
+    CommunityArgs args;
+    args.community = std::move(community);
+    args.communityId = requestedId;
+    args.error = "Couldn't find community info";
+    emitArgs(*m_events, "communityLoadDataFailed", args);
+  };
+  if (const std::string error = errorText(result); !error.empty()) {
+    kLog.error("Error requesting community info", {{"msg", error}});
+    failed(CommunityDto{});
+    return;
+  }
+  CommunityDto community = toCommunityDto(optional(optional(result, "response"), "result"));
+  if (community.id.empty()) {
+    community.id = requestedId;
+    failed(std::move(community));
+    return;
+  }
+  store(community);
+  kLog.debug("asyncRequestCommunityInfoTask finished",
+             {{"communityId", requestedId}, {"communityName", community.name}});
+  if (const Json& importing = optional(result, "importing"); importing.is_boolean() && importing.get<bool>())
+    emitArgs(*m_events, "communityImported", communityArgs(community));
+  emitArgs(*m_events, "communityDataImported", communityArgs(community));
+  CommunitiesArgs updated;
+  updated.communities.push_back(std::move(community));
+  emitArgs(*m_events, "communityUpdated", updated);
+}
+
+void Service::onAsyncCheckPermissionsToJoinDone(const QString& rpcResponse) {
+  BRIDGE_SLOT {
+    std::string communityId;
+    catching(
+        [&] {
+          const Json result = parseText(rpcResponse);
+          communityId = textMember(result, "communityId");
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          CheckPermissionsToJoinResponseArgs args;
+          args.communityId = communityId;
+          args.checkPermissionsToJoinResponse = toCheckPermissionsToJoinResponseDto(required(result, "response"));
+          emitArgs(*m_events, "checkPermissionsToJoinResponse", args);
+        },
+        [&](const std::string& error) {
+          kLog.error("Error checking permissions to join: ", {{"errMsg", error}});
+          CheckPermissionsToJoinFailedArgs args;
+          args.communityId = communityId;
+          args.error = error;
+          emitArgs(*m_events, "checkPermissionsToJoinFailed", args);
+        });
+  };
+}
+
+void Service::onAsyncEditSharedAddressesDone(const QString& communityIdAndRpcResponse) {
+  BRIDGE_SLOT {
+    Json result;
+    catching(
+        [&] {
+          result = parseText(communityIdAndRpcResponse);
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          CommunityIdArgs args;
+          args.communityId = textMember(result, "communityId");
+          emitArgs(*m_events, "communityEditSharedAddressesSucceded", args);
+        },
+        [&](const std::string& error) {
+          kLog.error("Error editing shared addresses", {{"msg", error}});
+          CommunityRequestFailedArgs args;
+          args.communityId = textMember(result, "communityId");
+          args.error = error;
+          emitArgs(*m_events, "communityEditSharedAddressesFailed", args);
+        });
+  };
+}
+
+void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          const Json result = parseText(response);
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          const Json& reply = optional(optional(result, "response"), "result");
+          std::unordered_set<std::string> featured;
+          if (const Json& list = optional(reply, "contractFeaturedCommunities"); list.is_array())
+            for (const auto& id : list)
+              if (id.is_string()) featured.insert(id.get<std::string>());
+          CommunitiesArgs args;
+          const auto add = [&](CommunityDto community) {
+            community.listed = true;
+            community.featured = featured.contains(community.id);
+            args.communities.push_back(std::move(community));
+          };
+          if (const Json& communities = optional(reply, "communities");
+              communities.is_object() || communities.is_array())
+            for (const auto& element : communities) add(toCommunityDto(element));
+          if (const Json& unknown = optional(reply, "unknownCommunities"); unknown.is_array())
+            for (const auto& id : unknown) {
+              CommunityDto community;
+              community.id = id.is_string() ? id.get<std::string>() : std::string();
+              add(std::move(community));
+            }
+          emitArgs(*m_events, "curatedCommunitiesLoaded", args);
+        },
+        [](const std::string& error) {
+          kLog.error("Error loading curated communities", {{"msg", error}});
+        });
+  };
+}
+
+// --- requests to join ---
+
+std::int64_t Service::getPendingRequestIndex(const std::string& communityId, const std::string& requestId) const {
+  const auto& list = getCommunityById(communityId)->pendingRequestsToJoin;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].id == requestId) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+std::int64_t Service::getDeclinedRequestIndex(const std::string& communityId, const std::string& requestId) const {
+  const auto& list = getCommunityById(communityId)->declinedRequestsToJoin;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].id == requestId) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+std::int64_t Service::getAwaitingAddressesRequestIndex(const std::string& communityId,
+                                                       const std::string& requestId) const {
+  const auto& list = getCommunityById(communityId)->awaitingAddressesRequestsToJoin;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i].id == requestId) return static_cast<std::int64_t>(i);
+  return -1;
+}
+
+std::string Service::getUserPubKeyFromPendingRequest(const std::string& communityId,
+                                                     const std::string& requestId) const {
+  const std::int64_t pending = getPendingRequestIndex(communityId, requestId);
+  const std::int64_t declined = getDeclinedRequestIndex(communityId, requestId);
+  if (pending == -1 && declined == -1) throw RpcException("Community request not found: " + requestId);
+  const auto community = getCommunityById(communityId);
+  if (pending != -1) return community->pendingRequestsToJoin[static_cast<std::size_t>(pending)].publicKey;
+  return community->declinedRequestsToJoin[static_cast<std::size_t>(declined)].publicKey;
+}
+
+bool Service::updateMembershipRequestToNewState(const std::string& communityId, const std::string& requestId,
+                                                const CommunityDto& updatedCommunity, std::int64_t newState) {
+  const std::int64_t p = getPendingRequestIndex(communityId, requestId);
+  const std::int64_t d = getDeclinedRequestIndex(communityId, requestId);
+  const std::int64_t w = getAwaitingAddressesRequestIndex(communityId, requestId);
+  if (p == -1 && d == -1 && w == -1) throw RpcException("Community request not found: " + requestId);
+  CommunityDto community = *getCommunityById(communityId);
+  auto& pending = community.pendingRequestsToJoin;
+  auto& declined = community.declinedRequestsToJoin;
+  auto& awaiting = community.awaitingAddressesRequestsToJoin;
+  const auto at = [](std::int64_t index) { return static_cast<std::size_t>(index); };
+  const auto erase = [&](auto& list, std::int64_t index) { list.erase(list.begin() + index); };
+  const auto pendingCase = [&] {
+    pending[at(p)].state = newState;
+    if (newState == 2) {
+      declined.push_back(pending[at(p)]);
+      erase(pending, p);
+    } else if (newState == 3) {
+      erase(pending, p);
+    } else if (newState == 4) {
+      CanceledCommunityRequestArgs args;
+      args.communityId = communityId;
+      args.requestId = requestId;
+      args.pubKey = pending[at(p)].publicKey;
+      emitArgs(*m_events, "requestToJoinCommunityCanceled", args);
+      erase(pending, p);
+    }
+  };
+  if (d != -1 && newState == 2) {
+    if (declined[at(d)].state == 2) return false;
+    if (p != -1)
+      pendingCase();
+    else
+      declined[at(d)].state = 2;
+  } else if (d != -1 && newState == 6) {
+    return false;
+  } else if (d != -1) {
+    if (p != -1)
+      pendingCase();
+    else
+      erase(declined, d);
+  } else if (p == -1) {
+    if (newState != 7) {
+      const CommunityMembershipRequestDto request = awaiting[at(w)];
+      if (newState == 2) declined.push_back(request);
+      erase(awaiting, w);
+      if (request.publicKey == userPubKey()) {
+        CommunityIdArgs args;
+        args.communityId = communityId;
+        emitArgs(*m_events, "waitingOnNewCommunityOwnerToConfirmRequestToRejoin", args);
+      }
+    }
+  } else {
+    pendingCase();
+  }
+  community.members = updatedCommunity.members;
+  store(std::move(community));
+  return true;
+}
+
+bool Service::addMyRequestsToJoin(const Json& result) {
+  const Json& requests = optional(result, "requestsToJoinCommunity");
+  if (requests.is_null()) return false;
+  if (!requests.is_array()) throw ValueError("requestsToJoinCommunity is not a list");
+  for (const auto& element : requests) {
+    CommunityMembershipRequestDto request = toCommunityMembershipRequestDto(element);
+    auto it = m_communities.find(request.communityId);
+    if (it == m_communities.end()) {
+      kLog.error("Request to join for an unknown community", {{"communityId", request.communityId}});
+      return false;
+    }
+    CommunityDto community = *it->second;
+    community.pendingRequestsToJoin.push_back(request);
+    store(std::move(community));
+    CommunityRequestArgs args;
+    args.communityRequest = std::move(request);
+    emitArgs(*m_events, "communityMyRequestAdded", args);
+  }
+  return true;
+}
+
+void Service::onAsyncRequestToJoinCommunityDone(const QString& communityIdAndRpcResponse) {
+  BRIDGE_SLOT {
+    Json result;
+    catching(
+        [&] {
+          result = parseText(communityIdAndRpcResponse);
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          const RpcResponse reply = decodeRpcResponse(records::dumpText(required(result, "response")));
+          backend_calls::parseRawActivityCenterNotifications(*m_events,
+                                                             optional(reply.result, "activityCenterNotifications"));
+          if (!addMyRequestsToJoin(reply.result)) throw VeltrixError("no 'requestsToJoinCommunity' key in response");
+        },
+        [&](const std::string& error) {
+          kLog.error("Error requesting to join the community", {{"msg", error}});
+          CommunityRequestFailedArgs args;
+          args.communityId = textMember(result, "communityId");
+          args.error = error;
+          emitArgs(*m_events, "communityMyRequestFailed", args);
+        });
+  };
+}
+
+void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
+  BRIDGE_SLOT {
+    std::string communityId;
+    std::string requestId;
+    std::string userKey;
+    const auto memberArgs = [&] {
+      CommunityMemberArgs args;
+      args.communityId = communityId;
+      args.pubKey = userKey;
+      args.requestId = requestId;
+      return args;
+    };
+    catching(
+        [&] {
+          const Json result = parseText(response);
+          communityId = textMember(result, "communityId");
+          requestId = textMember(result, "requestId");
+          userKey = getUserPubKeyFromPendingRequest(communityId, requestId);
+          if (const std::string error = errorText(result); !error.empty()) {
+            const bool noPermission = error.find("has no permission to join") != std::string::npos;
+            emitArgs(*m_events, noPermission ? "acceptRequestToJoinFailedNoPermission" : "acceptRequestToJoinFailed",
+                     memberArgs());
+            return;
+          }
+          const Json& reply = required(required(result, "response"), "result");
+          const CommunityDto updated = toCommunityDto(firstOf(reply, "communities"));
+          const CommunityMembershipRequestDto request =
+              toCommunityMembershipRequestDto(firstOf(reply, "requestsToJoinCommunity"));
+          if (!isMembershipRequestState(request.state))
+            throw ValueError("unknown request state " + std::to_string(request.state));
+          const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, request.state);
+          if (userKey.empty()) {
+            kLog.error("Did not find pubkey in the pending request");
+            return;
+          }
+          emitArgs(*m_events, "communityEdited", communityArgs(*getCommunityById(communityId)));
+          if (changed) {
+            CommunityMemberStateArgs state;
+            state.communityId = communityId;
+            state.memberPubkey = userKey;
+            state.state = static_cast<std::uint8_t>(request.state);
+            emitArgs(*m_events, "communityMemberStatusChanged", state);
+            emitArgs(*m_events, "communityMemberApproved", memberArgs());
+          }
+          const RpcResponse decoded = decodeRpcResponse(records::dumpText(required(result, "response")));
+          backend_calls::parseRawActivityCenterNotifications(*m_events,
+                                                             optional(decoded.result, "activityCenterNotifications"));
+        },
+        [&](const std::string& error) {
+          kLog.error("error accepting request to join: ", {{"errMsg", error}});
+          emitArgs(*m_events, "acceptRequestToJoinFailed", memberArgs());
+        });
+  };
+}
+
+void Service::onAsyncDeclineRequestToJoinCommunityDone(const QString& response) {
+  BRIDGE_SLOT {
+    std::string communityId;
+    std::string requestId;
+    std::string userKey;
+    const auto memberArgs = [&] {
+      CommunityMemberArgs args;
+      args.communityId = communityId;
+      args.pubKey = userKey;
+      args.requestId = requestId;
+      return args;
+    };
+    catching(
+        [&] {
+          const Json result = parseText(response);
+          communityId = textMember(result, "communityId");
+          requestId = textMember(result, "requestId");
+          userKey = getUserPubKeyFromPendingRequest(communityId, requestId);
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          const Json& reply = required(required(result, "response"), "result");
+          const CommunityDto updated = toCommunityDto(firstOf(reply, "communities"));
+          const std::int64_t newState = static_cast<std::int64_t>(CommunityMembershipRequestState::Declined);
+          const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, newState);
+          emitArgs(*m_events, "communityEdited", communityArgs(*getCommunityById(communityId)));
+          if (changed) {
+            CommunityMemberStateArgs state;
+            state.communityId = communityId;
+            state.memberPubkey = userKey;
+            state.state = static_cast<std::uint8_t>(newState);
+            emitArgs(*m_events, "communityMemberStatusChanged", state);
+          }
+          emitArgs(*m_events, "declineRequestToJoinSuccess", memberArgs());
+          backend_calls::parseRawActivityCenterNotifications(*m_events, optional(reply, "activityCenterNotifications"));
+        },
+        [&](const std::string& error) {
+          kLog.error("error declining request to join: ", {{"msg", error}});
+          emitArgs(*m_events, "declineRequestToJoinFailed", memberArgs());
+        });
+  };
+}
+
+void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          const Json result = parseText(response);
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          const std::string communityId = textMember(result, "communityId");
+          const std::string pubKey = textMember(result, "pubKey");
+          const Json& reply = optional(optional(result, "response"), "result");
+          CommunityDto community = toCommunityDto(firstOf(reply, "communities"));
+          const std::uint8_t before = memberState(*getCommunityById(communityId), pubKey);
+          const std::uint8_t after = memberState(community, pubKey);
+          // The member's own change is announced below, whatever it is.
+          CommunityMemberStateArgs args;
+          args.communityId = communityId;
+          args.memberPubkey = pubKey;
+          args.state = stateChange(before, after);
+          CommunityDto withRequests = std::move(community);
+          if (const auto previous = getCommunityById(withRequests.id); !previous->id.empty()) {
+            withRequests.pendingRequestsToJoin = previous->pendingRequestsToJoin;
+            withRequests.declinedRequestsToJoin = previous->declinedRequestsToJoin;
+            withRequests.canceledRequestsToJoin = previous->canceledRequestsToJoin;
+            withRequests.awaitingAddressesRequestsToJoin = previous->awaitingAddressesRequestsToJoin;
+          }
+          store(std::move(withRequests));
+          emitArgs(*m_events, "communityMemberStatusChanged", args);
+        },
+        [](const std::string& error) {
+          kLog.error("error while performing a community member action", {{"msg", error}});
+        });
+  };
+}
+
+bool Service::isMyCommunityRequestPending(const QString& communityId) {
+  BRIDGE_SLOT {
+    const std::string self = userPubKey();
+    for (const auto& request : getCommunityById(communityId.toStdString())->pendingRequestsToJoin)
+      if (request.publicKey == self) return true;
+    return false;
+  };
+}
+
+bool Service::waitingOnNewCommunityOwnerToConfirmRequestToRejoin(const QString& communityId) {
+  BRIDGE_SLOT {
+    const auto community = getCommunityById(communityId.toStdString());
+    if (community->id.empty()) {
+      kLog.error("waitingOnNewCommunityOwnerToConfirmRequestToRejoin failed: unknown community",
+                 {{"communityId", communityId}});
+      return false;
+    }
+    const std::string self = userPubKey();
+    for (const auto& request : community->awaitingAddressesRequestsToJoin)
+      if (request.publicKey == self) return true;
+    return false;
+  };
+}
+
+// The revealed accounts and the re-evaluation of members are the communities
+// section's work; their results are only logged when they failed.
+void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error getting revealed accounts for member", {{"msg", error}});
+        });
+  };
+}
+
+void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error getting revealed accounts for all members", {{"msg", error}});
+        });
+  };
+}
+
+void Service::onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
+        },
+        [](const std::string& error) {
+          kLog.error("Error reevaluating community members permissions", {{"msg", error}});
+        });
+  };
+}
+
+// --- starting background requests ---
+
+void Service::requestCommunityInfo(const std::string& communityId, bool importing, bool tryDatabase,
+                                   std::chrono::milliseconds minimumInterval) {
+  const auto now = std::chrono::steady_clock::now();
+  if (auto it = m_requestedCommunityInfo.find(communityId);
+      it != m_requestedCommunityInfo.end() && now - it->second < minimumInterval)
+    return;
+  m_requestedCommunityInfo.insert_or_assign(communityId, now);
+  AsyncRequestCommunityInfoTaskArg arg;
+  arg.communityId = communityId;
+  arg.importing = importing;
+  arg.tryDatabase = tryDatabase;
+  startTask(arg, asyncRequestCommunityInfoTask, "asyncCommunityInfoLoaded");
+}
+
+void Service::asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses) {
+  AsyncCheckPermissionsToJoinTaskArg arg;
+  arg.communityId = communityId;
+  arg.addresses = addresses;
+  startTask(arg, asyncCheckPermissionsToJoinTask, "onAsyncCheckPermissionsToJoinDone");
+}
+
+void Service::asyncRequestToJoinCommunity(const std::string& communityId, const std::string& ensName,
+                                          const std::vector<std::string>& addressesToShare,
+                                          const std::vector<std::string>& signatures,
+                                          const std::string& airdropAddress) {
+  AsyncRequestToJoinCommunityTaskArg arg;
+  arg.communityId = communityId;
+  arg.ensName = ensName;
+  arg.addressesToShare = addressesToShare;
+  arg.signatures = signatures;
+  arg.airdropAddress = airdropAddress;
+  startTask(arg, asyncRequestToJoinCommunityTask, "onAsyncRequestToJoinCommunityDone");
+}
+
+void Service::asyncEditSharedAddresses(const std::string& communityId, const std::vector<std::string>& addressesToShare,
+                                       const std::vector<std::string>& signatures, const std::string& airdropAddress) {
+  AsyncEditSharedAddressesTaskArg arg;
+  arg.communityId = communityId;
+  arg.addressesToShare = addressesToShare;
+  arg.signatures = signatures;
+  arg.airdropAddress = airdropAddress;
+  startTask(arg, asyncEditSharedAddressesTask, "onAsyncEditSharedAddressesDone");
+}
+
+void Service::asyncAcceptRequestToJoinCommunity(const std::string& communityId, const std::string& requestId) {
+  catching(
+      [&] {
+        CommunityMemberArgs loading;
+        loading.communityId = communityId;
+        loading.pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
+        emitArgs(*m_events, "acceptRequestToJoinLoading", loading);
+        AsyncAcceptRequestToJoinCommunityTaskArg arg;
+        arg.communityId = communityId;
+        arg.requestId = requestId;
+        startTask(arg, asyncAcceptRequestToJoinCommunityTask, "onAsyncAcceptRequestToJoinCommunityDone");
+      },
+      [](const std::string& error) {
+        kLog.error("Error accepting request to join community", {{"msg", error}});
+      });
+}
+
+void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId, const std::string& requestId) {
+  catching(
+      [&] {
+        CommunityMemberArgs loading;
+        loading.communityId = communityId;
+        loading.pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
+        emitArgs(*m_events, "declineRequestToJoinLoading", loading);
+        AsyncDeclineRequestToJoinCommunityTaskArg arg;
+        arg.communityId = communityId;
+        arg.requestId = requestId;
+        startTask(arg, asyncDeclineRequestToJoinCommunityTask, "onAsyncDeclineRequestToJoinCommunityDone");
+      },
+      [](const std::string& error) {
+        kLog.error("Error declining request to join community", {{"msg", error}});
+      });
+}
+
+void Service::asyncRemoveUserFromCommunity(const std::string& communityId, const std::string& pubKey) {
+  AsyncCommunityMemberActionTaskArg arg;
+  arg.communityId = communityId;
+  arg.pubKey = pubKey;
+  startTask(arg, asyncRemoveUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
+}
+
+void Service::asyncBanUserFromCommunity(const std::string& communityId, const std::string& pubKey,
+                                        bool deleteAllMessages) {
+  AsyncCommunityMemberActionTaskArg arg;
+  arg.communityId = communityId;
+  arg.pubKey = pubKey;
+  arg.deleteAllMessages = deleteAllMessages;
+  startTask(arg, asyncBanUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
+}
+
+void Service::asyncUnbanUserFromCommunity(const std::string& communityId, const std::string& pubKey) {
+  AsyncCommunityMemberActionTaskArg arg;
+  arg.communityId = communityId;
+  arg.pubKey = pubKey;
+  startTask(arg, asyncUnbanUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
+}
+
+void Service::toggleCollapsedCommunityCategoryAsync(const std::string& communityId, const std::string& categoryId,
+                                                    bool collapsed) {
+  AsyncCollapseCategory arg;
+  arg.communityId = communityId;
+  arg.categoryId = categoryId;
+  arg.collapsed = collapsed;
+  startTask(arg, asyncCollapseCategoryTask, "onAsyncCollapseCategoryDone");
+}
+
+void Service::asyncCollectCommunityMetrics(const std::string& communityId, CommunityMetricsType metricsType,
+                                           const std::string& intervals) {
+  catching(
+      [&] {
+        AsyncCollectCommunityMetricsTaskArg arg;
+        arg.communityId = communityId;
+        arg.metricsType = metricsType;
+        arg.intervals = records::treeFromText(intervals);
+        startTask(arg, asyncCollectCommunityMetricsTask, "asyncCommunityMetricsLoaded");
+      },
+      [](const std::string& error) {
+        kLog.error("Error collecting community metrics", {{"msg", error}});
+      });
+}
+
+void Service::collectCommunityMetricsMessagesTimestamps(const std::string& communityId, const std::string& intervals) {
+  asyncCollectCommunityMetrics(communityId, CommunityMetricsType::MessagesTimestamps, intervals);
+}
+
+void Service::collectCommunityMetricsMessagesCount(const std::string& communityId, const std::string& intervals) {
+  asyncCollectCommunityMetrics(communityId, CommunityMetricsType::MessagesCount, intervals);
+}
 
 }  // namespace community

@@ -1,31 +1,252 @@
-// The community service: communities, their channels, members and requests.
+// The community service: the client's picture of every community the user knows
+// (the table of communities by id, the tags, per-community metrics and each
+// community's requests to join), loaded after login and kept current from backend
+// replies; the operations on a community, its members, channels and categories.
+// Every change is announced on the event bus. Its QObject face ("Service") takes
+// the results of its background tasks on the main thread.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/events/event_subscriptions.h"
+#include "core/tasks/task_arg_enums.h"
+#include "core/tasks/task_result.h"
+#include "qml_bridge/bridge_object.h"
+#include "records/communities/community_dto.h"
+#include "records/communities/permission_check_dto.h"
 
 class EventEmitter;
 class ThreadPool;
-namespace activity_center { class Service; }
-namespace chat { class Service; }
-namespace message { class Service; }
+namespace activity_center {
+class Service;
+}
+namespace chat {
+class Service;
+}
+namespace message {
+class Service;
+}
+namespace records::rpc {
+struct RpcError;
+struct RpcResponse;
+}  // namespace records::rpc
 
 namespace community {
 
-class Service {
+using records::communities::Category;
+using records::communities::ChatDto;
+using records::communities::CommunityDto;
+using records::communities::CommunityMembershipRequestDto;
+using records::communities::CommunityMetricsDto;
+
+// An RpcError read from its JSON text; the reader's error when it does not read.
+records::rpc::RpcError decodeRpcError(std::string_view text);
+// An RpcResponse ({"jsonrpc","result","id","error"}) read from its JSON text.
+records::rpc::RpcResponse decodeRpcResponse(std::string_view text);
+
+// The loading replies as read: the tags, the communities, their settings and the
+// requests to join that read, in reply order; `read` tells how far the reading got.
+struct CommunitiesData : TaskResultObject {
+  enum Stage { None, Tags, Communities, Settings, Requests };
+  std::string error;      // the task's own failure: nothing was read
+  std::string readError;  // the reading stopped at `read`; what came before applies
+  Stage read = None;
+  std::string tags;
+  std::vector<CommunityDto> communities;
+  std::vector<records::communities::CommunitySettingsDto> settings;
+  std::vector<CommunityMembershipRequestDto> requests;
+};
+
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
-          std::shared_ptr<chat::Service> chatService,
-          std::shared_ptr<activity_center::Service> activityCenterService,
+          std::shared_ptr<chat::Service> chatService, std::shared_ptr<activity_center::Service> activityCenterService,
           std::shared_ptr<message::Service> messageService);
+  ~Service() override;
 
+  // Starts loading every community (tags, communities, settings, requests to join,
+  // collapsed categories); "communityDataLoaded" follows.
   void init();
+  // The application controller's tear-down step for this service.
+  void destroy();
+
+  // --- the table ---
+  // The stored community, or the empty community (empty id) for an empty or unknown
+  // id. Never fails, never adds an entry. The record stays as it is while held.
+  std::shared_ptr<const CommunityDto> getCommunityById(const std::string& communityId) const;
+  std::vector<std::shared_ptr<const CommunityDto>> getAllCommunities() const;
+  const std::string& getCommunityTags() const { return m_communityTags; }
+  // The latest metrics of a community; empty metrics when none came.
+  CommunityMetricsDto getCommunityMetrics(const std::string& communityId) const;
+  // Copies of the community's channels of that category ("" for those without one),
+  // by ascending position; none (and an error line) for an unknown community.
+  std::vector<ChatDto> getChatsInCategory(const std::string& communityId, const std::string& categoryId) const;
+  // Stores a community read from a reply (with the stored one's requests to join),
+  // announcing each member whose standing changed.
+  void checkForMemberStatusUpdates(CommunityDto community);
+  // Announces categories of `community` whose position or name differ from `stored`.
+  void checkForCategoryPropertyUpdates(const CommunityDto& community, const CommunityDto& stored);
+
+  // --- background requests, answered by events ---
+  // Asks the backend for a community, unless the same one was asked for less than
+  // `minimumInterval` ago.
+  void requestCommunityInfo(const std::string& communityId, bool importing = false, bool tryDatabase = true,
+                            std::chrono::milliseconds minimumInterval = std::chrono::minutes(10));
+  void asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses);
+  void asyncRequestToJoinCommunity(const std::string& communityId, const std::string& ensName,
+                                   const std::vector<std::string>& addressesToShare,
+                                   const std::vector<std::string>& signatures, const std::string& airdropAddress);
+  void asyncEditSharedAddresses(const std::string& communityId, const std::vector<std::string>& addressesToShare,
+                                const std::vector<std::string>& signatures, const std::string& airdropAddress);
+  void asyncAcceptRequestToJoinCommunity(const std::string& communityId, const std::string& requestId);
+  void asyncDeclineRequestToJoinCommunity(const std::string& communityId, const std::string& requestId);
+  void asyncRemoveUserFromCommunity(const std::string& communityId, const std::string& pubKey);
+  void asyncBanUserFromCommunity(const std::string& communityId, const std::string& pubKey, bool deleteAllMessages);
+  void asyncUnbanUserFromCommunity(const std::string& communityId, const std::string& pubKey);
+  void toggleCollapsedCommunityCategoryAsync(const std::string& communityId, const std::string& categoryId,
+                                             bool collapsed);
+  void asyncCollectCommunityMetrics(const std::string& communityId, CommunityMetricsType metricsType,
+                                    const std::string& intervals);
+  void collectCommunityMetricsMessagesTimestamps(const std::string& communityId, const std::string& intervals);
+  void collectCommunityMetricsMessagesCount(const std::string& communityId, const std::string& intervals);
+
+  // --- the community as a whole (main thread, errors logged) ---
+  // The created community, or none when the backend's reply holds none.
+  std::shared_ptr<const CommunityDto> createCommunity(const std::string& name, const std::string& description,
+                                                      const std::string& introMessage, const std::string& outroMessage,
+                                                      std::int64_t access, const std::string& color,
+                                                      const std::string& tags, const std::string& imageUrl,
+                                                      std::int64_t aX, std::int64_t aY, std::int64_t bX,
+                                                      std::int64_t bY, bool historyArchiveSupportEnabled,
+                                                      bool pinMessageAllMembersEnabled, const std::string& bannerJson);
+  // Logo and banner are {imagePath, cropRect} texts; tags a JSON array text ("" is "[]").
+  void editCommunity(const std::string& communityId, const std::string& name, const std::string& description,
+                     const std::string& introMessage, const std::string& outroMessage, std::int64_t access,
+                     const std::string& color, const std::string& tags, const std::string& logoJsonData,
+                     const std::string& bannerJsonData, bool historyArchiveSupportEnabled,
+                     bool pinMessageAllMembersEnabled);
+  // The community's key text, "" on failure. Never logged.
+  std::string exportCommunity(const std::string& communityId);
+  // "" on success, else "Error sharing community: " and the reason.
+  std::string shareCommunityToUsers(const std::string& communityId, const std::string& pubKeysJson,
+                                    const std::string& inviteMessage);
+  void leaveCommunity(const std::string& communityId);
+  void setCommunityMuted(const std::string& communityId, std::int64_t mutedType);
+  void muteCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval);
+  void unmuteCategory(const std::string& communityId, const std::string& categoryId);
+  void markAllReadInCommunity(const std::string& communityId);
+  // The names the chat section's forwards use for the category mutes and channels.
+  void muteCommunityCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval) {
+    muteCategory(communityId, categoryId, interval);
+  }
+  void unmuteCommunityCategory(const std::string& communityId, const std::string& categoryId) {
+    unmuteCategory(communityId, categoryId);
+  }
+
+  // --- channels and categories (main thread, errors logged) ---
+  void createCommunityChannel(const std::string& communityId, const std::string& name, const std::string& description,
+                              const std::string& emoji, const std::string& color, const std::string& categoryId,
+                              bool viewersCanPostReactions, bool hideIfPermissionsNotMet);
+  void editCommunityChannel(const std::string& communityId, const std::string& channelId, const std::string& name,
+                            const std::string& description, const std::string& emoji, const std::string& color,
+                            const std::string& categoryId, std::int64_t position, bool viewersCanPostReactions,
+                            bool hideIfPermissionsNotMet);
+  void createCommunityChat(const std::string& communityId, const std::string& name, const std::string& description,
+                           const std::string& emoji, const std::string& color, const std::string& categoryId,
+                           bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
+    createCommunityChannel(communityId, name, description, emoji, color, categoryId, viewersCanPostReactions,
+                           hideIfPermissionsNotMet);
+  }
+  void editCommunityChat(const std::string& communityId, const std::string& channelId, const std::string& name,
+                         const std::string& description, const std::string& emoji, const std::string& color,
+                         const std::string& categoryId, std::int64_t position, bool viewersCanPostReactions,
+                         bool hideIfPermissionsNotMet) {
+    editCommunityChannel(communityId, channelId, name, description, emoji, color, categoryId, position,
+                         viewersCanPostReactions, hideIfPermissionsNotMet);
+  }
+  void deleteCommunityChat(const std::string& communityId, const std::string& chatId);
+  void reorderCommunityChat(const std::string& communityId, const std::string& categoryId, const std::string& chatId,
+                            std::int64_t position);
+  void createCommunityCategory(const std::string& communityId, const std::string& name,
+                               const std::vector<std::string>& chatIds);
+  void editCommunityCategory(const std::string& communityId, const std::string& categoryId, const std::string& name,
+                             const std::vector<std::string>& chatIds);
+  // The same with the channels as the interface gives them (a JSON array text of chat
+  // ids); a text that is not JSON is logged and nothing is sent.
+  void createCommunityCategoryFromJson(const std::string& communityId, const std::string& name,
+                                       std::string_view channelsJson);
+  void editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
+                                     const std::string& name, std::string_view channelsJson);
+  void deleteCommunityCategory(const std::string& communityId, const std::string& categoryId);
+  void reorderCommunityCategories(const std::string& communityId, const std::string& categoryId, std::int64_t position);
+  // Creates the permission (empty id) or edits it; the outcome comes as an event.
+  void createOrEditCommunityTokenPermission(const std::string& communityId,
+                                            const records::communities::CommunityTokenPermissionDto& permission);
+  void deleteCommunityTokenPermission(const std::string& communityId, const std::string& permissionId);
+
+  // --- requests to join ---
+  std::int64_t getPendingRequestIndex(const std::string& communityId, const std::string& requestId) const;
+  std::int64_t getDeclinedRequestIndex(const std::string& communityId, const std::string& requestId) const;
+  std::int64_t getAwaitingAddressesRequestIndex(const std::string& communityId, const std::string& requestId) const;
+  // The requester's key of a pending (else declined) request; RpcException
+  // "Community request not found: <id>" otherwise.
+  std::string getUserPubKeyFromPendingRequest(const std::string& communityId, const std::string& requestId) const;
+  // Moves the request to the list of its new state and stores the community with
+  // updatedCommunity's members; false when nothing changed.
+  bool updateMembershipRequestToNewState(const std::string& communityId, const std::string& requestId,
+                                         const CommunityDto& updatedCommunity, std::int64_t newState);
+  // Applies a request-to-join reply's "requestsToJoinCommunity"; false without one.
+  bool addMyRequestsToJoin(const nlohmann::ordered_json& result);
+
+ public slots:
+  void asyncCommunitiesDataLoaded(const QString& response);
+  void onAsyncCollapseCategoryDone(const QString& rpcResponse);
+  void asyncCommunityMetricsLoaded(const QString& rpcResponse);
+  void asyncCommunityInfoLoaded(const QString& communityIdAndRpcResponse);
+  void onAsyncCheckPermissionsToJoinDone(const QString& rpcResponse);
+  void onAsyncRequestToJoinCommunityDone(const QString& communityIdAndRpcResponse);
+  void onAsyncEditSharedAddressesDone(const QString& communityIdAndRpcResponse);
+  void onAsyncAcceptRequestToJoinCommunityDone(const QString& response);
+  void onAsyncLoadCuratedCommunitiesDone(const QString& response);
+  void onAsyncDeclineRequestToJoinCommunityDone(const QString& response);
+  void onAsyncCommunityMemberActionCompleted(const QString& response);
+  bool isMyCommunityRequestPending(const QString& communityId);
+  bool waitingOnNewCommunityOwnerToConfirmRequestToRejoin(const QString& communityId);
+  void onAsyncGetRevealedAccountsForMemberCompleted(const QString& response);
+  void onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& response);
+  void onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response);
 
  private:
+  void applyCommunitiesData(CommunitiesData data);
+  void communityInfoLoaded(const nlohmann::ordered_json& result);
+  void store(CommunityDto community);
+  // The stored community; a key error "key not found: <id>" when there is none.
+  const CommunityDto& stored(const std::string& communityId) const;
+  std::vector<ChatDto> regroupChannels(const std::string& communityId, const nlohmann::ordered_json& changes,
+                                       bool refreshAll);
+  template <class TaskArg>
+  void startTask(TaskArg& arg, void (*body)(std::string_view), const char* slot);
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<chat::Service> m_chatService;
   std::shared_ptr<activity_center::Service> m_activityCenterService;
   std::shared_ptr<message::Service> m_messageService;
+  std::unordered_map<std::string, std::shared_ptr<const CommunityDto>> m_communities;
+  std::string m_communityTags;
+  std::unordered_map<std::string, CommunityMetricsDto> m_communityMetrics;
+  std::shared_ptr<const CommunityDto> m_emptyCommunity;
+  std::unordered_map<std::string, std::chrono::steady_clock::time_point> m_requestedCommunityInfo;
+  EventSubscriptions m_subscriptions;
 };
 
 }  // namespace community

@@ -1,8 +1,19 @@
 #include "services/devices/service.h"
 
+#include <exception>
+#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/backend/backend_text.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "platform/backend/veltrix_backend.h"
+
 namespace devices {
+
+namespace {
+const vlog::Logger kLog{"devices-service"};
+}
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService,
@@ -25,6 +36,20 @@ void Service::onMessagesNew(const Args&) {}
 
 // Pairing progress reaches the pairing views once the local-pairing record exists.
 void Service::onLocalPairing(const Args&) {}
+
+std::string Service::validateConnectionString(const std::string& connectionString) const {
+  if (connectionString.empty()) return "an empty connection string provided";
+  return callBackendExport(&ValidateConnectionString, connectionString);
+}
+
+void Service::finishPairingThroughSeedPhraseProcess(const std::string& installationId) {
+  try {
+    callPrivateRPC("zephelext_enableInstallationAndPair",
+                   nlohmann::ordered_json::array({nlohmann::ordered_json{{"installationId", installationId}}}));
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"desription", error.what()}});
+  }
+}
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/events/event_subscriptions.h"
 
@@ -21,6 +22,12 @@ class Service {
 
   // Follows the backend's installation and pairing signals; runs before login.
   void init();
+
+  // Empty when the backend accepts the local-pairing connection string, else why not.
+  std::string validateConnectionString(const std::string& connectionString) const;
+  // Completes, after a login by recovery phrase, a pairing whose sync ended in an
+  // error; a failure is logged, nothing reaches the caller.
+  void finishPairingThroughSeedPhraseProcess(const std::string& installationId);
 
   // The application controller's tear-down step for this service.
   void destroy();

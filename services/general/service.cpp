@@ -18,6 +18,7 @@
 #include "core/utils/exception_type.h"
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/account_events.h"
+#include "records/activity_center/activity_center_notifications_response.h"
 #include "services/global/utils.h"
 
 namespace general {
@@ -100,17 +101,27 @@ void Service::startMessenger() {
 void Service::onAsyncStartMessengerDone(const QString& response) {
   BRIDGE_SLOT {
     std::string failure;
+    bool started = false;
     try {
       const Tree result = records::treeFromText(response.toStdString());
       if (!result.is_object()) throw ValueError("messenger start result is not an object");
       failOnErrorMember(result);
+      started = true;
+      const auto passed = result.find("response");
+      if (passed != result.end() && passed->is_object() && passed->contains("activityCenterNotifications")) {
+        const Tree page{{"notifications", (*passed)["activityCenterNotifications"]}};
+        activity_center::ActivityCenterNotificationsArgs args;
+        args.activityCenterNotifications = activity_center::toActivityCenterNotificationsResponse(page).notifications;
+        m_events->emitEvent(activity_center::kActivityCenterNotificationsReceivedEvent, args);
+      }
     } catch (const std::exception& error) {
       kLog.error("error:", {{"procName", "startMessenger"}, {"errName", exceptionTypeName(error)},
                             {"errDesription", error.what()}});
       failure = error.what();
     }
-    // A failed start is withdrawn, so that the next login starts the messenger anew.
-    if (!failure.empty()) m_messengerStartRequested = false;
+    // A start that failed is withdrawn, so that the next login starts the messenger
+    // anew; one that ran (a notifications handler failed after it) is not repeated.
+    if (!started) m_messengerStartRequested = false;
     records::accounts::MessengerStartedArgs args;
     args.error = failure;
     m_events->emitEvent(records::accounts::kMessengerStartedEvent, args);

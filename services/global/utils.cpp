@@ -1,5 +1,7 @@
 #include "services/global/utils.h"
 
+#include "services/accounts/backend_calls.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
@@ -314,9 +316,7 @@ bool Utils::isCompressedPubKey(const QString& publicKey) {
 
 QString Utils::changeCommunityKeyCompression(const QString& publicKey) {
   BRIDGE_SLOT {
-    const std::string key = toStd(publicKey);
-    if (isCompressedChatKey(key)) return toQt(toCompressedCommunityKey(toDecompressedPk(key)));
-    return toQt(toCompressedPk(toDecompressedCommunityKey(key)));
+    return toQt(accounts::backend::switchCommunityKeyCompression(toStd(publicKey)));
   };
 }
 

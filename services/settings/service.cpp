@@ -113,6 +113,13 @@ void Service::loadSettings() {
   m_settings.newsFeedEnabled = boolOf(call("newsfeed_enabled"));
   m_settings.newsNotificationsEnabled = boolOf(call("newsfeed_notificationsEnabled"));
   m_settings.newsRSSEnabled = boolOf(call("newsfeed_rSSEnabled"));
+  initNotificationSettings();
+  // Only a profile that never chose gets syncing on mobile networks; a stored
+  // "off" is the user's choice and stays.
+  if (!record.is_object() || !record.contains("syncing-on-mobile-network?")) setSyncingOnMobileNetwork(true);
+}
+
+void Service::initNotificationSettings() {
   getNotifSettingAllowNotifications();
   getNotifSettingOneToOneChats();
   getNotifSettingGroupChats();
@@ -123,9 +130,6 @@ void Service::loadSettings() {
   getNotificationSoundsEnabled();
   getNotificationVolume();
   getNotificationMessagePreview();
-  // Only a profile that never chose gets syncing on mobile networks; a stored
-  // "off" is the user's choice and stays.
-  if (!record.is_object() || !record.contains("syncing-on-mobile-network?")) setSyncingOnMobileNetwork(true);
 }
 
 namespace {

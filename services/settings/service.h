@@ -72,6 +72,9 @@ class Service : public bridge::BridgeObject {
   // the service initialised and applies the push registration.
   void init();
   bool initialized() const { return m_initialized; }
+  // Reads every notification setting from the backend into its cache (init runs it
+  // before the service counts as initialised); a read that fails keeps its default.
+  void initNotificationSettings();
 
   const records::settings::SettingsDto& settings() const { return m_settings; }
   // Replaces the record (the controller's load, or a node signal).

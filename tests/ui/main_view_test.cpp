@@ -23,17 +23,9 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
+#include "tests/ui/qml_problems.h"
 
 namespace {
-
-std::mutex g_lock;
-QStringList g_problems;
-
-void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  std::lock_guard lock(g_lock);
-  g_problems.append(message);
-}
 
 struct NoTasks : main_module::Delegate {
   void runPostOnboardingTasks() override {}
@@ -54,11 +46,7 @@ class MainViewTest : public ::testing::Test {
     global::getLocalAccountSensitiveSettings()->setFileName("0x04ab");
     m_module = std::make_unique<main_module::Module>(m_delegate, nullptr, nullptr, main_module::Services{});
     m_module->load();
-    {
-      std::lock_guard lock(g_lock);
-      g_problems.clear();
-    }
-    qInstallMessageHandler(recordQtMessage);
+    ui_test::QmlProblems::install();
     m_window = std::make_unique<QQuickView>();
     m_window->setInitialProperties(
         {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
@@ -72,22 +60,16 @@ class MainViewTest : public ::testing::Test {
   }
   void TearDown() override {
     m_window.reset();
-    qInstallMessageHandler(nullptr);
+    ui_test::QmlProblems::uninstall();
     m_module.reset();
     global::destroyLocalAccountSensitiveSettings();
     global::destroyEngine();
-    std::lock_guard lock(g_lock);
-    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join('\n').toStdString();
+    const QStringList problems = ui_test::QmlProblems::take();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
   }
 
   // Repeater rows are found through the visual tree.
-  static QQuickItem* find(QQuickItem* from, const QString& objectName) {
-    if (from->objectName() == objectName) return from;
-    for (QQuickItem* child : from->childItems())
-      if (QQuickItem* found = find(child, objectName)) return found;
-    return nullptr;
-  }
-  QQuickItem* item(const QString& objectName) { return find(m_window->rootObject(), objectName); }
+  QQuickItem* item(const QString& objectName) { return ui_test::findItem(m_window->rootObject(), objectName); }
   QString activeId() { return m_module->getActiveSectionId(); }
 
   QTemporaryDir m_temp;

@@ -2,6 +2,9 @@
 // same signals a click or a key sends: create a profile, quit, start again and log
 // in (a wrong password first), restore from a recovery phrase. Any QML warning or
 // error fails the test.
+// The simulated card first: its members are named like Qt's keywords.
+#include "platform/card/simulated_card.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/app_controller/app_controller.h"
@@ -24,6 +28,8 @@
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
+#include "platform/backend/veltrix_backend.h"
+#include "platform/card/quillet.h"
 #include "qml_bridge/guard_check.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -49,6 +55,9 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
   while (!condition()) {
     if (timer.elapsed() > milliseconds) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // No event loop runs here, so screens a Loader let go are deleted by hand: a
+    // search by name must not find a screen that is already gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   return true;
 }
@@ -289,6 +298,90 @@ TEST_F(OnboardingFlow, DeleteAStoredProfile) {
   EXPECT_TRUE(profileFiles().isEmpty()) << profileFiles().join(",").toStdString();
   QMetaObject::invokeMethod(onboarding, "isMnemonicDuplicate", Q_RETURN_ARG(bool, duplicate), Q_ARG(QString, kAbout));
   EXPECT_FALSE(duplicate);
+}
+
+// A profile kept on a Quillet card (the simulated card, holding the test-vector
+// phrase): it logs in with the card's PIN, a wrong PIN is a wrong password; after
+// the card is lost, its recovery phrase moves the profile into the app under a new
+// password, with which it then logs in.
+TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
+  using nlohmann::ordered_json;
+  const auto card = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  ASSERT_TRUE(card.has_value());
+  quillet::SimulatedCard::instance().useScenario(card);
+  const auto take = [](char* text) {
+    std::string out = text ? text : "";
+    Free(text);
+    return out;
+  };
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NE(run.need("createProfileButton"), nullptr);
+    // The card's own screens are not part of this window yet: the test asks the card
+    // for the login keys and finishes the card flow through the view's slot.
+    const ordered_json login = ordered_json::parse(take(QuilletCallRPC(
+        R"({"id":1,"method":"quillet.Login","params":[{"keyUid":"","pin":"123456","xPubPath":"m/44'/60'/0'"}]})")));
+    ASSERT_TRUE(login["result"].is_object()) << login.dump();
+    const std::string phrase = kAbout.toStdString();
+    const std::string keyUid =
+        ordered_json::parse(take(ValidateMnemonic(const_cast<char*>(phrase.c_str()))))["keyUID"].get<std::string>();
+    const ordered_json data{{"password", ""},
+                            {"seedphrase", ""},
+                            {"quilletPin", ""},
+                            {"keyUid", ""},
+                            {"enableBiometrics", false},
+                            {"backupImportFileUrl", ""},
+                            {"thirdpartyServicesEnabled", false},
+                            {"quilletPayload",
+                             {{"keyUid", keyUid},
+                              {"quilletUid", "0123456789abcdef0123456789abcdef"},
+                              {"exportedKeys", login["result"]["keys"]}}}};
+    QObject* onboarding = global::getEngine().rootContext()->contextProperty("onboardingModule").value<QObject*>();
+    ASSERT_NE(onboarding, nullptr);
+    QString answer;
+    QMetaObject::invokeMethod(onboarding, "finishOnboardingFlow", Q_RETURN_ARG(QString, answer), Q_ARG(qlonglong, 10),
+                              Q_ARG(QString, QString::fromStdString(data.dump())));
+    EXPECT_EQ(answer, "");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
+  }
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NE(run.need("profileList"), nullptr);
+    QObject* field = run.need("loginPasswordField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->property("label").toString().startsWith("PIN of the card")) << field->property("label").toString().toStdString();
+    ASSERT_NE(run.find("lostCardButton"), nullptr);
+    EXPECT_TRUE(run.find("lostCardButton")->property("visible").toBool());
+    run.type("loginPasswordField", "000000");
+    run.click("loginButton");
+    ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));
+    EXPECT_EQ(run.text("loginErrorText"), "Wrong PIN. Please try again.");
+    run.shot("card_pin_wrong");
+    run.type("loginPasswordField", "123456");
+    run.click("loginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NE(run.need("profileList"), nullptr);
+    run.click("lostCardButton");
+    run.type("lostCardPhraseField", kAbout);
+    run.type("newPasswordField", "no card needed 9");
+    run.type("confirmPasswordField", "no card needed 9");
+    run.shot("lost_card");
+    run.click("lostCardContinueButton");
+    ASSERT_TRUE(waitFor([&] { return !run.text("conversionStateText").isEmpty(); }))
+        << run.text("lostCardErrorText").toStdString();
+    EXPECT_EQ(run.text("conversionStateText"), "The profile no longer needs its card. Log in with the new password.");
+    EXPECT_FALSE(run.loggedIn());
+    ASSERT_TRUE(waitFor([&] { return run.find("lostCardButton") && !run.find("lostCardButton")->property("visible").toBool(); }));
+    run.type("loginPasswordField", "no card needed 9");
+    run.click("loginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
+  }
 }
 
 }  // namespace

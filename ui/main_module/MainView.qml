@@ -1,6 +1,7 @@
 // The logged-in window's content: the sections bar beside the active section's view,
 // with the banners over the view. Loaded into the main window once a profile is open.
 import QtQuick
+import "../chat_section"
 
 FocusScope {
     id: mainView
@@ -13,6 +14,11 @@ FocusScope {
     readonly property string activeSectionId: mainModule && mainModule.activeSection ? mainModule.activeSection.id : ""
     readonly property string activeSectionName: mainModule && mainModule.sectionsModel
         ? mainModule.sectionsModel.getSectionNameById(activeSectionId) : ""
+    readonly property int activeSectionType: mainModule && mainModule.activeSection
+        ? mainModule.activeSection.sectionType : -1
+    // The personal chats section's view, once the main module has made it.
+    readonly property var chatSectionModule: activeSectionType === 2 && mainModule
+        ? mainModule.getChatSectionModule() : null
 
     SectionsBar {
         id: sectionsBar
@@ -39,6 +45,7 @@ FocusScope {
 
         Text {
             objectName: "sectionTitle"
+            visible: !mainView.chatSectionModule
             anchors.top: parent.top
             anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
@@ -50,7 +57,17 @@ FocusScope {
         ProfileHome {
             objectName: "profileHome"
             anchors.fill: parent
+            visible: !mainView.chatSectionModule
             profileName: mainView.profileName
+        }
+
+        Loader {
+            objectName: "chatSectionLoader"
+            anchors.fill: parent
+            active: !!mainView.chatSectionModule
+            sourceComponent: ChatSectionView {
+                sectionModule: mainView.chatSectionModule
+            }
         }
     }
 

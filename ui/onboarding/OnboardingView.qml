@@ -11,10 +11,15 @@ FocusScope {
     readonly property var accounts: module.loginAccountsModel
     property string screen: accounts && accounts.count > 0 ? "profiles" : "welcome"
     property string loginError: ""
+    property bool wrongPassword: false
     property bool busy: false
+    // The card profile whose card was lost, while its screen is shown.
+    property string lostCardKeyUid: ""
+    property string lostCardName: ""
 
     function show(name) {
         loginError = ""
+        wrongPassword = false
         busy = false
         screen = name
     }
@@ -23,7 +28,13 @@ FocusScope {
         target: view.module
         function onAccountLoginError(error, wrongPassword) {
             view.busy = false
+            view.wrongPassword = wrongPassword
             view.loginError = wrongPassword ? qsTr("Wrong password. Please try again.") : error
+        }
+        // Moving a card profile into the app ends on the profiles screen, which
+        // says how it went.
+        function onConvertQuilletAccountStateChanged() {
+            if (view.module.convertQuilletAccountState >= 2) view.show("profiles")
         }
     }
 
@@ -33,7 +44,8 @@ FocusScope {
         focus: true
         sourceComponent: view.screen === "profiles" ? profilesScreen
             : view.screen === "create" ? createScreen
-            : view.screen === "restore" ? restoreScreen : welcomeScreen
+            : view.screen === "restore" ? restoreScreen
+            : view.screen === "lostCard" ? lostCardScreen : welcomeScreen
     }
 
     Component {
@@ -53,9 +65,15 @@ FocusScope {
             module: view.module
             accounts: view.accounts
             loginError: view.loginError
+            wrongPassword: view.wrongPassword
             busy: view.busy
-            onLoginStarted: { view.loginError = ""; view.busy = true }
+            onLoginStarted: { view.loginError = ""; view.wrongPassword = false; view.busy = true }
             onNewProfileRequested: view.show("welcome")
+            onLostCardRequested: (keyUid, name) => {
+                view.lostCardKeyUid = keyUid
+                view.lostCardName = name
+                view.show("lostCard")
+            }
             onProfilesEmptied: view.show("welcome")
         }
     }
@@ -79,6 +97,19 @@ FocusScope {
             busy: view.busy
             onStarted: { view.loginError = ""; view.busy = true }
             onBackRequested: view.show(view.accounts && view.accounts.count > 0 ? "profiles" : "welcome")
+        }
+    }
+    Component {
+        id: lostCardScreen
+        LostCardScreen {
+            focus: true
+            module: view.module
+            keyUid: view.lostCardKeyUid
+            profileName: view.lostCardName
+            loginError: view.loginError
+            busy: view.busy
+            onStarted: { view.loginError = ""; view.busy = true }
+            onBackRequested: view.show("profiles")
         }
     }
 }

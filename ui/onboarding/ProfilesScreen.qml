@@ -1,5 +1,6 @@
-// The profiles stored on this device: pick one and log in with its password, or
-// delete it. Profile names are other people's text: shown as plain text.
+// The profiles stored on this device: pick one and log in with its password (or,
+// for a profile kept on a Quillet card, the card's PIN), or delete it. Profile names
+// are other people's text: shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -10,19 +11,32 @@ FocusScope {
     required property var module
     required property var accounts
     property string loginError: ""
+    // Whether the last login failed on its password (for a card profile: its PIN).
+    property bool wrongPassword: false
     property bool busy: false
     property string deleteError: ""
     property int selected: 0
     readonly property string selectedKeyUid: profileList.currentItem ? profileList.currentItem.keyUid : ""
     readonly property string selectedName: profileList.currentItem ? profileList.currentItem.username : ""
+    readonly property bool selectedIsCard: profileList.currentItem ? profileList.currentItem.quilletCreatedAccount : false
+    // What became of the last move of a card profile into this app.
+    readonly property int conversionState: module.convertQuilletAccountState
+    readonly property string conversionText: conversionState === 2 && module.convertQuilletAccountRestartRequired
+        ? qsTr("The profile no longer needs its card. Restart the app, then log in with the new password.")
+        : conversionState === 2 ? qsTr("The profile no longer needs its card. Log in with the new password.")
+        : conversionState === 3 ? qsTr("The profile could not be moved off its card.") : ""
     signal loginStarted()
+    signal lostCardRequested(string keyUid, string name)
     signal newProfileRequested()
     signal profilesEmptied()
 
     function login() {
         if (selectedKeyUid === "" || passwordField.text === "" || busy) return
         screen.loginStarted()
-        module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text }))
+        if (selectedIsCard)
+            module.loginRequested(selectedKeyUid, 2, JSON.stringify({ pin: passwordField.text }))
+        else
+            module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text }))
     }
 
     Column {
@@ -51,6 +65,7 @@ FocusScope {
                 required property int index
                 required property string username
                 required property string keyUid
+                required property bool quilletCreatedAccount
                 width: ListView.view.width
                 height: 44
                 radius: Theme.radius
@@ -80,18 +95,28 @@ FocusScope {
             objectName: "loginPasswordField"
             focus: true
             secret: true
-            label: qsTr("Password of %1").arg(screen.selectedName)
-            placeholderText: qsTr("Password")
+            label: screen.selectedIsCard ? qsTr("PIN of the card of %1").arg(screen.selectedName)
+                                         : qsTr("Password of %1").arg(screen.selectedName)
+            placeholderText: screen.selectedIsCard ? qsTr("Card PIN") : qsTr("Password")
             KeyNavigation.tab: loginButton
             onAccepted: screen.login()
             onTextChanged: screen.deleteError = ""
         }
+        VLabel {
+            objectName: "conversionStateText"
+            visible: text !== ""
+            width: parent.width
+            text: screen.conversionText
+        }
         ErrorText {
             objectName: "loginErrorText"
             width: parent.width
-            text: screen.deleteError !== "" ? screen.deleteError : screen.loginError
+            text: screen.deleteError !== "" ? screen.deleteError
+                : screen.wrongPassword && screen.selectedIsCard ? qsTr("Wrong PIN. Please try again.")
+                : screen.loginError
         }
-        Row {
+        Flow {
+            width: parent.width
             spacing: Theme.spacing
             VButton {
                 id: loginButton
@@ -107,8 +132,17 @@ FocusScope {
                 objectName: "deleteProfileButton"
                 enabled: screen.selectedKeyUid !== "" && !screen.busy
                 text: qsTr("Delete")
-                KeyNavigation.tab: newButton
+                KeyNavigation.tab: screen.selectedIsCard ? lostCardButton : newButton
                 onClicked: deleteDialog.open()
+            }
+            VButton {
+                id: lostCardButton
+                objectName: "lostCardButton"
+                visible: screen.selectedIsCard
+                enabled: !screen.busy
+                text: qsTr("Lost the card?")
+                KeyNavigation.tab: newButton
+                onClicked: screen.lostCardRequested(screen.selectedKeyUid, screen.selectedName)
             }
             VButton {
                 id: newButton

@@ -11,7 +11,7 @@ FocusScope {
     property string loginError: ""
     property bool busy: false
     property string flowError: ""
-    readonly property string phrase: phraseField.text.trim().split(/\s+/).join(" ").toLowerCase()
+    readonly property string phrase: phraseField.phrase
     signal started()
     signal backRequested()
 
@@ -44,28 +44,13 @@ FocusScope {
             text: qsTr("Restore a profile")
             font.pixelSize: Theme.headingSize
         }
-        TextArea {
+        PhraseField {
             id: phraseField
             objectName: "seedPhraseField"
             width: parent.width
-            height: 90
             focus: true
-            wrapMode: TextEdit.Wrap
-            font.pixelSize: Theme.bodySize
-            color: Theme.text
-            placeholderText: qsTr("Recovery phrase: 12, 18 or 24 words")
-            placeholderTextColor: Theme.mutedText
-            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-            Accessible.name: qsTr("Recovery phrase")
             KeyNavigation.tab: passwords.firstField
-            KeyNavigation.priority: KeyNavigation.BeforeItem
             onTextChanged: screen.flowError = ""
-            background: Rectangle {
-                radius: Theme.radius
-                color: Theme.surface
-                border.width: phraseField.activeFocus ? 2 : 1
-                border.color: phraseField.activeFocus ? Theme.focus : Theme.border
-            }
         }
         PasswordFields {
             id: passwords

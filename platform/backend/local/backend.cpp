@@ -146,6 +146,7 @@ void Backend::closeProfile() {
   std::lock_guard lock(m_postMutex);
   ++m_generation;
   m_pump.dropPending();
+  m_runner.loggedOut();
   m_active.reset();
   m_activeAccount = nullptr;
   m_unlocked.reset();  // its destructor overwrites the key, the seed and the phrase

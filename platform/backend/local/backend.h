@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/backend/local/backend_worker.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/peer_runner.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/profile_secrets.h"
 #include "platform/backend/local/profile_store.h"
@@ -42,6 +44,7 @@ class Backend {
                                const char* newPassword);
   std::string convertToRegular(const char* mnemonic, const char* password, const char* newPassword);
   std::string loadLocalBackup(const char* request);
+  std::string performLocalBackup();
   std::string nodeConfig();
   void setSignalCallback(platform::SignalPump::Callback callback) { m_pump.setCallback(callback); }
 
@@ -55,11 +58,19 @@ class Backend {
   ProfileSecrets& secrets();
   // The logged-in profile's recovery phrase until it is backed up, else empty.
   std::string pendingPhrase() const;
+  // The logged-in profile's seed while it is unlocked; null after a login by key.
+  const keykit::Bytes* seed() const { return m_unlocked && !m_unlocked->seed.empty() ? &m_unlocked->seed : nullptr; }
   // Drops the pending phrase for good, sealed copy included.
   void forgetPendingPhrase();
   // Compares with the password of the login (a KDF run only after a login by key or phrase).
   bool verifyPassword(const std::string& password);
   BackendWorker& worker() { return m_worker; }
+
+  // Runs a simulated peer's action for the login of that generation (the peer
+  // runner's); false when that login is over. A failing action is logged and skipped.
+  bool runAction(std::uint64_t generation, const nlohmann::ordered_json& action);
+  // The chat key of the login of that generation, while it lasts.
+  std::optional<std::string> ownChatKey(std::uint64_t generation);
 
   static std::string signalText(const std::string& type, nlohmann::ordered_json event);
   platform::SignalPump& pump() { return m_pump; }
@@ -79,7 +90,7 @@ class Backend {
   void failLogin(const std::string& error);
   void loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,
                 std::uint64_t generation);
-  void createJob(nlohmann::ordered_json request, bool restore);
+  void createJob(nlohmann::ordered_json request, bool restore, std::uint64_t requested);
   // Re-seals a stored profile under a new password once the old one was checked;
   // the empty text on success, else the error.
   std::string reseal(const std::string& keyUid, const std::string& password, const std::string& newPassword,
@@ -99,6 +110,7 @@ class Backend {
   std::atomic<std::uint64_t> m_generation{0};
   platform::SignalPump m_pump;
   BackendWorker m_worker;
+  PeerRunner m_runner{*this};  // last: its thread may reach the members above
 };
 
 }  // namespace local_backend

@@ -3,7 +3,11 @@
 // logged-in profile, password changes and the moves to and from the card. The key
 // derivation runs on the worker, outside the store lock; "node.login" leaves
 // through the signal pump.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -25,6 +29,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kWrongPassword = "incorrect password provided";
+
+std::string profileDbPath(const std::string& folder, const std::string& keyUid) {
+  return (fs::path(folder) / (keyUid + ".sqlite")).string();
+}
 
 // Thrown on the worker; its text becomes the error of "node.login".
 struct LoginFailure : std::runtime_error {
@@ -58,10 +66,11 @@ void Backend::failLogin(const std::string& error) {
 std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json account,
                                    std::unique_ptr<UnlockedSecrets> unlocked, std::string password) {
   closeProfile();
-  m_active = std::make_unique<ProfileDb>((fs::path(standinDir()) / (keyUid + ".sqlite")).string(), keyUid);
+  m_active = std::make_unique<ProfileDb>(profileDbPath(standinDir(), keyUid), keyUid);
   m_activeAccount = std::move(account);
   m_unlocked = std::move(unlocked);
   m_sessionPassword = std::move(password);
+  m_runner.loggedIn(m_generation.load(), standinDir(), keyUid);
   return m_generation.load();
 }
 
@@ -80,11 +89,13 @@ std::string Backend::createAccount(const char* requestText, bool restore) {
     std::lock_guard lock(m_store);
     if (!m_profiles) return statusReply("application not initialized");
   }
-  m_worker.post([this, request = std::move(request), restore]() mutable { createJob(std::move(request), restore); });
+  m_worker.post([this, request = std::move(request), restore, generation = m_generation.load()]() mutable {
+    createJob(std::move(request), restore, generation);
+  });
   return statusReply("");
 }
 
-void Backend::createJob(ordered_json request, bool restore) {
+void Backend::createJob(ordered_json request, bool restore, std::uint64_t requested) {
   std::string password = textMember(request, "password");
   std::string phrase = restore ? textMember(request, "mnemonic") : std::string();
   if (request.contains("mnemonic")) request["mnemonic"] = "";  // no second copy of the phrase
@@ -124,6 +135,16 @@ void Backend::createJob(ordered_json request, bool restore) {
         profiles().put(keys->keyUid, account);
         secrets().put(sealed);
         transaction.commit();
+      }
+      // The profile is made in any case; a logout that came after the request
+      // leaves it stored for a later login instead of logging it in.
+      if (m_generation.load() != requested) {
+        ProfileDb stored(profileDbPath(standinDir(), keys->keyUid), keys->keyUid);
+        Transaction transaction(stored.db());
+        seedProfile(stored, *keys, profile);
+        transaction.commit();
+        keykit::wipe(password);
+        return;
       }
       generation = openProfile(keys->keyUid, account, std::move(unlocked), std::move(password));
       {
@@ -340,6 +361,39 @@ std::string Backend::convertToRegular(const char* mnemonic, const char* password
 }
 
 // --- local backup -------------------------------------------------------------------------
+
+// The logged-in profile's settings, its recovery phrase left out, in a file of its
+// owner's alone: in the chosen backup folder, else the data folder's backups.
+std::string Backend::performLocalBackup() {
+  std::lock_guard lock(m_store);
+  if (!m_active) return statusReply("not logged in");
+  ordered_json settings = m_active->settings();
+  settings.erase("mnemonic");
+  const auto chosen = settings.find("backup-path");
+  fs::path folder = chosen != settings.end() && chosen->is_string() && !chosen->get<std::string>().empty()
+                        ? fs::path(chosen->get<std::string>())
+                        : fs::path(m_root) / "backups";
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch()).count();
+  const fs::path file = folder / ("veltrix-backup-" + m_active->keyUid().substr(2, 8) + "-" + std::to_string(now) + ".json");
+  const std::string text = ordered_json{{"settings", std::move(settings)}}.dump();
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return statusReply("cannot write the backup file");
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n <= 0) break;
+    written += std::size_t(n);
+  }
+  const bool complete = written == text.size() && ::close(fd) == 0;
+  if (!complete) {
+    fs::remove(file, error);
+    return statusReply("cannot write the backup file");
+  }
+  return statusReply("");
+}
 
 std::string Backend::loadLocalBackup(const char* requestText) {
   const std::string path = textMember(parseRequest(requestText), "filePath");

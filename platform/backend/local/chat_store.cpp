@@ -21,24 +21,44 @@ std::vector<ordered_json> rowsOf(SqliteDb& db, const char* sql, std::initializer
   return rows;
 }
 
-bool echoWanted() {
-  const char* value = std::getenv("VELTRIX_STANDIN_ECHO");
-  return !(value && std::strcmp(value, "0") == 0);
+
+bool hasTable(SqliteDb& db, const char* name) {
+  bool found = false;
+  db.run("SELECT name FROM sqlite_master WHERE type='table' AND name=?", {std::string(name)},
+         [&](const SqliteDb::Row&) { found = true; });
+  return found;
+}
+
+// Reactions and pins beside the messages, and the index that pages a chat newest
+// first; made once, also in a profile made before they existed.
+void createMessageTables(SqliteDb& db) {
+  if (hasTable(db, "pins")) return;
+  db.exec("CREATE INDEX IF NOT EXISTS messages_by_chat ON messages (local_chat_id, clock DESC, id DESC)");
+  db.exec(
+      "CREATE TABLE IF NOT EXISTS reactions (id TEXT PRIMARY KEY, local_chat_id TEXT NOT NULL, message_id TEXT NOT NULL, "
+      "clock INTEGER NOT NULL, json TEXT NOT NULL)");
+  db.exec("CREATE INDEX IF NOT EXISTS reactions_by_message ON reactions (message_id, clock)");
+  db.exec(
+      "CREATE TABLE IF NOT EXISTS pins (message_id TEXT PRIMARY KEY, local_chat_id TEXT NOT NULL, pinned_at INTEGER NOT "
+      "NULL, pinned_by TEXT NOT NULL)");
+  db.exec("CREATE INDEX IF NOT EXISTS pins_by_chat ON pins (local_chat_id, pinned_at DESC, message_id DESC)");
 }
 
 }  // namespace
 
 ChatStore::ChatStore(ProfileDb& profile) : m_profile(profile) {
   SqliteDb& db = m_profile.db();
-  bool fresh = true;
-  db.run("SELECT name FROM sqlite_master WHERE type='table' AND name='contacts'", {},
-         [&](const SqliteDb::Row&) { fresh = false; });
-  if (!fresh) return;
+  const bool fresh = !hasTable(db, "contacts");
+  if (!fresh) {
+    createMessageTables(db);
+    return;
+  }
   db.exec("CREATE TABLE IF NOT EXISTS contacts (id TEXT PRIMARY KEY, json TEXT NOT NULL)");
   db.exec("CREATE TABLE IF NOT EXISTS chats (id TEXT PRIMARY KEY, active INTEGER NOT NULL, json TEXT NOT NULL)");
   db.exec(
       "CREATE TABLE IF NOT EXISTS messages (id TEXT PRIMARY KEY, local_chat_id TEXT NOT NULL, clock INTEGER NOT NULL, "
       "json TEXT NOT NULL)");
+  createMessageTables(db);
   if (echoWanted()) {
     ordered_json echo = peer("Echo");
     echo["added"] = true;
@@ -46,6 +66,11 @@ ChatStore::ChatStore(ProfileDb& profile) : m_profile(profile) {
     echo["contactRequestState"] = 1;
     putContact(echo);
   }
+}
+
+bool ChatStore::echoWanted() {
+  const char* value = std::getenv("VELTRIX_STANDIN_ECHO");
+  return !(value && std::strcmp(value, "0") == 0);
 }
 
 std::string ChatStore::peerKey(const std::string& name) {
@@ -144,6 +169,12 @@ void ChatStore::putMessage(const ordered_json& message) {
       "json = excluded.json",
       {message.at("id").get<std::string>(), message.at("localChatId").get<std::string>(),
        static_cast<long long>(message.at("clock").get<std::int64_t>()), message.dump()});
+}
+
+std::optional<ordered_json> ChatStore::message(const std::string& id) {
+  auto rows = rowsOf(m_profile.db(), "SELECT json FROM messages WHERE id = ?", {id});
+  if (rows.empty()) return std::nullopt;
+  return rows.front();
 }
 
 std::vector<ordered_json> ChatStore::messages(const std::string& chatId) {

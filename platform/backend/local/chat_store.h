@@ -1,5 +1,6 @@
 // The messaging state of one profile: contacts, chats and messages, each a JSON
-// column in its reply form beside its key columns, in the profile's database. The
+// column in its reply form beside its key columns, in the profile's database (the
+// tables of reactions and pins are made here too, MessageStore reads them). The
 // simulated peers (Echo and the named ones) live here as contacts.
 #pragma once
 
@@ -33,6 +34,7 @@ class ChatStore {
   // The next clock of a chat: max(last + 1, now in ms).
   std::int64_t nextClock(const std::string& chatId, std::int64_t nowMs);
   void putMessage(const nlohmann::ordered_json& message);
+  std::optional<nlohmann::ordered_json> message(const std::string& id);
   std::vector<nlohmann::ordered_json> messages(const std::string& chatId);
 
   // A contact record of a key with its visual identity; names may be empty.
@@ -40,6 +42,8 @@ class ChatStore {
   // A public key text ("0x04" + 128 hex) that lies on the curve.
   static bool isPublicKey(const std::string& text);
   static std::string peerKey(const std::string& name);
+  // Echo is seeded unless VELTRIX_STANDIN_ECHO is "0".
+  static bool echoWanted();
 
  private:
   ProfileDb& m_profile;

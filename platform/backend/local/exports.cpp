@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 
@@ -65,24 +66,29 @@ extern "C" {
 void Free(void* text) { std::free(text); }
 
 char* CallPrivateRPC(char* inputJSON) {
+  local_backend::journal::recordRequest(inputJSON);
   return guarded([&] { return Backend::instance().callRpc(inputJSON); });
 }
 
 void SetSignalEventCallback(VeltrixSignalCallback callback) { Backend::instance().setSignalCallback(callback); }
 
 char* InitializeApplication(char* requestJSON) {
+  local_backend::journal::recordExport("InitializeApplication", requestJSON);
   return guarded([&] { return Backend::instance().initializeApplication(requestJSON); });
 }
 char* GetActiveAccount(void) {
   return guarded([] { return Backend::instance().activeAccount(); });
 }
 char* LoginAccount(char* requestJSON) {
+  local_backend::journal::recordExport("LoginAccount", requestJSON);
   return guarded([&] { return Backend::instance().loginAccount(requestJSON); });
 }
 char* Logout(void) {
+  local_backend::journal::recordExport("Logout", nullptr);
   return guarded([] { return Backend::instance().logout(); });
 }
 char* DeleteMultiaccount(char* requestJSON) {
+  local_backend::journal::recordExport("DeleteMultiaccount", requestJSON);
   return guarded([&] { return Backend::instance().deleteMultiaccount(requestJSON); });
 }
 char* GetNodeConfig(void) {
@@ -111,15 +117,17 @@ char* ValidateConnectionString(char* connectionString) {
 // Status calls that have nothing to do yet beyond answering success.
 char* ConnectionChange(char*) { return give(statusReply("")); }
 char* SetProfileLogMaxBackups(char*) { return give(statusReply("")); }
-char* PerformLocalBackup(void) { return give(statusReply("")); }
 
 char* CreateAccountAndLogin(char* requestJSON) {
+  local_backend::journal::recordExport("CreateAccountAndLogin", requestJSON);
   return guarded([&] { return Backend::instance().createAccount(requestJSON, false); });
 }
 char* RestoreAccountAndLogin(char* requestJSON) {
+  local_backend::journal::recordExport("RestoreAccountAndLogin", requestJSON);
   return guarded([&] { return Backend::instance().createAccount(requestJSON, true); });
 }
 char* ChangeDatabasePasswordV2(char* requestJSON) {
+  local_backend::journal::recordExport("ChangeDatabasePasswordV2", requestJSON);
   return guarded([&] { return Backend::instance().changePassword(requestJSON); });
 }
 char* ConvertToQuilletAccount(char* accountJSON, char*, char* keycardUID, char* password, char* newPassword) {
@@ -129,9 +137,14 @@ char* ConvertToRegularAccount(char* mnemonic, char* currPassword, char* newPassw
   return guarded([&] { return Backend::instance().convertToRegular(mnemonic, currPassword, newPassword); });
 }
 char* LoadLocalBackup(char* requestJSON) {
+  local_backend::journal::recordExport("LoadLocalBackup", requestJSON);
   return guarded([&] { return Backend::instance().loadLocalBackup(requestJSON); });
 }
+char* PerformLocalBackup(void) {
+  return guarded([&] { return Backend::instance().performLocalBackup(); });
+}
 char* ExportProfileDEK(char* requestJSON) {
+  local_backend::journal::recordExport("ExportProfileDEK", requestJSON);
   return guarded([&] { return Backend::instance().exportProfileDek(requestJSON); });
 }
 

@@ -3,86 +3,22 @@
 // answers each text after a second (and runs the "/" actions), and well-formed
 // answers for the rest of the chat and contact calls.
 #include <chrono>
-#include <sstream>
 
 #include "platform/backend/local/chat_store.h"
+#include "platform/backend/local/messaging.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/peer_actions.h"
+#include "platform/backend/local/peer_relay.h"
 #include "platform/backend/local/profile_db.h"
-#include "platform/keykit/byte_codec.h"
-#include "platform/keykit/keccak.h"
 
 namespace local_backend {
 namespace {
 
 using nlohmann::ordered_json;
 using std::chrono::milliseconds;
-
-std::int64_t nowMs() {
-  return std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-}
-
-std::string ownKey(MethodContext& c) { return c.profile().settings().value("public-key", std::string()); }
-
-std::string messageId(const std::string& chatId, const std::string& from, std::int64_t clock, const std::string& text) {
-  std::string input = chatId + from;
-  for (int shift = 56; shift >= 0; shift -= 8) input.push_back(static_cast<char>((clock >> shift) & 0xff));
-  input += text;
-  const auto digest = keykit::keccak256(input);
-  return "0x" + keykit::toHex(digest);
-}
-
-ordered_json newChat(const std::string& id, const std::string& name, int chatType) {
-  return ordered_json{{"id", id},           {"name", name},          {"chatType", chatType},
-                      {"active", true},     {"timestamp", nowMs()},  {"lastClockValue", 0},
-                      {"unviewedMessagesCount", 0}, {"unviewedMentionsCount", 0}, {"muted", false},
-                      {"communityId", ""},  {"color", ""},           {"emoji", ""}};
-}
-
-ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from, const std::string& text,
-                         bool outgoing, int contentType = 1) {
-  const std::int64_t clock = store.nextClock(chatId, nowMs());
-  const auto sender = store.contact(from);
-  return ordered_json{
-      {"id", messageId(chatId, from, clock, text)},
-      {"chatId", chatId},
-      {"localChatId", chatId},
-      {"from", from},
-      {"alias", sender ? sender->value("alias", std::string()) : std::string()},
-      {"text", text},
-      {"parsedText", ordered_json::array({{{"type", "paragraph"}, {"children", ordered_json::array({{{"type", ""}, {"literal", text}}})}}})},
-      {"contentType", contentType},
-      {"messageType", 1},
-      {"timestamp", nowMs()},
-      {"clock", clock},
-      {"seen", outgoing},
-      {"outgoingStatus", outgoing ? "sending" : ""},
-      {"responseTo", ""},
-      {"ensName", ""},
-      {"editedAt", 0},
-      {"links", ordered_json::array()},
-      {"linkPreviews", ordered_json::array()},
-      {"veltrixLinkPreviews", ordered_json::array()},
-      {"paymentRequests", ordered_json::array()}};
-}
-
-// Stores a message in its chat and the chat's last message and counters.
-ordered_json storeInChat(ChatStore& store, ordered_json chat, const ordered_json& message, bool unread) {
-  store.putMessage(message);
-  chat["active"] = true;
-  chat["lastMessage"] = message;
-  chat["lastClockValue"] = message["clock"];
-  if (unread) chat["unviewedMessagesCount"] = chat.value("unviewedMessagesCount", 0) + 1;
-  store.putChat(chat);
-  return chat;
-}
+using namespace messaging;
 
 ChatStore storeOf(MethodContext& c) { return ChatStore(c.profile()); }
-
-ordered_json knownChat(ChatStore& store, const std::string& id) {
-  auto chat = store.chat(id);
-  if (!chat) throw RpcFailure(kDomainError, "chat not found: " + id);
-  return *chat;
-}
 
 ordered_json knownContact(ChatStore& store, const std::string& id) {
   if (!ChatStore::isPublicKey(id)) throw RpcFailure(kDomainError, "not a public key: " + id);
@@ -96,67 +32,24 @@ ordered_json contactsReply(const ordered_json& contact, ordered_json messages = 
                       {"activityCenterNotifications", ordered_json::array()}};
 }
 
-std::vector<std::string> wordsOf(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-// A peer's text in its one-to-one chat, announced after `delay`.
-void peerMessage(MethodContext& c, ChatStore& store, const std::string& peerName, const std::string& text,
-                 milliseconds delay) {
-  const ordered_json peer = store.peer(peerName);
-  const std::string id = peer["id"];
-  ordered_json chat = store.chat(id).value_or(newChat(id, peerName, 1));
-  const ordered_json message = textMessage(store, id, id, text, false);
-  chat = storeInChat(store, chat, message, true);
-  c.signal("messages.new", ordered_json{{"chats", ordered_json::array({chat})}, {"messages", ordered_json::array({message})}},
-           delay);
-}
-
-// The actions a "/" text to Echo runs, each with its fields in order.
-void runAction(MethodContext& c, ChatStore& store, const std::vector<std::string>& words, milliseconds delay) {
-  const std::string& action = words[0];
-  if (action == "/contactRequest" && words.size() >= 2) {
-    ordered_json peer = store.peer(words[1]);
-    peer["hasAddedUs"] = true;
-    peer["added"] = false;
-    peer["contactRequestState"] = 3;
-    store.putContact(peer);
-    const std::string id = peer["id"];
-    const std::string text = words.size() > 2 ? words[2] : "Please add me";
-    ordered_json request = textMessage(store, id, id, text, false, 11);
-    request["contactRequestState"] = 3;
-    store.putMessage(request);
-    c.signal("messages.new",
-             ordered_json{{"contacts", ordered_json::array({peer})},
-                          {"messages", ordered_json::array({request})},
-                          {"activityCenterNotifications",
-                           ordered_json::array({{{"id", request["id"]}, {"chatId", id}, {"author", id}, {"type", 5},
-                                                 {"read", false}, {"timestamp", nowMs()}, {"message", request}}})}},
-             delay);
-  } else if (action == "/acceptRequest" && words.size() >= 2) {
-    ordered_json peer = store.peer(words[1]);
-    peer["hasAddedUs"] = true;
-    peer["contactRequestState"] = 1;
-    store.putContact(peer);
-    c.signal("messages.new", ordered_json{{"contacts", ordered_json::array({peer})}}, delay);
-  } else if (action == "/peerMessage" && words.size() >= 3) {
-    std::string text;
-    for (std::size_t i = 2; i < words.size(); ++i) text += (i > 2 ? " " : "") + words[i];
-    peerMessage(c, store, words[1], text, delay);
-  } else if (action == "/groupChat" && words.size() >= 3) {
-    ordered_json members = ordered_json::array();
-    for (std::size_t i = 2; i < words.size(); ++i)
-      members.push_back({{"id", store.peer(words[i])["id"]}, {"admin", i == 2}});
-    members.push_back({{"id", ownKey(c)}, {"admin", false}});
-    const std::string id = "0x" + keykit::toHex(keykit::keccak256("vx/group" + words[1] + std::to_string(nowMs())));
-    ordered_json chat = newChat(id, words[1], 3);
-    chat["members"] = members;
-    store.putChat(chat);
-    c.signal("messages.new", ordered_json{{"chats", ordered_json::array({chat})}}, delay);
+// Echo's answer to a text: "echo: <text>", or the action a "/" text names (its
+// signals a second later); a failing action is answered with its reason.
+void echoAnswer(MethodContext& c, ChatStore& store, const std::string& text) {
+  const milliseconds later(1000);
+  const ordered_json echo = store.peer("Echo");
+  std::string answer = "echo: " + text;
+  if (const auto action = peers::echoCommand(text)) {
+    try {
+      peers::run(c, *action, later);
+      return;
+    } catch (const std::exception& error) {
+      answer = "echo: " + peers::textOf(*action, "do") + " failed: " + error.what();
+    }
   }
+  ordered_json chat = store.chat(echo["id"]).value_or(newChat(echo["id"], "Echo", 1));
+  const ordered_json message = textMessage(store, echo["id"], echo["id"], answer, false);
+  chat = storeInChat(store, chat, message, true);
+  c.signal("messages.new", chatsAndMessages(chat, ordered_json::array({message})), later);
 }
 
 ordered_json sendText(MethodContext& c, const ordered_json& request) {
@@ -166,23 +59,34 @@ ordered_json sendText(MethodContext& c, const ordered_json& request) {
   const std::string text = request.value("text", std::string());
   ordered_json chat = knownChat(store, chatId);
   ordered_json message = textMessage(store, chatId, ownKey(c), text, true, request.value("contentType", 1));
-  message["responseTo"] = request.value("responseTo", std::string());
+  quote(store, message, request.value("responseTo", std::string()));
   chat = storeInChat(store, chat, message, false);
+  const bool toEcho = chatId == ChatStore::peerKey("Echo") && store.contact(chatId);
   c.signal("envelope.sent", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(50));
-  c.signal("message.delivered", ordered_json{{"chatID", chatId}, {"messageID", message["id"]}}, milliseconds(300));
-  if (chatId == ChatStore::peerKey("Echo") && store.contact(chatId)) {
-    const auto words = wordsOf(text);
-    if (!words.empty() && words[0].starts_with("/"))
-      runAction(c, store, words, milliseconds(1000));
-    else
-      peerMessage(c, store, "Echo", "echo: " + text, milliseconds(1000));
+  if (toEcho && text.starts_with("/expire")) {
+    // Lets a person walk a resend: this text never arrives.
+    c.signal("envelope.expired", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(300));
+    return chatsAndMessages(chat, ordered_json::array({message}));
   }
-  return ordered_json{{"chats", ordered_json::array({chat})}, {"messages", ordered_json::array({message})}};
+  c.signal("message.delivered", ordered_json{{"chatID", chatId}, {"messageID", message["id"]}}, milliseconds(300));
+  if (toEcho) {
+    echoAnswer(c, store, text);
+  } else if (chat.value("chatType", 0) == 1 && ChatStore::isPublicKey(chatId)) {
+    // A chat opened by key alone has no stored contact yet.
+    relay::send(c, store.contact(chatId).value_or(ChatStore::contactOf(chatId, "")),
+                ordered_json{{"do", "peerMessage"},
+                             {"text", text},
+                             {"responseTo", message["responseTo"]},
+                             {"clock", message["clock"]},
+                             {"id", message["id"]}});
+  }
+  return chatsAndMessages(chat, ordered_json::array({message}));
 }
 
-// Changes the contact's flags and answers the reply of the request family.
-Method contactChange(bool byRequestObject, std::function<void(ordered_json&)> change) {
-  return [byRequestObject, change](MethodContext& c, const ordered_json& params) {
+// Changes the contact's flags and answers the reply of the request family; a
+// `relayed` action goes to a contact on another local profile.
+Method contactChange(bool byRequestObject, std::function<void(ordered_json&)> change, const char* relayed = nullptr) {
+  return [byRequestObject, change, relayed](MethodContext& c, const ordered_json& params) {
     ChatStore store = storeOf(c);
     const ordered_json& first = param(params, 0);
     std::string id;
@@ -195,8 +99,15 @@ Method contactChange(bool byRequestObject, std::function<void(ordered_json&)> ch
     ordered_json contact = knownContact(store, id);
     change(contact);
     store.putContact(contact);
+    if (relayed) relay::send(c, contact, ordered_json{{"do", relayed}});
     return contactsReply(contact);
   };
+}
+
+// Accepting a request makes the contact mutual.
+void accept(ordered_json& contact) {
+  contact["added"] = true;
+  contact["contactRequestState"] = 1;
 }
 
 ordered_json memberChange(MethodContext& c, const ordered_json& params, bool add) {
@@ -276,7 +187,6 @@ const MethodRegistration kChats{
        store.putChat(chat);
        return ordered_json{{"chats", ordered_json::array()}};
      }},
-    {"chat_editChat", [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},
     {"chat_addMembers", [](MethodContext& c, const ordered_json& params) { return memberChange(c, params, true); }},
     {"chat_removeMember", [](MethodContext& c, const ordered_json& params) { return memberChange(c, params, false); }},
     {"zephelext_muteChatV2",
@@ -314,14 +224,8 @@ const MethodRegistration kChats{
      }},
     {"zephelext_checkAllCommunityChannelsPermissions",
      [](MethodContext&, const ordered_json&) { return ordered_json{{"channels", ordered_json::object()}}; }},
-    {"zephelext_acceptContactRequest", contactChange(true, [](ordered_json& c) {
-       c["added"] = true;
-       c["contactRequestState"] = 1;
-     })},
-    {"zephelext_acceptLatestContactRequestForContact", contactChange(true, [](ordered_json& c) {
-       c["added"] = true;
-       c["contactRequestState"] = 1;
-     })},
+    {"zephelext_acceptContactRequest", contactChange(true, accept, "acceptRequest")},
+    {"zephelext_acceptLatestContactRequestForContact", contactChange(true, accept, "acceptRequest")},
     {"zephelext_declineContactRequest", contactChange(true, [](ordered_json& c) { c["contactRequestState"] = 4; })},
     {"zephelext_dismissLatestContactRequestForContact",
      contactChange(true, [](ordered_json& c) { c["contactRequestState"] = 4; })},
@@ -344,12 +248,14 @@ const MethodRegistration kChats{
        const std::string id = request.is_object() ? request.value("id", std::string()) : std::string();
        ordered_json contact = knownContact(store, id);
        contact["added"] = true;
-       if (!contact.value("hasAddedUs", false)) contact["contactRequestState"] = 2;
+       contact["contactRequestState"] = contact.value("hasAddedUs", false) ? 1 : 2;
        store.putContact(contact);
-       ordered_json chat = store.chat(id).value_or(newChat(id, contact.value("alias", std::string()), 1));
-       const ordered_json message =
-           textMessage(store, id, ownKey(c), request.is_object() ? request.value("message", std::string()) : "", true, 11);
+       const std::string name = contact.value("displayName", std::string());
+       ordered_json chat = store.chat(id).value_or(newChat(id, name.empty() ? contact.value("alias", std::string()) : name, 1));
+       const std::string text = request.is_object() ? request.value("message", std::string()) : "";
+       const ordered_json message = textMessage(store, id, ownKey(c), text, true, 11);
        storeInChat(store, chat, message, false);
+       relay::send(c, contact, ordered_json{{"do", "contactRequest"}, {"text", text}});
        return contactsReply(contact, ordered_json::array({message}));
      }},
     {"zephelext_getProfileShowcaseForContact",

@@ -3,10 +3,12 @@
 #include "app/app_controller/app_controller.h"
 #include "records/accounts/account_events.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include "controller_fixture.h"
@@ -15,6 +17,7 @@
 #include "core/log/log_outputs.h"
 #include "core/config/process_state.h"
 #include "modules/onboarding/module.h"
+#include "modules/onboarding/view.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/accounts/service.h"
 #include "records/advanced/node_log_level_args.h"
@@ -94,6 +97,33 @@ TEST_F(AppControllerTest, MessengerStartHandsOverToLoadAndReleasesOnboarding) {
   EXPECT_EQ(fake_backend::requests("settings_getSettings").size(), 1u);
   EXPECT_EQ(global::getUserProfile()->getDisplayName(), "Ada L");
   EXPECT_EQ(stateText(), "Loading Ada L...");
+  EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
+  controller->destroy();
+}
+
+// The main window loads its chats after the hand-over: the onboarding view is still
+// there to say so, and goes only when QML cleans it up.
+TEST_F(AppControllerTest, OnboardingViewHearsThatTheMainWindowLoaded) {
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  QPointer<onboarding::View> view = qobject_cast<onboarding::View*>(contextProperty("onboardingModule").value<QObject*>());
+  ASSERT_FALSE(view.isNull());
+  int appLoaded = 0;
+  QObject::connect(view.data(), &onboarding::View::appLoaded, [&] { ++appLoaded; });
+  scriptLoggedIn(kAccount, kSettings);
+  controller->accountsService()->setLoggedInAccount(controller->accountsService()->fetchLoggedInAccount());
+  m_foundation->events->emitEvent("messengerStartedSignal", records::accounts::MessengerStartedArgs());
+  processEvents();
+  ASSERT_FALSE(view.isNull());
+  EXPECT_EQ(m_foundation->events->handlerCount("signal:node.login"), 0u);
+
+  m_foundation->events->emitEvent("signalMainLoaded", Args());
+  EXPECT_EQ(appLoaded, 1);
+  QMetaObject::invokeMethod(view.data(), "cleanupAfterMainTransition");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(view.isNull());
+  EXPECT_FALSE(contextProperty("onboardingModule").value<QObject*>());
+  m_foundation->events->emitEvent("signalMainLoaded", Args());
   EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
   controller->destroy();
 }

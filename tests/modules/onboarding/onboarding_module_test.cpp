@@ -1,8 +1,12 @@
 // The onboarding module through the fake backend: flows and logins as QML calls
 // them on the view, the login completion and the post-login tasks.
+// The simulated card first: its members are named like Qt's keywords.
+#include "platform/card/simulated_card.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,6 +15,7 @@
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
+#include "core/utils/keccak.h"
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/module.h"
@@ -19,7 +24,11 @@
 #include "records/accounts/account_events.h"
 #include "records/signals/node_signals.h"
 #include "services/accounts/service.h"
+#include "services/devices/service.h"
 #include "services/general/service.h"
+#include "records/devices/local_pairing_status.h"
+#include "services/quillet/service.h"
+#include "records/quillet/quillet_records.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "tests/services/signal_count.h"
@@ -72,8 +81,8 @@ class OnboardingModuleTest : public ::testing::Test {
     fake_backend::reset();
     fake_backend::scriptExport("InitializeApplication",
                                R"({"accounts":[{"name":"Ann","key-uid":")" + kUid + R"("},{"name":"Nobody"}],"error":""})");
-    m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, nullptr,
-                                                    nullptr);
+    m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, m_devices,
+                                                    m_quillet);
     m_module->load();
   }
   void TearDown() override {
@@ -91,6 +100,9 @@ class OnboardingModuleTest : public ::testing::Test {
   std::shared_ptr<ThreadPool> m_threadpool = std::make_shared<ThreadPool>(1);
   std::shared_ptr<general::Service> m_general = std::make_shared<general::Service>(m_events, m_threadpool);
   std::shared_ptr<accounts::Service> m_accounts = std::make_shared<accounts::Service>(m_events, m_threadpool);
+  std::shared_ptr<quillet::Service> m_quillet = std::make_shared<quillet::Service>(m_events, m_threadpool);
+  std::shared_ptr<devices::Service> m_devices =
+      std::make_shared<devices::Service>(m_events, m_threadpool, nullptr, m_accounts, nullptr);
   std::shared_ptr<onboarding::Module> m_module;
 };
 
@@ -240,6 +252,7 @@ TEST_F(OnboardingModuleTest, NodeLoginErrorReachesTheView) {
 TEST_F(OnboardingModuleTest, PostLoginTasksRunOnceAndLeaveNoSecret) {
   fake_backend::scriptExport("CreateAccountAndLogin", R"({"error":""})");
   fake_backend::scriptExport("LoadLocalBackup", R"({"error":""})");
+  fake_backend::scriptExport("GetProfileEncryptionInfo", R"({"migrated":false,"error":""})");
   ASSERT_EQ(view().finishOnboardingFlow(1, flowData({{"enableBiometrics", true},
                                                       {"backupImportFileUrl", "/tmp/b.bak"}})),
             "");
@@ -331,6 +344,230 @@ TEST_F(OnboardingModuleTest, ImportFlowWithThePickedProfilesCard) {
   const ordered_json restore = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin").at(0).args.at(0));
   EXPECT_EQ(restore["mnemonic"], "card words");
   EXPECT_EQ(restore["quilletInstanceUID"], "card-1");
+}
+
+// The lost-card flow: a login with the card's phrase, then after the messenger
+// start the keypair comes back into the app under the new password, the profile is
+// logged out and the list is read again; the hand-over waits for all that.
+TEST_F(OnboardingModuleTest, LostCardFlowConvertsTheKeypairBeforeAnyHandOver) {
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  fake_backend::scriptExport("GetProfileEncryptionInfo", R"({"migrated":true,"error":""})");
+  fake_backend::scriptExport("ExportProfileDEK", R"({"dek":"0xdek"})");
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                             R"({"keyUid":")" + kUid + R"(","derived":{"m/43'/60'/1581'/1'/0":{"publicKey":"0x04enc"}}})");
+  fake_backend::scriptExport("ConvertToRegularAccount", R"({"error":""})");
+  fake_backend::scriptExport("Logout", R"({"error":""})");
+  SignalCount state(&view(), &onboarding::View::convertQuilletAccountStateChanged);
+  ASSERT_EQ(view().finishOnboardingFlow(8, flowData({{"keyUid", kUid},
+                                                     {"seedphrase", "card words"},
+                                                     {"password", "new pw 1"},
+                                                     {"enableBiometrics", true}})),
+            "");
+  EXPECT_EQ(view().getConvertQuilletAccountState(), 1);
+  EXPECT_EQ(state.count(), 1);
+  const auto login = fake_backend::calls("LoginAccount");
+  ASSERT_EQ(login.size(), 1u);
+  EXPECT_EQ(ordered_json::parse(login[0].args.at(0))["mnemonic"], "card words");
+
+  std::vector<std::string> order;
+  QObject::connect(&view(), &onboarding::View::deleteBiometricsRequested,
+                   [&](const QString& account) { order.push_back("delete " + account.toStdString()); });
+  QObject::connect(&view(), &onboarding::View::saveBiometricsRequested,
+                   [&](const QString&, const QString& credential) { order.push_back("save " + credential.toStdString()); });
+  SignalCount ready(&view(), &onboarding::View::appShellReady);
+  records::accounts::AccountDto account;
+  account.name = "Ann";
+  account.keyUid = kUid;
+  m_accounts->setLoggedInAccount(account);
+  m_module->onMessengerStarted("");
+  EXPECT_EQ(order, (std::vector<std::string>{"delete " + kUid, "save dek:0xdek"}));
+  EXPECT_EQ(ready.count(), 0);
+
+  QElapsedTimer timer;
+  timer.start();
+  while (view().getConvertQuilletAccountState() == 1 && timer.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(view().getConvertQuilletAccountState(), 2);
+  EXPECT_FALSE(view().getConvertQuilletAccountRestartRequired());
+  const auto convert = fake_backend::calls("ConvertToRegularAccount");
+  ASSERT_EQ(convert.size(), 1u);
+  EXPECT_EQ(convert[0].args.at(0), "card words");
+  EXPECT_EQ(convert[0].args.at(1), "0x04enc");
+  EXPECT_EQ(convert[0].args.at(2), hashPassword("new pw 1"));
+  EXPECT_EQ(fake_backend::calls("Logout").size(), 1u);
+  EXPECT_EQ(fake_backend::calls("InitializeApplication").size(), 2u);
+  EXPECT_EQ(ready.count(), 0);
+  EXPECT_EQ(m_delegate.loads, 0);
+}
+
+// The card's status reaches the view's properties as the card service reports it.
+TEST_F(OnboardingModuleTest, CardStatusFillsTheViewsCardProperties) {
+  EXPECT_EQ(view().getQuilletState(), 0);
+  EXPECT_FALSE(view().getQuilletStatusAvailable());
+  EXPECT_EQ(view().getQuilletCardMetadataWalletAccountsJson(), "[]");
+  EXPECT_TRUE(view().getConvertQuilletAccountRestartRequired());
+  EXPECT_FALSE(view().getQuilletModule().isValid());
+  const QVariant model = view().getLoginAccountsModel();
+  SignalCount changed(&view(), &onboarding::View::quilletEventChanged);
+  const QString signal = QString::fromStdString(R"({"type":"status-changed","event":{"state":"ready",
+      "quilletInfo":{"instanceUID":"00ff","availableSlots":3,"keyUID":"abcd"},
+      "quilletStatus":{"remainingAttemptsPIN":2,"remainingAttemptsPUK":5,"keyInitialized":true},
+      "metadata":{"name":"My card","wallets":[{"path":"m/44'/60'/0'/0/0","address":"0xa1","publicKey":"04bb"}]}}})");
+  m_quillet->receiveQuilletSignalV2(signal);
+  m_quillet->receiveQuilletSignalV2(signal);
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(view().property("quilletState").toLongLong(), 10);
+  EXPECT_EQ(view().getQuilletKeyUID(), "0xabcd");
+  EXPECT_EQ(view().getQuilletUID(), "00ff");
+  EXPECT_EQ(view().getQuilletRemainingPinAttempts(), 2);
+  EXPECT_EQ(view().getQuilletRemainingPukAttempts(), 5);
+  EXPECT_TRUE(view().getQuilletStatusAvailable());
+  EXPECT_EQ(view().getQuilletAvailableSlots(), 3);
+  EXPECT_EQ(view().getQuilletCardMetadataName(), "My card");
+  EXPECT_EQ(view().getQuilletCardMetadataWalletAccountsJson(),
+            R"([{"path":"m/44'/60'/0'/0/0","address":"0xa1","publicKey":"0x04bb"}])");
+  EXPECT_EQ(view().getLoginAccountsModel(), model);
+}
+
+// A card login on the simulated card: a wrong PIN is a wrong password; the right one
+// logs the picked profile in with the card's encryption key and chat key.
+TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
+  auto scenario = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,
+      "phrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  ASSERT_TRUE(scenario.has_value());
+  quillet::SimulatedCard::instance().useScenario(scenario);
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  LoginErrors errors(&view());
+  const auto waitFor = [](const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  };
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"000000"})");
+  ASSERT_TRUE(waitFor([&] { return !errors.list.empty(); }));
+  EXPECT_EQ(errors.list[0].first, "wrong pin");
+  EXPECT_TRUE(errors.list[0].second);
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"123456","pairingPassword":"pairing"})");
+  ASSERT_TRUE(waitFor([] { return !fake_backend::calls("LoginAccount").empty(); }));
+  const ordered_json request = ordered_json::parse(fake_backend::calls("LoginAccount").at(0).args.at(0));
+  EXPECT_EQ(request["keyUid"], kUid);
+  EXPECT_EQ(request["password"].get<std::string>().substr(0, 4), "0x04");
+  EXPECT_EQ(request["quilletWhisperPrivateKey"].get<std::string>().size(), 66u);
+  EXPECT_EQ(request["walletXPub"].get<std::string>().substr(0, 4), "xpub");
+  EXPECT_EQ(errors.list.size(), 1u);
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+
+  // Keys that arrive while no card login runs are not used.
+  view().loginRequested(QString::fromStdString(kUid), 1, R"({"password":"pw"})");
+  m_module->onQuilletExportLoginKeysSuccess({});
+  EXPECT_EQ(fake_backend::calls("LoginAccount").size(), 2u);
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pairingPassword":"x"})");
+  EXPECT_EQ(errors.list.back().first, "key 'pin' not found");
+}
+
+// The card flow that restores a profile from the card's exported keys.
+TEST_F(OnboardingModuleTest, CardRestoreSendsTheExportedKeysAsTheCardData) {
+  fake_backend::scriptExport("RestoreAccountAndLogin", R"({"error":""})");
+  const ordered_json payload{{"keyUid", kUid},
+                             {"quilletUid", "00ff"},
+                             {"exportedKeys",
+                              {{"masterKey", {{"address", "0xm"}}},
+                               {"whisperPrivateKey", {{"address", "0xw"}, {"publicKey", "04w"}, {"privateKey", "0xk"}}},
+                               {"walletKey", {{"address", "0xwa"}, {"publicKey", "0x04wa"}}},
+                               {"walletRootKey", {{"address", "0xr"}}},
+                               {"eip1581", {{"address", "0xe"}}},
+                               {"encryptionPrivateKey", {{"publicKey", "0x04enc"}}},
+                               {"extendedPublicKey", {{"xpub", "xpub6"}}}}}};
+  EXPECT_EQ(view().finishOnboardingFlow(10, flowData({{"quilletPayload", payload}})), "");
+  ASSERT_EQ(fake_backend::calls("RestoreAccountAndLogin").size(), 1u);
+  const ordered_json request = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin")[0].args.at(0));
+  EXPECT_EQ(request["mnemonic"], "");
+  EXPECT_EQ(request["quillet"].dump(),
+            R"({"keyUID":")" + kUid + R"(","address":"0xm","whisperPrivateKey":"0xk","whisperPublicKey":"0x04w",)"
+            R"("whisperAddress":"0xw","walletPublicKey":"0x04wa","walletAddress":"0xwa","walletRootAddress":"0xr",)"
+            R"("eip1581Address":"0xe","encryptionPublicKey":"0x04enc","walletXPub":"xpub6","coldWallet":"veltrix-quillet"})");
+  EXPECT_EQ(request["quilletInstanceUID"], "00ff");
+  EXPECT_EQ(m_module->onboardingFlow(), onboarding::OnboardingFlow::OnboardingLoginWithQuillet);
+}
+
+// The events the module follows before a profile is open, and after the hand-over
+// only the main window's outcome; QML's clean-up then drops those too.
+TEST_F(OnboardingModuleTest, FollowsTheLoginRoadUntilTheHandOver) {
+  const std::vector<const char*> road = {"signal:node.login", "quilletStateUpdated", "quilletLoginFinished",
+                                         "errorWhileLogin", "signal:db.reEncryption.started",
+                                         "signal:db.reEncryption.finished", "convertingProfileKeypair",
+                                         "messengerStartedSignal"};
+  const std::vector<const char*> mainWindow = {"signalMainLoaded", "chatsLoadingFailed"};
+  for (const char* event : road) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
+  for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
+
+  m_module->onMessengerStarted("");
+  EXPECT_EQ(m_delegate.loads, 1);
+  for (const char* event : road) EXPECT_EQ(m_events->handlerCount(event), 0u) << event;
+  for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
+  SignalCount loaded(&view(), &onboarding::View::appLoaded);
+  LoginErrors errors(&view());
+  m_events->emitEvent("signalMainLoaded", Args());
+  m_events->emitEvent("chatsLoadingFailed", Args());
+  EXPECT_EQ(loaded.count(), 1);
+  ASSERT_EQ(errors.list.size(), 1u);
+  EXPECT_EQ(errors.list[0].first, "Failed to load main module, please restart the app and try again.");
+
+  m_module->cleanupAfterMainTransition();
+  m_module->cleanupAfterMainTransition();
+  for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 0u) << event;
+  EXPECT_EQ(m_module->view(), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A profile received from another device: the pairing's progress shows as the sync
+// state, the sync flow logs in with what the other device sent, and a sync that ended
+// in an error is paired once the profile is in.
+TEST_F(OnboardingModuleTest, SyncedProfileLogsInWithWhatTheOtherDeviceSent) {
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData()), "LoginWithSyncing: no profile was received from another device");
+  SignalCount sync(&view(), &onboarding::View::syncStateChanged);
+  devices::LocalPairingStatus status;
+  status.pairingType = devices::LocalPairingType::KeypairSync;
+  status.state = devices::LocalPairingState::Transferring;
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  EXPECT_EQ(sync.count(), 0);
+  status.pairingType = devices::LocalPairingType::DeviceSync;
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  EXPECT_EQ(view().getSyncState(), 1);
+  EXPECT_EQ(sync.count(), 1);
+
+  status.state = devices::LocalPairingState::Error;
+  status.installationId = "inst-1";
+  status.account.name = "Ann";
+  status.account.keyUid = kUid;
+  status.password = "0xsentpassword";
+  status.chatKey = "0xchatkey";
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData({{"password", "not this one"}})), "");
+  ASSERT_EQ(fake_backend::calls("LoginAccount").size(), 1u);
+  const ordered_json login = ordered_json::parse(fake_backend::calls("LoginAccount")[0].args.at(0));
+  EXPECT_EQ(login["password"], "0xsentpassword");
+  EXPECT_EQ(login["quilletWhisperPrivateKey"], "0xchatkey");
+  EXPECT_EQ(login["keyUid"], kUid);
+
+  fake_backend::script("zephelext_enableInstallationAndPair", "null");
+  m_module->onMessengerStarted("");
+  ASSERT_EQ(fake_backend::requests("zephelext_enableInstallationAndPair").size(), 1u);
+  EXPECT_EQ(ordered_json::parse(fake_backend::requests("zephelext_enableInstallationAndPair")[0])["params"],
+            ordered_json::parse(R"([{"installationId":"inst-1"}])"));
+
+  fake_backend::scriptExport("ValidateConnectionString", "");
+  EXPECT_TRUE(view().validateLocalPairingConnectionString("vxp1:abc"));
+  fake_backend::scriptExport("ValidateConnectionString", "invalid connection string");
+  EXPECT_FALSE(view().validateLocalPairingConnectionString("abc"));
+  EXPECT_FALSE(view().validateLocalPairingConnectionString(""));
 }
 
 }  // namespace

@@ -408,4 +408,19 @@ TEST_F(AccountsServiceTest, PasswordCheckTakesOnlyATrueAnswer) {
   EXPECT_FALSE(m_service.verifyPassword("pw"));
 }
 
+// Only a boolean true "migrated" counts; the info's own error is not looked at.
+TEST_F(AccountsServiceTest, MigrationStateReadsOnlyABooleanMigrated) {
+  struct Case {
+    const char* info;
+    bool migrated;
+  };
+  for (const Case& c : {Case{R"({"migrated":true,"error":""})", true}, Case{R"({"migrated":false})", false},
+                        Case{R"({"migrated":"true"})", false}, Case{R"({})", false}, Case{"[]", false},
+                        Case{"not json", false}}) {
+    fake_backend::scriptExport("GetProfileEncryptionInfo", c.info);
+    EXPECT_EQ(m_service.isProfileMigratedToDEKEncryption(kUid), c.migrated) << c.info;
+  }
+  EXPECT_EQ(fake_backend::calls("GetProfileEncryptionInfo").back().args.at(0), R"({"keyUID":")" + kUid + "\"}");
+}
+
 }  // namespace

@@ -378,3 +378,86 @@ TEST_F(ChatServiceTest, MentionsBecomeKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+class GroupChatTest : public ChatServiceTest {
+ protected:
+  void SetUp() override {
+    ChatServiceTest::SetUp();
+    service->updateOrAddChat(toChatDto(Json::parse(
+        R"({"id":"g","name":"Team","chatType":3,"active":true,"members":[{"id":"a","admin":false},{"id":"b","admin":false},{"id":"a","admin":false}]})")));
+  }
+  Json params(const std::string& method) { return Json::parse(fake_backend::requests(method).back())["params"]; }
+};
+
+}  // namespace
+
+TEST_F(GroupChatTest, RenamingStoresTheNameAndAnnouncesIt) {
+  record({"chatAddedOrUpdated", "chatRenamed"});
+  fake_backend::script("chat_renameChat", "null");
+  std::string renamed;
+  events->on("chatRenamed", [&](const Args& args) { renamed = argsAs<ChatRenamedArgs>(args).newName; });
+  service->renameGroupChat("", "g", "Crew");
+  EXPECT_EQ(params("chat_renameChat").dump(), R"(["","g","Crew"])");
+  EXPECT_EQ(service->getChatById("g").name, "Crew");
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "chatRenamed"}));
+  EXPECT_EQ(renamed, "Crew");
+  // Refused by the backend, or a chat the table does not hold: no event.
+  seen.clear();
+  fake_backend::scriptError("chat_renameChat", -32000, "not an admin");
+  service->renameGroupChat("", "g", "Other");
+  fake_backend::script("chat_renameChat", "null");
+  service->renameGroupChat("", "nobody", "Other");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(service->getChatById("g").name, "Crew");
+}
+
+TEST_F(GroupChatTest, DetailsTakeTheImagePathOutOfItsFileUri) {
+  fake_backend::script("chat_editChat", R"({"chats":[{"id":"g","name":"Crew","color":"#f00","image":"img://g","chatType":3,"active":true}]})");
+  std::string image;
+  events->on("groupChatDetailsUpdated", [&](const Args& args) { image = argsAs<GroupChatDetailsUpdatedArgs>(args).newImage; });
+  service->updateGroupChatDetails(
+      "", "g", "Crew", "#f00", R"({"imagePath":"file:///tmp/my%20pic.png","cropRect":{"x":1,"y":2,"width":30,"height":40}})");
+  EXPECT_EQ(params("chat_editChat").dump(),
+            R"(["","g","Crew","#f00",{"imagePath":"/tmp/my pic.png","x":1,"y":2,"width":30,"height":40}])");
+  EXPECT_EQ(image, "img://g");
+  EXPECT_EQ(service->getChatById("g").color, "#f00");
+  // Without a crop rectangle nothing is sent.
+  const std::size_t sent = fake_backend::requests("chat_editChat").size();
+  service->updateGroupChatDetails("", "g", "Crew", "#f00", R"({"imagePath":""})");
+  service->updateGroupChatDetails("", "g", "Crew", "#f00", "not json");
+  EXPECT_EQ(fake_backend::requests("chat_editChat").size(), sent);
+}
+
+TEST_F(GroupChatTest, MakingAnAdminChangesTheFirstEntryOfTheMemberOnly) {
+  fake_backend::script("chat_makeAdmin", "{}");
+  std::vector<std::string> updated;
+  events->on("chatMemberUpdated", [&](const Args& args) {
+    const auto& member = argsAs<ChatMemberUpdatedArgs>(args);
+    updated.push_back(member.memberId + (member.role == records::messages::MemberRole::Admin ? ":admin" : ""));
+  });
+  service->makeAdmin("", "g", "a");
+  service->makeAdmin("", "g", "stranger");
+  EXPECT_EQ(updated, (std::vector<std::string>{"a:admin"}));
+  const auto& members = service->getChatById("g").members;
+  EXPECT_EQ(members[0].role, records::messages::MemberRole::Admin);
+  EXPECT_EQ(members[2].role, records::messages::MemberRole::None);
+  EXPECT_EQ(fake_backend::requests("chat_makeAdmin").size(), 2u);
+  EXPECT_EQ(params("chat_makeAdmin").dump(), R"(["","g","stranger"])");
+}
+
+TEST_F(GroupChatTest, ACreatedGroupIsStoredAndAnnouncedOnlyWithItsChat) {
+  record({"chatCreated"});
+  fake_backend::script("chat_createGroupChat", R"({"chat":{"id":"new","name":"Pals","chatType":3,"active":true}})");
+  const auto chat = service->createGroupChat("", "Pals", {"a", ""});
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->id, "new");
+  EXPECT_EQ(params("chat_createGroupChat").dump(), R"(["","Pals",["a",""]])");
+  EXPECT_EQ(service->getChatById("new").name, "Pals");
+  fake_backend::script("chat_createGroupChat", R"({"chats":[]})");
+  EXPECT_FALSE(service->createGroupChat("", "Pals", {}));
+  fake_backend::scriptError("chat_createGroupChat", -32000, "boom");
+  EXPECT_FALSE(service->createGroupChat("", "Pals", {}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatCreated"}));
+}

@@ -9,8 +9,13 @@
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "core/errors.h"
 #include "records/accounts/account_events.h"
+#include "records/activity_center/activity_center_notifications_response.h"
+#include "services/accounts/service.h"
 #include "services/general/service.h"
+
+#include <QMetaMethod>
 
 namespace {
 
@@ -92,6 +97,47 @@ TEST_F(GeneralServiceTest, StartResultTexts) {
   }
 }
 
+// The notifications that come with the start go out just before the start's own
+// event, also as an empty list; a handler that fails makes the start's event carry
+// its message, yet the messenger that ran is not started a second time.
+TEST_F(GeneralServiceTest, ActivityCenterNotificationsComeWithTheStart) {
+  std::vector<std::string> order;
+  std::vector<std::size_t> counts;
+  std::string handlerFailure;
+  m_events->on(activity_center::kActivityCenterNotificationsReceivedEvent, [&](const Args& args) {
+    order.push_back("notifications");
+    counts.push_back(argsAs<activity_center::ActivityCenterNotificationsArgs>(args).activityCenterNotifications.size());
+    if (!handlerFailure.empty()) throw ValueError(handlerFailure);
+  });
+  m_events->on(records::accounts::kMessengerStartedEvent, [&](const Args&) { order.push_back("started"); });
+  struct Case {
+    const char* response;
+    std::vector<std::string> order;
+    std::size_t count;
+  };
+  for (const Case& c : {Case{R"({"response":{"activityCenterNotifications":null},"error":""})",
+                             {"notifications", "started"}, 0},
+                        Case{R"({"response":{"activityCenterNotifications":[{},{}]},"error":""})",
+                             {"notifications", "started"}, 2},
+                        Case{R"({"response":{},"error":""})", {"started"}, 0},
+                        Case{R"({"response":"x","error":""})", {"started"}, 0},
+                        Case{R"({"response":{"activityCenterNotifications":[{}]},"error":"boom"})", {"started"}, 0}}) {
+    order.clear();
+    counts.clear();
+    m_service.onAsyncStartMessengerDone(c.response);
+    EXPECT_EQ(order, c.order) << c.response;
+    if (!counts.empty()) EXPECT_EQ(counts.front(), c.count) << c.response;
+  }
+
+  fake_backend::script("zephelext_startMessenger", R"({"activityCenterNotifications":[{}],"other":1})");
+  handlerFailure = "page not shown";
+  m_started.clear();
+  m_service.startMessenger();
+  ASSERT_TRUE(waitFor([&] { return m_started.size() == 1; }));
+  EXPECT_EQ(m_started[0], "page not shown");
+  EXPECT_TRUE(m_service.messengerStartRequested());
+}
+
 // Only an object answers a logout: anything else is a failed one, and the
 // messenger of the profile still counts as started.
 TEST_F(GeneralServiceTest, LogoutOutcomes) {
@@ -141,6 +187,41 @@ TEST_F(GeneralServiceTest, BackupImportResults) {
   m_service.importLocalBackupFile("/tmp/b");
   ASSERT_TRUE(waitFor([&] { return m_imports.size() == 3; }));
   EXPECT_FALSE(m_imports[2].empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What the task pool and QML see of the two services that receive task results:
+// exactly their result slots, in order, each taking one text.
+TEST(ServiceQtFaces, GeneralAndAccountsDeclareOnlyTheirResultSlots) {
+  struct Face {
+    const QMetaObject* meta;
+    std::vector<std::pair<const char*, const char*>> resultSlots;  // name, parameter name
+  };
+  const std::vector<Face> faces = {
+      {&general::Service::staticMetaObject,
+       {{"onAsyncStartMessengerDone", "response"}, {"onImportLocalBackupFileDone", "response"}}},
+      {&accounts::Service::staticMetaObject,
+       {{"onAddressesFromNotImportedMnemonicFetched", "jsonString"},
+        {"onConvertRegularProfileKeypairToQuillet", "response"},
+        {"onConvertQuilletProfileKeypairToRegular", "response"}}},
+  };
+  for (const Face& face : faces) {
+    SCOPED_TRACE(face.meta->className());
+    EXPECT_EQ(face.meta->propertyCount(), face.meta->propertyOffset());
+    ASSERT_EQ(face.meta->methodCount() - face.meta->methodOffset(), int(face.resultSlots.size()));
+    for (std::size_t i = 0; i < face.resultSlots.size(); ++i) {
+      const QMetaMethod method = face.meta->method(face.meta->methodOffset() + int(i));
+      EXPECT_EQ(method.methodType(), QMetaMethod::Slot);
+      EXPECT_EQ(method.name(), face.resultSlots[i].first);
+      EXPECT_EQ(method.returnType(), QMetaType::Void);
+      ASSERT_EQ(method.parameterCount(), 1);
+      EXPECT_EQ(method.parameterType(0), QMetaType::QString);
+      EXPECT_EQ(method.parameterNames().at(0), face.resultSlots[i].second);
+    }
+  }
 }
 
 }  // namespace

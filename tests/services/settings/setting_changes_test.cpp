@@ -2,12 +2,8 @@
 // the link-preview mode and the settings the backend changes by signal.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/settings/settings_event_args.h"
@@ -17,6 +13,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/settings/service.h"
+#include "tests/support/temp_data_folder.h"
 
 namespace {
 
@@ -26,11 +23,7 @@ namespace rs = records::settings;
 class SettingChangesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(m_temp.isValid());
-    std::ostringstream out;
-    startup::releaseProcessState();
-    startup::initProcessState({"-d=" + m_temp.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
+    ASSERT_TRUE(m_folder.start());
     fake_backend::reset();
     fake_backend::script("settings_getSettings", R"({"syncing-on-mobile-network?":true,"display-name":"Ann"})");
     for (const char* event : {"displayNameUpdated", "bioUpdated", "currencyUpdated", "mnemonicRemoved",
@@ -52,7 +45,7 @@ class SettingChangesTest : public ::testing::Test {
     return setting;
   }
 
-  QTemporaryDir m_temp;
+  TempDataFolder m_folder;
   std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
   std::vector<std::string> m_emitted;
 };

@@ -72,6 +72,15 @@ json nextLogin() {
   return event;
 }
 
+// Once the backend's worker and pump are idle: no profile is open and no signal came.
+void expectNobodyLoggedIn() {
+  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
+  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  std::lock_guard lock(g_mutex);
+  EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
+}
+
 std::string fileText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -196,18 +205,30 @@ TEST_F(AccountsTest, LoginRefusesAWrongPasswordAndOpensTheProfileWithTheRightOne
   const json request = {{"password", hashed("right-password")}, {"keyUid", keyUid}};
   EXPECT_EQ(call(LoginAccount, request.dump()), R"({"error":""})");
   take(Logout());
-  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
-  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
-  EXPECT_EQ(take(GetActiveAccount()), "{}");
-  {
-    std::lock_guard lock(g_mutex);
-    EXPECT_TRUE(g_signals.empty()) << g_signals.front().dump();
-  }
+  expectNobodyLoggedIn();
 
   const json event = login(keyUid, "right-password");
   ASSERT_EQ(event["error"], "");
   EXPECT_EQ(event["account"], created["account"]);
   EXPECT_EQ(rpc("settings_notificationsGetVolume")["result"], 80);
+}
+
+// A logout that comes while a new profile is being made: the profile is kept, fully
+// seeded, for a later login, but it is not logged in and no "node.login" comes.
+TEST_F(AccountsTest, ALogoutDuringACreationKeepsTheProfileWithoutLoggingItIn) {
+  initialize();
+  EXPECT_EQ(call(CreateAccountAndLogin, creation("made-then-left", "Left").dump()), R"({"error":""})");
+  take(Logout());
+  expectNobodyLoggedIn();
+  const json listed = initialize()["accounts"];
+  ASSERT_EQ(listed.size(), 1u) << listed.dump();
+  EXPECT_EQ(listed[0]["name"], "Left");
+  const json event = login(listed[0]["key-uid"], "made-then-left");
+  ASSERT_EQ(event["error"], "") << event.dump();
+  const json settings = rpc("settings_getSettings")["result"];
+  EXPECT_EQ(settings["display-name"], "Left");
+  const std::string phrase = settings["mnemonic"];
+  EXPECT_EQ(std::count(phrase.begin(), phrase.end(), ' '), 11) << "the new phrase waits for its backup";
 }
 
 TEST_F(AccountsTest, LoginByDataKeyOrRecoveryPhraseAndPasswordChange) {
@@ -477,6 +498,31 @@ TEST_F(AccountsTest, ALocalBackupRestoresPreferencesButNotTheIdentity) {
   std::string pairing = "not a pairing string", config = "{}";
   EXPECT_EQ(take(InputConnectionStringForBootstrapping(pairing.data(), config.data())),
             R"({"error":"invalid connection string"})");
+}
+
+// A backup of the logged-in profile: a file of its owner's alone in the data
+// folder's backups, without the recovery phrase, that a later import reads back.
+TEST_F(AccountsTest, ALocalBackupIsWrittenWithoutThePhraseAndReadsBack) {
+  EXPECT_EQ(take(PerformLocalBackup()), R"({"error":"not logged in"})");
+  initialize();
+  ASSERT_EQ(create("pw")["error"], "");
+  const std::string phrase = rpc("settings_getSettings")["result"]["mnemonic"];
+  ASSERT_FALSE(phrase.empty());
+  EXPECT_EQ(rpc("settings_saveSetting", {"currency", "eur"})["result"], nullptr);
+  EXPECT_EQ(take(PerformLocalBackup()), R"({"error":""})");
+  const fs::path backups = m_dir / "data" / "backups";
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(backups)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 1u);
+  EXPECT_EQ(fs::status(files[0]).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string text = fileText(files[0]);
+  EXPECT_EQ(text.find(phrase.substr(0, phrase.find(' ', 20))), std::string::npos);
+  EXPECT_EQ(json::parse(text)["settings"]["currency"], "eur");
+
+  EXPECT_EQ(rpc("settings_saveSetting", {"currency", "usd"})["result"], nullptr);
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", files[0].string()}}.dump()), R"({"error":""})");
+  EXPECT_EQ(rpc("settings_getSettings")["result"]["currency"], "eur");
+  EXPECT_EQ(rpc("settings_getSettings")["result"]["mnemonic"], phrase);  // still waiting for its backup
 }
 
 // The second half of the restart test, run in a fresh process on the folder the

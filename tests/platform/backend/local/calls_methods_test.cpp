@@ -75,7 +75,8 @@ TEST_F(CallsMethods, RouteRequestIsAcceptedAndBadInputIsAParamsError) {
            {"ens_getName", "[1]"}}) {
     EXPECT_EQ(call(method, params)["error"]["code"], -32602) << method << params;
   }
-  EXPECT_EQ(call("zephelext_messageByMessageID", R"(["m"])")["error"]["message"], "message not found");
+  // An unknown message is no error: the answer is null.
+  EXPECT_EQ(call("zephelext_messageByMessageID", R"(["m"])")["result"], nullptr);
 }
 
 }  // namespace

@@ -16,67 +16,18 @@
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/veltrix_backend.h"
-#include "tests/platform/backend/local/logged_in_profile_fixture.h"
+#include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-std::mutex g_lock;
-std::condition_variable g_arrived;
-std::vector<json> g_signals;
+using namespace local_backend_test;
 
-void collect(const char* text) {
-  std::lock_guard guard(g_lock);
-  g_signals.push_back(json::parse(text));
-  g_arrived.notify_all();
-}
-
-// The first signal of that type whose event passes `accept`, waiting for it.
-json waitFor(const std::string& type, const std::function<bool(const json&)>& accept = [](const json&) { return true; }) {
-  std::unique_lock guard(g_lock);
-  json found;
-  g_arrived.wait_for(guard, std::chrono::seconds(5), [&] {
-    for (const auto& s : g_signals)
-      if (s["type"] == type && accept(s["event"])) {
-        found = s["event"];
-        return true;
-      }
-    return false;
-  });
-  return found;
-}
-
-using local_backend_test::take;
-
-json call(const std::string& method, const json& params) {
-  std::string request = json{{"jsonrpc", "2.0"}, {"id", 3}, {"method", method}, {"params", params}}.dump();
-  return json::parse(take(CallPrivateRPC(request.data())));
-}
-
-json result(const std::string& method, const json& params) {
-  const json reply = call(method, params);
-  EXPECT_TRUE(reply.contains("result")) << method << ": " << reply.dump();
-  return reply.value("result", json());
-}
-
-class LocalChats : public local_backend_test::LoggedInProfile {
+class LocalChats : public MessagingProfile {
  protected:
-  LocalChats() : LoggedInProfile("veltrix-chats", "0x" + std::string(64, 'd')) {}
-  void SetUp() override {
-    LoggedInProfile::SetUp();
-    {
-      std::lock_guard guard(g_lock);
-      g_signals.clear();
-    }
-    SetSignalEventCallback(&collect);
-  }
-  void TearDown() override {
-    SetSignalEventCallback(nullptr);
-    LoggedInProfile::TearDown();
-  }
-  std::string m_echo = local_backend::ChatStore::peerKey("Echo");
+  LocalChats() : MessagingProfile("veltrix-chats", "0x" + std::string(64, 'd')) {}
 };
 
 TEST_F(LocalChats, EchoIsAMutualContactWithoutAChat) {

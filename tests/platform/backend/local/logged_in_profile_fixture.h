@@ -40,6 +40,11 @@ class LoggedInProfile : public ::testing::Test {
                        {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
     local_backend::Backend::instance().activate(m_keyUid);
   }
+  // Logs out and in again, so that what follows reads the profile's files anew.
+  void reopen() {
+    take(Logout());
+    local_backend::Backend::instance().activate(m_keyUid);
+  }
   void TearDown() override {
     take(Logout());
     std::filesystem::remove_all(m_dir);

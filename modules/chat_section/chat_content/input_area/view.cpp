@@ -1,0 +1,174 @@
+#include "modules/chat_section/chat_content/input_area/view.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "modules/chat_section/chat_content/input_area/module_interface.h"
+#include "modules/chat_section/chat_content/input_area/preserved_properties.h"
+#include "modules/chat_section/chat_content/input_area/urls_model.h"
+#include "qml_bridge/link_preview_model.h"
+#include "qml_bridge/payment_request_model.h"
+#include "qml_bridge/variant_value.h"
+
+namespace chat_content::input_area {
+namespace {
+
+// Space, tab, line feed, vertical tab, form feed and carriage return only.
+bool isBlank(std::string_view text) {
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r') return false;
+  return true;
+}
+
+}  // namespace
+
+View::View(AccessInterface* delegate, QObject* parent)
+    : BridgeObject(parent),
+      m_delegate(delegate),
+      m_preservedProperties(new PreservedProperties(this)),
+      m_linkPreviewModel(new bridge::LinkPreviewModel({}, this)),
+      m_paymentRequestModel(new bridge::PaymentRequestModel({}, this)),
+      m_urlsModel(new UrlsModel(this)) {}
+
+View::~View() = default;
+
+void View::load() {
+  if (m_delegate) m_delegate->viewDidLoad();
+}
+
+void View::setLinkPreviewUrls(const std::vector<std::string>& urls) {
+  m_linkPreviewModel->setUrls(urls);
+  updateLinkPreviewsFromCache(urls);
+}
+
+void View::updateLinkPreviewsFromCache(const std::vector<std::string>& urls) {
+  if (!m_delegate) return;
+  m_linkPreviewModel->setLinkPreviews(m_delegate->linkPreviewsFromCache(urls));
+  for (const std::string& id : m_linkPreviewModel->getContactIds()) {
+    const ContactDetails details = m_delegate->getContactDetails(id);
+    // A contact known only by its key has nothing to add to what the link carried.
+    if (details.dto.displayName.empty()) continue;
+    m_linkPreviewModel->setContactInfo(details, m_delegate->emojiHashOf(id));
+  }
+}
+
+void View::setUrls(const std::vector<std::string>& urls) { m_urlsModel->setUrls(urls); }
+
+void View::setSendingInProgress(bool value) {
+  m_sendingInProgress = value;
+  emit sendingInProgressChanged();
+}
+
+bool View::sendMessage(const QString& msg, const QString& replyTo, qlonglong contentType) {
+  BRIDGE_SLOT {
+    const std::string text = msg.toStdString();
+    if (!m_delegate || (isBlank(text) && m_paymentRequestModel->items().empty())) return false;
+    setSendingInProgress(true);
+    m_delegate->setText(text, false);
+    const LinkPreviews previews = m_linkPreviewModel->getUnfurledLinkPreviews();
+    const std::vector<PaymentRequest> requests = m_paymentRequestModel->items();
+    m_delegate->sendChatMessage(text, replyTo.toStdString(), contentType, previews, requests);
+    return true;
+  };
+}
+
+void View::sendImages(const QString& imagePathsJson, const QString& msg, const QString& replyTo) {
+  BRIDGE_SLOT {
+    if (!m_delegate) return;
+    setSendingInProgress(true);
+    const std::string text = msg.toStdString();
+    m_delegate->setText(text, false);
+    const LinkPreviews previews = m_linkPreviewModel->getUnfurledLinkPreviews();
+    const std::vector<PaymentRequest> requests = m_paymentRequestModel->items();
+    m_delegate->sendImages(imagePathsJson.toStdString(), text, replyTo.toStdString(), previews, requests);
+  };
+}
+
+QVariant View::getPreservedProperties() const {
+  BRIDGE_SLOT { return bridge::toQmlValue(m_preservedProperties); };
+}
+QVariant View::getPaymentRequestModel() const {
+  BRIDGE_SLOT { return bridge::toQmlValue(m_paymentRequestModel); };
+}
+QVariant View::getLinkPreviewModel() const {
+  BRIDGE_SLOT { return bridge::toQmlValue(m_linkPreviewModel); };
+}
+bool View::getAskToEnableLinkPreview() const {
+  BRIDGE_SLOT { return m_askToEnableLinkPreview; };
+}
+
+void View::setAskToEnableLinkPreview(bool value) {
+  BRIDGE_SLOT {
+    m_askToEnableLinkPreview = value;
+    emit askToEnableLinkPreviewChanged();
+  };
+}
+
+void View::setText(const QString& text) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->setText(text.toStdString(), true);
+  };
+}
+
+QString View::getPlainText() const {
+  BRIDGE_SLOT { return m_delegate ? QString::fromStdString(m_delegate->getPlainText()) : QString(); };
+}
+
+void View::clearLinkPreviewCache() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->clearLinkPreviewCache();
+  };
+}
+
+void View::reloadLinkPreview(const QString& link) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->loadLinkPreviews({link.toStdString()});
+  };
+}
+
+void View::enableLinkPreview() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->setLinkPreviewEnabled(true);
+  };
+}
+
+void View::disableLinkPreview() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->setLinkPreviewEnabled(false);
+  };
+}
+
+void View::setLinkPreviewEnabledForCurrentMessage(bool enabled) {
+  BRIDGE_SLOT {
+    if (!m_delegate) return;
+    m_delegate->setLinkPreviewEnabledForThisMessage(enabled);
+    m_delegate->reloadUnfurlingPlan();
+  };
+}
+
+void View::removeLinkPreviewData(qlonglong index) {
+  BRIDGE_SLOT { m_linkPreviewModel->removePreviewData(index); };
+}
+
+void View::addPaymentRequest(const QString& receiver, const QString& amount, const QString& tokenKey,
+                             const QString& symbol, const QString& logoUri) {
+  BRIDGE_SLOT { m_paymentRequestModel->addPaymentRequest(receiver, amount, tokenKey, symbol, logoUri); };
+}
+
+void View::removePaymentRequestPreviewData(qlonglong index) {
+  BRIDGE_SLOT { m_paymentRequestModel->removeItemWithIndex(index); };
+}
+
+void View::removeAllPaymentRequestPreviewData() {
+  BRIDGE_SLOT { m_paymentRequestModel->clearItems(); };
+}
+
+QVariant View::getUrlsModel() const {
+  BRIDGE_SLOT { return bridge::toQmlValue(m_urlsModel); };
+}
+
+bool View::getSendingInProgress() const {
+  BRIDGE_SLOT { return m_sendingInProgress; };
+}
+
+}  // namespace chat_content::input_area

@@ -1,0 +1,386 @@
+#include "modules/chat_section/chats_model.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/log/log.h"
+#include "records/messages/chat_dto.h"
+
+namespace chat_section {
+namespace {
+
+const vlog::Logger kLog{"chat-section-module"};
+
+bool isPrivileged(MemberRole role) {
+  return role == MemberRole::Owner || role == MemberRole::Admin || role == MemberRole::TokenMaster;
+}
+
+bool chatHiddenByPermissions(const ChatItem& item) {
+  return item.hideIfPermissionsNotMet && !item.canPost && !item.canView;
+}
+
+// Sets a field when it differs and collects its role.
+template <class T>
+void assign(T& field, const T& value, int role, QList<int>& roles) {
+  if (field == value) return;
+  field = value;
+  roles << role;
+}
+
+}  // namespace
+
+ChatsModel::ChatsModel(QObject* parent) : BridgeListModel(parent) {}
+ChatsModel::~ChatsModel() = default;
+
+int ChatsModel::rowCountImpl() const { return int(m_items.size()); }
+
+qlonglong ChatsModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+QHash<int, QByteArray> ChatsModel::roleNamesImpl() const {
+  static const QHash<int, QByteArray> names{
+      {ItemId, "itemId"},
+      {Name, "name"},
+      {UsesDefaultName, "usesDefaultName"},
+      {MemberRoleRole, "memberRole"},
+      {Icon, "icon"},
+      {Color, "color"},
+      {ColorId, "colorId"},
+      {Emoji, "emoji"},
+      {Description, "description"},
+      {Type, "type"},
+      {LastMessageTimestamp, "lastMessageTimestamp"},
+      {LastMessageText, "lastMessageText"},
+      {HasUnreadMessages, "hasUnreadMessages"},
+      {NotificationsCount, "notificationsCount"},
+      {Muted, "muted"},
+      {Blocked, "blocked"},
+      {Active, "active"},
+      {Position, "position"},
+      {CategoryId, "categoryId"},
+      {CategoryPosition, "categoryPosition"},
+      {Highlight, "highlight"},
+      {CategoryOpened, "categoryOpened"},
+      {TrustStatusRole, "trustStatus"},
+      {OnlineStatusRole, "onlineStatus"},
+      {IsCategory, "isCategory"},
+      {LoaderActive, "loaderActive"},
+      {Locked, "locked"},
+      {RequiresPermissions, "requiresPermissions"},
+      {CanPost, "canPost"},
+      {CanView, "canView"},
+      {CanPostReactions, "canPostReactions"},
+      {ViewersCanPostReactions, "viewersCanPostReactions"},
+      {HideIfPermissionsNotMet, "hideIfPermissionsNotMet"},
+      {ShouldBeHiddenBecausePermissionsAreNotMet, "shouldBeHiddenBecausePermissionsAreNotMet"},
+      {MissingEncryptionKey, "missingEncryptionKey"},
+      {PermissionsCheckOngoing, "permissionsCheckOngoing"},
+      {Hidden, "hidden"},
+  };
+  return names;
+}
+
+QVariant ChatsModel::dataImpl(int row, int role) const {
+  const ChatItem& item = *m_items[std::size_t(row)];
+  auto integer = [](auto value) { return QVariant(qlonglong(value)); };
+  switch (role) {
+    case ItemId: return item.id;
+    case Name: return item.name;
+    case UsesDefaultName: return item.usesDefaultName;
+    case MemberRoleRole: return integer(item.memberRole);
+    case Icon: return item.icon;
+    case Color: return item.color;
+    case ColorId: return integer(item.colorId);
+    case Emoji: return item.emoji;
+    case Description: return item.description;
+    case Type: return integer(item.type);
+    case LastMessageTimestamp: return integer(item.lastMessageTimestamp);
+    case LastMessageText: return item.lastMessageText;
+    case HasUnreadMessages: return item.hasUnreadMessages();
+    case NotificationsCount: return integer(item.notificationsCount());
+    case Muted: return item.muted();
+    case Blocked: return item.blocked;
+    case Active: return item.active();
+    case Position: return integer(item.position);
+    case CategoryId: return item.categoryId;
+    case CategoryPosition: return integer(item.categoryPosition);
+    case Highlight: return item.highlight;
+    case CategoryOpened: return item.categoryOpened();
+    case TrustStatusRole: return integer(item.trustStatus);
+    case OnlineStatusRole: return integer(item.onlineStatus);
+    case IsCategory: return item.isCategory();
+    case LoaderActive: return item.loaderActive;
+    case Locked: return item.locked;
+    case RequiresPermissions: return item.requiresPermissions;
+    case CanPost: return item.canPost;
+    case CanView: return item.canView;
+    case CanPostReactions: return item.canPostReactions;
+    case ViewersCanPostReactions: return item.viewersCanPostReactions;
+    case HideIfPermissionsNotMet: return item.hideIfPermissionsNotMet;
+    case ShouldBeHiddenBecausePermissionsAreNotMet: return shouldBeHiddenBecausePermissionsAreNotMet(item);
+    case MissingEncryptionKey: return item.missingEncryptionKey;
+    case PermissionsCheckOngoing: return item.permissionsCheckOngoing;
+    case Hidden: return item.hidden();
+    default: return {};
+  }
+}
+
+bool ChatsModel::shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const {
+  if (isPrivileged(item.memberRole)) return false;
+  if (!item.isCategory()) return chatHiddenByPermissions(item);
+  // A category is hidden only when it has chats and every one of them is.
+  bool any = false;
+  for (const ChatItemPtr& chat : m_items) {
+    if (chat->isCategory() || chat->categoryId != item.id) continue;
+    if (!chatHiddenByPermissions(*chat)) return false;
+    any = true;
+  }
+  return any;
+}
+
+int ChatsModel::getItemIdxById(const QString& id) const {
+  for (std::size_t row = 0; row < m_items.size(); ++row)
+    if (m_items[row]->id == id) return int(row);
+  return -1;
+}
+
+ChatItemPtr ChatsModel::getItemById(const QString& id) const {
+  const int row = getItemIdxById(id);
+  return row < 0 ? nullptr : m_items[std::size_t(row)];
+}
+
+void ChatsModel::addItem(const ChatItemPtr& item, bool appendToEnd) {
+  if (!item) return;
+  std::int64_t row = 0;
+  if (item->isCategory()) {
+    row = item->categoryPosition;
+  } else if (item->categoryId.isEmpty()) {
+    row = item->position;
+  } else if (appendToEnd) {
+    row = std::int64_t(m_items.size());
+  } else {
+    const int categoryRow = getItemIdxById(item->categoryId);
+    if (categoryRow < 0) {
+      // Dropping the chat would lose it from the list for good; it goes to the end
+      // until its category arrives.
+      kLog.warn("chat's category row is missing, the chat is appended",
+                {{"chatId", item->id.toStdString()}, {"categoryId", item->categoryId.toStdString()}});
+      row = std::int64_t(m_items.size());
+    } else {
+      row = categoryRow + item->position + 1;
+    }
+  }
+  row = std::clamp<std::int64_t>(row, 0, std::int64_t(m_items.size()));
+  notifyBeginInsert(int(row), int(row));
+  m_items.insert(m_items.begin() + row, item);
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void ChatsModel::removeItem(int row) {
+  if (row < 0 || std::size_t(row) >= m_items.size())
+    throw std::out_of_range("chats model row out of range: " + std::to_string(row));
+  notifyBeginRemove(row, row);
+  m_items.erase(m_items.begin() + row);
+  notifyEndRemove();
+  emit countChanged();
+}
+
+void ChatsModel::itemChanged(int row, const QList<int>& roles) {
+  if (row < 0 || std::size_t(row) >= m_items.size() || roles.isEmpty()) return;
+  notifyDataChanged(row, row, roles);
+}
+
+template <class Change>
+void ChatsModel::changeRow(const QString& id, Change change) {
+  const int row = getItemIdxById(id);
+  if (row < 0) return;
+  QList<int> roles;
+  change(*m_items[std::size_t(row)], roles);
+  itemChanged(row, roles);
+}
+
+template <class Change>
+void ChatsModel::changeInCategory(const QString& categoryId, Change change) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    ChatItem& item = *m_items[row];
+    if (item.categoryId != categoryId) continue;
+    QList<int> roles;
+    change(item, roles);
+    itemChanged(int(row), roles);
+  }
+}
+
+void ChatsModel::setActiveItem(const QString& id) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    ChatItem& item = *m_items[row];
+    const bool wanted = item.id == id;
+    if (item.active() == wanted) continue;
+    QList<int> roles;
+    item.setActive(wanted);
+    roles << Active;
+    if (wanted && !item.loaderActive) {
+      item.loaderActive = true;
+      roles << LoaderActive;
+    }
+    roles << Hidden;
+    itemChanged(int(row), roles);
+  }
+}
+
+void ChatsModel::changeCategoryOpened(const QString& categoryId, bool opened) {
+  BRIDGE_SLOT {
+    changeInCategory(categoryId, [opened](ChatItem& item, QList<int>& roles) {
+      if (item.categoryOpened() == opened) return;
+      item.setCategoryOpened(opened);
+      roles << CategoryOpened << Hidden;
+    });
+  };
+}
+
+void ChatsModel::setMutedForCategory(const QString& categoryId, bool muted) {
+  changeInCategory(categoryId, [muted](ChatItem& item, QList<int>& roles) {
+    if (item.muted() == muted) return;
+    item.setMuted(muted);
+    roles << Muted << Hidden;
+  });
+}
+
+void ChatsModel::setHasUnreadMessages(const QString& id, bool value) {
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) {
+    if (item.hasUnreadMessages() == value) return;
+    item.setHasUnreadMessages(value);
+    roles << HasUnreadMessages;
+  });
+}
+
+void ChatsModel::setRequiresPermissions(const QString& id, bool value) {
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) {
+    assign(item.requiresPermissions, value, RequiresPermissions, roles);
+  });
+}
+
+void ChatsModel::setLocked(const QString& id, bool value) {
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) { assign(item.locked, value, Locked, roles); });
+}
+
+void ChatsModel::setMissingEncryptionKey(const QString& id, bool value) {
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) {
+    assign(item.missingEncryptionKey, value, MissingEncryptionKey, roles);
+  });
+}
+
+void ChatsModel::setBlocked(const QString& id, bool value) {
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) { assign(item.blocked, value, Blocked, roles); });
+}
+
+void ChatsModel::updateOneToOneDetails(const QString& id, const QString& name, bool usesDefaultName,
+                                       const QString& icon, TrustStatus trustStatus) {
+  changeRow(id, [&](ChatItem& item, QList<int>& roles) {
+    assign(item.name, name, Name, roles);
+    assign(item.icon, icon, Icon, roles);
+    assign(item.trustStatus, trustStatus, TrustStatusRole, roles);
+    assign(item.usesDefaultName, usesDefaultName, UsesDefaultName, roles);
+  });
+}
+
+QList<int> ChatsModel::updateDetails(const QString& id, const QString& name, const QString& description,
+                                     const QString& emoji, const QString& color, bool hideIfPermissionsNotMet) {
+  const int row = getItemIdxById(id);
+  if (row < 0) return {};
+  ChatItem& item = *m_items[std::size_t(row)];
+  QList<int> roles;
+  assign(item.name, name, Name, roles);
+  assign(item.description, description, Description, roles);
+  assign(item.emoji, emoji, Emoji, roles);
+  assign(item.color, color, Color, roles);
+  if (item.hideIfPermissionsNotMet != hideIfPermissionsNotMet) {
+    roles << ShouldBeHiddenBecausePermissionsAreNotMet;
+    item.hideIfPermissionsNotMet = hideIfPermissionsNotMet;
+    roles << HideIfPermissionsNotMet;
+  }
+  if (roles.isEmpty()) return roles;
+  itemChanged(row, roles);
+  refreshCategoryHiddenByPermissions(item.categoryId);
+  return roles;
+}
+
+QList<int> ChatsModel::updatePermissions(const QString& id, bool canPost, bool canView, bool canPostReactions,
+                                         bool viewersCanPostReactions) {
+  const int row = getItemIdxById(id);
+  if (row < 0) return {};
+  ChatItem& item = *m_items[std::size_t(row)];
+  QList<int> roles;
+  assign(item.canView, canView, CanView, roles);
+  assign(item.canPost, canPost, CanPost, roles);
+  assign(item.canPostReactions, canPostReactions, CanPostReactions, roles);
+  assign(item.viewersCanPostReactions, viewersCanPostReactions, ViewersCanPostReactions, roles);
+  if (roles.isEmpty()) return roles;
+  roles << HideIfPermissionsNotMet << ShouldBeHiddenBecausePermissionsAreNotMet;
+  itemChanged(row, roles);
+  return roles;
+}
+
+void ChatsModel::updateItemsWithCategory(const Chats& chats, const QString& categoryId,
+                                         std::int64_t categoryPosition) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    ChatItem& item = *m_items[row];
+    if (item.isCategory()) continue;
+    for (const auto& chat : chats) {
+      if (QString::fromStdString(chat.id) != item.id) continue;
+      const QString chatCategory = QString::fromStdString(chat.categoryId);
+      QList<int> roles;
+      assign(item.position, chat.position, Position, roles);
+      assign(item.categoryId, chatCategory, CategoryId, roles);
+      assign(item.categoryPosition, chatCategory == categoryId ? categoryPosition : std::int64_t(-1),
+             CategoryPosition, roles);
+      if (chatCategory != categoryId && !item.categoryOpened()) {
+        item.setCategoryOpened(true);
+        roles << CategoryOpened;
+      }
+      if (roles.isEmpty()) continue;
+      roles << Hidden;
+      itemChanged(int(row), roles);
+    }
+  }
+}
+
+void ChatsModel::reorderItems(const Chats& chats) {
+  for (const auto& chat : chats) {
+    const int row = getItemIdxById(QString::fromStdString(chat.id));
+    if (row < 0) continue;
+    ChatItem& item = *m_items[std::size_t(row)];
+    const QString chatCategory = QString::fromStdString(chat.categoryId);
+    const bool categoryMoved = item.categoryId != chatCategory;
+    std::int64_t wantedCategoryPosition = -1;
+    if (categoryMoved && !chatCategory.isEmpty()) {
+      const ChatItemPtr category = getItemById(chatCategory);
+      if (!category || category->id.isEmpty()) continue;
+      wantedCategoryPosition = category->categoryPosition;
+    }
+    QList<int> roles;
+    assign(item.position, chat.position, Position, roles);
+    if (categoryMoved) {
+      item.categoryId = chatCategory;
+      roles << CategoryId;
+      assign(item.categoryPosition, wantedCategoryPosition, CategoryPosition, roles);
+    }
+    itemChanged(row, roles);
+  }
+}
+
+void ChatsModel::refreshCategoryHiddenByPermissions(const QString& categoryId) {
+  if (categoryId.isEmpty()) return;
+  const int row = getItemIdxById(categoryId);
+  if (row < 0 || !m_items[std::size_t(row)]->isCategory()) return;
+  itemChanged(row, {ShouldBeHiddenBecausePermissionsAreNotMet});
+}
+
+QString ChatsModel::firstChatIdNotHiddenByPermissions() const {
+  for (const ChatItemPtr& item : m_items)
+    if (!item->isCategory() && !shouldBeHiddenBecausePermissionsAreNotMet(*item)) return item->id;
+  return {};
+}
+
+}  // namespace chat_section

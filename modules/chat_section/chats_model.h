@@ -1,0 +1,121 @@
+// The chat list of one chat section: one row per chat and, in a community, one per
+// category, in the order the section module placed them. The model never filters or
+// sorts; QML hides rows by the `hidden` and shouldBeHiddenBecausePermissionsAreNotMet
+// roles. Every change names exactly the roles that changed, on the single row.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+#include "modules/chat_section/chat_item.h"
+#include "qml_bridge/bridge_list_model.h"
+
+namespace records::messages { struct ChatDto; }
+
+namespace chat_section {
+
+class ChatsModel : public bridge::BridgeListModel {
+  Q_OBJECT
+  Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged FINAL)
+
+ public:
+  enum Role {
+    ItemId = bridge::kFirstRole,  // 257
+    Name,
+    UsesDefaultName,
+    MemberRoleRole,
+    Icon,
+    Color,
+    ColorId,
+    Emoji,
+    Description,
+    Type,
+    LastMessageTimestamp,
+    LastMessageText,
+    HasUnreadMessages,
+    NotificationsCount,
+    Muted,
+    Blocked,
+    Active,
+    Position,
+    CategoryId,
+    CategoryPosition,
+    Highlight,
+    CategoryOpened,
+    TrustStatusRole,
+    OnlineStatusRole,
+    IsCategory,
+    LoaderActive,
+    Locked,
+    RequiresPermissions,
+    CanPost,
+    CanView,
+    CanPostReactions,
+    ViewersCanPostReactions,
+    HideIfPermissionsNotMet,
+    ShouldBeHiddenBecausePermissionsAreNotMet,
+    MissingEncryptionKey,
+    PermissionsCheckOngoing,
+    Hidden,  // 293
+  };
+
+  using Chats = std::vector<records::messages::ChatDto>;
+
+  explicit ChatsModel(QObject* parent = nullptr);
+  ~ChatsModel() override;
+
+  const std::vector<ChatItemPtr>& items() const { return m_items; }
+
+  int getItemIdxById(const QString& id) const;
+  ChatItemPtr getItemById(const QString& id) const;
+  // Inserts at the row the item's kind gives (see the .cpp); rows present stay in place.
+  void addItem(const ChatItemPtr& item, bool appendToEnd);
+  // The row must exist.
+  void removeItem(int row);
+  void setActiveItem(const QString& id);
+  void setMutedForCategory(const QString& categoryId, bool muted);
+  void setHasUnreadMessages(const QString& id, bool value);
+  void setRequiresPermissions(const QString& id, bool value);
+  void setLocked(const QString& id, bool value);
+  void setMissingEncryptionKey(const QString& id, bool value);
+  void setBlocked(const QString& id, bool value);
+  void updateOneToOneDetails(const QString& id, const QString& name, bool usesDefaultName, const QString& icon,
+                             TrustStatus trustStatus);
+  QList<int> updateDetails(const QString& id, const QString& name, const QString& description,
+                           const QString& emoji, const QString& color, bool hideIfPermissionsNotMet);
+  QList<int> updatePermissions(const QString& id, bool canPost, bool canView, bool canPostReactions,
+                               bool viewersCanPostReactions);
+  void updateItemsWithCategory(const Chats& chats, const QString& categoryId, std::int64_t categoryPosition);
+  void reorderItems(const Chats& chats);
+  void refreshCategoryHiddenByPermissions(const QString& categoryId);
+  QString firstChatIdNotHiddenByPermissions() const;
+  bool shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const;
+
+  // For the section module, which changes a row's item itself: announces the roles.
+  void itemChanged(int row, const QList<int>& roles);
+
+ signals:
+  void countChanged();
+
+ public slots:
+  qlonglong getCount() const;
+  void changeCategoryOpened(const QString& categoryId, bool opened);
+
+ protected:
+  int rowCountImpl() const override;
+  QVariant dataImpl(int row, int role) const override;
+  QHash<int, QByteArray> roleNamesImpl() const override;
+
+ private:
+  template <class Change>
+  void changeInCategory(const QString& categoryId, Change change);
+  template <class Change>
+  void changeRow(const QString& id, Change change);
+
+  std::vector<ChatItemPtr> m_items;
+};
+
+}  // namespace chat_section

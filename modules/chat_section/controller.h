@@ -1,0 +1,64 @@
+// The controller of one chat section: its id (a community's id, or the user's public key
+// for the personal chats), whether it is a community, and the services it forwards the
+// section's operations to. It follows the services' events for its module.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records/messages/chat_dto.h"
+
+class EventEmitter;
+class EventSubscriptions;
+namespace chat { class Service; }
+namespace community { class Service; }
+namespace contacts { class Service; }
+namespace message { class Service; }
+
+namespace chat_section {
+
+class Module;
+
+struct Services {
+  std::shared_ptr<chat::Service> chat;
+  std::shared_ptr<contacts::Service> contacts;
+  std::shared_ptr<message::Service> messages;
+  std::shared_ptr<community::Service> community;
+};
+
+class Controller {
+ public:
+  Controller(Module& module, std::string sectionId, bool isCommunitySection, std::shared_ptr<EventEmitter> events,
+             Services services);
+  ~Controller();
+
+  const std::string& sectionId() const { return m_sectionId; }
+  bool isCommunitySection() const { return m_isCommunitySection; }
+  const Services& services() const { return m_services; }
+  EventEmitter* events() const { return m_events.get(); }
+
+  // Subscribes the section's event handlers (once).
+  void init();
+  void disconnect();
+
+  // The chats the section shows: a community's channels by position, or the user's
+  // active one-to-one and group chats.
+  std::vector<records::messages::ChatDto> getChats() const;
+  // A community's channels from the chat service, by ascending position.
+  std::vector<records::messages::ChatDto> getAllChats(const std::string& communityId) const;
+
+  void setActiveChat(const std::string& chatId);
+  std::string activeChatId() const { return m_activeChatId; }
+
+ private:
+  Module& m_module;
+  std::string m_sectionId;
+  bool m_isCommunitySection;
+  std::shared_ptr<EventEmitter> m_events;
+  Services m_services;
+  std::string m_activeChatId;
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+};
+
+}  // namespace chat_section

@@ -1,0 +1,726 @@
+#include "modules/chat_section/module.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content.h"
+#include "modules/chat_section/chats_model.h"
+#include "services/chat/pub_key_list.h"
+#include "modules/chat_section/view.h"
+#include "qml_bridge/user_model.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/message/service.h"
+
+namespace chat_section {
+namespace {
+
+const vlog::Logger kLog{"chat-section-module"};
+
+using records::messages::ChatDto;
+using records::messages::ChatType;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string ss(const QString& text) { return text.toStdString(); }
+
+// Chat rows the section module changes in place announce these roles.
+template <class T>
+void assign(T& field, const T& value, int role, QList<int>& roles) {
+  if (field == value) return;
+  field = value;
+  roles << role;
+}
+
+bool personalChat(const ChatDto& chat) {
+  return chat.chatType == ChatType::OneToOne || chat.chatType == ChatType::PrivateGroupChat;
+}
+
+// The count a chat row shows as its badge: every unread message of a one-to-one chat,
+// the mentions elsewhere.
+std::int64_t badgeCount(const ChatDto& chat) {
+  return chat.chatType == ChatType::OneToOne ? chat.unviewedMessagesCount : chat.unviewedMentionsCount;
+}
+
+// Runs a service operation for the view; its failure ends in the log, never in QML.
+template <class Body>
+void forward(const char* operation, Body body) {
+  try {
+    body();
+  } catch (const VeltrixError& error) {
+    kLog.error("error: ", {{"procName", operation}, {"errDesription", error.what()}});
+  }
+}
+
+// A key list that is not JSON ends the operation before anything is sent.
+std::optional<std::vector<std::string>> keyList(const char* operation, const QString& text) {
+  try {
+    return chat::parsePubKeyList(ss(text));
+  } catch (const VeltrixError& error) {
+    kLog.error("invalid public key list", {{"procName", operation}, {"msg", error.what()}});
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Module::Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, bool isCommunity, Services services)
+    : m_view(std::make_unique<View>(this)),
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_controller(std::make_unique<Controller>(*this, ss(sectionId), isCommunity, std::move(events),
+                                                std::move(services))) {}
+
+Module::~Module() { destroy(); }
+
+void Module::destroy() {
+  if (m_controller) m_controller->disconnect();
+  m_chatContents.clear();
+}
+
+void Module::load(bool buildChats) {
+  m_controller->init();
+  if (buildChats) buildChatSectionUI();
+  m_view->load();
+}
+
+void Module::viewDidLoad() { m_loaded = true; }
+
+void Module::buildChatSectionUI() {
+  std::vector<ChatDto> chats = m_controller->getChats();
+  if (!m_controller->isCommunitySection()) {
+    // Each personal chat goes to the top as it is added, so the oldest come first and
+    // the chat with the latest message ends on top.
+    std::stable_sort(chats.begin(), chats.end(),
+                     [](const ChatDto& a, const ChatDto& b) { return a.timestamp < b.timestamp; });
+  }
+  for (const ChatDto& chat : chats)
+    addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
+  refreshContactRequests();
+  // The chat the user had open in this section last time comes back.
+  if (m_view->activeItem().getId().isEmpty()) {
+    const QString last = global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
+    if (!last.isEmpty() && m_view->chatsModel().getItemIdxById(last) >= 0) setActiveItem(last);
+  }
+  m_view->setChatsLoaded();
+}
+
+ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
+  ChatItem::Fields f;
+  f.id = qs(chat.id);
+  f.name = qs(chat.name);
+  f.icon = qs(chat.icon);
+  f.color = qs(chat.color);
+  f.emoji = qs(chat.emoji);
+  f.description = qs(chat.description);
+  f.type = std::int64_t(chat.chatType);
+  const std::string self = m_controller->isCommunitySection() ? std::string() : m_controller->sectionId();
+  for (const auto& member : chat.members)
+    if (member.id == self) f.memberRole = member.role;
+  f.lastMessageTimestamp = chat.timestamp;
+  f.lastMessageText = qs(chat.lastMessage.text);
+  f.hasUnreadMessages = chat.unviewedMessagesCount > 0;
+  f.notificationsCount = badgeCount(chat);
+  f.muted = chat.muted;
+  f.position = chat.position;
+  f.categoryId = qs(chat.categoryId);
+  f.categoryPosition = -1;
+  if (!chat.categoryId.empty())
+    if (const ChatItemPtr category = m_view->chatsModel().getItemById(f.categoryId)) {
+      f.categoryPosition = category->categoryPosition;
+      f.categoryOpened = category->categoryOpened();
+    }
+  if (chat.categoryId.empty()) f.categoryOpened = true;
+  f.highlight = chat.highlight;
+  f.canPost = chat.canPost;
+  f.canView = chat.canView;
+  f.canPostReactions = chat.canPostReactions;
+  f.viewersCanPostReactions = chat.viewersCanPostReactions;
+  f.hideIfPermissionsNotMet = chat.hideIfPermissionsNotMet;
+  f.requiresPermissions = chat.tokenGated;
+  f.missingEncryptionKey = chat.missingEncryptionKey;
+  TrustStatus trust = TrustStatus::Unknown;
+  const auto& contacts = m_controller->services().contacts;
+  if (chat.chatType == ChatType::OneToOne && contacts) {
+    const auto details = contacts->getContactDetails(chat.id);
+    f.name = qs(details.defaultDisplayName);
+    f.usesDefaultName = details.dto.localNickname.empty() && details.dto.displayName.empty() &&
+                        (details.dto.name.empty() || !details.dto.ensVerified);
+    f.icon = qs(details.icon);
+    f.colorId = details.colorId;
+    f.blocked = details.dto.blocked;
+    f.onlineStatus = contacts->getContactStatus(chat.id).statusType == 1 ? OnlineStatus::Online : OnlineStatus::Inactive;
+    trust = details.dto.trustStatus;
+  }
+  ChatItemPtr item = newChatItem(f);
+  item->trustStatus = trust;
+  return item;
+}
+
+void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
+  const ChatItemPtr fresh = buildChatItem(chat);
+  QList<int> roles;
+  using M = ChatsModel;
+  assign(item->name, fresh->name, M::Name, roles);
+  assign(item->usesDefaultName, fresh->usesDefaultName, M::UsesDefaultName, roles);
+  assign(item->icon, fresh->icon, M::Icon, roles);
+  assign(item->color, fresh->color, M::Color, roles);
+  assign(item->emoji, fresh->emoji, M::Emoji, roles);
+  assign(item->description, fresh->description, M::Description, roles);
+  assign(item->lastMessageTimestamp, fresh->lastMessageTimestamp, M::LastMessageTimestamp, roles);
+  assign(item->lastMessageText, fresh->lastMessageText, M::LastMessageText, roles);
+  const bool hiddenBefore = item->hidden();
+  if (item->hasUnreadMessages() != fresh->hasUnreadMessages()) {
+    item->setHasUnreadMessages(fresh->hasUnreadMessages());
+    roles << M::HasUnreadMessages;
+  }
+  if (item->notificationsCount() != fresh->notificationsCount()) {
+    item->setNotificationsCount(fresh->notificationsCount());
+    roles << M::NotificationsCount;
+  }
+  if (item->muted() != fresh->muted()) {
+    item->setMuted(fresh->muted());
+    roles << M::Muted;
+  }
+  if (item->hidden() != hiddenBefore) roles << M::Hidden;
+  assign(item->blocked, fresh->blocked, M::Blocked, roles);
+  assign(item->trustStatus, fresh->trustStatus, M::TrustStatusRole, roles);
+  ChatsModel& model = m_view->chatsModel();
+  model.itemChanged(model.getItemIdxById(item->id), roles);
+}
+
+ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
+                                    bool insertIntoModel, bool isSectionBuild) {
+  const bool ours = belongsToCommunity
+                        ? m_controller->isCommunitySection() && chat.communityId == m_controller->sectionId()
+                        : !m_controller->isCommunitySection() && chat.communityId.empty() && personalChat(chat);
+  if (!ours || chat.id.empty()) return nullptr;
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(chat.id);
+  ChatItemPtr item = model.getItemById(id);
+  if (item) {
+    updateChatItem(item, chat);
+  } else {
+    item = buildChatItem(chat);
+    if (!m_chatContents.count(id)) m_chatContents.emplace(id, std::make_unique<ChatContent>(id));
+    if (insertIntoModel) model.addItem(item, false);
+  }
+  (void)isSectionBuild;
+  if (setChatAsActive) setActiveItem(id);
+  return item;
+}
+
+void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) {
+  if (m_view->chatsModel().getItemIdxById(chatId) >= 0) {
+    setActiveItem(chatId);
+    return;
+  }
+  const auto& chats = m_controller->services().chat;
+  if (!chats) return;
+  if (const auto chat = chats->createOneToOneChat("", ss(chatId), ss(ensName)))
+    addOrUpdateChat(*chat, false, true, true, false);
+}
+
+// --- event handlers ---
+
+void Module::onChatsLoaded() { buildChatSectionUI(); }
+
+void Module::onChatAddedOrUpdated(const std::string& chatId) {
+  const auto& chats = m_controller->services().chat;
+  if (!chats) return;
+  const ChatDto& chat = chats->getChatById(chatId, false);
+  if (!chat.id.empty()) onChatUpdated(chat);
+}
+
+void Module::onChatUpdated(const ChatDto& chat) {
+  const bool known = m_view->chatsModel().getItemIdxById(qs(chat.id)) >= 0;
+  if (!known && !chat.active) return;
+  addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, false);
+}
+
+void Module::onChatLeft(const std::string& chatId) {
+  const QString id = qs(chatId);
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(id);
+  if (row < 0) return;
+  model.removeItem(row);
+  m_chatContents.erase(id);
+  if (m_view->activeItem().getId() == id) setActiveItem(QString());
+}
+
+void Module::onChatMuted(const std::string& chatId, bool muted) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  ChatItem& item = *model.items()[std::size_t(row)];
+  if (item.muted() == muted) return;
+  const bool hiddenBefore = item.hidden();
+  item.setMuted(muted);
+  QList<int> roles{ChatsModel::Muted};
+  if (item.hidden() != hiddenBefore) roles << ChatsModel::Hidden;
+  model.itemChanged(row, roles);
+}
+
+void Module::onChatHistoryCleared(const std::string& chatId) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  ChatItem& item = *model.items()[std::size_t(row)];
+  QList<int> roles;
+  assign(item.lastMessageText, QString(), ChatsModel::LastMessageText, roles);
+  model.itemChanged(row, roles);
+}
+
+void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
+                                    std::int64_t messagesWithMentionsCount) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  ChatItem& item = *model.items()[std::size_t(row)];
+  const std::int64_t lowered = item.type == std::int64_t(ChatType::OneToOne) ? messagesCount : messagesWithMentionsCount;
+  const std::int64_t count = allMessagesMarked ? 0 : std::max<std::int64_t>(0, item.notificationsCount() - lowered);
+  const bool unread = allMessagesMarked ? false : item.hasUnreadMessages();
+  QList<int> roles;
+  if (item.hasUnreadMessages() != unread) {
+    item.setHasUnreadMessages(unread);
+    roles << ChatsModel::HasUnreadMessages;
+  }
+  if (item.notificationsCount() != count) {
+    item.setNotificationsCount(count);
+    roles << ChatsModel::NotificationsCount;
+  }
+  if (!roles.isEmpty()) roles << ChatsModel::Hidden;
+  model.itemChanged(row, roles);
+}
+
+void Module::onContactChanged(const std::string& contactId) {
+  refreshContactRequests();
+  const auto& chats = m_controller->services().chat;
+  if (!chats || m_controller->isCommunitySection()) return;
+  const ChatDto& chat = chats->getChatById(contactId, false);
+  if (chat.id.empty()) return;
+  if (const ChatItemPtr item = m_view->chatsModel().getItemById(qs(chat.id))) updateChatItem(item, chat);
+}
+
+void Module::refreshContactRequests() {
+  const auto& contacts = m_controller->services().contacts;
+  if (!contacts || m_controller->isCommunitySection()) return;
+  bridge::UserModel::Items items;
+  for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests)) {
+    const auto details = contacts->getContactDetails(dto.id);
+    bridge::UserItem::Fields f;
+    f.pubKey = qs(dto.id);
+    f.displayName = qs(dto.displayName);
+    f.ensName = qs(dto.name);
+    f.isEnsVerified = dto.ensVerified;
+    f.localNickname = qs(dto.localNickname);
+    f.alias = qs(dto.alias);
+    f.icon = qs(details.icon);
+    f.colorId = dto.colorId;
+    f.isContact = dto.added && dto.hasAddedUs;
+    f.isBlocked = dto.blocked;
+    f.contactRequest = dto.contactRequestState;
+    f.compressedPubKey = qs(dto.compressedKey);
+    f.emojiHash = qs(dto.emojiHash);
+    f.trustStatus = dto.trustStatus;
+    auto item = std::make_shared<bridge::UserItem>();
+    item->initUserItem(std::move(f));
+    items.push_back(std::move(item));
+  }
+  m_view->contactRequestsModel().setItems(items);
+}
+
+void Module::onCommunityChannelEdited(const ChatDto& chat) {
+  const QString id = qs(chat.id);
+  ChatsModel& model = m_view->chatsModel();
+  if (model.getItemIdxById(id) < 0) return;
+  model.updateDetails(id, qs(chat.name), qs(chat.description), qs(chat.emoji), qs(chat.color),
+                      chat.hideIfPermissionsNotMet);
+  model.updatePermissions(id, chat.canPost, chat.canView, chat.canPostReactions, chat.viewersCanPostReactions);
+  m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
+                                                     model.firstChatIdNotHiddenByPermissions().isEmpty());
+}
+
+void Module::onCommunityCategoryCreated(const records::messages::Category& category,
+                                        const std::vector<ChatDto>& chats) {
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(category.id);
+  if (model.getItemIdxById(id) >= 0) return;
+  ChatItem::Fields f;
+  f.id = id;
+  f.categoryId = id;
+  f.name = qs(category.name);
+  f.type = kCategoryType;
+  f.position = -1;
+  f.categoryPosition = category.position;
+  f.categoryOpened = !category.collapsed;
+  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+  model.addItem(newChatItem(f), false);
+  model.updateItemsWithCategory(chats, id, category.position);
+}
+
+void Module::onCommunityCategoryEdited(const records::messages::Category& category,
+                                       const std::vector<ChatDto>& chats) {
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(category.id);
+  const int row = model.getItemIdxById(id);
+  if (row >= 0) {
+    ChatItem& item = *model.items()[std::size_t(row)];
+    QList<int> roles;
+    assign(item.name, qs(category.name), ChatsModel::Name, roles);
+    assign(item.categoryPosition, category.position, ChatsModel::CategoryPosition, roles);
+    model.itemChanged(row, roles);
+  }
+  model.updateItemsWithCategory(chats, id, category.position);
+}
+
+void Module::onCommunityCategoryDeleted(const records::messages::Category& category,
+                                        const std::vector<ChatDto>& chats) {
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(category.id);
+  if (const int row = model.getItemIdxById(id); row >= 0) model.removeItem(row);
+  for (std::size_t row = 0; row < model.items().size(); ++row) {
+    ChatItem& item = *model.items()[row];
+    if (item.categoryId != id) continue;
+    QList<int> roles;
+    for (const ChatDto& chat : chats)
+      if (qs(chat.id) == item.id) {
+        assign(item.position, chat.position, ChatsModel::Position, roles);
+        break;
+      }
+    assign(item.categoryId, QString(), ChatsModel::CategoryId, roles);
+    assign(item.categoryPosition, std::int64_t(-1), ChatsModel::CategoryPosition, roles);
+    if (!item.categoryOpened()) {
+      item.setCategoryOpened(true);
+      roles << ChatsModel::CategoryOpened << ChatsModel::Hidden;
+    }
+    model.itemChanged(int(row), roles);
+  }
+}
+
+void Module::onReorderCategory(const QString& categoryId, std::int64_t position) {
+  ChatsModel& model = m_view->chatsModel();
+  for (std::size_t row = 0; row < model.items().size(); ++row) {
+    ChatItem& item = *model.items()[row];
+    if (item.categoryId != categoryId) continue;
+    QList<int> roles;
+    assign(item.categoryPosition, position, ChatsModel::CategoryPosition, roles);
+    model.itemChanged(int(row), roles);
+  }
+}
+
+void Module::onCategoryNameChanged(const records::messages::Category& category) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(category.id));
+  if (row < 0) return;
+  QList<int> roles;
+  assign(model.items()[std::size_t(row)]->name, qs(category.name), ChatsModel::Name, roles);
+  model.itemChanged(row, roles);
+}
+
+// --- AccessInterface ---
+
+bool Module::isCommunity() const { return m_controller->isCommunitySection(); }
+
+QString Module::getMySectionId() const { return qs(m_controller->sectionId()); }
+
+void Module::setActiveItem(const QString& itemId) {
+  if (itemId.isEmpty()) {
+    m_controller->setActiveChat({});
+    global::getLocalAccountSensitiveSettings()->removeSectionLastOpenChat(getMySectionId());
+    m_view->activeItem().clear();
+    return;
+  }
+  ChatsModel& model = m_view->chatsModel();
+  const ChatItemPtr item = model.getItemById(itemId);
+  if (!item) {
+    kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}});
+    return;
+  }
+  m_view->updateActiveItem(item);
+  model.setActiveItem(itemId);
+  for (const auto& [id, content] : m_chatContents) content->setActive(id == itemId);
+  m_controller->setActiveChat(ss(itemId));
+  global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
+  if (const auto& messages = m_controller->services().messages)
+    forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
+}
+
+void Module::switchToChannel(const QString& channelName) {
+  if (!m_controller->isCommunitySection()) return;
+  for (const ChatDto& chat : m_controller->getAllChats(m_controller->sectionId()))
+    if (qs(chat.name) == channelName) {
+      setActiveItem(qs(chat.id));
+      return;
+    }
+}
+
+QVariant Module::getChatContentModule(const QString& chatId) {
+  const auto it = m_chatContents.find(chatId);
+  if (it == m_chatContents.end()) {
+    kLog.error("getChatContentModule: unexisting chat key",
+               {{"chatId", ss(chatId)}, {"methodName", "getChatContentModule"}});
+    return {};
+  }
+  return QVariant::fromValue(static_cast<QObject*>(it->second.get()));
+}
+
+void Module::createOneToOneChat(const QString& chatId, const QString& ensName) {
+  if (m_controller->isCommunitySection()) {
+    if (const auto& chats = m_controller->services().chat) chats->switchToOrCreateOneToOneChat(ss(chatId), ss(ensName));
+    return;
+  }
+  switchToOrCreateOneToOneChat(chatId, ensName);
+}
+
+void Module::leaveChat(const QString& chatId) {
+  if (const auto& chats = m_controller->services().chat) chats->leaveChat(ss(chatId));
+}
+
+void Module::muteChat(const QString& chatId, qlonglong interval) {
+  if (const auto& chats = m_controller->services().chat) chats->muteChat(ss(chatId), interval);
+}
+
+void Module::unmuteChat(const QString& chatId) {
+  if (const auto& chats = m_controller->services().chat) chats->unmuteChat(ss(chatId));
+}
+
+void Module::markAllMessagesRead(const QString& chatId) {
+  if (const auto& messages = m_controller->services().messages) messages->markAllMessagesRead(ss(chatId));
+}
+
+void Module::clearChatHistory(const QString& chatId) {
+  if (const auto& chats = m_controller->services().chat) chats->clearChatHistory(ss(chatId));
+}
+
+void Module::acceptContactRequest(const QString& publicKey, const QString& contactRequestId) {
+  if (const auto& contacts = m_controller->services().contacts)
+    contacts->acceptContactRequest(ss(publicKey), ss(contactRequestId));
+}
+
+void Module::dismissContactRequest(const QString& publicKey, const QString& contactRequestId) {
+  if (const auto& contacts = m_controller->services().contacts)
+    contacts->dismissContactRequest(ss(publicKey), ss(contactRequestId));
+}
+
+void Module::blockContact(const QString& publicKey) {
+  if (const auto& contacts = m_controller->services().contacts)
+    forward("blockContact", [&] { contacts->blockContact(ss(publicKey)); });
+}
+
+void Module::removeCommunityChat(const QString& chatId) {
+  if (!m_chatContents.count(chatId)) return;
+  if (const auto& community = m_controller->services().community)
+    community->deleteCommunityChat(m_controller->sectionId(), ss(chatId));
+}
+
+std::string Module::sectionCommunityId() const {
+  return m_controller->isCommunitySection() ? m_controller->sectionId() : std::string();
+}
+
+void Module::addGroupMembers(const QString& chatId, const QString& pubKeys) {
+  const auto keys = keyList("addGroupMembers", pubKeys);
+  if (const auto& chats = m_controller->services().chat; chats && keys)
+    chats->addGroupMembers(sectionCommunityId(), ss(chatId), *keys);
+}
+
+void Module::removeMemberFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKey) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->removeMemberFromGroupChat(ss(communityId), ss(chatId), ss(pubKey));
+}
+
+void Module::removeMembersFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKeys) {
+  const auto keys = keyList("removeMembersFromGroupChat", pubKeys);
+  if (const auto& chats = m_controller->services().chat; chats && keys)
+    chats->removeMembersFromGroupChat(ss(communityId), ss(chatId), *keys);
+}
+
+void Module::renameGroupChat(const QString& chatId, const QString& newName) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->renameGroupChat(sectionCommunityId(), ss(chatId), ss(newName));
+}
+
+void Module::updateGroupChatDetails(const QString& chatId, const QString& newGroupName, const QString& newGroupColor,
+                                    const QString& newGroupImage) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->updateGroupChatDetails(sectionCommunityId(), ss(chatId), ss(newGroupName), ss(newGroupColor),
+                                  ss(newGroupImage));
+}
+
+void Module::makeAdmin(const QString& communityId, const QString& chatId, const QString& pubKey) {
+  if (const auto& chats = m_controller->services().chat) chats->makeAdmin(ss(communityId), ss(chatId), ss(pubKey));
+}
+
+void Module::createGroupChat(const QString& communityId, const QString& groupName, const QString& pubKeys) {
+  const auto keys = keyList("createGroupChat", pubKeys);
+  const auto& chats = m_controller->services().chat;
+  if (!chats || !keys) return;
+  if (const auto chat = chats->createGroupChat(ss(communityId), ss(groupName), *keys))
+    addOrUpdateChat(*chat, false, true, true, false);
+}
+
+community::Service* Module::communityOfSection() const {
+  return m_controller->isCommunitySection() ? m_controller->services().community.get() : nullptr;
+}
+
+void Module::muteCategory(const QString& categoryId, qlonglong interval) {
+  if (auto* community = communityOfSection()) community->muteCategory(sectionCommunityId(), ss(categoryId), interval);
+}
+
+void Module::unmuteCategory(const QString& categoryId) {
+  if (auto* community = communityOfSection()) community->unmuteCategory(sectionCommunityId(), ss(categoryId));
+}
+
+void Module::acceptRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
+  if (auto* community = communityOfSection()) community->asyncAcceptRequestToJoinCommunity(ss(communityId), ss(requestId));
+}
+
+void Module::declineRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
+  if (auto* community = communityOfSection())
+    community->asyncDeclineRequestToJoinCommunity(ss(communityId), ss(requestId));
+}
+
+void Module::createCommunityChannel(const QString& name, const QString& description, const QString& emoji,
+                                    const QString& color, const QString& categoryId, bool viewersCanPostReactions,
+                                    bool hideIfPermissionsNotMet) {
+  if (auto* community = communityOfSection())
+    community->createCommunityChannel(sectionCommunityId(), ss(name), ss(description), ss(emoji), ss(color),
+                                      ss(categoryId), viewersCanPostReactions, hideIfPermissionsNotMet);
+}
+
+void Module::editCommunityChannel(const QString& channelId, const QString& name, const QString& description,
+                                  const QString& emoji, const QString& color, const QString& categoryId,
+                                  qlonglong position, bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
+  if (auto* community = communityOfSection())
+    community->editCommunityChannel(sectionCommunityId(), ss(channelId), ss(name), ss(description), ss(emoji),
+                                    ss(color), ss(categoryId), position, viewersCanPostReactions,
+                                    hideIfPermissionsNotMet);
+}
+
+void Module::leaveCommunity() {
+  if (auto* community = communityOfSection()) community->leaveCommunity(sectionCommunityId());
+}
+
+void Module::removeUserFromCommunity(const QString& pubKey) {
+  if (auto* community = communityOfSection()) community->asyncRemoveUserFromCommunity(sectionCommunityId(), ss(pubKey));
+}
+
+void Module::banUserFromCommunity(const QString& pubKey, bool deleteAllMessages) {
+  if (auto* community = communityOfSection())
+    community->asyncBanUserFromCommunity(sectionCommunityId(), ss(pubKey), deleteAllMessages);
+}
+
+void Module::editCommunity(const QString& name, const QString& description, const QString& introMessage,
+                           const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                           const QString& logoJsonData, const QString& bannerJsonData,
+                           bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
+  if (auto* community = communityOfSection())
+    community->editCommunity(sectionCommunityId(), ss(name), ss(description), ss(introMessage), ss(outroMessage),
+                             access, ss(color), ss(tags), ss(logoJsonData), ss(bannerJsonData),
+                             historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
+}
+
+void Module::unbanUserFromCommunity(const QString& pubKey) {
+  if (auto* community = communityOfSection()) community->asyncUnbanUserFromCommunity(sectionCommunityId(), ss(pubKey));
+}
+
+// The key is a secret: it goes to the view and nowhere else.
+QString Module::exportCommunity() {
+  auto* community = communityOfSection();
+  return community ? qs(community->exportCommunity(sectionCommunityId())) : QString();
+}
+
+void Module::setCommunityMuted(qlonglong mutedType) {
+  if (auto* community = communityOfSection()) community->setCommunityMuted(sectionCommunityId(), mutedType);
+}
+
+QString Module::shareCommunityToUsers(const QString& pubKeysJson, const QString& inviteMessage) {
+  auto* community = communityOfSection();
+  if (!community) return {};
+  const auto keys = keyList("shareCommunityToUsers", pubKeysJson);
+  if (!keys) return QStringLiteral("Error sharing community: the chat keys do not read");
+  return qs(community->shareCommunityToUsers(sectionCommunityId(), ss(pubKeysJson), ss(inviteMessage)));
+}
+
+void Module::createCommunityCategory(const QString& name, const QString& channels) {
+  const auto ids = keyList("createCommunityCategory", channels);
+  if (auto* community = communityOfSection(); community && ids)
+    community->createCommunityCategory(sectionCommunityId(), ss(name), *ids);
+}
+
+void Module::editCommunityCategory(const QString& categoryId, const QString& name, const QString& channels) {
+  const auto ids = keyList("editCommunityCategory", channels);
+  if (auto* community = communityOfSection(); community && ids)
+    community->editCommunityCategory(sectionCommunityId(), ss(categoryId), ss(name), *ids);
+}
+
+void Module::deleteCommunityCategory(const QString& categoryId) {
+  if (auto* community = communityOfSection()) community->deleteCommunityCategory(sectionCommunityId(), ss(categoryId));
+}
+
+// The channels a category dialog offers: those without category and those of the
+// category being edited, by position.
+void Module::prepareEditCategoryModel(const QString& categoryId) {
+  ChatsModel& model = m_view->editCategoryChannelsModel();
+  while (model.getCount() > 0) model.removeItem(int(model.getCount()) - 1);
+  if (!m_controller->isCommunitySection()) return;
+  std::int64_t row = 0;
+  for (const ChatDto& chat : m_controller->getAllChats(m_controller->sectionId())) {
+    const QString chatCategory = qs(chat.categoryId);
+    if (!chatCategory.isEmpty() && chatCategory != categoryId) continue;
+    // Placed in list order, whatever their categories.
+    ChatItemPtr item = buildChatItem(chat);
+    item->position = row++;
+    model.addItem(item, true);
+  }
+}
+
+void Module::reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) {
+  if (auto* community = communityOfSection())
+    community->reorderCommunityCategories(sectionCommunityId(), ss(categoryId), categoryPosition);
+}
+
+void Module::notYetAvailable(const char* operation) const {
+  kLog.warn("chat section operation not available yet", {{"operation", operation}});
+}
+
+void Module::toggleCollapsedCommunityCategoryAsync(const QString&, bool) {
+  notYetAvailable("toggleCollapsedCommunityCategoryAsync");
+}
+void Module::reorderCommunityChat(const QString&, const QString&, qlonglong) {
+  notYetAvailable("reorderCommunityChat");
+}
+void Module::createOrEditCommunityTokenPermission(const QString&, qlonglong, const QString&, const QString&, bool) {
+  notYetAvailable("createOrEditCommunityTokenPermission");
+  m_view->setPermissionSaveInProgress(false);
+}
+void Module::deleteCommunityTokenPermission(const QString&) { notYetAvailable("deleteCommunityTokenPermission"); }
+void Module::collectCommunityMetricsMessagesTimestamps(const QString&) {
+  notYetAvailable("collectCommunityMetricsMessagesTimestamps");
+}
+void Module::collectCommunityMetricsMessagesCount(const QString&) {
+  notYetAvailable("collectCommunityMetricsMessagesCount");
+}
+void Module::loadCommunityMemberMessages(const QString&, const QString&) {
+  notYetAvailable("loadCommunityMemberMessages");
+}
+void Module::deleteCommunityMemberMessages(const QString&, const QString&, const QString&) {
+  notYetAvailable("deleteCommunityMemberMessages");
+}
+
+bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
+  if (!m_chatContents.count(chatId)) return false;
+  setActiveItem(chatId);
+  return true;
+}
+
+QVariant Module::getSectionMemberList() { return {}; }
+
+void Module::markAllReadInCommunity() { notYetAvailable("markAllReadInCommunity"); }
+
+}  // namespace chat_section

@@ -1,0 +1,157 @@
+// The module of one chat section (the personal chats, or one community): it builds the
+// section's chat list from the chat service, keeps it current from the services' events,
+// makes a chat active, and carries the view's operations to the services through its
+// controller.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/chat_section/chat_item.h"
+#include "modules/chat_section/controller.h"
+#include "modules/chat_section/module_interface.h"
+
+class EventEmitter;
+namespace community { class Service; }
+
+namespace chat_section {
+
+class ChatContent;
+class View;
+
+class Module : public AccessInterface {
+ public:
+  // sectionId: the community's id, or the user's public key for the personal chats.
+  Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, bool isCommunity, Services services);
+  ~Module() override;
+
+  View* view() const { return m_view.get(); }
+  Controller& controller() { return *m_controller; }
+  // The view as QML receives it (the same variant every time).
+  QVariant getModuleAsVariant() const { return m_viewVariant; }
+  bool isLoaded() const { return m_loaded; }
+
+  // Subscribes the handlers; with buildChats first builds the chat list.
+  void load(bool buildChats);
+  // Drops the handlers, the chat contents and the view.
+  void destroy();
+
+  // Adds (insertIntoModel) or updates the item of a chat of this section; answers the
+  // item, or none for a chat of another section.
+  ChatItemPtr addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
+                              bool insertIntoModel, bool isSectionBuild);
+  // The personal chats: opens the one-to-one chat with chatId, creating it first.
+  void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName);
+
+  // --- event handlers ---
+  // The chats or the contacts arrived: rows for the chats not shown yet, fresh names
+  // for the others.
+  void onChatsLoaded();
+  void onChatAddedOrUpdated(const std::string& chatId);
+  void onChatUpdated(const records::messages::ChatDto& chat);
+  void onChatLeft(const std::string& chatId);
+  void onChatMuted(const std::string& chatId, bool muted);
+  void onChatHistoryCleared(const std::string& chatId);
+  void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
+                              std::int64_t messagesWithMentionsCount);
+  void onContactChanged(const std::string& contactId);
+  void onCommunityChannelEdited(const records::messages::ChatDto& chat);
+  void onCommunityCategoryCreated(const records::messages::Category& category,
+                                  const std::vector<records::messages::ChatDto>& chats);
+  void onCommunityCategoryEdited(const records::messages::Category& category,
+                                 const std::vector<records::messages::ChatDto>& chats);
+  void onCommunityCategoryDeleted(const records::messages::Category& category,
+                                  const std::vector<records::messages::ChatDto>& chats);
+  void onReorderCategory(const QString& categoryId, std::int64_t position);
+  void onCategoryNameChanged(const records::messages::Category& category);
+  void refreshContactRequests();
+
+  // --- AccessInterface ---
+  bool isCommunity() const override;
+  QString getMySectionId() const override;
+  void setActiveItem(const QString& itemId) override;
+  void switchToChannel(const QString& channelName) override;
+  QVariant getChatContentModule(const QString& chatId) override;
+  void createOneToOneChat(const QString& chatId, const QString& ensName) override;
+  void leaveChat(const QString& chatId) override;
+  void muteChat(const QString& chatId, qlonglong interval) override;
+  void unmuteChat(const QString& chatId) override;
+  void markAllMessagesRead(const QString& chatId) override;
+  void clearChatHistory(const QString& chatId) override;
+  void acceptContactRequest(const QString& publicKey, const QString& contactRequestId) override;
+  void dismissContactRequest(const QString& publicKey, const QString& contactRequestId) override;
+  void blockContact(const QString& publicKey) override;
+  void removeCommunityChat(const QString& chatId) override;
+  void addGroupMembers(const QString& chatId, const QString& pubKeys) override;
+  void removeMemberFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKey) override;
+  void removeMembersFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKeys) override;
+  void renameGroupChat(const QString& chatId, const QString& newName) override;
+  void updateGroupChatDetails(const QString& chatId, const QString& newGroupName, const QString& newGroupColor,
+                              const QString& newGroupImage) override;
+  void makeAdmin(const QString& communityId, const QString& chatId, const QString& pubKey) override;
+  void createGroupChat(const QString& communityId, const QString& groupName, const QString& pubKeys) override;
+  void muteCategory(const QString& categoryId, qlonglong interval) override;
+  void unmuteCategory(const QString& categoryId) override;
+  void acceptRequestToJoinCommunity(const QString& requestId, const QString& communityId) override;
+  void declineRequestToJoinCommunity(const QString& requestId, const QString& communityId) override;
+  void createCommunityChannel(const QString& name, const QString& description, const QString& emoji,
+                              const QString& color, const QString& categoryId, bool viewersCanPostReactions,
+                              bool hideIfPermissionsNotMet) override;
+  void editCommunityChannel(const QString& channelId, const QString& name, const QString& description,
+                            const QString& emoji, const QString& color, const QString& categoryId, qlonglong position,
+                            bool viewersCanPostReactions, bool hideIfPermissionsNotMet) override;
+  void leaveCommunity() override;
+  void removeUserFromCommunity(const QString& pubKey) override;
+  void banUserFromCommunity(const QString& pubKey, bool deleteAllMessages) override;
+  void editCommunity(const QString& name, const QString& description, const QString& introMessage,
+                     const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                     const QString& logoJsonData, const QString& bannerJsonData, bool historyArchiveSupportEnabled,
+                     bool pinMessageAllMembersEnabled) override;
+  void unbanUserFromCommunity(const QString& pubKey) override;
+  QString exportCommunity() override;
+  void setCommunityMuted(qlonglong mutedType) override;
+  QString shareCommunityToUsers(const QString& pubKeysJson, const QString& inviteMessage) override;
+  void createCommunityCategory(const QString& name, const QString& channels) override;
+  void editCommunityCategory(const QString& categoryId, const QString& name, const QString& channels) override;
+  void deleteCommunityCategory(const QString& categoryId) override;
+  void prepareEditCategoryModel(const QString& categoryId) override;
+  void reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) override;
+  void toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) override;
+  void reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) override;
+  void createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
+                                            const QString& tokenCriteriaJson, const QString& channelIds,
+                                            bool isPrivate) override;
+  void deleteCommunityTokenPermission(const QString& permissionId) override;
+  void collectCommunityMetricsMessagesTimestamps(const QString& intervals) override;
+  void collectCommunityMetricsMessagesCount(const QString& intervals) override;
+  void loadCommunityMemberMessages(const QString& communityId, const QString& memberPubKey) override;
+  void deleteCommunityMemberMessages(const QString& memberPubKey, const QString& messageId,
+                                     const QString& chatId) override;
+  bool openCommunityChatAndScrollToMessage(const QString& chatId, const QString& messageId) override;
+  QVariant getSectionMemberList() override;
+  void markAllReadInCommunity() override;
+  void viewDidLoad() override;
+
+ private:
+  void buildChatSectionUI();
+  ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
+  void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
+  void notYetAvailable(const char* operation) const;
+  // The community id the group operations of this section pass: its own in a community.
+  std::string sectionCommunityId() const;
+  // The community service of a community section; none in the personal chats.
+  community::Service* communityOfSection() const;
+
+  std::unique_ptr<View> m_view;
+  QVariant m_viewVariant;
+  std::map<QString, std::unique_ptr<ChatContent>> m_chatContents;
+  bool m_loaded = false;
+  std::unique_ptr<Controller> m_controller;
+};
+
+}  // namespace chat_section

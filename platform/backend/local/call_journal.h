@@ -1,0 +1,18 @@
+// VELTRIX_STANDIN_JOURNAL=<file>: one line per call the client makes, for tests that
+// check what was sent. A JSON-RPC call is its request text; another export is
+// {"export":<name>,"input":<its input>}. Secrets never reach the file: members named
+// like passwords, phrases, private keys, PINs and PUKs are replaced, and so are the
+// parameters of the methods that carry a password or sign.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace local_backend::journal {
+
+void recordRequest(const char* requestText);
+void recordExport(std::string_view name, const char* input);
+// The text a journal line holds for this input (exposed for tests).
+std::string redacted(const char* jsonText, bool request);
+
+}  // namespace local_backend::journal

@@ -1,0 +1,51 @@
+// The records of the messenger as its replies and signals carry them: chats,
+// messages and their ids, shared by the chat methods, the message methods and the
+// simulated peers' actions, so that a peer's message reads exactly like a sent one.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace local_backend {
+
+class ChatStore;
+class MethodContext;
+
+namespace messaging {
+
+std::int64_t nowMs();
+// The logged-in profile's chat key and the name its peers see.
+std::string ownKey(MethodContext& c);
+std::string ownName(MethodContext& c);
+// "0x" + H(chatId ‖ from ‖ be64(clock) ‖ text).
+std::string messageId(const std::string& chatId, const std::string& from, std::int64_t clock, const std::string& text);
+// A page or pin cursor: the clock as 64 decimal digits, then the id.
+std::string cursorOf(std::int64_t clock, const std::string& id);
+
+nlohmann::ordered_json newChat(const std::string& id, const std::string& name, int chatType);
+nlohmann::ordered_json parsedTextOf(const std::string& text);
+// A new message of the chat with the chat's next clock; outgoing messages are seen
+// and "sending", a peer's are unseen.
+nlohmann::ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from,
+                                   const std::string& text, bool outgoing, int contentType = 1);
+// Sets the message's "responseTo" and, when the quoted message is stored, its quote.
+void quote(ChatStore& store, nlohmann::ordered_json& message, const std::string& responseTo);
+// Stores a message in its chat and makes it the chat's last message; the stored chat.
+nlohmann::ordered_json storeInChat(ChatStore& store, nlohmann::ordered_json chat, const nlohmann::ordered_json& message,
+                                   bool unread);
+// The stored chat, else -32000.
+nlohmann::ordered_json knownChat(ChatStore& store, const std::string& id);
+// A new group chat of these members ({"id","admin"}), stored.
+nlohmann::ordered_json makeGroupChat(ChatStore& store, const std::string& name, nlohmann::ordered_json members);
+// A peer that the backend plays itself (Echo and the peers named by actions), as
+// opposed to a chat key of someone else, such as another local profile.
+bool isSimulatedPeer(const nlohmann::ordered_json& contact);
+
+// {"chats":[chat],"messages":[...]} as "messages.new" and the send replies carry it.
+nlohmann::ordered_json chatsAndMessages(const nlohmann::ordered_json& chat, nlohmann::ordered_json messages);
+
+}  // namespace messaging
+}  // namespace local_backend

@@ -1,0 +1,183 @@
+#include "platform/common/standin_action.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <cstdint>
+#include <map>
+
+namespace platform {
+
+using nlohmann::ordered_json;
+
+namespace {
+
+// How one word (or the words left) becomes a field.
+enum class Kind {
+  Word,     // one word as text
+  Rest,     // every word left, joined by one space
+  List,     // every word left, as an array of texts
+  Integer,  // one word as an integer (a text when it is not one)
+  Boolean,  // "true" or "false" (a text otherwise)
+  Json,     // one word read as JSON (a text when it is not JSON)
+};
+
+struct FieldSpec {
+  const char* name;
+  Kind kind;
+};
+
+// The fields of each action, in the order words fill them.
+const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() {
+  static const std::map<std::string, std::vector<FieldSpec>, std::less<>> orders{
+      {"signal", {{"signal", Kind::Json}}},
+      {"peerMessage", {{"peer", Kind::Word}, {"text", Kind::Rest}}},
+      {"contactRequest", {{"peer", Kind::Word}, {"text", Kind::Rest}}},
+      {"acceptRequest", {{"peer", Kind::Word}}},
+      {"groupChat", {{"name", Kind::Word}, {"peers", Kind::List}}},
+      {"peerReaction", {{"peer", Kind::Word}, {"emoji", Kind::Word}}},
+      {"peerPin", {{"peer", Kind::Word}}},
+      {"history", {{"peer", Kind::Word}, {"count", Kind::Integer}}},
+      {"community", {{"community", Kind::Json}}},
+      {"mention", {{"peer", Kind::Word}, {"communityId", Kind::Word}, {"channel", Kind::Word}, {"text", Kind::Rest}}},
+      {"joinRequest", {{"peer", Kind::Word}, {"communityId", Kind::Word}}},
+      {"news", {{"title", Kind::Rest}}},
+      {"dappRequestAccounts", {{"url", Kind::Word}, {"name", Kind::Rest}}},
+      {"dappSendTransaction", {{"url", Kind::Word}, {"name", Kind::Rest}}},
+      {"dappSign", {{"url", Kind::Word}, {"name", Kind::Rest}}},
+      {"wcProposal", {{"uri", Kind::Word}}},
+      {"incomingTransfer", {{"amount", Kind::Word}, {"token", Kind::Word}, {"chainId", Kind::Integer}}},
+      {"online", {{"isOnline", Kind::Boolean}}},
+  };
+  return orders;
+}
+
+// Whether the JSON text nests no deeper than kMaxActionDepth, counted without
+// parsing (brackets inside strings do not count).
+bool shallow(std::string_view text) {
+  std::size_t depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char ch = text[i];
+    if (inString) {
+      if (ch == '\\')
+        ++i;
+      else if (ch == '"')
+        inString = false;
+    } else if (ch == '"') {
+      inString = true;
+    } else if (ch == '{' || ch == '[') {
+      if (++depth > kMaxActionDepth) return false;
+    } else if ((ch == '}' || ch == ']') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
+
+bool isName(std::string_view text) {
+  return !text.empty() && text.size() <= 64 &&
+         std::all_of(text.begin(), text.end(), [](unsigned char ch) { return std::isalnum(ch) != 0; });
+}
+
+ordered_json wordValue(const std::string& word, Kind kind) {
+  switch (kind) {
+    case Kind::Integer: {
+      std::int64_t value = 0;
+      const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+      if (error == std::errc() && end == word.data() + word.size()) return value;
+      return word;
+    }
+    case Kind::Boolean:
+      if (word == "true") return true;
+      if (word == "false") return false;
+      return word;
+    case Kind::Json: {
+      if (!shallow(word)) return word;
+      ordered_json value = ordered_json::parse(word, nullptr, false);
+      return value.is_discarded() ? ordered_json(word) : value;
+    }
+    default:
+      return word;
+  }
+}
+
+// Fills the fields the action does not name yet from the words, in the action's
+// field order; words left over stay under "args".
+void fillFields(ordered_json& action, const std::vector<std::string>& words) {
+  const auto found = fieldOrders().find(action["do"].get<std::string>());
+  std::size_t next = 0;
+  if (found != fieldOrders().end()) {
+    for (const auto& spec : found->second) {
+      if (next >= words.size()) break;
+      if (action.contains(spec.name)) continue;  // named already: the words fill the others
+      ordered_json value;
+      if (spec.kind == Kind::Rest || spec.kind == Kind::List) {
+        std::string joined;
+        ordered_json list = ordered_json::array();
+        for (; next < words.size(); ++next) {
+          joined += (joined.empty() ? "" : " ") + words[next];
+          list.push_back(words[next]);
+        }
+        value = spec.kind == Kind::Rest ? ordered_json(joined) : list;
+      } else {
+        value = wordValue(words[next++], spec.kind);
+      }
+      action[spec.name] = std::move(value);
+    }
+  }
+  if (next < words.size()) {
+    ordered_json rest = ordered_json::array();
+    for (; next < words.size(); ++next) rest.push_back(words[next]);
+    action["args"] = std::move(rest);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> wordsOf(std::string_view text) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    const std::size_t start = at;
+    while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    if (at > start) words.emplace_back(text.substr(start, at - start));
+  }
+  return words;
+}
+
+std::string actionText(const ordered_json& action) {
+  return action.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+ordered_json actionFromWords(const std::vector<std::string>& words) {
+  if (words.empty() || !isName(words.front())) return nullptr;
+  ordered_json action{{"do", words.front()}};
+  fillFields(action, std::vector<std::string>(words.begin() + 1, words.end()));
+  return action;
+}
+
+std::optional<ordered_json> readStandinAction(std::string_view text) {
+  if (text.size() > kMaxActionText || !shallow(text)) return std::nullopt;
+  ordered_json action = ordered_json::parse(text, nullptr, false);
+  if (!action.is_object()) return std::nullopt;
+  const auto doIt = action.find("do");
+  if (doIt == action.end() || !doIt->is_string() || !isName(doIt->get_ref<const std::string&>())) return std::nullopt;
+  if (const auto at = action.find("at"); at != action.end()) {
+    if (!at->is_number_integer() || (!at->is_number_unsigned() && at->get<std::int64_t>() < 0)) return std::nullopt;
+  }
+  if (const auto args = action.find("args"); args != action.end()) {
+    if (!args->is_array()) return std::nullopt;
+    std::vector<std::string> words;
+    for (const auto& word : *args) {
+      if (!word.is_string()) return std::nullopt;
+      words.push_back(word.get<std::string>());
+    }
+    action.erase("args");
+    fillFields(action, words);
+  }
+  return action;
+}
+
+}  // namespace platform

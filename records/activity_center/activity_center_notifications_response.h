@@ -1,0 +1,33 @@
+// A page of activity center notifications as the backend answers it, and the event
+// that hands notifications on: the activity center's own fetches and the messenger
+// start, whose result carries the notifications waiting for the profile.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/events/args.h"
+#include "records/activity_center/activity_center_notification_dto.h"
+
+namespace activity_center {
+
+struct ActivityCenterNotificationsResponse {
+  std::vector<std::shared_ptr<ActivityCenterNotificationDto>> notifications;
+  std::string cursor;
+};
+
+// From an object: "notifications" (null, missing or not an array gives no
+// notification; each element is read as one, in order; an element that does not
+// read raises the reader's error) and "cursor" (a text, else empty).
+ActivityCenterNotificationsResponse toActivityCenterNotificationsResponse(const nlohmann::ordered_json& value);
+
+inline constexpr const char* kActivityCenterNotificationsReceivedEvent = "activityCenterNotificationsReceived";
+
+struct ActivityCenterNotificationsArgs : Args {
+  std::vector<std::shared_ptr<ActivityCenterNotificationDto>> activityCenterNotifications;
+};
+
+}  // namespace activity_center

@@ -1,0 +1,140 @@
+// Argument records of the community service's events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/events/args.h"
+#include "core/tasks/task_arg_enums.h"
+#include "records/communities/community_dto.h"
+#include "records/communities/permission_check_dto.h"
+
+namespace records::communities {
+
+// A member's standing as the member lists show it: the request states 1 to 7 and
+// these.
+enum class MembershipRequestState : std::uint8_t {
+  None = 0,
+  Accepted = 3,
+  AwaitingAddress = 7,
+  Banned = 8,
+  Kicked = 9,
+  BannedPending = 10,
+  UnbannedPending = 11,
+  KickedPending = 12,
+  Unbanned = 13,
+  BannedWithAllMessagesDelete = 14,
+};
+
+// communityLoadDataFailed, communityImported, communityDataImported, communityEdited.
+struct CommunityArgs : Args {
+  CommunityDto community;
+  std::string communityId;
+  std::string error;
+  bool fromUserAction = false;
+};
+
+// communityUpdated.
+struct CommunitiesArgs : Args {
+  std::vector<CommunityDto> communities;
+};
+
+// communityMetricsUpdated.
+struct CommunityMetricsArgs : Args {
+  std::string communityId;
+  CommunityMetricsType metricsType = CommunityMetricsType::MessagesTimestamps;
+};
+
+// checkPermissionsToJoinResponse.
+struct CheckPermissionsToJoinResponseArgs : Args {
+  std::string communityId;
+  CheckPermissionsToJoinResponseDto checkPermissionsToJoinResponse;
+};
+
+// checkPermissionsToJoinFailed.
+struct CheckPermissionsToJoinFailedArgs : Args {
+  std::string communityId;
+  std::string error;
+};
+
+// communityMyRequestAdded.
+struct CommunityRequestArgs : Args {
+  CommunityMembershipRequestDto communityRequest;
+};
+
+// communityMyRequestFailed, communityEditSharedAddressesFailed.
+struct CommunityRequestFailedArgs : Args {
+  std::string communityId;
+  std::string error;
+};
+
+// communityEditSharedAddressesSucceded, waitingOnNewCommunityOwnerToConfirmRequestToRejoin,
+// communityLeft.
+struct CommunityIdArgs : Args {
+  std::string communityId;
+};
+
+// acceptRequestToJoinFailed(NoPermission), communityMemberApproved, the loading events
+// of accepting and declining, declineRequestToJoinSuccess and declineRequestToJoinFailed.
+struct CommunityMemberArgs : Args {
+  std::string communityId;
+  std::string pubKey;
+  std::string requestId;
+};
+using RequestToJoinArgs = CommunityMemberArgs;
+
+// communityMemberStatusChanged: a request state or a MembershipRequestState.
+struct CommunityMemberStateArgs : Args {
+  std::string communityId;
+  std::string memberPubkey;
+  std::uint8_t state = 0;
+};
+
+// requestToJoinCommunityCanceled.
+struct CanceledCommunityRequestArgs : Args {
+  std::string communityId;
+  std::string requestId;
+  std::string pubKey;
+};
+
+// categoryMuted, categoryUnmuted.
+struct CategoryMutedArgs : Args {
+  std::string communityId;
+  std::string categoryId;
+};
+
+// communityMuted.
+struct CommunityMutedArgs : Args {
+  std::string communityId;
+  bool muted = false;
+};
+
+// communityChannelCreated, communityChannelEdited, communityChannelDeleted.
+struct CommunityChannelArgs : Args {
+  ChatDto chat;
+};
+
+// communityCategoryCreated, communityCategoryEdited, communityCategoryDeleted,
+// communityCategoryNameEdited.
+struct CategoryChangeArgs : Args {
+  std::string communityId;
+  Category category;
+  std::vector<ChatDto> chats;
+};
+
+// communityTokenPermissionCreationOrUpdateSucceeded, communityTokenPermissionCreationFailed,
+// communityTokenPermissionUpdateFailed, communityTokenPermissionDeletionFailed.
+struct CommunityTokenPermissionArgs : Args {
+  std::string communityId;
+  CommunityTokenPermissionDto tokenPermission;
+};
+
+// communityCategoryReordered.
+struct CategoryPositionArgs : Args {
+  std::string communityId;
+  std::string categoryId;
+  std::int64_t position = 0;
+};
+
+}  // namespace records::communities

@@ -1,0 +1,134 @@
+#include "records/quillet/quillet_records.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+namespace records::quillet {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array<const char*, 19> kStateTexts = {
+    "unknown-reader-state", "no-pcsc", "internal-error", "no-readers-found", "reader-connection-error",
+    "waiting-for-reader", "waiting-for-card", "connecting-card", "connection-error", "not-quillet",
+    "pairing-error", "empty-quillet", "no-available-pairing-slots", "blocked-pin", "blocked-puk",
+    "factory-resetting", "ready", "authorized", "cancelled"};
+// The screens' number of each state, by state.
+constexpr std::array<std::uint8_t, 19> kUiStates = {0, 1, 0, 0, 0, 2, 3, 4, 1, 5, 14, 11, 6, 7, 8, 9, 10, 12, 13};
+
+const Json* member(const Json& object, const char* name) {
+  if (!object.is_object()) return nullptr;
+  const auto it = object.find(name);
+  return it == object.end() ? nullptr : &*it;
+}
+
+void readText(const Json& object, const char* name, std::string& into) {
+  if (const Json* m = member(object, name); m && m->is_string()) into = m->get<std::string>();
+}
+void readInteger(const Json& object, const char* name, std::int64_t& into) {
+  if (const Json* m = member(object, name); m && m->is_number_integer()) into = m->get<std::int64_t>();
+}
+void readFlag(const Json& object, const char* name, bool& into) {
+  if (const Json* m = member(object, name); m && m->is_boolean()) into = m->get<bool>();
+}
+
+// The first of the two members that is present, or none.
+const Json* firstPresent(const Json& object, const char* first, const char* second) {
+  if (const Json* m = member(object, first)) return m;
+  return second ? member(object, second) : nullptr;
+}
+
+}  // namespace
+
+std::string quilletStateText(QuilletState state) { return state < kStateTexts.size() ? kStateTexts[state] : ""; }
+
+std::uint8_t quilletUiState(QuilletState state) { return state < kUiStates.size() ? kUiStates[state] : 0; }
+
+QuilletCardStatusDto toQuilletCardStatusDto(const Json& value) {
+  QuilletCardStatusDto status;
+  readInteger(value, "remainingAttemptsPIN", status.remainingAttemptsPIN);
+  readInteger(value, "remainingAttemptsPUK", status.remainingAttemptsPUK);
+  readFlag(value, "keyInitialized", status.keyInitialized);
+  readText(value, "path", status.path);
+  return status;
+}
+
+QuilletMetadataDto toQuilletMetadataDto(const Json& value) {
+  QuilletMetadataDto metadata;
+  readText(value, "name", metadata.name);
+  const Json* wallets = member(value, "wallets");
+  if (!wallets || !wallets->is_array()) return metadata;
+  for (const Json& element : *wallets) {
+    QuilletWalletDto wallet;
+    readText(element, "path", wallet.path);
+    readText(element, "address", wallet.address);
+    // The card keeps the key without its prefix.
+    if (const Json* key = member(element, "publicKey"); key && key->is_string())
+      wallet.publicKey = "0x" + key->get<std::string>();
+    metadata.wallets.push_back(std::move(wallet));
+  }
+  return metadata;
+}
+
+QuilletKeyDto toQuilletKeyDto(const Json& value) {
+  QuilletKeyDto key;
+  readText(value, "address", key.address);
+  readText(value, "privateKey", key.privateKey);
+  if (const Json* m = member(value, "publicKey"); m && m->is_string()) {
+    const std::string text = m->get<std::string>();
+    key.publicKey = !text.empty() && text.starts_with("0x") ? text : "0x" + text;
+  }
+  return key;
+}
+
+QuilletExtendedKeyDto toQuilletExtendedKeyDto(const Json& value) {
+  QuilletExtendedKeyDto key;
+  readText(value, "address", key.address);
+  readText(value, "publicKey", key.publicKey);
+  readText(value, "chainCode", key.chainCode);
+  readText(value, "xpub", key.xpub);
+  return key;
+}
+
+QuilletExportedKeysDto toQuilletExportedKeysDto(const Json& value) {
+  QuilletExportedKeysDto keys;
+  const auto key = [&value](const char* first, const char* second, QuilletKeyDto& into) {
+    if (const Json* m = firstPresent(value, first, second)) into = toQuilletKeyDto(*m);
+  };
+  key("eip1581", "eip1581Key", keys.eip1581Key);
+  key("encryptionPrivateKey", "encryptionKey", keys.encryptionKey);
+  key("masterKey", nullptr, keys.masterKey);
+  key("walletKey", nullptr, keys.walletKey);
+  key("walletRootKey", nullptr, keys.walletRootKey);
+  key("whisperPrivateKey", "whisperKey", keys.whisperKey);
+  if (const Json* m = member(value, "extendedPublicKey")) keys.extendedPublicKey = toQuilletExtendedKeyDto(*m);
+  return keys;
+}
+
+QuilletStatusDto toQuilletStatusDto(const Json& event) {
+  QuilletStatusDto status;
+  if (const Json* state = member(event, "state"); state && state->is_string()) {
+    for (std::size_t i = 0; i < kStateTexts.size(); ++i) {
+      if (state->get<std::string>() != kStateTexts[i]) continue;
+      status.state = QuilletState(i);
+      status.uiState = kUiStates[i];
+      break;
+    }
+  }
+  if (!event.is_object()) return status;
+  if (const Json* info = member(event, "quilletInfo")) {
+    QuilletInfoDto& out = status.quilletInfo;
+    readFlag(*info, "initialized", out.initialized);
+    readText(*info, "instanceUID", out.instanceUID);
+    readText(*info, "version", out.version);
+    readInteger(*info, "availableSlots", out.availableSlots);
+    readText(*info, "keyUID", out.keyUID);
+    if (!out.keyUID.empty() && !out.keyUID.starts_with("0x")) out.keyUID = "0x" + out.keyUID;
+  }
+  if (const Json* card = member(event, "quilletStatus")) status.quilletStatus = toQuilletCardStatusDto(*card);
+  if (const Json* metadata = member(event, "metadata")) status.metadata = toQuilletMetadataDto(*metadata);
+  return status;
+}
+
+}  // namespace records::quillet

@@ -1,0 +1,24 @@
+// The error handling of the community service's operations and result slots.
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace community {
+
+// Runs `body`; a catchable error (ours, the reader's, a JSON tree's) goes to
+// `onError` with its message. Programming errors go on.
+template <class Body, class OnError>
+void catching(Body&& body, OnError&& onError) {
+  try {
+    body();
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    onError(std::string(error.what()));
+  }
+}
+
+}  // namespace community

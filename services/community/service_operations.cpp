@@ -1,0 +1,556 @@
+// The community service's synchronous operations: the community as a whole, its
+// channels and its categories. Each sends its request on the main thread, applies
+// the reply to the table of communities (and the chat service's chats) and
+// announces the change; every failure ends in one log line and no event.
+#include "services/community/service.h"
+
+#include <QString>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "records/communities/community_event_args.h"
+#include "records/communities/community_operations.h"
+#include "records/messages/tree_values.h"
+#include "records/signals/signal_reading.h"
+#include "services/backend_calls/activity_center_calls.h"
+#include "services/backend_calls/community_calls.h"
+#include "services/chat/pub_key_list.h"
+#include "services/chat/service.h"
+#include "services/community/catching.h"
+#include "services/global/utils.h"
+
+namespace community {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using records::rpc::RpcResponse;
+using namespace records::communities;
+
+const vlog::Logger kLog{"community-service"};
+
+RpcResponse callMessenger(std::string_view method, const Json& params) {
+  return callPrivateRPC(messengerMethodName(method), params);
+}
+
+const Json& required(const Json& object, const char* key) {
+  const Json* member = records::tree::memberOf(object, key);
+  if (!member) signal_records::failKeyNotFound(key);
+  return *member;
+}
+
+const Json& firstOf(const Json& object, const char* key) {
+  const Json& list = required(object, key);
+  if (!list.is_array() || list.empty()) throw ValueError(std::string(key) + " holds no element");
+  return list.front();
+}
+
+// Runs `body`; a catchable error is logged as `message` with its text as "msg".
+template <class Body>
+void logged(std::string_view message, Body&& body) {
+  catching(std::forward<Body>(body), [&](const std::string& error) { kLog.error(message, {{"msg", error}}); });
+}
+
+// A {imagePath, cropRect} text with its path made a local path.
+Json imageWithLocalPath(const std::string& text) {
+  Json image = records::treeFromText(text);
+  if (!image.is_object()) throw ValueError("image: not a JSON object");
+  const Json& path = required(image, "imagePath");
+  image["imagePath"] = global::fromPathUri(path.is_string() ? path.get<std::string>() : std::string());
+  return image;
+}
+
+double numberOf(const Json& object, const char* key) {
+  const Json& value = required(object, key);
+  return value.is_number() ? value.get<double>() : 0.0;
+}
+
+std::int64_t truncated(double value) {
+  return value > -9.2e18 && value < 9.2e18 ? static_cast<std::int64_t>(value) : 0;
+}
+
+CommunityArgs communityArgs(const CommunityDto& community) {
+  CommunityArgs args;
+  args.community = community;
+  return args;
+}
+
+}  // namespace
+
+// --- the community as a whole ---
+
+std::shared_ptr<const CommunityDto> Service::createCommunity(
+    const std::string& name, const std::string& description, const std::string& introMessage,
+    const std::string& outroMessage, std::int64_t access, const std::string& color, const std::string& tags,
+    const std::string& imageUrl, std::int64_t aX, std::int64_t aY, std::int64_t bX, std::int64_t bY,
+    bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled, const std::string& bannerJson) {
+  std::shared_ptr<const CommunityDto> created;
+  logged("Error creating community", [&] {
+    const std::string banner = records::dumpText(imageWithLocalPath(bannerJson));
+    const RpcResponse response = backend_calls::CommunitiesBackend::createCommunity(
+        name, description, introMessage, outroMessage, access, color, tags.empty() ? "[]" : tags,
+        global::fromPathUri(imageUrl), aX, aY, bX, bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled,
+        banner);
+    if (response.result.is_null()) return;
+    CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+    community.settings = toCommunitySettingsDto(firstOf(response.result, "communitiesSettings"));
+    store(community);
+    created = getCommunityById(community.id);
+    for (const auto& chat : community.chats) m_chatService->updateOrAddChat(chat);
+    m_events->emitEvent("communityCreated", communityArgs(community));
+  });
+  return created;
+}
+
+void Service::editCommunity(const std::string& communityId, const std::string& name, const std::string& description,
+                            const std::string& introMessage, const std::string& outroMessage, std::int64_t access,
+                            const std::string& color, const std::string& tags, const std::string& logoJsonData,
+                            const std::string& bannerJsonData, bool historyArchiveSupportEnabled,
+                            bool pinMessageAllMembersEnabled) {
+  logged("Error editing community", [&] {
+    const Json logo = records::treeFromText(logoJsonData);
+    if (!logo.is_object()) throw ValueError("logo: not a JSON object");
+    const Json& crop = required(logo, "cropRect");
+    const std::string banner = records::dumpText(imageWithLocalPath(bannerJsonData));
+    const std::string logoPath = global::fromPathUri(records::tree::textOf(logo, "imagePath"));
+    (void)required(logo, "imagePath");
+    const double x = numberOf(crop, "x");
+    const double y = numberOf(crop, "y");
+    const double width = numberOf(crop, "width");
+    const double height = numberOf(crop, "height");
+    const RpcResponse response = backend_calls::CommunitiesBackend::editCommunity(
+        communityId, name, description, introMessage, outroMessage, access, color, tags.empty() ? "[]" : tags, logoPath,
+        truncated(x), truncated(y), truncated(x + width), truncated(y + height), banner, historyArchiveSupportEnabled,
+        pinMessageAllMembersEnabled);
+    if (response.result.is_null()) return;
+    CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+    community.settings = toCommunitySettingsDto(firstOf(response.result, "communitiesSettings"));
+    checkForMemberStatusUpdates(community);
+    m_events->emitEvent("communityEdited", communityArgs(*getCommunityById(community.id)));
+  });
+}
+
+std::string Service::exportCommunity(const std::string& communityId) {
+  std::string key;
+  logged("Error exporting community", [&] {
+    const RpcResponse response = callMessenger("exportCommunity", Json::array({communityId}));
+    if (response.result.is_string()) key = response.result.get<std::string>();
+  });
+  return key;
+}
+
+std::string Service::shareCommunityToUsers(const std::string& communityId, const std::string& pubKeysJson,
+                                           const std::string& inviteMessage) {
+  std::string failure;
+  try {
+    const Json keys = records::treeFromText(pubKeysJson);
+    if (!keys.is_array()) throw ValueError("the public keys are not a JSON array");
+    std::vector<std::string> users;
+    for (const auto& key : keys) users.push_back(key.is_string() ? key.get<std::string>() : std::string());
+    m_chatService->processMessengerResponse(
+        backend_calls::CommunitiesBackend::shareCommunity(communityId, users, inviteMessage));
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    kLog.error("Error sharing community", {{"msg", error.what()}});
+    failure = std::string("Error sharing community: ") + error.what();
+  }
+  return failure;
+}
+
+void Service::leaveCommunity(const std::string& communityId) {
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger("leaveCommunity", Json::array({communityId}));
+        if (!response.hasResult || response.result.is_null()) {
+          kLog.error("error: ", {{"procName", "leaveCommunity"}, {"errDesription", "result is nil"}});
+          return;
+        }
+        CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+        store(community);
+        CommunitiesArgs updated;
+        updated.communities.push_back(community);
+        m_events->emitEvent("communityUpdated", updated);
+        CommunityIdArgs left;
+        left.communityId = communityId;
+        m_events->emitEvent("communityLeft", left);
+        backend_calls::parseRawActivityCenterNotifications(
+            *m_events, response.result.is_object() && response.result.contains("activityCenterNotifications")
+                           ? response.result.at("activityCenterNotifications")
+                           : Json());
+      },
+      [&](const std::string& error) {
+        kLog.error("Error leaving community", {{"msg", error}, {"communityId", communityId}});
+      });
+}
+
+void Service::setCommunityMuted(const std::string& communityId, std::int64_t mutedType) {
+  logged("Error setting community un/muted", [&] {
+    callMessenger("setCommunityMuted", Json::array({Json{{"communityId", communityId}, {"mutedType", mutedType}}}));
+    CommunityDto community = stored(communityId);
+    community.muted = mutedType != 0;
+    store(community);
+    CommunityMutedArgs args;
+    args.communityId = communityId;
+    args.muted = mutedType != 0;
+    m_events->emitEvent("communityMuted", args);
+  });
+}
+
+void Service::muteCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval) {
+  logged("Error muting category", [&] {
+    callMessenger(
+        "muteCommunityCategory",
+        Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}, {"mutedType", interval}}}));
+    CategoryMutedArgs args;
+    args.communityId = communityId;
+    args.categoryId = categoryId;
+    m_events->emitEvent("categoryMuted", args);
+  });
+}
+
+void Service::unmuteCategory(const std::string& communityId, const std::string& categoryId) {
+  logged("Error unmuting category", [&] {
+    callMessenger("unmuteCommunityCategory", Json::array({communityId, categoryId}));
+    CategoryMutedArgs args;
+    args.communityId = communityId;
+    args.categoryId = categoryId;
+    m_events->emitEvent("categoryUnmuted", args);
+  });
+}
+
+void Service::markAllReadInCommunity(const std::string& communityId) {
+  logged("error marking all read in community",
+         [&] { callMessenger("markAllReadInCommunity", Json::array({communityId})); });
+}
+
+// --- channels ---
+
+void Service::createCommunityChannel(const std::string& communityId, const std::string& name,
+                                     const std::string& description, const std::string& emoji, const std::string& color,
+                                     const std::string& categoryId, bool viewersCanPostReactions,
+                                     bool hideIfPermissionsNotMet) {
+  catching(
+      [&] {
+        Json settings = Json::object();
+        settings["permissions"] = Json{{"access", 1}};
+        settings["identity"] =
+            Json{{"display_name", name}, {"description", description}, {"emoji", emoji}, {"color", color}};
+        settings["category_id"] = categoryId;
+        settings["viewers_can_post_reactions"] = viewersCanPostReactions;
+        settings["hide_if_permissions_not_met"] = hideIfPermissionsNotMet;
+        const RpcResponse response = callMessenger("createCommunityChat", Json::array({communityId, settings}));
+        if (response.result.is_null()) kLog.error("response is invalid", {{"procName", "createCommunityChannel"}});
+        if (!response.result.is_object() || !response.result.contains("chats"))
+          throw RpcException("createCommunityChannel; there is no `chats` key in the response for community id: " +
+                             communityId);
+        const auto siblings = getChatsInCategory(communityId, categoryId);
+        const std::int64_t position = siblings.empty() ? 0 : siblings.back().position + 1;
+        const Json& chats = response.result.at("chats");
+        if (!chats.is_array()) throw ValueError("chats is not a list");
+        for (const auto& element : chats) {
+          ChatDto chat = records::messages::toCommunityChatDto(element, communityId, stored(communityId).members);
+          chat.position = position;
+          m_chatService->updateOrAddChat(chat);
+          CommunityDto community = stored(communityId);
+          community.chats.push_back(chat);
+          store(std::move(community));
+          CommunityChannelArgs args;
+          args.chat = chat;
+          m_events->emitEvent("communityChannelCreated", args);
+        }
+      },
+      [&](const std::string& error) {
+        kLog.error("Error creating community channel", {{"msg", error},
+                                                        {"communityId", communityId},
+                                                        {"name", name},
+                                                        {"description", description},
+                                                        {"procName", "createCommunityChannel"}});
+      });
+}
+
+void Service::editCommunityChannel(const std::string& communityId, const std::string& channelId,
+                                   const std::string& name, const std::string& description, const std::string& emoji,
+                                   const std::string& color, const std::string& categoryId, std::int64_t position,
+                                   bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
+  catching(
+      [&] {
+        Json settings = Json::object();
+        settings["permissions"] = Json{{"access", 1}};
+        settings["identity"] =
+            Json{{"display_name", name}, {"description", description}, {"emoji", emoji}, {"color", color}};
+        settings["category_id"] = categoryId;
+        settings["position"] = position;
+        settings["viewers_can_post_reactions"] = viewersCanPostReactions;
+        settings["hide_if_permissions_not_met"] = hideIfPermissionsNotMet;
+        std::string bareId = channelId;
+        if (!communityId.empty())
+          for (auto at = bareId.find(communityId); at != std::string::npos; at = bareId.find(communityId, at))
+            bareId.erase(at, communityId.size());
+        const RpcResponse response = callMessenger("editCommunityChat", Json::array({communityId, bareId, settings}));
+        if (response.result.is_null()) kLog.error("response is invalid", {{"procName", "editCommunityChannel"}});
+        if (!response.result.is_object() || !response.result.contains("chats"))
+          throw RpcException("editCommunityChannel; there is no `chats` key in the response for community id: " +
+                             communityId);
+        const Json& chats = response.result.at("chats");
+        if (!chats.is_array()) throw ValueError("chats is not a list");
+        for (const auto& element : chats) {
+          const ChatDto chat = records::messages::toCommunityChatDto(element, communityId, stored(communityId).members);
+          CommunityDto community = stored(communityId);
+          if (const std::int64_t index = findChatIndex(community, chat.id); index >= 0) {
+            community.chats[static_cast<std::size_t>(index)] = chat;
+            store(std::move(community));
+          }
+          m_chatService->updateOrAddChat(chat);
+          CommunityChannelArgs args;
+          args.chat = chat;
+          m_events->emitEvent("communityChannelEdited", args);
+        }
+      },
+      [&](const std::string& error) {
+        kLog.error("Error editing community channel", {{"msg", error},
+                                                       {"communityId", communityId},
+                                                       {"channelId", channelId},
+                                                       {"procName", "editCommunityChannel"}});
+      });
+}
+
+void Service::deleteCommunityChat(const std::string& communityId, const std::string& chatId) {
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger("deleteCommunityChat", Json::array({communityId, chatId}));
+        if (!response.result.is_object()) {
+          kLog.error("response is invalid", {{"procName", "deleteCommunityChat"}});
+          return;
+        }
+        CommunityDto community = stored(communityId);
+        const std::int64_t index = findChatIndex(community, chatId);
+        ChatDto chat;
+        if (index >= 0) {
+          chat = community.chats[static_cast<std::size_t>(index)];
+          community.chats.erase(community.chats.begin() + index);
+          store(std::move(community));
+        }
+        chat.id = chatId;
+        chat.communityId = communityId;
+        CommunityChannelArgs args;
+        args.chat = chat;
+        m_events->emitEvent("communityChannelDeleted", args);
+      },
+      [&](const std::string& error) {
+        kLog.error(
+            "Error deleting community channel",
+            {{"msg", error}, {"communityId", communityId}, {"chatId", chatId}, {"procName", "deleteCommunityChat"}});
+      });
+}
+
+void Service::reorderCommunityChat(const std::string& communityId, const std::string& categoryId,
+                                   const std::string& chatId, std::int64_t position) {
+  logged("Error reordering community channel", [&] {
+    const RpcResponse response = callMessenger(
+        "reorderCommunityChat",
+        Json::array({Json{
+            {"communityId", communityId}, {"categoryId", categoryId}, {"chatId", chatId}, {"position", position}}}));
+    const CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+    checkForMemberStatusUpdates(community);
+    for (const auto& chat : community.chats) m_chatService->updateOrAddChat(chat);
+    CommunitiesArgs args;
+    args.communities.push_back(community);
+    m_events->emitEvent("communityChannelsReordered", args);
+  });
+}
+
+void Service::createOrEditCommunityTokenPermission(const std::string& communityId,
+                                                   const CommunityTokenPermissionDto& permission) {
+  const bool editing = !permission.id.empty();
+  CommunityTokenPermissionArgs args;
+  args.communityId = communityId;
+  args.tokenPermission = permission;
+  try {
+    Json criteria = Json::array();
+    for (const auto& criterion : permission.tokenCriteria) criteria.push_back(writeTokenCriteriaDto(criterion));
+    Json request = Json::object();
+    request["communityId"] = communityId;
+    if (editing) request["permissionId"] = permission.id;
+    request["type"] = permission.type;
+    request["tokenCriteria"] = std::move(criteria);
+    request["chat_ids"] = permission.chatIds;
+    request["isPrivate"] = permission.isPrivate;
+    const RpcResponse response = callMessenger(
+        editing ? "editCommunityTokenPermission" : "createCommunityTokenPermission", Json::array({std::move(request)}));
+    if (response.result.is_null()) throw RpcException("No result returned from create/edit community token permission");
+    m_events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+  } catch (const VeltrixError& error) {
+    kLog.error("Error creating/editing community token permission", {{"msg", error.what()}});
+    m_events->emitEvent(editing ? "communityTokenPermissionUpdateFailed" : "communityTokenPermissionCreationFailed",
+                        args);
+  }
+}
+
+void Service::deleteCommunityTokenPermission(const std::string& communityId, const std::string& permissionId) {
+  try {
+    callMessenger("deleteCommunityTokenPermission",
+                  Json::array({Json{{"communityId", communityId}, {"permissionId", permissionId}}}));
+  } catch (const VeltrixError& error) {
+    kLog.error("Error deleting community token permission", {{"msg", error.what()}});
+    CommunityTokenPermissionArgs args;
+    args.communityId = communityId;
+    args.tokenPermission.id = permissionId;
+    m_events->emitEvent("communityTokenPermissionDeletionFailed", args);
+  }
+}
+
+// --- categories ---
+
+// The channels a create or edit reply moved: each stored channel takes its new
+// category and position, and the chat service's record of it is refreshed (on
+// create only for channels that went into a category).
+std::vector<ChatDto> Service::regroupChannels(const std::string& communityId, const Json& change, bool refreshAll) {
+  std::vector<ChatDto> changed;
+  const Json* modified = records::tree::memberOf(change, "chatsModified");
+  if (!modified || !modified->is_object()) return changed;
+  for (const auto& [key, move] : modified->items()) {
+    CommunityDto community = stored(communityId);
+    const std::int64_t index = findChatIndex(community, communityId + key);
+    if (index < 0) continue;
+    ChatDto& channel = community.chats[static_cast<std::size_t>(index)];
+    const Json& category = required(move, "CategoryModified");
+    const Json& position = required(move, "PositionModified");
+    channel.categoryId = category.is_string() ? category.get<std::string>() : std::string();
+    channel.position = records::tree::integerValue(position);
+    const ChatDto moved = channel;
+    store(std::move(community));
+    if (!refreshAll && moved.categoryId.empty()) continue;
+    ChatDto refreshed = m_chatService->getChatById(moved.id);
+    records::messages::copyCommunityChannelFields(refreshed, moved);
+    m_chatService->updateOrAddChat(refreshed);
+    changed.push_back(std::move(refreshed));
+  }
+  return changed;
+}
+
+void Service::createCommunityCategory(const std::string& communityId, const std::string& name,
+                                      const std::vector<std::string>& chatIds) {
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger(
+            "createCommunityCategory",
+            Json::array({Json{{"communityId", communityId}, {"categoryName", name}, {"chatIds", chatIds}}}));
+        if (response.result.is_null()) return;
+        const Json& change = firstOf(response.result, "communityChanges");
+        checkForCategoryPropertyUpdates(toCommunityDto(required(change, "community")), stored(communityId));
+        const std::vector<ChatDto> chats = regroupChannels(communityId, change, false);
+        if (const Json* added = records::tree::memberOf(change, "categoriesAdded"); added && added->is_object()) {
+          for (const auto& [key, value] : added->items()) {
+            const Category category = records::messages::toCategory(value);
+            CommunityDto community = stored(communityId);
+            community.categories.push_back(category);
+            store(std::move(community));
+            CategoryChangeArgs args;
+            args.communityId = communityId;
+            args.category = category;
+            args.chats = chats;
+            m_events->emitEvent("communityCategoryCreated", args);
+          }
+        }
+      },
+      [&](const std::string& error) {
+        kLog.error("Error creating community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
+}
+
+void Service::editCommunityCategory(const std::string& communityId, const std::string& categoryId,
+                                    const std::string& name, const std::vector<std::string>& chatIds) {
+  catching(
+      [&] {
+        const RpcResponse response =
+            callMessenger("editCommunityCategory", Json::array({Json{{"communityId", communityId},
+                                                                     {"categoryId", categoryId},
+                                                                     {"categoryName", name},
+                                                                     {"chatIds", chatIds}}}));
+        if (response.result.is_null()) return;
+        const Json& change = firstOf(response.result, "communityChanges");
+        const std::vector<ChatDto> chats = regroupChannels(communityId, change, true);
+        const CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+        checkForCategoryPropertyUpdates(community, stored(communityId));
+        checkForMemberStatusUpdates(community);
+        if (const Json* edited = records::tree::memberOf(change, "categoriesModified"); edited && edited->is_object()) {
+          for (const auto& [key, value] : edited->items()) {
+            CategoryChangeArgs args;
+            args.communityId = communityId;
+            args.category = records::messages::toCategory(value);
+            args.chats = chats;
+            m_events->emitEvent("communityCategoryEdited", args);
+          }
+        }
+      },
+      [&](const std::string& error) {
+        kLog.error("Error editing community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
+}
+
+void Service::createCommunityCategoryFromJson(const std::string& communityId, const std::string& name,
+                                              std::string_view channelsJson) {
+  catching(
+      [&] { createCommunityCategory(communityId, name, chat::parsePubKeyList(channelsJson)); },
+      [&](const std::string& error) {
+        kLog.error("Error creating community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
+}
+
+void Service::editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
+                                            const std::string& name, std::string_view channelsJson) {
+  catching(
+      [&] { editCommunityCategory(communityId, categoryId, name, chat::parsePubKeyList(channelsJson)); },
+      [&](const std::string& error) {
+        kLog.error("Error editing community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
+      });
+}
+
+void Service::deleteCommunityCategory(const std::string& communityId, const std::string& categoryId) {
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger(
+            "deleteCommunityCategory", Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}}}));
+        const CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+        checkForCategoryPropertyUpdates(community, stored(communityId));
+        checkForMemberStatusUpdates(community);
+        CategoryChangeArgs args;
+        args.communityId = communityId;
+        args.category.id = categoryId;
+        args.chats = community.chats;
+        m_events->emitEvent("communityCategoryDeleted", args);
+      },
+      [&](const std::string& error) {
+        kLog.error("Error deleting community category",
+                   {{"msg", error}, {"communityId", communityId}, {"categoryId", categoryId}});
+      });
+}
+
+void Service::reorderCommunityCategories(const std::string& communityId, const std::string& categoryId,
+                                         std::int64_t position) {
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger(
+            "reorderCommunityCategories",
+            Json::array({Json{{"communityId", communityId}, {"categoryId", categoryId}, {"position", position}}}));
+        const CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+        checkForCategoryPropertyUpdates(community, stored(communityId));
+        CommunityDto updated = stored(communityId);
+        updated.categories = community.categories;
+        store(std::move(updated));
+      },
+      [&](const std::string& error) {
+        kLog.error("Error reordering category channel",
+                   {{"msg", error}, {"communityId", communityId}, {"categoryId", categoryId}, {"position", position}});
+      });
+}
+
+}  // namespace community

@@ -1,0 +1,64 @@
+#include "services/message/cursor_book.h"
+
+#include <utility>
+#include <vector>
+
+namespace message {
+
+CursorBook::CursorBook(Start start) : m_start(std::move(start)) {}
+
+std::shared_ptr<MessageCursor> CursorBook::cursorFor(const std::string& chatId) {
+  auto& cursor = m_cursors[chatId];
+  if (!cursor) cursor = std::make_shared<MessageCursor>();
+  return cursor;
+}
+
+bool CursorBook::contains(const std::string& chatId) const { return m_cursors.contains(chatId); }
+
+bool CursorBook::request(const std::string& chatId, std::int64_t limit) {
+  const auto cursor = cursorFor(chatId);
+  if (cursor->pending()) return true;
+  if (cursor->exhausted()) return false;
+  cursor->setPending(true);
+  // Not pending, so a page in flight for this chat is one of a dropped cursor.
+  if (m_inFlight.contains(chatId)) {
+    m_deferred[chatId] = limit;
+    return true;
+  }
+  start(chatId, cursor, limit);
+  return true;
+}
+
+void CursorBook::start(const std::string& chatId, const std::shared_ptr<MessageCursor>& cursor, std::int64_t limit) {
+  m_inFlight[chatId] = cursor;
+  m_start(chatId, cursor->value(), limit);
+}
+
+std::shared_ptr<MessageCursor> CursorBook::finish(const std::string& chatId) {
+  auto flight = m_inFlight.find(chatId);
+  if (flight == m_inFlight.end()) return nullptr;
+  const std::shared_ptr<MessageCursor> asked = std::move(flight->second);
+  m_inFlight.erase(flight);
+  auto current = m_cursors.find(chatId);
+  if (current != m_cursors.end() && current->second == asked) return asked;
+  // A stale page: the chat's new cursor may be waiting for its own.
+  if (auto deferred = m_deferred.find(chatId); deferred != m_deferred.end()) {
+    const std::int64_t limit = deferred->second;
+    m_deferred.erase(deferred);
+    if (current != m_cursors.end() && current->second->pending()) start(chatId, current->second, limit);
+  }
+  return nullptr;
+}
+
+void CursorBook::erase(const std::string& chatId) { m_cursors.erase(chatId); }
+
+void CursorBook::eraseWithPrefix(std::string_view prefix) {
+  std::vector<std::string> dropped;
+  for (const auto& [chatId, cursor] : m_cursors)
+    if (std::string_view(chatId).starts_with(prefix)) dropped.push_back(chatId);
+  for (const auto& chatId : dropped) m_cursors.erase(chatId);
+}
+
+void CursorBook::clear() { m_cursors.clear(); }
+
+}  // namespace message

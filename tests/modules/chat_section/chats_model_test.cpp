@@ -1,0 +1,282 @@
+// The chat list of a section: its 37 roles, the hidden and permission rules as QML sees
+// them, where rows are inserted, and the exact roles each operation announces.
+#include "modules/chat_section/chats_model.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
+#include "tests/qml_bridge/notification_log.h"
+
+using chat_section::ChatItem;
+using chat_section::ChatsModel;
+using chat_section::MemberRole;
+using chat_section::newChatItem;
+using chat_section_test::categoryRow;
+using chat_section_test::chatRow;
+using chat_section_test::chatDto;
+using chat_section_test::QmlRows;
+
+namespace {
+
+// A model under Qt's model tester from its empty state on, and what it tells its views.
+struct Fixture {
+  ChatsModel model;
+  QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+  bridge_test::Log log;
+  Fixture() { log.follow(model, "m"); }
+  void add(const ChatItem::Fields& fields, bool appendToEnd = false) { model.addItem(newChatItem(fields), appendToEnd); }
+  QStringList ids() const {
+    QStringList out;
+    for (const auto& item : model.items()) out << item->id;
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(ChatsModelTest, RolesFrom257InOrderAndNothingOutsideThem) {
+  Fixture f;
+  const QList<QByteArray> expected{
+      "itemId", "name", "usesDefaultName", "memberRole", "icon", "color", "colorId", "emoji", "description", "type",
+      "lastMessageTimestamp", "lastMessageText", "hasUnreadMessages", "notificationsCount", "muted", "blocked",
+      "active", "position", "categoryId", "categoryPosition", "highlight", "categoryOpened", "trustStatus",
+      "onlineStatus", "isCategory", "loaderActive", "locked", "requiresPermissions", "canPost", "canView",
+      "canPostReactions", "viewersCanPostReactions", "hideIfPermissionsNotMet",
+      "shouldBeHiddenBecausePermissionsAreNotMet", "missingEncryptionKey", "permissionsCheckOngoing", "hidden"};
+  const QHash<int, QByteArray> names = f.model.roleNames();
+  ASSERT_EQ(names.size(), expected.size());
+  for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(names.value(257 + i), expected[i]) << 257 + i;
+  EXPECT_EQ(f.model.getCount(), 0);
+  EXPECT_EQ(f.model.getItemIdxById("x"), -1);
+
+  ChatItem::Fields c = chatRow("c1", 2);
+  c.emoji = "🙂";
+  c.colorId = 7;
+  c.memberRole = MemberRole::Admin;
+  f.add(c);
+  const QModelIndex index = f.model.index(0);
+  EXPECT_FALSE(f.model.data(index, 256).isValid());
+  EXPECT_FALSE(f.model.data(index, 294).isValid());
+  EXPECT_FALSE(f.model.data(f.model.index(1), 257).isValid());
+
+  // Read through QML by role name, as a delegate reads them.
+  QmlRows qml(&f.model);
+  EXPECT_EQ(qml.value(0, "itemId").toString(), "c1");
+  EXPECT_EQ(qml.value(0, "emoji").toString(), "🙂");
+  EXPECT_EQ(qml.value(0, "colorId").toLongLong(), 7);
+  EXPECT_EQ(qml.value(0, "memberRole").toLongLong(), 4);
+  EXPECT_EQ(qml.value(0, "type").toLongLong(), 6);
+  EXPECT_EQ(qml.value(0, "position").toLongLong(), 2);
+  EXPECT_EQ(qml.value(0, "isCategory").toBool(), false);
+  EXPECT_EQ(qml.value(0, "trustStatus").toLongLong(), 0);
+  EXPECT_EQ(qml.value(0, "permissionsCheckOngoing").toBool(), false);
+}
+
+// One case per line: which rows the view draws for a chat in a collapsed category.
+struct HiddenCase {
+  const char* name;
+  bool active, unread, muted;
+  std::int64_t notifications;
+  bool drawn;
+};
+
+class ChatsModelHidden : public ::testing::TestWithParam<HiddenCase> {};
+
+TEST_P(ChatsModelHidden, ACollapsedCategoryHidesOnlyQuietInactiveChats) {
+  const HiddenCase& c = GetParam();
+  Fixture f;
+  f.add(categoryRow("cat", 0, false));
+  ChatItem::Fields row = chatRow("c", 0, "cat");
+  row.categoryOpened = false;
+  row.active = c.active;
+  row.hasUnreadMessages = c.unread;
+  row.muted = c.muted;
+  row.notificationsCount = c.notifications;
+  f.add(row);
+  QmlRows qml(&f.model);
+  EXPECT_EQ(qml.drawnIds(), c.drawn ? QStringList({"cat", "c"}) : QStringList({"cat"}));
+  // Opening the category shows every chat of it.
+  f.model.changeCategoryOpened("cat", true);
+  EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "c"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChatsModelHidden,
+    ::testing::Values(HiddenCase{"quiet", false, false, false, 0, false},
+                      HiddenCase{"active", true, false, false, 0, true},
+                      HiddenCase{"unread", false, true, false, 0, true},
+                      HiddenCase{"unreadButMuted", false, true, true, 0, false},
+                      HiddenCase{"notifications", false, false, true, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChatsModelTest, MutingACollapsedCategoryHidesItsUnreadChat) {
+  Fixture f;
+  f.add(categoryRow("cat", 0, false));
+  ChatItem::Fields row = chatRow("c", 0, "cat");
+  row.categoryOpened = false;
+  row.hasUnreadMessages = true;
+  f.add(row);
+  QmlRows qml(&f.model);
+  EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "c"}));
+  f.log.take();
+  f.model.setMutedForCategory("cat", true);
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [271,293]", "m changed 1-1 [271,293]"}));
+  EXPECT_EQ(qml.drawnIds(), QStringList({"cat"}));
+  f.model.setMutedForCategory("cat", true);
+  f.model.changeCategoryOpened("nobody", true);
+  EXPECT_TRUE(f.log.take().isEmpty());
+}
+
+TEST(ChatsModelTest, PermissionsHideChatsAndCategoriesUnlessTheUserManages) {
+  Fixture f;
+  f.add(categoryRow("empty", 0));
+  f.add(categoryRow("cat", 1));
+  ChatItem::Fields locked = chatRow("locked", 0, "cat");
+  locked.hideIfPermissionsNotMet = true;
+  locked.canPost = locked.canView = false;
+  ChatItem::Fields open = chatRow("open", 1, "cat");
+  f.add(locked);
+  f.add(open);
+  QmlRows qml(&f.model);
+  // An empty category stays; a category with one viewable chat stays.
+  EXPECT_EQ(qml.drawnIds(), QStringList({"empty", "cat", "open"}));
+  EXPECT_EQ(f.model.firstChatIdNotHiddenByPermissions(), "open");
+
+  f.log.take();
+  EXPECT_EQ(f.model.updatePermissions("open", false, false, true, true), QList<int>({286, 285, 289, 290}));
+  EXPECT_EQ(f.model.updateDetails("open", "name-open", "", "", "", true), QList<int>({290, 289}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 3-3 [286,285,289,290]", "m changed 3-3 [290,289]",
+                                       "m changed 1-1 [290]"}));
+  // Every chat of the category hidden: the category goes too.
+  EXPECT_EQ(qml.drawnIds(), QStringList({"empty"}));
+  EXPECT_EQ(f.model.firstChatIdNotHiddenByPermissions(), "");
+
+  // Owners, admins and token masters see everything.
+  for (const auto& item : f.model.items()) item->memberRole = MemberRole::TokenMaster;
+  EXPECT_FALSE(f.model.shouldBeHiddenBecausePermissionsAreNotMet(*f.model.items()[1]));
+  EXPECT_FALSE(f.model.shouldBeHiddenBecausePermissionsAreNotMet(*f.model.items()[2]));
+  for (const auto& item : f.model.items()) item->memberRole = MemberRole::ModerateContent;
+  EXPECT_TRUE(f.model.shouldBeHiddenBecausePermissionsAreNotMet(*f.model.items()[1]));
+}
+
+TEST(ChatsModelTest, AddItemPlacesRowsByKindAndPosition) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
+  f.add(chatRow("c", 2));
+  f.add(categoryRow("cat", 99));  // beyond the end: the end
+  f.add(chatRow("first", -5));    // negative: the top
+  f.add(chatRow("inCat", 0, "cat"));
+  f.add(chatRow("appended", 0, "cat"), true);
+  EXPECT_EQ(f.ids(), QStringList({"first", "a", "b", "c", "cat", "inCat", "appended"}));
+  EXPECT_EQ(f.log.take().filter(" count").size(), 7);
+}
+
+class ChatsModelLog : public LogCapture {};
+
+TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
+  f.log.take();
+  f.add(chatRow("orphan", 0, "missing"));
+  EXPECT_EQ(f.ids(), QStringList({"a", "b", "orphan"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m insert 2-2", "m count"}));
+  const std::string out = console();
+  EXPECT_NE(out.find("chat's category row is missing, the chat is appended"), std::string::npos) << out;
+  EXPECT_NE(out.find("categoryId=missing"), std::string::npos) << out;
+}
+
+TEST(ChatsModelTest, SetActiveItemAnnouncesEachChangedRowOnce) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
+  f.log.take();
+  f.model.setActiveItem("a");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,282,293]"}));
+  f.model.setActiveItem("a");
+  EXPECT_TRUE(f.log.take().isEmpty());
+  // The loader of a chat once shown stays on.
+  f.model.setActiveItem("b");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]", "m changed 1-1 [273,282,293]"}));
+  EXPECT_TRUE(f.model.items()[0]->loaderActive);
+  f.model.setActiveItem("a");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]", "m changed 1-1 [273,293]"}));
+  f.model.setActiveItem("nobody");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]"}));
+  EXPECT_FALSE(f.model.items()[0]->active());
+  EXPECT_FALSE(f.model.items()[1]->active());
+}
+
+TEST(ChatsModelTest, SingleRowSettersAnnounceTheirRoleOnlyOnAChange) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.log.take();
+  f.model.setHasUnreadMessages("a", true);
+  f.model.setRequiresPermissions("a", true);
+  f.model.setLocked("a", true);
+  f.model.setMissingEncryptionKey("a", true);
+  f.model.setBlocked("a", true);
+  f.model.updateOneToOneDetails("a", "Ada", true, "img", chat_section::TrustStatus::Trusted);
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [269]", "m changed 0-0 [284]", "m changed 0-0 [283]",
+                                       "m changed 0-0 [291]", "m changed 0-0 [272]",
+                                       "m changed 0-0 [258,261,279,259]"}));
+  f.model.setHasUnreadMessages("a", true);
+  f.model.setBlocked("a", true);
+  f.model.setLocked("nobody", true);
+  f.model.updateOneToOneDetails("a", "Ada", true, "img", chat_section::TrustStatus::Trusted);
+  EXPECT_TRUE(f.model.updateDetails("a", "Ada", "", "", "", false).isEmpty());
+  EXPECT_TRUE(f.model.updatePermissions("a", true, true, true, true).isEmpty());
+  EXPECT_TRUE(f.log.take().isEmpty());
+  EXPECT_EQ(f.model.updateDetails("a", "Bea", "d", "e", "#f00", false), QList<int>({258, 265, 264, 262}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [258,265,264,262]"}));
+}
+
+TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {
+  Fixture f;
+  f.add(chatRow("x", 0));
+  f.add(chatRow("y", 1));
+  f.add(categoryRow("cat", 2, false));
+  f.log.take();
+  // x joins the collapsed category; y stays out and keeps its row.
+  f.model.updateItemsWithCategory({chatDto("x", 3, "cat"), chatDto("y", 1, "")}, "cat", 2);
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [274,275,276,293]"}));
+  EXPECT_EQ(f.model.items()[0]->categoryPosition, 2);
+  // Out of the category again: its category opens for it.
+  f.model.items()[0]->setCategoryOpened(false);
+  f.model.updateItemsWithCategory({chatDto("x", 3, "")}, "cat", 2);
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [275,276,278,293]"}));
+
+  // Reordering: a move into a category takes its position; into a category that has no
+  // row the chat is skipped; hidden is not announced.
+  f.model.items()[2]->categoryPosition = 5;
+  f.model.reorderItems({chatDto("y", 4, "cat"), chatDto("x", 9, "nowhere"), chatDto("ghost", 0, "")});
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [274,275,276]"}));
+  EXPECT_EQ(f.model.items()[1]->categoryPosition, 5);
+  f.model.reorderItems({chatDto("y", 4, "")});
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [275,276]"}));
+
+  f.model.refreshCategoryHiddenByPermissions("cat");
+  f.model.refreshCategoryHiddenByPermissions("x");
+  f.model.refreshCategoryHiddenByPermissions("");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 2-2 [290]"}));
+}
+
+TEST(ChatsModelTest, RemoveAndCountFromQml) {
+  Fixture f;
+  QSignalSpy count(&f.model, &ChatsModel::countChanged);
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
+  QmlRows qml(&f.model);
+  EXPECT_EQ(qml.count(), 2);
+  f.model.removeItem(0);
+  EXPECT_EQ(f.ids(), QStringList({"b"}));
+  EXPECT_EQ(qml.count(), 1);
+  EXPECT_EQ(count.count(), 3);
+  EXPECT_EQ(f.model.property("count").toLongLong(), 1);
+  EXPECT_THROW(f.model.removeItem(3), std::out_of_range);
+}

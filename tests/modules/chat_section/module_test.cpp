@@ -1,0 +1,183 @@
+// The chat section module without services: chats of its own section become rows, a
+// chat is made active, and the events it follows change exactly their rows' roles.
+#include "modules/chat_section/module.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/view.h"
+#include "core/events/event_emitter.h"
+#include "records/chat/chat_event_args.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
+#include "tests/qml_bridge/notification_log.h"
+
+using chat_section::ChatsModel;
+using chat_section::Module;
+using records::messages::ChatDto;
+using records::messages::ChatType;
+
+namespace {
+
+ChatDto oneToOne(const std::string& id, std::int64_t timestamp, std::int64_t unread = 0) {
+  ChatDto dto;
+  dto.id = id;
+  dto.name = "chat " + id;
+  dto.chatType = ChatType::OneToOne;
+  dto.active = true;
+  dto.timestamp = timestamp;
+  dto.unviewedMessagesCount = unread;
+  return dto;
+}
+
+using chat_section_test::channelDto;
+
+class ChatSectionModule : public LogCapture {
+ protected:
+  ChatsModel& model() { return m_personal.view()->chatsModel(); }
+  QStringList ids(ChatsModel& m) {
+    QStringList out;
+    for (const auto& item : m.items()) out << item->id;
+    return out;
+  }
+  Module m_personal{nullptr, "0xme", false, {}};
+  Module m_community{nullptr, "0xcommunity", true, {}};
+};
+
+}  // namespace
+
+TEST_F(ChatSectionModule, OnlyTheSectionsOwnChatsBecomeRows) {
+  QAbstractItemModelTester tester(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_TRUE(m_personal.addOrUpdateChat(oneToOne("0xa", 1), false, false, true, false));
+  EXPECT_TRUE(m_personal.addOrUpdateChat(oneToOne("0xb", 2), false, false, true, false));
+  EXPECT_FALSE(m_personal.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false));
+  EXPECT_FALSE(m_community.addOrUpdateChat(channelDto("c2", "0xother", 0), true, false, true, false));
+  EXPECT_TRUE(m_community.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false));
+  EXPECT_EQ(ids(model()), QStringList({"0xb", "0xa"}));
+  EXPECT_EQ(ids(m_community.view()->chatsModel()), QStringList({"c1"}));
+  // An inactive chat that has no row yet is not added; a known one is updated.
+  ChatDto left = oneToOne("0xc", 3);
+  left.active = false;
+  m_personal.onChatUpdated(left);
+  EXPECT_EQ(ids(model()), QStringList({"0xb", "0xa"}));
+  bridge_test::Log log;
+  log.follow(model(), "m");
+  m_personal.onChatUpdated(oneToOne("0xa", 5, 2));
+  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [267,269,270]"}));
+  EXPECT_EQ(model().items()[1]->notificationsCount(), 2);
+}
+
+TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) {
+  m_personal.addOrUpdateChat(oneToOne("0xa", 1), false, false, true, false);
+  m_personal.addOrUpdateChat(oneToOne("0xb", 2), false, false, true, false);
+  chat_section::View& view = *m_personal.view();
+  QSignalSpy activeItemChanged(&view, &chat_section::View::activeItemChanged);
+  QSignalSpy idChanged(&view.activeItem(), &chat_section::ActiveItem::idChanged);
+  m_personal.setActiveItem("0xa");
+  EXPECT_EQ(activeItemChanged.count(), 1);
+  EXPECT_EQ(view.activeItem().getId(), "0xa");
+  EXPECT_TRUE(model().getItemById("0xa")->active());
+  EXPECT_EQ(m_personal.controller().activeChatId(), "0xa");
+  view.prepareChatContentModuleForChatId("0xa");
+  auto* content = qobject_cast<chat_section::ChatContent*>(view.getChatContentModule().value<QObject*>());
+  ASSERT_NE(content, nullptr);
+  EXPECT_TRUE(content->getActive());
+
+  clearConsole();
+  m_personal.setActiveItem("nobody");
+  EXPECT_NE(console().find("chat-view unexisting item id: "), std::string::npos);
+  EXPECT_EQ(view.activeItem().getId(), "0xa");
+  EXPECT_FALSE(view.getChatContentModule().isValid());
+  EXPECT_NE(console().find("getChatContentModule: unexisting chat key"), std::string::npos);
+
+  // Leaving the active chat removes its row and clears the active item.
+  m_personal.onChatLeft("0xa");
+  EXPECT_EQ(ids(model()), QStringList({"0xb"}));
+  EXPECT_EQ(view.activeItem().getId(), "");
+  EXPECT_EQ(idChanged.count(), 1);
+  EXPECT_EQ(activeItemChanged.count(), 1);
+}
+
+TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
+  ChatDto chat = oneToOne("0xa", 1, 3);
+  chat.lastMessage.text = "hello";
+  m_personal.addOrUpdateChat(chat, false, false, true, false);
+  bridge_test::Log log;
+  log.follow(model(), "m");
+  m_personal.onChatMuted("0xa", true);
+  m_personal.onChatMuted("0xa", true);
+  m_personal.onChatHistoryCleared("0xa");
+  m_personal.onMessagesMarkedAsRead("0xa", false, 1, 0);
+  m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
+  m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
+  m_personal.onChatMuted("nobody", true);
+  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [271]", "m changed 0-0 [268]", "m changed 0-0 [270,293]",
+                                     "m changed 0-0 [269,270,293]"}));
+  EXPECT_FALSE(model().items()[0]->hasUnreadMessages());
+  EXPECT_EQ(model().items()[0]->notificationsCount(), 0);
+}
+
+TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {
+  ChatsModel& m = m_community.view()->chatsModel();
+  m_community.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false);
+  m_community.addOrUpdateChat(channelDto("c2", "0xcommunity", 1), true, false, true, false);
+  records::messages::Category cat{"cat", "Games", 2, false};
+  m_community.onCommunityCategoryCreated(cat, {channelDto("c2", "0xcommunity", 0, "cat")});
+  m_community.onCommunityCategoryCreated(cat, {});
+  EXPECT_EQ(ids(m), QStringList({"c1", "c2", "cat"}));
+  EXPECT_EQ(m.items()[1]->categoryId, "cat");
+  EXPECT_EQ(m.items()[1]->categoryPosition, 2);
+
+  // Collapsed, the inactive channel hides.
+  QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  m_community.view()->toggleCollapsedCommunityCategory("cat", true);
+  EXPECT_TRUE(m.items()[1]->hidden());
+
+  bridge_test::Log log;
+  log.follow(m, "m");
+  m_community.onCategoryNameChanged({"cat", "Play", 2, false});
+  m_community.onReorderCategory("cat", 4);
+  EXPECT_EQ(log.take(), QStringList({"m changed 2-2 [258]", "m changed 1-1 [276]", "m changed 2-2 [276]"}));
+
+  // Deleted, it frees its channel, which shows again.
+  m_community.onCommunityCategoryDeleted(cat, {channelDto("c2", "0xcommunity", 5)});
+  EXPECT_EQ(ids(m), QStringList({"c1", "c2"}));
+  EXPECT_EQ(log.take(), QStringList({"m remove 2-2", "m count", "m changed 1-1 [274,275,276,278,293]"}));
+  EXPECT_FALSE(m.items()[1]->hidden());
+  EXPECT_EQ(m.items()[1]->categoryPosition, -1);
+}
+
+TEST_F(ChatSectionModule, AnEditedChannelTakesItsDetailsAndPermissions) {
+  ChatsModel& m = m_community.view()->chatsModel();
+  m_community.addOrUpdateChat(channelDto("c1", "0xcommunity", 0), true, false, true, false);
+  QSignalSpy hidden(m_community.view(), &chat_section::View::allChannelsAreHiddenBecauseNotPermittedChanged);
+  ChatDto edited = channelDto("c1", "0xcommunity", 0);
+  edited.name = "renamed";
+  edited.hideIfPermissionsNotMet = true;
+  edited.canPost = edited.canView = false;
+  m_community.onCommunityChannelEdited(edited);
+  m_community.onCommunityChannelEdited(channelDto("ghost", "0xcommunity", 0));
+  EXPECT_EQ(m.items()[0]->name, "renamed");
+  EXPECT_FALSE(m.items()[0]->canView);
+  EXPECT_TRUE(m_community.view()->getAllChannelsAreHiddenBecauseNotPermitted());
+  EXPECT_EQ(hidden.count(), 1);
+}
+
+TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheOpenChat) {
+  auto events = std::make_shared<EventEmitter>();
+  Module section(events, "0xme", false, {});
+  section.load(false);
+  section.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
+  records::chat::ChatCreatedArgs created;
+  created.chat = oneToOne("0xb", 2);
+  created.chat.chatType = ChatType::PrivateGroupChat;
+  events->emitEvent("chatCreated", created);
+  ASSERT_TRUE(section.view()->chatsModel().getItemById("0xb"));
+  EXPECT_FALSE(section.view()->chatsModel().getItemById("0xb")->active());
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+}

@@ -1,0 +1,291 @@
+// The community service through the fake backend: loading every community at
+// start, fetching one, and the results of its background checks.
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+
+#include "records/communities/community_event_args.h"
+#include "tests/services/community/community_fixture.h"
+
+namespace {
+
+using namespace records::communities;
+
+class CommunityLoading : public CommunityServiceTest {
+ protected:
+  // The five loading replies; "communities" and "requests" are the two that vary.
+  void scriptLoad(const std::string& communities, const std::string& requests, const std::string& collapsed = "null") {
+    fake_backend::script("zephelext_communityTags", R"(["art", "music"])");
+    fake_backend::script("zephelext_communities", communities);
+    fake_backend::script("zephelext_getCommunitiesSettings",
+                         R"([{"communityId":"0xa","historyArchiveSupportEnabled":true},{"communityId":"0xgone"}])");
+    fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin", requests);
+    fake_backend::script("zephelext_collapsedCommunityCategories", collapsed);
+  }
+  void load() {
+    record({"communityDataLoaded"});
+    service->init();
+    ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+  }
+};
+
+TEST_F(CommunityLoading, LoadsCommunitiesSettingsAndRequestsAndSkipsWhatDoesNotRead) {
+  scriptLoad(R"([{"id":"0xa","name":"A","categories":{"x":{"id":"cat1"},"y":{"id":"cat2"}},
+                  "members":{"0xm1":{},"0xm2":{}},"chats":{"c1":{"id":"c1"}}},
+                 {"id":"0xbad","tokenPermissions":{"p":{"token_criteria":[{"contract_addresses":{"one":""}}]}}},
+                 {"id":"0xb","name":"B"}])",
+             R"([{"id":"r1","communityId":"0xa","state":1},{"id":"r2","communityId":"0xa","state":6},
+                 {"id":"r3","communityId":"0xa","state":3},{"id":"r4","communityId":"0xa","state":2},
+                 {"id":"r5","communityId":"0xa","state":4},{"id":"r6","communityId":"0xa","state":7},
+                 {"id":"r7","communityId":"0xnone","state":1},{"id":"r8","communityId":"0xa","state":9},
+                 {"id":"r9","communityId":"0xa","revealedAccounts":[{}]},{"id":"r10","communityId":"0xb","state":5}])",
+             R"([{"categoryId":"cat2"}])");
+  load();
+  // Each of the five methods once, with no parameters.
+  for (const char* method : {"zephelext_communityTags", "zephelext_communities", "zephelext_getCommunitiesSettings",
+                             "zephelext_allNonApprovedCommunitiesRequestsToJoin",
+                             "zephelext_collapsedCommunityCategories"})
+    EXPECT_EQ(paramsOf(method), std::vector<std::string>{"[]"}) << method;
+  EXPECT_EQ(service->getCommunityTags(), R"(["art","music"])");
+  EXPECT_EQ(service->getAllCommunities().size(), 2u);
+  EXPECT_TRUE(service->getCommunityById("0xbad")->id.empty());
+  EXPECT_TRUE(logged("community skipped: it does not read"));
+
+  const auto a = service->getCommunityById("0xa");
+  EXPECT_TRUE(a->settings.historyArchiveSupportEnabled);
+  EXPECT_FALSE(a->categories[0].collapsed);
+  EXPECT_TRUE(a->categories[1].collapsed);
+  const auto ids = [](const std::vector<CommunityMembershipRequestDto>& list) {
+    std::vector<std::string> out;
+    for (const auto& request : list) out.push_back(request.id);
+    return out;
+  };
+  EXPECT_EQ(ids(a->pendingRequestsToJoin), (std::vector<std::string>{"r1", "r2"}));
+  EXPECT_EQ(ids(a->declinedRequestsToJoin), std::vector<std::string>{"r4"});
+  EXPECT_EQ(ids(a->canceledRequestsToJoin), std::vector<std::string>{"r5"});
+  EXPECT_EQ(ids(a->awaitingAddressesRequestsToJoin), std::vector<std::string>{"r6"});
+  EXPECT_EQ(ids(service->getCommunityById("0xb")->pendingRequestsToJoin), std::vector<std::string>{"r10"});
+  EXPECT_TRUE(logged("community was not found for community request"));
+  EXPECT_TRUE(logged("community request skipped: unknown state"));
+  EXPECT_TRUE(logged("community request skipped: it does not read"));
+  // The channel shares its community's member list.
+  EXPECT_TRUE(a->chats.at(0).members.sharesWith(a->members));
+}
+
+TEST_F(CommunityLoading, NullResultsLoadNothingButStillFinish) {
+  scriptLoad("null", "null");
+  load();
+  EXPECT_EQ(seen, std::vector<std::string>{"communityDataLoaded"});
+  EXPECT_TRUE(service->getAllCommunities().empty());
+}
+
+TEST_F(CommunityLoading, AFailedLoadIsLoggedAndAnnouncesNothing) {
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    const char* line;
+  } cases[] = {
+      {"error reply", [] { fake_backend::scriptError("zephelext_communities", -32000, "db locked"); },
+       "error loading communities data"},
+      {"requests no list", [] { fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin", R"({"a":1})"); },
+       "error loading all communities: "},
+      {"collapsed no list", [] { fake_backend::script("zephelext_collapsedCommunityCategories", "7"); },
+       "error loading all communities: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake_backend::reset();
+    clearConsole();
+    scriptLoad(R"([{"id":"0xa"}])", "[]");
+    c.script();
+    seen.clear();
+    auto fresh = std::make_shared<community::Service>(events, pool, chatService, nullptr, nullptr);
+    record({"communityDataLoaded"});
+    fresh->init();
+    ASSERT_TRUE(runEventsUntil([&] { return logged(c.line); }));
+    runEventsFor(20);
+    EXPECT_TRUE(seen.empty());
+    fresh->destroy();
+  }
+}
+
+TEST_F(CommunityLoading, AResultTextIsReadInTheSlotAndWhatReadBeforeAFailureStays) {
+  record({"communityDataLoaded"});
+  service->asyncCommunitiesDataLoaded(
+      R"({"tags":{"result":["t"]},"communities":{"result":[{"id":"0xa"}]},"settings":{"result":[]},)"
+      R"("nonAprrovedRequestsToJoin":{"result":7},"collapsedCommunityCategories":{"result":null},"error":""})");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(service->getCommunityById("0xa")->id, "0xa");
+  EXPECT_EQ(service->getCommunityTags(), R"(["t"])");
+  service->asyncCommunitiesDataLoaded(R"({"error":""})");
+  service->asyncCommunitiesDataLoaded("{x");
+  EXPECT_EQ(loggedCount("error loading all communities: "), 3u);
+  service->asyncCommunitiesDataLoaded(
+      R"({"tags":{"result":[]},"communities":{"result":[]},"settings":{"result":[]},)"
+      R"("nonAprrovedRequestsToJoin":{"result":null},"collapsedCommunityCategories":{},"error":""})");
+  EXPECT_EQ(seen, std::vector<std::string>{"communityDataLoaded"});
+}
+
+TEST_F(CommunityLoading, FetchingOneCommunity) {
+  record({"communityImported", "communityDataImported", "communityUpdated", "communityLoadDataFailed"});
+  std::vector<CommunityArgs> failures;
+  onEvent = [&](const std::string& name, const Args& args) {
+    if (name == "communityLoadDataFailed") failures.push_back(static_cast<const CommunityArgs&>(args));
+  };
+  // Found, and imported.
+  fake_backend::scriptOnce("zephelext_fetchCommunity", R"({"id":"0xf","name":"Found"})");
+  service->requestCommunityInfo("0xf", true, false, std::chrono::milliseconds(0));
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 3; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"communityImported", "communityDataImported", "communityUpdated"}));
+  EXPECT_EQ(paramsOf("zephelext_fetchCommunity").at(0),
+            R"([{"communityKey":"0xf","tryDatabase":false,"waitForResponse":true}])");
+  EXPECT_EQ(service->getCommunityById("0xf")->name, "Found");
+
+  // A second request of the same community within the interval sends nothing.
+  service->requestCommunityInfo("0xf");
+  service->requestCommunityInfo("0xf");
+  runEventsFor(30);
+  EXPECT_EQ(fake_backend::requests("zephelext_fetchCommunity").size(), 1u);
+
+  // Not found, failing, and a community that does not read.
+  const struct {
+    const char* what;
+    std::function<void()> script;
+  } cases[] = {
+      {"null", [] { fake_backend::scriptOnce("zephelext_fetchCommunity", "null"); }},
+      {"failing", [] { fake_backend::scriptError("zephelext_fetchCommunity", -32000, "offline"); }},
+      {"malformed",
+       [] {
+         fake_backend::scriptOnce("zephelext_fetchCommunity",
+                                  R"({"id":"0xm","tokenPermissions":{"p":{"token_criteria":[{"contract_addresses":{"z":""}}]}}})");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    seen.clear();
+    failures.clear();
+    c.script();
+    service->requestCommunityInfo("0xm", false, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, std::vector<std::string>{"communityLoadDataFailed"});
+    EXPECT_EQ(failures.at(0).communityId, "0xm");
+    EXPECT_EQ(failures.at(0).error, "Couldn't find community info");
+    EXPECT_TRUE(service->getCommunityById("0xm")->id.empty());
+  }
+  EXPECT_EQ(failures.at(0).community.id, "");  // the malformed one carries no record
+}
+
+TEST_F(CommunityLoading, CommunityInfoResultsThatDoNotReadStillAnnounceTheFailure) {
+  record({"communityLoadDataFailed", "communityImported", "communityDataImported"});
+  service->asyncCommunityInfoLoaded(R"({"communityId":"0xq","importing":"true","response":{"result":{"name":"x"}}})");
+  EXPECT_EQ(seen, std::vector<std::string>{"communityLoadDataFailed"});  // no id: not found
+  seen.clear();
+  service->asyncCommunityInfoLoaded(R"({"communityId":"0xq","importing":"true","response":{"result":{"id":"0xq"}}})");
+  EXPECT_EQ(seen, std::vector<std::string>{"communityDataImported"});  // "true" as a text is no import
+  seen.clear();
+  service->asyncCommunityInfoLoaded("not json");
+  EXPECT_EQ(seen, std::vector<std::string>{"communityLoadDataFailed"});
+  EXPECT_TRUE(logged("Error requesting community info"));
+}
+
+TEST_F(CommunityLoading, MetricsReplaceTheEarlierOnesAndBadResultsAreLogged) {
+  record({"communityMetricsUpdated"});
+  service->asyncCommunityMetricsLoaded(
+      R"({"communityId":"0xa","response":{"result":{"type":1,"intervals":[{"count":2}]}},"error":""})");
+  service->asyncCommunityMetricsLoaded(
+      R"({"communityId":"0xa","response":{"result":{"type":1,"intervals":[{"count":5},{"count":1}]}},"error":""})");
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(service->getCommunityMetrics("0xa").intervals.size(), 2u);
+  service->asyncCommunityMetricsLoaded(R"({"communityId":"0xa","error":"timeout"})");
+  service->asyncCommunityMetricsLoaded("[1,");
+  EXPECT_EQ(seen.size(), 2u);
+  EXPECT_EQ(loggedCount("Error collecting community metrics"), 2u);
+
+  // Through the backend: the request and its intervals.
+  fake_backend::script("zephelext_collectCommunityMetrics", R"({"communityId":"0xa","type":0,"intervals":[]})");
+  service->collectCommunityMetricsMessagesTimestamps("0xa", R"([{"startTimestamp":1,"endTimestamp":2}])");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 3; }));
+  EXPECT_EQ(paramsOf("zephelext_collectCommunityMetrics").at(0),
+            R"([{"communityId":"0xa","type":0,"intervals":[{"startTimestamp":1,"endTimestamp":2}]}])");
+}
+
+TEST_F(CommunityLoading, TheJoinCheckAnswersOrFails) {
+  record({"checkPermissionsToJoinResponse", "checkPermissionsToJoinFailed"});
+  std::vector<std::string> communities;
+  bool satisfied = false;
+  onEvent = [&](const std::string& name, const Args& args) {
+    if (name == "checkPermissionsToJoinResponse") {
+      const auto& response = static_cast<const CheckPermissionsToJoinResponseArgs&>(args);
+      communities.push_back(response.communityId);
+      satisfied = response.checkPermissionsToJoinResponse.satisfied;
+    } else {
+      communities.push_back(static_cast<const CheckPermissionsToJoinFailedArgs&>(args).communityId);
+    }
+  };
+  fake_backend::scriptOnce("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":true,"permissions":{}})");
+  service->asyncCheckPermissionsToJoin("0xa", {"0x1", "0x2"});
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
+  EXPECT_TRUE(satisfied);
+  EXPECT_EQ(paramsOf("zephelext_checkPermissionsToJoinCommunity").at(0),
+            R"([{"communityId":"0xa","addresses":["0x1","0x2"]}])");
+  fake_backend::scriptError("zephelext_checkPermissionsToJoinCommunity", -32000, "no");
+  service->asyncCheckPermissionsToJoin("0xb", {});
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen.back(), "checkPermissionsToJoinFailed");
+  EXPECT_EQ(communities, (std::vector<std::string>{"0xa", "0xb"}));
+}
+
+TEST_F(CommunityLoading, SharedAddressesAndFailuresWithAnOddCommunityId) {
+  record({"communityEditSharedAddressesSucceded", "communityEditSharedAddressesFailed"});
+  fake_backend::script("zephelext_editSharedAddressesForCommunity", "{}");
+  service->asyncEditSharedAddresses("0xa", {"0x1"}, {"s"}, "0x1");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
+  EXPECT_EQ(paramsOf("zephelext_editSharedAddressesForCommunity").at(0),
+            R"([{"communityId":"0xa","addressesToReveal":["0x1"],"signatures":["s"],"airdropAddress":"0x1"}])");
+  // A failure whose community id is no text still ends in the failure event.
+  service->onAsyncEditSharedAddressesDone(R"({"communityId":7,"error":"bad"})");
+  service->onAsyncEditSharedAddressesDone(R"({"error":"bad"})");
+  EXPECT_EQ(seen, (std::vector<std::string>{"communityEditSharedAddressesSucceded", "communityEditSharedAddressesFailed",
+                                            "communityEditSharedAddressesFailed"}));
+  service->onAsyncCollapseCategoryDone(R"({"error":"gone"})");
+  EXPECT_TRUE(logged("Error toggling collapsed community category"));
+}
+
+TEST_F(CommunityLoading, UnknownIdsGiveTheEmptyCommunity) {
+  EXPECT_TRUE(service->getCommunityById("")->id.empty());
+  EXPECT_TRUE(service->getCommunityById("0xnothing")->id.empty());
+  EXPECT_EQ(service->getCommunityById(""), service->getCommunityById("0xnothing"));
+  EXPECT_TRUE(service->getAllCommunities().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CommunityLoading, TheServiceObjectShowsItsSixteenSlotsInOrder) {
+  const QMetaObject* meta = service->metaObject();
+  std::vector<std::string> names;
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+    const QMetaMethod method = meta->method(i);
+    if (method.methodType() != QMetaMethod::Slot) continue;
+    names.push_back(method.name().toStdString() + "(" + method.parameterNames().join(",").toStdString() + ")");
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "asyncCommunitiesDataLoaded(response)", "onAsyncCollapseCategoryDone(rpcResponse)",
+                       "asyncCommunityMetricsLoaded(rpcResponse)", "asyncCommunityInfoLoaded(communityIdAndRpcResponse)",
+                       "onAsyncCheckPermissionsToJoinDone(rpcResponse)",
+                       "onAsyncRequestToJoinCommunityDone(communityIdAndRpcResponse)",
+                       "onAsyncEditSharedAddressesDone(communityIdAndRpcResponse)",
+                       "onAsyncAcceptRequestToJoinCommunityDone(response)", "onAsyncLoadCuratedCommunitiesDone(response)",
+                       "onAsyncDeclineRequestToJoinCommunityDone(response)",
+                       "onAsyncCommunityMemberActionCompleted(response)", "isMyCommunityRequestPending(communityId)",
+                       "waitingOnNewCommunityOwnerToConfirmRequestToRejoin(communityId)",
+                       "onAsyncGetRevealedAccountsForMemberCompleted(response)",
+                       "onAsyncGetRevealedAccountsForAllMembersCompleted(response)",
+                       "onAsyncReevaluateCommunityMembersPermissionsCompleted(response)"}));
+  for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+    EXPECT_NE(meta->method(i).methodType(), QMetaMethod::Signal);
+  EXPECT_EQ(meta->propertyCount(), meta->propertyOffset());
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Requests to join through the fake backend: the user's own request, accepting and
+// declining others', and the moves between the request lists.
+#include <gtest/gtest.h>
+
+#include "records/communities/community_event_args.h"
+#include "tests/services/community/community_fixture.h"
+
+namespace {
+
+using namespace records::communities;
+using Json = nlohmann::ordered_json;
+
+const std::string kOther = "0x04" + std::string(128, 'b');
+
+class CommunityRequests : public CommunityServiceTest {
+ protected:
+  void SetUp() override {
+    CommunityServiceTest::SetUp();
+    fake_backend::script("zephelext_communityTags", "[]");
+    fake_backend::script("zephelext_communities",
+                         R"([{"id":"0xc","members":{"0xold":{}}},{"id":"0xd"}])");
+    fake_backend::script("zephelext_getCommunitiesSettings", "[]");
+    fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin",
+                         R"([{"id":"p1","communityId":"0xc","publicKey":")" + kOther + R"(","state":1},
+                             {"id":"p2","communityId":"0xc","publicKey":"0xk2","state":1},
+                             {"id":"d1","communityId":"0xc","publicKey":"0xk3","state":2},
+                             {"id":"w1","communityId":"0xc","publicKey":")" + kSelfKey + R"(","state":7},
+                             {"id":"w2","communityId":"0xc","publicKey":"0xk4","state":7},
+                             {"id":"x1","communityId":"0xc","publicKey":"0xk5","state":4}])");
+    fake_backend::script("zephelext_collapsedCommunityCategories", "null");
+    record({"communityDataLoaded"});
+    service->init();
+    ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+    seen.clear();
+  }
+
+  std::vector<std::string> ids(std::vector<CommunityMembershipRequestDto> CommunityDto::*list) const {
+    std::vector<std::string> out;
+    for (const auto& request : (*service->getCommunityById("0xc").*list)) out.push_back(request.id + ":" + std::to_string(request.state));
+    return out;
+  }
+  CommunityDto updated(const std::string& members) const {
+    return toCommunityDto(Json::parse(R"({"id":"0xc","members":)" + members + "}"));
+  }
+
+  // An accept result as the task posts it, the backend's reply holding the request in `state`.
+  static QString acceptResult(const std::string& requestId, int state, const std::string& error = "") {
+    Json result{{"communityId", "0xc"}, {"requestId", requestId}};
+    result["response"] = Json{{"jsonrpc", "2.0"},
+                              {"result",
+                               {{"communities", Json::array({Json{{"id", "0xc"}, {"members", {{"0xnew", Json::object()}}}}})},
+                                {"requestsToJoinCommunity", Json::array({Json{{"id", requestId}, {"state", state}}})}}},
+                              {"id", 1},
+                              {"error", nullptr}};
+    result["error"] = error;
+    return QString::fromStdString(result.dump());
+  }
+};
+
+TEST_F(CommunityRequests, LookupsSearchPendingThenDeclined) {
+  EXPECT_EQ(service->getPendingRequestIndex("0xc", "p2"), 1);
+  EXPECT_EQ(service->getDeclinedRequestIndex("0xc", "d1"), 0);
+  EXPECT_EQ(service->getAwaitingAddressesRequestIndex("0xc", "w2"), 1);
+  EXPECT_EQ(service->getPendingRequestIndex("", "p2"), -1);
+  EXPECT_EQ(service->getUserPubKeyFromPendingRequest("0xc", "d1"), "0xk3");
+  for (const char* id : {"w1", "x1", "nope"}) {
+    try {
+      service->getUserPubKeyFromPendingRequest("0xc", id);
+      ADD_FAILURE() << id;
+    } catch (const RpcException& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("Community request not found: ") + id);
+    }
+  }
+  EXPECT_TRUE(service->waitingOnNewCommunityOwnerToConfirmRequestToRejoin("0xc"));
+  EXPECT_FALSE(service->waitingOnNewCommunityOwnerToConfirmRequestToRejoin("0xunknown"));
+  EXPECT_TRUE(logged("waitingOnNewCommunityOwnerToConfirmRequestToRejoin failed: unknown community"));
+  EXPECT_FALSE(service->isMyCommunityRequestPending("0xc"));
+}
+
+TEST_F(CommunityRequests, StateMovesBetweenTheLists) {
+  record({"requestToJoinCommunityCanceled", "waitingOnNewCommunityOwnerToConfirmRequestToRejoin"});
+  const CommunityDto community = updated(R"({"0xm":{}})");
+  // Declined to declined again, and to 6: nothing changes.
+  EXPECT_FALSE(service->updateMembershipRequestToNewState("0xc", "d1", community, 2));
+  EXPECT_FALSE(service->updateMembershipRequestToNewState("0xc", "d1", community, 6));
+  EXPECT_EQ(service->getCommunityById("0xc")->members.at(0).id, "0xold");
+  // Pending to 5 stays pending; to 4 is cancelled and announced with the requester's key.
+  std::string canceledKey;
+  onEvent = [&](const std::string& name, const Args& args) {
+    if (name == "requestToJoinCommunityCanceled") canceledKey = static_cast<const CanceledCommunityRequestArgs&>(args).pubKey;
+  };
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "p2", community, 5));
+  EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), (std::vector<std::string>{"p1:1", "p2:5"}));
+  EXPECT_EQ(service->getCommunityById("0xc")->members.at(0).id, "0xm");
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "p2", community, 4));
+  EXPECT_EQ(canceledKey, "0xk2");
+  EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), std::vector<std::string>{"p1:1"});
+  // Pending to 2 moves to declined.
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "p1", community, 2));
+  EXPECT_EQ(ids(&CommunityDto::declinedRequestsToJoin), (std::vector<std::string>{"d1:2", "p1:2"}));
+  // Declined to another state leaves every list.
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "d1", community, 3));
+  EXPECT_EQ(ids(&CommunityDto::declinedRequestsToJoin), std::vector<std::string>{"p1:2"});
+  // Awaiting addresses: another member's request leaves quietly, the user's own with
+  // state 2 lands in declined and is announced.
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "w2", community, 7));
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "w2", community, 1));
+  EXPECT_EQ(seen, std::vector<std::string>{"requestToJoinCommunityCanceled"});
+  EXPECT_TRUE(service->updateMembershipRequestToNewState("0xc", "w1", community, 2));
+  EXPECT_EQ(seen.back(), "waitingOnNewCommunityOwnerToConfirmRequestToRejoin");
+  EXPECT_EQ(ids(&CommunityDto::declinedRequestsToJoin), (std::vector<std::string>{"p1:2", "w1:7"}));
+  EXPECT_TRUE(ids(&CommunityDto::awaitingAddressesRequestsToJoin).empty());
+  EXPECT_THROW(service->updateMembershipRequestToNewState("0xc", "x1", community, 1), RpcException);
+}
+
+TEST_F(CommunityRequests, AcceptingThroughTheBackend) {
+  record({"acceptRequestToJoinLoading", "communityEdited", "communityMemberStatusChanged", "communityMemberApproved",
+          "acceptRequestToJoinFailed", "acceptRequestToJoinFailedNoPermission"});
+  fake_backend::scriptOnce("zephelext_acceptRequestToJoinCommunity",
+                           R"({"communities":[{"id":"0xc","members":{"0xold":{},")" + kOther +
+                               R"(":{}}}],"requestsToJoinCommunity":[{"id":"p1","state":3}]})");
+  service->asyncAcceptRequestToJoinCommunity("0xc", "p1");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 4; }));
+  EXPECT_EQ(paramsOf("zephelext_acceptRequestToJoinCommunity").at(0), R"([{"id":"p1"}])");
+  EXPECT_EQ(seen, (std::vector<std::string>{"acceptRequestToJoinLoading", "communityEdited",
+                                            "communityMemberStatusChanged", "communityMemberApproved"}));
+  EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), std::vector<std::string>{"p2:1"});
+  EXPECT_EQ(service->getCommunityById("0xc")->members.size(), 2u);
+
+  // State 5 keeps the request pending, and the three events still come.
+  seen.clear();
+  service->onAsyncAcceptRequestToJoinCommunityDone(acceptResult("p2", 5));
+  EXPECT_EQ(seen, (std::vector<std::string>{"communityEdited", "communityMemberStatusChanged", "communityMemberApproved"}));
+  EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), std::vector<std::string>{"p2:5"});
+
+  // Refused for lack of permission, refused otherwise, not found, out of range.
+  const struct {
+    QString result;
+    const char* event;
+  } failures[] = {
+      {acceptResult("p2", 3, "user has no permission to join"), "acceptRequestToJoinFailedNoPermission"},
+      {acceptResult("p2", 3, "timeout"), "acceptRequestToJoinFailed"},
+      {acceptResult("w1", 3), "acceptRequestToJoinFailed"},
+      {acceptResult("p2", 9), "acceptRequestToJoinFailed"},
+      {R"({"communityId":"0xc","requestId":"p2","response":{"result":{"communities":[]}},"error":""})",
+       "acceptRequestToJoinFailed"},
+      {R"({"communityId":{"x":1},"requestId":"p2","error":"x"})", "acceptRequestToJoinFailed"},
+  };
+  for (const auto& c : failures) {
+    seen.clear();
+    service->onAsyncAcceptRequestToJoinCommunityDone(c.result);
+    EXPECT_EQ(seen, std::vector<std::string>{c.event}) << c.result.toStdString();
+    EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), std::vector<std::string>{"p2:5"});
+  }
+
+  // An id the community does not hold starts nothing.
+  seen.clear();
+  service->asyncAcceptRequestToJoinCommunity("0xc", "nope");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_TRUE(logged("Error accepting request to join community"));
+}
+
+TEST_F(CommunityRequests, DecliningThroughTheBackend) {
+  record({"declineRequestToJoinLoading", "communityEdited", "communityMemberStatusChanged", "declineRequestToJoinSuccess",
+          "declineRequestToJoinFailed"});
+  fake_backend::scriptOnce("zephelext_declineRequestToJoinCommunity", R"({"communities":[{"id":"0xc"}]})");
+  service->asyncDeclineRequestToJoinCommunity("0xc", "p2");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 4; }));
+  EXPECT_EQ(paramsOf("zephelext_declineRequestToJoinCommunity").at(0), R"([{"id":"p2"}])");
+  EXPECT_EQ(seen, (std::vector<std::string>{"declineRequestToJoinLoading", "communityEdited",
+                                            "communityMemberStatusChanged", "declineRequestToJoinSuccess"}));
+  EXPECT_EQ(ids(&CommunityDto::declinedRequestsToJoin), (std::vector<std::string>{"d1:2", "p2:2"}));
+  fake_backend::scriptError("zephelext_declineRequestToJoinCommunity", -32000, "no");
+  seen.clear();
+  service->asyncDeclineRequestToJoinCommunity("0xc", "p1");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen.back(), "declineRequestToJoinFailed");
+}
+
+TEST_F(CommunityRequests, TheUsersOwnRequest) {
+  record({"communityMyRequestAdded", "communityMyRequestFailed", "parseRawActivityCenterNotifications"});
+  fake_backend::scriptOnce("zephelext_requestToJoinCommunity",
+                           R"({"requestsToJoinCommunity":[{"id":"m1","communityId":"0xd","publicKey":")" + kSelfKey +
+                               R"(","state":1}],"activityCenterNotifications":[{"id":"n"}]})");
+  service->asyncRequestToJoinCommunity("0xd", "me.eth", {"0x1"}, {"sig"}, "0x1");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(paramsOf("zephelext_requestToJoinCommunity").at(0),
+            R"([{"communityId":"0xd","ensName":"me.eth","addressesToReveal":["0x1"],"signatures":["sig"],"airdropAddress":"0x1"}])");
+  EXPECT_EQ(seen, (std::vector<std::string>{"parseRawActivityCenterNotifications", "communityMyRequestAdded"}));
+  EXPECT_TRUE(service->isMyCommunityRequestPending("0xd"));
+
+  // Two requests, the second for a community nobody knows: the first stays, then the failure.
+  seen.clear();
+  fake_backend::scriptOnce("zephelext_requestToJoinCommunity",
+                           R"({"requestsToJoinCommunity":[{"id":"m2","communityId":"0xd"},{"id":"m3","communityId":"0xz"}]})");
+  service->asyncRequestToJoinCommunity("0xd", "", {}, {}, "");
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{"communityMyRequestAdded", "communityMyRequestFailed"}));
+  EXPECT_TRUE(logged("Request to join for an unknown community"));
+  EXPECT_EQ(service->getCommunityById("0xd")->pendingRequestsToJoin.size(), 2u);
+
+  // No requests in the reply, a backend error, and a failure whose community id is no text.
+  for (const QString& result : {QString(R"({"communityId":"0xd","response":{"jsonrpc":"2.0","result":{},"id":1,"error":null},"error":""})"),
+                                QString(R"({"communityId":"0xd","error":"refused"})"),
+                                QString(R"({"communityId":false,"error":"refused"})"), QString("[")}) {
+    seen.clear();
+    service->onAsyncRequestToJoinCommunityDone(result);
+    EXPECT_EQ(seen, std::vector<std::string>{"communityMyRequestFailed"}) << result.toStdString();
+  }
+  EXPECT_TRUE(logged("no 'requestsToJoinCommunity' key in response"));
+}
+
+TEST_F(CommunityRequests, MemberActionsSendTheirRequestsAndAnnounceTheMember) {
+  record({"communityMemberStatusChanged"});
+  std::vector<int> states;
+  onEvent = [&](const std::string&, const Args& args) {
+    states.push_back(static_cast<const CommunityMemberStateArgs&>(args).state);
+  };
+  fake_backend::scriptOnce("zephelext_banUserFromCommunity",
+                           R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":0}}]})");
+  service->asyncBanUserFromCommunity("0xc", "0xold", true);
+  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 1; }));
+  EXPECT_EQ(paramsOf("zephelext_banUserFromCommunity").at(0),
+            R"([{"communityId":"0xc","user":"0xold","deleteAllMessages":true}])");
+  EXPECT_EQ(states.back(), static_cast<int>(MembershipRequestState::Banned));
+  // The stored community keeps its requests to join.
+  EXPECT_EQ(service->getCommunityById("0xc")->pendingRequestsToJoin.size(), 2u);
+
+  fake_backend::scriptOnce("zephelext_unbanUserFromCommunity", R"({"communities":[{"id":"0xc"}]})");
+  service->asyncUnbanUserFromCommunity("0xc", "0xold");
+  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 2; }));
+  EXPECT_EQ(paramsOf("zephelext_unbanUserFromCommunity").at(0), R"([{"communityId":"0xc","user":"0xold"}])");
+  EXPECT_EQ(states.back(), static_cast<int>(MembershipRequestState::Unbanned));
+
+  fake_backend::scriptOnce("zephelext_removeUserFromCommunity", R"({"communities":[]})");
+  service->asyncRemoveUserFromCommunity("0xc", "0xold");
+  ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); }));
+  EXPECT_EQ(paramsOf("zephelext_removeUserFromCommunity").at(0), R"(["0xc","0xold"])");
+  EXPECT_EQ(states.size(), 2u);
+}
+
+}  // namespace

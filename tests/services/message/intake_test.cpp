@@ -1,0 +1,248 @@
+// The messages service's signal intake: "messages.new" into new, edited, pinned,
+// removed, deleted and reacted messages; the delivery and envelope signals; and
+// the signals and events that drop cursors.
+#include "tests/services/message/message_service_fixture.h"
+
+#include "records/chat/chat_event_args.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/messages/message_event_args.h"
+
+namespace {
+
+using namespace records::messages;
+
+class MessageIntakeTest : public MessageServiceTest {
+ protected:
+  void knowChat(const std::string& json) { chatService->updateOrAddChat(toChatDto(Json::parse(json))); }
+  // Gives the chat a cursor with the value of a loaded page.
+  void loadPage(const std::string& chatId, const std::string& cursor) {
+    fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":")" + cursor + R"("})");
+    fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+    fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
+    auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+    service->asyncLoadMoreMessagesForChat(chatId, 20);
+    ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
+    ASSERT_EQ(service->messageCursorFor(chatId)->value(), cursor);
+  }
+};
+
+TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
+  knowChat(R"({"id":"c1","chatType":1,"active":true})");
+  knowChat(R"({"id":"K-ch","chatType":6,"active":true,"communityId":"K"})");
+  auto received = record<MessagesArgs>("newMessageReceived");
+  auto edited = record<MessageEditedArgs>("messageEdited");
+  auto pinned = record<MessagePinnedArgs>("messagePinned");
+  auto removed = record<MessageRemovedArgs>("messageRemoved");
+  auto deleted = record<MessagesDeletedArgs>("messagesDeleted");
+  auto reactions = record<MessageReactionArgs>("messageReactionFromOthers");
+  recordNames({"newMessageReceived", "messageEdited", "messagePinned", "messageUnpinned", "messageRemoved",
+               "messagesDeleted", "messageReactionFromOthers", "chatUpdate"});
+  deliverMessagesNew(R"({
+    "chats":[{"id":"c1","chatType":1,"active":true,"timestamp":77,"unviewedMessagesCount":3,"unviewedMentionsCount":1},
+             {"id":"K-ch","chatType":6,"active":true,"communityId":"K"}],
+    "messages":[{"id":"m1","localChatId":"c1","clock":5,"text":"one"},
+                {"id":"m2","localChatId":"K-ch","clock":6},
+                {"id":"m3","localChatId":"c1","clock":7,"editedAt":9},
+                {"id":"m4","localChatId":"nowhere","clock":8}],
+    "pinMessages":[{"chat_id":"c1","localChatId":"c1","message_id":"m1","from":")" + kPeerKey + R"(","pinned":true}],
+    "removedMessages":[{"chatId":"c1","messageId":"m0","deletedBy":"x"}],
+    "deletedMessages":{"c1":["d1","d2"],"K-ch":["d3"]},
+    "emojiReactions":[{"id":"r1","localChatId":"c1","messageId":"m1","emoji":"1","from":")" + kPeerKey + R"("}]})");
+
+  EXPECT_EQ(order, (std::vector<std::string>{"messageEdited", "newMessageReceived", "newMessageReceived", "messagePinned",
+                                             "messageRemoved", "messagesDeleted", "messageReactionFromOthers"}));
+  ASSERT_EQ(received->size(), 2u);
+  const auto& first = (*received)[0];
+  EXPECT_EQ(first.sectionId, kSelfKey);
+  EXPECT_EQ(first.chatId, "c1");
+  EXPECT_EQ(first.chatType, ChatType::OneToOne);
+  EXPECT_EQ(first.lastMessageTimestamp, 77);
+  EXPECT_EQ(first.unviewedMessagesCount, 3);
+  EXPECT_EQ(first.unviewedMentionsCount, 1);
+  ASSERT_EQ(first.messages.size(), 1u);
+  EXPECT_EQ(first.messages[0].text, "one");
+  EXPECT_EQ((*received)[1].sectionId, "K");
+  ASSERT_EQ((*received)[1].messages.size(), 1u);
+  EXPECT_EQ((*received)[1].messages[0].id, "m2");
+  ASSERT_EQ(edited->size(), 1u);
+  EXPECT_EQ((*edited)[0].chatId, "c1");
+  EXPECT_EQ((*edited)[0].message.id, "m3");
+  ASSERT_EQ(pinned->size(), 1u);
+  EXPECT_EQ((*pinned)[0].chatId, "c1");  // no count yet: the pin still names its chat
+  EXPECT_EQ((*pinned)[0].messageId, "m1");
+  EXPECT_EQ((*pinned)[0].changedBy, kPeerKey);
+  EXPECT_EQ(service->getPinnedMessagesCount("c1"), 0);  // and counts nothing
+  ASSERT_EQ(removed->size(), 1u);
+  EXPECT_EQ((*removed)[0].deletedBy, "x");
+  ASSERT_EQ(deleted->size(), 1u);
+  EXPECT_EQ((*deleted)[0].communityId, "");
+  EXPECT_EQ((*deleted)[0].deletedMessages.size(), 2u);
+  ASSERT_EQ(reactions->size(), 1u);
+  EXPECT_EQ((*reactions)[0].chatId, "c1");
+  EXPECT_EQ((*reactions)[0].reactionId, "r1");
+  EXPECT_EQ((*reactions)[0].reactionFrom, kPeerKey);
+}
+
+TEST_F(MessageIntakeTest, OnlyInactiveChatsArePassedOver) {
+  knowChat(R"({"id":"a","chatType":1,"active":true})");
+  knowChat(R"({"id":"b","chatType":1,"active":true})");
+  auto received = record<MessagesArgs>("newMessageReceived");
+  // The first chat of the list is inactive; the second one still gets its messages.
+  deliverMessagesNew(R"({"chats":[{"id":"a","chatType":1,"active":false},{"id":"b","chatType":1,"active":true}],
+                         "messages":[{"id":"m1","localChatId":"a","clock":1},{"id":"m2","localChatId":"b","clock":2}]})");
+  ASSERT_EQ(received->size(), 1u);
+  EXPECT_EQ((*received)[0].chatId, "b");
+  ASSERT_EQ((*received)[0].messages.size(), 1u);
+  EXPECT_EQ((*received)[0].messages[0].id, "m2");
+}
+
+TEST_F(MessageIntakeTest, SignalsWithoutMessagesOrChatsStillGiveTheirOtherEvents) {
+  auto received = record<MessagesArgs>("newMessageReceived");
+  auto removed = record<MessageRemovedArgs>("messageRemoved");
+  for (const char* event : {R"({"messages":[{"id":"m","localChatId":"c","clock":1}],"removedMessages":[{"chatId":"c","messageId":"x"}]})",
+                            R"({"chats":[{"id":"c","chatType":1,"active":true}],"removedMessages":[{"chatId":"c","messageId":"y"}]})"})
+    deliverMessagesNew(event);
+  EXPECT_TRUE(received->empty());
+  EXPECT_EQ(removed->size(), 2u);
+}
+
+TEST_F(MessageIntakeTest, ChatsOfUnknownTypeOrUnknownToTheChatServiceAreHandledApart) {
+  knowChat(R"({"id":"known","chatType":1,"active":true})");
+  auto updates = record<records::chat::ChatUpdateArgs>("chatUpdate");
+  auto received = record<MessagesArgs>("newMessageReceived");
+  deliverMessagesNew(R"({"chats":[{"id":"u","chatType":0,"active":true},{"id":"n1","chatType":3,"active":true},
+                                  {"id":"n2","chatType":3,"active":true},{"id":"known","chatType":1,"active":true}],
+                         "messages":[{"id":"m","localChatId":"n1","clock":1}]})");
+  EXPECT_TRUE(logged("error: new message with an unknown chat type received"));
+  ASSERT_EQ(updates->size(), 2u);  // each unknown chat announces the whole list
+  EXPECT_EQ((*updates)[0].chats.size(), 4u);
+  EXPECT_EQ(chatService->getChatById("n2", false).id, "n2");
+  ASSERT_EQ(received->size(), 3u);  // also for chats whose list is empty
+  EXPECT_EQ((*received)[0].messages.size(), 1u);
+  EXPECT_TRUE((*received)[2].messages.empty());
+}
+
+TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHistory) {
+  knowChat(R"({"id":"c","chatType":1,"active":true})");
+  loadPage("c", message::cursorValueOf("m5", 5));
+  const auto cursor = service->messageCursorFor("c");
+  cursor->setExhausted(true);
+  auto received = record<MessagesArgs>("newMessageReceived");
+  deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],
+                         "messages":[{"id":"m5","localChatId":"c","clock":5},{"id":"m4","localChatId":"c","clock":4},
+                                     {"id":"m6","localChatId":"c","clock":6}]})");
+  ASSERT_EQ(received->size(), 1u);
+  ASSERT_EQ((*received)[0].messages.size(), 1u);  // equal is not older
+  EXPECT_EQ((*received)[0].messages[0].id, "m6");
+  EXPECT_FALSE(cursor->exhausted());
+}
+
+TEST_F(MessageIntakeTest, PinsCountOnlyOthersAndNeverBelowZero) {
+  knowChat(R"({"id":"c","chatType":1,"active":true})");
+  // A pinned page gives the chat its count.
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
+  fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+  fake_backend::script("zephelext_chatPinnedMessages",
+                       R"({"pinnedMessages":[{"message":{"id":"p1"}}],"cursor":""})");
+  fake_backend::script("zephelext_emojiReactionsByChatIDMessageID", "[]");
+  auto pinnedPages = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return !pinnedPages->empty(); }));
+  ASSERT_EQ(service->getPinnedMessagesCount("c"), 1);
+
+  auto pins = record<MessagePinnedArgs>("messagePinned");
+  auto unpins = record<MessagePinnedArgs>("messageUnpinned");
+  const auto pin = [&](const std::string& chatId, const std::string& localChatId, const std::string& from, bool pinned) {
+    deliverMessagesNew(R"({"pinMessages":[{"chat_id":")" + chatId + R"(","localChatId":")" + localChatId +
+                       R"(","message_id":"m","from":")" + from + R"(","pinned":)" + (pinned ? "true" : "false") + "}]}");
+  };
+  pin("c", "", kPeerKey, true);  // chosen by its chat id
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 2);
+  pin("c", "c", kSelfKey, true);  // the user's own pins count elsewhere
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 2);
+  for (int i = 0; i < 3; ++i) pin("x", "c", kPeerKey, false);
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
+  pin("other", "", kPeerKey, true);  // no count entry: named by its chat id, nothing counted
+  EXPECT_EQ(pins->size(), 3u);
+  EXPECT_EQ(unpins->size(), 3u);
+  EXPECT_EQ(pins->back().chatId, "other");
+  EXPECT_EQ(service->getPinnedMessagesCount("other"), 0);
+}
+
+TEST_F(MessageIntakeTest, DeliveryAndEnvelopeSignalsAreAnnounced) {
+  auto delivered = record<MessageDeliveredArgs>("messageDelivered");
+  auto sent = record<EnvelopeSentArgs>("envelopeSent");
+  auto expired = record<EnvelopeExpiredArgs>("envelopeExpired");
+  deliverSignal("message.delivered", R"({"chatID":"c","messageID":"m"})");
+  deliverSignal("envelope.sent", R"({"ids":["a","b"]})");
+  deliverSignal("envelope.expired", R"({"ids":["z"]})");
+  ASSERT_EQ(delivered->size(), 1u);
+  EXPECT_EQ((*delivered)[0].chatId, "c");
+  EXPECT_EQ((*delivered)[0].messageId, "m");
+  ASSERT_EQ(sent->size(), 1u);
+  EXPECT_EQ((*sent)[0].messagesIds, (std::vector<std::string>{"a", "b"}));
+  ASSERT_EQ(expired->size(), 1u);
+  EXPECT_EQ((*expired)[0].messagesIds, std::vector<std::string>{"z"});
+}
+
+TEST_F(MessageIntakeTest, AppendedMessagesAreLoadedMessages) {
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  records::contacts::AppendChatMessagesArgs args;
+  args.chatId = "c";
+  args.messages = nullptr;
+  events->emitEvent("appendChatMessages", args);
+  EXPECT_TRUE(loaded->empty());
+  args.messages = Json::parse(R"({"id":"m"})");
+  events->emitEvent("appendChatMessages", args);
+  args.messages = Json::parse(R"([{"id":"m1"},{"id":"m2"}])");
+  events->emitEvent("appendChatMessages", args);
+  ASSERT_EQ(loaded->size(), 2u);
+  EXPECT_TRUE((*loaded)[0].messages.empty());
+  EXPECT_EQ((*loaded)[1].chatId, "c");
+  EXPECT_EQ((*loaded)[1].messages.size(), 2u);
+}
+
+TEST_F(MessageIntakeTest, CursorsAreDroppedByTheSignalsThatReplaceHistory) {
+  for (const char* chat : {"K-a", "K-b", "L-a", "one"}) {
+    service->messageCursorFor(chat);
+    service->pinnedMessageCursorFor(chat);
+  }
+  auto reloads = record<ReloadMessagesArgs>("reloadMessages");
+  deliverSignal("community.downloadingHistoryArchivesFinished", R"({"communityId":"K"})");
+  EXPECT_FALSE(service->hasMessageCursor("K-a"));
+  EXPECT_FALSE(service->hasPinnedMessageCursor("K-b"));
+  EXPECT_TRUE(service->hasMessageCursor("L-a"));
+  deliverSignal("community.discordCommunityImportFinished", R"({"communityId":"L"})");
+  EXPECT_FALSE(service->hasPinnedMessageCursor("L-a"));
+  ASSERT_EQ(reloads->size(), 2u);
+  EXPECT_EQ((*reloads)[1].communityId, "L");
+
+  // Leaving a chat drops its message cursor only.
+  records::chat::ChatArgs left;
+  left.chatId = "one";
+  events->emitEvent("channelLeft", left);
+  EXPECT_FALSE(service->hasMessageCursor("one"));
+  EXPECT_TRUE(service->hasPinnedMessageCursor("one"));
+
+  // An imported backup drops every cursor but keeps the pinned counts.
+  service->messageCursorFor("two");
+  deliverSignal("local.message.backup.done", "{}");
+  EXPECT_FALSE(service->hasMessageCursor("two"));
+  EXPECT_FALSE(service->hasPinnedMessageCursor("one"));
+
+  // An empty community id matches every chat.
+  service->messageCursorFor("x");
+  service->reloadCommunityMessages("");
+  EXPECT_FALSE(service->hasMessageCursor("x"));
+}
+
+TEST_F(MessageIntakeTest, AnImportedChannelLoadsItsNewestPageAgain) {
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
+  fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+  service->messageCursorFor("K-ch")->setValue("OLD");
+  deliverSignal("community.discordChannelImportFinished", R"({"communityId":"K","channelId":"K-ch"})");
+  ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("zephelext_chatMessages").size() == 1; }));
+  EXPECT_EQ(params("zephelext_chatMessages")[0], Json::parse(R"(["K-ch","",20])"));
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+// Message pages and pinned pages: the requests a chat's cursor makes, the events
+// of each page, paging to the end, and what becomes of failed and stale pages.
+#include "tests/services/message/message_service_fixture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+
+#include "records/messages/message_event_args.h"
+
+namespace {
+
+using namespace records::messages;
+
+// A chat of `count` messages m1 (oldest) to m<count>, served newest first by the
+// backend's cursor rules: a page starts before its cursor, and its own cursor is
+// that of its oldest message, empty when nothing older is left.
+struct History {
+  int count = 0;
+
+  fake_backend::Reply page(const std::string& request) const {
+    const auto parsed = nlohmann::ordered_json::parse(request);
+    const auto& params = parsed.at("params");
+    const std::string before = params[1].get<std::string>();
+    const auto limit = params[2].get<std::int64_t>();
+    nlohmann::ordered_json messages = nlohmann::ordered_json::array();
+    std::string cursor;
+    int oldest = 0;
+    for (int i = count; i >= 1 && static_cast<std::int64_t>(messages.size()) < limit; --i) {
+      const std::string id = "m" + std::to_string(i);
+      if (!before.empty() && message::cursorValueOf(id, i) >= before) continue;
+      messages.push_back({{"id", id}, {"localChatId", params[0]}, {"clock", i}});
+      oldest = i;
+    }
+    if (oldest > 1) cursor = message::cursorValueOf("m" + std::to_string(oldest), oldest);
+    nlohmann::ordered_json reply{{"jsonrpc", "2.0"}, {"id", parsed.at("id")},
+                                 {"result", {{"messages", messages}, {"cursor", cursor}}}};
+    return reply.dump();
+  }
+};
+
+// Holds the backend's page answers until released.
+struct Gate {
+  std::mutex lock;
+  std::condition_variable opened;
+  bool open = false;
+  void wait() {
+    std::unique_lock guard(lock);
+    opened.wait(guard, [&] { return open; });
+  }
+  void release() {
+    std::lock_guard guard(lock);
+    open = true;
+    opened.notify_all();
+  }
+};
+
+class MessagePagesTest : public MessageServiceTest {
+ protected:
+  void SetUp() override {
+    MessageServiceTest::SetUp();
+    fake_backend::script("zephelext_emojiReactionsByChatID", R"([{"id":"r1","messageId":"m1","emoji":"2"}])");
+    fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
+  }
+};
+
+TEST_F(MessagePagesTest, OpeningAChatLoadsItsNewestPageAndThenItsPinnedMessages) {
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m2","localChatId":"c"},{"id":"m1","localChatId":"c"}],"cursor":"C1"})");
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto pinned = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty() && !pinned->empty(); }));
+  EXPECT_EQ(params("zephelext_chatMessages"), std::vector<Json>{Json::parse(R"(["c","",20])")});
+  EXPECT_EQ(params("zephelext_emojiReactionsByChatID"), std::vector<Json>{Json::parse(R"(["c","",20])")});
+  EXPECT_EQ(params("zephelext_chatPinnedMessages"), std::vector<Json>{Json::parse(R"(["c","",40])")});
+  // The pinned page is asked for before the page is announced.
+  const auto requests = fake_backend::requests();
+  EXPECT_NE(requests.back().find("zephelext_chatPinnedMessages"), std::string::npos);
+  ASSERT_EQ(loaded->size(), 1u);
+  EXPECT_EQ((*loaded)[0].chatId, "c");
+  ASSERT_EQ((*loaded)[0].messages.size(), 2u);
+  EXPECT_EQ((*loaded)[0].messages[0].id, "m2");
+  ASSERT_EQ((*loaded)[0].reactions.size(), 1u);
+  EXPECT_EQ((*loaded)[0].reactions[0].id, "r1");
+  const auto cursor = service->messageCursorFor("c");
+  EXPECT_EQ(cursor->value(), "C1");
+  EXPECT_FALSE(cursor->pending());
+
+  // Reopening answers at once from what is loaded.
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_EQ(loaded->size(), 2u);
+  EXPECT_EQ((*loaded)[1].chatId, "c");
+  EXPECT_TRUE((*loaded)[1].messages.empty());
+  runEventsFor(50);
+  EXPECT_EQ(fake_backend::requests("zephelext_chatMessages").size(), 1u);
+}
+
+TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
+  History history{45};
+  fake_backend::onRpc("zephelext_chatMessages", [history](const std::string& request) { return history.page(request); });
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  std::size_t got = 0;
+  std::size_t pages = 0;
+  while (service->asyncLoadMoreMessagesForChat("c", 20)) {
+    ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == pages + 1; }));
+    got += loaded->back().messages.size();
+    ++pages;
+    ASSERT_LT(pages, 10u);
+  }
+  EXPECT_EQ(got, 45u);
+  const auto sent = params("zephelext_chatMessages");
+  ASSERT_EQ(sent.size(), 3u);  // 20, 20 and the last 5; nothing after the end
+  EXPECT_EQ(sent[0][1], "");
+  EXPECT_EQ(sent[1][1], message::cursorValueOf("m26", 26));
+  EXPECT_EQ(sent[2][1], message::cursorValueOf("m6", 6));
+  EXPECT_TRUE(service->messageCursorFor("c")->exhausted());
+  EXPECT_FALSE(service->asyncLoadMoreMessagesForChat("c", 20));
+  runEventsFor(30);
+  EXPECT_EQ(fake_backend::requests("zephelext_chatMessages").size(), 3u);
+  // Only the first page asked for pinned messages.
+  EXPECT_EQ(fake_backend::requests("zephelext_chatPinnedMessages").size(), 1u);
+
+  chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
+  auto received = record<MessagesArgs>("newMessageReceived");
+  deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m46","localChatId":"c","clock":46}]})");
+  ASSERT_EQ(received->size(), 1u);
+  ASSERT_EQ((*received)[0].messages.size(), 1u);
+  EXPECT_EQ((*received)[0].messages[0].id, "m46");
+}
+
+TEST_F(MessagePagesTest, LimitsAreCappedAndOneChatHasOnePageUnderWay) {
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("c", 100));
+  EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("c", 100));  // under way already
+  EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("d", 7));
+  ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 2; }));
+  runEventsFor(30);
+  auto sent = params("zephelext_chatMessages");
+  ASSERT_EQ(sent.size(), 2u);
+  std::sort(sent.begin(), sent.end(), [](const Json& a, const Json& b) { return a[0] < b[0]; });
+  EXPECT_EQ(sent[0], Json::parse(R"(["c","",40])"));
+  EXPECT_EQ(sent[1], Json::parse(R"(["d","",7])"));
+
+  EXPECT_FALSE(service->asyncLoadMoreMessagesForChat("", 20));
+  EXPECT_TRUE(logged("empty chat id"));
+  EXPECT_TRUE(logged("procName=asyncLoadMoreMessagesForChat"));
+  EXPECT_FALSE(service->hasMessageCursor(""));
+}
+
+TEST_F(MessagePagesTest, AFailedPageEndsTheLoadingAndARetryLoads) {
+  fake_backend::scriptError("zephelext_chatMessages", -32000, "database is locked");
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  service->asyncLoadMoreMessagesForChat("c", 20);
+  ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));
+  EXPECT_EQ((*loaded)[0].chatId, "c");
+  EXPECT_TRUE((*loaded)[0].messages.empty());
+  EXPECT_TRUE(logged("Erorr load more messages for chat async"));
+  EXPECT_TRUE(logged("database is locked"));
+  const auto cursor = service->messageCursorFor("c");
+  EXPECT_FALSE(cursor->pending());
+  EXPECT_EQ(cursor->value(), "");
+  EXPECT_FALSE(cursor->exhausted());
+
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m1","localChatId":"c"}],"cursor":"C1"})");
+  EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("c", 20));
+  ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 2; }));
+  EXPECT_EQ((*loaded)[1].messages.size(), 1u);
+  EXPECT_EQ(cursor->value(), "C1");
+}
+
+TEST_F(MessagePagesTest, APageWithoutCursorIsAnnouncedAndEndsTheLoading) {
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m1","localChatId":"c"}]})");
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  service->asyncLoadMoreMessagesForChat("c", 20);
+  ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));
+  EXPECT_EQ((*loaded)[0].messages.size(), 1u);
+  const auto cursor = service->messageCursorFor("c");
+  EXPECT_FALSE(cursor->pending());
+  EXPECT_FALSE(cursor->exhausted());
+}
+
+TEST_F(MessagePagesTest, APageOfACursorDroppedMeanwhileIsIgnored) {
+  auto gate = std::make_shared<Gate>();
+  auto answered = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("zephelext_chatMessages", [gate, answered](const std::string& request) -> fake_backend::Reply {
+    const auto parsed = nlohmann::ordered_json::parse(request);
+    // The first page waits until its cursor is gone; the one after answers at once.
+    if (answered->fetch_add(1) == 0) gate->wait();
+    const std::string cursor = *answered == 1 ? "STALE" : "FRESH";
+    return nlohmann::ordered_json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")},
+                                  {"result", {{"messages", {{{"id", cursor}, {"localChatId", "c"}}}}, {"cursor", cursor}}}}
+        .dump();
+  });
+  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  service->asyncLoadMoreMessagesForChat("c", 20);
+  ASSERT_TRUE(runEventsUntil([&] { return *answered == 1; }));
+  deliverSignal("local.message.backup.done", "{}");
+  service->asyncLoadInitialMessagesForChat("c");  // the new cursor waits for the stale page
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
+  runEventsFor(50);
+  ASSERT_EQ(loaded->size(), 1u);
+  ASSERT_EQ((*loaded)[0].messages.size(), 1u);
+  EXPECT_EQ((*loaded)[0].messages[0].id, "FRESH");
+  EXPECT_EQ(service->messageCursorFor("c")->value(), "FRESH");
+  EXPECT_EQ(params("zephelext_chatMessages").size(), 2u);
+  EXPECT_EQ(params("zephelext_chatMessages")[1][1], "");
+}
+
+TEST_F(MessagePagesTest, PinnedMessagesComeWithTheReactionsOfEach) {
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
+  fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"P1","pinnedMessages":[
+      {"pinnedAt":11,"pinnedBy":"u","message":{"id":"a","localChatId":"c"}},
+      {"pinnedAt":"12","message":{"id":"b"}},
+      {"pinnedBy":"v"},
+      {"message":{"id":"d"}}]})");
+  fake_backend::onRpc("zephelext_emojiReactionsByChatIDMessageID", [](const std::string& request) -> fake_backend::Reply {
+    const auto parsed = nlohmann::ordered_json::parse(request);
+    const std::string id = parsed["params"][1].get<std::string>();
+    return nlohmann::ordered_json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")},
+                                  {"result", {{{"id", "r-" + id}, {"messageId", id}}}}}
+        .dump();
+  });
+  auto pinned = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return !pinned->empty(); }));
+  const auto reactionCalls = params("zephelext_emojiReactionsByChatIDMessageID");
+  ASSERT_EQ(reactionCalls.size(), 3u);  // the entry without a message asks nothing
+  EXPECT_EQ(reactionCalls[0], Json::parse(R"(["c","a"])"));
+  EXPECT_EQ(reactionCalls[2], Json::parse(R"(["c","d"])"));
+  const auto& page = (*pinned)[0];
+  EXPECT_EQ(page.chatId, "c");
+  ASSERT_EQ(page.pinnedMessages.size(), 4u);
+  EXPECT_EQ(page.pinnedMessages[0].pinnedAt, 11);
+  EXPECT_EQ(page.pinnedMessages[0].pinnedBy, "u");
+  EXPECT_EQ(page.pinnedMessages[1].pinnedAt, 0);
+  EXPECT_TRUE(page.pinnedMessages[2].message.id.empty());
+  ASSERT_EQ(page.reactions.size(), 3u);
+  EXPECT_EQ(page.reactions[1].id, "r-b");
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 4);
+  EXPECT_EQ(service->pinnedMessageCursorFor("c")->value(), "P1");
+
+  // The pinned list goes on from its own cursor and ends at an empty one.
+  fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"","pinnedMessages":[]})");
+  service->asyncLoadPinnedMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return pinned->size() == 2; }));
+  EXPECT_EQ(params("zephelext_chatPinnedMessages")[1], Json::parse(R"(["c","P1",40])"));
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
+  EXPECT_TRUE(service->pinnedMessageCursorFor("c")->exhausted());
+  service->asyncLoadPinnedMessagesForChat("c");
+  runEventsFor(30);
+  EXPECT_EQ(params("zephelext_chatPinnedMessages").size(), 2u);
+
+  service->asyncLoadPinnedMessagesForChat("");
+  EXPECT_TRUE(logged("procName=asyncLoadPinnedMessagesForChat"));
+}
+
+TEST_F(MessagePagesTest, AFailedPinnedPageKeepsTheCountAndEndsTheLoading) {
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
+  fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"P1","pinnedMessages":[{"message":{"id":"a"}}]})");
+  fake_backend::script("zephelext_emojiReactionsByChatIDMessageID", "[]");
+  auto pinned = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return pinned->size() == 1; }));
+  ASSERT_EQ(service->getPinnedMessagesCount("c"), 1);
+
+  // A pinned message without an id fails the whole page.
+  fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"P2","pinnedMessages":[{"message":{}}]})");
+  service->asyncLoadPinnedMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return pinned->size() == 2; }));
+  EXPECT_EQ((*pinned)[1].chatId, "c");
+  EXPECT_TRUE((*pinned)[1].pinnedMessages.empty());
+  EXPECT_TRUE(logged("Error load pinned messages for chat async"));
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 1);
+  EXPECT_FALSE(service->pinnedMessageCursorFor("c")->pending());
+  EXPECT_EQ(service->pinnedMessageCursorFor("c")->value(), "P1");
+}
+
+TEST(MessageCursor, ComparesAsBytesAndClosesOnAnEmptyOrRepeatedCursor) {
+  EXPECT_EQ(message::cursorValueOf("id", 42), std::string(62, '0') + "42id");
+  EXPECT_EQ(message::cursorValueOf("x", -5), "-" + std::string(62, '0') + "5x");
+  EXPECT_EQ(message::cursorValueOf("", std::numeric_limits<std::int64_t>::min()).size(), 64u);
+  EXPECT_LT(message::cursorValueOf("z", 9), message::cursorValueOf("a", 10));
+  message::MessageCursor cursor;
+  cursor.setValue("b");
+  EXPECT_TRUE(cursor.isOlderThan("c"));
+  EXPECT_TRUE(cursor.isOlderThan("ba"));  // a proper prefix sorts first
+  EXPECT_FALSE(cursor.isOlderThan("b"));
+  EXPECT_TRUE(cursor.isOlderThan("\xc3"));  // bytes, not signed characters
+  cursor.setPending(true);
+  cursor.setValue("b");
+  EXPECT_TRUE(cursor.exhausted());
+  EXPECT_FALSE(cursor.pending());
+  message::MessageCursor empty;
+  empty.setValue("");
+  EXPECT_TRUE(empty.exhausted());
+  EXPECT_EQ(empty.value(), "");
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+// The Messages section in the logged-in window on the local backend: the chat list shows
+// Echo's chat; a click opens it (the row turns active, the header shows it); the row menu
+// mutes, unmutes, marks read, clears and leaves; a peer's contact request is taken by
+// "accept all". Any QML warning fails the test.
+#include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QResource>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/signals/signal_receivers.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "modules/main_module/delegate.h"
+#include "modules/main_module/module.h"
+#include "modules/main_module/view.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/chat_store.h"
+#include "platform/backend/veltrix_backend.h"
+#include "qml_bridge/user_model.h"
+#include "services/chat/service.h"
+#include "services/contacts/service.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+#include "services/message/service.h"
+#include "services/signals/signals_manager.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/platform/backend/local/logged_in_profile_fixture.h"
+#include "tests/ui/qml_problems.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+struct NoTasks : main_module::Delegate {
+  void runPostOnboardingTasks() override {}
+};
+
+class ChatSectionWindow : public local_backend_test::LoggedInProfile {
+ protected:
+  ChatSectionWindow() : LoggedInProfile("veltrix-chat-section-ui", "0x" + std::string(64, 'c')) {}
+
+  void SetUp() override {
+    static const bool resources =
+        QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
+    ASSERT_TRUE(resources);
+    LoggedInProfile::SetUp();
+    std::ostringstream out;
+    startup::releaseProcessState();
+    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+    installBackendCallbacks();
+    const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
+    m_self = QString::fromStdString(settings.value("public-key", std::string()));
+    // A profile stored this way has no chat key in its settings; the section needs one.
+    if (m_self.isEmpty()) m_self = "0x04" + QString(128, 'a');
+    global::getUserProfile()->setFixedData("Calm Red Heron", QString::fromStdString(m_keyUid), m_self, false, false);
+    global::destroyLocalAccountSensitiveSettings();
+    global::getLocalAccountSensitiveSettings()->setFileName("chat-section-ui");
+
+    setSignalReceivers(&m_manager, nullptr);
+    int loaded = 0;
+    m_events->on("contactsLoaded", [&](const Args&) { ++loaded; });
+    m_events->on("activeChatsLoaded", [&](const Args&) { ++loaded; });
+    m_contacts->init();
+    m_chat->init();
+    ASSERT_TRUE(runEventsUntil([&] { return loaded == 2; }));
+    // Echo's chat, as a chat opened once before this login.
+    ASSERT_TRUE(m_chat->createOneToOneChat("", m_echo, ""));
+
+    main_module::Services services;
+    services.chat = m_chat;
+    services.contacts = m_contacts;
+    services.messages = m_messages;
+    m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+    m_module->load();
+    ui_test::QmlProblems::install();
+    m_window = std::make_unique<QQuickView>();
+    m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_window->resize(1100, 700);
+    m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
+    ASSERT_EQ(m_window->status(), QQuickView::Ready) << m_window->errors().value(0).toString().toStdString();
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    m_module->setActiveSectionById(m_self);
+  }
+
+  void TearDown() override {
+    m_window.reset();
+    ui_test::QmlProblems::uninstall();
+    if (m_module) m_module->destroy();
+    m_module.reset();
+    clearSignalReceivers();
+    m_chat->destroy();
+    m_contacts->destroy();
+    m_pool->shutdown();
+    global::destroyLocalAccountSensitiveSettings();
+    global::destroyEngine();
+    LoggedInProfile::TearDown();
+    if (m_speed.isNull()) ::unsetenv("VELTRIX_STANDIN_SPEED");
+    else ::setenv("VELTRIX_STANDIN_SPEED", m_speed.constData(), 1);
+    const QStringList problems = ui_test::QmlProblems::take();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  }
+
+  // Popups live in the window's overlay, outside the root object.
+  QQuickItem* item(const QString& objectName) { return ui_test::findItem(m_window->contentItem(), objectName); }
+  QQuickItem* waitFor(const QString& objectName) {
+    QQuickItem* found = nullptr;
+    runEventsUntil([&] { return (found = item(objectName)) != nullptr && found->isVisible(); });
+    return found;
+  }
+  void typeInto(const QString& field, const QString& text) {
+    QQuickItem* input = waitFor(field);
+    ASSERT_NE(input, nullptr) << field.toStdString();
+    input->forceActiveFocus();
+    input->setProperty("text", text);
+  }
+
+  chat_section::View& section() { return *m_module->personalChatSection()->view(); }
+  chat_section::ChatItemPtr echoRow() { return section().chatsModel().getItemById(QString::fromStdString(m_echo)); }
+
+  void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton) {
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window.get(), button, Qt::NoModifier, centre.toPoint());
+  }
+  // Opens a row's menu with a right click and picks an entry of it.
+  void pickFromRowMenu(const QString& rowName, const QString& entry) {
+    click(item(rowName), Qt::RightButton);
+    // Entries take their places once the menu has opened.
+    QObject* menu = m_window->rootObject()->findChild<QObject*>("chatRowMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* menuItem = waitFor(entry);
+    ASSERT_NE(menuItem, nullptr) << entry.toStdString();
+    // The menu lays its entries out after it opened: wait for the entry to stay put.
+    QPointF last(-1, -1);
+    for (int still = 0; still < 3;) {
+      runEventsFor(20);
+      const QPointF now = menuItem->mapToScene(QPointF(0, 0));
+      still = now == last ? still + 1 : 0;
+      last = now;
+    }
+    click(menuItem);
+  }
+
+  QByteArray m_speed;
+  std::string m_echo = local_backend::ChatStore::peerKey("Echo");
+  QString m_self;
+  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(3);
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  SignalsManager m_manager{m_events};
+  std::shared_ptr<contacts::Service> m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
+  std::shared_ptr<chat::Service> m_chat = std::make_shared<chat::Service>(m_events, m_pool, m_contacts);
+  std::shared_ptr<message::Service> m_messages =
+      std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
+  NoTasks m_delegate;
+  std::unique_ptr<main_module::Module> m_module;
+  std::unique_ptr<QQuickView> m_window;
+};
+
+TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
+  const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
+  ASSERT_NE(waitFor(echoRowName), nullptr);
+  ASSERT_TRUE(item("noActiveChatText")->isVisible());
+  EXPECT_TRUE(section().getChatsLoaded());
+
+  click(item(echoRowName));
+  EXPECT_TRUE(echoRow()->active());
+  EXPECT_EQ(section().activeItem().getId(), QString::fromStdString(m_echo));
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Echo"));
+  EXPECT_EQ(item("activeChatName")->property("textFormat").toInt(), 0);  // Text.PlainText
+  EXPECT_FALSE(item("noActiveChatText")->isVisible());
+
+  // Keyboard: the list keeps the focus; Enter on the current row opens it again.
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  EXPECT_TRUE(echoRow()->active());
+
+  // The next time the section is built, Echo's chat is open again.
+  chat_section::Module again(m_events, m_self, false, {m_chat, m_contacts, nullptr, nullptr});
+  again.load(true);
+  EXPECT_EQ(again.view()->activeItem().getId(), QString::fromStdString(m_echo));
+}
+
+TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  // Nova writes first: a new chat with an unread message. (Echo's own answer could be
+  // overtaken by the reply to our send, which still counts no unread message.)
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  const QString novaRowName = "chatRow_" + nova;
+  m_chat->sendChatMessage(m_echo, "/peerMessage Nova hello there", "", 1, "", {}, {});
+  auto novaRow = [&] { return section().chatsModel().getItemById(nova); };
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow() && novaRow()->notificationsCount() > 0; }));
+  EXPECT_FALSE(novaRow()->active());
+  EXPECT_EQ(novaRow()->lastMessageText, "hello there");
+  ASSERT_NE(waitFor("unreadBadge_" + nova), nullptr);
+  click(item(novaRowName));
+  EXPECT_TRUE(novaRow()->active());
+
+  pickFromRowMenu(novaRowName, "muteChat_5");
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow()->muted(); }));
+  EXPECT_TRUE(m_chat->getChatById(nova.toStdString()).muted);
+  EXPECT_NE(waitFor("mutedMark_" + nova), nullptr);
+  QTRY_VERIFY(item("activeChatMuted")->isVisible());
+
+  pickFromRowMenu(novaRowName, "unmuteChat");
+  ASSERT_TRUE(runEventsUntil([&] { return !novaRow()->muted(); }));
+  EXPECT_FALSE(m_chat->getChatById(nova.toStdString()).muted);
+
+  pickFromRowMenu(novaRowName, "markAllMessagesRead");
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow()->notificationsCount() == 0; }));
+  QTRY_VERIFY(!item("unreadBadge_" + nova)->isVisible());
+
+  pickFromRowMenu(novaRowName, "clearChatHistory");
+  ASSERT_TRUE(runEventsUntil([&] { return novaRow()->lastMessageText.isEmpty(); }));
+
+  pickFromRowMenu(novaRowName, "leaveChat");
+  ASSERT_TRUE(runEventsUntil([&] { return !novaRow(); }));
+  EXPECT_EQ(section().activeItem().getId(), "");
+  QTRY_VERIFY(item("noActiveChatText")->isVisible());
+  EXPECT_TRUE(m_chat->getChatById(nova.toStdString(), false).id.empty());
+  // Echo's chat stays.
+  EXPECT_TRUE(echoRow());
+}
+
+TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
+  const std::string nova = local_backend::ChatStore::peerKey("Nova");
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  m_chat->sendChatMessage(m_echo, "/contactRequest Nova", "", 1, "", {}, {});
+  QQuickItem* requests = waitFor("contactRequestsButton");
+  ASSERT_NE(requests, nullptr);
+  EXPECT_EQ(section().contactRequestsModel().pubKeys(), QStringList({QString::fromStdString(nova)}));
+  click(requests);
+  QQuickItem* acceptAll = waitFor("acceptAllContactRequests");
+  ASSERT_NE(acceptAll, nullptr);
+  // The dialog took the focus: Enter on "Accept all".
+  ASSERT_TRUE(runEventsUntil([&] { return acceptAll->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestsModel().getCount() == 0; }));
+  EXPECT_EQ(m_contacts->getContactsByGroup(contacts::ContactsGroup::MutualContacts).size(), 2u);
+  QTRY_VERIFY(!item("contactRequestsButton")->isVisible());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  QTRY_VERIFY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
+
+  // A chat with the new contact, started by chat key: typed, then Enter.
+  click(item("startChatButton"));
+  QQuickItem* keyField = waitFor("chatKeyField");
+  ASSERT_NE(keyField, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return keyField->hasActiveFocus(); }));
+  for (const char c : nova) QTest::keyClick(m_window.get(), c);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  const QString novaId = QString::fromStdString(nova);
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == novaId; }));
+  EXPECT_TRUE(section().chatsModel().getItemById(novaId)->active());
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
+}
+
+TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  m_chat->sendChatMessage(m_echo, "/groupChat Team Nova Orion", "", 1, "", {}, {});
+  chat_section::ChatItemPtr group;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (const auto& row : section().chatsModel().items())
+      if (row->type == 3) group = row;
+    return group != nullptr;
+  }));
+  // A group a peer made does not take over the open chat.
+  EXPECT_FALSE(group->active());
+  const QString groupRow = "chatRow_" + group->id;
+  click(waitFor(groupRow));
+  EXPECT_TRUE(group->active());
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Team"));
+
+  click(waitFor("groupSettingsButton"));
+  typeInto("groupRenameField", "Crew");
+  click(waitFor("renameGroupChat"));
+  ASSERT_TRUE(runEventsUntil([&] { return group->name == "Crew"; }));
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
+  typeInto("groupMemberField", QString::fromStdString(local_backend::ChatStore::peerKey("Nova")));
+  click(waitFor("makeAdmin"));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  QTRY_VERIFY(!item("groupSettingsDialog") || !item("groupSettingsDialog")->isVisible());
+}
+
+}  // namespace

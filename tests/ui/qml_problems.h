@@ -1,0 +1,49 @@
+// What the window tests share: the record of every QML warning and error while a test
+// runs, and the search of the visual tree by objectName.
+#pragma once
+
+#include <QQuickItem>
+#include <QStringList>
+
+#include <mutex>
+
+namespace ui_test {
+
+// Collects Qt's warnings and errors from install() on; take() hands them over.
+class QmlProblems {
+ public:
+  static void install() {
+    take();
+    qInstallMessageHandler(&record);
+  }
+  static void uninstall() { qInstallMessageHandler(nullptr); }
+  static QStringList take() {
+    std::lock_guard lock(mutex());
+    return std::exchange(list(), {});
+  }
+
+ private:
+  static void record(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg) return;
+    std::lock_guard lock(mutex());
+    list().append(message);
+  }
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static QStringList& list() {
+    static QStringList problems;
+    return problems;
+  }
+};
+
+// The first item of that objectName at or below `from` (Repeater and ListView rows too).
+inline QQuickItem* findItem(QQuickItem* from, const QString& objectName) {
+  if (from->objectName() == objectName) return from;
+  for (QQuickItem* child : from->childItems())
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  return nullptr;
+}
+
+}  // namespace ui_test

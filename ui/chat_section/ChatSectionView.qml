@@ -1,0 +1,489 @@
+// One chat section: the list of its chats (and, in a community, its categories) beside
+// the active chat. A click or Enter opens a chat; each row has a menu (right click, the
+// Menu key or its "…" button) with the operations on it. Rows whose `hidden` or
+// permission flag is set are not drawn. Other people's names and texts are plain text.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "chatSectionView"
+
+    // The section's view (chat_section::View).
+    required property var sectionModule
+    readonly property var chatsModel: sectionModule ? sectionModule.getModel() : null
+    readonly property var activeItem: sectionModule ? sectionModule.activeItem : null
+    readonly property var contactRequests: sectionModule ? sectionModule.getContactRequestsModel() : null
+    readonly property bool isCommunity: !!sectionModule && sectionModule.isCommunity()
+
+    // The active item's fields carry no change signals of their own: they are read again
+    // whenever the active chat or any row changes.
+    property int revision: 0
+    readonly property string activeId: { revision; return activeItem ? activeItem.getId() : "" }
+    readonly property string activeName: { revision; return activeItem ? activeItem.getName() : "" }
+    readonly property string activeDescription: { revision; return activeItem ? activeItem.getDescription() : "" }
+    readonly property bool activeMuted: { revision; return !!activeItem && activeItem.getMuted() }
+    readonly property int activeType: { revision; return activeItem ? activeItem.getType() : 0 }
+
+    Connections {
+        target: root.sectionModule
+        function onActiveItemChanged() { root.revision++ }
+    }
+    Connections {
+        target: root.activeItem
+        function onIdChanged() { root.revision++ }
+    }
+    Connections {
+        target: root.chatsModel
+        function onDataChanged() { root.revision++ }
+        function onRowsRemoved() { root.revision++ }
+    }
+
+    // The chat the row menu acts on.
+    property string menuChatId: ""
+    property int menuChatType: 0
+    property bool menuChatMuted: false
+    property string menuChatName: ""
+
+    function openRowMenu(row, chatId, type, muted, name) {
+        menuChatId = chatId
+        menuChatType = type
+        menuChatMuted = muted
+        menuChatName = name
+        rowMenu.popup(row, row.width - rowMenu.width, row.height)
+    }
+
+    Rectangle {
+        id: listPane
+        objectName: "chatListPane"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: 320
+        color: Theme.background
+        Accessible.role: Accessible.Pane
+        Accessible.name: qsTr("Chats")
+
+        Column {
+            id: listHeader
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.padding
+            spacing: Theme.spacing / 2
+
+            Row {
+                spacing: Theme.spacing / 2
+                VButton {
+                    objectName: "startChatButton"
+                    visible: !root.isCommunity
+                    text: qsTr("Start chat")
+                    implicitWidth: 141
+                    onClicked: newChatDialog.open()
+                }
+                VButton {
+                    objectName: "newGroupButton"
+                    visible: !root.isCommunity
+                    text: qsTr("New group")
+                    implicitWidth: 141
+                    onClicked: createGroupDialog.open()
+                }
+                VButton {
+                    objectName: "createChannelButton"
+                    visible: root.isCommunity
+                    text: qsTr("Channel")
+                    implicitWidth: 92
+                    onClicked: channelDialog.openToCreate()
+                }
+                VButton {
+                    objectName: "createCategoryButton"
+                    visible: root.isCommunity
+                    text: qsTr("Category")
+                    implicitWidth: 92
+                    onClicked: categoryDialog.openToCreate()
+                }
+                VButton {
+                    objectName: "communityMenuButton"
+                    visible: root.isCommunity
+                    text: qsTr("More")
+                    implicitWidth: 92
+                    onClicked: communityMenu.popup(this, 0, height)
+                }
+            }
+
+            VButton {
+                objectName: "contactRequestsButton"
+                visible: !root.isCommunity && !!root.contactRequests && root.contactRequests.count > 0
+                width: parent.width
+                text: root.contactRequests ? qsTr("Contact requests (%1)").arg(root.contactRequests.count) : ""
+                onClicked: contactRequestsDialog.open()
+            }
+        }
+
+        ListView {
+            id: chatList
+            objectName: "chatList"
+            anchors.top: listHeader.bottom
+            anchors.topMargin: Theme.spacing
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            clip: true
+            focus: true
+            keyNavigationEnabled: false
+            activeFocusOnTab: true
+            model: root.chatsModel
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Chats")
+
+            // Up and Down go to the next row that is drawn.
+            function step(direction) {
+                var row = currentIndex
+                for (var i = 0; i < count; ++i) {
+                    row += direction
+                    if (row < 0 || row >= count) return
+                    var item = itemAtIndex(row)
+                    if (item && item.visible) {
+                        currentIndex = row
+                        positionViewAtIndex(row, ListView.Contain)
+                        return
+                    }
+                }
+            }
+            Keys.onUpPressed: step(-1)
+            Keys.onDownPressed: step(1)
+            Keys.onReturnPressed: if (currentItem) currentItem.activate()
+            Keys.onEnterPressed: if (currentItem) currentItem.activate()
+            Keys.onSpacePressed: if (currentItem) currentItem.activate()
+            Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
+
+            Text {
+                objectName: "noChatsText"
+                visible: chatList.count === 0
+                anchors.centerIn: parent
+                text: qsTr("No chats yet")
+                textFormat: Text.PlainText
+                color: Theme.mutedText
+                font.pixelSize: Theme.bodySize
+            }
+
+            delegate: Rectangle {
+                id: row
+
+                required property int index
+                required property string itemId
+                required property string name
+                required property int type
+                required property bool isCategory
+                required property bool hidden
+                required property bool shouldBeHiddenBecausePermissionsAreNotMet
+                required property bool active
+                required property bool muted
+                required property bool hasUnreadMessages
+                required property int notificationsCount
+                required property bool categoryOpened
+                required property string lastMessageText
+                required property string emoji
+
+                function activate() {
+                    chatList.currentIndex = index
+                    if (isCategory) root.sectionModule.toggleCollapsedCommunityCategory(itemId, categoryOpened)
+                    else root.sectionModule.setActiveItem(itemId)
+                }
+                function openMenu() {
+                    chatList.currentIndex = index
+                    if (isCategory) categoryMenu.popupFor(row, itemId, name)
+                    else root.openRowMenu(row, itemId, type, muted, name)
+                }
+
+                objectName: (isCategory ? "categoryRow_" : "chatRow_") + itemId
+                width: ListView.view ? ListView.view.width : 0
+                visible: !hidden && !shouldBeHiddenBecausePermissionsAreNotMet
+                height: visible ? (isCategory ? 36 : 56) : 0
+                color: active ? Qt.rgba(0.26, 0.38, 0.87, 0.14)
+                              : rowMouse.containsMouse ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+                border.width: ListView.isCurrentItem && chatList.activeFocus ? 2 : 0
+                border.color: Theme.focus
+                Accessible.role: Accessible.ListItem
+                Accessible.name: name
+                Accessible.selected: active
+
+                MouseArea {
+                    id: rowMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onClicked: function(mouse) {
+                        chatList.forceActiveFocus()
+                        if (mouse.button === Qt.RightButton) row.openMenu()
+                        else row.activate()
+                    }
+                }
+
+                Text {
+                    objectName: "rowName"
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.padding
+                    anchors.right: badge.left
+                    anchors.rightMargin: Theme.spacing / 2
+                    anchors.top: parent.top
+                    anchors.topMargin: row.isCategory ? 9 : 8
+                    text: row.isCategory ? (row.categoryOpened ? "▾ " : "▸ ") + row.name
+                                         : (row.emoji !== "" ? row.emoji + " " : "") + row.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: row.isCategory ? Theme.smallSize : Theme.bodySize
+                    font.bold: row.hasUnreadMessages && !row.muted
+                    color: row.isCategory || row.muted ? Theme.mutedText : Theme.text
+                }
+                Text {
+                    objectName: "rowLastMessage"
+                    visible: !row.isCategory
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.padding
+                    anchors.right: badge.left
+                    anchors.rightMargin: Theme.spacing / 2
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    text: row.lastMessageText
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.mutedText
+                }
+                Text {
+                    objectName: "mutedMark_" + row.itemId
+                    visible: row.muted && !row.isCategory
+                    anchors.right: badge.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "🔕"
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.smallSize
+                    Accessible.name: qsTr("Muted")
+                }
+                Rectangle {
+                    id: badge
+                    objectName: "unreadBadge_" + row.itemId
+                    visible: !row.isCategory && (row.notificationsCount > 0 || (row.hasUnreadMessages && !row.muted))
+                    anchors.right: menuButton.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: visible ? Math.max(20, badgeText.implicitWidth + 10) : 0
+                    height: 20
+                    radius: 10
+                    color: row.muted ? Theme.mutedText : Theme.accent
+                    Accessible.name: row.notificationsCount > 0 ? qsTr("%1 unread").arg(row.notificationsCount)
+                                                                : qsTr("Unread")
+                    Text {
+                        id: badgeText
+                        anchors.centerIn: parent
+                        text: row.notificationsCount > 0 ? String(row.notificationsCount) : ""
+                        textFormat: Text.PlainText
+                        color: Theme.accentText
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
+                ToolButton {
+                    id: menuButton
+                    objectName: "rowMenuButton_" + row.itemId
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    visible: row.visible && (!row.isCategory || root.isCommunity)
+                    text: "…"
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: qsTr("Options for %1").arg(row.name)
+                    onClicked: row.openMenu()
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: listPane.right
+        width: 1
+        color: Theme.border
+    }
+
+    // The active chat.
+    Item {
+        id: chatPane
+        objectName: "activeChatPane"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: listPane.right
+        anchors.leftMargin: 1
+        anchors.right: parent.right
+        Accessible.role: Accessible.Pane
+        Accessible.name: root.activeName
+
+        Column {
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.padding
+            spacing: 4
+            visible: root.activeId !== ""
+
+            Row {
+                spacing: Theme.spacing / 2
+                Text {
+                    objectName: "activeChatName"
+                    text: root.activeName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.headingSize
+                    color: Theme.text
+                }
+                Text {
+                    objectName: "activeChatMuted"
+                    visible: root.activeMuted
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("muted")
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.mutedText
+                }
+            }
+            Text {
+                objectName: "activeChatDescription"
+                width: parent.width
+                visible: text !== ""
+                text: root.activeDescription
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.smallSize
+                color: Theme.mutedText
+            }
+            Row {
+                spacing: Theme.spacing / 2
+                VButton {
+                    objectName: "groupSettingsButton"
+                    visible: root.activeType === 3
+                    text: qsTr("Group settings")
+                    onClicked: groupSettingsDialog.openFor(root.activeId, root.activeName)
+                }
+            }
+        }
+
+        Text {
+            objectName: "noActiveChatText"
+            visible: root.activeId === ""
+            anchors.centerIn: parent
+            text: qsTr("Select a chat to start messaging")
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.bodySize
+            color: Theme.mutedText
+        }
+    }
+
+    Menu {
+        id: rowMenu
+        objectName: "chatRowMenu"
+
+        MenuItem { objectName: "muteChat_2"; text: qsTr("Mute for 1 hour"); visible: !root.menuChatMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.muteChat(root.menuChatId, 2) }
+        MenuItem { objectName: "muteChat_3"; text: qsTr("Mute for 8 hours"); visible: !root.menuChatMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.muteChat(root.menuChatId, 3) }
+        MenuItem { objectName: "muteChat_4"; text: qsTr("Mute for a week"); visible: !root.menuChatMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.muteChat(root.menuChatId, 4) }
+        MenuItem { objectName: "muteChat_5"; text: qsTr("Mute until I unmute"); visible: !root.menuChatMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.muteChat(root.menuChatId, 5) }
+        MenuItem {
+            objectName: "unmuteChat"
+            text: qsTr("Unmute chat")
+            visible: root.menuChatMuted
+            height: visible ? implicitHeight : 0
+            onTriggered: root.sectionModule.unmuteChat(root.menuChatId)
+        }
+        MenuItem {
+            objectName: "markAllMessagesRead"
+            text: qsTr("Mark as read")
+            onTriggered: root.sectionModule.markAllMessagesRead(root.menuChatId)
+        }
+        MenuItem {
+            objectName: "clearChatHistory"
+            text: qsTr("Clear history")
+            onTriggered: root.sectionModule.clearChatHistory(root.menuChatId)
+        }
+        MenuItem {
+            objectName: "groupSettings"
+            text: qsTr("Group settings")
+            visible: root.menuChatType === 3
+            height: visible ? implicitHeight : 0
+            onTriggered: groupSettingsDialog.openFor(root.menuChatId, root.menuChatName)
+        }
+        MenuItem {
+            objectName: "editChannel"
+            text: qsTr("Edit channel")
+            visible: root.menuChatType === 6
+            height: visible ? implicitHeight : 0
+            onTriggered: channelDialog.openToEdit(root.menuChatId)
+        }
+        MenuItem {
+            objectName: "blockContact"
+            text: qsTr("Block user")
+            visible: root.menuChatType === 1
+            height: visible ? implicitHeight : 0
+            onTriggered: root.sectionModule.blockContact(root.menuChatId)
+        }
+        MenuItem {
+            objectName: "removeCommunityChat"
+            text: qsTr("Delete channel")
+            visible: root.menuChatType === 6
+            height: visible ? implicitHeight : 0
+            onTriggered: root.sectionModule.removeCommunityChat(root.menuChatId)
+        }
+        MenuItem {
+            objectName: "leaveChat"
+            text: root.menuChatType === 3 ? qsTr("Leave group") : qsTr("Close chat")
+            visible: root.menuChatType !== 6
+            height: visible ? implicitHeight : 0
+            onTriggered: root.sectionModule.leaveChat(root.menuChatId)
+        }
+    }
+
+    Menu {
+        id: categoryMenu
+        objectName: "categoryMenu"
+        property string categoryId: ""
+        property string categoryName: ""
+        function popupFor(item, id, name) {
+            categoryId = id
+            categoryName = name
+            popup(item, item.width - width, item.height)
+        }
+        MenuItem { objectName: "editCommunityCategory"; text: qsTr("Edit category"); onTriggered: categoryDialog.openToEdit(categoryMenu.categoryId, categoryMenu.categoryName) }
+        MenuItem { objectName: "muteCategory"; text: qsTr("Mute category"); onTriggered: root.sectionModule.muteCategory(categoryMenu.categoryId, 5) }
+        MenuItem { objectName: "unmuteCategory"; text: qsTr("Unmute category"); onTriggered: root.sectionModule.unmuteCategory(categoryMenu.categoryId) }
+        MenuItem { objectName: "deleteCommunityCategory"; text: qsTr("Delete category"); onTriggered: root.sectionModule.deleteCommunityCategory(categoryMenu.categoryId) }
+    }
+
+    Menu {
+        id: communityMenu
+        objectName: "communityMenu"
+        MenuItem { objectName: "editCommunity"; text: qsTr("Community settings"); onTriggered: communitySettingsDialog.open() }
+        MenuItem { objectName: "shareCommunityToUsers"; text: qsTr("Share"); onTriggered: shareDialog.open() }
+        MenuItem { objectName: "exportCommunity"; text: qsTr("Export"); onTriggered: exportDialog.open() }
+        MenuItem { objectName: "membersDialogItem"; text: qsTr("Members"); onTriggered: membersDialog.open() }
+        MenuItem { objectName: "joinRequestsItem"; text: qsTr("Requests to join"); onTriggered: joinRequestsDialog.open() }
+        MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); onTriggered: root.sectionModule.setCommunityMuted(5) }
+        MenuItem { objectName: "setCommunityMuted_0"; text: qsTr("Unmute community"); onTriggered: root.sectionModule.setCommunityMuted(0) }
+        MenuItem { objectName: "markAllReadInCommunity"; text: qsTr("Mark all as read"); onTriggered: root.sectionModule.markAllReadInCommunity() }
+        MenuItem { objectName: "leaveCommunity"; text: qsTr("Leave community"); onTriggered: root.sectionModule.leaveCommunity() }
+    }
+
+    NewChatDialog { id: newChatDialog; sectionModule: root.sectionModule }
+    CreateGroupDialog { id: createGroupDialog; sectionModule: root.sectionModule }
+    GroupSettingsDialog { id: groupSettingsDialog; sectionModule: root.sectionModule }
+    ChannelDialog { id: channelDialog; sectionModule: root.sectionModule }
+    CategoryDialog { id: categoryDialog; sectionModule: root.sectionModule }
+    CommunitySettingsDialog { id: communitySettingsDialog; sectionModule: root.sectionModule }
+    ShareCommunityDialog { id: shareDialog; sectionModule: root.sectionModule }
+    ExportCommunityDialog { id: exportDialog; sectionModule: root.sectionModule }
+    MembersDialog { id: membersDialog; sectionModule: root.sectionModule }
+    ContactRequestsDialog { id: contactRequestsDialog; sectionModule: root.sectionModule }
+    JoinRequestsDialog { id: joinRequestsDialog; sectionModule: root.sectionModule }
+}

@@ -1,0 +1,70 @@
+// The contact requests waiting for an answer: accept or decline each, or all at once.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+VDialog {
+    id: dialog
+    objectName: "contactRequestsDialog"
+
+    required property var sectionModule
+    readonly property var requests: dialog.sectionModule ? dialog.sectionModule.getContactRequestsModel() : null
+
+    title: qsTr("Contact requests")
+    initialFocus: acceptAllButton
+
+    contentItem: Column {
+        spacing: Theme.spacing
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+        ListView {
+            id: requestList
+            objectName: "contactRequestList"
+            width: 420
+            height: Math.min(240, Math.max(48, contentHeight))
+            clip: true
+            model: dialog.requests
+            Accessible.role: Accessible.List
+            Accessible.name: dialog.title
+            delegate: Item {
+                id: request
+                required property string pubKey
+                required property string preferredDisplayName
+                objectName: "contactRequest_" + pubKey
+                width: ListView.view ? ListView.view.width : 0
+                height: 48
+                Text {
+                    anchors.left: parent.left
+                    anchors.right: actions.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: request.preferredDisplayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.text
+                }
+                Row {
+                    id: actions
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Theme.spacing / 2
+                    VButton { objectName: "acceptContactRequest_" + request.pubKey; implicitWidth: 90; primary: true; text: qsTr("Accept"); onClicked: dialog.sectionModule.acceptContactRequest(request.pubKey, "") }
+                    VButton { objectName: "dismissContactRequest_" + request.pubKey; implicitWidth: 90; text: qsTr("Decline"); onClicked: dialog.sectionModule.dismissContactRequest(request.pubKey, "") }
+                }
+            }
+        }
+        Text {
+            visible: requestList.count === 0
+            text: qsTr("No pending requests")
+            textFormat: Text.PlainText
+            color: Theme.mutedText
+            font.pixelSize: Theme.bodySize
+        }
+        Row {
+            spacing: Theme.spacing
+            VButton { id: acceptAllButton; objectName: "acceptAllContactRequests"; primary: true; enabled: requestList.count > 0; text: qsTr("Accept all"); KeyNavigation.tab: dismissAllButton; onClicked: dialog.sectionModule.acceptAllContactRequests() }
+            VButton { id: dismissAllButton; objectName: "dismissAllContactRequests"; enabled: requestList.count > 0; text: qsTr("Decline all"); KeyNavigation.tab: closeButton; onClicked: dialog.sectionModule.dismissAllContactRequests() }
+            VButton { id: closeButton; objectName: "closeContactRequests"; text: qsTr("Close"); KeyNavigation.tab: acceptAllButton; onClicked: dialog.close() }
+        }
+    }
+}

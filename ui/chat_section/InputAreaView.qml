@@ -1,0 +1,505 @@
+// The composer of the open chat: the reply banner, the link preview cards of the typed
+// text with the question whether to show them, the payment requests and images to send,
+// and the text field. Enter sends, Shift+Enter breaks the line, Escape cancels a reply
+// or an edit, Up in an empty field asks to edit the last own message. While a send is
+// in progress the send button is replaced by a busy mark. Other people's texts are
+// plain text.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "inputAreaView"
+
+    // The input area's view (QML: chatSectionChatContentInputArea).
+    required property var inputArea
+    // The message replied to, as the messages view shows it.
+    property string replyAuthor: ""
+    property string replyText: ""
+    // A message of the user's being edited instead of a new one being written.
+    property bool editing: false
+
+    // Asks the messages view to edit the user's last message (Up in an empty field).
+    signal editLastMessageRequested()
+    // The reply or the edit was given up (Escape).
+    signal cancelled()
+    // The edited text is to replace the message's text.
+    signal editAccepted(string text)
+
+    readonly property var preserved: inputArea ? inputArea.preservedProperties : null
+    readonly property var linkPreviews: inputArea ? inputArea.linkPreviewModel : null
+    readonly property var paymentRequests: inputArea ? inputArea.paymentRequestModel : null
+    readonly property bool busy: !!inputArea && inputArea.sendingInProgress
+    readonly property string replyMessageId: preserved ? preserved.replyMessageId : ""
+    property var attachments: []
+    property int paymentCount: 0
+    readonly property bool canSend: !busy && (composer.text.trim() !== "" || paymentCount > 0 || attachments.length > 0)
+
+    // Starts a reply to the message; the banner shows it until sent or cancelled.
+    function replyTo(messageId, author, text) {
+        if (!preserved) return
+        replyAuthor = author
+        replyText = text
+        preserved.setReplyMessageId(messageId)
+        composer.forceActiveFocus()
+    }
+    // Starts editing the text of one of the user's messages.
+    function startEdit(text) {
+        editing = true
+        composer.text = text
+        composer.cursorPosition = composer.length
+        composer.forceActiveFocus()
+    }
+    function cancel() {
+        if (preserved) preserved.setReplyMessageId("")
+        if (editing) {
+            editing = false
+            composer.clear()
+        }
+        cancelled()
+    }
+    // Adds images to send (file URLs or image data URLs).
+    function attachImages(urls) {
+        const list = attachments.slice()
+        for (let i = 0; i < urls.length; ++i) {
+            const url = urls[i].toString()
+            if (list.indexOf(url) < 0) list.push(url)
+        }
+        setAttachments(list)
+    }
+    function removeAttachment(index) {
+        const list = attachments.slice()
+        list.splice(index, 1)
+        setAttachments(list)
+    }
+    function setAttachments(list) {
+        attachments = list
+        if (preserved) preserved.setFileUrlsAndSourcesJson(JSON.stringify(list))
+    }
+    function send() {
+        if (!inputArea || !canSend) return
+        const text = composer.text
+        if (editing) {
+            editing = false
+            editAccepted(text)
+        } else if (attachments.length > 0) {
+            inputArea.sendImages(JSON.stringify(attachments), text, replyMessageId)
+        } else if (!inputArea.sendMessage(text, replyMessageId, 1)) {
+            return
+        }
+        composer.clear()
+        setAttachments([])
+        preserved.setReplyMessageId("")
+        inputArea.removeAllPaymentRequestPreviewData()
+    }
+    // The kept text is rich text: the typed text goes in escaped, and comes back through
+    // the input area's plain-text reading of it.
+    function toRichText(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
+    }
+    // The kept state of the chat comes back when its composer is shown again.
+    function restore() {
+        composer.text = inputArea ? inputArea.getPlainText().replace(/\u2028/g, "\n") : ""
+        let list = []
+        try { list = preserved ? JSON.parse(preserved.fileUrlsAndSourcesJson) : [] } catch (e) { list = [] }
+        attachments = Array.isArray(list) ? list : []
+        paymentCount = paymentRequests ? paymentRequests.rowCount() : 0
+    }
+    onInputAreaChanged: restore()
+    Component.onCompleted: restore()
+
+    // Cards of previews the user has not dismissed.
+    property int liveCards: 0
+    function countLiveCards() {
+        let live = 0
+        const model = linkPreviews
+        for (let row = 0; model && row < model.rowCount(); ++row)
+            if (!model.data(model.index(row, 0), 259)) ++live
+        liveCards = live
+    }
+    onLinkPreviewsChanged: countLiveCards()
+    Connections {
+        target: root.linkPreviews
+        function onRowsInserted() { root.countLiveCards() }
+        function onRowsRemoved() { root.countLiveCards() }
+        function onDataChanged() { root.countLiveCards() }
+        function onModelReset() { root.countLiveCards() }
+    }
+    Connections {
+        target: root.paymentRequests
+        function onRowsInserted() { root.paymentCount = root.paymentRequests.rowCount() }
+        function onRowsRemoved() { root.paymentCount = root.paymentRequests.rowCount() }
+        function onModelReset() { root.paymentCount = root.paymentRequests.rowCount() }
+    }
+
+    // The URLs of the text are looked up once typing pauses.
+    Timer {
+        id: textSettled
+        interval: 250
+        onTriggered: if (root.inputArea) root.inputArea.setText(composer.text)
+    }
+
+    implicitHeight: column.implicitHeight + 2 * Theme.spacing
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+        border.color: Theme.border
+    }
+
+    Column {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing / 2
+
+        // --- the reply or edit banner ---
+        Rectangle {
+            objectName: "replyBanner"
+            visible: root.replyMessageId !== "" || root.editing
+            width: parent.width
+            height: visible ? replyRow.implicitHeight + Theme.spacing : 0
+            radius: Theme.radius
+            color: Theme.background
+            Accessible.role: Accessible.Pane
+            Accessible.name: root.editing ? qsTr("Editing message") : qsTr("Replying to %1").arg(root.replyAuthor)
+
+            Row {
+                id: replyRow
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacing / 2
+                spacing: Theme.spacing
+                VLabel {
+                    width: column.width - cancelReply.width - 3 * Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.editing ? qsTr("Editing message")
+                                       : qsTr("Replying to %1").arg(root.replyAuthor) + (root.replyText !== "" ? ": " + root.replyText : "")
+                    elide: Text.ElideRight
+                    wrapMode: Text.NoWrap
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.smallSize
+                }
+                VButton {
+                    id: cancelReply
+                    objectName: "cancelReplyButton"
+                    text: qsTr("Cancel")
+                    implicitWidth: 80
+                    onClicked: root.cancel()
+                }
+            }
+        }
+
+        // --- the question whether to show link previews ---
+        Rectangle {
+            objectName: "askLinkPreviewBanner"
+            visible: !!root.inputArea && root.inputArea.askToEnableLinkPreview
+            width: parent.width
+            height: visible ? askRow.implicitHeight + Theme.spacing : 0
+            radius: Theme.radius
+            color: Theme.background
+            Accessible.role: Accessible.Pane
+            Accessible.name: askText.text
+
+            Row {
+                id: askRow
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.spacing / 2
+                spacing: Theme.spacing / 2
+                VLabel {
+                    id: askText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Show link previews?")
+                    wrapMode: Text.NoWrap
+                }
+                VButton {
+                    objectName: "showPreviewsOnceButton"
+                    text: qsTr("This message")
+                    primary: true
+                    onClicked: root.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
+                }
+                VButton {
+                    objectName: "showPreviewsAlwaysButton"
+                    text: qsTr("Always")
+                    onClicked: root.inputArea.enableLinkPreview()
+                }
+                VButton {
+                    objectName: "hidePreviewsButton"
+                    text: qsTr("Not now")
+                    onClicked: root.inputArea.setLinkPreviewEnabledForCurrentMessage(false)
+                }
+            }
+        }
+
+        // --- link preview cards; a dismissed one stays away ---
+        ListView {
+            id: previewList
+            objectName: "linkPreviewList"
+            width: parent.width
+            height: root.liveCards > 0 ? 72 : 0
+            visible: height > 0
+            orientation: ListView.Horizontal
+            spacing: Theme.spacing / 2
+            clip: true
+            model: root.linkPreviews
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Link previews")
+
+            delegate: Rectangle {
+                id: card
+                required property int index
+                required property string url
+                required property bool unfurled
+                required property bool immutable
+                required property int previewType
+                required property var standardPreview
+                required property var veltrixContactPreview
+                required property var veltrixCommunityPreview
+                required property var veltrixCommunityChannelPreview
+
+                readonly property string title: {
+                    switch (previewType) {
+                    case 1: return standardPreview ? standardPreview.title : ""
+                    case 2: return veltrixContactPreview ? veltrixContactPreview.displayName : ""
+                    case 3: return veltrixCommunityPreview ? veltrixCommunityPreview.displayName : ""
+                    case 4: return veltrixCommunityChannelPreview ? "#" + veltrixCommunityChannelPreview.displayName : ""
+                    default: return ""
+                    }
+                }
+                readonly property string subtitle: previewType === 1 && standardPreview ? standardPreview.hostname : url
+
+                objectName: "linkPreviewCard"
+                visible: !immutable
+                width: immutable ? 0 : 220
+                height: 72
+                radius: Theme.radius
+                color: Theme.background
+                border.color: Theme.border
+                Accessible.role: Accessible.StaticText
+                Accessible.name: unfurled ? title : qsTr("Loading preview of %1").arg(url)
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.right: removePreview.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.margins: Theme.spacing / 2
+                    VLabel {
+                        width: parent.width
+                        text: card.unfurled ? card.title : qsTr("Loading…")
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        font.bold: true
+                    }
+                    VLabel {
+                        width: parent.width
+                        text: card.subtitle
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                        color: Theme.mutedText
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
+                VButton {
+                    id: removePreview
+                    objectName: "removeLinkPreviewButton"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.rightMargin: 4
+                    implicitWidth: 32
+                    text: "×"
+                    Accessible.name: qsTr("Remove preview")
+                    onClicked: root.inputArea.removeLinkPreviewData(card.index)
+                }
+            }
+        }
+
+        // --- payment requests and images to send ---
+        Flow {
+            width: parent.width
+            spacing: Theme.spacing / 2
+            visible: root.paymentCount > 0 || root.attachments.length > 0
+
+            Repeater {
+                objectName: "paymentRequestChips"
+                model: root.paymentRequests
+                delegate: Rectangle {
+                    id: chip
+                    required property int index
+                    required property string amount
+                    required property string symbol
+                    objectName: "paymentRequestChip"
+                    width: chipRow.implicitWidth + Theme.spacing
+                    height: 40
+                    radius: height / 2
+                    color: Theme.background
+                    border.color: Theme.border
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Payment request of %1 %2").arg(amount).arg(symbol)
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        VLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: chip.amount + " " + chip.symbol
+                            wrapMode: Text.NoWrap
+                        }
+                        VButton {
+                            objectName: "removePaymentRequestButton"
+                            implicitWidth: 28
+                            implicitHeight: 28
+                            text: "×"
+                            Accessible.name: qsTr("Remove payment request")
+                            onClicked: root.inputArea.removePaymentRequestPreviewData(chip.index)
+                        }
+                    }
+                }
+            }
+
+            Repeater {
+                objectName: "attachmentChips"
+                model: root.attachments
+                delegate: Rectangle {
+                    id: imageChip
+                    required property int index
+                    required property string modelData
+                    objectName: "attachmentChip"
+                    width: 64
+                    height: 64
+                    radius: Theme.radius
+                    color: Theme.background
+                    border.color: Theme.border
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Image to send")
+                    Image {
+                        anchors.fill: parent
+                        anchors.margins: 2
+                        source: imageChip.modelData.startsWith("data:image/") || imageChip.modelData.startsWith("file:")
+                                ? imageChip.modelData : ""
+                        fillMode: Image.PreserveAspectCrop
+                        asynchronous: true
+                    }
+                    VButton {
+                        objectName: "removeAttachmentButton"
+                        anchors.top: parent.top
+                        anchors.right: parent.right
+                        implicitWidth: 24
+                        implicitHeight: 24
+                        text: "×"
+                        Accessible.name: qsTr("Remove image")
+                        onClicked: root.removeAttachment(imageChip.index)
+                    }
+                }
+            }
+        }
+
+        // --- the text and its buttons ---
+        Row {
+            width: parent.width
+            spacing: Theme.spacing / 2
+
+            VButton {
+                id: attachButton
+                objectName: "attachButton"
+                anchors.bottom: parent.bottom
+                implicitWidth: 40
+                text: "+"
+                enabled: !root.editing
+                Accessible.name: qsTr("Add images")
+                onClicked: imageDialog.open()
+            }
+
+            ScrollView {
+                width: parent.width - attachButton.width - sendArea.width - Theme.spacing
+                height: Math.min(Math.max(composer.implicitHeight, 40), 160)
+
+                TextArea {
+                    id: composer
+                    objectName: "composerInput"
+                    focus: true
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    placeholderText: qsTr("Message")
+                    font.pixelSize: Theme.bodySize
+                    color: Theme.text
+                    placeholderTextColor: Theme.mutedText
+                    selectByMouse: true
+                    Accessible.name: qsTr("Message")
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: Theme.surface
+                        border.width: composer.activeFocus ? 2 : 1
+                        border.color: composer.activeFocus ? Theme.focus : Theme.border
+                    }
+
+                    onTextChanged: {
+                        if (!root.preserved) return
+                        root.preserved.setText(root.toRichText(text))
+                        if (text === "") {
+                            textSettled.stop()
+                            if (!root.editing) root.inputArea.setText("")
+                        } else if (!root.editing) {
+                            textSettled.restart()
+                        }
+                    }
+                    Keys.onPressed: (event) => {
+                        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                            if (event.modifiers & Qt.ShiftModifier) return
+                            event.accepted = true
+                            root.send()
+                        } else if (event.key === Qt.Key_Escape) {
+                            if (root.replyMessageId === "" && !root.editing) return
+                            event.accepted = true
+                            root.cancel()
+                        } else if (event.key === Qt.Key_Up && composer.text === "") {
+                            event.accepted = true
+                            root.editLastMessageRequested()
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: sendArea
+                anchors.bottom: parent.bottom
+                width: 88
+                height: 40
+
+                VButton {
+                    id: sendButton
+                    objectName: "sendButton"
+                    anchors.fill: parent
+                    visible: !root.busy
+                    enabled: root.canSend
+                    primary: true
+                    text: root.editing ? qsTr("Save") : qsTr("Send")
+                    onClicked: root.send()
+                }
+                BusyIndicator {
+                    objectName: "sendingIndicator"
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    visible: root.busy
+                    running: root.busy
+                    Accessible.name: qsTr("Sending")
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: imageDialog
+        objectName: "imagePicker"
+        title: qsTr("Choose images")
+        fileMode: FileDialog.OpenFiles
+        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.gif *.webp)")]
+        onAccepted: root.attachImages(selectedFiles)
+    }
+}

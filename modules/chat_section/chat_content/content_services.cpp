@@ -4,8 +4,13 @@
 
 #include "core/events/args.h"
 #include "core/log/log.h"
+#include "records/chat/chat_event_args.h"
+#include "records/communities/community_dto.h"
+#include "records/communities/community_event_args.h"
 #include "services/chat/service.h"
+#include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "services/message/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
@@ -19,6 +24,11 @@ const vlog::Logger kLog{"messages-module"};
 // and answer the operation's empty value.
 void notOffered(const char* operation) {
   kLog.warn("service operation not offered", {{"operation", std::string(operation)}});
+}
+
+CommunityFacts factsOf(const records::communities::CommunityDto& community) {
+  return {community.id, community.isControlNode, community.memberRole,
+          community.adminSettings.pinMessageAllMembersEnabled, community.chats};
 }
 
 }  // namespace
@@ -98,48 +108,55 @@ std::tuple<std::string, std::string, std::string> LiveContentServices::getContac
 }
 void LiveContentServices::unblockContact(const std::string& publicKey) { m_contactsService->unblockContact(publicKey); }
 
-// --- messages service: not offered by this build's service yet ---
-bool LiveContentServices::asyncLoadMoreMessagesForChat(const std::string&, std::int64_t) {
-  notOffered("asyncLoadMoreMessagesForChat");
-  return false;
+// --- messages service ---
+bool LiveContentServices::asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) {
+  return m_messageService->asyncLoadMoreMessagesForChat(chatId, limit);
 }
-void LiveContentServices::addReactionAsync(const std::string&, const std::string&, const std::string&) {
-  notOffered("addReactionAsync");
+void LiveContentServices::addReactionAsync(const std::string& chatId, const std::string& messageId,
+                                           const std::string& emoji) {
+  m_messageService->addReactionAsync(chatId, messageId, emoji);
 }
-void LiveContentServices::removeReactionAsync(const std::string&, const std::string&, const std::string&,
-                                              const std::string&) {
-  notOffered("removeReactionAsync");
+void LiveContentServices::removeReactionAsync(const std::string& reactionId, const std::string& chatId,
+                                              const std::string& messageId, const std::string& emoji) {
+  m_messageService->removeReactionAsync(reactionId, chatId, messageId, emoji);
 }
-void LiveContentServices::pinUnpinMessage(const std::string&, const std::string&, bool) {
-  notOffered("pinUnpinMessage");
+void LiveContentServices::pinUnpinMessage(const std::string& chatId, const std::string& messageId, bool pin) {
+  m_messageService->pinUnpinMessage(chatId, messageId, pin);
 }
-std::int64_t LiveContentServices::getPinnedMessagesCount(const std::string&) const { return 0; }
-void LiveContentServices::getFirstUnseenMessageIdFor(const std::string&) { notOffered("getFirstUnseenMessageIdFor"); }
-void LiveContentServices::markAllMessagesRead(const std::string&) { notOffered("markAllMessagesRead"); }
-void LiveContentServices::markCertainMessagesRead(const std::string&, const std::vector<std::string>&) {
-  notOffered("markCertainMessagesRead");
+std::int64_t LiveContentServices::getPinnedMessagesCount(const std::string& chatId) const {
+  return m_messageService->getPinnedMessagesCount(chatId);
 }
-void LiveContentServices::markMessageAsUnread(const std::string&, const std::string&) {
-  notOffered("markMessageAsUnread");
+void LiveContentServices::getFirstUnseenMessageIdFor(const std::string& chatId) {
+  m_messageService->getFirstUnseenMessageIdFor(chatId);
 }
-void LiveContentServices::asyncGetMessageById(const std::string&, const std::string&) {
-  notOffered("asyncGetMessageById");
+void LiveContentServices::markAllMessagesRead(const std::string& chatId) {
+  m_messageService->markAllMessagesRead(chatId);
 }
-void LiveContentServices::asyncLoadReactionsForMessage(const std::string&, const std::string&) {
-  notOffered("asyncLoadReactionsForMessage");
+void LiveContentServices::markCertainMessagesRead(const std::string& chatId,
+                                                  const std::vector<std::string>& messageIds) {
+  m_messageService->markCertainMessagesRead(chatId, messageIds);
+}
+void LiveContentServices::markMessageAsUnread(const std::string& chatId, const std::string& messageId) {
+  m_messageService->markMessageAsUnread(chatId, messageId);
+}
+void LiveContentServices::asyncGetMessageById(const std::string& requestId, const std::string& messageId) {
+  m_messageService->asyncGetMessageById(requestId, messageId);
+}
+void LiveContentServices::asyncLoadReactionsForMessage(const std::string& chatId, const std::string& messageId) {
+  m_messageService->asyncLoadReactionsForMessage(chatId, messageId);
 }
 std::pair<MessageDto, std::string> LiveContentServices::getMessageByMessageId(const std::string& messageId) {
   notOffered("getMessageByMessageId");
   return {MessageDto{}, "message with id: " + messageId + " doesn't exist"};
 }
-std::string LiveContentServices::renderMessageHtml(const std::vector<ParsedText>&, const std::vector<ChatDto>&) {
-  notOffered("renderMessageHtml");
-  return {};
+std::string LiveContentServices::renderMessageHtml(const std::vector<ParsedText>& parsedText,
+                                                   const std::vector<ChatDto>& communityChats) {
+  return m_messageService->renderMessageHtml(parsedText, communityChats);
 }
-std::pair<std::string, std::string> LiveContentServices::getTransactionDetails(const MessageDto&) {
-  notOffered("getTransactionDetails");
-  return {};
+std::pair<std::string, std::string> LiveContentServices::getTransactionDetails(const MessageDto& message) {
+  return m_messageService->getTransactionDetails(message);
 }
+// --- not offered by this build's services yet ---
 void LiveContentServices::deleteMessage(const std::string&) { notOffered("deleteMessage"); }
 void LiveContentServices::editMessage(const std::string&, const std::string&) { notOffered("editMessage"); }
 std::string LiveContentServices::resendChatMessage(const std::string&) {
@@ -147,18 +164,37 @@ std::string LiveContentServices::resendChatMessage(const std::string&) {
   return "ValueError: resending is not offered";
 }
 
-CommunityFacts LiveContentServices::getCommunityById(const std::string&) const { return {}; }
+CommunityFacts LiveContentServices::getCommunityById(const std::string& communityId) const {
+  if (!m_communityService) return {};
+  return factsOf(*m_communityService->getCommunityById(communityId));
+}
 void LiveContentServices::fillGaps(const std::string&, const std::vector<std::string>&) { notOffered("fillGaps"); }
 
-// --- records not kept by this build's services yet: none read ---
+// --- records of the other services ---
+// No service announces trust changes or history syncs yet: nothing to read.
 std::optional<std::string> LiveContentServices::trustEventKey(const Args&) const { return std::nullopt; }
-std::optional<ChatRenamedFacts> LiveContentServices::chatRenamed(const Args&) const { return std::nullopt; }
-std::optional<GroupChatDetailsFacts> LiveContentServices::groupChatDetailsUpdated(const Args&) const {
-  return std::nullopt;
-}
-std::optional<ChatMemberUpdatedFacts> LiveContentServices::chatMemberUpdated(const Args&) const { return std::nullopt; }
 std::optional<MailserverSyncedFacts> LiveContentServices::mailserverSynced(const Args&) const { return std::nullopt; }
-std::vector<CommunityFacts> LiveContentServices::updatedCommunities(const Args&) const { return {}; }
-std::optional<ChatDto> LiveContentServices::editedChannel(const Args&) const { return std::nullopt; }
+
+std::optional<ChatRenamedFacts> LiveContentServices::chatRenamed(const Args& args) const {
+  const auto& a = argsAs<records::chat::ChatRenamedArgs>(args);
+  return ChatRenamedFacts{a.chatId, a.newName};
+}
+std::optional<GroupChatDetailsFacts> LiveContentServices::groupChatDetailsUpdated(const Args& args) const {
+  const auto& a = argsAs<records::chat::GroupChatDetailsUpdatedArgs>(args);
+  return GroupChatDetailsFacts{a.chatId, a.newName, a.newColor, a.newImage};
+}
+std::optional<ChatMemberUpdatedFacts> LiveContentServices::chatMemberUpdated(const Args& args) const {
+  const auto& a = argsAs<records::chat::ChatMemberUpdatedArgs>(args);
+  return ChatMemberUpdatedFacts{a.chatId, a.memberId, a.role, a.joined};
+}
+std::vector<CommunityFacts> LiveContentServices::updatedCommunities(const Args& args) const {
+  std::vector<CommunityFacts> communities;
+  for (const auto& community : argsAs<records::communities::CommunitiesArgs>(args).communities)
+    communities.push_back(factsOf(community));
+  return communities;
+}
+std::optional<ChatDto> LiveContentServices::editedChannel(const Args& args) const {
+  return argsAs<records::communities::CommunityChannelArgs>(args).chat;
+}
 
 }  // namespace chat_content

@@ -316,6 +316,8 @@ void Module::onMadeActive() {
   }
   m_messagesModule->reevaluateViewLoadingState();
   m_messagesModule->resetKeepUnread();
+  // The shared composer follows the open chat.
+  m_inputAreaModule->onMadeActive();
   m_view->chatDetails().setActive(true);
 }
 

@@ -22,6 +22,8 @@ class SubModule {
   virtual QVariant getModuleAsVariant() const = 0;
   // Drops the sub-module's event handlers and its view.
   virtual void destroy() = 0;
+  // Its chat became the open one.
+  virtual void onMadeActive() {}
 };
 
 class UsersSubModule : public SubModule {
@@ -43,6 +45,22 @@ class StandInSubModule : public UsersSubModule {
  private:
   std::function<void()> m_onLoaded;
   bool m_loaded = false;
+};
+
+namespace input_area { class AccessInterface; }
+
+// The chat's composer as a sub-module of its content.
+class InputAreaSubModule : public SubModule {
+ public:
+  explicit InputAreaSubModule(std::shared_ptr<input_area::AccessInterface> inputArea);
+  void load() override;
+  bool isLoaded() const override;
+  QVariant getModuleAsVariant() const override;
+  void destroy() override;
+  void onMadeActive() override;
+
+ private:
+  std::shared_ptr<input_area::AccessInterface> m_inputArea;
 };
 
 }  // namespace chat_content

@@ -44,12 +44,14 @@ struct LateInputArea : chat_content::SubModule {
   bool isLoaded() const override { return loaded; }
   QVariant getModuleAsVariant() const override { return {}; }
   void destroy() override {}
+  void onMadeActive() override { ++madeActive; }
   void finish() {
     loaded = true;
     content.inputAreaDidLoad();
   }
   chat_content::AccessInterface& content;
   bool loaded = false;
+  int madeActive = 0;
 };
 
 class ChatContentTest : public ContentFixture {
@@ -431,6 +433,7 @@ TEST_F(ChatContentTest, NotificationsClearTheHighlightOnlyWithoutUnreadMessages)
 }
 
 TEST_F(ChatContentTest, BeingMadeActiveAndInactiveTogglesTheFlagOnce) {
+  lateInputArea = true;
   makeLoaded(ChatType::PrivateGroupChat);
   QSignalSpy active(&details(), &ChatDetails::activeChanged);
   module->onMadeActive();
@@ -439,6 +442,7 @@ TEST_F(ChatContentTest, BeingMadeActiveAndInactiveTogglesTheFlagOnce) {
   EXPECT_TRUE(details().isActive());
   // The first activation asks for the marker and a jump to it.
   EXPECT_EQ(services->count("firstUnseen c1"), 2u);
+  EXPECT_EQ(input->madeActive, 2);  // the shared composer follows the open chat
   module->onMadeInactive();
   module->onMadeInactive();
   EXPECT_EQ(active.count(), 2);

@@ -2,6 +2,8 @@
 // delivery states, removals, edits, pins, cleared history and contact changes.
 #include "tests/modules/chat_section/chat_content/messages/messages_fixture.h"
 
+#include "services/message/service.h"
+
 namespace content_test {
 namespace {
 
@@ -353,21 +355,27 @@ TEST_F(MessagesEventsTest, AFailingHandlerStaysInTheLogAndTheEmissionGoesOn) {
   EXPECT_EQ(model().findIndexForMessageId("m1"), -1);
 }
 
-// With the services this build has, the list still fills: texts the messages service
-// cannot render yet keep their plain form.
+// With the program's own services the list fills and its texts are rendered.
 TEST_F(MessagesEventsTest, TheListFillsWithTheServicesOfThisBuild) {
   chat = addChat("live", ChatType::PrivateGroupChat);
-  auto live = std::make_shared<chat_content::LiveContentServices>(chatService, contactsService, nullptr, nullptr,
-                                                                  nullptr);
+  auto messageService =
+      std::make_shared<message::Service>(events, pool, chatService, contactsService, nullptr, nullptr, nullptr);
+  auto live = std::make_shared<chat_content::LiveContentServices>(chatService, contactsService, messageService,
+                                                                  nullptr, nullptr);
   chat_content::messages::Module liveModule(&owner, events, kSelf, "live", false, live);
   liveModule.load();
   records::messages::MessagesLoadedArgs args;
   args.chatId = "live";
-  args.messages = {message("m1", 10, kAlice, "plain")};
+  MessageDto typed = message("m1", 10, kAlice, "<b>plain</b>");
+  records::messages::ParsedText text;
+  text.literal = "<b>plain</b>";
+  typed.parsedText[0].children = {text};
+  args.messages = {typed};
   send("messagesLoaded", args);
   const int row = liveModule.model().findIndexForMessageId("m1");
   ASSERT_GE(row, 0);
-  EXPECT_EQ(liveModule.model().items()[std::size_t(row)]->unparsedText, "plain");
+  EXPECT_EQ(liveModule.model().items()[std::size_t(row)]->unparsedText, "<b>plain</b>");
+  EXPECT_EQ(liveModule.model().items()[std::size_t(row)]->messageText, "<p>&lt;b&gt;plain&lt;/b&gt;</p>");
   EXPECT_FALSE(liveModule.view().getAmIChatAdmin());
   liveModule.destroy();
 }

@@ -90,6 +90,18 @@ bool MessageReactionModel::shouldAddReaction(const QString& emoji, const QString
   return true;
 }
 
+bool MessageReactionModel::setReactionId(const QString& emoji, const QString& userPublicKey,
+                                         const QString& reactionId) {
+  const int row = indexOfEmoji(emoji);
+  if (row < 0) return false;
+  for (ReactionDetails& reaction : m_items[std::size_t(row)].reactions) {
+    if (reaction.userPublicKey != userPublicKey) continue;
+    reaction.reactionId = reactionId;
+    return true;
+  }
+  return false;
+}
+
 QString MessageReactionModel::getReactionId(const QString& emoji, const QString& userPublicKey) const {
   const int row = indexOfEmoji(emoji);
   if (row < 0) return {};

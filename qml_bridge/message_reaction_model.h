@@ -59,6 +59,9 @@ class MessageReactionModel : public BridgeListModel {
   bool shouldAddReaction(const QString& emoji, const QString& userPublicKey) const;
   // The id of the user's reaction with the emoji; empty when there is none.
   QString getReactionId(const QString& emoji, const QString& userPublicKey) const;
+  // Gives the user's reaction with the emoji another id (the backend's for a stand-in);
+  // nothing shown changes. False when the user has no such reaction.
+  bool setReactionId(const QString& emoji, const QString& userPublicKey, const QString& reactionId);
 
  protected:
   int rowCountImpl() const override;

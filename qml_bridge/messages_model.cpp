@@ -290,6 +290,20 @@ void MessagesModel::setOutgoingStatus(const QString& messageId, const QString& s
     m_pendingDeliveryStates.insert(messageId, status);
 }
 
+void MessagesModel::restartOutgoingStatus(const QString& messageId, const QString& status) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return;
+  MessageListItem& item = *m_items[std::size_t(row)];
+  if (item.outgoingStatus == status) return;
+  item.outgoingStatus = status;
+  notifyRow(row, {OutgoingStatus});
+}
+
+void MessagesModel::notifyItemChanged(int row, const QList<int>& roles) {
+  if (row < 0 || row >= int(m_items.size())) return;
+  notifyRow(row, roles);
+}
+
 void MessagesModel::enableEditMode(const QString& messageId) {
   const int row = findIndexForMessageId(messageId);
   if (row < 0) return;

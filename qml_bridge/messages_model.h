@@ -134,6 +134,8 @@ class MessagesModel : public BridgeListModel {
   void clear();
 
   void setOutgoingStatus(const QString& messageId, const QString& status);
+  // A resend starts the delivery anew: the row takes the state whatever it had.
+  void restartOutgoingStatus(const QString& messageId, const QString& status);
   void enableEditMode(const QString& messageId);
   void updatePinnedState(const QString& messageId, bool pinned, const QString& pinnedBy);
   // The row's reactions model announces its own rows.
@@ -157,6 +159,9 @@ class MessagesModel : public BridgeListModel {
   bool updateItemSenderFields(const MessageListItem& item);
   // Announces `seen` of rows first to last, whose items the caller has already changed.
   void notifySeenChanged(int first, int last);
+  // Announces roles of one row whose item the caller has already changed; no roles, no
+  // notification.
+  void notifyItemChanged(int row, const QList<int>& roles);
 
   // Whether a delivery state may replace the current one: "sent" only by "expired" or
   // "delivered", "expired" and "delivered" by nothing, any other by a different state.

@@ -1,0 +1,143 @@
+#include "modules/chat_section/chat_content/controller.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/log/log.h"
+#include "modules/chat_section/chat_content/module_interface.h"
+#include "records/chat/chat_event_args.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/messages/message_event_args.h"
+#include "records/signals/network_signals.h"
+
+namespace chat_content {
+namespace {
+
+const vlog::Logger kLog{"messages-module"};
+
+namespace rm = records::messages;
+namespace rc = records::contacts;
+namespace rch = records::chat;
+
+// Reading the record and the handler's work both run here: a failure is logged and the
+// rest of the emission goes on.
+template <class T, class F>
+void subscribe(EventSubscriptions& subs, std::string_view name, F body) {
+  subs.on(name, [name, body](const Args& args) {
+    try {
+      body(argsAs<T>(args));
+    } catch (const std::exception& error) {
+      kLog.error("event handler failed", {{"event", std::string(name)}, {"error", std::string(error.what())}});
+    }
+  });
+}
+
+}  // namespace
+
+Controller::Controller(AccessInterface* delegate, std::shared_ptr<EventEmitter> events, std::string sectionId,
+                       std::string chatId, bool belongsToCommunity, bool isUsersListAvailable,
+                       std::shared_ptr<ContentServices> services)
+    : m_delegate(delegate),
+      m_events(events),
+      m_sectionId(std::move(sectionId)),
+      m_chatId(std::move(chatId)),
+      m_belongsToCommunity(belongsToCommunity),
+      m_isUsersListAvailable(isUsersListAvailable),
+      m_services(std::move(services)),
+      m_subscriptions(std::move(events)) {}
+
+Controller::~Controller() = default;
+
+void Controller::disconnect() { m_subscriptions.disconnectAll(); }
+
+void Controller::init() {
+  AccessInterface* d = m_delegate;
+  auto& subs = m_subscriptions;
+  const std::string chatId = m_chatId;
+  const std::string sectionId = m_sectionId;
+  const std::shared_ptr<ContentServices> services = m_services;
+
+  subscribe<signal_records::MediaServerStartedSignal>(
+      subs, "signal:mediaserver.started",
+      [d](const signal_records::MediaServerStartedSignal& s) { d->onMediaServerStarted(s.port); });
+  subscribe<rm::PinnedMessagesLoadedArgs>(subs, "pinnedMessagesLoaded", [d, chatId](const auto& a) {
+    if (a.chatId == chatId && !a.pinnedMessages.empty()) d->newPinnedMessagesLoaded(a.pinnedMessages, a.reactions);
+  });
+  subscribe<rm::MessagePinnedArgs>(subs, "messagePinned", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onPinMessage(a.messageId, a.changedBy);
+  });
+  subscribe<rm::MessagePinnedArgs>(subs, "messageUnpinned", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onUnpinMessage(a.messageId);
+  });
+  subscribe<rch::ChatArgs>(subs, "chatMuted", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onChatMuted();
+  });
+  subscribe<rch::ChatArgs>(subs, "chatUnmuted", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onChatUnmuted();
+  });
+  subscribe<rm::MessageReactionArgs>(subs, "messageReactionAdded", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onReactionAdded(a.messageId, a.emoji, a.reactionId);
+  });
+  subscribe<rm::MessageReactionArgs>(subs, "messageReactionRemoved", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onReactionRemoved(a.messageId, a.emoji, a.reactionId);
+  });
+  subscribe<rm::MessageReactionArgs>(subs, "messageReactionFromOthers", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->toggleReactionFromOthers(a.messageId, a.emoji, a.reactionId, a.reactionFrom);
+  });
+  subscribe<rm::ReactionsForMessageLoadedArgs>(subs, "signalReactionsForMessageLoaded", [d, chatId](const auto& a) {
+    if (a.chatId == chatId && !a.messageId.empty()) d->onReactionsLoaded(a.chatId, a.messageId, a.reactions);
+  });
+  subscribe<rc::ContactArgs>(subs, "contactNicknameChanged",
+                             [d](const auto& a) { d->onContactDetailsUpdated(a.contactId); });
+  for (const char* name : {"contactUntrustworthy", "contactTrusted", "removedTrustStatus"}) {
+    subscribe<Args>(subs, name, [d, services](const Args& a) {
+      if (auto key = services->trustEventKey(a)) d->onContactDetailsUpdated(*key);
+    });
+  }
+  subscribe<rc::ContactArgs>(subs, "contactUpdated", [d, chatId](const auto& a) {
+    d->onContactDetailsUpdated(a.contactId);
+    if (a.contactId == chatId) d->onMutualContactChanged();
+  });
+  // The other person's contact state matters only in a one-to-one chat.
+  if (m_services->getChatById(m_chatId).chatType == records::messages::ChatType::OneToOne) {
+    subscribe<rc::ContactArgs>(subs, "contactAdded", [d, chatId](const auto& a) {
+      if (a.contactId == chatId) d->onMutualContactChanged();
+    });
+    subscribe<rc::ContactRemovedArgs>(subs, "contactRemoved", [d, chatId](const auto& a) {
+      if (a.contactId == chatId) d->onMutualContactChanged();
+    });
+    for (const char* name : {"contactBlocked", "contactUnblocked"}) {
+      subscribe<rc::ContactArgs>(subs, name, [d, chatId](const auto& a) {
+        if (a.contactId != chatId) return;
+        d->onMutualContactChanged();
+        d->onContactDetailsUpdated(a.contactId);
+      });
+    }
+  }
+  subscribe<rm::MessageRemovedArgs>(subs, "messageRemoved", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onUnpinMessage(a.messageId);
+  });
+  subscribe<rm::MessagesDeletedArgs>(subs, "messagesDeleted", [d, chatId](const auto& a) {
+    auto found = a.deletedMessages.find(chatId);
+    if (found == a.deletedMessages.end()) return;
+    for (const auto& id : found->second) d->onUnpinMessage(id);
+  });
+  subscribe<Args>(subs, "communityChannelEdited", [d, chatId, sectionId, services](const Args& a) {
+    auto chat = services->editedChannel(a);
+    if (chat && chat->communityId == sectionId && chat->id == chatId) d->onCommunityChannelEdited(*chat);
+  });
+  subscribe<Args>(subs, "chatRenamed", [d, chatId, services](const Args& a) {
+    auto facts = services->chatRenamed(a);
+    if (facts && facts->chatId == chatId) d->onChatRenamed(facts->newName);
+  });
+  subscribe<Args>(subs, "groupChatDetailsUpdated", [d, chatId, services](const Args& a) {
+    auto facts = services->groupChatDetailsUpdated(a);
+    if (facts && facts->chatId == chatId)
+      d->onGroupChatDetailsUpdated(facts->newName, facts->newColor, facts->newImage);
+  });
+  subscribe<rm::MessageEditedArgs>(subs, "messageEdited", [d, chatId](const auto& a) {
+    if (a.chatId == chatId) d->onMessageEdited(a.message);
+  });
+}
+
+}  // namespace chat_content

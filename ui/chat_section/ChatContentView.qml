@@ -1,0 +1,150 @@
+// The open chat: its header (name from the chat's details, mute, mark read, clear
+// history, leave, unblock), its pinned messages and its message list. Names and pinned
+// texts are other people's: shown as plain text.
+pragma ComponentBehavior: Bound
+import QtQuick
+import "../controls"
+
+FocusScope {
+    id: chatContentView
+    objectName: "chatContentView"
+
+    // The chat content module's view (its getModuleAsVariant).
+    required property var chatContentModule
+    property string myPublicKey: ""
+    readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
+    readonly property bool isOneToOne: details ? details.type === 1 : false
+    property bool pinnedShown: false
+
+    signal replyRequested(string messageId, string senderDisplayName, string text)
+
+    // How long a mute lasts: until the user unmutes.
+    readonly property int muteUntilUnmuted: 5
+
+    Rectangle {
+        id: chatHeader
+        objectName: "chatHeader"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: headerRow.implicitHeight + Theme.spacing
+        color: Theme.surface
+        Accessible.role: Accessible.Pane
+        Accessible.name: title.text
+
+        Row {
+            id: headerRow
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.padding
+            spacing: Theme.spacing
+
+            VLabel {
+                id: title
+                objectName: "chatTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: chatContentView.details ? chatContentView.details.name : ""
+                font.pixelSize: Theme.headingSize
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, chatContentView.width / 3)
+            }
+            VLabel {
+                objectName: "mutedMark"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: chatContentView.details ? chatContentView.details.muted : false
+                text: qsTr("Muted")
+                color: Theme.mutedText
+                font.pixelSize: Theme.smallSize
+            }
+            VButton {
+                objectName: "muteButton"
+                text: chatContentView.details && chatContentView.details.muted ? qsTr("Unmute") : qsTr("Mute")
+                onClicked: chatContentView.details.muted ? chatContentView.chatContentModule.unmuteChat()
+                                                         : chatContentView.chatContentModule.muteChat(chatContentView.muteUntilUnmuted)
+            }
+            VButton {
+                objectName: "markReadButton"
+                text: qsTr("Mark as read")
+                enabled: chatContentView.details ? chatContentView.details.hasUnreadMessages : false
+                onClicked: chatContentView.chatContentModule.markAllMessagesRead()
+            }
+            VButton {
+                objectName: "pinnedButton"
+                text: qsTr("Pinned (%1)").arg(pinnedList.count)
+                onClicked: chatContentView.pinnedShown = !chatContentView.pinnedShown
+            }
+            VButton {
+                objectName: "clearHistoryButton"
+                text: qsTr("Clear history")
+                onClicked: chatContentView.chatContentModule.clearChatHistory()
+            }
+            VButton {
+                objectName: "unblockButton"
+                visible: chatContentView.isOneToOne && chatContentView.details.blocked
+                text: qsTr("Unblock")
+                onClicked: unblockError.text = chatContentView.chatContentModule.unblockChat()
+            }
+            VButton {
+                objectName: "leaveButton"
+                destructive: true
+                text: chatContentView.isOneToOne ? qsTr("Close chat") : qsTr("Leave")
+                onClicked: chatContentView.chatContentModule.leaveChat()
+            }
+            ErrorText {
+                id: unblockError
+                objectName: "unblockError"
+                anchors.verticalCenter: parent.verticalCenter
+                text: ""
+            }
+        }
+    }
+
+    // The pinned messages, with a way to unpin each.
+    ListView {
+        id: pinnedList
+        objectName: "pinnedList"
+        anchors.top: chatHeader.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: chatContentView.pinnedShown ? Math.min(contentHeight, 200) : 0
+        visible: chatContentView.pinnedShown
+        clip: true
+        model: chatContentView.chatContentModule ? chatContentView.chatContentModule.pinnedMessagesModel : null
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Pinned messages")
+        delegate: Row {
+            id: pinnedRow
+            required property var model
+            readonly property string messageId: pinnedRow.model.id
+            required property string senderDisplayName
+            required property string unparsedText
+            x: Theme.padding
+            spacing: Theme.spacing
+            VLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                text: (pinnedRow.senderDisplayName !== "" ? pinnedRow.senderDisplayName + ": " : "") + pinnedRow.unparsedText
+                width: pinnedList.width - unpin.width - 3 * Theme.padding
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            VButton {
+                id: unpin
+                objectName: "unpin_" + pinnedRow.messageId
+                text: qsTr("Unpin")
+                onClicked: chatContentView.chatContentModule.unpinMessage(pinnedRow.messageId)
+            }
+        }
+    }
+
+    MessagesView {
+        id: messages
+        anchors.top: pinnedList.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        focus: true
+        myPublicKey: chatContentView.myPublicKey
+        messagesModule: chatContentView.chatContentModule ? chatContentView.chatContentModule.messagesModule : null
+        onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
+    }
+}

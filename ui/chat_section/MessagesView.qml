@@ -1,0 +1,464 @@
+// The messages of the open chat, newest at the bottom: a row per message by its
+// content type, grouped with the neighbouring rows of the same sender, with delivery
+// marks, reactions, quotes that jump to their message, inline editing and a menu per
+// message. The list's own rows: the chat's header, "Load more" and the "New messages"
+// line. Older pages load when the list reaches its top.
+//
+// Texts of other people are shown as plain text, or as the escaped HTML the model
+// renders; links open only for http and https.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+FocusScope {
+    id: messagesView
+    objectName: "messagesView"
+
+    // The messages module's view (its getModuleAsVariant).
+    required property var messagesModule
+    // The logged-in user's public key: the own messages are editable.
+    property string myPublicKey: ""
+    readonly property var messagesModel: messagesModule ? messagesModule.model : null
+    readonly property bool loading: messagesModule ? messagesModule.loading : false
+
+    // The composer takes these up.
+    signal replyRequested(string messageId, string senderDisplayName, string text)
+
+    // Content types of the rows the list makes itself and of the messages shown apart.
+    readonly property int newMessagesMarker: -3
+    readonly property int fetchMoreButton: -2
+    readonly property int chatIdentifier: -1
+    readonly property int sticker: 2
+    readonly property int image: 7
+    readonly property int systemMessageGroup: 6
+    readonly property int gap: 10
+
+    // Only web links leave the program.
+    function isOpenableLink(url) {
+        const text = String(url).toLowerCase()
+        return text.startsWith("http://") || text.startsWith("https://")
+    }
+    function openLink(url) {
+        if (isOpenableLink(url)) Qt.openUrlExternally(url)
+    }
+    function loadOlder() {
+        if (messagesModule && !messagesView.loading) messagesModule.loadMoreMessages()
+    }
+    function copyText(text) {
+        clipboardHelper.text = text
+        clipboardHelper.selectAll()
+        clipboardHelper.copy()
+        clipboardHelper.text = ""
+    }
+    // A row joins the one below it (older) when the same person wrote it within
+    // five minutes and neither is a row of the list's own.
+    function groupedWithPrevious(row) {
+        return row.prevMsgIndex >= 0 && row.prevMsgSenderId === row.senderId && row.prevMsgContentType > 0
+            && !row.prevMsgDeleted && row.timestamp - row.prevMsgTimestamp < 5 * 60 * 1000
+    }
+    function deliveryMark(status) {
+        switch (status) {
+        case "sending": return qsTr("Sending")
+        case "sent": return qsTr("Sent")
+        case "delivered": return qsTr("Delivered")
+        case "expired": return qsTr("Not sent")
+        default: return ""
+        }
+    }
+
+    TextEdit {
+        id: clipboardHelper
+        visible: false
+        textFormat: TextEdit.PlainText
+    }
+
+    Connections {
+        target: messagesView.messagesModule
+        ignoreUnknownSignals: true
+        function onScrollToMessage(messageIndex) {
+            messageList.positionViewAtIndex(messageIndex, ListView.Center)
+            messageList.currentIndex = messageIndex
+        }
+        function onReactionActionFailed(addAction, error) {
+            reactionError.text = addAction ? qsTr("The reaction could not be added") : qsTr("The reaction could not be removed")
+        }
+    }
+
+    ListView {
+        id: messageList
+        objectName: "messageList"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: reactionError.top
+        clip: true
+        focus: true
+        // Row 0 is the newest message: it sits at the bottom.
+        verticalLayoutDirection: ListView.BottomToTop
+        spacing: 2
+        model: messagesView.messagesModel
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Messages")
+        // At the top of the list the older page comes.
+        onAtYBeginningChanged: if (atYBeginning && count > 0) messagesView.loadOlder()
+
+        delegate: Item {
+            id: row
+            required property int index
+            required property var model
+            readonly property string messageId: row.model.id
+            required property int contentType
+            required property string senderId
+            required property string senderDisplayName
+            required property string messageText
+            required property string unparsedText
+            required property string messageImage
+            required property string sticker
+            required property double timestamp
+            required property bool amISender
+            required property string outgoingStatus
+            required property string resendError
+            required property bool pinned
+            required property bool deleted
+            required property string deletedByContactDisplayName
+            required property bool isEdited
+            required property bool editMode
+            required property var reactions
+            required property string responseToMessageWithId
+            required property string quotedMessageText
+            required property string quotedMessageAuthorDisplayName
+            required property bool quotedMessageDeleted
+            required property int prevMsgIndex
+            required property string prevMsgSenderId
+            required property int prevMsgContentType
+            required property bool prevMsgDeleted
+            required property double prevMsgTimestamp
+
+            readonly property bool grouped: messagesView.groupedWithPrevious(row)
+            readonly property bool isMessage: contentType > 0 && contentType !== messagesView.gap
+
+            width: ListView.view.width
+            height: loader.implicitHeight + 4
+            objectName: "messageRow_" + row.messageId
+
+            Loader {
+                id: loader
+                anchors.left: parent.left
+                anchors.right: parent.right
+                sourceComponent: row.contentType === messagesView.newMessagesMarker ? markerRow
+                    : row.contentType === messagesView.fetchMoreButton ? fetchMoreRow
+                    : row.contentType === messagesView.chatIdentifier ? identifierRow
+                    : row.contentType === messagesView.gap ? gapRow
+                    : messageRow
+            }
+
+            Component {
+                id: markerRow
+                Item {
+                    objectName: "newMessagesMarker"
+                    implicitHeight: markerLabel.implicitHeight + Theme.spacing
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        height: 1
+                        color: Theme.danger
+                    }
+                    VLabel {
+                        id: markerLabel
+                        anchors.centerIn: parent
+                        text: qsTr("New messages")
+                        color: Theme.danger
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
+            }
+            Component {
+                id: fetchMoreRow
+                Item {
+                    implicitHeight: loadMoreButton.implicitHeight + Theme.spacing
+                    VButton {
+                        id: loadMoreButton
+                        objectName: "loadMoreButton"
+                        anchors.centerIn: parent
+                        text: qsTr("Load more")
+                        enabled: !messagesView.loading
+                        onClicked: messagesView.loadOlder()
+                    }
+                }
+            }
+            Component {
+                id: identifierRow
+                Column {
+                    objectName: "chatIdentifierRow"
+                    padding: Theme.padding
+                    spacing: 4
+                    VLabel {
+                        text: row.senderDisplayName
+                        font.pixelSize: Theme.headingSize
+                    }
+                    VLabel {
+                        text: qsTr("The beginning of this chat")
+                        color: Theme.mutedText
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
+            }
+            Component {
+                id: gapRow
+                Item {
+                    implicitHeight: gapButton.implicitHeight + Theme.spacing
+                    VButton {
+                        id: gapButton
+                        anchors.centerIn: parent
+                        text: qsTr("Fetch missing messages")
+                        onClicked: messagesView.messagesModule.fillGaps(row.messageId)
+                    }
+                }
+            }
+            Component {
+                id: messageRow
+                Rectangle {
+                    id: bubble
+                    implicitHeight: content.implicitHeight + 8
+                    color: messageList.currentIndex === row.index ? Theme.surface : "transparent"
+                    radius: Theme.radius
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: row.senderDisplayName + ": " + row.unparsedText
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.RightButton
+                        onClicked: messageMenu.popup()
+                    }
+
+                    Column {
+                        id: content
+                        x: Theme.padding
+                        width: parent.width - 2 * Theme.padding
+                        spacing: 2
+                        topPadding: 4
+
+                        Row {
+                            spacing: Theme.spacing / 2
+                            visible: !row.grouped
+                            VLabel {
+                                text: row.senderDisplayName
+                                font.bold: true
+                                wrapMode: Text.NoWrap
+                            }
+                            VLabel {
+                                text: Qt.formatDateTime(new Date(row.timestamp), "hh:mm")
+                                color: Theme.mutedText
+                                font.pixelSize: Theme.smallSize
+                                wrapMode: Text.NoWrap
+                            }
+                            VLabel {
+                                visible: row.pinned
+                                text: qsTr("Pinned")
+                                color: Theme.accent
+                                font.pixelSize: Theme.smallSize
+                            }
+                        }
+
+                        // The quoted message: a click goes to it, paging back when needed.
+                        Rectangle {
+                            visible: row.responseToMessageWithId !== ""
+                            width: quote.implicitWidth + Theme.spacing
+                            height: visible ? quote.implicitHeight + 4 : 0
+                            color: Theme.background
+                            radius: 4
+                            VLabel {
+                                id: quote
+                                objectName: "quote_" + row.messageId
+                                x: Theme.spacing / 2
+                                y: 2
+                                width: content.width - Theme.spacing
+                                text: row.quotedMessageDeleted ? qsTr("Deleted message")
+                                    : row.quotedMessageAuthorDisplayName + ": " + row.quotedMessageText
+                                color: Theme.mutedText
+                                elide: Text.ElideRight
+                                maximumLineCount: 2
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: messagesView.messagesModule.jumpToMessage(row.responseToMessageWithId)
+                            }
+                        }
+
+                        VLabel {
+                            visible: row.deleted
+                            text: row.deletedByContactDisplayName !== ""
+                                ? qsTr("Deleted by %1").arg(row.deletedByContactDisplayName) : qsTr("Deleted message")
+                            color: Theme.mutedText
+                            font.italic: true
+                        }
+
+                        // The text as the model renders it: escaped HTML with its links.
+                        Text {
+                            objectName: "messageText_" + row.messageId
+                            visible: !row.deleted && !row.editMode && row.messageText !== ""
+                            width: content.width
+                            text: row.messageText
+                            textFormat: Text.StyledText
+                            wrapMode: Text.Wrap
+                            color: Theme.text
+                            font.pixelSize: Theme.bodySize
+                            linkColor: Theme.accent
+                            onLinkActivated: link => messagesView.openLink(link)
+                        }
+                        // A bridged or system text without rendering stays plain.
+                        VLabel {
+                            visible: !row.deleted && !row.editMode && row.messageText === "" && row.unparsedText !== ""
+                            width: content.width
+                            text: row.unparsedText
+                        }
+                        Image {
+                            visible: !row.deleted && (row.messageImage !== "" || row.sticker !== "")
+                            source: row.contentType === messagesView.sticker ? row.sticker : row.messageImage
+                            width: Math.min(content.width, 240)
+                            height: visible ? 160 : 0
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                        }
+
+                        // Inline edit: Enter saves, Escape leaves it.
+                        VTextField {
+                            id: editField
+                            objectName: "editField_" + row.messageId
+                            visible: row.editMode
+                            width: content.width
+                            text: row.unparsedText
+                            onVisibleChanged: if (visible) forceActiveFocus()
+                            Keys.onReturnPressed: {
+                                messagesView.messagesModule.editMessage(row.messageId, editField.text)
+                                messagesView.messagesModule.setEditModeOff(row.messageId)
+                            }
+                            Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
+                        }
+
+                        Row {
+                            spacing: Theme.spacing / 2
+                            VLabel {
+                                visible: row.isEdited && !row.deleted
+                                text: qsTr("(edited)")
+                                color: Theme.mutedText
+                                font.pixelSize: Theme.smallSize
+                            }
+                            VLabel {
+                                objectName: "deliveryMark_" + row.messageId
+                                visible: row.amISender && text !== ""
+                                text: messagesView.deliveryMark(row.outgoingStatus)
+                                color: row.outgoingStatus === "expired" ? Theme.danger : Theme.mutedText
+                                font.pixelSize: Theme.smallSize
+                            }
+                            VButton {
+                                objectName: "resendButton_" + row.messageId
+                                visible: row.amISender && row.outgoingStatus === "expired"
+                                text: qsTr("Resend")
+                                onClicked: messagesView.messagesModule.resendMessage(row.messageId)
+                            }
+                            VLabel {
+                                visible: row.resendError !== ""
+                                text: row.resendError
+                                color: Theme.danger
+                                font.pixelSize: Theme.smallSize
+                            }
+                        }
+
+                        // Reaction chips: a click adds or takes back the user's own.
+                        Flow {
+                            width: content.width
+                            spacing: 4
+                            visible: reactionChips.count > 0
+                            Repeater {
+                                id: reactionChips
+                                model: row.reactions
+                                delegate: VButton {
+                                    required property string emoji
+                                    required property bool didIReactWithThisEmoji
+                                    required property int numberOfReactions
+                                    objectName: "reaction_" + row.messageId + "_" + emoji
+                                    text: emoji + " " + numberOfReactions
+                                    implicitWidth: contentItem.implicitWidth + Theme.spacing
+                                    implicitHeight: 28
+                                    primary: didIReactWithThisEmoji
+                                    Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
+                                    onClicked: messagesView.messagesModule.toggleReaction(row.messageId, emoji)
+                                }
+                            }
+                        }
+                    }
+
+                    Menu {
+                        id: messageMenu
+                        objectName: "messageMenu_" + row.messageId
+                        Repeater {
+                            model: ["👍", "❤", "😂"]
+                            delegate: MenuItem {
+                                required property string modelData
+                                text: qsTr("React %1").arg(modelData)
+                                onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
+                            }
+                        }
+                        MenuItem {
+                            text: qsTr("Reply")
+                            onTriggered: messagesView.replyRequested(row.messageId, row.senderDisplayName, row.unparsedText)
+                        }
+                        MenuItem {
+                            text: qsTr("Edit")
+                            enabled: row.amISender && !row.deleted && row.messageImage === "" && row.sticker === ""
+                            onTriggered: messagesView.messagesModule.setEditModeOn(row.messageId)
+                        }
+                        MenuItem {
+                            text: row.pinned ? qsTr("Unpin") : qsTr("Pin")
+                            enabled: !row.deleted
+                            onTriggered: row.pinned ? messagesView.messagesModule.unpinMessage(row.messageId)
+                                                    : messagesView.messagesModule.pinMessage(row.messageId)
+                        }
+                        MenuItem {
+                            text: qsTr("Mark as unread")
+                            onTriggered: messagesView.messagesModule.markMessageAsUnread(row.messageId)
+                        }
+                        MenuItem {
+                            text: qsTr("Copy")
+                            enabled: row.unparsedText !== ""
+                            onTriggered: messagesView.copyText(row.unparsedText)
+                        }
+                        MenuItem {
+                            text: qsTr("Resend")
+                            enabled: row.amISender && row.outgoingStatus === "expired"
+                            onTriggered: messagesView.messagesModule.resendMessage(row.messageId)
+                        }
+                        MenuItem {
+                            text: qsTr("Delete")
+                            enabled: row.amISender && !row.deleted
+                            onTriggered: messagesView.messagesModule.deleteMessage(row.messageId)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    VLabel {
+        id: reactionError
+        objectName: "reactionError"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        // A fixed line: the text's own height would follow the height it is given.
+        height: text === "" ? 0 : Theme.bodySize * 2
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        color: Theme.danger
+        text: ""
+    }
+
+    BusyIndicator {
+        objectName: "messagesLoading"
+        anchors.centerIn: parent
+        running: messagesView.loading
+        visible: running
+    }
+}

@@ -4,13 +4,13 @@
 // links, and the group chat calls of the chat section.
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <string_view>
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/message_store.h"
 #include "platform/backend/local/messaging.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/common/shared_link.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/keykit/key_texts.h"
 
@@ -66,10 +66,7 @@ ordered_json noNotifications() { return ordered_json::array(); }
 
 // --- link previews --------------------------------------------------------------------
 
-std::string webHost() {
-  const char* host = std::getenv("VELTRIX_WEB_HOST");
-  return host && *host ? host : "veltrix.invalid";
-}
+std::string webHost() { return platform::sharedLinkHost(); }
 
 struct FoundUrl {
   std::string url;

@@ -291,7 +291,28 @@ TEST_F(AccountsTest, RestoreGivesTheStandardAddressesOfThePhrase) {
                 ["result"]["alreadyCreated"],
             true);
 
+  // The wallet reads the profile keypair at once after login and quits without it.
+  const json keypairs = rpc("accounts_getKeypairs")["result"];
+  ASSERT_EQ(keypairs.size(), 1u) << keypairs.dump();
+  const json& keypair = keypairs[0];
+  EXPECT_EQ(keypair["key-uid"], settings["key-uid"]);
+  EXPECT_EQ(keypair["type"], "profile");
+  ASSERT_EQ(keypair["accounts"].size(), 2u);
+  int chatAccounts = 0;
+  for (const auto& account : keypair["accounts"]) {
+    chatAccounts += account["chat"].get<bool>() ? 1 : 0;
+    if (account["wallet"].get<bool>()) {
+      EXPECT_EQ(account["address"], kAboutAccount0);
+      EXPECT_EQ(account["path"], "m/44'/60'/0'/0/0");
+    }
+  }
+  EXPECT_EQ(chatAccounts, 1);
+  EXPECT_EQ(rpc("accounts_getKeypairByKeyUID", json::array({settings["key-uid"]}))["result"], keypair);
+  EXPECT_EQ(rpc("accounts_getKeypairByKeyUID", json::array({"0x" + std::string(64, '9')}))["error"]["message"], "keypair not found");
+  EXPECT_EQ(rpc("accounts_getAccounts")["result"], keypair["accounts"]);
+
   take(Logout());
+  EXPECT_EQ(rpc("accounts_getKeypairs")["error"]["message"], "not logged in");
   EXPECT_EQ(call(RestoreAccountAndLogin, request.dump()), R"({"error":""})");
   EXPECT_EQ(nextLogin(), json::parse(R"({"error":"account already exists"})"));
   for (const char* bad : {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon",

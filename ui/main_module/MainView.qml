@@ -17,9 +17,16 @@ FocusScope {
         ? mainModule.sectionsModel.getSectionNameById(activeSectionId) : ""
     readonly property int activeSectionType: mainModule && mainModule.activeSection
         ? mainModule.activeSection.sectionType : -1
-    // The personal chats section's view, once the main module has made it.
-    readonly property var chatSectionModule: activeSectionType === 2 && mainModule
-        ? mainModule.getChatSectionModule() : null
+    // The active chat section's module: the personal chats or the active community's,
+    // once the main module has made it.
+    readonly property var chatSectionModule: !mainModule ? null
+        : activeSectionType === 2 ? mainModule.getChatSectionModule()
+        : activeSectionType === 3 ? communitySectionModule(activeSectionId) : null
+
+    function communitySectionModule(communityId) {
+        mainModule.prepareCommunitySectionModuleForCommunityId(communityId)
+        return mainModule.getCommunitySectionModule()
+    }
 
     SectionsBar {
         id: sectionsBar

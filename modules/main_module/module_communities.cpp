@@ -73,6 +73,8 @@ std::shared_ptr<MemberItem> Module::createMemberItem(const QString& publicKey, c
     contact = m_services.contacts->getContactDetails(publicKey.toStdString());
     statusType = m_services.contacts->getContactStatus(publicKey.toStdString()).statusType;
   }
+  // The item is the member's whatever the contacts know of them.
+  contact.dto.id = publicKey.toStdString();
   const auto online = statusType == 1 || statusType == 3 ? records::contacts::OnlineStatus::Online
                                                          : records::contacts::OnlineStatus::Inactive;
   return bridge::newMemberItemFromContact(contact, online, membershipRequestState, requestToJoinId, memberRole, {},

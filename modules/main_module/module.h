@@ -201,6 +201,9 @@ class Module : public AccessInterface {
   const QString& communityIdToSpectate() const { return m_communityIdToSpectate; }
   const QString& channelUuidToSpectate() const { return m_channelUuidToSpectate; }
 
+  void loadMembersForSectionId(const QString& sectionId) override;
+  void onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey, std::uint8_t state);
+
   // Communities.
   void contactUpdated(const QString& publicKey) override;
   void updateRequestToJoinState(const QString& sectionId, int requestToJoinState) override;

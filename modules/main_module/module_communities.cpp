@@ -21,6 +21,7 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "services/global/global_events.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -272,6 +273,65 @@ void Module::createCommunity(const QString& name, const QString& description, co
                                         false, false, kNoImage);
 }
 
+// The whole member list of a community section, rebuilt from the record.
+void Module::loadMembersForSectionId(const QString& sectionId) {
+  if (!m_view || !m_view->viewModel().hasItem(sectionId)) {
+    kLog.error("Cannot load members for section", {{"sectionId", sectionId}});
+    return;
+  }
+  if (!m_services.community) return;
+  const auto community = m_services.community->getCommunityById(sectionId.toStdString());
+  m_view->viewModel().setMembers(sectionId, buildCommunityMemberList(*community));
+}
+
+// Another member's standing shows in the list of a community the user runs; the user's
+// own comes as a notification, a ban also on the section.
+void Module::onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey, std::uint8_t state) {
+  if (!m_services.community || !m_view) return;
+  const auto community = m_services.community->getCommunityById(communityId.toStdString());
+  const QString name = qs(community->name);
+  if (memberPubkey != userPublicKey()) {
+    const bool manages = community->isControlNode || community->memberRole == bridge::MemberRole::Owner ||
+                         community->memberRole == bridge::MemberRole::Admin ||
+                         community->memberRole == bridge::MemberRole::TokenMaster;
+    if (!manages) return;
+    const QString memberName =
+        m_services.contacts ? qs(std::get<0>(m_services.contacts->getContactNameAndImage(memberPubkey.toStdString())))
+                            : memberPubkey;
+    if (bridge::MemberModel* members = sectionMembers(communityId)) {
+      for (const auto& item : members->items()) {
+        if (item->pubKey != memberPubkey || item->membershipRequestState == state) continue;
+        // The list offers no in-place change of the state: the row is replaced.
+        auto changed = std::make_shared<MemberItem>(*item);
+        changed->membershipRequestState = state;
+        members->removeItemById(memberPubkey);
+        members->addItems({changed});
+        break;
+      }
+    }
+    if (community->isControlNode && (state == 8 || state == 9 || state == 13 || state == 14))
+      emit m_view->communityMemberStatusEphemeralNotification(name, memberName, state);
+    return;
+  }
+  global::GlobalEvents* events = global::getGlobalEvents();
+  switch (state) {
+    case 8:
+    case 14:
+      m_view->viewModel().setAmIBanned(communityId, true);
+      emit events->showCommunityMemberBannedNotification(communityId, "You've been banned from " + name, {});
+      break;
+    case 9:
+      emit events->showCommunityMemberKickedNotification(communityId, "You were kicked from " + name, {});
+      break;
+    case 13:
+      m_view->viewModel().setAmIBanned(communityId, false);
+      emit events->showCommunityMemberUnbannedNotification(communityId, "You were unbanned from " + name, {});
+      break;
+    default:
+      break;
+  }
+}
+
 void Module::subscribeToCommunityEvents() {
   using namespace records::communities;
   EventSubscriptions& on = *m_subscriptions;
@@ -295,6 +355,26 @@ void Module::subscribeToCommunityEvents() {
     for (const CommunityDto& community : args.communities) communityEdited(community);
   });
   on.on<CommunityIdArgs>("communityLeft", [this](const CommunityIdArgs& args) { communityLeft(qs(args.communityId)); });
+  on.on<CommunityMemberStateArgs>("communityMemberStatusChanged", [this](const CommunityMemberStateArgs& args) {
+    onMembershipStateUpdated(qs(args.communityId), qs(args.memberPubkey), args.state);
+  });
+  on.on<CanceledCommunityRequestArgs>("requestToJoinCommunityCanceled", [this](const CanceledCommunityRequestArgs& a) {
+    communityMembershipRequestCanceled(qs(a.communityId), qs(a.requestId), qs(a.pubKey));
+  });
+  using Progress = void (Module::*)(const QString&, const QString&);
+  const std::pair<const char*, Progress> progress[] = {
+      {"acceptRequestToJoinLoading", &Module::onAcceptRequestToJoinLoading},
+      {"declineRequestToJoinLoading", &Module::onDeclineRequestToJoinLoading},
+      {"acceptRequestToJoinFailed", &Module::onAcceptRequestToJoinFailed},
+      {"declineRequestToJoinFailed", &Module::onDeclineRequestToJoinFailed},
+      {"acceptRequestToJoinFailedNoPermission", &Module::onAcceptRequestToJoinFailedNoPermission},
+      {"communityMemberApproved", &Module::onAcceptRequestToJoinSuccess},
+      {"declineRequestToJoinSuccess", &Module::onDeclineRequestToJoinSuccess},
+  };
+  for (const auto& [event, operation] : progress)
+    on.on<CommunityMemberArgs>(event, [this, operation = operation](const CommunityMemberArgs& args) {
+      (this->*operation)(qs(args.communityId), qs(args.pubKey));
+    });
   on.on<CommunityMutedArgs>("communityMuted",
                             [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
 }

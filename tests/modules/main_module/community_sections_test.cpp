@@ -13,7 +13,10 @@
 #include "qml_bridge/section_model.h"
 #include "records/communities/community_event_args.h"
 #include "records/notifications/notification_details.h"
+#include "services/community/service.h"
+#include "services/global/global_events.h"
 #include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
 #include "window_links_fixture.h"
 
 namespace {
@@ -42,7 +45,11 @@ class CommunitySections : public main_module_test::WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    startLoaded();
+    main_module::Services s = services();
+    s.community = m_community;
+    start({}, s).addChatSectionModule(main_module_test::kUserKey,
+                                      std::make_unique<main_module_test::RecordingChatSection>(&m_sectionCalls));
+    emitLoaded();
     m_events->on("makeSectionChatActive", [this](const Args& args) {
       const auto& a = dynamic_cast<const notifications::ActiveSectionChatArgs&>(args);
       m_opened << a.sectionId + "|" + a.chatId;
@@ -61,6 +68,8 @@ class CommunitySections : public main_module_test::WindowTest {
     return out;
   }
   QStringList m_opened;
+  std::shared_ptr<community::Service> m_community =
+      std::make_shared<community::Service>(m_events, nullptr, nullptr, nullptr, nullptr);
 };
 
 TEST_F(CommunitySections, TheFirstCommunityFollowsMessagesAndLaterOnesGoLast) {
@@ -272,6 +281,67 @@ TEST_F(CommunitySections, OnlyTheUsersOwnBanMarksTheSectionBanned) {
   EXPECT_FALSE(m_module->createCommunitySectionItem(c).amIBanned);
   c.pendingAndBannedMembers[main_module_test::kUserKey] = PendingOrBannedState::Banned;
   EXPECT_TRUE(m_module->createCommunitySectionItem(c).amIBanned);
+}
+
+// The user's own standing: a ban (8 or 14) marks the section and is told, an unban
+// clears it, a kick is told and leaves the mark; the members' list follows another
+// member's change only in a community the user runs.
+TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
+  CommunityDto c = communityDto("0xc1", "Climbers");
+  c.memberRole = bridge::MemberRole::Owner;
+  ChatMember other;
+  other.id = "0xother";
+  other.joined = true;
+  c.members = {other};
+  m_community->checkForMemberStatusUpdates(c);
+  emitCommunity("communityJoined", c);
+  global::GlobalEvents* events = global::getGlobalEvents();
+  QSignalSpy banned(events, &global::GlobalEvents::showCommunityMemberBannedNotification);
+  QSignalSpy kicked(events, &global::GlobalEvents::showCommunityMemberKickedNotification);
+  QSignalSpy unbanned(events, &global::GlobalEvents::showCommunityMemberUnbannedNotification);
+  struct Step {
+    int state;
+    bool amIBanned;
+    int banned, kicked, unbanned;
+  };
+  const Step steps[] = {{14, true, 1, 0, 0}, {9, true, 1, 1, 0}, {13, false, 1, 1, 1}, {8, true, 2, 1, 1}, {3, true, 2, 1, 1}};
+  for (const Step& step : steps) {
+    records::communities::CommunityMemberStateArgs args;
+    args.communityId = "0xc1";
+    args.memberPubkey = main_module_test::kUserKey;
+    args.state = std::uint8_t(step.state);
+    m_events->emitEvent("communityMemberStatusChanged", args);
+    EXPECT_EQ(model().getSectionItemById("0xc1").amIBanned, step.amIBanned) << step.state;
+    EXPECT_EQ(banned.count(), step.banned) << step.state;
+    EXPECT_EQ(kicked.count(), step.kicked) << step.state;
+    EXPECT_EQ(unbanned.count(), step.unbanned) << step.state;
+  }
+  EXPECT_EQ(banned.last().value(1).toString(), "You've been banned from Climbers");
+
+  m_module->loadMembersForSectionId("0xc1");
+  auto stateOf = [&](const QString& key) {
+    for (const auto& item : model().getSectionItemById("0xc1").allMembers->items())
+      if (item->pubKey == key) return int(item->membershipRequestState);
+    return -1;
+  };
+  EXPECT_TRUE(model().getSectionItemById("0xc1").membersLoaded);
+  EXPECT_EQ(stateOf("0xother"), 3);
+  records::communities::CommunityMemberStateArgs args;
+  args.communityId = "0xc1";
+  args.memberPubkey = "0xother";
+  args.state = 10;
+  m_events->emitEvent("communityMemberStatusChanged", args);
+  EXPECT_EQ(stateOf("0xother"), 10);
+
+  c.memberRole = bridge::MemberRole::None;
+  m_community->checkForMemberStatusUpdates(c);
+  args.state = 12;
+  m_events->emitEvent("communityMemberStatusChanged", args);
+  EXPECT_EQ(stateOf("0xother"), 10) << "a plain member's list does not follow";
+
+  const int rows = model().rowCount();
+  m_module->loadMembersForSectionId("0xnone");  // no such section: an error line only
+  EXPECT_EQ(model().rowCount(), rows);
 }
 
 }  // namespace

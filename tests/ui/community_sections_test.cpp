@@ -278,12 +278,15 @@ TEST_F(CommunityWindow, ACategoryHoldingTheNewChannelCollapsesAndDeletedFreesIt)
   EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + chirps); })) << "the freed channel shows again";
 }
 
-// Two communities stored before the start, one of them unreadable (a token permission
-// whose chain id is not a number): the readable one has its section after Messages.
+// Communities stored before the start, one of them unreadable (a token permission whose
+// chain id is not a number): the readable ones have their sections after Messages.
 class StoredCommunityWindow : public CommunityWindow {
  protected:
   void beforeStart() override {
     runAction("community", {{"community", {{"id", kGood}, {"name", "Hikers"}, {"description", "Trails"}}}});
+    runAction("community", {{"community",
+                             {{"id", kVisited}, {"name", "Sailors"}, {"joined", false}, {"isMember", false},
+                              {"spectated", true}}}});
     runAction("community",
               {{"community",
                 {{"id", kBad},
@@ -293,6 +296,7 @@ class StoredCommunityWindow : public CommunityWindow {
     reopen();
   }
   static constexpr const char* kGood = "0x03aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+  static constexpr const char* kVisited = "0x03cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc";
   static constexpr const char* kBad = "0x03bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
 };
 
@@ -300,13 +304,25 @@ TEST_F(StoredCommunityWindow, AStoredCommunityShowsItsSectionAndAMalformedOneIsS
   const QStringList ids = sectionIds();
   const int messages = ids.indexOf(m_self);
   ASSERT_GE(messages, 0);
-  EXPECT_EQ(ids.value(messages + 1), kGood);
+  // The community service keeps no order among communities: both follow Messages.
+  const QStringList following{ids.value(messages + 1), ids.value(messages + 2)};
+  EXPECT_TRUE(following.contains(kGood)) << ids.join(',').toStdString();
+  EXPECT_TRUE(following.contains(kVisited)) << ids.join(',').toStdString();
   EXPECT_FALSE(ids.contains(kBad));
   EXPECT_EQ(sections().getSectionItemById(kGood).name, "Hikers");
   EXPECT_TRUE(waitFor("sectionButton_" + QString(kGood)) != nullptr);
   m_module->setActiveSectionById(kGood);
   EXPECT_TRUE(waitFor("chatSectionView") != nullptr);
   EXPECT_TRUE(waitFor("createChannelButton") != nullptr) << "the community's own view";
+  EXPECT_FALSE(item("joinStateBar")->isVisible()) << "a joined community needs no word";
+
+  // A spectated community has its section too, marked as visited.
+  ASSERT_TRUE(sections().hasItem(kVisited));
+  m_module->setActiveSectionById(kVisited);
+  QQuickItem* visited = waitFor("joinStateBar");
+  ASSERT_NE(visited, nullptr);
+  EXPECT_TRUE(item("joinStateText")->property("text").toString().contains("Sailors"));
+  m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/community_visited.png"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Window
 import "../chat_section"
+import "../community"
 
 FocusScope {
     id: mainView
@@ -69,9 +70,22 @@ FocusScope {
             profileName: mainView.profileName
         }
 
+        JoinStateBar {
+            id: joinStateBar
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            communityName: mainView.activeSectionName
+            joined: mainView.activeSectionType !== 3 || !mainView.mainModule.activeSection
+                || mainView.mainModule.activeSection.joined
+        }
+
         Loader {
             objectName: "chatSectionLoader"
-            anchors.fill: parent
+            anchors.top: joinStateBar.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
             active: !!mainView.chatSectionModule
             sourceComponent: ChatSectionView {
                 sectionModule: mainView.chatSectionModule

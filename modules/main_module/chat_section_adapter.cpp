@@ -1,5 +1,7 @@
 #include "modules/main_module/chat_section_adapter.h"
 
+#include <QTimer>
+
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
@@ -16,10 +18,32 @@ bool ChatSectionAdapter::isLoaded() const { return m_module->isLoaded(); }
 
 QVariant ChatSectionAdapter::getModuleAsVariant() const { return m_module->getModuleAsVariant(); }
 
-// The section keeps its open chat while another section is shown; nothing to do yet.
-void ChatSectionAdapter::onActiveSectionChange(const QString&) {}
+bool ChatSectionAdapter::chatsBuilt() const { return !m_module->view() || m_module->view()->getChatsLoaded(); }
 
-void ChatSectionAdapter::onSectionTransitionSettled() {}
+void ChatSectionAdapter::buildChats() {
+  if (m_buildTimer) m_buildTimer->stop();
+  if (!chatsBuilt()) m_module->onChatsLoaded();
+}
+
+// The section keeps its open chat while another section is shown. Shown for the first
+// time, it builds its chat list 700 ms later, if it is still the one shown then.
+void ChatSectionAdapter::onActiveSectionChange(const QString& sectionId) {
+  m_active = sectionId == m_module->getMySectionId();
+  if (!m_active || chatsBuilt()) return;
+  if (!m_buildTimer) {
+    m_buildTimer = std::make_unique<QTimer>();
+    m_buildTimer->setSingleShot(true);
+    m_buildTimer->setInterval(700);
+    QObject::connect(m_buildTimer.get(), &QTimer::timeout, [this] {
+      if (m_active) buildChats();
+    });
+  }
+  m_buildTimer->start();
+}
+
+void ChatSectionAdapter::onSectionTransitionSettled() {
+  if (m_active && m_buildTimer && m_buildTimer->isActive()) buildChats();
+}
 
 void ChatSectionAdapter::onDeactivateChatLoader(const QString&) {}
 
@@ -32,10 +56,15 @@ bool ChatSectionAdapter::communityContainsChat(const QString& chatId) const {
   return view && view->chatsModel().getItemById(chatId) != nullptr;
 }
 
-void ChatSectionAdapter::setActiveItem(const QString& chatId) { m_module->setActiveItem(chatId); }
+// A chat opened in a section that has not built its list yet builds it first.
+void ChatSectionAdapter::setActiveItem(const QString& chatId) {
+  buildChats();
+  m_module->setActiveItem(chatId);
+}
 
 // Opens the chat; scrolling to the message comes with the chat's message list.
 bool ChatSectionAdapter::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
+  buildChats();
   if (!communityContainsChat(chatId)) return false;
   m_module->setActiveItem(chatId);
   return true;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QTimer;
+
 #include "modules/main_module/chat_section_port.h"
 
 namespace chat_section { class Module; }
@@ -29,7 +31,15 @@ class ChatSectionAdapter : public ChatSectionPort {
   void updateRequestToJoinState(int requestToJoinState) override;
 
  private:
+  // Builds the chat list once, when it is not built yet.
+  void buildChats();
+  bool chatsBuilt() const;
+
   std::unique_ptr<chat_section::Module> m_module;
+  // A section's chat list is built a moment after the section is first shown, or at
+  // once when the switch has settled.
+  std::unique_ptr<QTimer> m_buildTimer;
+  bool m_active = false;
 };
 
 }  // namespace main_module

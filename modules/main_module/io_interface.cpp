@@ -186,5 +186,9 @@ void AccessInterface::onDeclineRequestToJoinSuccess(const QString&, const QStrin
   noImplementation("onDeclineRequestToJoinSuccess");
 }
 void AccessInterface::loadMembersForSectionId(const QString&) { noImplementation("loadMembersForSectionId"); }
+void AccessInterface::createCommunity(const QString&, const QString&, const QString&, const QString&, qlonglong,
+                                      const QString&) {
+  noImplementation("createCommunity");
+}
 
 }  // namespace main_module

@@ -170,6 +170,8 @@ class AccessInterface {
   virtual void onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey);
   virtual void onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey);
   virtual void loadMembersForSectionId(const QString& sectionId);
+  virtual void createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                               const QString& outroMessage, qlonglong access, const QString& color);
 };
 
 }  // namespace main_module

@@ -39,6 +39,7 @@
 #include "records/wallet/transaction_event_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/chat/service.h"
+#include "services/community/service.h"
 #include "services/community_tokens/service.h"
 #include "services/contacts/service.h"
 #include "services/general/service.h"
@@ -132,6 +133,7 @@ void Module::subscribeToEvents() {
   on.on<WalletAddressesArgs>(kMarkWalletAddressesAsShownEvent, [this](const WalletAddressesArgs& args) {
     for (const std::string& address : args.addresses) addressWasShown(qs(address));
   });
+  subscribeToCommunityEvents();
   on.on("pairingFallbackCompleted", [this](const Args&) { emit m_view->showToastPairingFallbackCompleted(); });
   on.on(records::accounts::kKeychainGetCredentialEvent, [this](const Args&) {
     emit m_view->requestGetCredentialFromKeychain(global::getUserProfile()->getKeyUid());
@@ -494,6 +496,15 @@ void Module::buildChatSections() {
         false, false, false, {}, 0);
     if (personal.id == remembered) candidate = personal;
     items.push_back(std::move(personal));
+  }
+  if (m_services.community) {
+    for (const QString& communityId : joinedAndSpectatedCommunityIds()) {
+      if (model.hasItem(communityId)) continue;
+      addCommunitySectionModule(communityId);
+      SectionItem item = createCommunitySectionItem(*m_services.community->getCommunityById(communityId.toStdString()));
+      if (item.id == remembered) candidate = item;
+      items.push_back(std::move(item));
+    }
   }
   model.addItems(items);
   updateNotificationAvailable();

@@ -23,7 +23,8 @@ class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
 namespace authentication { class View; }
-namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; }
+namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; struct MemberItem; }
+namespace records::communities { struct CommunityDto; }
 namespace signing { class View; }
 namespace quillet_management { class View; }
 namespace main_module {
@@ -177,6 +178,32 @@ class Module : public AccessInterface {
   void destroyQuilletManagementModule() override;
   QVariant getQuilletManagementModule() const override;
 
+  // Community sections: one per joined or spectated community, added, refreshed and
+  // removed as the community service reports; the first goes right after Messages.
+  void communityJoined(const records::communities::CommunityDto& community, bool setActive);
+  void communityEdited(const records::communities::CommunityDto& community);
+  void communityLeft(const QString& communityId);
+  void communitySpectated(const QString& communityId);
+  void communityDataImported(const records::communities::CommunityDto& community);
+  void communityInfoRequestFailed(const QString& communityId, const QString& error);
+  void setCommunityIdToSpectate(const QString& communityId, const QString& channelUuid) override;
+  void onCommunityMuted(const QString& communityId, bool muted);
+  void onChatLeft(const QString& chatId);
+  void createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                       const QString& outroMessage, qlonglong access, const QString& color) override;
+  // A community's row of the sections bar, with its members when the user manages it.
+  bridge::SectionItem createCommunitySectionItem(const records::communities::CommunityDto& community) const;
+  std::vector<std::shared_ptr<bridge::MemberItem>> buildCommunityMemberList(
+      const records::communities::CommunityDto& community) const;
+  std::shared_ptr<bridge::MemberItem> createMemberItem(const QString& publicKey, const QString& requestToJoinId,
+                                                       std::uint8_t membershipRequestState,
+                                                       bridge::MemberRole memberRole) const;
+  const QString& communityIdToSpectate() const { return m_communityIdToSpectate; }
+  const QString& channelUuidToSpectate() const { return m_channelUuidToSpectate; }
+
+  void loadMembersForSectionId(const QString& sectionId) override;
+  void onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey, std::uint8_t state);
+
   // Communities.
   void contactUpdated(const QString& publicKey) override;
   void updateRequestToJoinState(const QString& sectionId, int requestToJoinState) override;
@@ -250,6 +277,9 @@ class Module : public AccessInterface {
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
   void buildChatSections();
   void buildPersonalChatSection(const QString& publicKey);
+  void addCommunitySectionModule(const QString& communityId);
+  std::vector<QString> joinedAndSpectatedCommunityIds() const;
+  void subscribeToCommunityEvents();
   void checkIfModuleDidLoad();
   void updateNotificationAvailable();
   void updateTotalNotificationsCount();
@@ -288,6 +318,8 @@ class Module : public AccessInterface {
   bool m_communityDataLoaded = false;
   bool m_contactsLoaded = false;
   QString m_pendingDeepLink;
+  QString m_communityIdToSpectate;
+  QString m_channelUuidToSpectate;
   bool m_profileMigrationCheckPending = false;
   bool m_profileMigrationFlowOpen = false;
   std::unique_ptr<EventSubscriptions> m_subscriptions;

@@ -215,6 +215,10 @@ VIEW_FORWARD(connectionChange, (const QString& connectionType, bool isExpensive,
 VIEW_FORWARD(addressWasShown, (const QString& address), (address))
 VIEW_FORWARD(stopTokenHoldersManagement, (), ())
 VIEW_FORWARD(loadMembersForSectionId, (const QString& communityId), (communityId))
+VIEW_FORWARD(createCommunity,
+             (const QString& name, const QString& description, const QString& introMessage,
+              const QString& outroMessage, qlonglong access, const QString& color),
+             (name, description, introMessage, outroMessage, access, color))
 VIEW_FORWARD(requestGetCredentialFromKeychainResult, (bool success, const QString& secret), (success, secret))
 VIEW_FORWARD(credentialStoredToKeychainResult, (bool success), (success))
 VIEW_FORWARD(signOutAndQuit, (), ())

@@ -161,6 +161,9 @@ class View : public bridge::BridgeObject {
   void profileMigrationFlowClosed();
   void checkProfileMigrationNeeded();
   void loadMembersForSectionId(const QString& communityId);
+  // Creates a community owned by the user; its section opens when it arrives.
+  void createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                       const QString& outroMessage, qlonglong access, const QString& color);
   void requestGetCredentialFromKeychainResult(bool success, const QString& secret);
   void credentialStoredToKeychainResult(bool success);
   void signOutAndQuit();

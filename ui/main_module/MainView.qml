@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Window
 import "../chat_section"
+import "../community"
 
 FocusScope {
     id: mainView
@@ -17,9 +18,16 @@ FocusScope {
         ? mainModule.sectionsModel.getSectionNameById(activeSectionId) : ""
     readonly property int activeSectionType: mainModule && mainModule.activeSection
         ? mainModule.activeSection.sectionType : -1
-    // The personal chats section's view, once the main module has made it.
-    readonly property var chatSectionModule: activeSectionType === 2 && mainModule
-        ? mainModule.getChatSectionModule() : null
+    // The active chat section's module: the personal chats or the active community's,
+    // once the main module has made it.
+    readonly property var chatSectionModule: !mainModule ? null
+        : activeSectionType === 2 ? mainModule.getChatSectionModule()
+        : activeSectionType === 3 ? communitySectionModule(activeSectionId) : null
+
+    function communitySectionModule(communityId) {
+        mainModule.prepareCommunitySectionModuleForCommunityId(communityId)
+        return mainModule.getCommunitySectionModule()
+    }
 
     SectionsBar {
         id: sectionsBar
@@ -62,9 +70,22 @@ FocusScope {
             profileName: mainView.profileName
         }
 
+        JoinStateBar {
+            id: joinStateBar
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            communityName: mainView.activeSectionName
+            joined: mainView.activeSectionType !== 3 || !mainView.mainModule.activeSection
+                || mainView.mainModule.activeSection.joined
+        }
+
         Loader {
             objectName: "chatSectionLoader"
-            anchors.fill: parent
+            anchors.top: joinStateBar.bottom
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
             active: !!mainView.chatSectionModule
             sourceComponent: ChatSectionView {
                 sectionModule: mainView.chatSectionModule

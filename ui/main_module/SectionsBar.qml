@@ -80,6 +80,28 @@ FocusScope {
         }
     }
 
+    // Below the sections: a new community of the user's own.
+    Button {
+        id: createCommunity
+        objectName: "openCreateCommunity"
+        anchors.top: column.bottom
+        anchors.topMargin: 12
+        anchors.left: parent.left
+        anchors.leftMargin: 8
+        text: qsTr("Create community")
+        enabled: !!bar.mainModule && bar.mainModule.sectionsLoaded
+        Accessible.name: text
+        onClicked: createCommunityDialog.openToCreate()
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+    }
+
+    CreateCommunityDialog {
+        id: createCommunityDialog
+        parent: Overlay.overlay
+        mainModule: bar.mainModule
+    }
+
     Instantiator {
         model: 9
         delegate: Shortcut {

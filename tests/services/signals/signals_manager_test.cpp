@@ -64,7 +64,7 @@ TEST_F(SignalsManagerTest, PlainAndFieldlessTypesAreEmittedUnderTheirTableText) 
   };
   for (const Case& c : cases) {
     emitted.clear();
-    manager.receiveSignal(QString::fromStdString(c.text));
+    manager.receiveSignal(QByteArray::fromStdString(c.text));
     ASSERT_EQ(emitted.size(), 1u) << c.text;
     EXPECT_EQ(emitted[0].name, c.name);
     EXPECT_EQ(emitted[0].type, c.type);

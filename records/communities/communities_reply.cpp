@@ -9,7 +9,9 @@ namespace records::communities {
 void CommunityListCodec::read(records::JsonReader& in, std::vector<CommunityDto>& value) {
   value.clear();
   if (in.peek() != records::TokenKind::Array) {
-    in.skipValue();
+    // Read past with the checks of a tree (repeated names fail), as the tree of the
+    // whole reply was read before.
+    (void)in.readRawText();
     return;
   }
   in.beginArray();

@@ -85,14 +85,13 @@ std::string backendErrorText(std::string_view methodName, const RpcError& error)
   return text;
 }
 
-RpcResponse decodeReply(std::string_view methodName, const std::string& reply) {
-  RpcResponse response = records::rpc::readRpcResponse(reply);
-  if (response.error) {
-    const std::string text = backendErrorText(methodName, *response.error);
+void decodeReply(std::string_view methodName, const std::string& reply,
+                 const std::function<std::shared_ptr<RpcError>(std::string_view)>& read) {
+  if (const std::shared_ptr<RpcError> error = read(reply)) {
+    const std::string text = backendErrorText(methodName, *error);
     kLog.error("rpc response error", {{"err", text}});
     throw RpcException(text);
   }
-  return response;
 }
 
 [[noreturn]] void failRequest(std::string_view methodName, const char* message) {
@@ -103,9 +102,14 @@ RpcResponse decodeReply(std::string_view methodName, const std::string& reply) {
 }  // namespace
 
 records::rpc::RpcResponse callPrivateRPC(std::string_view methodName, const nlohmann::ordered_json& payload) {
+  return callPrivateRPCAs<RpcResponse>(methodName, payload);
+}
+
+void callPrivateRPCWith(std::string_view methodName, const nlohmann::ordered_json& payload,
+                        const std::function<std::shared_ptr<RpcError>(std::string_view reply)>& read) {
   const PrivateRpcCall call(methodName, payload);
   try {
-    return decodeReply(methodName, call.send("NewBE_callPrivateRPC"));
+    decodeReply(methodName, call.send("NewBE_callPrivateRPC"), read);
   } catch (const VeltrixError& error) {
     failRequest(methodName, error.what());
   } catch (const nlohmann::ordered_json::exception& error) {

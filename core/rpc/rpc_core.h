@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,23 @@
 // not read as the envelope (the reader's message), a request that cannot be written.
 // A returned response therefore never holds an error.
 records::rpc::RpcResponse callPrivateRPC(std::string_view methodName, const nlohmann::ordered_json& payload);
+
+// callPrivateRPC with the reply text read by `read`, which returns the envelope's
+// error (null for none); the same failures are raised.
+void callPrivateRPCWith(std::string_view methodName, const nlohmann::ordered_json& payload,
+                        const std::function<std::shared_ptr<records::rpc::RpcError>(std::string_view reply)>& read);
+
+// callPrivateRPC with the reply read as `Reply` (records::rpc::readRpcReply): its
+// "result" is read by the field's own codec instead of kept as a tree.
+template <class Reply>
+Reply callPrivateRPCAs(std::string_view methodName, const nlohmann::ordered_json& payload) {
+  Reply reply;
+  callPrivateRPCWith(methodName, payload, [&](std::string_view text) {
+    reply = records::rpc::readRpcReply<Reply>(text);
+    return reply.error;
+  });
+  return reply;
+}
 
 // The backend's reply text as it came (empty for a null reply), undecoded. Raises
 // RpcException only for a blocked database.

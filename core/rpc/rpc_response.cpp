@@ -2,16 +2,7 @@
 
 namespace records::rpc {
 
-RpcResponse readRpcResponse(std::string_view text) {
-  JsonReader in(text, Mode::Strict);
-  RpcResponse response;
-  readFresh(in, response);
-  in.expectEnd();
-  // Every reply names its protocol version; an object without one ({}, or a bare
-  // record) is not a reply and must not pass for a success.
-  if (response.jsonrpc.empty()) in.fail("\"jsonrpc\" expected");
-  return response;
-}
+RpcResponse readRpcResponse(std::string_view text) { return readRpcReply<RpcResponse>(text); }
 
 nlohmann::ordered_json errorTree(const RpcError& error) {
   nlohmann::ordered_json tree = nlohmann::ordered_json::object();

@@ -37,6 +37,21 @@ constexpr auto recordFields(Of<RpcResponse>) {
 // anything but blanks and comments after the object. Raises ReaderError.
 RpcResponse readRpcResponse(std::string_view text);
 
+// The same strict reading into another envelope record: one with the four members
+// of RpcResponse whose "result" field reads with a codec of its own (a reply too
+// large to keep as a tree beside the records read from it).
+template <class Reply>
+Reply readRpcReply(std::string_view text) {
+  JsonReader in(text, Mode::Strict);
+  Reply reply;
+  readFresh(in, reply);
+  in.expectEnd();
+  // Every reply names its protocol version; an object without one ({}, or a bare
+  // record) is not a reply and must not pass for a success.
+  if (reply.jsonrpc.empty()) in.fail("\"jsonrpc\" expected");
+  return reply;
+}
+
 // Value builders, for task bodies that place an envelope or an error in a result
 // tree of their own: {"code", "message"}; null for an absent error;
 // {"jsonrpc", "result", "id", "error"}.

@@ -1,7 +1,8 @@
 // The two process-wide receivers of library signals and the C callbacks that
 // feed them. A callback runs on the library's own thread: unless the application
 // is quitting it posts the text, copied, as a queued call of the receiver's slot
-// ("receiveSignal" for the backend, "receiveQuilletSignalV2" for the card) and
+// ("receiveSignal(QByteArray)" for the backend, its UTF-8 bytes as they came;
+// "receiveQuilletSignalV2(QString)" for the card) and
 // returns; it takes no lock and never waits for the main thread.
 //
 // Start-up sets both receivers, then calls installBackendCallbacks. Shut-down

@@ -26,27 +26,33 @@ const Json& resultOf(const Json& reply) {
 }  // namespace
 
 std::vector<CommunityDto> parseCommunities(const Json& reply, const std::vector<Category>& collapsedCategories) {
-  std::unordered_set<std::string> collapsed;
-  for (const auto& category : collapsedCategories) collapsed.insert(category.id);
   std::vector<CommunityDto> communities;
   const Json& result = resultOf(reply);
   if (!result.is_array()) return communities;
   communities.reserve(result.size());
-  for (const auto& element : result) {
-    CommunityDto community;
-    try {
-      community = toCommunityDto(element);
-    } catch (const VeltrixError& error) {
-      // One community the backend describes badly does not cost the user the others.
-      kLog.warn("community skipped: it does not read",
-                {{"communityId", records::tree::textOf(element, "id")}, {"msg", error.what()}});
-      continue;
-    }
+  for (const auto& element : result)
+    if (std::optional<CommunityDto> community = readListedCommunity(element)) communities.push_back(std::move(*community));
+  markCollapsedCategories(communities, collapsedCategories);
+  return communities;
+}
+
+std::optional<CommunityDto> readListedCommunity(const Json& element) {
+  try {
+    return toCommunityDto(element);
+  } catch (const VeltrixError& error) {
+    // One community the backend describes badly does not cost the user the others.
+    kLog.warn("community skipped: it does not read",
+              {{"communityId", records::tree::textOf(element, "id")}, {"msg", error.what()}});
+    return std::nullopt;
+  }
+}
+
+void markCollapsedCategories(std::vector<CommunityDto>& communities, const std::vector<Category>& collapsedCategories) {
+  std::unordered_set<std::string> collapsed;
+  for (const auto& category : collapsedCategories) collapsed.insert(category.id);
+  for (auto& community : communities)
     for (auto& category : community.categories)
       if (collapsed.contains(category.id)) category.collapsed = true;
-    communities.push_back(std::move(community));
-  }
-  return communities;
 }
 
 Category toCollapsedCategory(const Json& node) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace records::communities {
 // Raises "key not found: result" for a reply without one.
 std::vector<CommunityDto> parseCommunities(const nlohmann::ordered_json& reply,
                                            const std::vector<Category>& collapsedCategories);
+// One element of a communities reply; none, with a warning, when it does not read.
+std::optional<CommunityDto> readListedCommunity(const nlohmann::ordered_json& element);
+// Marks collapsed each category whose id is among the collapsed ones.
+void markCollapsedCategories(std::vector<CommunityDto>& communities, const std::vector<Category>& collapsedCategories);
 // {"categoryId": id} as a collapsed category (the id only).
 Category toCollapsedCategory(const nlohmann::ordered_json& node);
 // The settings of a reply {"result": [settings, ...]}; "key not found: result" without one.

@@ -28,7 +28,11 @@ namespace signal_records {
 // is not an array gives an empty list. Decoding is all or nothing.
 struct MessageSignal : Signal {
   std::vector<records::browser::BookmarkDto> bookmarks;
-  std::vector<records::messages::MessageDto> messages;
+  // The new and changed messages. Their one reader is the messages service, which
+  // takes them into its "newMessageReceived" and "messageEdited" events instead of
+  // copying a signal's worth of messages: handlers that run after it find the list
+  // empty. Emit a record once; build a new one to emit again.
+  mutable std::vector<records::messages::MessageDto> messages;
   std::vector<records::messages::PinnedMessageDto> pinMessages;
   std::vector<records::messages::ChatDto> chats;
   std::vector<records::contacts::ContactsDto> contacts;
@@ -53,6 +57,9 @@ struct MessageSignal : Signal {
   std::vector<std::shared_ptr<records::accounts::WalletAccountDto>> watchOnlyAccounts;
   std::vector<std::shared_ptr<records::accounts::WalletAccountDto>> accountsPositions;
   std::vector<std::string> updatedProfileShowcaseContactIDs;
+
+  // Hands the messages over, leaving the list empty.
+  std::vector<records::messages::MessageDto> takeMessages() const { return std::move(messages); }
 };
 
 // Field codecs of the messages record.

@@ -19,6 +19,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "records/communities/communities_reply.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_operations.h"
 #include "records/communities/community_task_args.h"
@@ -133,7 +134,9 @@ std::uint8_t stateChange(std::uint8_t before, std::uint8_t after) {
 
 // Reads the five loading replies as far as they read; any thread. What follows a
 // reply that does not read stays unread, and the error is kept for the slot.
-CommunitiesData decodeCommunitiesData(const Json& result) {
+// `readCommunities`, when given, are the communities already read from their reply,
+// whose envelope in `result` then has a null result.
+CommunitiesData decodeCommunitiesData(const Json& result, std::vector<CommunityDto>* readCommunities = nullptr) {
   CommunitiesData data;
   if (const std::string error = errorText(result); !error.empty()) {
     data.error = error;
@@ -147,7 +150,13 @@ CommunitiesData decodeCommunitiesData(const Json& result) {
       if (!list.is_array()) throw ValueError("collapsed categories are not a list");
       for (const auto& element : list) collapsed.push_back(toCollapsedCategory(element));
     }
-    data.communities = parseCommunities(required(result, "communities"), collapsed);
+    const Json& communities = required(result, "communities");
+    if (readCommunities) {
+      data.communities = std::move(*readCommunities);
+      markCollapsedCategories(data.communities, collapsed);
+    } else {
+      data.communities = parseCommunities(communities, collapsed);
+    }
     data.read = CommunitiesData::Communities;
     data.settings = parseCommunitiesSettings(required(result, "settings"));
     data.read = CommunitiesData::Settings;
@@ -194,9 +203,18 @@ RpcResponse callMessenger(std::string_view method, const Json& params) {
 void asyncLoadCommunitiesDataTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncLoadCommunitiesDataTaskArg>(argText);
   Json result;
+  // The communities are the bulk of the loading: they are read from their reply's
+  // text one by one, never held as a tree of the whole reply.
+  std::vector<CommunityDto> communities;
   try {
     result["tags"] = takeEnvelope(callMessenger("communityTags", Json::array()));
-    result["communities"] = takeEnvelope(callMessenger("communities", Json::array()));
+    CommunitiesReply reply = callPrivateRPCAs<CommunitiesReply>(messengerMethodName("communities"), Json::array());
+    communities = std::move(reply.result);
+    RpcResponse envelope;
+    envelope.jsonrpc = std::move(reply.jsonrpc);
+    envelope.id = reply.id;
+    envelope.error = std::move(reply.error);
+    result["communities"] = takeEnvelope(std::move(envelope));
     result["settings"] = takeEnvelope(callMessenger("getCommunitiesSettings", Json::array()));
     result["nonAprrovedRequestsToJoin"] =
         takeEnvelope(callMessenger("allNonApprovedCommunitiesRequestsToJoin", Json::array()));
@@ -206,7 +224,7 @@ void asyncLoadCommunitiesDataTask(std::string_view argText) {
     result = Json{{"error", error.what()}};
   }
   // The replies are read here, off the main thread, which only stores what came.
-  deliverTaskResultByRef(arg, std::make_shared<CommunitiesData>(decodeCommunitiesData(result)));
+  deliverTaskResultByRef(arg, std::make_shared<CommunitiesData>(decodeCommunitiesData(result, &communities)));
 }
 
 void asyncRequestCommunityInfoTask(std::string_view argText) {

@@ -261,7 +261,7 @@ void Service::notifyMessagesDeleted(const std::map<std::string, std::vector<std:
 // --- signal intake ---
 
 void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
-  if (!signal.messages.empty() && !signal.chats.empty()) processNewMessages(signal.messages, signal.chats);
+  if (!signal.messages.empty() && !signal.chats.empty()) processNewMessages(signal.takeMessages(), signal.chats);
 
   const std::string self = userPubKey();
   for (const auto& pin : signal.pinMessages) {
@@ -303,40 +303,56 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
   }
 }
 
-void Service::processNewMessages(const std::vector<MessageDto>& signalMessages, const std::vector<ChatDto>& chats) {
+void Service::processNewMessages(std::vector<MessageDto> messages, const std::vector<ChatDto>& chats) {
   if (chats.empty()) {
     kLog.error("error: received `chats` array for handling messages update is empty");
     return;
   }
-  // Messages are completed in a copy of their own only when one carries a payment
-  // request; otherwise the signal's messages are copied once, into their event.
-  std::vector<MessageDto> completed;
-  const bool withPaymentRequests = std::any_of(signalMessages.begin(), signalMessages.end(),
-                                               [](const MessageDto& m) { return !m.paymentRequests.empty(); });
-  if (withPaymentRequests) {
-    completed = signalMessages;
-    for (auto& message : completed) checkPaymentRequestsInMessage(message);
-  }
-  const std::vector<MessageDto>& messages = withPaymentRequests ? completed : signalMessages;
-  for (const auto& chat : chats) {
+  for (auto& message : messages)
+    if (!message.paymentRequests.empty()) checkPaymentRequestsInMessage(message);
+  // Which messages went into an event already: a moved-from message is no longer
+  // compared with the chats that follow.
+  std::vector<bool> taken(messages.size(), false);
+  std::size_t untaken = messages.size();
+  for (auto chat = chats.begin(); chat != chats.end(); ++chat) {
     // Only the signal's inactive chats are passed over, each on its own.
-    if (!chat.active) continue;
-    const std::string& chatId = chat.id;
-    if (chat.chatType == ChatType::Unknown) {
+    if (!chat->active) continue;
+    const std::string& chatId = chat->id;
+    if (chat->chatType == ChatType::Unknown) {
       kLog.error("error: new message with an unknown chat type received", {{"chatId", chatId}});
       continue;
     }
     if (m_chatService && m_chatService->getChatById(chatId, false).id.empty()) {
-      m_chatService->updateOrAddChat(chat);
+      m_chatService->updateOrAddChat(*chat);
       records::chat::ChatUpdateArgs update;
       update.chats = chats;
       m_events->emitEvent("chatUpdate", update);
     }
+    // A chat's messages move into its events; a chat the signal lists again later
+    // gets copies here, and the messages themselves there.
+    const bool listedAgain =
+        std::any_of(std::next(chat), chats.end(), [&](const ChatDto& later) { return later.active && later.id == chatId; });
+    const auto handOver = [&](std::size_t i) {
+      if (listedAgain) return MessageDto(messages[i]);
+      taken[i] = true;
+      --untaken;
+      return MessageDto(std::move(messages[i]));
+    };
+    const auto ofChat = [&](std::size_t i) { return !taken[i] && messages[i].localChatId == chatId; };
     const std::shared_ptr<MessageCursor> cursor =
         m_messageCursors.contains(chatId) ? m_messageCursors.cursorFor(chatId) : nullptr;
     MessagesArgs args;
-    for (const auto& message : messages) {
-      if (message.localChatId != chatId) continue;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < messages.size(); ++i) count += ofChat(i) ? 1 : 0;
+    // A chat that takes every message left (the usual signal: one chat) keeps them
+    // in the signal's own list, closed up in place, so that no second list of a
+    // signal's size is built; the others collect theirs.
+    const bool inPlace = !listedAgain && count == untaken;
+    if (!inPlace) args.messages.reserve(count);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+      if (!ofChat(i)) continue;
+      const MessageDto& message = messages[i];
       if (cursor && !cursor->isOlderThan(cursorValueOf(message.id, message.clock))) {
         // Older than the oldest loaded message: the history has more to give.
         cursor->setExhausted(false);
@@ -344,19 +360,30 @@ void Service::processNewMessages(const std::vector<MessageDto>& signalMessages, 
       }
       if (message.editedAt > 0) {
         MessageEditedArgs edited;
-        edited.chatId = message.localChatId;
-        edited.message = message;
+        edited.chatId = chatId;
+        edited.message = handOver(i);
         m_events->emitEvent("messageEdited", edited);
         continue;
       }
-      args.messages.push_back(message);
+      if (!inPlace) {
+        args.messages.push_back(handOver(i));
+      } else {
+        if (kept != i) messages[kept] = std::move(messages[i]);
+        ++kept;
+      }
     }
-    args.sectionId = chat.communityId.empty() ? userPubKey() : chat.communityId;
+    if (inPlace) {
+      messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(kept), messages.end());
+      args.messages = std::move(messages);
+      messages.clear();
+      untaken = 0;
+    }
+    args.sectionId = chat->communityId.empty() ? userPubKey() : chat->communityId;
     args.chatId = chatId;
-    args.chatType = chat.chatType;
-    args.lastMessageTimestamp = chat.timestamp;
-    args.unviewedMessagesCount = chat.unviewedMessagesCount;
-    args.unviewedMentionsCount = chat.unviewedMentionsCount;
+    args.chatType = chat->chatType;
+    args.lastMessageTimestamp = chat->timestamp;
+    args.unviewedMessagesCount = chat->unviewedMessagesCount;
+    args.unviewedMentionsCount = chat->unviewedMentionsCount;
     m_events->emitEvent("newMessageReceived", args);
   }
 }

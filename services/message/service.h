@@ -137,7 +137,7 @@ class Service : public bridge::BridgeObject {
 
  private:
   void onMessagesNew(const signal_records::MessageSignal& signal);
-  void processNewMessages(const std::vector<records::messages::MessageDto>& messages,
+  void processNewMessages(std::vector<records::messages::MessageDto> messages,
                           const std::vector<records::messages::ChatDto>& chats);
   void onAppendChatMessages(const records::contacts::AppendChatMessagesArgs& args);
   void setPinnedMessagesCount(const std::string& chatId, std::int64_t count);

@@ -17,10 +17,9 @@ SignalsManager::SignalsManager(std::shared_ptr<EventEmitter> events, const Signa
 
 SignalsManager::~SignalsManager() = default;
 
-void SignalsManager::receiveSignal(const QString& signal) {
+void SignalsManager::receiveSignal(const QByteArray& signal) {
   BRIDGE_SLOT {
-    const QByteArray text = signal.toUtf8();
-    handleSignal(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    handleSignal(std::string_view(signal.constData(), static_cast<std::size_t>(signal.size())));
   };
 }
 

@@ -10,7 +10,7 @@
 #include "qml_bridge/bridge_object.h"
 #include "records/signals/signal_table.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <cstddef>
 #include <memory>
@@ -35,9 +35,10 @@ class SignalsManager : public bridge::BridgeObject {
   std::size_t skippedSignals() const { return m_skipped; }
 
  public slots:
-  // Entry point of the queued call from the backend's thread. It runs under the
-  // boundary guard: an error of an event handler ends there, reported.
-  void receiveSignal(const QString& signal);
+  // Entry point of the queued call from the backend's thread, the signal's UTF-8
+  // text as the backend gave it. It runs under the boundary guard: an error of an
+  // event handler ends there, reported.
+  void receiveSignal(const QByteArray& signal);
 
  private:
   void logNodeFailure(const Signal& record, std::size_t bytes);

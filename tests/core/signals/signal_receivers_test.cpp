@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -20,7 +21,7 @@ class Receiver : public QObject {
  public:
   std::vector<std::string> texts;
  public slots:
-  void receiveSignal(const QString& signal) { texts.push_back(signal.toStdString()); }
+  void receiveSignal(const QByteArray& signal) { texts.push_back(signal.toStdString()); }
 };
 
 // A callback held inside its post until the test lets it go.

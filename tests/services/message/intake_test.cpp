@@ -137,6 +137,48 @@ TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHis
   EXPECT_FALSE(cursor->exhausted());
 }
 
+// The signal's messages go into the events whole, however the chats share them: a
+// chat listed twice gets its messages both times, one chat's messages never reach
+// another, and closing up a chat's list keeps the order.
+TEST_F(MessageIntakeTest, EveryChatGetsItsMessagesWholeWhateverTheChatsList) {
+  struct Case {
+    const char* event;
+    std::vector<std::string> expected;  // "chat: id=text ..." per event, edits as "edited chat: id=text"
+  };
+  const Case cases[] = {
+      {R"({"chats":[{"id":"c","chatType":1,"active":true},{"id":"d","chatType":1,"active":true},
+                    {"id":"c","chatType":1,"active":true}],
+           "messages":[{"id":"m1","localChatId":"c","clock":1,"text":"one"},{"id":"m2","localChatId":"d","clock":2,"text":"two"},
+                       {"id":"m3","localChatId":"c","clock":3,"text":"three","editedAt":9},
+                       {"id":"m4","localChatId":"c","clock":4,"text":"four"}]})",
+       {"edited c: m3=three", "c: m1=one m4=four", "d: m2=two", "edited c: m3=three", "c: m1=one m4=four"}},
+      {R"({"chats":[{"id":"a","chatType":1,"active":true},{"id":"","chatType":1,"active":true}],
+           "messages":[{"id":"m1","localChatId":"a","clock":1,"text":"one"},{"id":"m2","localChatId":"a","clock":2,"text":"two"}]})",
+       {"a: m1=one m2=two", ": "}},
+      {R"({"chats":[{"id":"a","chatType":1,"active":true},{"id":"b","chatType":1,"active":true}],
+           "messages":[{"id":"m1","localChatId":"b","clock":1,"text":"one"},{"id":"m2","localChatId":"a","clock":2,"text":"two"},
+                       {"id":"m3","localChatId":"b","clock":3,"text":"three","editedAt":5},
+                       {"id":"m4","localChatId":"b","clock":4,"text":"four"}]})",
+       {"a: m2=two", "edited b: m3=three", "b: m1=one m4=four"}},
+  };
+  std::vector<std::string> seen;
+  events->on("newMessageReceived", [&](const Args& args) {
+    const auto& received = argsAs<MessagesArgs>(args);
+    std::string line = received.chatId + ":";
+    for (const auto& message : received.messages) line += " " + message.id + "=" + message.text;
+    seen.push_back(line.back() == ':' ? line + " " : line);
+  });
+  events->on("messageEdited", [&](const Args& args) {
+    const auto& edited = argsAs<MessageEditedArgs>(args);
+    seen.push_back("edited " + edited.chatId + ": " + edited.message.id + "=" + edited.message.text);
+  });
+  for (const Case& c : cases) {
+    seen.clear();
+    deliverMessagesNew(c.event);
+    EXPECT_EQ(seen, c.expected) << c.event;
+  }
+}
+
 TEST_F(MessageIntakeTest, PinsCountOnlyOthersAndNeverBelowZero) {
   knowChat(R"({"id":"c","chatType":1,"active":true})");
   // A pinned page gives the chat its count.

@@ -1,6 +1,7 @@
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/signals/signal_receivers.h"
+#include "records/signals/message_signals.h"
 #include "services/signals/signals_manager.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/boundary_guard.h"
@@ -64,7 +65,7 @@ TEST_F(SignalsManagerTest, PlainAndFieldlessTypesAreEmittedUnderTheirTableText) 
   };
   for (const Case& c : cases) {
     emitted.clear();
-    manager.receiveSignal(QString::fromStdString(c.text));
+    manager.receiveSignal(QByteArray::fromStdString(c.text));
     ASSERT_EQ(emitted.size(), 1u) << c.text;
     EXPECT_EQ(emitted[0].name, c.name);
     EXPECT_EQ(emitted[0].type, c.type);
@@ -195,6 +196,23 @@ TEST_F(SignalIntakeTest, BackendSignalsReachTheBusOnTheMainThread) {
   ASSERT_TRUE(runEventsUntil([&] { return !emitted.empty() && manager.skippedSignals() == 1; }));
   EXPECT_EQ(handlerThread, QThread::currentThread());
   EXPECT_NE(fake_backend::signalThreadId(), std::this_thread::get_id());
+}
+
+// The callback hands the manager the backend's bytes as they came: texts reach the
+// record as UTF-8, ill-formed sequences as replacement characters, as they did
+// when the text went through UTF-16 on its way.
+TEST_F(SignalIntakeTest, BackendTextsReachTheRecordAsUtf8) {
+  SignalsManager manager(events);
+  listen(SignalType::MessagesNew);
+  setSignalReceivers(&manager, nullptr);
+  fake_backend::emitSignal("{\"type\":\"messages.new\",\"event\":{\"messages\":[{\"id\":\"caf\xc3\xa9 \xf0\x9f\x98\x80\"},"
+                           "{\"id\":\"a\xff" "b\"}]}}");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  ASSERT_TRUE(runEventsUntil([&] { return !emitted.empty(); }));
+  const auto& record = *std::static_pointer_cast<const signal_records::MessageSignal>(emitted[0].record);
+  ASSERT_EQ(record.messages.size(), 2u);
+  EXPECT_EQ(record.messages[0].id, "caf\xc3\xa9 \xf0\x9f\x98\x80");
+  EXPECT_EQ(record.messages[1].id, "a\xef\xbf\xbd" "b");
 }
 
 // Stands in for the smart-card service's receiving slot.

@@ -1,0 +1,67 @@
+// The communities reply read community by community: for any text as its "result",
+// the streamed reading and the reading of the reply's tree agree, both failing or
+// both giving the same communities in the same order.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/rpc/rpc_response.h"
+#include "record_checks.h"
+#include "records/communities/communities_reply.h"
+#include "records/communities/community_operations.h"
+
+#if __has_include("fuzz_inputs.h")
+#include "fuzz_inputs.h"
+
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  return {
+      {"communities-long", fuzz::wideArray(fuzz::kHugeCount, R"({"id":"0xc","members":{"0xm":{}}})")},
+      {"result-deep", fuzz::deepArray(400)},
+  };
+}
+#endif
+
+namespace {
+
+using records::communities::CommunityDto;
+
+// The communities as texts, or none when the reading failed.
+template <class Read>
+std::optional<std::vector<std::string>> texts(Read&& read) {
+  try {
+    std::vector<std::string> out;
+    for (const CommunityDto& community : read())
+      out.push_back(records::communities::communityToJson(community).dump(
+          -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return out;
+  } catch (const VeltrixError&) {
+  } catch (const nlohmann::json::exception&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace records::communities;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const std::string reply = R"({"jsonrpc":"2.0","id":1,"result":)" + std::string(text) + "\n}";
+  const auto streamed = texts([&] { return records::rpc::readRpcReply<CommunitiesReply>(reply).result; });
+  const auto fromTree = texts([&] {
+    const records::rpc::RpcResponse response = records::rpc::readRpcResponse(reply);
+    return parseCommunities(nlohmann::ordered_json{{"result", response.result}}, {});
+  });
+  if (streamed.has_value() != fromTree.has_value())
+    fuzz::broken(streamed ? "the streamed reply read where its tree failed" : "the streamed reply failed where its tree read",
+                 text);
+  if (streamed && *streamed != *fromTree) fuzz::broken("the streamed reply read other communities", text);
+  // The text as the whole reply: it reads or fails with a catchable error.
+  (void)texts([&] { return records::rpc::readRpcReply<CommunitiesReply>(text).result; });
+  return 0;
+}

@@ -335,6 +335,10 @@ TEST_F(LocalCommunities, EditShareExportAndMute) {
   EXPECT_TRUE(communityOf(id)["muted"].get<bool>());
   result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 7}}}));
   EXPECT_FALSE(communityOf(id)["muted"].get<bool>());
+  // The client unmutes with 0.
+  result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 2}}}));
+  result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 0}}}));
+  EXPECT_FALSE(communityOf(id)["muted"].get<bool>());
 }
 
 TEST_F(LocalCommunities, EmptyAndFixedAnswers) {

@@ -1,6 +1,7 @@
 #include "platform/common/standin_action.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cctype>
 #include <cstdint>
@@ -52,10 +53,14 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
   return orders;
 }
 
-// Whether the JSON text nests no deeper than kMaxActionDepth, counted without
-// parsing (brackets inside strings do not count).
+// Whether the JSON text nests no deeper than kMaxActionDepth and no object of it holds
+// more than kMaxActionMembers members, counted without parsing (brackets, colons inside
+// strings do not count). The reader keeps member order, which makes each member's
+// insertion linear in its object's size: the cap keeps a wide object from costing the
+// square of its width.
 bool shallow(std::string_view text) {
   std::size_t depth = 0;
+  std::array<std::size_t, kMaxActionDepth + 1> members{};
   bool inString = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
@@ -68,8 +73,11 @@ bool shallow(std::string_view text) {
       inString = true;
     } else if (ch == '{' || ch == '[') {
       if (++depth > kMaxActionDepth) return false;
+      members[depth] = 0;
     } else if ((ch == '}' || ch == ']') && depth > 0) {
       --depth;
+    } else if (ch == ':' && ++members[depth] > kMaxActionMembers) {
+      return false;
     }
   }
   return true;

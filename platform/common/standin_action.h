@@ -15,13 +15,16 @@
 
 namespace platform {
 
-// The largest action text read (a script line, an inbox or relay file), and the
-// deepest nesting of its values (deeper values would exhaust the stack when written).
+// The largest action text read (a script line, an inbox or relay file), the deepest
+// nesting of its values (deeper values would exhaust the stack when written) and the
+// most members one of its objects may hold.
 inline constexpr std::size_t kMaxActionText = 1 << 20;
 inline constexpr std::size_t kMaxActionDepth = 64;
+inline constexpr std::size_t kMaxActionMembers = 4096;
 
 // Reads one action text. It is refused (nullopt) unless it is a JSON object of at
-// most kMaxActionText bytes and kMaxActionDepth levels with a non-empty text "do" made of letters and digits,
+// most kMaxActionText bytes, kMaxActionDepth levels and kMaxActionMembers members an
+// object with a non-empty text "do" made of letters and digits,
 // and, when present, a non-negative integer "at" and an "args" array of texts.
 // "args" fills, in order, the fields that the object does not already name; words
 // left over stay under "args".

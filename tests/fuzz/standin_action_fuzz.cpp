@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = fuzz::asText(data, size);
 
   const auto read = platform::readStandinAction(text);
-  if (!ordered_json::parse(text, nullptr, false).is_object())
+  // The unordered reader, which stays fast on wide objects, tells what is JSON.
+  if (!nlohmann::json::parse(text, nullptr, false).is_object())
     fuzz::require(!read, "read although the text is no JSON object", text);
   if (read) checkAction(*read, text);
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,6 +71,38 @@ class Module : public AccessInterface {
   void onReorderCategory(const QString& categoryId, std::int64_t position);
   void onCategoryNameChanged(const records::messages::Category& category);
   void refreshContactRequests();
+
+  // --- message, badge, channel and permission events ---
+  // The main window's active section, for the message notification's "section active".
+  void onActiveSectionChange(const QString& sectionId);
+  // Tells the main module a section's badge: (section id, has unread messages, mentions).
+  void setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener);
+  void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
+                         const records::messages::MessageDto& message);
+  void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
+                             records::messages::ChatType chatType, std::int64_t lastMessageTimestamp,
+                             const records::messages::MessageDto& message);
+  void onMarkAllMessagesRead(const records::messages::ChatDto& chat);
+  void onMarkMessageAsUnread(const records::messages::ChatDto& chat);
+  void updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount);
+  void updateSectionBadge();
+  void onCategoryMuted(const std::string& categoryId, bool muted);
+  void onReorderChats(const std::vector<records::messages::ChatDto>& chats);
+  // Shows the community's stored metrics as the overview chart's text.
+  void setCommunityMetrics(const std::string& communityId);
+  void onCommunityTokenPermissionCreationOrUpdateSucceeded();
+  void onCommunityTokenPermissionCreationFailed(const std::string& communityId);
+  void onCommunityTokenPermissionUpdateFailed(const std::string& communityId);
+  void onCommunityTokenPermissionDeletionFailed(const std::string& communityId);
+  void onChatRenamed(const std::string& chatId, const std::string& newName);
+  // (public key, status type) pairs; types 1 and 3 are online.
+  void contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates);
+  void setLoadingHistoryMessagesInProgress(bool value);
+  // A mutual contact opens its one-to-one chat in the personal section.
+  void onContactAdded(const std::string& publicKey);
+  // A blocked contact's request and one-to-one chat leave the section.
+  void onContactBlocked(const std::string& publicKey);
+  void onContactUnblocked(const std::string& publicKey);
 
   // --- AccessInterface ---
   bool isCommunity() const override;
@@ -152,6 +185,8 @@ class Module : public AccessInterface {
   std::map<QString, std::unique_ptr<ChatContent>> m_chatContents;
   bool m_loaded = false;
   std::unique_ptr<Controller> m_controller;
+  QString m_mainActiveSectionId;
+  std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
 };
 
 }  // namespace chat_section

@@ -1,6 +1,7 @@
 #include "modules/chat_section/module.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -8,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/utils/content_type.h"
+#include "core/utils/token_keys.h"
 #include "core/log/log.h"
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content.h"
@@ -16,6 +18,7 @@
 #include "modules/chat_section/view.h"
 #include "qml_bridge/user_model.h"
 #include "records/communities/community_metrics_type_json.h"
+#include "records/communities/token_permission_dto.h"
 #include "services/global/global_events.h"
 #include "services/global/user_profile.h"
 #include "services/global/local_account_sensitive_settings.h"
@@ -717,11 +720,74 @@ void Module::toggleCollapsedCommunityCategoryAsync(const QString&, bool) {
 void Module::reorderCommunityChat(const QString&, const QString&, qlonglong) {
   notYetAvailable("reorderCommunityChat");
 }
-void Module::createOrEditCommunityTokenPermission(const QString&, qlonglong, const QString&, const QString&, bool) {
-  notYetAvailable("createOrEditCommunityTokenPermission");
-  m_view->setPermissionSaveInProgress(false);
+void Module::createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
+                                                  const QString& tokenCriteriaJson, const QString& channelIds,
+                                                  bool isPrivate) {
+  const auto fail = [&] {
+    if (permissionId.isEmpty())
+      onCommunityTokenPermissionCreationFailed(m_controller->sectionId());
+    else
+      onCommunityTokenPermissionUpdateFailed(m_controller->sectionId());
+  };
+  community::Service* service = communityOfSection();
+  if (!service) {
+    notYetAvailable("createOrEditCommunityTokenPermission");
+    return fail();
+  }
+  records::communities::CommunityTokenPermissionDto permission;
+  permission.id = ss(permissionId);
+  permission.isPrivate = isPrivate;
+  // A criteria list or type the view should never send ends the save with its failure
+  // texts, so the spinner never stays.
+  if (permissionType < 0 || permissionType > 6) {
+    kLog.error("invalid token permission type", {{"type", std::to_string(permissionType)}});
+    return fail();
+  }
+  permission.type = static_cast<records::communities::TokenPermissionType>(permissionType);
+  if (permissionType == 3 || permissionType == 4)
+    for (const QString& id : channelIds.split(',')) permission.chatIds.push_back(ss(id));
+  const nlohmann::ordered_json criteria = nlohmann::ordered_json::parse(ss(tokenCriteriaJson), nullptr, false);
+  if (!criteria.is_array()) {
+    kLog.error("token criteria are not readable", {{"methodName", "createOrEditCommunityTokenPermission"}});
+    return fail();
+  }
+  for (const auto& element : criteria) {
+    if (!element.is_object()) {
+      kLog.error("token criteria are not readable", {{"methodName", "createOrEditCommunityTokenPermission"}});
+      return fail();
+    }
+    const std::string key = element.contains("key") && element["key"].is_string() ? element["key"].get<std::string>()
+                                                                                    : std::string();
+    records::wallet::TokenCriteriaDto item = records::communities::toTokenCriteriaDto(element);
+    std::map<std::int64_t, std::string> addresses;
+    if (item.type != records::wallet::TokenType::ENS) {
+      // Without token tables here, an address key stands for its own contract; a group
+      // key has no token.
+      const bool known = isAddressTokenKey(key) && records::communities::isContractIdText(key);
+      if (!known) {
+        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
+        return fail();
+      }
+      const auto dash = key.find('-');
+      std::int64_t chainId = 0;
+      if (std::from_chars(key.data(), key.data() + dash, chainId).ec != std::errc()) {
+        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
+        return fail();
+      }
+      addresses[chainId] = key.substr(dash + 1);
+    }
+    item.amountInWei = element.contains("amount") && element["amount"].is_string()
+                           ? element["amount"].get<std::string>()
+                           : std::string();
+    item.contractAddresses = std::move(addresses);
+    permission.tokenCriteria.push_back(std::move(item));
+  }
+  service->createOrEditCommunityTokenPermission(m_controller->sectionId(), permission);
 }
-void Module::deleteCommunityTokenPermission(const QString&) { notYetAvailable("deleteCommunityTokenPermission"); }
+void Module::deleteCommunityTokenPermission(const QString& permissionId) {
+  if (community::Service* service = communityOfSection())
+    service->deleteCommunityTokenPermission(m_controller->sectionId(), ss(permissionId));
+}
 void Module::collectCommunityMetricsMessagesTimestamps(const QString&) {
   notYetAvailable("collectCommunityMetricsMessagesTimestamps");
 }

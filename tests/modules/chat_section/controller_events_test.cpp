@@ -321,3 +321,59 @@ TEST_F(SectionEvents, PresenceAndHistoryFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// A token save that cannot be read or resolved never leaves the spinner: it ends with
+// the creation or the update failure texts, and nothing is sent.
+TEST_F(SectionEvents, UnreadableTokenCriteriaEndTheSaveWithItsFailureTexts) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  struct Case {
+    const char* label;
+    const char* permissionId;
+    const char* criteria;
+    qlonglong type;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"not JSON", "", "[{", 1, "Failed to create permission. Please try again."},
+      {"not a list", "p1", R"({"key":"1-0xabc"})", 1, "Failed to update permission. Please try again."},
+      {"element not an object", "", "[1]", 1, "Failed to create permission. Please try again."},
+      {"group key without token", "", R"([{"key":"ETH","amount":"1"}])", 1,
+       "Failed to create permission. Please try again."},
+      {"chain id too large", "", R"([{"key":"99999999999999999999-0xabc"}])", 1,
+       "Failed to create permission. Please try again."},
+      {"type out of range", "p1", "[]", 7, "Failed to update permission. Please try again."},
+  };
+  for (const Case& c : cases) {
+    fake_backend::reset();
+    view.createOrEditCommunityTokenPermission(c.permissionId, c.type, c.criteria, "", false);
+    EXPECT_FALSE(view.getPermissionSaveInProgress()) << c.label;
+    EXPECT_EQ(view.getErrorSavingPermission(), c.error) << c.label;
+    EXPECT_TRUE(fake_backend::requests("zephelext_createCommunityTokenPermission").empty()) << c.label;
+    EXPECT_TRUE(fake_backend::requests("zephelext_editCommunityTokenPermission").empty()) << c.label;
+  }
+}
+
+TEST_F(SectionEvents, ReadableTokenCriteriaAreSaved) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  fake_backend::script("zephelext_createCommunityTokenPermission", "{}");
+  chat_section::View& view = *section.view();
+  QSignalSpy saved(&view, &chat_section::View::permissionSavedSuccessfully);
+  view.createOrEditCommunityTokenPermission(
+      "", 3, R"([{"key":"10-0xAbC","amount":"2","type":1},{"key":"","type":5,"ens_pattern":"*.eth","amount":"1"}])",
+      "0xca,0xcb", true);
+  ASSERT_EQ(fake_backend::requests("zephelext_createCommunityTokenPermission").size(), 1u);
+  const auto request = params("zephelext_createCommunityTokenPermission")[0];
+  EXPECT_EQ(request["chat_ids"].dump(), R"(["0xca","0xcb"])");
+  EXPECT_EQ(request["tokenCriteria"][0]["contract_addresses"].dump(), R"({"10":"0xAbC"})");
+  EXPECT_EQ(request["tokenCriteria"][0]["amountInWei"], "2");
+  EXPECT_EQ(request["tokenCriteria"][1]["contract_addresses"].dump(), "{}");
+  EXPECT_FALSE(view.getPermissionSaveInProgress());
+  EXPECT_EQ(saved.count(), 1);
+}
+
+}  // namespace

@@ -181,11 +181,44 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionUpdateFailed(args.communityId);
                                       });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreated",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionCreated(args.tokenPermission);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionUpdated",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionUpdated(args.communityId,
+                                                                                     args.tokenPermission);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionDeleted",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionDeleted(args.tokenPermission);
+                                      });
   on.on<CommunityTokenPermissionArgs>("communityTokenPermissionDeletionFailed",
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionDeletionFailed(args.communityId);
                                       });
+  on.on<CheckPermissionsToJoinResponseArgs>(
+      "checkPermissionsToJoinResponse", [this, ours](const CheckPermissionsToJoinResponseArgs& args) {
+        if (ours(args.communityId)) m_module.onCommunityCheckPermissionsToJoinResponse(args.checkPermissionsToJoinResponse);
+      });
+  on.on<CheckPermissionsToJoinFailedArgs>("checkPermissionsToJoinFailed",
+                                          [this, ours](const CheckPermissionsToJoinFailedArgs& args) {
+                                            if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
+                                          });
+  on.on<records::chat::CheckChannelPermissionsResponseArgs>(
+      "checkChannelPermissionsResponse", [this, ours](const records::chat::CheckChannelPermissionsResponseArgs& args) {
+        if (ours(args.communityId))
+          m_module.onCommunityCheckChannelPermissionsResponse(args.chatId, args.checkChannelPermissionsResponse);
+      });
+  on.on<records::chat::CheckChannelsPermissionsErrorArgs>(
+      "checkAllChannelsPermissionsFailed", [this, ours](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
+        if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
+      });
 }
 
 ChatDto Controller::chatOfSection(const std::string& chatId) const {

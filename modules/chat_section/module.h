@@ -16,6 +16,8 @@
 #include "modules/chat_section/chat_item.h"
 #include "modules/chat_section/controller.h"
 #include "modules/chat_section/module_interface.h"
+#include "records/communities/channel_permissions.h"
+#include "records/communities/permission_check_dto.h"
 
 class EventEmitter;
 namespace community { class Service; }
@@ -103,6 +105,20 @@ class Module : public AccessInterface {
   // A blocked contact's request and one-to-one chat leave the section.
   void onContactBlocked(const std::string& publicKey);
   void onContactUnblocked(const std::string& publicKey);
+
+  // --- token permissions ---
+  void rebuildTokenPermissionsModel();
+  void updateRequiresTokenPermissionToJoin();
+  // Applies check results by permission id; true when a row was replaced.
+  bool updateTokenPermissionModel(const std::map<std::string, records::communities::CheckPermissionsResult>& permissions);
+  void onCommunityTokenPermissionCreated(const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityTokenPermissionUpdated(const std::string& communityId,
+                                         const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityTokenPermissionDeleted(const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseDto& response);
+  void onCommunityCheckChannelPermissionsResponse(const std::string& chatId,
+                                                  const records::communities::CheckChannelPermissionsResponse& response);
+  void setPermissionsToJoinCheckOngoing(bool value);
 
   // --- AccessInterface ---
   bool isCommunity() const override;

@@ -11,6 +11,9 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/token_criteria_model.h"
+#include "qml_bridge/token_permission_chat_list_model.h"
+#include "qml_bridge/token_permissions_model.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_event_args.h"
 #include "records/contacts/contact_event_args.h"
@@ -374,6 +377,98 @@ TEST_F(SectionEvents, ReadableTokenCriteriaAreSaved) {
   EXPECT_EQ(request["tokenCriteria"][1]["contract_addresses"].dump(), "{}");
   EXPECT_FALSE(view.getPermissionSaveInProgress());
   EXPECT_EQ(saved.count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A community holding one join permission "p1" (type 2) with two criteria, and the
+// token-gated channel "gated".
+constexpr const char* kGatedCommunity =
+    R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+        "chats":{"gated":{"id":"gated","name":"gated","tokenGated":true},"open":{"id":"open","name":"open"}},
+        "tokenPermissions":{"p1":{"id":"p1","type":2,"chat_ids":["0xcgated"],
+          "token_criteria":[{"contract_addresses":{"1":"0xa"},"type":1,"amount":"1"},
+                            {"contract_addresses":{"1":"0xb"},"type":1,"amount":"2"}]}}})";
+
+class SectionPermissions : public SectionEvents {
+ protected:
+  void storeGated() {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", kGatedCommunity);
+    bool stored = false;
+    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(runEventsUntil([&] { return stored; }));
+  }
+};
+
+TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.rebuildTokenPermissionsModel();
+  chat_section::View& view = *section.view();
+  ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
+  EXPECT_TRUE(view.getRequiresTokenPermissionToJoin());
+
+  // The check names only the first criterion: the second is not met, so neither is the permission.
+  records::communities::CheckPermissionsToJoinResponseArgs short_;
+  short_.communityId = "0xc";
+  short_.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true};
+  events->emitEvent("checkPermissionsToJoinResponse", short_);
+  const auto& item = view.tokenPermissionsModel().items()[0];
+  const auto criteria = item.holdingsListModel->getItems();
+  ASSERT_EQ(criteria.size(), 2u);
+  EXPECT_TRUE(criteria[0].available);
+  EXPECT_FALSE(criteria[1].available);
+  EXPECT_FALSE(item.tokenCriteriaMet);
+  EXPECT_FALSE(view.getAllTokenRequirementsMet());
+
+  records::communities::CheckPermissionsToJoinResponseArgs full = short_;
+  full.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
+  events->emitEvent("checkPermissionsToJoinResponse", full);
+  EXPECT_TRUE(view.tokenPermissionsModel().items()[0].tokenCriteriaMet);
+  EXPECT_TRUE(view.getAllTokenRequirementsMet());
+}
+
+TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  QSignalSpy created(global::getGlobalEvents(), &global::GlobalEvents::showCommunityTokenPermissionCreatedNotification);
+  QSignalSpy updated(global::getGlobalEvents(), &global::GlobalEvents::showCommunityTokenPermissionUpdatedNotification);
+  records::communities::CommunityTokenPermissionArgs args;
+  args.communityId = "0xc";
+  args.tokenPermission.id = "p2";
+  args.tokenPermission.type = 3;
+  args.tokenPermission.chatIds = {"0xcgated", "0xcmissing"};
+  events->emitEvent("communityTokenPermissionCreated", args);
+  ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
+  EXPECT_EQ(view.tokenPermissionsModel().items()[0].channelsListModel->getItems().size(), 1u);
+  ASSERT_EQ(created.count(), 1);
+  EXPECT_EQ(created[0][1].toString(), "Community permission created");
+
+  // A private permission on a member's device that is not the control node: no notification.
+  args.tokenPermission.isPrivate = true;
+  events->emitEvent("communityTokenPermissionUpdated", args);
+  EXPECT_EQ(updated.count(), 0);
+  args.tokenPermission.isPrivate = false;
+  events->emitEvent("communityTokenPermissionUpdated", args);
+  ASSERT_EQ(updated.count(), 1);
+  EXPECT_EQ(updated[0][2].toString(), "A token permission has been updated");
+
+  created.clear();
+  events->emitEvent("communityTokenPermissionDeleted", args);
+  EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
+  ASSERT_EQ(created.count(), 1);
+  EXPECT_EQ(created[0][1].toString(), "Community permission deleted");
+  EXPECT_EQ(created[0][2].toString(), "A token permission has been removed");
+
+  args.communityId = "0xother";
+  events->emitEvent("communityTokenPermissionCreated", args);
+  EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
 }
 
 }  // namespace

@@ -114,6 +114,14 @@ void Controller::init() {
       });
   on.on("historyRequestStarted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(true); });
   on.on("historyRequestCompleted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(false); });
+  // A member's deleted messages leave the member messages list.
+  on.on<records::messages::MessagesDeletedArgs>(
+      "messagesDeleted", [this](const records::messages::MessagesDeletedArgs& args) {
+        if (!args.communityId.empty() && args.communityId != m_sectionId) return;
+        for (const auto& [chatId, ids] : args.deletedMessages)
+          if (!args.communityId.empty() || m_module.communityContainsChat(chatId))
+            m_module.onCommunityMemberMessagesDeleted(ids);
+      });
 }
 
 void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
@@ -218,6 +226,39 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on<records::chat::CheckChannelsPermissionsErrorArgs>(
       "checkAllChannelsPermissionsFailed", [this, ours](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
         if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
+      });
+  on.on<CommunityIdArgs>("waitingOnNewCommunityOwnerToConfirmRequestToRejoin",
+                         [this, ours](const CommunityIdArgs& args) {
+                           if (ours(args.communityId)) m_module.onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin();
+                         });
+  on.on<CommunityArgs>("communityKicked", [this, ours](const CommunityArgs& args) {
+    if (ours(args.communityId.empty() ? args.community.id : args.communityId)) m_module.onKickedFromCommunity();
+  });
+  on.on<CommunityArgs>("communityJoined", [this, ours](const CommunityArgs& args) {
+    if (ours(args.communityId.empty() ? args.community.id : args.communityId)) m_module.onJoinedCommunity();
+  });
+  on.on<CommunityMemberArgs>("acceptRequestToJoinFailedNoPermission", [this, ours](const CommunityMemberArgs& args) {
+    if (ours(args.communityId))
+      m_module.onAcceptRequestToJoinFailedNoPermission(args.communityId, args.pubKey, args.requestId);
+  });
+  on.on<CommunityMemberStateArgs>("communityMemberReevaluationStatus",
+                                  [this, ours](const CommunityMemberStateArgs& args) {
+                                    if (ours(args.communityId))
+                                      m_module.communityMemberReevaluationStatusUpdated(args.state);
+                                  });
+  on.on<CommunityMutedArgs>("communityMuted", [this, ours](const CommunityMutedArgs& args) {
+    if (ours(args.communityId)) m_module.updateSectionBadge();
+  });
+  on.on<CommunityRequestArgs>("communityMyRequestAdded", [this, ours](const CommunityRequestArgs& args) {
+    if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(2);
+  });
+  on.on<CanceledCommunityRequestArgs>("requestToJoinCommunityCanceled",
+                                      [this, ours](const CanceledCommunityRequestArgs& args) {
+                                        if (ours(args.communityId)) m_module.updateRequestToJoinState(0);
+                                      });
+  on.on<records::messages::CommunityMemberAllMessagesArgs>(
+      "communityMemberAllMessages", [this, ours](const records::messages::CommunityMemberAllMessagesArgs& args) {
+        if (ours(args.communityId)) m_module.onCommunityMemberMessagesLoaded(args.messages);
       });
 }
 

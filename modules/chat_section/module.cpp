@@ -12,10 +12,13 @@
 #include "core/utils/token_keys.h"
 #include "core/log/log.h"
 #include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/content_services.h"
+#include "modules/chat_section/chat_content/message_items.h"
 #include "modules/chat_section/chat_content.h"
 #include "modules/chat_section/chats_model.h"
 #include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
+#include "qml_bridge/messages_model.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "qml_bridge/user_model.h"
 #include "records/communities/community_metrics_type_json.h"
@@ -127,6 +130,7 @@ void Module::buildChatSectionUI() {
   for (const ChatDto& chat : chats)
     addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
   refreshContactRequests();
+  if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back.
   if (m_view->activeItem().getId().isEmpty()) {
     const QString last = global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
@@ -1181,5 +1185,61 @@ void Module::onCommunityCheckChannelPermissionsResponse(
 }
 
 void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissionsCheckOngoing(value); }
+
+
+// --- membership ---
+
+void Module::onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin() {
+  m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(true);
+}
+
+void Module::onKickedFromCommunity() {
+  m_view->setAmIMember(false);
+  community::Service* service = communityOfSection();
+  m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(
+      service && service->waitingOnNewCommunityOwnerToConfirmRequestToRejoin(getMySectionId()));
+}
+
+void Module::onJoinedCommunity() {
+  rebuildTokenPermissionsModel();
+  m_view->setAmIMember(true);
+  m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(false);
+  m_view->setRequestToJoinState(0);
+}
+
+void Module::onAcceptRequestToJoinFailedNoPermission(const std::string&, const std::string& pubKey,
+                                                     const std::string& requestId) {
+  const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+  const auto contact = m_controller->getContactDetails(pubKey);
+  emit m_view->openNoPermissionsToJoinPopup(qs(community.name), qs(contact.dto.displayName), qs(community.id),
+                                            qs(requestId));
+}
+
+void Module::communityMemberReevaluationStatusUpdated(std::int64_t status) {
+  m_view->setCommunityMemberReevaluationStatus(status);
+}
+
+void Module::updateRequestToJoinState(std::int64_t state) { m_view->setRequestToJoinState(state); }
+
+void Module::onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages) {
+  const Services& services = m_controller->services();
+  chat_content::MessageItems items(std::make_shared<chat_content::LiveContentServices>(
+                                       services.chat, services.contacts, services.messages, services.community,
+                                       nullptr),
+                                   m_controller->sectionId(), std::string());
+  std::vector<chat_content::MessageItems::Item> rows;
+  for (const auto& message : messages) rows.push_back(items.buildItem(message, false));
+  if (!rows.empty()) m_view->memberMessagesModel().insertItems(rows);
+}
+
+void Module::onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds) {
+  bridge::MessagesModel& model = m_view->memberMessagesModel();
+  if (model.getCount() == 0) return;
+  for (const std::string& id : messageIds) model.removeItem(qs(id));
+}
+
+bool Module::communityContainsChat(const std::string& chatId) const {
+  return m_view->chatsModel().getItemById(qs(chatId)) != nullptr;
+}
 
 }  // namespace chat_section

@@ -120,6 +120,19 @@ class Module : public AccessInterface {
                                                   const records::communities::CheckChannelPermissionsResponse& response);
   void setPermissionsToJoinCheckOngoing(bool value);
 
+  // --- membership ---
+  void onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin();
+  void onKickedFromCommunity();
+  void onJoinedCommunity();
+  void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId, const std::string& pubKey,
+                                               const std::string& requestId);
+  void communityMemberReevaluationStatusUpdated(std::int64_t status);
+  void updateRequestToJoinState(std::int64_t state);
+  // One member's messages join the member messages model, newest first.
+  void onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages);
+  void onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds);
+  bool communityContainsChat(const std::string& chatId) const;
+
   // --- AccessInterface ---
   bool isCommunity() const override;
   QString getMySectionId() const override;

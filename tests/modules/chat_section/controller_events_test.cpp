@@ -11,6 +11,7 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/messages_model.h"
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permission_chat_list_model.h"
 #include "qml_bridge/token_permissions_model.h"
@@ -469,6 +470,78 @@ TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   args.communityId = "0xother";
   events->emitEvent("communityTokenPermissionCreated", args);
   EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionEvents, MembershipEvents) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  records::communities::CommunityRequestArgs request;
+  request.communityRequest.communityId = "0xother";
+  events->emitEvent("communityMyRequestAdded", request);
+  EXPECT_EQ(view.getRequestToJoinState(), 0);
+  request.communityRequest.communityId = "0xc";
+  events->emitEvent("communityMyRequestAdded", request);
+  EXPECT_EQ(view.getRequestToJoinState(), 2);
+
+  records::communities::CommunityIdArgs waiting;
+  waiting.communityId = "0xc";
+  events->emitEvent("waitingOnNewCommunityOwnerToConfirmRequestToRejoin", waiting);
+  EXPECT_TRUE(view.getWaitingOnNewCommunityOwnerToConfirmRequestToRejoin());
+
+  records::communities::CommunityArgs joined;
+  joined.communityId = "0xc";
+  events->emitEvent("communityJoined", joined);
+  EXPECT_TRUE(view.getAmIMember());
+  EXPECT_FALSE(view.getWaitingOnNewCommunityOwnerToConfirmRequestToRejoin());
+  EXPECT_EQ(view.getRequestToJoinState(), 0);
+
+  joined.communityId = "0xother";
+  events->emitEvent("communityKicked", joined);
+  EXPECT_TRUE(view.getAmIMember());
+  joined.communityId = "0xc";
+  events->emitEvent("communityKicked", joined);
+  EXPECT_FALSE(view.getAmIMember());
+}
+
+TEST_F(SectionEvents, MemberMessagesInAndOut) {
+  ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  Module section(events, "0xc", true, services);
+  section.load(true);
+  bridge::MessagesModel& model = section.view()->memberMessagesModel();
+  records::messages::CommunityMemberAllMessagesArgs loaded;
+  loaded.communityId = "0xc";
+  for (const char* id : {"a", "b", "c"}) {
+    MessageDto m = message(kAlice);
+    m.id = id;
+    m.chatId = channel.id;
+    m.communityId = "0xc";
+    loaded.messages.push_back(m);
+  }
+  events->emitEvent("communityMemberAllMessages", loaded);
+  EXPECT_EQ(model.getCount(), 3);
+  loaded.communityId = "0xother";
+  events->emitEvent("communityMemberAllMessages", loaded);
+  EXPECT_EQ(model.getCount(), 3);
+
+  records::messages::MessagesDeletedArgs deleted;
+  // Without a community id only the chats the section holds count.
+  deleted.deletedMessages["0xcone"] = {"a"};
+  deleted.deletedMessages["elsewhere"] = {"b"};
+  events->emitEvent("messagesDeleted", deleted);
+  EXPECT_EQ(model.getCount(), 2);
+  deleted.communityId = "0xother";
+  deleted.deletedMessages = {{"0xcone", {"b", "c"}}};
+  events->emitEvent("messagesDeleted", deleted);
+  EXPECT_EQ(model.getCount(), 2);
+  deleted.communityId = "0xc";
+  deleted.deletedMessages = {{"any", {"b", "c"}}};
+  events->emitEvent("messagesDeleted", deleted);
+  EXPECT_EQ(model.getCount(), 0);
 }
 
 }  // namespace

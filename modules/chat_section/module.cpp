@@ -793,11 +793,14 @@ void Module::deleteCommunityTokenPermission(const QString& permissionId) {
   if (community::Service* service = communityOfSection())
     service->deleteCommunityTokenPermission(m_controller->sectionId(), ss(permissionId));
 }
-void Module::collectCommunityMetricsMessagesTimestamps(const QString&) {
-  notYetAvailable("collectCommunityMetricsMessagesTimestamps");
+// Unreadable intervals are logged by the service and nothing is asked.
+void Module::collectCommunityMetricsMessagesTimestamps(const QString& intervals) {
+  if (community::Service* service = communityOfSection())
+    service->collectCommunityMetricsMessagesTimestamps(m_controller->sectionId(), ss(intervals));
 }
-void Module::collectCommunityMetricsMessagesCount(const QString&) {
-  notYetAvailable("collectCommunityMetricsMessagesCount");
+void Module::collectCommunityMetricsMessagesCount(const QString& intervals) {
+  if (community::Service* service = communityOfSection())
+    service->collectCommunityMetricsMessagesCount(m_controller->sectionId(), ss(intervals));
 }
 void Module::loadCommunityMemberMessages(const QString&, const QString&) {
   notYetAvailable("loadCommunityMemberMessages");

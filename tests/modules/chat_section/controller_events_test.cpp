@@ -545,3 +545,20 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionEvents, MetricsRequestsCarryTheIntervalsAndUnreadableOnesSendNothing) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.view()->collectCommunityMetricsMessagesCount("[{");
+  runEventsUntil([] { return false; }, 200);
+  EXPECT_TRUE(fake_backend::requests("zephelext_collectCommunityMetrics").empty());
+  section.view()->collectCommunityMetricsMessagesCount(R"([{"startTimestamp":1,"endTimestamp":2}])");
+  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_collectCommunityMetrics").empty(); }));
+  const auto request = params("zephelext_collectCommunityMetrics")[0];
+  EXPECT_EQ(request["communityId"], "0xc");
+  EXPECT_EQ(request["intervals"].dump(), R"([{"startTimestamp":1,"endTimestamp":2}])");
+}
+
+}  // namespace

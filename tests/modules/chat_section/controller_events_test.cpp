@@ -562,3 +562,41 @@ TEST_F(SectionEvents, MetricsRequestsCarryTheIntervalsAndUnreadableOnesSendNothi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
+  addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  addChat(chat_section_test::channelDto("0xctwo", "0xc", 1));
+  Module section(events, "0xc", true, services);
+  section.load(true);
+  ChatsModel& model = section.view()->chatsModel();
+  records::communities::CategoryChangeArgs category;
+  category.communityId = "0xc";
+  category.category.id = "cat";
+  category.chats = {chat_section_test::channelDto("0xcone", "0xc", 0, "cat")};
+  events->emitEvent("communityCategoryCreated", category);
+  ASSERT_EQ(model.getItemById("0xcone")->categoryId, "cat");
+
+  records::communities::CategoryMutedArgs muted;
+  muted.communityId = "0xother";
+  muted.categoryId = "cat";
+  events->emitEvent("categoryMuted", muted);
+  EXPECT_FALSE(model.getItemById("0xcone")->muted());
+  muted.communityId = "0xc";
+  events->emitEvent("categoryMuted", muted);
+  EXPECT_TRUE(model.getItemById("0xcone")->muted());
+  EXPECT_FALSE(model.getItemById("0xctwo")->muted());
+  events->emitEvent("categoryUnmuted", muted);
+  EXPECT_FALSE(model.getItemById("0xcone")->muted());
+
+  records::communities::CommunityChannelArgs deleted;
+  deleted.chat = chat_section_test::channelDto("0xctwo", "0xother", 0);
+  events->emitEvent("communityChannelDeleted", deleted);
+  EXPECT_NE(model.getItemById("0xctwo"), nullptr);
+  deleted.chat.communityId = "0xc";
+  events->emitEvent("communityChannelDeleted", deleted);
+  EXPECT_EQ(model.getItemById("0xctwo"), nullptr);
+}
+
+}  // namespace

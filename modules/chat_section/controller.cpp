@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "records/communities/community_event_args.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
 #include "modules/chat_section/module.h"
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
@@ -13,7 +17,14 @@
 
 namespace chat_section {
 
+namespace {
+const vlog::Logger kCommunityLog{"community-service"};
+}  // namespace
+
 using records::chat::ChatArgs;
+using records::contacts::ContactArgs;
+using records::messages::MessagesArgs;
+using records::messages::MessagesMarkedAsReadArgs;
 using records::messages::ChatDto;
 using records::messages::ChatType;
 
@@ -33,9 +44,39 @@ void Controller::init() {
   if (!m_events || m_subscriptions) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
+  // The chat list is built once the chats and the contacts are in.
   on.on("activeChatsLoaded", [this](const Args&) { m_module.onChatsLoaded(); });
   on.on("contactsLoaded", [this](const Args&) { m_module.onChatsLoaded(); });
   on.on<ChatArgs>("chatAddedOrUpdated", [this](const ChatArgs& args) { m_module.onChatAddedOrUpdated(args.chatId); });
+  on.on<ChatArgs>("chatHistoryCleared", [this](const ChatArgs& args) { m_module.onChatHistoryCleared(args.chatId); });
+
+  // Every section.
+  on.on<records::chat::MessageSendingSuccessArgs>(
+      "messageSendingSuccess", [this](const records::chat::MessageSendingSuccessArgs& args) {
+        m_module.updateLastMessage(args.chat.id, args.chat.timestamp, args.chat.lastMessage);
+      });
+  on.on<MessagesArgs>("newMessageReceived", [this](const MessagesArgs& args) {
+    if (args.sectionId != m_sectionId || args.messages.empty()) return;
+    m_module.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType, args.lastMessageTimestamp,
+                                   args.messages.front());
+  });
+  on.on<ChatArgs>("chatMuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, true); });
+  on.on<ChatArgs>("chatUnmuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, false); });
+  on.on<MessagesMarkedAsReadArgs>("messagesMarkedAsRead", [this](const MessagesMarkedAsReadArgs& args) {
+    onMessagesMarkedAsRead(args);
+  });
+  on.on<records::messages::MessageMarkedAsUnreadArgs>(
+      "messageMarkedAsUnread", [this](const records::messages::MessageMarkedAsUnreadArgs& args) {
+        const ChatDto chat = chatOfSection(args.chatId);
+        if (!chat.id.empty()) m_module.onMarkMessageAsUnread(chat);
+      });
+  on.on<ChatArgs>("channelLeft", [this](const ChatArgs& args) { m_module.onChatLeft(args.chatId); });
+  on.on<ContactArgs>("contactAdded", [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId); });
+  on.on<records::contacts::ContactRemovedArgs>("contactRemoved", [this](const records::contacts::ContactRemovedArgs& args) {
+    m_module.onContactChanged(args.contactId);
+  });
+  on.on<ContactArgs>("contactBlocked", [this](const ContactArgs& args) { m_module.onContactBlocked(args.contactId); });
+  on.on<ContactArgs>("contactUnblocked", [this](const ContactArgs& args) { m_module.onContactUnblocked(args.contactId); });
   on.on<records::chat::ChatUpdateArgs>("chatUpdate", [this](const records::chat::ChatUpdateArgs& args) {
     for (const ChatDto& chat : args.chats) m_module.onChatUpdated(chat);
   });
@@ -44,32 +85,252 @@ void Controller::init() {
     // which the module activates itself, does.
     m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), false, true, false);
   });
-  on.on<ChatArgs>("channelLeft", [this](const ChatArgs& args) { m_module.onChatLeft(args.chatId); });
-  on.on<ChatArgs>("chatMuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, true); });
-  on.on<ChatArgs>("chatUnmuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, false); });
-  on.on<ChatArgs>("chatHistoryCleared", [this](const ChatArgs& args) { m_module.onChatHistoryCleared(args.chatId); });
-  on.on<records::messages::MessagesMarkedAsReadArgs>("messagesMarkedAsRead", [this](const records::messages::MessagesMarkedAsReadArgs& args) {
-    m_module.onMessagesMarkedAsRead(args.chatId, args.allMessagesMarked, args.messagesCount,
-                                    args.messagesWithMentionsCount);
+
+  if (m_isCommunitySection) subscribeCommunityEvents(on);
+
+  // Every section again: contacts, renames, presence and history.
+  for (const char* name : {"contactNicknameChanged", "contactUpdated"})
+    on.on<ContactArgs>(name, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
+  for (const char* name : {"contactUntrustworthy", "contactTrusted", "removedTrustStatus"})
+    on.on<ContactArgs>(name, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
+  on.on<records::chat::ChatRenamedArgs>("chatRenamed", [this](const records::chat::ChatRenamedArgs& args) {
+    m_module.onChatRenamed(args.chatId, args.newName);
   });
-  on.on<records::messages::ReloadMessagesArgs>("reloadMessages", [this](const records::messages::ReloadMessagesArgs& args) {
-    if (args.communityId != m_sectionId || m_activeChatId.empty() || !m_services.messages) return;
-    m_services.messages->asyncLoadInitialMessagesForChat(m_activeChatId);
-  });
-  for (const char* name : {"contactAdded", "contactUpdated", "contactBlocked", "contactUnblocked",
-                           "contactNicknameChanged"})
-    on.on<records::contacts::ContactArgs>(name, [this](const records::contacts::ContactArgs& args) {
-      m_module.onContactChanged(args.contactId);
-    });
-  on.on<records::contacts::ContactRemovedArgs>("contactRemoved", [this](const records::contacts::ContactRemovedArgs& args) {
-    m_module.onContactChanged(args.contactId);
-  });
+  on.on<records::chat::GroupChatDetailsUpdatedArgs>(
+      "groupChatDetailsUpdated", [this](const records::chat::GroupChatDetailsUpdatedArgs& args) {
+        m_module.onChatAddedOrUpdated(args.chatId);
+      });
   if (!m_isCommunitySection)
     on.on<records::chat::OneToOneChatArgs>("switchToOrCreateOneToOneChat",
                                            [this](const records::chat::OneToOneChatArgs& args) {
                                              m_module.switchToOrCreateOneToOneChat(QString::fromStdString(args.chatId),
                                                                                 QString::fromStdString(args.ensName));
                                            });
+  on.on<records::contacts::ContactsStatusUpdatedArgs>(
+      "contactsStatusUpdated", [this](const records::contacts::ContactsStatusUpdatedArgs& args) {
+        std::vector<std::pair<std::string, std::int64_t>> updates;
+        for (const auto& status : args.statusUpdates) updates.emplace_back(status.publicKey, status.statusType);
+        m_module.contactsStatusUpdated(updates);
+      });
+  on.on("historyRequestStarted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(true); });
+  on.on("historyRequestCompleted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(false); });
+  // A member's deleted messages leave the member messages list.
+  on.on<records::messages::MessagesDeletedArgs>(
+      "messagesDeleted", [this](const records::messages::MessagesDeletedArgs& args) {
+        if (!args.communityId.empty() && args.communityId != m_sectionId) return;
+        for (const auto& [chatId, ids] : args.deletedMessages)
+          if (!args.communityId.empty() || m_module.communityContainsChat(chatId))
+            m_module.onCommunityMemberMessagesDeleted(ids);
+      });
+}
+
+void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
+  using namespace records::communities;
+  const auto ours = [this](const std::string& communityId) { return communityId == m_sectionId; };
+  on.on<CommunityChannelArgs>("communityChannelCreated", [this](const CommunityChannelArgs& args) {
+    m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), true, true, false);
+  });
+  on.on<CommunityMetricsArgs>("communityMetricsUpdated", [this, ours](const CommunityMetricsArgs& args) {
+    if (ours(args.communityId)) m_module.setCommunityMetrics(args.communityId);
+  });
+  on.on<CommunityChannelArgs>("communityChannelDeleted", [this, ours](const CommunityChannelArgs& args) {
+    if (!ours(args.chat.communityId)) return;
+    m_module.onChatLeft(args.chat.id);
+    m_module.updateSectionBadge();
+  });
+  on.on<CommunityChannelArgs>("communityChannelEdited", [this, ours](const CommunityChannelArgs& args) {
+    if (ours(args.chat.communityId)) m_module.onCommunityChannelEdited(args.chat);
+  });
+  on.on<CategoryChangeArgs>("communityCategoryCreated", [this, ours](const CategoryChangeArgs& args) {
+    if (ours(args.communityId)) m_module.onCommunityCategoryCreated(args.category, args.chats);
+  });
+  on.on<CategoryChangeArgs>("communityCategoryDeleted", [this, ours](const CategoryChangeArgs& args) {
+    if (ours(args.communityId)) m_module.onCommunityCategoryDeleted(args.category, args.chats);
+  });
+  on.on<CategoryChangeArgs>("communityCategoryEdited", [this, ours](const CategoryChangeArgs& args) {
+    if (ours(args.communityId)) m_module.onCommunityCategoryEdited(args.category, args.chats);
+  });
+  on.on<CategoryPositionArgs>("communityCategoryReordered", [this, ours](const CategoryPositionArgs& args) {
+    if (ours(args.communityId)) m_module.onReorderCategory(QString::fromStdString(args.categoryId), args.position);
+  });
+  on.on<CategoryChangeArgs>("communityCategoryNameEdited", [this, ours](const CategoryChangeArgs& args) {
+    if (ours(args.communityId)) m_module.onCategoryNameChanged(args.category);
+  });
+  for (const char* name : {"communityChannelReordered", "communityChannelCategoryChanged"})
+    on.on<CommunityChannelArgs>(name, [this, ours](const CommunityChannelArgs& args) {
+      if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
+    });
+  on.on<CommunitiesArgs>("communityChannelsReordered", [this, ours](const CommunitiesArgs& args) {
+    for (const CommunityDto& community : args.communities)
+      if (ours(community.id)) m_module.onReorderChats(community.chats);
+  });
+  on.on<records::messages::ReloadMessagesArgs>("reloadMessages", [this](const records::messages::ReloadMessagesArgs& args) {
+    if (args.communityId != m_sectionId || m_activeChatId.empty() || !m_services.messages) return;
+    m_services.messages->asyncLoadInitialMessagesForChat(m_activeChatId);
+  });
+  on.on<CategoryMutedArgs>("categoryMuted", [this, ours](const CategoryMutedArgs& args) {
+    if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId, true);
+  });
+  on.on<CategoryMutedArgs>("categoryUnmuted", [this, ours](const CategoryMutedArgs& args) {
+    if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId, false);
+  });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreationOrUpdateSucceeded",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionCreationOrUpdateSucceeded();
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreationFailed",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionCreationFailed(args.communityId);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionUpdateFailed",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionUpdateFailed(args.communityId);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreated",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionCreated(args.tokenPermission);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionUpdated",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionUpdated(args.communityId,
+                                                                                     args.tokenPermission);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionDeleted",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionDeleted(args.tokenPermission);
+                                      });
+  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionDeletionFailed",
+                                      [this, ours](const CommunityTokenPermissionArgs& args) {
+                                        if (ours(args.communityId))
+                                          m_module.onCommunityTokenPermissionDeletionFailed(args.communityId);
+                                      });
+  on.on<CheckPermissionsToJoinResponseArgs>(
+      "checkPermissionsToJoinResponse", [this, ours](const CheckPermissionsToJoinResponseArgs& args) {
+        if (ours(args.communityId)) m_module.onCommunityCheckPermissionsToJoinResponse(args.checkPermissionsToJoinResponse);
+      });
+  on.on<CheckPermissionsToJoinFailedArgs>("checkPermissionsToJoinFailed",
+                                          [this, ours](const CheckPermissionsToJoinFailedArgs& args) {
+                                            if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
+                                          });
+  on.on<records::chat::CheckChannelPermissionsResponseArgs>(
+      "checkChannelPermissionsResponse", [this, ours](const records::chat::CheckChannelPermissionsResponseArgs& args) {
+        if (ours(args.communityId))
+          m_module.onCommunityCheckChannelPermissionsResponse(args.chatId, args.checkChannelPermissionsResponse);
+      });
+  on.on<records::chat::CheckChannelsPermissionsErrorArgs>(
+      "checkAllChannelsPermissionsFailed", [this, ours](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
+        if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
+      });
+  on.on<CommunityIdArgs>("waitingOnNewCommunityOwnerToConfirmRequestToRejoin",
+                         [this, ours](const CommunityIdArgs& args) {
+                           if (ours(args.communityId)) m_module.onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin();
+                         });
+  on.on<CommunityArgs>("communityKicked", [this, ours](const CommunityArgs& args) {
+    if (ours(args.communityId.empty() ? args.community.id : args.communityId)) m_module.onKickedFromCommunity();
+  });
+  on.on<CommunityArgs>("communityJoined", [this, ours](const CommunityArgs& args) {
+    if (ours(args.communityId.empty() ? args.community.id : args.communityId)) m_module.onJoinedCommunity();
+  });
+  on.on<CommunityMemberArgs>("acceptRequestToJoinFailedNoPermission", [this, ours](const CommunityMemberArgs& args) {
+    if (ours(args.communityId))
+      m_module.onAcceptRequestToJoinFailedNoPermission(args.communityId, args.pubKey, args.requestId);
+  });
+  on.on<CommunityMemberStateArgs>("communityMemberReevaluationStatus",
+                                  [this, ours](const CommunityMemberStateArgs& args) {
+                                    if (ours(args.communityId))
+                                      m_module.communityMemberReevaluationStatusUpdated(args.state);
+                                  });
+  on.on<CommunityMutedArgs>("communityMuted", [this, ours](const CommunityMutedArgs& args) {
+    if (ours(args.communityId)) m_module.updateSectionBadge();
+  });
+  on.on<CommunityRequestArgs>("communityMyRequestAdded", [this, ours](const CommunityRequestArgs& args) {
+    if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(2);
+  });
+  on.on<CanceledCommunityRequestArgs>("requestToJoinCommunityCanceled",
+                                      [this, ours](const CanceledCommunityRequestArgs& args) {
+                                        if (ours(args.communityId)) m_module.updateRequestToJoinState(0);
+                                      });
+  on.on<records::messages::CommunityMemberAllMessagesArgs>(
+      "communityMemberAllMessages", [this, ours](const records::messages::CommunityMemberAllMessagesArgs& args) {
+        if (ours(args.communityId)) m_module.onCommunityMemberMessagesLoaded(args.messages);
+      });
+}
+
+ChatDto Controller::chatOfSection(const std::string& chatId) const {
+  if (!m_services.chat) return {};
+  const ChatDto& chat = m_services.chat->getChatById(chatId, false);
+  const bool ours = m_isCommunitySection ? chat.communityId == m_sectionId : chat.communityId.empty();
+  return ours ? chat : ChatDto{};
+}
+
+void Controller::onMessagesMarkedAsRead(const MessagesMarkedAsReadArgs& args) {
+  const ChatDto chat = chatOfSection(args.chatId);
+  if (chat.id.empty()) return;
+  // The chat service's counters go down with the read marks, never below zero.
+  ChatDto lowered = chat;
+  if (args.allMessagesMarked) {
+    lowered.unviewedMessagesCount = 0;
+    lowered.unviewedMentionsCount = 0;
+  } else {
+    lowered.unviewedMessagesCount = std::max<std::int64_t>(0, chat.unviewedMessagesCount - args.messagesCount);
+    lowered.unviewedMentionsCount =
+        std::max<std::int64_t>(0, chat.unviewedMentionsCount - args.messagesWithMentionsCount);
+  }
+  if (lowered.unviewedMessagesCount != chat.unviewedMessagesCount ||
+      lowered.unviewedMentionsCount != chat.unviewedMentionsCount)
+    m_services.chat->updateOrAddChat(lowered);
+  m_module.onMarkAllMessagesRead(chat);
+}
+
+records::communities::CommunityDto Controller::getMySectionCommunity() const {
+  return m_isCommunitySection ? getCommunityById(m_sectionId) : records::communities::CommunityDto{};
+}
+
+records::communities::CommunityDto Controller::getCommunityById(const std::string& communityId) const {
+  if (!m_services.community) return {};
+  const auto community = m_services.community->getCommunityById(communityId);
+  return community ? *community : records::communities::CommunityDto{};
+}
+
+records::contacts::ContactDetails Controller::getContactDetails(const std::string& publicKey) const {
+  return m_services.contacts ? m_services.contacts->getContactDetails(publicKey) : records::contacts::ContactDetails{};
+}
+
+records::messages::Category Controller::getCommunityCategoryDetails(const std::string& communityId,
+                                                                    const std::string& categoryId) const {
+  const auto community = m_services.community ? m_services.community->getCommunityById(communityId) : nullptr;
+  if (!community) {
+    kCommunityLog.error("trying to get community categories for a non-existing community id",
+                        {{"communityId", communityId}});
+    return {};
+  }
+  for (const auto& category : community->categories)
+    if (category.id == categoryId) return category;
+  kCommunityLog.warn("category not found in community", {{"communityId", communityId}, {"categoryId", categoryId}});
+  return {};
+}
+
+bool Controller::chatsWithCategoryHaveUnreadMessages(const std::string& communityId,
+                                                     const std::string& categoryId) const {
+  if (communityId.empty() || categoryId.empty()) return false;
+  const auto community = m_services.community ? m_services.community->getCommunityById(communityId) : nullptr;
+  if (!community) {
+    kCommunityLog.warn("unknown community", {{"communityId", communityId}});
+    return false;
+  }
+  for (const ChatDto& listed : community->chats) {
+    if (listed.categoryId != categoryId || !m_services.chat) continue;
+    const ChatDto& chat = m_services.chat->getChatById(listed.id, false);
+    // Mentions count even in a muted chat.
+    if ((!chat.muted && chat.unviewedMessagesCount > 0) || chat.unviewedMentionsCount > 0) return true;
+  }
+  return false;
 }
 
 std::vector<ChatDto> Controller::getChats() const {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "records/communities/community_dto.h"
 #include "records/messages/chat_dto.h"
+#include "records/contacts/contact_details.h"
 
 class EventEmitter;
 class EventSubscriptions;
@@ -15,6 +17,7 @@ namespace chat { class Service; }
 namespace community { class Service; }
 namespace contacts { class Service; }
 namespace message { class Service; }
+namespace records::messages { struct MessagesMarkedAsReadArgs; }
 
 namespace chat_section {
 
@@ -49,9 +52,25 @@ class Controller {
   std::vector<records::messages::ChatDto> getAllChats(const std::string& communityId) const;
 
   void setActiveChat(const std::string& chatId);
+
+  // --- forwards to the services ---
+  // The section's community; the empty record for the personal chats.
+  records::communities::CommunityDto getMySectionCommunity() const;
+  records::communities::CommunityDto getCommunityById(const std::string& communityId) const;
+  records::contacts::ContactDetails getContactDetails(const std::string& publicKey) const;
+  // A community's category; the empty one (logged) when the community or category is unknown.
+  records::messages::Category getCommunityCategoryDetails(const std::string& communityId,
+                                                          const std::string& categoryId) const;
+  // Whether a chat of the category has unread messages while not muted, or mentions.
+  bool chatsWithCategoryHaveUnreadMessages(const std::string& communityId, const std::string& categoryId) const;
   std::string activeChatId() const { return m_activeChatId; }
 
  private:
+  void subscribeCommunityEvents(EventSubscriptions& on);
+  // The chat service's record of a chat of this section; the empty record otherwise.
+  records::messages::ChatDto chatOfSection(const std::string& chatId) const;
+  void onMessagesMarkedAsRead(const records::messages::MessagesMarkedAsReadArgs& args);
+
   Module& m_module;
   std::string m_sectionId;
   bool m_isCommunitySection;

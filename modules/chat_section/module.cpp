@@ -1,17 +1,30 @@
 #include "modules/chat_section/module.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "core/errors.h"
+#include "core/utils/content_type.h"
+#include "core/utils/token_keys.h"
 #include "core/log/log.h"
 #include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/content_services.h"
+#include "modules/chat_section/chat_content/message_items.h"
 #include "modules/chat_section/chat_content.h"
 #include "modules/chat_section/chats_model.h"
 #include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
+#include "qml_bridge/messages_model.h"
+#include "qml_bridge/token_permissions_model.h"
 #include "qml_bridge/user_model.h"
+#include "records/communities/community_metrics_type_json.h"
+#include "records/communities/token_permission_dto.h"
+#include "services/global/global_events.h"
+#include "services/global/user_profile.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/chat/service.h"
@@ -46,6 +59,21 @@ bool personalChat(const ChatDto& chat) {
 // the mentions elsewhere.
 std::int64_t badgeCount(const ChatDto& chat) {
   return chat.chatType == ChatType::OneToOne ? chat.unviewedMessagesCount : chat.unviewedMentionsCount;
+}
+
+// Sets a chat row's unread mark and count, announcing what changed and its `hidden`.
+void setBadge(ChatsModel& model, int row, bool hasUnreadMessages, std::int64_t notificationsCount) {
+  ChatItem& item = *model.items()[std::size_t(row)];
+  QList<int> roles;
+  if (item.hasUnreadMessages() != hasUnreadMessages) {
+    item.setHasUnreadMessages(hasUnreadMessages);
+    roles << ChatsModel::HasUnreadMessages;
+  }
+  if (item.notificationsCount() != notificationsCount) {
+    item.setNotificationsCount(notificationsCount);
+    roles << ChatsModel::NotificationsCount;
+  }
+  if (!roles.isEmpty()) model.itemChanged(row, roles << ChatsModel::Hidden);
 }
 
 // Runs a service operation for the view; its failure ends in the log, never in QML.
@@ -102,6 +130,7 @@ void Module::buildChatSectionUI() {
   for (const ChatDto& chat : chats)
     addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
   refreshContactRequests();
+  if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back.
   if (m_view->activeItem().getId().isEmpty()) {
     const QString last = global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
@@ -284,18 +313,7 @@ void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesM
   ChatItem& item = *model.items()[std::size_t(row)];
   const std::int64_t lowered = item.type == std::int64_t(ChatType::OneToOne) ? messagesCount : messagesWithMentionsCount;
   const std::int64_t count = allMessagesMarked ? 0 : std::max<std::int64_t>(0, item.notificationsCount() - lowered);
-  const bool unread = allMessagesMarked ? false : item.hasUnreadMessages();
-  QList<int> roles;
-  if (item.hasUnreadMessages() != unread) {
-    item.setHasUnreadMessages(unread);
-    roles << ChatsModel::HasUnreadMessages;
-  }
-  if (item.notificationsCount() != count) {
-    item.setNotificationsCount(count);
-    roles << ChatsModel::NotificationsCount;
-  }
-  if (!roles.isEmpty()) roles << ChatsModel::Hidden;
-  model.itemChanged(row, roles);
+  setBadge(model, row, allMessagesMarked ? false : item.hasUnreadMessages(), count);
 }
 
 void Module::onContactChanged(const std::string& contactId) {
@@ -447,6 +465,11 @@ void Module::setActiveItem(const QString& itemId) {
   const ChatItemPtr item = model.getItemById(itemId);
   if (!item) {
     kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}});
+    return;
+  }
+  // A category row heads chats; it is never the open chat.
+  if (item->isCategory()) {
+    kLog.warn("a category cannot be the active item", {{"itemId", ss(itemId)}});
     return;
   }
   m_view->updateActiveItem(item);
@@ -702,16 +725,82 @@ void Module::toggleCollapsedCommunityCategoryAsync(const QString&, bool) {
 void Module::reorderCommunityChat(const QString&, const QString&, qlonglong) {
   notYetAvailable("reorderCommunityChat");
 }
-void Module::createOrEditCommunityTokenPermission(const QString&, qlonglong, const QString&, const QString&, bool) {
-  notYetAvailable("createOrEditCommunityTokenPermission");
-  m_view->setPermissionSaveInProgress(false);
+void Module::createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
+                                                  const QString& tokenCriteriaJson, const QString& channelIds,
+                                                  bool isPrivate) {
+  const auto fail = [&] {
+    if (permissionId.isEmpty())
+      onCommunityTokenPermissionCreationFailed(m_controller->sectionId());
+    else
+      onCommunityTokenPermissionUpdateFailed(m_controller->sectionId());
+  };
+  community::Service* service = communityOfSection();
+  if (!service) {
+    notYetAvailable("createOrEditCommunityTokenPermission");
+    return fail();
+  }
+  records::communities::CommunityTokenPermissionDto permission;
+  permission.id = ss(permissionId);
+  permission.isPrivate = isPrivate;
+  // A criteria list or type the view should never send ends the save with its failure
+  // texts, so the spinner never stays.
+  if (permissionType < 0 || permissionType > 6) {
+    kLog.error("invalid token permission type", {{"type", std::to_string(permissionType)}});
+    return fail();
+  }
+  permission.type = static_cast<records::communities::TokenPermissionType>(permissionType);
+  if (permissionType == 3 || permissionType == 4)
+    for (const QString& id : channelIds.split(',')) permission.chatIds.push_back(ss(id));
+  const nlohmann::ordered_json criteria = nlohmann::ordered_json::parse(ss(tokenCriteriaJson), nullptr, false);
+  if (!criteria.is_array()) {
+    kLog.error("token criteria are not readable", {{"methodName", "createOrEditCommunityTokenPermission"}});
+    return fail();
+  }
+  for (const auto& element : criteria) {
+    if (!element.is_object()) {
+      kLog.error("token criteria are not readable", {{"methodName", "createOrEditCommunityTokenPermission"}});
+      return fail();
+    }
+    const std::string key = element.contains("key") && element["key"].is_string() ? element["key"].get<std::string>()
+                                                                                    : std::string();
+    records::wallet::TokenCriteriaDto item = records::communities::toTokenCriteriaDto(element);
+    std::map<std::int64_t, std::string> addresses;
+    if (item.type != records::wallet::TokenType::ENS) {
+      // Without token tables here, an address key stands for its own contract; a group
+      // key has no token.
+      const bool known = isAddressTokenKey(key) && records::communities::isContractIdText(key);
+      if (!known) {
+        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
+        return fail();
+      }
+      const auto dash = key.find('-');
+      std::int64_t chainId = 0;
+      if (std::from_chars(key.data(), key.data() + dash, chainId).ec != std::errc()) {
+        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
+        return fail();
+      }
+      addresses[chainId] = key.substr(dash + 1);
+    }
+    item.amountInWei = element.contains("amount") && element["amount"].is_string()
+                           ? element["amount"].get<std::string>()
+                           : std::string();
+    item.contractAddresses = std::move(addresses);
+    permission.tokenCriteria.push_back(std::move(item));
+  }
+  service->createOrEditCommunityTokenPermission(m_controller->sectionId(), permission);
 }
-void Module::deleteCommunityTokenPermission(const QString&) { notYetAvailable("deleteCommunityTokenPermission"); }
-void Module::collectCommunityMetricsMessagesTimestamps(const QString&) {
-  notYetAvailable("collectCommunityMetricsMessagesTimestamps");
+void Module::deleteCommunityTokenPermission(const QString& permissionId) {
+  if (community::Service* service = communityOfSection())
+    service->deleteCommunityTokenPermission(m_controller->sectionId(), ss(permissionId));
 }
-void Module::collectCommunityMetricsMessagesCount(const QString&) {
-  notYetAvailable("collectCommunityMetricsMessagesCount");
+// Unreadable intervals are logged by the service and nothing is asked.
+void Module::collectCommunityMetricsMessagesTimestamps(const QString& intervals) {
+  if (community::Service* service = communityOfSection())
+    service->collectCommunityMetricsMessagesTimestamps(m_controller->sectionId(), ss(intervals));
+}
+void Module::collectCommunityMetricsMessagesCount(const QString& intervals) {
+  if (community::Service* service = communityOfSection())
+    service->collectCommunityMetricsMessagesCount(m_controller->sectionId(), ss(intervals));
 }
 void Module::loadCommunityMemberMessages(const QString&, const QString&) {
   notYetAvailable("loadCommunityMemberMessages");
@@ -729,5 +818,431 @@ bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QS
 QVariant Module::getSectionMemberList() { return {}; }
 
 void Module::markAllReadInCommunity() { notYetAvailable("markAllReadInCommunity"); }
+
+
+// --- message, badge, channel and permission events ---
+
+namespace {
+
+// A "mention" child of a top-level element whose literal holds `token`.
+bool mentions(const std::vector<records::messages::ParsedText>& parsedText, const std::string& token) {
+  for (const auto& element : parsedText)
+    for (const auto& child : element.children)
+      if (child.type == "mention" && child.literal.find(token) != std::string::npos) return true;
+  return false;
+}
+
+bool silentSystemMessage(ContentType type) {
+  return type == ContentType::SystemMessageGroup || type == ContentType::SystemMessagePinnedMessage ||
+         type == ContentType::SystemMessageMutualEventSent || type == ContentType::SystemMessageMutualEventAccepted ||
+         type == ContentType::SystemMessageMutualEventRemoved;
+}
+
+constexpr qlonglong kNewMessage = 8;
+constexpr qlonglong kNewMessageWithPersonalMention = 9;
+constexpr qlonglong kNewMessageWithGlobalMention = 10;
+// The literal that stands for a mention of everyone.
+constexpr const char* kEveryoneMention = "@0x00001";
+
+// The metrics as the overview chart reads them: ", " between members, ": " after keys.
+std::string metricsText(const records::communities::CommunityMetricsDto& metrics) {
+  std::string text = "{\"communityId\": " + nlohmann::json(metrics.communityId).dump() +
+                     ", \"metricsType\": " + records::communities::communityMetricsTypeToJson(metrics.type).dump() +
+                     ", \"intervals\": [";
+  for (std::size_t i = 0; i < metrics.intervals.size(); ++i) {
+    const auto& interval = metrics.intervals[i];
+    if (i) text += ", ";
+    text += "{\"startTimestamp\": " + std::to_string(interval.startTimestamp) +
+            ", \"endTimestamp\": " + std::to_string(interval.endTimestamp) + ", \"timestamps\": [";
+    for (std::size_t j = 0; j < interval.timestamps.size(); ++j) {
+      if (j) text += ", ";
+      text += std::to_string(interval.timestamps[j]);
+    }
+    text += "], \"count\": " + std::to_string(interval.count) + "}";
+  }
+  return text + "]}";
+}
+
+}  // namespace
+
+void Module::onActiveSectionChange(const QString& sectionId) { m_mainActiveSectionId = sectionId; }
+
+void Module::setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener) {
+  m_sectionBadgeListener = std::move(listener);
+}
+
+void Module::updateLastMessage(const std::string& chatId, std::int64_t timestamp,
+                               const records::messages::MessageDto& message) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  ChatItem& item = *model.items()[std::size_t(row)];
+  QList<int> roles;
+  assign(item.lastMessageTimestamp, timestamp, ChatsModel::LastMessageTimestamp, roles);
+  assign(item.lastMessageText, qs(message.text), ChatsModel::LastMessageText, roles);
+  model.itemChanged(row, roles);
+}
+
+void Module::onNewMessagesReceived(const std::string& sectionId, const std::string& chatId, ChatType chatType,
+                                   std::int64_t lastMessageTimestamp, const records::messages::MessageDto& message) {
+  updateLastMessage(chatId, lastMessageTimestamp, message);
+  const std::string self = ss(global::getUserProfile()->getPubKey());
+  if (message.from == self) return;
+  const auto& services = m_controller->services();
+  ChatDto chat;
+  if (services.chat) chat = services.chat->getChatById(chatId, false);
+  if (chat.muted) return;
+  const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+  if (community.muted) return;
+  // The chat service keeps no category of a channel; the community's record has it.
+  if (chat.categoryId.empty())
+    for (const ChatDto& channel : community.chats)
+      if (channel.id == chatId) chat.categoryId = channel.categoryId;
+  if (!chat.categoryId.empty()) m_view->chatsModel().setHasUnreadMessages(qs(chat.categoryId), true);
+
+  qlonglong type = kNewMessage;
+  if (!self.empty() && mentions(message.parsedText, self))
+    type = kNewMessageWithPersonalMention;
+  else if (mentions(message.parsedText, kEveryoneMention))
+    type = kNewMessageWithGlobalMention;
+  else if (silentSystemMessage(message.contentType))
+    return;
+
+  std::string sender = message.contentType == ContentType::BridgeMessage
+                           ? message.bridgeMessage.userName
+                           : m_controller->getContactDetails(message.from).defaultDisplayName;
+  const std::string body = services.messages ? services.messages->getMessagePlainTextPreview(message, community.chats)
+                                             : std::string();
+  if (chat.chatType == ChatType::CommunityChat) {
+    if (!chat.categoryId.empty())
+      sender += " (#" + chat.name + ", " +
+                m_controller->getCommunityCategoryDetails(chat.communityId, chat.categoryId).name + ")";
+    else
+      sender += " (#" + chat.name + ")";
+  } else if (chat.chatType == ChatType::PrivateGroupChat) {
+    sender += " (" + chat.name + ")";
+  }
+  const bool sectionActive = sectionId == m_controller->sectionId() && qs(sectionId) == m_mainActiveSectionId;
+  const bool chatActive = chatId == m_controller->activeChatId();
+  emit global::getGlobalEvents()->showMessageNotification(
+      qs(sender), qs(body), qs(sectionId), m_controller->isCommunitySection(), sectionActive, qs(chatId), chatActive,
+      qs(message.id), type, chatType == ChatType::OneToOne, chatType == ChatType::PrivateGroupChat);
+}
+
+void Module::onMarkAllMessagesRead(const ChatDto& chat) { updateChatBadge(chat.id, false, 0); }
+
+void Module::onMarkMessageAsUnread(const ChatDto& chat) { updateChatBadge(chat.id, true, chat.unviewedMentionsCount); }
+
+void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount) {
+  if (m_view->getChatsLoaded()) {
+    ChatsModel& model = m_view->chatsModel();
+    const int row = model.getItemIdxById(qs(chatId));
+    if (row >= 0) setBadge(model, row, hasUnreadMessages, notificationsCount);
+    if (m_controller->isCommunitySection()) {
+      const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+      for (const ChatDto& chat : community.chats)
+        if (chat.id == chatId && !chat.categoryId.empty())
+          model.setHasUnreadMessages(qs(chat.categoryId), m_controller->chatsWithCategoryHaveUnreadMessages(
+                                                                chat.communityId, chat.categoryId));
+    }
+  }
+  updateSectionBadge();
+}
+
+void Module::updateSectionBadge() {
+  const auto& chats = m_controller->services().chat;
+  if (!chats) return;
+  const bool community = m_controller->isCommunitySection();
+  const bool sectionMuted = community && m_controller->getMySectionCommunity().muted;
+  std::int64_t unread = 0;
+  std::int64_t mentionsCount = 0;
+  for (const ChatDto& chat : chats->getAllChats()) {
+    if (community ? chat.communityId != m_controller->sectionId() : !chat.communityId.empty()) continue;
+    mentionsCount += chat.unviewedMentionsCount;
+    if (chat.unviewedMentionsCount > 0 || (!chat.muted && !sectionMuted)) unread += chat.unviewedMessagesCount;
+  }
+  if (m_sectionBadgeListener) m_sectionBadgeListener(getMySectionId(), unread > 0, mentionsCount);
+}
+
+void Module::onCategoryMuted(const std::string& categoryId, bool muted) {
+  m_view->chatsModel().setMutedForCategory(qs(categoryId), muted);
+}
+
+void Module::onReorderChats(const std::vector<ChatDto>& chats) { m_view->chatsModel().reorderItems(chats); }
+
+void Module::setCommunityMetrics(const std::string& communityId) {
+  records::communities::CommunityMetricsDto metrics;
+  if (const community::Service* service = communityOfSection()) metrics = service->getCommunityMetrics(communityId);
+  m_view->setCommunityMetrics(qs(metricsText(metrics)));
+}
+
+void Module::onCommunityTokenPermissionCreationOrUpdateSucceeded() {
+  m_view->setPermissionSaveInProgress(false);
+  emit m_view->permissionSavedSuccessfully();
+}
+
+void Module::onCommunityTokenPermissionCreationFailed(const std::string& communityId) {
+  emit global::getGlobalEvents()->showCommunityTokenPermissionCreationFailedNotification(
+      qs(communityId), "Failed to create community permission", "Something went wrong");
+  m_view->setPermissionSaveInProgress(false);
+  m_view->setErrorSavingPermission("Failed to create permission. Please try again.");
+}
+
+void Module::onCommunityTokenPermissionUpdateFailed(const std::string& communityId) {
+  emit global::getGlobalEvents()->showCommunityTokenPermissionUpdateFailedNotification(
+      qs(communityId), "Failed to update community permission", "Something went wrong");
+  m_view->setPermissionSaveInProgress(false);
+  m_view->setErrorSavingPermission("Failed to update permission. Please try again.");
+}
+
+void Module::onCommunityTokenPermissionDeletionFailed(const std::string& communityId) {
+  emit global::getGlobalEvents()->showCommunityTokenPermissionDeletionFailedNotification(
+      qs(communityId), "Failed to delete community permission", "Something went wrong");
+}
+
+void Module::onChatRenamed(const std::string& chatId, const std::string& newName) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  QList<int> roles;
+  assign(model.items()[std::size_t(row)]->name, qs(newName), ChatsModel::Name, roles);
+  model.itemChanged(row, roles);
+}
+
+void Module::contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) {
+  ChatsModel& model = m_view->chatsModel();
+  for (const auto& [publicKey, statusType] : statusUpdates) {
+    const int row = model.getItemIdxById(qs(publicKey));
+    if (row < 0) continue;
+    const OnlineStatus status = statusType == 1 || statusType == 3 ? OnlineStatus::Online : OnlineStatus::Inactive;
+    QList<int> roles;
+    assign(model.items()[std::size_t(row)]->onlineStatus, status, ChatsModel::OnlineStatusRole, roles);
+    model.itemChanged(row, roles);
+  }
+}
+
+void Module::setLoadingHistoryMessagesInProgress(bool value) { m_view->setLoadingHistoryMessagesInProgress(value); }
+
+void Module::onContactAdded(const std::string& publicKey) {
+  m_view->contactRequestsModel().removeItemById(qs(publicKey));
+  const auto& contacts = m_controller->services().contacts;
+  if (!contacts || m_controller->isCommunitySection()) return;
+  const auto dto = contacts->getContactDetails(publicKey).dto;
+  if (dto.hasAddedUs && dto.added && !dto.removed && !dto.blocked)
+    switchToOrCreateOneToOneChat(qs(publicKey), QString());
+}
+
+void Module::onContactBlocked(const std::string& publicKey) {
+  m_view->contactRequestsModel().removeItemById(qs(publicKey));
+  m_view->chatsModel().setBlocked(qs(publicKey), true);
+  onChatLeft(publicKey);
+  updateSectionBadge();
+}
+
+void Module::onContactUnblocked(const std::string& publicKey) {
+  m_view->chatsModel().setBlocked(qs(publicKey), false);
+  onContactChanged(publicKey);
+}
+
+
+// --- token permissions ---
+
+namespace {
+
+using records::communities::CommunityDto;
+using records::communities::CommunityTokenPermissionDto;
+
+// The community's channels a permission names, in the permission's order; unknown ids skipped.
+std::vector<ChatDto> chatsByIds(const CommunityDto& community, const std::vector<std::string>& ids) {
+  std::vector<ChatDto> chats;
+  for (const std::string& id : ids)
+    for (const ChatDto& chat : community.chats)
+      if (chat.id == id) chats.push_back(chat);
+  return chats;
+}
+
+bridge::TokenPermissionItem permissionItem(const CommunityTokenPermissionDto& permission,
+                                           const std::vector<ChatDto>& chats) {
+  bridge::TokenPermissionInput input;
+  input.id = permission.id;
+  input.type = permission.type;
+  input.tokenCriteria = permission.tokenCriteria;
+  input.chatIds = permission.chatIds;
+  input.isPrivate = permission.isPrivate;
+  input.state = permission.state;
+  return bridge::buildTokenPermissionItem(input, chats);
+}
+
+// Told only for a settled permission the user may see, in a community the user is in.
+bool notifiable(const CommunityDto& community, const CommunityTokenPermissionDto& permission) {
+  return permission.state == 0 && community.isMember && (community.isControlNode || !permission.isPrivate);
+}
+
+}  // namespace
+
+void Module::rebuildTokenPermissionsModel() {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  std::vector<bridge::TokenPermissionItem> items;
+  for (const auto& [id, permission] : community.tokenPermissions)
+    items.push_back(permissionItem(permission, chatsByIds(community, permission.chatIds)));
+  m_view->tokenPermissionsModel().setItems(items);
+  updateRequiresTokenPermissionToJoin();
+}
+
+void Module::updateRequiresTokenPermissionToJoin() {
+  bool needed = false;
+  for (const auto& [id, permission] : m_controller->getMySectionCommunity().tokenPermissions)
+    needed = needed || permission.type == 1 || permission.type == 2 || permission.type == 5;
+  m_view->setRequiresTokenPermissionToJoin(needed);
+}
+
+bool Module::updateTokenPermissionModel(
+    const std::map<std::string, records::communities::CheckPermissionsResult>& permissions) {
+  bridge::TokenPermissionsModel& model = m_view->tokenPermissionsModel();
+  bool replaced = false;
+  for (const auto& [id, result] : permissions) {
+    const CommunityDto community = m_controller->getMySectionCommunity();
+    if (std::none_of(community.tokenPermissions.begin(), community.tokenPermissions.end(),
+                     [&](const auto& entry) { return entry.first == id; }))
+      continue;
+    const int row = model.findIndexById(qs(id));
+    if (row < 0) continue;
+    const bridge::TokenPermissionItem& item = model.items()[std::size_t(row)];
+    std::vector<bridge::TokenCriteriaItem> criteria = item.holdingsListModel->getItems();
+    bool changed = false;
+    bool allMet = true;
+    for (std::size_t j = 0; j < criteria.size(); ++j) {
+      // A criterion the check left out is not met.
+      const bool met = j < result.criteria.size() && result.criteria[j];
+      changed = changed || criteria[j].available != met;
+      criteria[j].available = met;
+      allMet = allMet && met;
+    }
+    if (!changed) continue;
+    model.updateItem(item.id, bridge::initTokenPermissionItem(item.id, item.permissionType, criteria,
+                                                              item.channelsListModel->getItems(), item.isPrivate,
+                                                              allMet, item.permissionState));
+    replaced = true;
+  }
+  return replaced;
+}
+
+void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto& permission) {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  const std::vector<ChatDto> chats = chatsByIds(community, permission.chatIds);
+  const bridge::TokenPermissionItem item = permissionItem(permission, chats);
+  if (m_controller->isCommunitySection())
+    for (const ChatDto& chat : chats) m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+  m_view->tokenPermissionsModel().addItem(item);
+  updateRequiresTokenPermissionToJoin();
+  if (notifiable(community, permission))
+    emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
+        qs(community.id), "Community permission created", "A token permission has been added");
+}
+
+void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
+                                               const CommunityTokenPermissionDto& permission) {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  m_view->tokenPermissionsModel().updateItem(qs(permission.id),
+                                             permissionItem(permission, chatsByIds(community, permission.chatIds)));
+  updateRequiresTokenPermissionToJoin();
+  if (notifiable(community, permission))
+    emit global::getGlobalEvents()->showCommunityTokenPermissionUpdatedNotification(
+        qs(communityId), "Community permission updated", "A token permission has been updated");
+}
+
+void Module::onCommunityTokenPermissionDeleted(const CommunityTokenPermissionDto& permission) {
+  m_view->tokenPermissionsModel().removeItemWithId(qs(permission.id));
+  updateRequiresTokenPermissionToJoin();
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  for (const ChatDto& chat : chatsByIds(community, permission.chatIds))
+    m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+  if (notifiable(community, permission))
+    emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
+        qs(community.id), "Community permission deleted", "A token permission has been removed");
+}
+
+void Module::onCommunityCheckPermissionsToJoinResponse(
+    const records::communities::CheckPermissionsToJoinResponseDto& response) {
+  m_view->setAllTokenRequirementsMet(response.satisfied);
+  updateTokenPermissionModel(response.permissions);
+  bool anyType2 = false;
+  bool anyMet = false;
+  for (const auto& item : m_view->tokenPermissionsModel().items()) {
+    const bool counted = item.permissionType == 2 || item.permissionType == 1 || item.permissionType == 5;
+    anyType2 = anyType2 || item.permissionType == 2;
+    anyMet = anyMet || (counted && item.tokenCriteriaMet);
+  }
+  m_view->setAllTokenRequirementsMet(!anyType2 || anyMet);
+  m_view->setRequiresTokenPermissionToJoin(anyType2);
+  setPermissionsToJoinCheckOngoing(false);
+}
+
+void Module::onCommunityCheckChannelPermissionsResponse(
+    const std::string& chatId, const records::communities::CheckChannelPermissionsResponse& response) {
+  const bool viewOnly = updateTokenPermissionModel(response.viewOnlyPermissions.permissions);
+  const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
+  if (!viewOnly && !viewAndPost) return;
+  for (const ChatDto& chat : m_controller->getMySectionCommunity().chats)
+    if (chat.id == chatId) m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+}
+
+void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissionsCheckOngoing(value); }
+
+
+// --- membership ---
+
+void Module::onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin() {
+  m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(true);
+}
+
+void Module::onKickedFromCommunity() {
+  m_view->setAmIMember(false);
+  community::Service* service = communityOfSection();
+  m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(
+      service && service->waitingOnNewCommunityOwnerToConfirmRequestToRejoin(getMySectionId()));
+}
+
+void Module::onJoinedCommunity() {
+  rebuildTokenPermissionsModel();
+  m_view->setAmIMember(true);
+  m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(false);
+  m_view->setRequestToJoinState(0);
+}
+
+void Module::onAcceptRequestToJoinFailedNoPermission(const std::string&, const std::string& pubKey,
+                                                     const std::string& requestId) {
+  const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+  const auto contact = m_controller->getContactDetails(pubKey);
+  emit m_view->openNoPermissionsToJoinPopup(qs(community.name), qs(contact.dto.displayName), qs(community.id),
+                                            qs(requestId));
+}
+
+void Module::communityMemberReevaluationStatusUpdated(std::int64_t status) {
+  m_view->setCommunityMemberReevaluationStatus(status);
+}
+
+void Module::updateRequestToJoinState(std::int64_t state) { m_view->setRequestToJoinState(state); }
+
+void Module::onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages) {
+  const Services& services = m_controller->services();
+  chat_content::MessageItems items(std::make_shared<chat_content::LiveContentServices>(
+                                       services.chat, services.contacts, services.messages, services.community,
+                                       nullptr),
+                                   m_controller->sectionId(), std::string());
+  std::vector<chat_content::MessageItems::Item> rows;
+  for (const auto& message : messages) rows.push_back(items.buildItem(message, false));
+  if (!rows.empty()) m_view->memberMessagesModel().insertItems(rows);
+}
+
+void Module::onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds) {
+  bridge::MessagesModel& model = m_view->memberMessagesModel();
+  if (model.getCount() == 0) return;
+  for (const std::string& id : messageIds) model.removeItem(qs(id));
+}
+
+bool Module::communityContainsChat(const std::string& chatId) const {
+  return m_view->chatsModel().getItemById(qs(chatId)) != nullptr;
+}
 
 }  // namespace chat_section

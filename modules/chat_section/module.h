@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "modules/chat_section/chat_item.h"
 #include "modules/chat_section/controller.h"
 #include "modules/chat_section/module_interface.h"
+#include "records/communities/channel_permissions.h"
+#include "records/communities/permission_check_dto.h"
 
 class EventEmitter;
 namespace community { class Service; }
@@ -70,6 +73,65 @@ class Module : public AccessInterface {
   void onReorderCategory(const QString& categoryId, std::int64_t position);
   void onCategoryNameChanged(const records::messages::Category& category);
   void refreshContactRequests();
+
+  // --- message, badge, channel and permission events ---
+  // The main window's active section, for the message notification's "section active".
+  void onActiveSectionChange(const QString& sectionId);
+  // Tells the main module a section's badge: (section id, has unread messages, mentions).
+  void setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener);
+  void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
+                         const records::messages::MessageDto& message);
+  void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
+                             records::messages::ChatType chatType, std::int64_t lastMessageTimestamp,
+                             const records::messages::MessageDto& message);
+  void onMarkAllMessagesRead(const records::messages::ChatDto& chat);
+  void onMarkMessageAsUnread(const records::messages::ChatDto& chat);
+  void updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount);
+  void updateSectionBadge();
+  void onCategoryMuted(const std::string& categoryId, bool muted);
+  void onReorderChats(const std::vector<records::messages::ChatDto>& chats);
+  // Shows the community's stored metrics as the overview chart's text.
+  void setCommunityMetrics(const std::string& communityId);
+  void onCommunityTokenPermissionCreationOrUpdateSucceeded();
+  void onCommunityTokenPermissionCreationFailed(const std::string& communityId);
+  void onCommunityTokenPermissionUpdateFailed(const std::string& communityId);
+  void onCommunityTokenPermissionDeletionFailed(const std::string& communityId);
+  void onChatRenamed(const std::string& chatId, const std::string& newName);
+  // (public key, status type) pairs; types 1 and 3 are online.
+  void contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates);
+  void setLoadingHistoryMessagesInProgress(bool value);
+  // A mutual contact opens its one-to-one chat in the personal section.
+  void onContactAdded(const std::string& publicKey);
+  // A blocked contact's request and one-to-one chat leave the section.
+  void onContactBlocked(const std::string& publicKey);
+  void onContactUnblocked(const std::string& publicKey);
+
+  // --- token permissions ---
+  void rebuildTokenPermissionsModel();
+  void updateRequiresTokenPermissionToJoin();
+  // Applies check results by permission id; true when a row was replaced.
+  bool updateTokenPermissionModel(const std::map<std::string, records::communities::CheckPermissionsResult>& permissions);
+  void onCommunityTokenPermissionCreated(const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityTokenPermissionUpdated(const std::string& communityId,
+                                         const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityTokenPermissionDeleted(const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseDto& response);
+  void onCommunityCheckChannelPermissionsResponse(const std::string& chatId,
+                                                  const records::communities::CheckChannelPermissionsResponse& response);
+  void setPermissionsToJoinCheckOngoing(bool value);
+
+  // --- membership ---
+  void onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin();
+  void onKickedFromCommunity();
+  void onJoinedCommunity();
+  void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId, const std::string& pubKey,
+                                               const std::string& requestId);
+  void communityMemberReevaluationStatusUpdated(std::int64_t status);
+  void updateRequestToJoinState(std::int64_t state);
+  // One member's messages join the member messages model, newest first.
+  void onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages);
+  void onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds);
+  bool communityContainsChat(const std::string& chatId) const;
 
   // --- AccessInterface ---
   bool isCommunity() const override;
@@ -152,6 +214,8 @@ class Module : public AccessInterface {
   std::map<QString, std::unique_ptr<ChatContent>> m_chatContents;
   bool m_loaded = false;
   std::unique_ptr<Controller> m_controller;
+  QString m_mainActiveSectionId;
+  std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
 };
 
 }  // namespace chat_section

@@ -44,7 +44,11 @@ MessageItems::Item MessageItems::buildItem(const MessageDto& m, bool withDeleted
     value = qt(amount);
     if (!m.commandParameters.from.empty()) {
       const auto addresses = m_services->walletAddresses();
-      amISender = std::find(addresses.begin(), addresses.end(), m.commandParameters.from) != addresses.end();
+      // Addresses differ only in their checksum letter case.
+      const QString from = qt(m.commandParameters.from);
+      amISender = std::any_of(addresses.begin(), addresses.end(), [&](const std::string& address) {
+        return qt(address).compare(from, Qt::CaseInsensitive) == 0;
+      });
     }
   }
 

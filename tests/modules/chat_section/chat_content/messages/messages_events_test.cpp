@@ -331,9 +331,14 @@ TEST_F(MessagesEventsTest, ATransactionFromOneOfTheWalletsIsTheUsers) {
   MessageDto foreign = tx;
   foreign.id = "t2";
   foreign.commandParameters.from = "0xdef";
-  page({tx, foreign});
+  MessageDto checksummed = tx;
+  checksummed.id = "t3";
+  checksummed.commandParameters.from = "0xABC";
+  page({tx, foreign, checksummed});
   EXPECT_TRUE(row("t1").amISender);
   EXPECT_FALSE(row("t2").amISender);
+  // The same address in another letter case is still the user's.
+  EXPECT_TRUE(row("t3").amISender);
 }
 
 TEST_F(MessagesEventsTest, MessagesForMeOnlyGiveNoRow) {

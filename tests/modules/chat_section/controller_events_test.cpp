@@ -1,0 +1,602 @@
+// The section controller's event handlers on a real event bus over the fake backend:
+// the services' events are emitted directly and the section's rows, view and the
+// process-wide notifications are read back.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "core/events/event_emitter.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/messages_model.h"
+#include "qml_bridge/token_criteria_model.h"
+#include "qml_bridge/token_permission_chat_list_model.h"
+#include "qml_bridge/token_permissions_model.h"
+#include "records/chat/chat_event_args.h"
+#include "records/communities/community_event_args.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/messages/message_event_args.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/global/global_events.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/message/service.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
+
+namespace {
+
+using chat_section::ChatsModel;
+using chat_section::Module;
+using records::messages::ChatDto;
+using records::messages::ChatType;
+using records::messages::MessageDto;
+
+const std::string kMe = "0xme";
+const std::string kAlice = "0xalice";
+
+// A community whose channel "general" lies in the category "cat", named Info.
+constexpr const char* kCommunity =
+    R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+        "categories":{"x":{"id":"cat","name":"Info","position":0}},
+        "chats":{"general":{"id":"general","name":"general","categoryID":"cat"}}})";
+
+class SectionEvents : public chat_section_test::FakeBackendTest {
+ protected:
+  void SetUp() override {
+    FakeBackendTest::SetUp();
+    global::getUserProfile()->setFixedData("me", "0xuid", QString::fromStdString(kMe), false, false);
+    records::contacts::ContactsDto alice;
+    alice.id = kAlice;
+    alice.displayName = "Alice";
+    contacts->updateContact(alice);
+  }
+
+  void storeCommunity() {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
+    bool stored = false;
+    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(runEventsUntil([&] { return stored; }));
+  }
+
+  // A chat stored in the chat service and listed by both sections' builds.
+  ChatDto addChat(ChatDto chat) {
+    chat.active = true;
+    this->chat->updateOrAddChat(chat);
+    return chat;
+  }
+
+  static MessageDto message(const std::string& from, const std::string& literal = {},
+                            ContentType type = ContentType::Message) {
+    MessageDto m;
+    m.id = "m1";
+    m.from = from;
+    m.text = "hi";
+    m.contentType = type;
+    if (!literal.empty()) {
+      records::messages::ParsedText paragraph;
+      paragraph.type = "paragraph";
+      records::messages::ParsedText mention;
+      mention.type = "mention";
+      mention.literal = literal;
+      paragraph.children.push_back(mention);
+      m.parsedText.push_back(paragraph);
+    }
+    return m;
+  }
+
+  void received(const std::string& sectionId, const ChatDto& chat, const MessageDto& m) {
+    records::messages::MessagesArgs args;
+    args.sectionId = sectionId;
+    args.chatId = chat.id;
+    args.chatType = chat.chatType;
+    args.lastMessageTimestamp = 77;
+    args.messages.push_back(m);
+    events->emitEvent("newMessageReceived", args);
+  }
+
+  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  std::shared_ptr<message::Service> messages =
+      std::make_shared<message::Service>(events, pool, chat, contacts, nullptr, nullptr, nullptr);
+  std::shared_ptr<community::Service> community =
+      std::make_shared<community::Service>(events, pool, chat, nullptr, nullptr);
+  chat_section::Services services{chat, contacts, messages, community};
+};
+
+ChatDto group(const std::string& id, const std::string& name) {
+  ChatDto chat;
+  chat.id = id;
+  chat.name = name;
+  chat.chatType = ChatType::PrivateGroupChat;
+  return chat;
+}
+
+TEST_F(SectionEvents, NewMessageNotificationTitlesAndTypes) {
+  storeCommunity();
+  const ChatDto team = addChat(group("team", "Team"));
+  ChatDto general = chat_section_test::channelDto("0xcgeneral", "0xc", 0, "cat");
+  general.name = "general";
+  general = addChat(general);
+  ChatDto plain = chat_section_test::channelDto("0xcplain", "0xc", 1);
+  plain.name = "plain";
+  plain = addChat(plain);
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  Module section(events, "0xc", true, services);
+  personal.load(true);
+  section.load(true);
+  QSignalSpy shown(global::getGlobalEvents(), &global::GlobalEvents::showMessageNotification);
+
+  struct Case {
+    const char* label;
+    std::string sectionId;
+    ChatDto chat;
+    MessageDto message;
+    const char* title;  // nullptr: no notification
+    qlonglong type;
+  };
+  const std::vector<Case> cases = {
+      {"group", kMe, team, message(kAlice), "Alice (Team)", 8},
+      {"channel in a category", "0xc", general, message(kAlice), "Alice (#general, Info)", 8},
+      {"channel without category", "0xc", plain, message(kAlice), "Alice (#plain)", 8},
+      {"personal and everyone mention", kMe, team, message(kAlice, "@0x00001 and " + kMe), "Alice (Team)", 9},
+      {"everyone mention", kMe, team, message(kAlice, "@0x00001"), "Alice (Team)", 10},
+      {"silent pin", kMe, team, message(kAlice, {}, ContentType::SystemMessagePinnedMessage), nullptr, 0},
+      {"pin mentioning everyone", kMe, team, message(kAlice, "@0x00001", ContentType::SystemMessagePinnedMessage),
+       "Alice (Team)", 10},
+      {"own message", kMe, team, message(kMe), nullptr, 0},
+      {"another section", "0xother", team, message(kAlice), nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    shown.clear();
+    received(c.sectionId, c.chat, c.message);
+    if (!c.title) {
+      EXPECT_EQ(shown.count(), 0) << c.label;
+      continue;
+    }
+    ASSERT_EQ(shown.count(), 1) << c.label;
+    EXPECT_EQ(shown[0][0].toString(), c.title) << c.label;
+    EXPECT_EQ(shown[0][8].toLongLong(), c.type) << c.label;
+  }
+  // The message is the chat's last message, and the category row is marked unread.
+  EXPECT_EQ(personal.view()->chatsModel().getItemById("team")->lastMessageTimestamp, 77);
+  EXPECT_EQ(personal.view()->chatsModel().getItemById("team")->lastMessageText, "hi");
+}
+
+TEST_F(SectionEvents, MutedChatUpdatesTheLastMessageOnly) {
+  ChatDto team = group("team", "Team");
+  team.muted = true;
+  addChat(team);
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.load(true);
+  QSignalSpy shown(global::getGlobalEvents(), &global::GlobalEvents::showMessageNotification);
+  received(kMe, team, message(kAlice));
+  EXPECT_EQ(shown.count(), 0);
+  EXPECT_EQ(personal.view()->chatsModel().getItemById("team")->lastMessageText, "hi");
+}
+
+TEST_F(SectionEvents, ReadMarksLowerTheServiceCountersAndTheBadge) {
+  ChatDto team = group("team", "Team");
+  team.unviewedMessagesCount = 3;
+  team.unviewedMentionsCount = 1;
+  addChat(team);
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+  personal.setSectionBadgeListener(
+      [&](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+  personal.load(true);
+  ASSERT_TRUE(personal.view()->chatsModel().getItemById("team")->hasUnreadMessages());
+
+  records::messages::MessagesMarkedAsReadArgs read;
+  read.chatId = "team";
+  read.messagesCount = 5;
+  events->emitEvent("messagesMarkedAsRead", read);
+  // 3 - 5 stops at 0.
+  EXPECT_EQ(chat->getChatById("team").unviewedMessagesCount, 0);
+  EXPECT_EQ(chat->getChatById("team").unviewedMentionsCount, 1);
+  const auto item = personal.view()->chatsModel().getItemById("team");
+  EXPECT_FALSE(item->hasUnreadMessages());
+  EXPECT_EQ(item->notificationsCount(), 0);
+  ASSERT_FALSE(badges.empty());
+  // The mention is still unread, yet no message counts as unread any more.
+  EXPECT_EQ(badges.back(), std::make_tuple(QString::fromStdString(kMe), false, std::int64_t(1)));
+
+  records::messages::MessageMarkedAsUnreadArgs unread;
+  unread.chatId = "team";
+  events->emitEvent("messageMarkedAsUnread", unread);
+  EXPECT_TRUE(item->hasUnreadMessages());
+  EXPECT_EQ(item->notificationsCount(), 1);
+}
+
+TEST_F(SectionEvents, MetricsTextTakesTheExactForm) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  QSignalSpy changed(section.view(), &chat_section::View::overviewChartDataChanged);
+  records::communities::CommunityMetricsArgs other;
+  other.communityId = "0xother";
+  events->emitEvent("communityMetricsUpdated", other);
+  EXPECT_EQ(changed.count(), 0);
+  records::communities::CommunityMetricsArgs ours;
+  ours.communityId = "0xc";
+  events->emitEvent("communityMetricsUpdated", ours);
+  events->emitEvent("communityMetricsUpdated", ours);
+  // Always announced, even unchanged; nothing stored gives the empty record.
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(section.view()->getOverviewChartData().toString(),
+            R"({"communityId": "", "metricsType": "MessagesTimestamps", "intervals": []})");
+}
+
+TEST_F(SectionEvents, TokenPermissionSaveStateEndsWithItsTexts) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  QSignalSpy saved(&view, &chat_section::View::permissionSavedSuccessfully);
+  QSignalSpy failed(global::getGlobalEvents(), &global::GlobalEvents::showCommunityTokenPermissionUpdateFailedNotification);
+  records::communities::CommunityTokenPermissionArgs args;
+  args.communityId = "0xc";
+
+  view.setPermissionSaveInProgress(true);
+  events->emitEvent("communityTokenPermissionUpdateFailed", args);
+  EXPECT_FALSE(view.getPermissionSaveInProgress());
+  EXPECT_EQ(view.getErrorSavingPermission(), "Failed to update permission. Please try again.");
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed[0][1].toString(), "Failed to update community permission");
+  EXPECT_EQ(failed[0][2].toString(), "Something went wrong");
+
+  view.setPermissionSaveInProgress(true);
+  events->emitEvent("communityTokenPermissionCreationFailed", args);
+  EXPECT_FALSE(view.getPermissionSaveInProgress());
+  EXPECT_EQ(view.getErrorSavingPermission(), "Failed to create permission. Please try again.");
+
+  events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+  EXPECT_EQ(saved.count(), 1);
+  args.communityId = "0xother";
+  events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+  EXPECT_EQ(saved.count(), 1);
+}
+
+TEST_F(SectionEvents, ChatsWithoutCommunityGoToThePersonalSectionOnly) {
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  Module section(events, "0xc", true, services);
+  personal.load(true);
+  section.load(true);
+  records::chat::ChatCreatedArgs created;
+  created.chat = group("newgroup", "New");
+  created.chat.active = true;
+  events->emitEvent("chatCreated", created);
+  EXPECT_NE(personal.view()->chatsModel().getItemById("newgroup"), nullptr);
+  EXPECT_EQ(section.view()->chatsModel().getItemById("newgroup"), nullptr);
+
+  records::communities::CommunityChannelArgs channel;
+  channel.chat = chat_section_test::channelDto("0xcnew", "0xc", 0);
+  events->emitEvent("communityChannelCreated", channel);
+  EXPECT_NE(section.view()->chatsModel().getItemById("0xcnew"), nullptr);
+  EXPECT_EQ(personal.view()->chatsModel().getItemById("0xcnew"), nullptr);
+  // A created channel becomes the active chat.
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xcnew");
+}
+
+TEST_F(SectionEvents, ACategoryIsNeverTheActiveItem) {
+  ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  Module section(events, "0xc", true, services);
+  section.load(true);
+  records::communities::CategoryChangeArgs category;
+  category.communityId = "0xc";
+  category.category.id = "cat";
+  category.category.name = "Info";
+  events->emitEvent("communityCategoryCreated", category);
+  ASSERT_NE(section.view()->chatsModel().getItemById("cat"), nullptr);
+  section.setActiveItem("0xcone");
+  section.setActiveItem("cat");
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xcone");
+  EXPECT_EQ(section.controller().activeChatId(), "0xcone");
+}
+
+TEST_F(SectionEvents, PresenceAndHistoryFlags) {
+  ChatDto alice;
+  alice.id = kAlice;
+  alice.chatType = ChatType::OneToOne;
+  addChat(alice);
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.load(true);
+  ChatsModel& model = personal.view()->chatsModel();
+  QSignalSpy rows(&model, &QAbstractItemModel::dataChanged);
+  records::contacts::ContactsStatusUpdatedArgs status;
+  status.statusUpdates.push_back({kAlice, 3, 1, ""});
+  status.statusUpdates.push_back({"0xnobody", 1, 1, ""});
+  events->emitEvent("contactsStatusUpdated", status);
+  EXPECT_EQ(model.getItemById(QString::fromStdString(kAlice))->onlineStatus, chat_section::OnlineStatus::Online);
+  ASSERT_EQ(rows.count(), 1);
+  EXPECT_EQ(rows[0][2].value<QList<int>>(), QList<int>{ChatsModel::OnlineStatusRole});
+  events->emitEvent("contactsStatusUpdated", status);
+  EXPECT_EQ(rows.count(), 1);
+
+  QSignalSpy history(personal.view(), &chat_section::View::loadingHistoryMessagesInProgressChanged);
+  events->emitEvent("historyRequestStarted", Args{});
+  events->emitEvent("historyRequestStarted", Args{});
+  EXPECT_EQ(history.count(), 1);
+  events->emitEvent("historyRequestCompleted", Args{});
+  EXPECT_FALSE(personal.view()->getLoadingHistoryMessagesInProgress());
+}
+
+}  // namespace
+
+namespace {
+
+// A token save that cannot be read or resolved never leaves the spinner: it ends with
+// the creation or the update failure texts, and nothing is sent.
+TEST_F(SectionEvents, UnreadableTokenCriteriaEndTheSaveWithItsFailureTexts) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  struct Case {
+    const char* label;
+    const char* permissionId;
+    const char* criteria;
+    qlonglong type;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"not JSON", "", "[{", 1, "Failed to create permission. Please try again."},
+      {"not a list", "p1", R"({"key":"1-0xabc"})", 1, "Failed to update permission. Please try again."},
+      {"element not an object", "", "[1]", 1, "Failed to create permission. Please try again."},
+      {"group key without token", "", R"([{"key":"ETH","amount":"1"}])", 1,
+       "Failed to create permission. Please try again."},
+      {"chain id too large", "", R"([{"key":"99999999999999999999-0xabc"}])", 1,
+       "Failed to create permission. Please try again."},
+      {"type out of range", "p1", "[]", 7, "Failed to update permission. Please try again."},
+  };
+  for (const Case& c : cases) {
+    fake_backend::reset();
+    view.createOrEditCommunityTokenPermission(c.permissionId, c.type, c.criteria, "", false);
+    EXPECT_FALSE(view.getPermissionSaveInProgress()) << c.label;
+    EXPECT_EQ(view.getErrorSavingPermission(), c.error) << c.label;
+    EXPECT_TRUE(fake_backend::requests("zephelext_createCommunityTokenPermission").empty()) << c.label;
+    EXPECT_TRUE(fake_backend::requests("zephelext_editCommunityTokenPermission").empty()) << c.label;
+  }
+}
+
+TEST_F(SectionEvents, ReadableTokenCriteriaAreSaved) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  fake_backend::script("zephelext_createCommunityTokenPermission", "{}");
+  chat_section::View& view = *section.view();
+  QSignalSpy saved(&view, &chat_section::View::permissionSavedSuccessfully);
+  view.createOrEditCommunityTokenPermission(
+      "", 3, R"([{"key":"10-0xAbC","amount":"2","type":1},{"key":"","type":5,"ens_pattern":"*.eth","amount":"1"}])",
+      "0xca,0xcb", true);
+  ASSERT_EQ(fake_backend::requests("zephelext_createCommunityTokenPermission").size(), 1u);
+  const auto request = params("zephelext_createCommunityTokenPermission")[0];
+  EXPECT_EQ(request["chat_ids"].dump(), R"(["0xca","0xcb"])");
+  EXPECT_EQ(request["tokenCriteria"][0]["contract_addresses"].dump(), R"({"10":"0xAbC"})");
+  EXPECT_EQ(request["tokenCriteria"][0]["amountInWei"], "2");
+  EXPECT_EQ(request["tokenCriteria"][1]["contract_addresses"].dump(), "{}");
+  EXPECT_FALSE(view.getPermissionSaveInProgress());
+  EXPECT_EQ(saved.count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A community holding one join permission "p1" (type 2) with two criteria, and the
+// token-gated channel "gated".
+constexpr const char* kGatedCommunity =
+    R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+        "chats":{"gated":{"id":"gated","name":"gated","tokenGated":true},"open":{"id":"open","name":"open"}},
+        "tokenPermissions":{"p1":{"id":"p1","type":2,"chat_ids":["0xcgated"],
+          "token_criteria":[{"contract_addresses":{"1":"0xa"},"type":1,"amount":"1"},
+                            {"contract_addresses":{"1":"0xb"},"type":1,"amount":"2"}]}}})";
+
+class SectionPermissions : public SectionEvents {
+ protected:
+  void storeGated() {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", kGatedCommunity);
+    bool stored = false;
+    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(runEventsUntil([&] { return stored; }));
+  }
+};
+
+TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.rebuildTokenPermissionsModel();
+  chat_section::View& view = *section.view();
+  ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
+  EXPECT_TRUE(view.getRequiresTokenPermissionToJoin());
+
+  // The check names only the first criterion: the second is not met, so neither is the permission.
+  records::communities::CheckPermissionsToJoinResponseArgs short_;
+  short_.communityId = "0xc";
+  short_.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true};
+  events->emitEvent("checkPermissionsToJoinResponse", short_);
+  const auto& item = view.tokenPermissionsModel().items()[0];
+  const auto criteria = item.holdingsListModel->getItems();
+  ASSERT_EQ(criteria.size(), 2u);
+  EXPECT_TRUE(criteria[0].available);
+  EXPECT_FALSE(criteria[1].available);
+  EXPECT_FALSE(item.tokenCriteriaMet);
+  EXPECT_FALSE(view.getAllTokenRequirementsMet());
+
+  records::communities::CheckPermissionsToJoinResponseArgs full = short_;
+  full.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
+  events->emitEvent("checkPermissionsToJoinResponse", full);
+  EXPECT_TRUE(view.tokenPermissionsModel().items()[0].tokenCriteriaMet);
+  EXPECT_TRUE(view.getAllTokenRequirementsMet());
+}
+
+TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  QSignalSpy created(global::getGlobalEvents(), &global::GlobalEvents::showCommunityTokenPermissionCreatedNotification);
+  QSignalSpy updated(global::getGlobalEvents(), &global::GlobalEvents::showCommunityTokenPermissionUpdatedNotification);
+  records::communities::CommunityTokenPermissionArgs args;
+  args.communityId = "0xc";
+  args.tokenPermission.id = "p2";
+  args.tokenPermission.type = 3;
+  args.tokenPermission.chatIds = {"0xcgated", "0xcmissing"};
+  events->emitEvent("communityTokenPermissionCreated", args);
+  ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
+  EXPECT_EQ(view.tokenPermissionsModel().items()[0].channelsListModel->getItems().size(), 1u);
+  ASSERT_EQ(created.count(), 1);
+  EXPECT_EQ(created[0][1].toString(), "Community permission created");
+
+  // A private permission on a member's device that is not the control node: no notification.
+  args.tokenPermission.isPrivate = true;
+  events->emitEvent("communityTokenPermissionUpdated", args);
+  EXPECT_EQ(updated.count(), 0);
+  args.tokenPermission.isPrivate = false;
+  events->emitEvent("communityTokenPermissionUpdated", args);
+  ASSERT_EQ(updated.count(), 1);
+  EXPECT_EQ(updated[0][2].toString(), "A token permission has been updated");
+
+  created.clear();
+  events->emitEvent("communityTokenPermissionDeleted", args);
+  EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
+  ASSERT_EQ(created.count(), 1);
+  EXPECT_EQ(created[0][1].toString(), "Community permission deleted");
+  EXPECT_EQ(created[0][2].toString(), "A token permission has been removed");
+
+  args.communityId = "0xother";
+  events->emitEvent("communityTokenPermissionCreated", args);
+  EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionEvents, MembershipEvents) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  records::communities::CommunityRequestArgs request;
+  request.communityRequest.communityId = "0xother";
+  events->emitEvent("communityMyRequestAdded", request);
+  EXPECT_EQ(view.getRequestToJoinState(), 0);
+  request.communityRequest.communityId = "0xc";
+  events->emitEvent("communityMyRequestAdded", request);
+  EXPECT_EQ(view.getRequestToJoinState(), 2);
+
+  records::communities::CommunityIdArgs waiting;
+  waiting.communityId = "0xc";
+  events->emitEvent("waitingOnNewCommunityOwnerToConfirmRequestToRejoin", waiting);
+  EXPECT_TRUE(view.getWaitingOnNewCommunityOwnerToConfirmRequestToRejoin());
+
+  records::communities::CommunityArgs joined;
+  joined.communityId = "0xc";
+  events->emitEvent("communityJoined", joined);
+  EXPECT_TRUE(view.getAmIMember());
+  EXPECT_FALSE(view.getWaitingOnNewCommunityOwnerToConfirmRequestToRejoin());
+  EXPECT_EQ(view.getRequestToJoinState(), 0);
+
+  joined.communityId = "0xother";
+  events->emitEvent("communityKicked", joined);
+  EXPECT_TRUE(view.getAmIMember());
+  joined.communityId = "0xc";
+  events->emitEvent("communityKicked", joined);
+  EXPECT_FALSE(view.getAmIMember());
+}
+
+TEST_F(SectionEvents, MemberMessagesInAndOut) {
+  ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  Module section(events, "0xc", true, services);
+  section.load(true);
+  bridge::MessagesModel& model = section.view()->memberMessagesModel();
+  records::messages::CommunityMemberAllMessagesArgs loaded;
+  loaded.communityId = "0xc";
+  for (const char* id : {"a", "b", "c"}) {
+    MessageDto m = message(kAlice);
+    m.id = id;
+    m.chatId = channel.id;
+    m.communityId = "0xc";
+    loaded.messages.push_back(m);
+  }
+  events->emitEvent("communityMemberAllMessages", loaded);
+  EXPECT_EQ(model.getCount(), 3);
+  loaded.communityId = "0xother";
+  events->emitEvent("communityMemberAllMessages", loaded);
+  EXPECT_EQ(model.getCount(), 3);
+
+  records::messages::MessagesDeletedArgs deleted;
+  // Without a community id only the chats the section holds count.
+  deleted.deletedMessages["0xcone"] = {"a"};
+  deleted.deletedMessages["elsewhere"] = {"b"};
+  events->emitEvent("messagesDeleted", deleted);
+  EXPECT_EQ(model.getCount(), 2);
+  deleted.communityId = "0xother";
+  deleted.deletedMessages = {{"0xcone", {"b", "c"}}};
+  events->emitEvent("messagesDeleted", deleted);
+  EXPECT_EQ(model.getCount(), 2);
+  deleted.communityId = "0xc";
+  deleted.deletedMessages = {{"any", {"b", "c"}}};
+  events->emitEvent("messagesDeleted", deleted);
+  EXPECT_EQ(model.getCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionEvents, MetricsRequestsCarryTheIntervalsAndUnreadableOnesSendNothing) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.view()->collectCommunityMetricsMessagesCount("[{");
+  runEventsUntil([] { return false; }, 200);
+  EXPECT_TRUE(fake_backend::requests("zephelext_collectCommunityMetrics").empty());
+  section.view()->collectCommunityMetricsMessagesCount(R"([{"startTimestamp":1,"endTimestamp":2}])");
+  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_collectCommunityMetrics").empty(); }));
+  const auto request = params("zephelext_collectCommunityMetrics")[0];
+  EXPECT_EQ(request["communityId"], "0xc");
+  EXPECT_EQ(request["intervals"].dump(), R"([{"startTimestamp":1,"endTimestamp":2}])");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
+  addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  addChat(chat_section_test::channelDto("0xctwo", "0xc", 1));
+  Module section(events, "0xc", true, services);
+  section.load(true);
+  ChatsModel& model = section.view()->chatsModel();
+  records::communities::CategoryChangeArgs category;
+  category.communityId = "0xc";
+  category.category.id = "cat";
+  category.chats = {chat_section_test::channelDto("0xcone", "0xc", 0, "cat")};
+  events->emitEvent("communityCategoryCreated", category);
+  ASSERT_EQ(model.getItemById("0xcone")->categoryId, "cat");
+
+  records::communities::CategoryMutedArgs muted;
+  muted.communityId = "0xother";
+  muted.categoryId = "cat";
+  events->emitEvent("categoryMuted", muted);
+  EXPECT_FALSE(model.getItemById("0xcone")->muted());
+  muted.communityId = "0xc";
+  events->emitEvent("categoryMuted", muted);
+  EXPECT_TRUE(model.getItemById("0xcone")->muted());
+  EXPECT_FALSE(model.getItemById("0xctwo")->muted());
+  events->emitEvent("categoryUnmuted", muted);
+  EXPECT_FALSE(model.getItemById("0xcone")->muted());
+
+  records::communities::CommunityChannelArgs deleted;
+  deleted.chat = chat_section_test::channelDto("0xctwo", "0xother", 0);
+  events->emitEvent("communityChannelDeleted", deleted);
+  EXPECT_NE(model.getItemById("0xctwo"), nullptr);
+  deleted.chat.communityId = "0xc";
+  events->emitEvent("communityChannelDeleted", deleted);
+  EXPECT_EQ(model.getItemById("0xctwo"), nullptr);
+}
+
+}  // namespace

@@ -24,6 +24,8 @@
 #include "core/signals/signal_receivers.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/messages/module.h"
+#include "modules/chat_section/chat_content/module.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
@@ -32,7 +34,10 @@
 #include "modules/main_module/view.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
+#include "platform/backend/local/profile_db.h"
 #include "platform/backend/veltrix_backend.h"
+#include "qml_bridge/message_list_item.h"
+#include "qml_bridge/messages_model.h"
 #include "qml_bridge/user_model.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
@@ -72,8 +77,12 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     installBackendCallbacks();
     const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
     m_self = QString::fromStdString(settings.value("public-key", std::string()));
-    // A profile stored this way has no chat key in its settings; the section needs one.
-    if (m_self.isEmpty()) m_self = "0x04" + QString(128, 'a');
+    // A profile stored this way has no chat key in its settings; the section needs one,
+    // and the backend signs the user's messages with it.
+    if (m_self.isEmpty()) {
+      m_self = "0x04" + QString(128, 'a');
+      local_backend::Backend::instance().activeProfile().saveSetting("public-key", m_self.toStdString());
+    }
     global::getUserProfile()->setFixedData("Calm Red Heron", QString::fromStdString(m_keyUid), m_self, false, false);
     global::destroyLocalAccountSensitiveSettings();
     global::getLocalAccountSensitiveSettings()->setFileName("chat-section-ui");
@@ -90,6 +99,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     m_module->load();
     m_contacts->init();
     m_chat->init();
+    m_messages->init();
     m_community->init();
     ASSERT_TRUE(runEventsUntil([&] { return m_module->personalChatSection() != nullptr; }));
     // Echo's chat, as a chat opened once before.
@@ -113,6 +123,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     m_module.reset();
     clearSignalReceivers();
     m_community->destroy();
+    m_messages->destroy();
     m_chat->destroy();
     m_contacts->destroy();
     m_pool->shutdown();
@@ -165,6 +176,30 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
       last = now;
     }
     click(menuItem);
+  }
+
+  // Opens Echo's chat by its row and answers its message list, once the composer shows.
+  bridge::MessagesModel* openEchosChat() {
+    const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
+    if (!waitFor(echoRowName)) return nullptr;
+    click(item(echoRowName));
+    if (!waitFor("composerInput") || !waitFor("messageList")) return nullptr;
+    chat_content::Module* content = m_module->personalChatSection()->chatContentModule(QString::fromStdString(m_echo));
+    return content ? &content->messagesModule().model() : nullptr;
+  }
+  // The message row whose text is text, or none.
+  static std::shared_ptr<bridge::MessageListItem> rowWithText(const bridge::MessagesModel& model, const QString& text) {
+    for (const auto& row : model.items())
+      if (row->unparsedText == text) return row;
+    return nullptr;
+  }
+  void typeAndSend(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
+    for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
   }
 
   QByteArray m_speed;
@@ -305,6 +340,40 @@ TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
   click(waitFor("makeAdmin"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   QTRY_VERIFY(!item("groupSettingsDialog") || !item("groupSettingsDialog")->isVisible());
+}
+
+TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(item("chatTitle")->property("text").toString(), QStringLiteral("Echo"));
+  // The states a row of ours takes, in order, as the model announces them.
+  QStringList states;
+  auto noteState = [&] {
+    if (const auto row = rowWithText(*model, "hi"); row && (states.isEmpty() || states.last() != row->outgoingStatus))
+      states << row->outgoingStatus;
+  };
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, noteState);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, noteState);
+
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));
+  ASSERT_TRUE(runEventsUntil([&] { return states.contains("delivered"); }));
+  EXPECT_EQ(states.value(0), "sending");
+  EXPECT_TRUE(states.indexOf("sent") < 0 || states.indexOf("sent") < states.indexOf("delivered")) << states.join(',').toStdString();
+  // The composer empties and is no longer busy.
+  EXPECT_EQ(item("composerInput")->property("text").toString(), "");
+  QTRY_VERIFY(!item("inputAreaView")->property("busy").toBool());
+  // The rows show it: ours delivered, Echo's answer below it.
+  const auto mine = rowWithText(*model, "hi");
+  ASSERT_TRUE(mine);
+  EXPECT_TRUE(mine->amISender);
+  QQuickItem* mark = waitFor("deliveryMark_" + mine->id);
+  ASSERT_NE(mark, nullptr);
+  QTRY_COMPARE(mark->property("text").toString(), QStringLiteral("Delivered"));
+  const auto answer = rowWithText(*model, "echo: hi");
+  EXPECT_FALSE(answer->amISender);
+  EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first
+  EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,12 @@ FocusScope {
 
     signal replyRequested(string messageId, string senderDisplayName, string text)
 
+    // Up in an empty composer: the user's last message turns editable in its row.
+    function editLastOwnMessage() {
+        if (chatContentModule && chatContentModule.messagesModule && myPublicKey !== "")
+            chatContentModule.messagesModule.setEditModeOnAndScrollToLastMessage(myPublicKey)
+    }
+
     // How long a mute lasts: until the user unmutes.
     readonly property int muteUntilUnmuted: 5
 

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -26,6 +28,7 @@
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content/messages/module.h"
 #include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/chat_content/view.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
@@ -161,8 +164,10 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
   // Opens a row's menu with a right click and picks an entry of it.
   void pickFromRowMenu(const QString& rowName, const QString& entry) {
     click(item(rowName), Qt::RightButton);
-    // Entries take their places once the menu has opened.
-    QObject* menu = m_window->rootObject()->findChild<QObject*>("chatRowMenu");
+    pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("chatRowMenu"), entry);
+  }
+  // Entries take their places once the menu has opened.
+  void pickFromOpeningMenu(QObject* menu, const QString& entry) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
     QQuickItem* menuItem = waitFor(entry);
@@ -176,6 +181,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
       last = now;
     }
     click(menuItem);
+    ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
   }
 
   // Opens Echo's chat by its row and answers its message list, once the composer shows.
@@ -200,6 +206,22 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
     for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
     QTest::keyClick(m_window.get(), Qt::Key_Return);
+  }
+
+  // Opens a message row's menu with a right click and picks an entry of it.
+  void pickFromMessageMenu(const QString& messageId, const QString& entry) {
+    QQuickItem* row = waitFor("messageText_" + messageId);
+    ASSERT_NE(row, nullptr);
+    click(row, Qt::RightButton);
+    // The menu belongs to the row's content, which its loader made.
+    QObject* menu = nullptr;
+    for (QQuickItem* up = row; up && !menu; up = up->parentItem())
+      menu = up->findChild<QObject*>("messageMenu_" + messageId);
+    pickFromOpeningMenu(menu, entry);
+  }
+  int rowsStartingWith(const bridge::MessagesModel& model, const QString& prefix) {
+    return int(std::count_if(model.items().begin(), model.items().end(),
+                             [&](const auto& row) { return row->unparsedText.startsWith(prefix); }));
   }
 
   QByteArray m_speed;
@@ -374,6 +396,64 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   EXPECT_FALSE(answer->amISender);
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first
   EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
+}
+
+TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));
+  const QString answer = rowWithText(*model, "echo: hi")->id;
+
+  // A reaction shows on the row at once, and stays once the backend has it.
+  pickFromMessageMenu(answer, "reactMenuItem_👍");
+  QQuickItem* chip = waitFor("reaction_" + answer + "_👍");
+  ASSERT_NE(chip, nullptr);
+  runEventsFor(200);
+  EXPECT_NE(waitFor("reaction_" + answer + "_👍"), nullptr);
+  EXPECT_TRUE(item("reactionError")->property("text").toString().isEmpty());
+
+  // Pinned: the row says so.
+  pickFromMessageMenu(answer, "pinMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] {
+    const auto row = rowWithText(*model, "echo: hi");
+    return row && row->pinned;
+  }));
+
+  // Marked unread: the "New messages" line comes above it.
+  pickFromMessageMenu(answer, "markUnreadMenuItem");
+  EXPECT_NE(waitFor("newMessagesMarker"), nullptr);
+}
+
+TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
+  // Echo stores 70 older messages before the chat is opened.
+  m_chat->sendChatMessage(m_echo, "/history 70", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] {
+    const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 100})).result;
+    return page.value("messages", json::array()).size() >= 71;
+  }));
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  // The newest page: our text and 19 of the history.
+  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > 0; }));
+  runEventsFor(100);
+  int shown = rowsStartingWith(*model, "history ");
+  EXPECT_EQ(shown, 19);
+  EXPECT_TRUE(rowWithText(*model, "/history 70"));
+  // Each "Load more" at the top brings the next 20, to the oldest.
+  for (int page = 2; shown < 70 && page <= 6; ++page) {
+    QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+    QQuickItem* loadMore = waitFor("loadMoreButton");
+    ASSERT_NE(loadMore, nullptr) << "page " << page;
+    click(loadMore);
+    ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > shown; })) << "page " << page;
+    runEventsFor(100);
+    const int now = rowsStartingWith(*model, "history ");
+    EXPECT_EQ(now, std::min(70, shown + 20)) << "page " << page;
+    shown = now;
+  }
+  EXPECT_EQ(shown, 70);
+  EXPECT_TRUE(rowWithText(*model, "history 1"));
 }
 
 }  // namespace

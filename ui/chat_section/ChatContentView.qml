@@ -15,6 +15,8 @@ FocusScope {
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
     readonly property bool isOneToOne: details ? details.type === 1 : false
     property bool pinnedShown: false
+    // Off where the surrounding view names the chat already.
+    property bool showsTitle: true
 
     signal replyRequested(string messageId, string senderDisplayName, string text)
 
@@ -38,16 +40,18 @@ FocusScope {
         Accessible.role: Accessible.Pane
         Accessible.name: title.text
 
-        Row {
+        // The actions wrap onto a second line in a narrow window.
+        Flow {
             id: headerRow
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.padding
+            width: parent.width - 2 * Theme.padding
             spacing: Theme.spacing
 
             VLabel {
                 id: title
                 objectName: "chatTitle"
-                anchors.verticalCenter: parent.verticalCenter
+                visible: chatContentView.showsTitle
                 text: chatContentView.details ? chatContentView.details.name : ""
                 font.pixelSize: Theme.headingSize
                 wrapMode: Text.NoWrap
@@ -56,8 +60,7 @@ FocusScope {
             }
             VLabel {
                 objectName: "mutedMark"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: chatContentView.details ? chatContentView.details.muted : false
+                visible: chatContentView.showsTitle && !!chatContentView.details && chatContentView.details.muted
                 text: qsTr("Muted")
                 color: Theme.mutedText
                 font.pixelSize: Theme.smallSize
@@ -99,7 +102,6 @@ FocusScope {
             ErrorText {
                 id: unblockError
                 objectName: "unblockError"
-                anchors.verticalCenter: parent.verticalCenter
                 text: ""
             }
         }

@@ -399,6 +399,8 @@ FocusScope {
             anchors.right: membersPane.visible ? membersPane.left : parent.right
             anchors.bottom: composer.top
             chatContentModule: root.chatContent
+            // The section's header above names the chat.
+            showsTitle: false
             myPublicKey: root.myPublicKey
             onReplyRequested: (messageId, senderDisplayName, text) => composer.replyTo(messageId, senderDisplayName, text)
         }

@@ -42,6 +42,7 @@
 #include "qml_bridge/message_list_item.h"
 #include "qml_bridge/messages_model.h"
 #include "qml_bridge/user_model.h"
+#include "records/messages/message_event_args.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
@@ -427,11 +428,13 @@ TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
 
 TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
   // Echo stores 70 older messages before the chat is opened.
+  bool arrived = false;
+  m_events->on("newMessageReceived", [&](const Args& args) {
+    const auto& received = argsAs<records::messages::MessagesArgs>(args);
+    arrived = arrived || (received.chatId == m_echo && received.messages.size() == 70);
+  });
   m_chat->sendChatMessage(m_echo, "/history 70", "", 1, "", {}, {});
-  ASSERT_TRUE(runEventsUntil([&] {
-    const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 100})).result;
-    return page.value("messages", json::array()).size() >= 71;
-  }));
+  ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   // The newest page: our text and 19 of the history.

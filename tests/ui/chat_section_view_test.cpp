@@ -73,6 +73,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     static const bool resources =
         QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
     ASSERT_TRUE(resources);
+    m_speed = qgetenv("VELTRIX_STANDIN_SPEED");
     LoggedInProfile::SetUp();
     std::ostringstream out;
     startup::releaseProcessState();
@@ -366,6 +367,9 @@ TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
 }
 
 TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
+  // At the backend's usual pace the send's answer comes before the envelope's, as it
+  // does for a person: the row is first seen "sending".
+  ::setenv("VELTRIX_STANDIN_SPEED", "1", 1);
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(item("chatTitle")->property("text").toString(), QStringLiteral("Echo"));

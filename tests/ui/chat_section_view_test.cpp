@@ -401,6 +401,12 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   EXPECT_FALSE(answer->amISender);
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first
   EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
+
+  // Up in the empty composer opens our last message for editing in its row.
+  item("composerInput")->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Up);
+  EXPECT_NE(waitFor("editField_" + mine->id), nullptr);
+  EXPECT_TRUE(mine->editMode);
 }
 
 TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {

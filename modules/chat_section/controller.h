@@ -16,7 +16,9 @@ class EventSubscriptions;
 namespace chat { class Service; }
 namespace community { class Service; }
 namespace contacts { class Service; }
+namespace mailservers { class Service; }
 namespace message { class Service; }
+namespace settings { class Service; }
 namespace records::messages { struct MessagesMarkedAsReadArgs; }
 
 namespace chat_section {
@@ -28,6 +30,9 @@ struct Services {
   std::shared_ptr<contacts::Service> contacts;
   std::shared_ptr<message::Service> messages;
   std::shared_ptr<community::Service> community;
+  // Handed on to each chat's content: the composer's settings, the message list's gaps.
+  std::shared_ptr<settings::Service> settings;
+  std::shared_ptr<mailservers::Service> mailservers;
 };
 
 class Controller {

@@ -14,7 +14,12 @@
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content/content_services.h"
 #include "modules/chat_section/chat_content/message_items.h"
-#include "modules/chat_section/chat_content.h"
+#include "modules/chat_section/chat_content/input_area/input_services.h"
+#include "modules/chat_section/chat_content/input_area/module.h"
+#include "modules/chat_section/chat_content/input_area/view.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/users_services.h"
 #include "modules/chat_section/chats_model.h"
 #include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
@@ -99,15 +104,24 @@ std::optional<std::vector<std::string>> keyList(const char* operation, const QSt
 }  // namespace
 
 Module::Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, bool isCommunity, Services services)
-    : m_view(std::make_unique<View>(this)),
+    : m_events(events),
+      m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
       m_controller(std::make_unique<Controller>(*this, ss(sectionId), isCommunity, std::move(events),
-                                                std::move(services))) {}
+                                                std::move(services))) {
+  const Services& s = m_controller->services();
+  m_contentServices =
+      std::make_shared<chat_content::LiveContentServices>(s.chat, s.contacts, s.messages, s.community, s.mailservers);
+  m_inputServices =
+      std::make_shared<chat_content::input_area::LiveInputServices>(s.chat, s.contacts, s.messages, s.settings);
+  m_usersServices = std::make_shared<users::LiveUsersServices>(s.contacts, s.chat, s.community);
+}
 
 Module::~Module() { destroy(); }
 
 void Module::destroy() {
   if (m_controller) m_controller->disconnect();
+  for (auto& entry : m_chatContents) entry.module->destroy();
   m_chatContents.clear();
 }
 
@@ -117,7 +131,94 @@ void Module::load(bool buildChats) {
   m_view->load();
 }
 
-void Module::viewDidLoad() { m_loaded = true; }
+void Module::viewDidLoad() {
+  m_viewLoaded = true;
+  checkIfModuleDidLoad();
+}
+
+void Module::chatContentDidLoad() { checkIfModuleDidLoad(); }
+
+// A chat content not opened yet has not begun loading and is not waited for: the
+// personal section reports loaded before every chat was opened once.
+void Module::checkIfModuleDidLoad() {
+  if (m_loaded || !m_viewLoaded) return;
+  for (const auto& entry : m_chatContents)
+    if (entry.loadBegun && !entry.module->isLoaded()) return;
+  m_loaded = true;
+}
+
+chat_content::Module* Module::chatContentModule(const QString& chatId) const {
+  for (const auto& entry : m_chatContents)
+    if (entry.chatId == chatId) return entry.module.get();
+  return nullptr;
+}
+
+Module::ChatContentEntry* Module::chatContentEntry(const QString& chatId) {
+  for (auto& entry : m_chatContents)
+    if (entry.chatId == chatId) return &entry;
+  return nullptr;
+}
+
+// A chat's content reads the chat, its contacts and its messages, and follows the
+// event bus: a section built without them (its list alone) keeps no contents.
+void Module::addChatContentModule(const ChatDto& chat) {
+  const Services& s = m_controller->services();
+  if (!m_events || !s.chat || !s.contacts || !s.messages) return;
+  const QString id = qs(chat.id);
+  removeChatContentModule(id);
+  const bool belongsToCommunity = m_controller->isCommunitySection();
+  const std::string chatId = chat.id;
+  std::shared_ptr<EventEmitter> events = m_events;
+  auto inputServices = m_inputServices;
+  auto usersServices = m_usersServices;
+  const std::string sectionId = m_controller->sectionId();
+  const bool isUsersListAvailable = chat.chatType != ChatType::OneToOne;
+  chat_content::SubModuleFactories factories;
+  factories.inputArea = [events, chatId, inputServices](chat_content::AccessInterface& content) {
+    return std::make_unique<chat_content::InputAreaSubModule>(chat_content::input_area::newInputAreaModule(
+        [&content] { content.inputAreaDidLoad(); }, events, chatId, inputServices));
+  };
+  factories.users = [events, sectionId, chatId, belongsToCommunity, isUsersListAvailable, usersServices] {
+    return std::make_unique<chat_content::UsersListSubModule>(std::make_unique<users::Module>(
+        events, sectionId, chatId, belongsToCommunity, isUsersListAvailable, usersServices, false));
+  };
+  m_chatContents.push_back({id,
+                            std::make_unique<chat_content::Module>(this, events, sectionId, chat, belongsToCommunity,
+                                                                   m_contentServices, std::move(factories)),
+                            false});
+}
+
+void Module::removeChatContentModule(const QString& chatId) {
+  const auto it = std::find_if(m_chatContents.begin(), m_chatContents.end(),
+                               [&](const auto& entry) { return entry.chatId == chatId; });
+  if (it == m_chatContents.end()) return;
+  it->module->destroy();
+  m_chatContents.erase(it);
+}
+
+chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
+  chat_content::ChatItemFacts facts;
+  facts.id = ss(item.id);
+  facts.name = ss(item.name);
+  facts.type = item.type;
+  facts.icon = ss(item.icon);
+  facts.color = ss(item.color);
+  facts.emoji = ss(item.emoji);
+  facts.description = ss(item.description);
+  facts.hasUnreadMessages = item.hasUnreadMessages();
+  facts.notificationsCount = item.notificationsCount();
+  facts.muted = item.muted();
+  facts.blocked = item.blocked;
+  facts.position = item.position;
+  facts.highlight = item.highlight;
+  facts.requiresPermissions = item.requiresPermissions;
+  facts.canPostReactions = item.canPostReactions;
+  facts.canPost = item.canPost;
+  facts.canView = item.canView;
+  facts.hideIfPermissionsNotMet = item.hideIfPermissionsNotMet;
+  facts.missingEncryptionKey = item.missingEncryptionKey;
+  return facts;
+}
 
 void Module::buildChatSectionUI() {
   std::vector<ChatDto> chats = m_controller->getChats();
@@ -221,6 +322,9 @@ void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
   assign(item->trustStatus, fresh->trustStatus, M::TrustStatusRole, roles);
   ChatsModel& model = m_view->chatsModel();
   model.itemChanged(model.getItemIdxById(item->id), roles);
+  // An opened chat's header follows its row.
+  if (chat_content::Module* content = chatContentModule(item->id); content && content->isLoaded())
+    content->onChatUpdated(chatItemFacts(*item));
 }
 
 ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
@@ -236,7 +340,7 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     updateChatItem(item, chat);
   } else {
     item = buildChatItem(chat);
-    if (!m_chatContents.count(id)) m_chatContents.emplace(id, std::make_unique<ChatContent>(id));
+    if (!chatContentModule(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
   }
   (void)isSectionBuild;
@@ -278,8 +382,8 @@ void Module::onChatLeft(const std::string& chatId) {
   const int row = model.getItemIdxById(id);
   if (row < 0) return;
   model.removeItem(row);
-  m_chatContents.erase(id);
   if (m_view->activeItem().getId() == id) setActiveItem(QString());
+  removeChatContentModule(id);
 }
 
 void Module::onChatMuted(const std::string& chatId, bool muted) {
@@ -472,10 +576,17 @@ void Module::setActiveItem(const QString& itemId) {
     kLog.warn("a category cannot be the active item", {{"itemId", ss(itemId)}});
     return;
   }
+  if (ChatContentEntry* entry = chatContentEntry(itemId); entry && !entry->module->isLoaded()) {
+    entry->loadBegun = true;
+    entry->module->load(chatItemFacts(*item));
+  }
   m_view->updateActiveItem(item);
   model.setActiveItem(itemId);
-  for (const auto& [id, content] : m_chatContents) content->setActive(id == itemId);
   m_controller->setActiveChat(ss(itemId));
+  for (const auto& entry : m_chatContents) {
+    if (entry.chatId == itemId) entry.module->onMadeActive();
+    else entry.module->onMadeInactive();
+  }
   global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
@@ -491,13 +602,13 @@ void Module::switchToChannel(const QString& channelName) {
 }
 
 QVariant Module::getChatContentModule(const QString& chatId) {
-  const auto it = m_chatContents.find(chatId);
-  if (it == m_chatContents.end()) {
+  chat_content::Module* content = chatContentModule(chatId);
+  if (!content) {
     kLog.error("getChatContentModule: unexisting chat key",
                {{"chatId", ss(chatId)}, {"methodName", "getChatContentModule"}});
     return {};
   }
-  return QVariant::fromValue(static_cast<QObject*>(it->second.get()));
+  return content->getModuleAsVariant();
 }
 
 void Module::createOneToOneChat(const QString& chatId, const QString& ensName) {
@@ -544,7 +655,7 @@ void Module::blockContact(const QString& publicKey) {
 }
 
 void Module::removeCommunityChat(const QString& chatId) {
-  if (!m_chatContents.count(chatId)) return;
+  if (!chatContentModule(chatId)) return;
   if (const auto& community = m_controller->services().community)
     community->deleteCommunityChat(m_controller->sectionId(), ss(chatId));
 }
@@ -719,8 +830,9 @@ void Module::notYetAvailable(const char* operation) const {
   kLog.warn("chat section operation not available yet", {{"operation", operation}});
 }
 
-void Module::toggleCollapsedCommunityCategoryAsync(const QString&, bool) {
-  notYetAvailable("toggleCollapsedCommunityCategoryAsync");
+void Module::toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) {
+  if (auto* community = communityOfSection())
+    community->toggleCollapsedCommunityCategoryAsync(sectionCommunityId(), ss(categoryId), collapsed);
 }
 void Module::reorderCommunityChat(const QString&, const QString&, qlonglong) {
   notYetAvailable("reorderCommunityChat");
@@ -810,7 +922,7 @@ void Module::deleteCommunityMemberMessages(const QString&, const QString&, const
 }
 
 bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
-  if (!m_chatContents.count(chatId)) return false;
+  if (!chatContentModule(chatId)) return false;
   setActiveItem(chatId);
   return true;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/chat_section/chat_content/module_interface.h"
 #include "modules/chat_section/chat_item.h"
 #include "modules/chat_section/controller.h"
 #include "modules/chat_section/module_interface.h"
@@ -21,13 +22,18 @@
 
 class EventEmitter;
 namespace community { class Service; }
+namespace chat_content {
+class ContentServices;
+class Module;
+namespace input_area { class InputServices; }
+}  // namespace chat_content
+namespace users { class UsersServices; }
 
 namespace chat_section {
 
-class ChatContent;
 class View;
 
-class Module : public AccessInterface {
+class Module : public AccessInterface, public chat_content::Delegate {
  public:
   // sectionId: the community's id, or the user's public key for the personal chats.
   Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, bool isCommunity, Services services);
@@ -199,7 +205,24 @@ class Module : public AccessInterface {
   void markAllReadInCommunity() override;
   void viewDidLoad() override;
 
+  // --- chat_content::Delegate ---
+  void chatContentDidLoad() override;
+
+  // The content module of a chat of this section; none for another id.
+  chat_content::Module* chatContentModule(const QString& chatId) const;
+
  private:
+  struct ChatContentEntry {
+    QString chatId;
+    std::unique_ptr<chat_content::Module> module;
+    bool loadBegun = false;
+  };
+  // The section has loaded once its view has and every chat content whose load began.
+  void checkIfModuleDidLoad();
+  void addChatContentModule(const records::messages::ChatDto& chat);
+  void removeChatContentModule(const QString& chatId);
+  ChatContentEntry* chatContentEntry(const QString& chatId);
+  chat_content::ChatItemFacts chatItemFacts(const ChatItem& item) const;
   void buildChatSectionUI();
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
@@ -209,13 +232,20 @@ class Module : public AccessInterface {
   // The community service of a community section; none in the personal chats.
   community::Service* communityOfSection() const;
 
+  std::shared_ptr<EventEmitter> m_events;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
-  std::map<QString, std::unique_ptr<ChatContent>> m_chatContents;
+  // One per chat of the list, in the order the chats were added.
+  std::vector<ChatContentEntry> m_chatContents;
+  bool m_viewLoaded = false;
   bool m_loaded = false;
   std::unique_ptr<Controller> m_controller;
   QString m_mainActiveSectionId;
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
+  // The services every chat content of the section shares.
+  std::shared_ptr<chat_content::ContentServices> m_contentServices;
+  std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;
+  std::shared_ptr<users::UsersServices> m_usersServices;
 };
 
 }  // namespace chat_section

@@ -28,6 +28,8 @@ void ChatSectionAdapter::buildChats() {
 // The section keeps its open chat while another section is shown. Shown for the first
 // time, it builds its chat list 700 ms later, if it is still the one shown then.
 void ChatSectionAdapter::onActiveSectionChange(const QString& sectionId) {
+  // The section's notifications tell whether it is the one shown.
+  m_module->onActiveSectionChange(sectionId);
   m_active = sectionId == m_module->getMySectionId();
   if (!m_active || chatsBuilt()) return;
   if (!m_buildTimer) {

@@ -408,8 +408,13 @@ void Module::buildPersonalChatSection(const QString& publicKey) {
   if (publicKey.isEmpty() || !m_services.chat || chatSectionModule(publicKey)) return;
   auto personal = std::make_unique<chat_section::Module>(
       m_events, publicKey, false,
-      chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community});
+      chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community,
+                             m_services.settings, m_services.mailservers});
   personal->load(true);
+  // The section's badge goes to its row in the bar.
+  personal->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {
+    onNotificationsUpdated(sectionId, hasNotification, count);
+  });
   addChatSectionModule(publicKey, std::make_unique<ChatSectionAdapter>(std::move(personal)));
 }
 

@@ -172,6 +172,10 @@ void Module::addCommunitySectionModule(const QString& communityId) {
       m_events, communityId, true,
       chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community});
   chat_section::Module* module = section.get();
+  // The section's badge goes to its row in the bar.
+  section->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {
+    onNotificationsUpdated(sectionId, hasNotification, count);
+  });
   addChatSectionModule(communityId, std::make_unique<ChatSectionAdapter>(std::move(section)));
   module->load(false);
 }

@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -24,6 +26,9 @@
 #include "core/signals/signal_receivers.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/messages/module.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/chat_content/view.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
@@ -32,8 +37,12 @@
 #include "modules/main_module/view.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
+#include "platform/backend/local/profile_db.h"
 #include "platform/backend/veltrix_backend.h"
+#include "qml_bridge/message_list_item.h"
+#include "qml_bridge/messages_model.h"
 #include "qml_bridge/user_model.h"
+#include "records/messages/message_event_args.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
@@ -64,6 +73,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     static const bool resources =
         QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
     ASSERT_TRUE(resources);
+    m_speed = qgetenv("VELTRIX_STANDIN_SPEED");
     LoggedInProfile::SetUp();
     std::ostringstream out;
     startup::releaseProcessState();
@@ -72,8 +82,12 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     installBackendCallbacks();
     const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
     m_self = QString::fromStdString(settings.value("public-key", std::string()));
-    // A profile stored this way has no chat key in its settings; the section needs one.
-    if (m_self.isEmpty()) m_self = "0x04" + QString(128, 'a');
+    // A profile stored this way has no chat key in its settings; the section needs one,
+    // and the backend signs the user's messages with it.
+    if (m_self.isEmpty()) {
+      m_self = "0x04" + QString(128, 'a');
+      local_backend::Backend::instance().activeProfile().saveSetting("public-key", m_self.toStdString());
+    }
     global::getUserProfile()->setFixedData("Calm Red Heron", QString::fromStdString(m_keyUid), m_self, false, false);
     global::destroyLocalAccountSensitiveSettings();
     global::getLocalAccountSensitiveSettings()->setFileName("chat-section-ui");
@@ -90,6 +104,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     m_module->load();
     m_contacts->init();
     m_chat->init();
+    m_messages->init();
     m_community->init();
     ASSERT_TRUE(runEventsUntil([&] { return m_module->personalChatSection() != nullptr; }));
     // Echo's chat, as a chat opened once before.
@@ -113,6 +128,7 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
     m_module.reset();
     clearSignalReceivers();
     m_community->destroy();
+    m_messages->destroy();
     m_chat->destroy();
     m_contacts->destroy();
     m_pool->shutdown();
@@ -150,8 +166,10 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
   // Opens a row's menu with a right click and picks an entry of it.
   void pickFromRowMenu(const QString& rowName, const QString& entry) {
     click(item(rowName), Qt::RightButton);
-    // Entries take their places once the menu has opened.
-    QObject* menu = m_window->rootObject()->findChild<QObject*>("chatRowMenu");
+    pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("chatRowMenu"), entry);
+  }
+  // Entries take their places once the menu has opened.
+  void pickFromOpeningMenu(QObject* menu, const QString& entry) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
     QQuickItem* menuItem = waitFor(entry);
@@ -165,6 +183,47 @@ class ChatSectionWindow : public local_backend_test::LoggedInProfile {
       last = now;
     }
     click(menuItem);
+    ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
+  }
+
+  // Opens Echo's chat by its row and answers its message list, once the composer shows.
+  bridge::MessagesModel* openEchosChat() {
+    const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
+    if (!waitFor(echoRowName)) return nullptr;
+    click(item(echoRowName));
+    if (!waitFor("composerInput") || !waitFor("messageList")) return nullptr;
+    chat_content::Module* content = m_module->personalChatSection()->chatContentModule(QString::fromStdString(m_echo));
+    return content ? &content->messagesModule().model() : nullptr;
+  }
+  // The message row whose text is text, or none.
+  static std::shared_ptr<bridge::MessageListItem> rowWithText(const bridge::MessagesModel& model, const QString& text) {
+    for (const auto& row : model.items())
+      if (row->unparsedText == text) return row;
+    return nullptr;
+  }
+  void typeAndSend(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
+    for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+  }
+
+  // Opens a message row's menu with a right click and picks an entry of it.
+  void pickFromMessageMenu(const QString& messageId, const QString& entry) {
+    QQuickItem* row = waitFor("messageText_" + messageId);
+    ASSERT_NE(row, nullptr);
+    click(row, Qt::RightButton);
+    // The menu belongs to the row's content, which its loader made.
+    QObject* menu = nullptr;
+    for (QQuickItem* up = row; up && !menu; up = up->parentItem())
+      menu = up->findChild<QObject*>("messageMenu_" + messageId);
+    pickFromOpeningMenu(menu, entry);
+  }
+  int rowsStartingWith(const bridge::MessagesModel& model, const QString& prefix) {
+    return int(std::count_if(model.items().begin(), model.items().end(),
+                             [&](const auto& row) { return row->unparsedText.startsWith(prefix); }));
   }
 
   QByteArray m_speed;
@@ -305,6 +364,109 @@ TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
   click(waitFor("makeAdmin"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   QTRY_VERIFY(!item("groupSettingsDialog") || !item("groupSettingsDialog")->isVisible());
+}
+
+TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
+  // At the backend's usual pace the send's answer comes before the envelope's, as it
+  // does for a person: the row is first seen "sending".
+  ::setenv("VELTRIX_STANDIN_SPEED", "1", 1);
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(item("chatTitle")->property("text").toString(), QStringLiteral("Echo"));
+  // The states a row of ours takes, in order, as the model announces them.
+  QStringList states;
+  auto noteState = [&] {
+    if (const auto row = rowWithText(*model, "hi"); row && (states.isEmpty() || states.last() != row->outgoingStatus))
+      states << row->outgoingStatus;
+  };
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, noteState);
+  QObject::connect(model, &QAbstractItemModel::dataChanged, noteState);
+
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));
+  ASSERT_TRUE(runEventsUntil([&] { return states.contains("delivered"); }));
+  EXPECT_EQ(states.value(0), "sending");
+  EXPECT_TRUE(states.indexOf("sent") < 0 || states.indexOf("sent") < states.indexOf("delivered")) << states.join(',').toStdString();
+  // The composer empties and is no longer busy.
+  EXPECT_EQ(item("composerInput")->property("text").toString(), "");
+  QTRY_VERIFY(!item("inputAreaView")->property("busy").toBool());
+  // The rows show it: ours delivered, Echo's answer below it.
+  const auto mine = rowWithText(*model, "hi");
+  ASSERT_TRUE(mine);
+  EXPECT_TRUE(mine->amISender);
+  QQuickItem* mark = waitFor("deliveryMark_" + mine->id);
+  ASSERT_NE(mark, nullptr);
+  QTRY_COMPARE(mark->property("text").toString(), QStringLiteral("Delivered"));
+  const auto answer = rowWithText(*model, "echo: hi");
+  EXPECT_FALSE(answer->amISender);
+  EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first
+  EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
+
+  // Up in the empty composer opens our last message for editing in its row.
+  item("composerInput")->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Up);
+  EXPECT_NE(waitFor("editField_" + mine->id), nullptr);
+  EXPECT_TRUE(mine->editMode);
+}
+
+TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));
+  const QString answer = rowWithText(*model, "echo: hi")->id;
+
+  // A reaction shows on the row at once, and stays once the backend has it.
+  pickFromMessageMenu(answer, "reactMenuItem_👍");
+  QQuickItem* chip = waitFor("reaction_" + answer + "_👍");
+  ASSERT_NE(chip, nullptr);
+  runEventsFor(200);
+  EXPECT_NE(waitFor("reaction_" + answer + "_👍"), nullptr);
+  EXPECT_TRUE(item("reactionError")->property("text").toString().isEmpty());
+
+  // Pinned: the row says so.
+  pickFromMessageMenu(answer, "pinMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] {
+    const auto row = rowWithText(*model, "echo: hi");
+    return row && row->pinned;
+  }));
+
+  // Marked unread: the "New messages" line comes above it.
+  pickFromMessageMenu(answer, "markUnreadMenuItem");
+  EXPECT_NE(waitFor("newMessagesMarker"), nullptr);
+}
+
+TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
+  // Echo stores 70 older messages before the chat is opened.
+  bool arrived = false;
+  m_events->on("newMessageReceived", [&](const Args& args) {
+    const auto& received = argsAs<records::messages::MessagesArgs>(args);
+    arrived = arrived || (received.chatId == m_echo && received.messages.size() == 70);
+  });
+  m_chat->sendChatMessage(m_echo, "/history 70", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  // The newest page: our text and 19 of the history.
+  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > 0; }));
+  runEventsFor(100);
+  int shown = rowsStartingWith(*model, "history ");
+  EXPECT_EQ(shown, 19);
+  EXPECT_TRUE(rowWithText(*model, "/history 70"));
+  // Each "Load more" at the top brings the next 20, to the oldest.
+  for (int page = 2; shown < 70 && page <= 6; ++page) {
+    QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+    QQuickItem* loadMore = waitFor("loadMoreButton");
+    ASSERT_NE(loadMore, nullptr) << "page " << page;
+    click(loadMore);
+    ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > shown; })) << "page " << page;
+    runEventsFor(100);
+    const int now = rowsStartingWith(*model, "history ");
+    EXPECT_EQ(now, std::min(70, shown + 20)) << "page " << page;
+    shown = now;
+  }
+  EXPECT_EQ(shown, 70);
+  EXPECT_TRUE(rowWithText(*model, "history 1"));
 }
 
 }  // namespace

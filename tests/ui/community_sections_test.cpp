@@ -269,6 +269,8 @@ TEST_F(CommunityWindow, ACategoryHoldingTheNewChannelCollapsesAndDeletedFreesIt)
   if (!categoryShown) GTEST_SKIP() << "the section does not follow category events yet";
   ASSERT_TRUE(runEventsUntil([&] { return chats.getItemById(chirps) && chats.getItemById(chirps)->categoryId == category; }));
   ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_" + category); }));
+  // The open chat stays in view in a collapsed category: open another one first.
+  section->setActiveItem(general);
   click(item("categoryRow_" + category));
   EXPECT_TRUE(runEventsUntil([&] { return !drawn("chatRow_" + chirps); })) << "the collapsed category's channel hides";
   EXPECT_TRUE(drawn("chatRow_" + general)) << "a channel outside the category stays";

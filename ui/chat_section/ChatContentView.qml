@@ -15,8 +15,16 @@ FocusScope {
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
     readonly property bool isOneToOne: details ? details.type === 1 : false
     property bool pinnedShown: false
+    // Off where the surrounding view names the chat already.
+    property bool showsTitle: true
 
     signal replyRequested(string messageId, string senderDisplayName, string text)
+
+    // Up in an empty composer: the user's last message turns editable in its row.
+    function editLastOwnMessage() {
+        if (chatContentModule && chatContentModule.messagesModule && myPublicKey !== "")
+            chatContentModule.messagesModule.setEditModeOnAndScrollToLastMessage(myPublicKey)
+    }
 
     // How long a mute lasts: until the user unmutes.
     readonly property int muteUntilUnmuted: 5
@@ -32,16 +40,18 @@ FocusScope {
         Accessible.role: Accessible.Pane
         Accessible.name: title.text
 
-        Row {
+        // The actions wrap onto a second line in a narrow window.
+        Flow {
             id: headerRow
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.padding
+            width: parent.width - 2 * Theme.padding
             spacing: Theme.spacing
 
             VLabel {
                 id: title
                 objectName: "chatTitle"
-                anchors.verticalCenter: parent.verticalCenter
+                visible: chatContentView.showsTitle
                 text: chatContentView.details ? chatContentView.details.name : ""
                 font.pixelSize: Theme.headingSize
                 wrapMode: Text.NoWrap
@@ -50,8 +60,7 @@ FocusScope {
             }
             VLabel {
                 objectName: "mutedMark"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: chatContentView.details ? chatContentView.details.muted : false
+                visible: chatContentView.showsTitle && !!chatContentView.details && chatContentView.details.muted
                 text: qsTr("Muted")
                 color: Theme.mutedText
                 font.pixelSize: Theme.smallSize
@@ -93,7 +102,6 @@ FocusScope {
             ErrorText {
                 id: unblockError
                 objectName: "unblockError"
-                anchors.verticalCenter: parent.verticalCenter
                 text: ""
             }
         }

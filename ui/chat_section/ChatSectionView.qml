@@ -40,6 +40,21 @@ FocusScope {
         function onRowsRemoved() { root.revision++ }
     }
 
+    // The open chat's content module view; fetched again whenever another chat opens.
+    property var chatContent: null
+    readonly property string myPublicKey: typeof userProfile !== "undefined" && !!userProfile
+        ? userProfile.pubKey : (sectionModule && !isCommunity ? sectionModule.getMySectionId() : "")
+    function refreshChatContent() {
+        if (!sectionModule || activeId === "") {
+            chatContent = null
+            return
+        }
+        sectionModule.prepareChatContentModuleForChatId(activeId)
+        chatContent = sectionModule.getChatContentModule()
+    }
+    onActiveIdChanged: refreshChatContent()
+    Component.onCompleted: refreshChatContent()
+
     // The chat the row menu acts on.
     property string menuChatId: ""
     property int menuChatType: 0
@@ -324,6 +339,7 @@ FocusScope {
         Accessible.name: root.activeName
 
         Column {
+            id: activeHeader
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.right: parent.right
@@ -369,6 +385,48 @@ FocusScope {
                     text: qsTr("Group settings")
                     onClicked: groupSettingsDialog.openFor(root.activeId, root.activeName)
                 }
+            }
+        }
+
+        // The open chat's content: its messages and pinned list, its composer and, for a
+        // group chat or a community, its members beside them.
+        ChatContentView {
+            id: contentView
+            visible: !!root.chatContent
+            anchors.top: activeHeader.bottom
+            anchors.topMargin: Theme.spacing / 2
+            anchors.left: parent.left
+            anchors.right: membersPane.visible ? membersPane.left : parent.right
+            anchors.bottom: composer.top
+            chatContentModule: root.chatContent
+            // The section's header above names the chat.
+            showsTitle: false
+            myPublicKey: root.myPublicKey
+            onReplyRequested: (messageId, senderDisplayName, text) => composer.replyTo(messageId, senderDisplayName, text)
+        }
+        InputAreaView {
+            id: composer
+            visible: !!root.chatContent && !!inputArea
+            anchors.left: parent.left
+            anchors.right: membersPane.visible ? membersPane.left : parent.right
+            anchors.bottom: parent.bottom
+            height: visible ? implicitHeight : 0
+            inputArea: root.chatContent ? root.chatContent.inputAreaModule : null
+            onEditLastMessageRequested: contentView.editLastOwnMessage()
+        }
+        Rectangle {
+            id: membersPane
+            objectName: "membersPane"
+            visible: !!root.chatContent && (root.activeType === 3 || root.isCommunity)
+            anchors.top: activeHeader.bottom
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            width: visible ? 260 : 0
+            color: Theme.surface
+            MembersPanel {
+                anchors.fill: parent
+                usersModule: root.chatContent ? root.chatContent.usersModule : null
+                canEditMembers: root.activeType === 3 && !!root.chatContent && root.chatContent.amIChatAdmin()
             }
         }
 

@@ -397,40 +397,48 @@ FocusScope {
                             model: ["👍", "❤", "😂"]
                             delegate: MenuItem {
                                 required property string modelData
+                                objectName: "reactMenuItem_" + modelData
                                 text: qsTr("React %1").arg(modelData)
                                 onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
                             }
                         }
                         MenuItem {
+                            objectName: "replyMenuItem"
                             text: qsTr("Reply")
                             onTriggered: messagesView.replyRequested(row.messageId, row.senderDisplayName, row.unparsedText)
                         }
                         MenuItem {
+                            objectName: "editMenuItem"
                             text: qsTr("Edit")
                             enabled: row.amISender && !row.deleted && row.messageImage === "" && row.sticker === ""
                             onTriggered: messagesView.messagesModule.setEditModeOn(row.messageId)
                         }
                         MenuItem {
+                            objectName: "pinMenuItem"
                             text: row.pinned ? qsTr("Unpin") : qsTr("Pin")
                             enabled: !row.deleted
                             onTriggered: row.pinned ? messagesView.messagesModule.unpinMessage(row.messageId)
                                                     : messagesView.messagesModule.pinMessage(row.messageId)
                         }
                         MenuItem {
+                            objectName: "markUnreadMenuItem"
                             text: qsTr("Mark as unread")
                             onTriggered: messagesView.messagesModule.markMessageAsUnread(row.messageId)
                         }
                         MenuItem {
+                            objectName: "copyMenuItem"
                             text: qsTr("Copy")
                             enabled: row.unparsedText !== ""
                             onTriggered: messagesView.copyText(row.unparsedText)
                         }
                         MenuItem {
+                            objectName: "resendMenuItem"
                             text: qsTr("Resend")
                             enabled: row.amISender && row.outgoingStatus === "expired"
                             onTriggered: messagesView.messagesModule.resendMessage(row.messageId)
                         }
                         MenuItem {
+                            objectName: "deleteMenuItem"
                             text: qsTr("Delete")
                             enabled: row.amISender && !row.deleted
                             onTriggered: messagesView.messagesModule.deleteMessage(row.messageId)

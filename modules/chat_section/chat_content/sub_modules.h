@@ -12,6 +12,8 @@
 
 #include "records/messages/chat_dto.h"
 
+namespace users { class AccessInterface; }
+
 namespace chat_content {
 
 class SubModule {
@@ -61,6 +63,21 @@ class InputAreaSubModule : public SubModule {
 
  private:
   std::shared_ptr<input_area::AccessInterface> m_inputArea;
+};
+
+// The chat's member list as a sub-module of its content.
+class UsersListSubModule : public UsersSubModule {
+ public:
+  explicit UsersListSubModule(std::unique_ptr<users::AccessInterface> users);
+  ~UsersListSubModule() override;
+  void load() override;
+  bool isLoaded() const override;
+  QVariant getModuleAsVariant() const override;
+  void destroy() override;
+  void updateMembersList(const std::vector<records::messages::ChatMember>& members) override;
+
+ private:
+  std::unique_ptr<users::AccessInterface> m_users;
 };
 
 }  // namespace chat_content

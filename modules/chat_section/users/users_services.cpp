@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "records/chat/chat_event_args.h"
+#include "records/communities/community_dto.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
@@ -60,12 +62,28 @@ void LiveUsersServices::removeMembersFromGroupChat(const std::string& communityI
 
 // The community service of this build keeps no community records yet: no community,
 // so a community's list stays empty and its channels keep no list of their own.
-CommunityMembersFacts LiveUsersServices::getCommunityById(const std::string&) const { return {}; }
+// Channels share their community's member list; the facts copy it once per channel,
+// which the list reads only at load and on member events.
+CommunityMembersFacts LiveUsersServices::getCommunityById(const std::string& communityId) const {
+  if (!m_communityService) return {};
+  const std::shared_ptr<const records::communities::CommunityDto> community =
+      m_communityService->getCommunityById(communityId);
+  CommunityMembersFacts facts;
+  if (!community || community->id.empty()) return facts;
+  facts.id = community->id;
+  facts.members = community->members.list();
+  for (const ChatDto& chat : community->chats)
+    facts.chats.push_back(ChannelMembersFacts{chat.id, chat.tokenGated, chat.missingEncryptionKey, chat.members.list()});
+  return facts;
+}
 
-// No service of this build emits these events yet: none read.
+// No service of this build emits trust events yet: none read.
 std::optional<std::string> LiveUsersServices::trustEventKey(const Args&) const { return std::nullopt; }
-std::optional<ChatMemberUpdatedFacts> LiveUsersServices::chatMemberUpdated(const Args&) const {
-  return std::nullopt;
+
+std::optional<ChatMemberUpdatedFacts> LiveUsersServices::chatMemberUpdated(const Args& args) const {
+  const auto* updated = dynamic_cast<const records::chat::ChatMemberUpdatedArgs*>(&args);
+  if (!updated) return std::nullopt;
+  return ChatMemberUpdatedFacts{updated->chatId, updated->memberId, updated->role, updated->joined};
 }
 
 }  // namespace users

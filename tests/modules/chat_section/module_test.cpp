@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 
 #include "modules/chat_section/active_item.h"
-#include "modules/chat_section/chat_content.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/view.h"
 #include "core/events/event_emitter.h"
@@ -83,10 +82,6 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   EXPECT_EQ(view.activeItem().getId(), "0xa");
   EXPECT_TRUE(model().getItemById("0xa")->active());
   EXPECT_EQ(m_personal.controller().activeChatId(), "0xa");
-  view.prepareChatContentModuleForChatId("0xa");
-  auto* content = qobject_cast<chat_section::ChatContent*>(view.getChatContentModule().value<QObject*>());
-  ASSERT_NE(content, nullptr);
-  EXPECT_TRUE(content->getActive());
 
   clearConsole();
   m_personal.setActiveItem("nobody");

@@ -1,0 +1,106 @@
+// The chat contents of a section over the fake backend: one per chat of the list, loaded
+// when its chat first opens, handed to QML as the content's view, told when it is the
+// open one, and gone with its chat. The section reports loaded without waiting for the
+// contents nobody opened.
+#include <gtest/gtest.h>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/chat_details.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/chat_content/view.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "services/contacts/service.h"
+#include "services/message/service.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
+
+namespace {
+
+using records::messages::ChatDto;
+using records::messages::ChatType;
+
+ChatDto group(const std::string& id) {
+  ChatDto dto;
+  dto.id = id;
+  dto.name = "group " + id;
+  dto.chatType = ChatType::PrivateGroupChat;
+  dto.active = true;
+  return dto;
+}
+
+class SectionContents : public chat_section_test::FakeBackendTest {
+ protected:
+  void TearDown() override {
+    section.destroy();
+    messages->destroy();
+    contacts->destroy();
+    FakeBackendTest::TearDown();
+  }
+  chat_content::Module* content(const QString& id) { return section.chatContentModule(id); }
+
+  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  std::shared_ptr<message::Service> messages =
+      std::make_shared<message::Service>(events, pool, chat, contacts, nullptr, nullptr, nullptr);
+  chat_section::Module section{events, "0xme", false, {chat, contacts, messages, nullptr}};
+};
+
+TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
+  section.addOrUpdateChat(group("0xa"), false, false, true, false);
+  section.addOrUpdateChat(group("0xb"), false, false, true, false);
+  ASSERT_NE(content("0xa"), nullptr);
+  ASSERT_NE(content("0xb"), nullptr);
+  // The view loads before any chat opened: nothing to wait for.
+  section.load(false);
+  EXPECT_TRUE(section.isLoaded());
+  EXPECT_FALSE(content("0xa")->isLoaded());
+
+  section.setActiveItem("0xa");
+  EXPECT_TRUE(content("0xa")->isLoaded());
+  EXPECT_FALSE(content("0xb")->isLoaded());
+  EXPECT_TRUE(section.isLoaded());
+  chat_section::View& view = *section.view();
+  view.prepareChatContentModuleForChatId("0xa");
+  auto* shown = qobject_cast<chat_content::View*>(view.getChatContentModule().value<QObject*>());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->getMyChatId(), "0xa");
+  EXPECT_EQ(&content("0xa")->view(), shown);
+  EXPECT_EQ(content("0xa")->view().chatDetails().getName(), "group 0xa");
+  EXPECT_TRUE(content("0xa")->view().chatDetails().isActive());
+  // Its composer and member list are the real ones.
+  EXPECT_TRUE(shown->getInputAreaModule().value<QObject*>());
+  EXPECT_TRUE(shown->getUsersModule().value<QObject*>());
+
+  // Another chat opens: the first one is told it is no longer the open one.
+  section.setActiveItem("0xb");
+  EXPECT_TRUE(content("0xb")->isLoaded());
+  EXPECT_FALSE(content("0xa")->view().chatDetails().isActive());
+  EXPECT_TRUE(content("0xb")->view().chatDetails().isActive());
+
+  // A chat left takes its content along.
+  section.onChatLeft("0xa");
+  EXPECT_EQ(content("0xa"), nullptr);
+  view.prepareChatContentModuleForChatId("0xa");
+  EXPECT_FALSE(view.getChatContentModule().isValid());
+}
+
+TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
+  section.addOrUpdateChat(group("0xa"), false, true, true, false);
+  section.load(false);
+  // Its content loaded with it: the section has loaded.
+  ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
+  EXPECT_TRUE(section.isLoaded());
+}
+
+// A section without the services a content needs keeps its list and no contents.
+TEST(SectionWithoutServices, KeepsNoContents) {
+  chat_section::Module bare{nullptr, "0xme", false, {}};
+  ChatDto chat = group("0xa");
+  bare.addOrUpdateChat(chat, false, true, true, false);
+  EXPECT_EQ(bare.chatContentModule("0xa"), nullptr);
+  EXPECT_EQ(bare.view()->activeItem().getId(), "0xa");
+}
+
+}  // namespace

@@ -339,6 +339,25 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
 }
 
+TEST_F(ChatSectionWindow, AGroupMadeFromTheDialogOpensWithItsMembers) {
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  click(waitFor("newGroupButton"));
+  typeInto("groupNameField", "Crew");
+  typeInto("groupMembersField", QString::fromStdString(m_echo));
+  click(waitFor("createGroupChat"));
+  chat_section::ChatItemPtr group;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (const auto& row : section().chatsModel().items())
+      if (row->type == 3 && row->name == "Crew") group = row;
+    return group != nullptr;
+  }));
+  // The user's own group opens.
+  ASSERT_TRUE(runEventsUntil([&] { return group->active(); }));
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
+  const auto stored = m_chat->getChatById(group->id.toStdString());
+  ASSERT_EQ(stored.members.size(), 2u);
+}
+
 TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
   ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
   m_chat->sendChatMessage(m_echo, "/groupChat Team Nova Orion", "", 1, "", {}, {});

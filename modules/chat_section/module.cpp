@@ -1212,7 +1212,8 @@ bool Module::updateTokenPermissionModel(
     const std::map<std::string, records::communities::CheckPermissionsResult>& permissions) {
   bridge::TokenPermissionsModel& model = m_view->tokenPermissionsModel();
   bool replaced = false;
-  for (const auto& [id, result] : permissions) {
+  for (const auto& [permissionId, result] : permissions) {
+    const std::string& id = permissionId;  // a binding a lambda may capture
     const CommunityDto community = m_controller->getMySectionCommunity();
     if (std::none_of(community.tokenPermissions.begin(), community.tokenPermissions.end(),
                      [&](const auto& entry) { return entry.first == id; }))

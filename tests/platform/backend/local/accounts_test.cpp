@@ -201,11 +201,19 @@ TEST_F(AccountsTest, LoginRefusesAWrongPasswordAndOpensTheProfileWithTheRightOne
   EXPECT_EQ(login("0x" + std::string(64, '9'), "right-password"), json::parse(R"({"error":"account not found"})"));
   EXPECT_EQ(call(LoginAccount, "not json"), R"({"error":"invalid request"})");
 
-  // A logout right after the request ends that login: nothing opens, no signal comes.
+  // A logout right after the request ends that login: nothing stays open. On a busy
+  // machine the login may finish first and announce itself; the logout still wins.
   const json request = {{"password", hashed("right-password")}, {"keyUid", keyUid}};
   EXPECT_EQ(call(LoginAccount, request.dump()), R"({"error":""})");
   take(Logout());
-  expectNobodyLoggedIn();
+  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
+  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
+  EXPECT_EQ(take(GetActiveAccount()), "{}");
+  {
+    std::lock_guard lock(g_mutex);
+    for (const json& signal : g_signals) EXPECT_EQ(signal["type"], "node.login") << signal.dump();
+    g_signals.clear();
+  }
 
   const json event = login(keyUid, "right-password");
   ASSERT_EQ(event["error"], "");

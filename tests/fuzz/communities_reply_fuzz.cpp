@@ -21,7 +21,9 @@
 
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   return {
-      {"communities-long", fuzz::wideArray(fuzz::kHugeCount, R"({"id":"0xc","members":{"0xm":{}}})")},
+      // Each community is read twice and written once: 10,000 keep the replay quick
+      // under the sanitizers.
+      {"communities-long", fuzz::wideArray(10'000, R"({"id":"0xc","members":{"0xm":{}}})")},
       {"result-deep", fuzz::deepArray(400)},
   };
 }

@@ -200,6 +200,17 @@ RpcResponse callMessenger(std::string_view method, const Json& params) {
   return callPrivateRPC(messengerMethodName(method), params);
 }
 
+// One messenger call of a task: its envelope goes under "response" and an empty
+// "error" follows; a failure leaves only "error", with the failure's text.
+void callInto(Json& result, std::string_view method, const Json& params) {
+  try {
+    result["response"] = takeEnvelope(callMessenger(method, params));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+}
+
 void asyncLoadCommunitiesDataTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncLoadCommunitiesDataTaskArg>(argText);
   Json result;
@@ -230,15 +241,9 @@ void asyncLoadCommunitiesDataTask(std::string_view argText) {
 void asyncRequestCommunityInfoTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncRequestCommunityInfoTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"importing", arg.importing}};
-  try {
-    result["response"] = takeEnvelope(callMessenger(
-        "fetchCommunity",
-        Json::array(
-            {Json{{"communityKey", arg.communityId}, {"tryDatabase", arg.tryDatabase}, {"waitForResponse", true}}})));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  callInto(result, "fetchCommunity",
+           Json::array(
+               {Json{{"communityKey", arg.communityId}, {"tryDatabase", arg.tryDatabase}, {"waitForResponse", true}}}));
   deliverTaskResult(arg, result);
 }
 
@@ -277,48 +282,33 @@ void asyncCollapseCategoryTask(std::string_view argText) {
 void asyncCollectCommunityMetricsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncCollectCommunityMetricsTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"metricsType", enumText(arg.metricsType)}};
-  try {
-    result["response"] = takeEnvelope(
-        callMessenger("collectCommunityMetrics", Json::array({Json{{"communityId", arg.communityId},
-                                                                   {"type", static_cast<std::int64_t>(arg.metricsType)},
-                                                                   {"intervals", arg.intervals}}})));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  callInto(result, "collectCommunityMetrics",
+           Json::array({Json{{"communityId", arg.communityId},
+                             {"type", static_cast<std::int64_t>(arg.metricsType)},
+                             {"intervals", arg.intervals}}}));
   deliverTaskResult(arg, result);
 }
 
 void asyncEditSharedAddressesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncEditSharedAddressesTaskArg>(argText);
   Json result{{"communityId", arg.communityId}};
-  try {
-    result["response"] = takeEnvelope(
-        callMessenger("editSharedAddressesForCommunity", Json::array({Json{{"communityId", arg.communityId},
-                                                                           {"addressesToReveal", arg.addressesToShare},
-                                                                           {"signatures", arg.signatures},
-                                                                           {"airdropAddress", arg.airdropAddress}}})));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  callInto(result, "editSharedAddressesForCommunity",
+           Json::array({Json{{"communityId", arg.communityId},
+                             {"addressesToReveal", arg.addressesToShare},
+                             {"signatures", arg.signatures},
+                             {"airdropAddress", arg.airdropAddress}}}));
   deliverTaskResult(arg, result);
 }
 
 void asyncRequestToJoinCommunityTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncRequestToJoinCommunityTaskArg>(argText);
   Json result{{"communityId", arg.communityId}};
-  try {
-    result["response"] = takeEnvelope(
-        callMessenger("requestToJoinCommunity", Json::array({Json{{"communityId", arg.communityId},
-                                                                  {"ensName", arg.ensName},
-                                                                  {"addressesToReveal", arg.addressesToShare},
-                                                                  {"signatures", arg.signatures},
-                                                                  {"airdropAddress", arg.airdropAddress}}})));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  callInto(result, "requestToJoinCommunity",
+           Json::array({Json{{"communityId", arg.communityId},
+                             {"ensName", arg.ensName},
+                             {"addressesToReveal", arg.addressesToShare},
+                             {"signatures", arg.signatures},
+                             {"airdropAddress", arg.airdropAddress}}}));
   deliverTaskResult(arg, result);
 }
 
@@ -326,12 +316,7 @@ template <class TaskArg>
 void answerRequestToJoinTask(std::string_view argText, std::string_view method) {
   const auto arg = decodeTaskArg<TaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"requestId", arg.requestId}};
-  try {
-    result["response"] = takeEnvelope(callMessenger(method, Json::array({Json{{"id", arg.requestId}}})));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  callInto(result, method, Json::array({Json{{"id", arg.requestId}}}));
   deliverTaskResult(arg, result);
 }
 
@@ -347,12 +332,7 @@ template <class Params>
 void memberActionTask(std::string_view argText, std::string_view method, Params params) {
   const auto arg = decodeTaskArg<AsyncCommunityMemberActionTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"pubKey", arg.pubKey}};
-  try {
-    result["response"] = takeEnvelope(callMessenger(method, params(arg)));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  callInto(result, method, params(arg));
   deliverTaskResult(arg, result);
 }
 

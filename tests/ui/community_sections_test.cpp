@@ -43,16 +43,12 @@
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
+#include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/qml_problems.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-struct NoTasks : main_module::Delegate {
-  void mainDidLoad() override {}
-  void quitWithFailure(const QString&) override {}
-};
 
 // Runs a backend action as the stand-in's script would, before the program reads it.
 void runAction(const std::string& name, const json& args) {
@@ -62,98 +58,12 @@ void runAction(const std::string& name, const json& args) {
   (*action)(context, args);
 }
 
-class CommunityWindow : public local_backend_test::LoggedInProfile {
+class CommunityWindow : public ui_test::LoggedInWindow {
  protected:
-  CommunityWindow() : LoggedInProfile("veltrix-community-ui", "0x" + std::string(64, 'd')) {}
-
-  // What the profile holds before the program starts.
-  virtual void beforeStart() {}
-
-  void SetUp() override {
-    static const bool resources =
-        QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
-    ASSERT_TRUE(resources);
-    LoggedInProfile::SetUp();
-    beforeStart();
-    std::ostringstream out;
-    startup::releaseProcessState();
-    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    installBackendCallbacks();
-    const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
-    m_self = QString::fromStdString(settings.value("public-key", std::string()));
-    if (m_self.isEmpty()) m_self = "0x04" + QString(128, 'b');
-    global::getUserProfile()->setFixedData("Calm Red Heron", QString::fromStdString(m_keyUid), m_self, false, false);
-    global::destroyLocalAccountSensitiveSettings();
-    global::getLocalAccountSensitiveSettings()->setFileName("community-ui");
-    setSignalReceivers(&m_manager, nullptr);
-    main_module::Services services;
-    services.chat = m_chat;
-    services.contacts = m_contacts;
-    services.messages = m_messages;
-    services.community = m_community;
-    m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
-    m_module->load();
-    m_contacts->init();
-    m_chat->init();
-    m_community->init();
-    ASSERT_TRUE(runEventsUntil([&] { return m_module->chatsLoaded(); }));
-    ui_test::QmlProblems::install();
-    m_window = std::make_unique<QQuickView>();
-    m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
-    m_window->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_window->resize(1100, 700);
-    m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
-    ASSERT_EQ(m_window->status(), QQuickView::Ready) << m_window->errors().value(0).toString().toStdString();
-    m_window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-  }
-
-  void TearDown() override {
-    m_window.reset();
-    ui_test::QmlProblems::uninstall();
-    if (m_module) m_module->destroy();
-    m_module.reset();
-    clearSignalReceivers();
-    m_community->destroy();
-    m_chat->destroy();
-    m_contacts->destroy();
-    m_pool->shutdown();
-    global::destroyLocalAccountSensitiveSettings();
-    global::destroyEngine();
-    LoggedInProfile::TearDown();
-    const QStringList problems = ui_test::QmlProblems::take();
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-  }
-
-  QQuickItem* item(const QString& objectName) { return ui_test::findItem(m_window->contentItem(), objectName); }
-  QQuickItem* waitFor(const QString& objectName) {
-    QQuickItem* found = nullptr;
-    runEventsUntil([&] { return (found = item(objectName)) != nullptr && found->isVisible(); });
-    return found;
-  }
-  bool drawn(const QString& objectName) {
-    QQuickItem* row = item(objectName);
-    return row && row->isVisible() && row->height() > 0;
-  }
-  void click(QQuickItem* target) {
-    ASSERT_NE(target, nullptr);
-    runEventsFor(50);  // rows and dialogs take their places after a change
-    QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-  }
-  void typeInto(const QString& field, const QString& text) {
-    QQuickItem* input = waitFor(field);
-    ASSERT_NE(input, nullptr) << field.toStdString();
-    input->forceActiveFocus();
-    input->setProperty("text", text);
-  }
+  CommunityWindow() : LoggedInWindow("veltrix-community-ui", "0x" + std::string(64, 'd'), "community-ui") {}
 
   bridge::SectionModel& sections() { return m_module->view()->viewModel(); }
-  chat_section::Module* community(const QString& id) {
-    auto* adapter = dynamic_cast<main_module::ChatSectionAdapter*>(m_module->chatSectionModule(id));
-    return adapter ? &adapter->module() : nullptr;
-  }
+  chat_section::Module* community(const QString& id) { return communitySection(id); }
   // The section rows in model order.
   QStringList sectionIds() {
     QStringList ids;
@@ -200,19 +110,6 @@ class CommunityWindow : public local_backend_test::LoggedInProfile {
     return id;
   }
 
-  QString m_self;
-  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(3);
-  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
-  SignalsManager m_manager{m_events};
-  std::shared_ptr<contacts::Service> m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
-  std::shared_ptr<chat::Service> m_chat = std::make_shared<chat::Service>(m_events, m_pool, m_contacts);
-  std::shared_ptr<message::Service> m_messages =
-      std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
-  std::shared_ptr<community::Service> m_community =
-      std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
-  NoTasks m_delegate;
-  std::unique_ptr<main_module::Module> m_module;
-  std::unique_ptr<QQuickView> m_window;
 };
 
 TEST_F(CommunityWindow, ACommunityMadeFromTheBarIsRunFromItsSection) {

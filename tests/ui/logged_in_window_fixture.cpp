@@ -1,0 +1,162 @@
+#include "tests/ui/logged_in_window_fixture.h"
+
+#include <QPointer>
+#include <QResource>
+#include <QTest>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/signals/signal_receivers.h"
+#include "modules/chat_section/module.h"
+#include "modules/main_module/chat_section_adapter.h"
+#include "modules/main_module/view.h"
+#include "platform/backend/local/backend.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/ui/qml_problems.h"
+
+namespace ui_test {
+
+LoggedInWindow::LoggedInWindow(std::string folder, std::string keyUid, QString settingsFile)
+    : LoggedInProfile(std::move(folder), std::move(keyUid)), m_settingsFile(std::move(settingsFile)) {}
+
+void LoggedInWindow::SetUp() {
+  using json = nlohmann::ordered_json;
+  static const bool resources =
+      QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
+  ASSERT_TRUE(resources);
+  m_speed = qgetenv("VELTRIX_STANDIN_SPEED");
+  LoggedInProfile::SetUp();
+  beforeStart();
+  std::ostringstream out;
+  startup::releaseProcessState();
+  startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+  installBackendCallbacks();
+  const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
+  m_self = QString::fromStdString(settings.value("public-key", std::string()));
+  // A profile stored this way has no chat key in its settings; the sections need one,
+  // and the backend signs the user's messages with it.
+  if (m_self.isEmpty()) {
+    m_self = "0x04" + QString(128, 'a');
+    local_backend::Backend::instance().activeProfile().saveSetting("public-key", m_self.toStdString());
+  }
+  global::getUserProfile()->setFixedData("Calm Red Heron", QString::fromStdString(m_keyUid), m_self, false, false);
+  global::destroyLocalAccountSensitiveSettings();
+  global::getLocalAccountSensitiveSettings()->setFileName(m_settingsFile);
+
+  setSignalReceivers(&m_manager, nullptr);
+  // As in the program: the main module loads, then the services load their data, and
+  // the chat sections are built once chats, contacts and communities are in.
+  main_module::Services services;
+  services.chat = m_chat;
+  services.contacts = m_contacts;
+  services.messages = m_messages;
+  services.community = m_community;
+  m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+  m_module->load();
+  m_contacts->init();
+  m_chat->init();
+  m_messages->init();
+  m_community->init();
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->chatsLoaded() && m_module->personalChatSection() != nullptr; }));
+  beforeWindow();
+  ui_test::QmlProblems::install();
+  m_window = std::make_unique<QQuickView>();
+  m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+  m_window->setResizeMode(QQuickView::SizeRootObjectToView);
+  m_window->resize(1100, 700);
+  m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
+  ASSERT_EQ(m_window->status(), QQuickView::Ready) << m_window->errors().value(0).toString().toStdString();
+  m_window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void LoggedInWindow::TearDown() {
+  m_window.reset();
+  ui_test::QmlProblems::uninstall();
+  if (m_module) m_module->destroy();
+  m_module.reset();
+  clearSignalReceivers();
+  m_community->destroy();
+  m_messages->destroy();
+  m_chat->destroy();
+  m_contacts->destroy();
+  m_pool->shutdown();
+  global::destroyLocalAccountSensitiveSettings();
+  global::destroyEngine();
+  LoggedInProfile::TearDown();
+  if (m_speed.isNull()) ::unsetenv("VELTRIX_STANDIN_SPEED");
+  else ::setenv("VELTRIX_STANDIN_SPEED", m_speed.constData(), 1);
+  const QStringList problems = ui_test::QmlProblems::take();
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+}
+
+QQuickItem* LoggedInWindow::item(const QString& objectName) {
+  return ui_test::findItem(m_window->contentItem(), objectName);
+}
+
+QQuickItem* LoggedInWindow::waitFor(const QString& objectName) {
+  QQuickItem* found = nullptr;
+  runEventsUntil([&] { return (found = item(objectName)) != nullptr && found->isVisible(); });
+  return found;
+}
+
+bool LoggedInWindow::drawn(const QString& objectName) {
+  QQuickItem* found = item(objectName);
+  return found && found->isVisible() && found->height() > 0;
+}
+
+void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
+  ASSERT_NE(target, nullptr);
+  const QPointer<QQuickItem> guard(target);
+  runEventsFor(50);  // rows and dialogs take their places after a change
+  ASSERT_FALSE(guard.isNull()) << "the item went before the click";
+  clickNow(target, button);
+}
+
+void LoggedInWindow::clickNow(QQuickItem* target, Qt::MouseButton button) {
+  ASSERT_NE(target, nullptr);
+  const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  QTest::mouseClick(m_window.get(), button, Qt::NoModifier, centre.toPoint());
+}
+
+void LoggedInWindow::typeInto(const QString& field, const QString& text) {
+  QQuickItem* input = waitFor(field);
+  ASSERT_NE(input, nullptr) << field.toStdString();
+  input->forceActiveFocus();
+  input->setProperty("text", text);
+}
+
+void LoggedInWindow::pickFromOpeningMenu(QObject* menu, const QString& entry) {
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
+  QQuickItem* menuItem = waitFor(entry);
+  ASSERT_NE(menuItem, nullptr) << entry.toStdString();
+  QPointF last(-1, -1);
+  for (int still = 0; still < 3;) {
+    runEventsFor(20);
+    const QPointF now = menuItem->mapToScene(QPointF(0, 0));
+    still = now == last ? still + 1 : 0;
+    last = now;
+  }
+  click(menuItem);
+  ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
+}
+
+chat_section::Module* LoggedInWindow::personalSection() const { return m_module->personalChatSection(); }
+
+chat_section::Module* LoggedInWindow::communitySection(const QString& id) const {
+  auto* adapter = dynamic_cast<main_module::ChatSectionAdapter*>(m_module->chatSectionModule(id));
+  return adapter ? &adapter->module() : nullptr;
+}
+
+}  // namespace ui_test

@@ -1,0 +1,86 @@
+// The logged-in main window on the local backend, as the program builds it: a stored
+// profile logged in, the main module loaded, the chat, contacts, messages and community
+// services loading their data, and MainView.qml shown offscreen once the chats are in.
+// Any QML warning during a test fails it at tear-down. The helpers find items by
+// objectName and drive them with the mouse and keyboard.
+#pragma once
+
+#include <QByteArray>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/main_module/delegate.h"
+#include "modules/main_module/module.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/message/service.h"
+#include "services/signals/signals_manager.h"
+#include "tests/platform/backend/local/logged_in_profile_fixture.h"
+
+namespace chat_section {
+class Module;
+}
+
+namespace ui_test {
+
+class LoggedInWindow : public local_backend_test::LoggedInProfile {
+ protected:
+  // `folder` names the data folder below the temporary folder, `keyUid` the profile and
+  // `settingsFile` the local account settings file of the test.
+  LoggedInWindow(std::string folder, std::string keyUid, QString settingsFile);
+
+  // What the profile holds before the program starts.
+  virtual void beforeStart() {}
+  // What the program does between its services' loading and the window's first show.
+  virtual void beforeWindow() {}
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Items by objectName; popups live in the window's overlay, below the content item.
+  QQuickItem* item(const QString& objectName);
+  // The item once it exists and is visible, or none after the wait.
+  QQuickItem* waitFor(const QString& objectName);
+  // Visible and laid out with a height.
+  bool drawn(const QString& objectName);
+  // A click at the item's centre, after rows and dialogs took their places.
+  void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);
+  // A click at once, for an item the view may soon remake (a list's rows as it scrolls).
+  void clickNow(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);
+  void typeInto(const QString& field, const QString& text);
+  // Picks an entry of a menu that is opening, once its entries stay put.
+  void pickFromOpeningMenu(QObject* menu, const QString& entry);
+
+  // The Messages section's module, once built.
+  chat_section::Module* personalSection() const;
+  // A community's section module, or none.
+  chat_section::Module* communitySection(const QString& id) const;
+
+  QByteArray m_speed;
+  QString m_settingsFile;
+  QString m_self;
+  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(3);
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  SignalsManager m_manager{m_events};
+  std::shared_ptr<contacts::Service> m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
+  std::shared_ptr<chat::Service> m_chat = std::make_shared<chat::Service>(m_events, m_pool, m_contacts);
+  std::shared_ptr<message::Service> m_messages =
+      std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
+  std::shared_ptr<community::Service> m_community =
+      std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
+  struct NoTasks : main_module::Delegate {
+    void mainDidLoad() override {}
+    void quitWithFailure(const QString&) override {}
+  } m_delegate;
+  std::unique_ptr<main_module::Module> m_module;
+  std::unique_ptr<QQuickView> m_window;
+};
+
+}  // namespace ui_test

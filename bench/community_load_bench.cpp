@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 
 #include <nlohmann/json.hpp>
-#include <spdlog/sinks/null_sink.h>
 
 #include <unistd.h>
 
@@ -16,10 +15,9 @@
 #include <memory>
 #include <string>
 
+#include "bench/messages_new_signal.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
-#include "core/log/log_outputs.h"
-#include "core/log/log_sinks.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/community/service.h"
@@ -33,8 +31,8 @@ constexpr int kMembers = 500;
 std::string key(char c, int n) { return "0x04" + std::string(120, c) + std::to_string(n); }
 
 // Communities about as wide as the backend's: the members with their roles and
-// identities, the channels with their own texts and the member objects the backend
-// repeats in each.
+// identities, the channels with their own texts (the backend lists the members once per
+// community, not per channel).
 std::string communitiesText() {
   std::string members;
   for (int m = 0; m < kMembers; ++m) {
@@ -69,15 +67,6 @@ const std::string& replyText() {
   return text;
 }
 
-void quietLines() {
-  static const bool installed = [] {
-    vlog::replaceConsoleSink(std::make_shared<spdlog::sinks::null_sink_mt>());
-    vlog::setRuntimeLevels(vlog::Level::Warn);
-    return true;
-  }();
-  (void)installed;
-}
-
 void scriptReplies() {
   fake_backend::script("zephelext_communityTags", "[]");
   fake_backend::script("zephelext_communities", replyText());
@@ -107,7 +96,7 @@ std::shared_ptr<community::Service> load(const std::shared_ptr<ThreadPool>& pool
 }
 
 void CommunityLoadToEvent(benchmark::State& state) {
-  quietLines();
+  bench::quietLines();
   scriptReplies();
   auto pool = std::make_shared<ThreadPool>(2);
   for (auto _ : state) benchmark::DoNotOptimize(load(pool));
@@ -130,7 +119,7 @@ BENCHMARK(NlohmannParseOfTheReply)->Unit(benchmark::kMillisecond);
 double g_residentGrowth = 0;
 
 void measureFirstLoad() {
-  quietLines();
+  bench::quietLines();
   scriptReplies();
   auto pool = std::make_shared<ThreadPool>(2);
   const std::size_t before = residentBytes();
@@ -142,7 +131,7 @@ void measureFirstLoad() {
 }
 
 void verdicts() {
-  quietLines();
+  bench::quietLines();
   scriptReplies();
   auto pool = std::make_shared<ThreadPool>(2);
 
@@ -166,7 +155,8 @@ void verdicts() {
   bench::verdict("community load of a 5 MB reply grows the resident set by at most 4x the text",
                  g_residentGrowth <= 4 * text,
                  "resident set grew " + std::to_string(static_cast<long long>(g_residentGrowth / 1024)) + " KiB for " +
-                     std::to_string(static_cast<long long>(text / 1024)) + " KiB of text (first load of the process)");
+                     std::to_string(static_cast<long long>(text / 1024)) + " KiB of text, at most " +
+                     std::to_string(static_cast<long long>(4 * text / 1024)) + " KiB (first load of the process)");
   pool->shutdown();
 }
 

@@ -9,17 +9,15 @@
 // Targets: the program at most 1.5x the bare window's time to the first frame, at most 30 MB
 // more memory, and its exit at most 100 ms after its first frame.
 #include "app/startup/render_loop.h"
+#include "bench/child_process.h"
 #include "bench/verdict.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -58,64 +56,16 @@ int runBareWindow(int argc, char** argv) {
   return QGuiApplication::exec();
 }
 
-struct ChildRun {
-  double secondsToFirstFrame = 0;
-  double secondsFirstFrameToExit = 0;
-  double peakRssMb = 0;
-  bool ok = false;
-};
-
-// Starts the command with its output on a pipe, waits for the first-frame line,
-// then for the end, and reads the child's peak memory.
-ChildRun runChild(const std::vector<std::string>& command) {
-  int pipeFds[2];
-  if (pipe(pipeFds) != 0) return {};
-  const auto started = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipeFds[1], STDOUT_FILENO);
-    dup2(pipeFds[1], STDERR_FILENO);
-    close(pipeFds[0]);
-    std::vector<char*> argv;
-    for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(pipeFds[1]);
-  ChildRun run;
-  std::string output;
-  char buffer[4096];
-  ssize_t got;
-  while ((got = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
-    output.append(buffer, static_cast<std::size_t>(got));
-    if (!run.ok && output.find("first frame shown") != std::string::npos) {
-      run.secondsToFirstFrame =
-          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      run.ok = true;
-    }
-  }
-  close(pipeFds[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
-  run.secondsFirstFrameToExit = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() -
-                                run.secondsToFirstFrame;
-  run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  run.ok = run.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return run;
-}
-
 std::string g_self;
 
-ChildRun runOnce(bool program, int round) {
+bench::ChildRun runOnce(bool program, int round) {
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() /
       ("veltrix-bench-" + std::to_string(getpid()) + "-" + std::to_string(round));
   const std::vector<std::string> command =
       program ? std::vector<std::string>{VELTRIX_BINARY_DIR "/bin/veltrix", "-d=" + dataDir.string()}
               : std::vector<std::string>{g_self, kBareWindowFlag};
-  const ChildRun run = runChild(command);
+  const bench::ChildRun run = bench::runChild(command, "first frame shown");
   std::filesystem::remove_all(dataDir);
   return run;
 }
@@ -128,17 +78,17 @@ int runRounds() {
   for (int round = 0; round < kRounds; ++round) {
     // Each round starts with the other child than the last, so neither always runs first.
     for (const bool program : round % 2 == 0 ? std::vector{false, true} : std::vector{true, false}) {
-      const ChildRun run = runOnce(program, round);
+      const bench::ChildRun run = runOnce(program, round);
       if (!run.ok) {
         std::printf("the %s did not reach its first frame\n", program ? "program" : "bare window");
         bench::verdict("the program starts and shows its first frame", false, "a child failed");
         return 1;
       }
       std::printf("%-6d %-8s %11.1f ms %9.1f MB %13.1f ms\n", round, program ? "program" : "bare",
-                  run.secondsToFirstFrame * 1e3, run.peakRssMb, run.secondsFirstFrameToExit * 1e3);
-      (program ? programFrame : bareFrame).push_back(run.secondsToFirstFrame * 1e9);
+                  run.secondsToMarker * 1e3, run.peakRssMb, run.secondsMarkerToExit * 1e3);
+      (program ? programFrame : bareFrame).push_back(run.secondsToMarker * 1e9);
       (program ? programRss : bareRss).push_back(run.peakRssMb);
-      (program ? programExit : bareExit).push_back(run.secondsFirstFrameToExit * 1e9);
+      (program ? programExit : bareExit).push_back(run.secondsMarkerToExit * 1e9);
     }
   }
   const double frame = bench::median(programFrame), bareFrameMedian = bench::median(bareFrame);

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bench/offscreen_view.h"
 #include "bench/verdict.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
@@ -47,16 +48,7 @@ struct NoTasks : main_module::Delegate {
 
 // The nanoseconds from `change` to the next frame the window swaps.
 double toNextFrame(QQuickWindow& window, const std::function<void()>& change) {
-  QEventLoop loop;
-  QElapsedTimer clock;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit,
-                   static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-  QTimer::singleShot(2000, &loop, &QEventLoop::quit);  // a frame that never comes ends the round
-  clock.start();
-  change();
-  window.update();
-  loop.exec();
-  return double(clock.nsecsElapsed());
+  return bench::toFrameWhere(window, change, [] { return true; }, 2000);
 }
 
 std::unique_ptr<QQuickView> showView(QQuickView* view) {

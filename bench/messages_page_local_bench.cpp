@@ -9,102 +9,40 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/local_chat_window.h"
 #include "bench/messages_new_signal.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
-#include "core/rpc/rpc_core.h"
-#include "core/signals/signal_receivers.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/local/backend.h"
-#include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/sqlite_db.h"
-#include "platform/backend/veltrix_backend.h"
 #include "records/messages/chat_dto.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
-#include "services/global/process_objects.h"
-#include "services/global/user_profile.h"
 #include "services/message/message_cursor.h"
 #include "services/message/service.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr int kMessages = 100000;
 constexpr int kPage = 20;
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
-
-std::string idOf(int n) {
-  char digits[80];
-  std::snprintf(digits, sizeof digits, "0x%064x", static_cast<unsigned>(n));
-  return digits;
-}
-
-std::int64_t clockOf(int n) { return 1700000000000 + n; }
-
-// A stored message as wide as the backend's own.
-Json messageOf(const std::string& chatId, const std::string& from, int n) {
-  const std::string text = "Message number " + std::to_string(n) + " of a long history, with a few words more";
-  return Json{{"id", idOf(n)},
-              {"chatId", chatId},
-              {"localChatId", chatId},
-              {"from", from},
-              {"alias", "Brave Quick Fox"},
-              {"text", text},
-              {"parsedText", Json::array({{{"type", "paragraph"}, {"children", Json::array({{{"type", ""}, {"literal", text}}})}}})},
-              {"contentType", 1},
-              {"messageType", 1},
-              {"timestamp", clockOf(n)},
-              {"clock", clockOf(n)},
-              {"seen", true},
-              {"outgoingStatus", ""},
-              {"responseTo", ""},
-              {"ensName", ""},
-              {"editedAt", 0},
-              {"links", Json::array()},
-              {"linkPreviews", Json::array()},
-              {"veltrixLinkPreviews", Json::array()},
-              {"paymentRequests", Json::array()}};
-}
+std::string idOf(int n) { return bench::storedMessageId(0, n); }
 
 // A logged-in local profile whose chat with Nova holds the long history, and the
 // services of the login.
 class LongChat {
  public:
   LongChat() {
-    m_dir = fs::temp_directory_path() / ("veltrix-page-bench-" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
-    installBackendCallbacks();
-    const std::string init = Json{{"dataDir", m_dir.string()}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(const_cast<char*>(init.c_str())));
-    const std::string keyUid = "0x" + std::string(64, 'b');
-    auto& backend = local_backend::Backend::instance();
-    backend.profiles().put(keyUid, Json{{"name", "Bench"}, {"timestamp", 1}, {"key-uid", keyUid}, {"images", Json::array()},
-                                        {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
-    backend.activate(keyUid);
-    const std::string self = local_backend::ChatStore::peerKey("profile Bench");
-    callPrivateRPC("settings_saveSetting", Json::array({"public-key", self}));
-    global::getUserProfile()->setFixedData("Bench", QString::fromStdString(keyUid), QString::fromStdString(self), false,
-                                           false);
-    callPrivateRPC("chat_createOneToOneChat", Json::array({"", m_chat, ""}));
-    fill(self);
+    m_chat = m_profile.chatWithHistory("Nova", 0, kMessages);
     m_chats->updateOrAddChat(
         records::messages::toChatDto(Json{{"id", m_chat}, {"chatType", 1}, {"active", true}, {"name", "Nova"}}));
     m_messages->init();
@@ -112,13 +50,11 @@ class LongChat {
       ++m_loaded;
       if (m_waiting) m_waiting->quit();
     });
-    m_oldestCursor = message::cursorValueOf(idOf(kPage), clockOf(kPage));
+    m_oldestCursor = message::cursorValueOf(idOf(kPage), bench::storedMessageClock(kPage));
   }
   ~LongChat() {
     m_messages->destroy();
     m_pool->shutdown();
-    take(Logout());
-    fs::remove_all(m_dir);
   }
 
   // The page through the service: a fresh cursor, empty for the newest page.
@@ -144,7 +80,7 @@ class LongChat {
     } else {
       db.run("SELECT json FROM messages WHERE local_chat_id = ? AND (clock, id) < (?, ?) ORDER BY clock DESC, id DESC "
              "LIMIT ?",
-             {m_chat, static_cast<long long>(clockOf(kPage)), idOf(kPage), static_cast<long long>(kPage + 1)}, collect);
+             {m_chat, static_cast<long long>(bench::storedMessageClock(kPage)), idOf(kPage), static_cast<long long>(kPage + 1)}, collect);
     }
     benchmark::DoNotOptimize(rows);
   }
@@ -152,19 +88,8 @@ class LongChat {
   const std::string& oldestCursor() const { return m_oldestCursor; }
 
  private:
-  void fill(const std::string& self) {
-    auto& db = local_backend::Backend::instance().activeProfile().db();
-    local_backend::Transaction transaction(db);
-    for (int n = 0; n < kMessages; ++n) {
-      const Json message = messageOf(m_chat, n % 2 ? self : m_chat, n);
-      db.run("INSERT INTO messages (id, local_chat_id, clock, json) VALUES (?, ?, ?, ?)",
-             {idOf(n), m_chat, static_cast<long long>(clockOf(n)), message.dump()});
-    }
-    transaction.commit();
-  }
-
-  fs::path m_dir;
-  std::string m_chat = local_backend::ChatStore::peerKey("Nova");
+  bench::LocalProfile m_profile{"veltrix-page-bench"};
+  std::string m_chat;
   std::string m_oldestCursor;
   std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
   std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(2);

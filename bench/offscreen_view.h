@@ -1,19 +1,60 @@
 // A model shown by a QML window offscreen, for benchmarks that time a model change together
-// with the view's relayout up to its next frame.
+// with the view's relayout up to its next frame; and the time from a change of any window
+// to the first frame that shows what the change asked for.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace bench {
+
+// The item of that objectName at or below `from` in the item tree (which also holds the
+// items loaders and repeaters made), or none.
+inline QQuickItem* findItem(QQuickItem* from, const QString& objectName) {
+  if (!from) return nullptr;
+  if (from->objectName() == objectName) return from;
+  for (QQuickItem* child : from->childItems())
+    if (QQuickItem* found = findItem(child, objectName)) return found;
+  return nullptr;
+}
+
+// The nanoseconds from `change` to the first frame the window swaps at which `shown`
+// holds (work the change starts elsewhere, on the task pool say, included). A frame is
+// asked for right after the change and every 50 ms while waiting, in case the change
+// alters nothing drawn; after `timeoutMs` the wait ends and gives that time.
+inline double toFrameWhere(QQuickWindow& window, const std::function<void()>& change,
+                           const std::function<bool()>& shown, int timeoutMs = 5000) {
+  QEventLoop loop;
+  QElapsedTimer clock;
+  double at = -1;
+  const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] {
+    if (at >= 0 || !shown()) return;
+    at = double(clock.nsecsElapsed());
+    loop.quit();
+  });
+  QTimer nudge;
+  QObject::connect(&nudge, &QTimer::timeout, &window, &QQuickWindow::update);
+  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  clock.start();
+  change();
+  window.update();
+  nudge.start(50);
+  if (at < 0) loop.exec();
+  QObject::disconnect(swapped);
+  return at < 0 ? double(timeoutMs) * 1e6 : at;
+}
 
 class OffscreenView {
  public:

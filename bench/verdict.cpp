@@ -97,6 +97,14 @@ bool ratioVerdict(const std::string& target, const std::string& name, double val
   return verdict(target, ratio <= maxRatio, measured);
 }
 
+bool slackVerdict(const std::string& target, const std::string& name, double value, const std::string& baselineName,
+                  double baseline, double slackNs, const std::string& note) {
+  const std::string measured = name + " " + formatNanoseconds(value) + ", " + baselineName + " " +
+                               formatNanoseconds(baseline) + ", limit " + formatNanoseconds(baseline + slackNs) +
+                               (note.empty() ? "" : "; " + note);
+  return verdict(target, value <= baseline + slackNs, measured);
+}
+
 Growth judgeGrowth(double smallN, double smallTime, double largeN, double largeTime, double yardstick) {
   Growth g;
   g.step = largeN / smallN;

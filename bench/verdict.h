@@ -47,6 +47,11 @@ bool verdict(const std::string& target, bool met, const std::string& measured);
 bool ratioVerdict(const std::string& target, const std::string& name, double value, const std::string& baselineName,
                   double baseline, double maxRatio);
 
+// Met when `value` is at most `baseline` plus `slackNs`; `note`, when given, ends the
+// measured text.
+bool slackVerdict(const std::string& target, const std::string& name, double value, const std::string& baselineName,
+                  double baseline, double slackNs, const std::string& note = "");
+
 // How a time grew from `smallN` to `largeN` items beside what linear, n log n and quadratic
 // growth give over the same step. The limit is the geometric middle between linear and
 // quadratic growth (closer to linear on a log scale passes), or n log n growth where that

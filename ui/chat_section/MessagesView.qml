@@ -322,19 +322,24 @@ FocusScope {
                             asynchronous: true
                         }
 
-                        // Inline edit: Enter saves, Escape leaves it.
-                        VTextField {
-                            id: editField
-                            objectName: "editField_" + row.messageId
-                            visible: row.editMode
+                        // Inline edit: Enter saves, Escape leaves it. The field is made only
+                        // while the row is edited: a text field in every row would make a
+                        // page of rows several times slower to build.
+                        Loader {
+                            active: row.editMode
+                            visible: active
                             width: content.width
-                            text: row.unparsedText
-                            onVisibleChanged: if (visible) forceActiveFocus()
-                            Keys.onReturnPressed: {
-                                messagesView.messagesModule.editMessage(row.messageId, editField.text)
-                                messagesView.messagesModule.setEditModeOff(row.messageId)
+                            onLoaded: item.forceActiveFocus()
+                            sourceComponent: VTextField {
+                                id: editField
+                                objectName: "editField_" + row.messageId
+                                text: row.unparsedText
+                                Keys.onReturnPressed: {
+                                    messagesView.messagesModule.editMessage(row.messageId, editField.text)
+                                    messagesView.messagesModule.setEditModeOff(row.messageId)
+                                }
+                                Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
                             }
-                            Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
                         }
 
                         Row {
@@ -352,11 +357,15 @@ FocusScope {
                                 color: row.outgoingStatus === "expired" ? Theme.danger : Theme.mutedText
                                 font.pixelSize: Theme.smallSize
                             }
-                            VButton {
-                                objectName: "resendButton_" + row.messageId
-                                visible: row.amISender && row.outgoingStatus === "expired"
-                                text: qsTr("Resend")
-                                onClicked: messagesView.messagesModule.resendMessage(row.messageId)
+                            // Made only for a message that was not sent, as the menu below.
+                            Loader {
+                                active: row.amISender && row.outgoingStatus === "expired"
+                                visible: active
+                                sourceComponent: VButton {
+                                    objectName: "resendButton_" + row.messageId
+                                    text: qsTr("Resend")
+                                    onClicked: messagesView.messagesModule.resendMessage(row.messageId)
+                                }
                             }
                             VLabel {
                                 visible: row.resendError !== ""
@@ -390,58 +399,68 @@ FocusScope {
                         }
                     }
 
-                    Menu {
+                    // The row's menu is made at its first right click: ten menu items in
+                    // every row would make a page of rows several times slower to build.
+                    Loader {
                         id: messageMenu
-                        objectName: "messageMenu_" + row.messageId
-                        Repeater {
-                            model: ["👍", "❤", "😂"]
-                            delegate: MenuItem {
-                                required property string modelData
-                                objectName: "reactMenuItem_" + modelData
-                                text: qsTr("React %1").arg(modelData)
-                                onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
+                        active: false
+                        function popup() {
+                            active = true
+                            item.popup()
+                        }
+                        sourceComponent: Menu {
+                            parent: bubble
+                            objectName: "messageMenu_" + row.messageId
+                            Repeater {
+                                model: ["👍", "❤", "😂"]
+                                delegate: MenuItem {
+                                    required property string modelData
+                                    objectName: "reactMenuItem_" + modelData
+                                    text: qsTr("React %1").arg(modelData)
+                                    onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
+                                }
                             }
-                        }
-                        MenuItem {
-                            objectName: "replyMenuItem"
-                            text: qsTr("Reply")
-                            onTriggered: messagesView.replyRequested(row.messageId, row.senderDisplayName, row.unparsedText)
-                        }
-                        MenuItem {
-                            objectName: "editMenuItem"
-                            text: qsTr("Edit")
-                            enabled: row.amISender && !row.deleted && row.messageImage === "" && row.sticker === ""
-                            onTriggered: messagesView.messagesModule.setEditModeOn(row.messageId)
-                        }
-                        MenuItem {
-                            objectName: "pinMenuItem"
-                            text: row.pinned ? qsTr("Unpin") : qsTr("Pin")
-                            enabled: !row.deleted
-                            onTriggered: row.pinned ? messagesView.messagesModule.unpinMessage(row.messageId)
-                                                    : messagesView.messagesModule.pinMessage(row.messageId)
-                        }
-                        MenuItem {
-                            objectName: "markUnreadMenuItem"
-                            text: qsTr("Mark as unread")
-                            onTriggered: messagesView.messagesModule.markMessageAsUnread(row.messageId)
-                        }
-                        MenuItem {
-                            objectName: "copyMenuItem"
-                            text: qsTr("Copy")
-                            enabled: row.unparsedText !== ""
-                            onTriggered: messagesView.copyText(row.unparsedText)
-                        }
-                        MenuItem {
-                            objectName: "resendMenuItem"
-                            text: qsTr("Resend")
-                            enabled: row.amISender && row.outgoingStatus === "expired"
-                            onTriggered: messagesView.messagesModule.resendMessage(row.messageId)
-                        }
-                        MenuItem {
-                            objectName: "deleteMenuItem"
-                            text: qsTr("Delete")
-                            enabled: row.amISender && !row.deleted
-                            onTriggered: messagesView.messagesModule.deleteMessage(row.messageId)
+                            MenuItem {
+                                objectName: "replyMenuItem"
+                                text: qsTr("Reply")
+                                onTriggered: messagesView.replyRequested(row.messageId, row.senderDisplayName, row.unparsedText)
+                            }
+                            MenuItem {
+                                objectName: "editMenuItem"
+                                text: qsTr("Edit")
+                                enabled: row.amISender && !row.deleted && row.messageImage === "" && row.sticker === ""
+                                onTriggered: messagesView.messagesModule.setEditModeOn(row.messageId)
+                            }
+                            MenuItem {
+                                objectName: "pinMenuItem"
+                                text: row.pinned ? qsTr("Unpin") : qsTr("Pin")
+                                enabled: !row.deleted
+                                onTriggered: row.pinned ? messagesView.messagesModule.unpinMessage(row.messageId)
+                                                        : messagesView.messagesModule.pinMessage(row.messageId)
+                            }
+                            MenuItem {
+                                objectName: "markUnreadMenuItem"
+                                text: qsTr("Mark as unread")
+                                onTriggered: messagesView.messagesModule.markMessageAsUnread(row.messageId)
+                            }
+                            MenuItem {
+                                objectName: "copyMenuItem"
+                                text: qsTr("Copy")
+                                enabled: row.unparsedText !== ""
+                                onTriggered: messagesView.copyText(row.unparsedText)
+                            }
+                            MenuItem {
+                                objectName: "resendMenuItem"
+                                text: qsTr("Resend")
+                                enabled: row.amISender && row.outgoingStatus === "expired"
+                                onTriggered: messagesView.messagesModule.resendMessage(row.messageId)
+                            }
+                            MenuItem {
+                                objectName: "deleteMenuItem"
+                                text: qsTr("Delete")
+                                enabled: row.amISender && !row.deleted
+                                onTriggered: messagesView.messagesModule.deleteMessage(row.messageId)
+                            }
                         }
                     }
                 }

@@ -1,0 +1,267 @@
+// Loading the logged-in profile on the local backend, offscreen: from AppController::load
+// (what the hand-over from onboarding calls after a login) to the first frame of the
+// main window that shows the logged-in view with every enabled section in its bar, and to
+// the main module's mainLoaded; with the resident memory before and after. Each round runs
+// in a fresh process (this program again) on a fresh data folder with a new profile
+// logged in: the window of main.qml is up and drawn before the clock starts, as it is
+// when onboarding ends. Beside it, in the same rounds, a bare Qt Quick window of the same
+// size in a fresh process: its component made to its first frame, for the scale of
+// this machine. Target: load to the frame with the sections under 300 ms, and to
+// mainLoaded under 300 ms too.
+//
+// Program start-up to the first frame of the onboarding window is controller_startup_bench.
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_controller/app_controller.h"
+#include "app/foundation/app_foundation.h"
+#include "app/startup/render_loop.h"
+#include "bench/child_process.h"
+#include "bench/local_chat_window.h"
+#include "bench/verdict.h"
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/signals/signal_receivers.h"
+#include "modules/main_module/module.h"
+#include "modules/main_module/view.h"
+#include "services/global/qml_engine.h"
+#include "services/quillet/service.h"
+#include "services/signals/signals_manager.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kLoadFlag = "--child-load";
+constexpr const char* kBareFlag = "--child-bare";
+constexpr const char* kMarker = "load measured:";
+constexpr int kRounds = 9;
+constexpr double kTargetNs = 300e6;
+
+// A memory figure of this process in KiB: "VmRSS:" the resident set now, "VmHWM:" its peak.
+long statusKib(const char* field = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  return 0;
+}
+
+// Every enabled section of the bar has its button in the window.
+bool sectionsShown(QQuickWindow& window, QObject* mainView) {
+  QQuickItem* view = bench::findItem(window.contentItem(), QStringLiteral("mainView"));
+  if (!view || !view->isVisible()) return false;
+  const auto* model = qobject_cast<QAbstractItemModel*>(mainView->property("sectionsModel").value<QObject*>());
+  if (!model || model->rowCount() == 0) return false;
+  const int idRole = model->roleNames().key("id");
+  const int enabledRole = model->roleNames().key("enabled");
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex index = model->index(row, 0);
+    if (!model->data(index, enabledRole).toBool()) continue;
+    QQuickItem* button = bench::findItem(view, QStringLiteral("sectionButton_") + model->data(index, idRole).toString());
+    if (!button || !button->isVisible()) return false;
+  }
+  return true;
+}
+
+// A new profile made and logged in by the local backend on the process's data folder.
+bool logInNewProfile() {
+  bench::takeReply(InitializeApplication(
+      const_cast<char*>(Json{{"dataDir", startup::folders().backendDataFolder}, {"logDir", startup::folders().logsFolder}}
+                            .dump()
+                            .c_str())));
+  const std::string creation = Json{{"rootDataDir", startup::folders().backendDataFolder},
+                                    {"kdfIterations", 4000},
+                                    {"deviceName", ""},
+                                    {"displayName", "Bench"},
+                                    {"password", "0x" + std::string(64, 'a')},
+                                    {"customizationColor", "primary"},
+                                    {"thirdpartyServicesEnabled", false}}
+                                   .dump();
+  bench::takeReply(CreateAccountAndLogin(const_cast<char*>(creation.c_str())));
+  return bench::eventsUntil([] { return Json::parse(bench::takeReply(GetActiveAccount()), nullptr, false).contains("key-uid"); },
+                            20000);
+}
+
+// A child round: prints "load measured: <ns to the frame> <ns to mainLoaded> <KiB before>
+// <KiB at mainLoaded> <peak KiB>".
+int runLoad(int argc, char** argv, const std::string& dataDir) {
+  qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
+  QGuiApplication app(argc, argv);
+  bench::quietLines();
+  if (!QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"))) return 2;
+  std::ostringstream out;
+  startup::initProcessState({"-d=" + dataDir}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+  if (!logInNewProfile()) {
+    std::puts("the profile did not log in");
+    return 3;
+  }
+  int code = 0;
+  std::shared_ptr<AppFoundation> foundation = newAppFoundation();
+  {
+    std::shared_ptr<AppController> controller = newAppController(foundation);
+    setSignalReceivers(foundation->signalsManager.get(), controller->quilletService().get());
+    installBackendCallbacks();
+    controller->setupQml();
+    auto* window = qobject_cast<QQuickWindow*>(global::getEngine().rootObjects().value(0));
+    main_module::View* mainView = controller->mainModule() ? controller->mainModule()->view() : nullptr;
+    if (!window || !mainView) return 4;
+    bench::toFrameWhere(*window, [] {}, [] { return true; });
+    const long before = statusKib();
+
+    QElapsedTimer clock;
+    double loadedNs = -1;
+    long after = 0;
+    QObject::connect(mainView, &main_module::View::mainLoadedChanged, mainView, [&] {
+      if (loadedNs >= 0 || !mainView->getMainLoaded()) return;
+      loadedNs = double(clock.nsecsElapsed());
+      after = statusKib();
+    });
+    clock.start();
+    const double frameNs = bench::toFrameWhere(
+        *window,
+        [&] {
+          controller->load();
+          controller->activatePendingUrl();
+        },
+        [&] { return sectionsShown(*window, mainView); }, 10000);
+    bench::eventsUntil([&] { return loadedNs >= 0; }, 10000);
+    if (loadedNs < 0) {
+      std::puts("mainLoaded never came");
+      code = 5;
+    } else {
+      std::printf("%s %.0f %.0f %ld %ld %ld\n", kMarker, frameNs, loadedNs, before, after, statusKib("VmHWM:"));
+    }
+    std::fflush(stdout);
+    clearSignalReceivers();
+    controller->destroy();
+  }
+  deleteAppFoundation(*foundation);
+  return code;
+}
+
+// A bare child round: prints "load measured: <ns to the frame> 0 <KiB before> <KiB after> <peak KiB>".
+int runBare(int argc, char** argv) {
+  qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
+  QGuiApplication app(argc, argv);
+  const long before = statusKib();
+  QQmlApplicationEngine engine;
+  QQuickWindow* window = nullptr;
+  const double ns = bench::nanosecondsOf([&] {
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Window
+Window { width: 1024; height: 720; visible: true; title: "Veltrix"
+  Rectangle { anchors.fill: parent; color: "#f4f5f7"
+    Column { anchors.centerIn: parent; spacing: 4
+      Repeater { model: 10; Text { text: "Section " + index; font.pixelSize: 16 } } } } }
+)");
+    window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (window) bench::toFrameWhere(*window, [] {}, [] { return true; });
+  });
+  if (!window) return 4;
+  std::printf("%s %.0f 0 %ld %ld %ld\n", kMarker, ns, before, statusKib(), statusKib("VmHWM:"));
+  return 0;
+}
+
+struct Round {
+  double frameNs = 0, loadedNs = 0;
+  double beforeMb = 0, afterMb = 0, peakMb = 0;
+};
+
+bool runRound(const std::string& self, bool load, int round, Round& result) {
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() /
+      ("veltrix-load-bench-" + std::to_string(::getpid()) + "-" + std::to_string(round));
+  std::filesystem::remove_all(dataDir);
+  const bench::ChildRun run =
+      bench::runChild(load ? std::vector<std::string>{self, kLoadFlag, dataDir.string()}
+                           : std::vector<std::string>{self, kBareFlag},
+                      kMarker);
+  std::filesystem::remove_all(dataDir);
+  const auto at = run.output.find(kMarker);
+  long before = 0, after = 0, peak = 0;
+  if (!run.ok || at == std::string::npos ||
+      std::sscanf(run.output.c_str() + at + std::strlen(kMarker), "%lf %lf %ld %ld %ld", &result.frameNs, &result.loadedNs,
+                  &before, &after, &peak) != 5) {
+    std::fprintf(stderr, "a %s round failed:\n%s\n", load ? "load" : "bare", run.output.c_str());
+    return false;
+  }
+  result.beforeMb = double(before) / 1024;
+  result.afterMb = double(after) / 1024;
+  result.peakMb = double(peak) / 1024;
+  return true;
+}
+
+std::string megabytes(double mb) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", mb);
+  return text;
+}
+
+int runRounds(const std::string& self) {
+  std::vector<double> frame, loaded, before, after, peak, bareFrame, barePeak;
+  for (int round = 0; round < kRounds; ++round) {
+    // Each round starts with the other child than the last, so neither always runs first.
+    for (const bool load : round % 2 == 0 ? std::vector{true, false} : std::vector{false, true}) {
+      Round r;
+      if (!runRound(self, load, round, r)) {
+        bench::verdict("AppController::load reaches the main window's first frame", false, "a child failed");
+        return 1;
+      }
+      if (load) {
+        std::printf("round %d: load to the frame with the sections %s, to mainLoaded %s, RSS %s before, %s at "
+                    "mainLoaded, peak %s\n",
+                    round, bench::formatNanoseconds(r.frameNs).c_str(), bench::formatNanoseconds(r.loadedNs).c_str(),
+                    megabytes(r.beforeMb).c_str(), megabytes(r.afterMb).c_str(), megabytes(r.peakMb).c_str());
+        frame.push_back(r.frameNs);
+        loaded.push_back(r.loadedNs);
+        before.push_back(r.beforeMb);
+        after.push_back(r.afterMb);
+        peak.push_back(r.peakMb);
+      } else {
+        bareFrame.push_back(r.frameNs);
+        barePeak.push_back(r.peakMb);
+      }
+    }
+  }
+  const std::string memory = "RSS " + megabytes(bench::median(before)) + " before load, " +
+                             megabytes(bench::median(after)) + " at mainLoaded, peak " +
+                             megabytes(bench::median(peak)) + " (bare window: its frame " +
+                             bench::formatNanoseconds(bench::median(bareFrame)) + ", peak " +
+                             megabytes(bench::median(barePeak)) + ")";
+  const double frameMedian = bench::median(frame);
+  const double loadedMedian = bench::median(loaded);
+  bench::verdict("local backend, AppController::load to the main window's first frame with its sections under 300 ms",
+                 frameMedian < kTargetNs, "load to that frame " + bench::formatNanoseconds(frameMedian) + "; " + memory);
+  bench::verdict("local backend, AppController::load to mainLoaded under 300 ms", loadedMedian < kTargetNs,
+                 "load to mainLoaded " + bench::formatNanoseconds(loadedMedian));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (argc > 2 && std::strcmp(argv[1], kLoadFlag) == 0) return runLoad(argc, argv, argv[2]);
+  if (argc > 1 && std::strcmp(argv[1], kBareFlag) == 0) return runBare(argc, argv);
+  return runRounds(std::filesystem::canonical("/proc/self/exe").string());
+}

@@ -110,18 +110,38 @@ std::string Service::validateConnectionString(const std::string& connectionStrin
 }
 
 void Service::inputConnectionStringForBootstrapping(const std::string& connectionString) {
+  m_localPairingStatus = std::make_shared<LocalPairingStatus>(PairingType::AppSync, LocalPairingMode::Receiver);
+  // One receiving call at a time: a reply names no pairing, so the reply of a call
+  // still running belongs to it alone. A new pairing asked for meanwhile waits for
+  // that reply, which it then drops, and starts after it.
+  if (m_bootstrapRunning) {
+    m_nextBootstrap = connectionString;
+    return;
+  }
+  startBootstrapping(connectionString);
+}
+
+void Service::startBootstrapping(const std::string& connectionString) {
   AsyncInputConnectionStringArg arg;
   arg.configJSON = bootstrappingReceiverConfig();
-  m_localPairingStatus = std::make_shared<LocalPairingStatus>(PairingType::AppSync, LocalPairingMode::Receiver);
   arg.taskProc = inputConnectionStringForBootstrappingTask;
   arg.vptr = taskReceiverHandle(this);
   arg.slot = "inputConnectionStringForBootstrappingFinished";
   arg.connectionString = connectionString;
+  m_bootstrapRunning = true;
   m_threadpool->start(arg);
 }
 
 void Service::inputConnectionStringForBootstrappingFinished(const QString& responseJson) {
   BRIDGE_SLOT {
+    m_bootstrapRunning = false;
+    if (m_nextBootstrap) {
+      // The reply of a pairing given up for a newer one: that one starts now.
+      const std::string next = std::move(*m_nextBootstrap);
+      m_nextBootstrap.reset();
+      startBootstrapping(next);
+      return;
+    }
     if (!m_localPairingStatus) return;
     // A pairing that failed already keeps its reason, also when the call then returns.
     const std::string earlierError =

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/events/event_subscriptions.h"
@@ -59,6 +60,7 @@ class Service : public bridge::BridgeObject {
   void onMessagesNew(const Args& signal);
   void onLocalPairing(const Args& signal);
   void updateAndEmit(const LocalPairingEventArgs& event);
+  void startBootstrapping(const std::string& connectionString);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -66,6 +68,9 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<accounts::Service> m_accountsService;
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
   std::shared_ptr<LocalPairingStatus> m_localPairingStatus;
+  bool m_bootstrapRunning = false;
+  // The connection string of the pairing asked for while a receiving call ran.
+  std::optional<std::string> m_nextBootstrap;
   EventSubscriptions m_subscriptions{m_events};
 };
 

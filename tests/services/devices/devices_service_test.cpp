@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -165,6 +168,41 @@ TEST_F(DevicesServiceTest, BackendStepsFillTheStatusOfThePairingStarted) {
   // The password and chat key the other device sent are never written out.
   EXPECT_EQ(console().find("0xsent"), std::string::npos);
   EXPECT_EQ(console().find("0xchat"), std::string::npos);
+}
+
+// A reply names no pairing: a new pairing asked for while a receiving call runs
+// waits for that call, and the old call's reply does not end the new pairing.
+TEST_F(DevicesServiceTest, ANewPairingWaitsForTheRunningCallAndIgnoresItsReply) {
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+  std::atomic<int> calls{0};
+  fake_backend::onExport("InputConnectionStringForBootstrapping",
+                         [&](const std::vector<std::string>& args) -> fake_backend::Reply {
+                           if (calls++ == 0) {
+                             std::unique_lock lock(mutex);
+                             released.wait(lock, [&] { return release; });
+                             return R"({"error":"the first device went away"})";
+                           }
+                           return R"({"error":null,"installationId":")" + args.at(0).substr(5) + R"("})";
+                         });
+  m_service->inputConnectionStringForBootstrapping("vxp1:first");
+  ASSERT_TRUE(runEventsUntil([&] { return calls == 1; }));
+  m_service->inputConnectionStringForBootstrapping("vxp1:second");
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  released.notify_all();
+  ASSERT_TRUE(runEventsUntil([&] { return !m_seen.empty(); }));
+  EXPECT_EQ(m_seen[0].state, LocalPairingState::Finished);
+  EXPECT_EQ(m_seen[0].installationId, "second");
+  EXPECT_EQ(m_seen[0].error, "");
+  const auto made = fake_backend::calls("InputConnectionStringForBootstrapping");
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0].args.at(0), "vxp1:first");
+  EXPECT_EQ(made[1].args.at(0), "vxp1:second");
+  EXPECT_EQ(m_seen.size(), 1u);
 }
 
 // The receiver asks the backend to create a new profile's default request, written

@@ -43,7 +43,7 @@ void Controller::init() {
   m_subscriptions.on<devices::LocalPairingStatus>(devices::kLocalPairingStatusUpdateEvent,
                                                   [this](const devices::LocalPairingStatus& status) {
                                                     // Keypair syncs belong to the keypair screens.
-                                                    if (status.pairingType != devices::LocalPairingType::DeviceSync) return;
+                                                    if (status.pairingType != devices::PairingType::AppSync) return;
                                                     m_delegate.onLocalPairingStatusUpdate(status);
                                                   });
   namespace rq = records::quillet;
@@ -160,6 +160,10 @@ void Controller::loginQuillet(const std::string& keyUid, const std::string& pin,
 void Controller::loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
                                           const std::string& chatKey) {
   m_accountsService->loginAccount(account, password, chatKey, "", "", "");
+}
+
+void Controller::inputConnectionStringForBootstrapping(const std::string& connectionString) {
+  if (m_devicesService) m_devicesService->inputConnectionStringForBootstrapping(connectionString);
 }
 
 bool Controller::validateLocalPairingConnectionString(const std::string& connectionString) {

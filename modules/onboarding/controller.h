@@ -64,6 +64,8 @@ class Controller {
   void loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
                                 const std::string& chatKey);
   bool validateLocalPairingConnectionString(const std::string& connectionString);
+  // Starts receiving the profile of the device that shows the connection string.
+  void inputConnectionStringForBootstrapping(const std::string& connectionString);
   void finishPairingThroughSeedPhraseProcess(const std::string& installationId);
 
   const std::shared_ptr<general::Service>& generalService() const { return m_generalService; }

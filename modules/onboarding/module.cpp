@@ -10,6 +10,7 @@
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/view.h"
+#include "modules/quillet_management/module.h"
 #include "records/devices/local_pairing_status.h"
 #include "records/quillet/quillet_records.h"
 #include "services/accounts/service.h"
@@ -177,9 +178,9 @@ void Module::onMessengerStarted(const std::string& error) {
 bool Module::runPostLoginTasks() {
   // A sync with the other device that ended in an error is paired now that the
   // profile is in through its recovery phrase.
-  if (m_localPairingStatus && !m_localPairingStatus->installationId.empty() &&
+  if (m_localPairingStatus && !m_localPairingStatus->installationId().empty() &&
       m_localPairingStatus->state == devices::LocalPairingState::Error) {
-    m_controller->finishPairingThroughSeedPhraseProcess(m_localPairingStatus->installationId);
+    m_controller->finishPairingThroughSeedPhraseProcess(m_localPairingStatus->installationId());
   }
   const PostLoginTasks tasks = m_postLoginTasks;
   bool waitForConversion = false;
@@ -255,8 +256,8 @@ bool Module::validateLocalPairingConnectionString(const std::string& connectionS
   return m_controller->validateLocalPairingConnectionString(connectionString);
 }
 
-void Module::inputConnectionStringForBootstrapping(const std::string&) {
-  kLog.warn("pairing with another device is not available");
+void Module::inputConnectionStringForBootstrapping(const std::string& connectionString) {
+  m_controller->inputConnectionStringForBootstrapping(connectionString);
 }
 
 std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string& dataJson) {
@@ -286,7 +287,7 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
         break;
       case OnboardingFlow::LoginWithSyncing:
         // The other device sent the profile, its password and its chat key.
-        if (!m_localPairingStatus) {
+        if (!m_localPairingStatus || m_localPairingStatus->account.keyUid.empty()) {
           result = "LoginWithSyncing: no profile was received from another device";
           break;
         }
@@ -408,7 +409,10 @@ void Module::onAccountLoginError(const std::string& error) {
 }
 
 void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& status) {
-  m_localPairingStatus = std::make_shared<const devices::LocalPairingStatus>(status);
+  // The devices service's own status, which goes on changing with the pairing; a
+  // status that no one shares is kept as a copy.
+  auto shared = std::dynamic_pointer_cast<const devices::LocalPairingStatus>(status.weak_from_this().lock());
+  m_localPairingStatus = shared ? std::move(shared) : std::make_shared<const devices::LocalPairingStatus>(status);
   if (m_view) m_view->setSyncState(qlonglong(status.state));
 }
 
@@ -454,9 +458,25 @@ void Module::requestDeleteBiometrics(const std::string& account) {
 
 void Module::requestLocalBackup(const std::string& url) { m_controller->importLocalBackupFile(url); }
 
-void Module::prepareQuilletModule() {}
+void Module::prepareQuilletModule() {
+  if (m_quilletModule) return;
+  // Before a profile is open there is neither a wallet nor a privacy service.
+  m_quilletModule = std::make_unique<quillet_management::Module>(m_events, m_quilletService, m_accountsService,
+                                                                  nullptr, nullptr);
+  if (m_view) m_view->setQuilletModuleVariant(m_quilletModule->getModuleAsVariant());
+}
 
-void Module::destroyQuilletModule() {}
+void Module::destroyQuilletModule() {
+  if (!m_quilletModule) return;
+  dropQuilletModule();
+  if (m_view) m_view->setQuilletModuleVariant(QVariant());
+}
+
+void Module::dropQuilletModule() {
+  if (!m_quilletModule) return;
+  m_quilletModule->destroy();
+  m_quilletModule.reset();
+}
 
 std::string Module::requestDeleteMultiaccount(const std::string& keyUid) {
   const std::string error = m_accountsService->deleteMultiaccount(keyUid);
@@ -468,6 +488,8 @@ std::string Module::requestDeleteMultiaccount(const std::string& keyUid) {
 void Module::cleanupAfterMainTransition() {
   if (!m_view) return;
   global::setContextProperty("onboardingModule", QVariant());
+  // The view goes next: its card module variant is left as it is.
+  dropQuilletModule();
   // QML calls this through the view itself: the view goes once that call returns.
   m_view.release()->deleteLater();
   m_viewVariant = QVariant();
@@ -475,6 +497,7 @@ void Module::cleanupAfterMainTransition() {
 }
 
 void Module::destroy() {
+  dropQuilletModule();
   if (m_controller) m_controller->disconnect();
   m_viewVariant = QVariant();
   m_view.reset();

@@ -23,6 +23,7 @@ struct LocalPairingStatus;
 }
 namespace general { class Service; }
 namespace quillet { class Service; }
+namespace quillet_management { class Module; }
 namespace wallet_account { class Service; }
 
 namespace onboarding {
@@ -85,6 +86,7 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   std::string requestDeleteMultiaccount(const std::string& keyUid) override;
 
   View* view() const { return m_view.get(); }
+  quillet_management::Module* quilletModule() const { return m_quilletModule.get(); }
   bool accountLoggedIn() const { return m_accountLoggedIn; }
   OnboardingFlow onboardingFlow() const { return m_onboardingFlow; }
   LoginMethod loginFlow() const { return m_loginFlow; }
@@ -96,6 +98,8 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   // Runs the post-login tasks from a copy, then empties the list and overwrites
   // the tasks' secrets; true when the hand-over waits for a card conversion.
   bool runPostLoginTasks();
+  // Deletes the card management module, leaving the view's variant alone.
+  void dropQuilletModule();
 
   Delegate& m_delegate;
   std::unique_ptr<View> m_view;
@@ -113,6 +117,8 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<quillet::Service> m_quilletService;
   bool m_accountLoggedIn = false;
+  // The card management module while the card screens use one.
+  std::unique_ptr<quillet_management::Module> m_quilletModule;
 };
 
 }  // namespace onboarding

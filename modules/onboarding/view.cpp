@@ -78,12 +78,7 @@ QString View::getQuilletCardMetadataName() const {
   BRIDGE_SLOT { return QString::fromStdString(m_quilletEvent->metadata.name); };
 }
 QString View::getQuilletCardMetadataWalletAccountsJson() const {
-  BRIDGE_SLOT {
-    nlohmann::ordered_json wallets = nlohmann::ordered_json::array();
-    for (const auto& wallet : m_quilletEvent->metadata.wallets)
-      wallets.push_back({{"path", wallet.path}, {"address", wallet.address}, {"publicKey", wallet.publicKey}});
-    return QString::fromStdString(records::dumpText(wallets));
-  };
+  BRIDGE_SLOT { return QString::fromStdString(records::quillet::metadataWalletAccountsJson(m_quilletEvent->metadata.wallets)); };
 }
 QVariant View::getLoginAccountsModel() const {
   BRIDGE_SLOT { return m_modelVariant; };

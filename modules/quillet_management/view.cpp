@@ -2,6 +2,51 @@
 
 namespace quillet_management {
 
+namespace {
+
+// Stores the value; true when it differs from the stored one.
+template <class T>
+bool store(T& field, const T& value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
+}  // namespace
+
+void View::setQuilletState(const QString& state) {
+  if (store(m_quilletState, state)) emit quilletStateChanged();
+}
+void View::setQuilletStatusAvailable(bool available) {
+  if (store(m_quilletStatusAvailable, available)) emit quilletStatusAvailableChanged();
+}
+void View::setRemainingPinAttempts(qlonglong attempts) {
+  if (store(m_remainingPinAttempts, attempts)) emit remainingPinAttemptsChanged();
+}
+void View::setRemainingPukAttempts(qlonglong attempts) {
+  if (store(m_remainingPukAttempts, attempts)) emit remainingPukAttemptsChanged();
+}
+void View::setAvailableSlots(qlonglong count) {
+  if (store(m_availableSlots, count)) emit availableSlotsChanged();
+}
+void View::setQuilletUid(const QString& uid) {
+  m_quilletUid = uid;
+  emit quilletUidChanged();
+}
+void View::setKeyUid(const QString& keyUid) {
+  m_keyUid = keyUid;
+  emit keyUidChanged();
+}
+void View::setCardMetadataName(const QString& name) {
+  m_cardMetadataName = name;
+  emit cardMetadataNameChanged();
+}
+void View::setCardMetadataWalletAccountsJson(const QString& json) {
+  m_cardMetadataWalletAccountsJson = json;
+  emit cardMetadataWalletAccountsJsonChanged();
+}
+
+// The keypair model and item come with the keypair flows.
 QVariant View::getKeyPairModel() const {
   BRIDGE_SLOT { return QVariant(); };
 }
@@ -9,31 +54,31 @@ QVariant View::getKeyPairItem() const {
   BRIDGE_SLOT { return QVariant(); };
 }
 QString View::getQuilletState() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_quilletState; };
 }
 bool View::getQuilletStatusAvailable() const {
-  BRIDGE_SLOT { return false; };
+  BRIDGE_SLOT { return m_quilletStatusAvailable; };
 }
 qlonglong View::getRemainingPinAttempts() const {
-  BRIDGE_SLOT { return 0; };
+  BRIDGE_SLOT { return m_remainingPinAttempts; };
 }
 qlonglong View::getRemainingPukAttempts() const {
-  BRIDGE_SLOT { return 0; };
+  BRIDGE_SLOT { return m_remainingPukAttempts; };
 }
 qlonglong View::getAvailableSlots() const {
-  BRIDGE_SLOT { return 0; };
+  BRIDGE_SLOT { return m_availableSlots; };
 }
 QString View::getQuilletUid() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_quilletUid; };
 }
 QString View::getKeyUid() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_keyUid; };
 }
 QString View::getCardMetadataName() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_cardMetadataName; };
 }
 QString View::getCardMetadataWalletAccountsJson() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_cardMetadataWalletAccountsJson; };
 }
 
 }  // namespace quillet_management

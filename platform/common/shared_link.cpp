@@ -1,7 +1,6 @@
 #include "platform/common/shared_link.h"
 
-#include <cryptopp/base64.h>
-#include <cryptopp/filters.h>
+#include "platform/common/base64url.h"
 
 #include <algorithm>
 #include <array>
@@ -12,28 +11,6 @@ namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, 4> kKinds{"c", "cc", "u", "m"};
-
-std::string base64Url(const std::string& bytes) {
-  std::string out;
-  CryptoPP::StringSource source(bytes, true,
-                                new CryptoPP::Base64URLEncoder(new CryptoPP::StringSink(out), false));
-  out.erase(std::remove(out.begin(), out.end(), '='), out.end());
-  return out;
-}
-
-bool isBase64UrlChar(char ch) {
-  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_';
-}
-
-// The decoder skips characters outside its alphabet, so the text is checked first:
-// only the alphabet, and no length that leaves a lone character over.
-std::optional<std::string> fromBase64Url(std::string_view text) {
-  if (text.size() % 4 == 1 || !std::all_of(text.begin(), text.end(), isBase64UrlChar)) return std::nullopt;
-  std::string out;
-  CryptoPP::StringSource source(reinterpret_cast<const CryptoPP::byte*>(text.data()), text.size(), true,
-                                new CryptoPP::Base64URLDecoder(new CryptoPP::StringSink(out)));
-  return out;
-}
 
 std::string prefix() { return "https://" + sharedLinkHost() + "/"; }
 

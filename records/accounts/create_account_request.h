@@ -77,6 +77,10 @@ struct RestoreAccountRequest {
 // The creation request: 23 base members, the optional ones present, then the wallet
 // secrets and the wallet refresh intervals flattened at the top level.
 nlohmann::ordered_json createAccountRequestToJson(const CreateAccountRequest& request);
+// The creation request member by member in declaration order, an absent optional as
+// null, the wallet secrets and refresh intervals as nested objects: the profile a
+// device receiving another device's profile creates.
+nlohmann::ordered_json createAccountRequestToNestedJson(const CreateAccountRequest& request);
 // "mnemonic", "quillet" when card data is set, then the creation request's members.
 nlohmann::ordered_json restoreAccountRequestToJson(const RestoreAccountRequest& request);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_tree.h"
+
 namespace records::quillet {
 
 namespace {
@@ -129,6 +131,13 @@ QuilletStatusDto toQuilletStatusDto(const Json& event) {
   if (const Json* card = member(event, "quilletStatus")) status.quilletStatus = toQuilletCardStatusDto(*card);
   if (const Json* metadata = member(event, "metadata")) status.metadata = toQuilletMetadataDto(*metadata);
   return status;
+}
+
+std::string metadataWalletAccountsJson(const std::vector<QuilletWalletDto>& wallets) {
+  Json list = Json::array();
+  for (const auto& wallet : wallets)
+    list.push_back({{"path", wallet.path}, {"address", wallet.address}, {"publicKey", wallet.publicKey}});
+  return records::dumpText(list);
 }
 
 }  // namespace records::quillet

@@ -86,6 +86,9 @@ QuilletExtendedKeyDto toQuilletExtendedKeyDto(const nlohmann::ordered_json& valu
 QuilletExportedKeysDto toQuilletExportedKeysDto(const nlohmann::ordered_json& value);
 // The event of a "status-changed" signal; a state text outside the table reads as 0.
 QuilletStatusDto toQuilletStatusDto(const nlohmann::ordered_json& event);
+// The card's metadata accounts as the card screens read them: a JSON array of
+// {"path","address","publicKey"}, "[]" without accounts.
+std::string metadataWalletAccountsJson(const std::vector<QuilletWalletDto>& wallets);
 
 inline constexpr const char* kQuilletStateUpdatedEvent = "quilletStateUpdated";
 inline constexpr const char* kQuilletLoginFinishedEvent = "quilletLoginFinished";

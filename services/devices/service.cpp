@@ -5,15 +5,56 @@
 #include <utility>
 
 #include "core/backend/backend_text.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
 #include "platform/backend/veltrix_backend.h"
+#include "records/accounts/create_account_request.h"
+#include "records/devices/local_pairing_status.h"
+#include "records/signals/local_pairing_signal.h"
+#include "records/signals/payload_dtos.h"
+#include "services/accounts/account_requests.h"
+#include "services/devices/bootstrapping_reply.h"
 
 namespace devices {
 
 namespace {
+
 const vlog::Logger kLog{"devices-service"};
+using Tree = nlohmann::ordered_json;
+
+constexpr const char* kEmptyConnectionString = "an empty connection string provided";
+
+// Worker: hands the connection string and the receiver configuration to the
+// backend, which connects to the other device and receives the profile. The
+// configuration is the task's own text; it is never logged.
+void inputConnectionStringForBootstrappingTask(std::string_view argText) {
+  AsyncInputConnectionStringArg arg;
+  try {
+    arg = decodeTaskArg<AsyncInputConnectionStringArg>(argText);
+    const std::string reply = callBackendExport(&InputConnectionStringForBootstrapping, arg.connectionString,
+                                                records::dumpText(arg.configJSON));
+    deliverTaskResultText(arg, reply);
+  } catch (const std::exception& error) {
+    deliverTaskResult(arg, Tree{{"error", error.what()}});
+  }
 }
+
+// The receiver's configuration: the profile it will create is a new profile's
+// default request, written member by member.
+Tree bootstrappingReceiverConfig() {
+  Tree config = Tree::object();
+  config["receiverConfig"] =
+      Tree{{"createAccount", records::accounts::createAccountRequestToNestedJson(accounts::defaultCreateAccountRequest())}};
+  config["clientConfig"] = Tree::object();
+  return config;
+}
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService,
@@ -25,6 +66,8 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_accountsService(std::move(accountsService)),
       m_walletAccountService(std::move(walletAccountService)) {}
 
+Service::~Service() = default;
+
 void Service::init() {
   m_subscriptions.on("signal:messages.new", [this](const Args& signal) { onMessagesNew(signal); });
   m_subscriptions.on("signal:localPairing", [this](const Args& signal) { onLocalPairing(signal); });
@@ -34,12 +77,101 @@ void Service::init() {
 // installation records are read from the messages signal.
 void Service::onMessagesNew(const Args&) {}
 
-// Pairing progress reaches the pairing views once the local-pairing record exists.
-void Service::onLocalPairing(const Args&) {}
+void Service::onLocalPairing(const Args& args) {
+  // Steps of no pairing started here are not ours to follow.
+  if (!m_localPairingStatus) return;
+  const auto& signal = argsAs<signal_records::LocalPairingSignal>(args);
+  LocalPairingEventArgs event;
+  event.eventType = signal.eventType;
+  event.action = signal.action;
+  event.error = signal.error;
+  if (m_localPairingStatus->pairingType == PairingType::AppSync) {
+    event.accountData = signal.accountData;
+    event.installation = signal.installation;
+  } else {
+    event.transferredKeypairs = signal.keystoreFiles;
+  }
+  updateAndEmit(event);
+}
+
+void Service::updateAndEmit(const LocalPairingEventArgs& event) {
+  // Listeners may keep the status, or start the next pairing, while it is emitted.
+  const std::shared_ptr<LocalPairingStatus> status = m_localPairingStatus;
+  status->update(event);
+  m_events->emitEvent(kLocalPairingStatusUpdateEvent, *status);
+}
 
 std::string Service::validateConnectionString(const std::string& connectionString) const {
-  if (connectionString.empty()) return "an empty connection string provided";
+  if (connectionString.empty()) {
+    kLog.error("error", {{"msg", kEmptyConnectionString}});
+    return kEmptyConnectionString;
+  }
   return callBackendExport(&ValidateConnectionString, connectionString);
+}
+
+void Service::inputConnectionStringForBootstrapping(const std::string& connectionString) {
+  m_localPairingStatus = std::make_shared<LocalPairingStatus>(PairingType::AppSync, LocalPairingMode::Receiver);
+  // One receiving call at a time: a reply names no pairing, so the reply of a call
+  // still running belongs to it alone. A new pairing asked for meanwhile waits for
+  // that reply, which it then drops, and starts after it.
+  if (m_bootstrapRunning) {
+    m_nextBootstrap = connectionString;
+    return;
+  }
+  startBootstrapping(connectionString);
+}
+
+void Service::startBootstrapping(const std::string& connectionString) {
+  AsyncInputConnectionStringArg arg;
+  arg.configJSON = bootstrappingReceiverConfig();
+  arg.taskProc = inputConnectionStringForBootstrappingTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "inputConnectionStringForBootstrappingFinished";
+  arg.connectionString = connectionString;
+  m_bootstrapRunning = true;
+  m_threadpool->start(arg);
+}
+
+void Service::inputConnectionStringForBootstrappingFinished(const QString& responseJson) {
+  BRIDGE_SLOT {
+    m_bootstrapRunning = false;
+    if (m_nextBootstrap) {
+      // The reply of a pairing given up for a newer one: that one starts now.
+      const std::string next = std::move(*m_nextBootstrap);
+      m_nextBootstrap.reset();
+      startBootstrapping(next);
+      return;
+    }
+    if (!m_localPairingStatus) return;
+    // A pairing that failed already keeps its reason, also when the call then returns.
+    const std::string earlierError =
+        m_localPairingStatus->state == LocalPairingState::Error ? m_localPairingStatus->error : std::string();
+    const BootstrappingReply reply = readBootstrappingReply(responseJson.toStdString());
+    if (!reply.nonStringError.empty()) {
+      kLog.error("non-string error during inputConnectionStringForBootstrappingFinished",
+                 {{"error", reply.nonStringError}});
+    }
+    LocalPairingEventArgs event;
+    event.accountData = std::make_shared<signal_records::LocalPairingAccountData>();
+    if (reply.succeeded) {
+      auto installation = std::make_shared<signal_records::InstallationDto>();
+      installation->id = reply.installationId;
+      event.eventType = LocalPairingEventType::EventCompletedAndNodeReady;
+      event.action = LocalPairingAction::ActionPairingInstallation;
+      event.error = earlierError;
+      event.installation = std::move(installation);
+    } else {
+      kLog.error("failed to start bootstrapping device", {{"error", reply.failure}});
+      event.eventType = LocalPairingEventType::EventConnectionError;
+      event.action = LocalPairingAction::ActionUnknown;
+      event.error = reply.failure;
+    }
+    updateAndEmit(event);
+  };
+}
+
+void Service::inputConnectionStringForImportingKeystoreFinished(const QString&) {
+  BRIDGE_SLOT {};
 }
 
 void Service::finishPairingThroughSeedPhraseProcess(const std::string& installationId) {

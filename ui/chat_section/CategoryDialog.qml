@@ -26,8 +26,11 @@ VDialog {
     function chosenIds() {
         var ids = []
         for (var i = 0; i < channelList.count; ++i) {
+            // itemAtIndex gives an Item: the row's own properties are unknown to the linter.
+            // qmllint disable type
             var row = channelList.itemAtIndex(i)
             if (row && !row.isCategory && row.checked) ids.push(row.itemId)
+            // qmllint enable type
         }
         return ids
     }

@@ -168,10 +168,13 @@ FocusScope {
             }
             Keys.onUpPressed: step(-1)
             Keys.onDownPressed: step(1)
+            // currentItem is typed Item: the row's own functions are unknown to the linter.
+            // qmllint disable type
             Keys.onReturnPressed: if (currentItem) currentItem.activate()
             Keys.onEnterPressed: if (currentItem) currentItem.activate()
             Keys.onSpacePressed: if (currentItem) currentItem.activate()
             Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
+            // qmllint enable type
 
             Text {
                 objectName: "noChatsText"

@@ -16,9 +16,12 @@ FocusScope {
     property bool busy: false
     property string deleteError: ""
     property int selected: 0
-    readonly property string selectedKeyUid: profileList.currentItem ? profileList.currentItem.keyUid : ""
-    readonly property string selectedName: profileList.currentItem ? profileList.currentItem.username : ""
-    readonly property bool selectedIsCard: profileList.currentItem ? profileList.currentItem.quilletCreatedAccount : false
+    // The list's current row, untyped: its roles are the delegate's own properties,
+    // which the list's Item-typed currentItem does not know.
+    readonly property var selectedRow: profileList.currentItem
+    readonly property string selectedKeyUid: selectedRow ? selectedRow.keyUid : ""
+    readonly property string selectedName: selectedRow ? selectedRow.username : ""
+    readonly property bool selectedIsCard: selectedRow ? selectedRow.quilletCreatedAccount : false
     // What became of the last move of a card profile into this app.
     readonly property int conversionState: module.convertQuilletAccountState
     readonly property string conversionText: conversionState === 2 && module.convertQuilletAccountRestartRequired

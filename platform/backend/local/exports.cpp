@@ -1,6 +1,7 @@
 // The C exports of libveltrix over the local backend. No exception leaves an export;
 // every reply is a malloc'ed text released with Free.
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/call_journal.h"
+#include "platform/backend/local/pairing_string.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 
@@ -32,6 +34,8 @@ char* guarded(F&& body) {
 
 using local_backend::statusReply;
 const char* kNotAvailable = "not available in the local backend yet";
+// How long a receiver waits for the sending device to accept the connection.
+constexpr std::chrono::milliseconds kPairingConnectTimeout{2000};
 
 // 0..4 from length and the kinds of characters; a password that repeats one of the
 // user's own inputs scores 0.
@@ -110,8 +114,9 @@ char* GetPasswordStrengthScore(char* requestJSON) {
 }
 
 char* ValidateConnectionString(char* connectionString) {
-  const std::string text = connectionString ? connectionString : "";
-  return give(text.rfind("vxp1:", 0) == 0 && text.size() > 5 ? "" : "invalid connection string");
+  return give(local_backend::readPairingString(connectionString ? connectionString : "")
+                  ? ""
+                  : local_backend::kInvalidPairingString);
 }
 
 // Status calls that have nothing to do yet beyond answering success.
@@ -148,12 +153,22 @@ char* ExportProfileDEK(char* requestJSON) {
   return guarded([&] { return Backend::instance().exportProfileDek(requestJSON); });
 }
 
-// Pairing with another device is not built yet: a string of the right form is
-// accepted as such and then reported as unanswered.
+// Receiving a profile from another device: the caller runs this on a worker of its
+// own, so the call waits for the other device. A string that does not read is
+// refused before any connection; a device that does not answer on loopback ends the
+// pairing with a connection error, reported as a pairing step too. Sending a profile
+// is not built in this backend, so a device that answers sends none.
 char* InputConnectionStringForBootstrapping(char* connectionString, char*) {
-  const std::string text = connectionString ? connectionString : "";
-  if (text.rfind("vxp1:", 0) != 0 || text.size() <= 5) return give(statusReply("invalid connection string"));
-  return give(statusReply("no device answered this connection string"));
+  return guarded([&] {
+    const auto pairing = local_backend::readPairingString(connectionString ? connectionString : "");
+    if (!pairing) return statusReply(local_backend::kInvalidPairingString);
+    const std::string error = local_backend::pairingPeerAnswers(*pairing, kPairingConnectTimeout)
+                                  ? "the other device sent no profile"
+                                  : "no device answered this connection string";
+    Backend::instance().pump().post(Backend::signalText(
+        "localPairing", ordered_json{{"type", "connection-error"}, {"action", 1}, {"error", error}}));
+    return statusReply(error);
+  });
 }
 char* GetConnectionStringForBootstrappingAnotherDevice(char*) { return give(statusReply(kNotAvailable)); }
 char* GetConnectionStringForExportingKeypairsKeystores(char*) { return give(statusReply(kNotAvailable)); }

@@ -20,8 +20,12 @@
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/module.h"
 #include "modules/onboarding/view.h"
+#include "modules/quillet_management/module.h"
+#include "modules/quillet_management/view.h"
+#include "core/signals/signal_receivers.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/accounts/account_events.h"
+#include "records/signals/local_pairing_signal.h"
 #include "records/signals/node_signals.h"
 #include "services/accounts/service.h"
 #include "services/devices/service.h"
@@ -87,12 +91,27 @@ class OnboardingModuleTest : public ::testing::Test {
   }
   void TearDown() override {
     m_module->destroy();
+    m_devices->destroy();
     m_threadpool->shutdown();
     global::destroyLocalAccountSettings();
     fake_backend::reset();
   }
 
   onboarding::View& view() { return *m_module->view(); }
+
+  // One step of a pairing as the backend signals it.
+  void pairingStep(const std::string& event) {
+    const auto signal = signal_records::decodeLocalPairingSignal(SignalType::LocalPairing,
+                                                                 R"({"type":"localPairing","event":)" + event + "}");
+    ASSERT_TRUE(signal) << event;
+    m_events->emitEvent("signal:localPairing", *signal);
+  }
+  static bool waitUntil(const std::function<bool()>& done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+  }
 
   QTemporaryDir m_temp;
   RecordingDelegate m_delegate;
@@ -429,6 +448,67 @@ TEST_F(OnboardingModuleTest, CardStatusFillsTheViewsCardProperties) {
   EXPECT_EQ(view().getLoginAccountsModel(), model);
 }
 
+// The card screens' management module: made once however often it is asked for,
+// fed by the simulated card's reports while it exists, and gone with its
+// subscriptions once destroyed.
+TEST_F(OnboardingModuleTest, CardManagementModuleFollowsTheCardWhileItExists) {
+  SignalCount changed(&view(), &onboarding::View::quilletModuleChanged);
+  const std::size_t handlersBefore = m_events->handlerCount(records::quillet::kQuilletStateUpdatedEvent);
+  m_module->destroyQuilletModule();
+  EXPECT_EQ(changed.count(), 0);
+  view().prepareQuilletModule();
+  view().prepareQuilletModule();
+  EXPECT_EQ(changed.count(), 1);
+  ASSERT_NE(m_module->quilletModule(), nullptr);
+  auto* card = qobject_cast<quillet_management::View*>(view().getQuilletModule().value<QObject*>());
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card, m_module->quilletModule()->view());
+  EXPECT_EQ(card->getCardMetadataWalletAccountsJson(), "[]");
+  EXPECT_EQ(m_events->handlerCount(records::quillet::kQuilletStateUpdatedEvent), handlersBefore + 1);
+
+  setSignalReceivers(nullptr, m_quillet.get());
+  installBackendCallbacks();
+  SignalCount uidChanged(card, &quillet_management::View::quilletUidChanged);
+  SignalCount stateChanged(card, &quillet_management::View::quilletStateChanged);
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(R"({"reader":true,"card":{
+      "present":true,"instanceUID":"00112233445566778899aabbccddeeff","initialized":true,
+      "phrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})"));
+  EXPECT_TRUE(waitUntil([&] { return card->getQuilletState() == "ready"; }));
+  EXPECT_EQ(card->getQuilletUid(), "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(card->getRemainingPinAttempts(), 3);
+  EXPECT_EQ(card->getRemainingPukAttempts(), 5);
+  EXPECT_EQ(card->getAvailableSlots(), 4);
+  EXPECT_TRUE(card->getQuilletStatusAvailable());
+  EXPECT_EQ(card->getKeyUid().left(2), "0x");
+  EXPECT_EQ(card->getCardMetadataName(), "Card");
+  // The state is announced on a change, the card's identity on every report.
+  const int states = stateChanged.count();
+  const int uids = uidChanged.count();
+  m_quillet->receiveQuilletSignalV2(R"({"type":"status-changed","event":{"state":"ready",
+      "quilletInfo":{"instanceUID":"00112233445566778899aabbccddeeff","availableSlots":4}}})");
+  EXPECT_EQ(stateChanged.count(), states);
+  EXPECT_EQ(uidChanged.count(), uids + 1);
+
+  view().destroyQuilletModule();
+  view().destroyQuilletModule();
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_FALSE(view().getQuilletModule().isValid());
+  EXPECT_EQ(m_module->quilletModule(), nullptr);
+  EXPECT_EQ(m_events->handlerCount(records::quillet::kQuilletStateUpdatedEvent), handlersBefore);
+  // Reports after that reach no card module.
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  QCoreApplication::processEvents();
+  clearSignalReceivers();
+
+  // The hand-over to the main window takes a card module along.
+  view().prepareQuilletModule();
+  m_module->cleanupAfterMainTransition();
+  EXPECT_EQ(m_module->quilletModule(), nullptr);
+  EXPECT_EQ(m_events->handlerCount(records::quillet::kQuilletStateUpdatedEvent), handlersBefore - 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // A card login on the simulated card: a wrong PIN is a wrong password; the right one
 // logs the picked profile in with the card's encryption key and chat key.
 TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
@@ -525,30 +605,38 @@ TEST_F(OnboardingModuleTest, FollowsTheLoginRoadUntilTheHandOver) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A profile received from another device: the pairing's progress shows as the sync
-// state, the sync flow logs in with what the other device sent, and a sync that ended
-// in an error is paired once the profile is in.
+// A profile received from another device, on the devices service: the pairing's
+// progress shows as the sync state; the sync flow logs in with what the other device
+// sent; a pairing that finished needs nothing after the login.
 TEST_F(OnboardingModuleTest, SyncedProfileLogsInWithWhatTheOtherDeviceSent) {
+  m_devices->init();
   EXPECT_EQ(view().finishOnboardingFlow(6, flowData()), "LoginWithSyncing: no profile was received from another device");
+  // A step of a pairing that nobody here started is not followed.
+  pairingStep(R"({"type":"connection-success","action":1})");
+  EXPECT_EQ(view().getSyncState(), 0);
+
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":null,"installationId":"inst-1"})");
   SignalCount sync(&view(), &onboarding::View::syncStateChanged);
-  devices::LocalPairingStatus status;
-  status.pairingType = devices::LocalPairingType::KeypairSync;
-  status.state = devices::LocalPairingState::Transferring;
-  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
-  EXPECT_EQ(sync.count(), 0);
-  status.pairingType = devices::LocalPairingType::DeviceSync;
-  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
-  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  view().inputConnectionStringForBootstrapping("vxp1:abc");
+  pairingStep(R"({"type":"connection-success","action":1})");
+  pairingStep(R"({"type":"transfer-success","action":2})");
   EXPECT_EQ(view().getSyncState(), 1);
   EXPECT_EQ(sync.count(), 1);
+  // Nothing to log in with until the profile has arrived.
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData()), "LoginWithSyncing: no profile was received from another device");
+  pairingStep(R"({"type":"received-account","action":2,"data":{"password":"0xsentpassword","chatKey":"0xchatkey",)"
+              R"("account":{"name":"Ann","key-uid":")" + kUid + R"("}}})");
+  pairingStep(R"({"type":"received-installation","action":4,"data":{"id":"inst-1"}})");
+  ASSERT_TRUE(waitUntil([&] { return view().getSyncState() == 3; }));
+  EXPECT_EQ(sync.count(), 2);
 
-  status.state = devices::LocalPairingState::Error;
-  status.installationId = "inst-1";
-  status.account.name = "Ann";
-  status.account.keyUid = kUid;
-  status.password = "0xsentpassword";
-  status.chatKey = "0xchatkey";
-  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  ASSERT_EQ(fake_backend::calls("InputConnectionStringForBootstrapping").size(), 1u);
+  const fake_backend::Call call = fake_backend::calls("InputConnectionStringForBootstrapping")[0];
+  EXPECT_EQ(call.args.at(0), "vxp1:abc");
+  const ordered_json config = ordered_json::parse(call.args.at(1));
+  EXPECT_EQ(config["clientConfig"], ordered_json::object());
+  EXPECT_EQ(config["receiverConfig"].size(), 1u);
+
   fake_backend::scriptExport("LoginAccount", R"({"error":""})");
   EXPECT_EQ(view().finishOnboardingFlow(6, flowData({{"password", "not this one"}})), "");
   ASSERT_EQ(fake_backend::calls("LoginAccount").size(), 1u);
@@ -556,12 +644,38 @@ TEST_F(OnboardingModuleTest, SyncedProfileLogsInWithWhatTheOtherDeviceSent) {
   EXPECT_EQ(login["password"], "0xsentpassword");
   EXPECT_EQ(login["quilletWhisperPrivateKey"], "0xchatkey");
   EXPECT_EQ(login["keyUid"], kUid);
+  m_module->onMessengerStarted("");
+  EXPECT_TRUE(fake_backend::requests("zephelext_enableInstallationAndPair").empty());
+}
+
+// A sync that ended in an error after the installation arrived is paired once the
+// profile is in through its recovery phrase; keypair syncs are not the onboarding's.
+TEST_F(OnboardingModuleTest, AFailedSyncIsPairedAfterARecoveryPhraseLogin) {
+  m_devices->init();
+  SignalCount sync(&view(), &onboarding::View::syncStateChanged);
+  devices::LocalPairingStatus keypairs(devices::PairingType::KeypairSync, devices::LocalPairingMode::Receiver);
+  keypairs.state = devices::LocalPairingState::Transferring;
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, keypairs);
+  EXPECT_EQ(sync.count(), 0);
+
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":null,"installationId":"inst-2"})");
+  int updates = 0;
+  EventSubscriptions counted{m_events};
+  counted.on(devices::kLocalPairingStatusUpdateEvent, [&](const Args&) { ++updates; });
+  view().inputConnectionStringForBootstrapping("vxp1:abc");
+  pairingStep(R"({"type":"received-installation","action":4,"data":{"id":"inst-2"}})");
+  pairingStep(R"({"type":"transfer-error","action":3,"error":"peer gone"})");
+  EXPECT_EQ(view().getSyncState(), 2);
+  // The call's success then does not undo the error, nor its reason.
+  ASSERT_TRUE(waitUntil([&] { return updates == 3; }));
+  EXPECT_EQ(view().getSyncState(), 2);
+  EXPECT_EQ(m_devices->localPairingStatus()->error, "peer gone");
 
   fake_backend::script("zephelext_enableInstallationAndPair", "null");
   m_module->onMessengerStarted("");
   ASSERT_EQ(fake_backend::requests("zephelext_enableInstallationAndPair").size(), 1u);
   EXPECT_EQ(ordered_json::parse(fake_backend::requests("zephelext_enableInstallationAndPair")[0])["params"],
-            ordered_json::parse(R"([{"installationId":"inst-1"}])"));
+            ordered_json::parse(R"([{"installationId":"inst-2"}])"));
 
   fake_backend::scriptExport("ValidateConnectionString", "");
   EXPECT_TRUE(view().validateLocalPairingConnectionString("vxp1:abc"));

@@ -329,10 +329,10 @@ FocusScope {
                             active: row.editMode
                             visible: active
                             width: content.width
-                            onLoaded: item.forceActiveFocus()
                             sourceComponent: VTextField {
                                 id: editField
                                 objectName: "editField_" + row.messageId
+                                Component.onCompleted: forceActiveFocus()
                                 text: row.unparsedText
                                 Keys.onReturnPressed: {
                                     messagesView.messagesModule.editMessage(row.messageId, editField.text)
@@ -406,7 +406,9 @@ FocusScope {
                         active: false
                         function popup() {
                             active = true
+                            // qmllint disable type
                             item.popup()
+                            // qmllint enable type
                         }
                         sourceComponent: Menu {
                             parent: bubble

@@ -14,9 +14,10 @@
 namespace chat_section {
 
 // The list follows the community's members through its own event subscriptions; it is
-// made when a screen first asks for it, once the community is loaded.
+// made when a screen first asks for it, once the community is loaded. Its rows take
+// names from the contacts service: a section built without one keeps no list.
 QVariant Module::getSectionMemberList() {
-  if (!m_controller->isCommunitySection() || !m_events) return {};
+  if (!m_controller->isCommunitySection() || !m_events || !m_controller->services().contacts) return {};
   if (!m_membersModule) {
     m_membersModule = std::make_unique<users::Module>(m_events, m_controller->sectionId(), std::string(),
                                                       /*belongsToCommunity=*/true, /*isUsersListAvailable=*/true,

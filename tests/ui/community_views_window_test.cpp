@@ -252,6 +252,7 @@ TEST_F(CommunityViewsWindow, OnlyPrivilegedRolesGetTheOwnersButtons) {
     click(item(c.privileged ? "communityMenuButton" : "communityOptionsButton"));
     ASSERT_TRUE(runEventsUntil([&] { return item("leaveCommunity") && item("leaveCommunity")->isVisible(); }))
         << c.who;
+    if (c.id == kOwls) shoot("community_views_admin_menu.png");
     for (const char* owners : {"editCommunity", "exportCommunity", "membersDialogItem", "joinRequestsItem"})
       EXPECT_EQ(item(owners)->isVisible(), c.privileged) << c.who << ": " << owners;
     QTest::keyClick(m_window.get(), Qt::Key_Escape);

@@ -15,6 +15,7 @@ const RoleTable<TokenCriteriaItem>& criteriaRoles() {
       role<&TokenCriteriaItem::name>("name"),
       role<&TokenCriteriaItem::amount>("amount"),
       role<&TokenCriteriaItem::available>("available"),
+      role<&TokenCriteriaItem::decimals>("decimals"),
   };
   return table;
 }
@@ -31,7 +32,7 @@ QString TokenCriteriaItem::key() const {
 TokenCriteriaItem initTokenCriteriaItem(const QString& symbol, const QString& name, const QString& amount,
                                         std::int64_t type, const QString& ensPattern, bool available,
                                         const std::map<std::int64_t, std::string>& contractAddresses) {
-  return TokenCriteriaItem{symbol, name, amount, type, ensPattern, available, contractAddresses};
+  return TokenCriteriaItem{symbol, name, amount, type, ensPattern, available, contractAddresses, 0};
 }
 
 TokenCriteriaModel::TokenCriteriaModel(QObject* parent) : RowsModel(criteriaRoles(), parent) {}

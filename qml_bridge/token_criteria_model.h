@@ -21,6 +21,8 @@ struct TokenCriteriaItem {
   QString ensPattern;
   bool available = false;  // the user meets this criterion
   std::map<std::int64_t, std::string> contractAddresses;  // chain id to contract address
+  // The token's decimals, so that a screen can show the amount in whole tokens.
+  std::int64_t decimals = 0;
 
   // The criterion's key: the ENS pattern for an ENS criterion, else the first contract
   // as "<chain id>-<address>", else empty.

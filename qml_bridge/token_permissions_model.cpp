@@ -61,11 +61,13 @@ TokenPermissionItem buildTokenPermissionItem(const TokenPermissionInput& permiss
                                              const std::vector<records::messages::ChatDto>& chats) {
   std::vector<TokenCriteriaItem> criteria;
   criteria.reserve(permission.tokenCriteria.size());
-  for (const auto& criterion : permission.tokenCriteria)
+  for (const auto& criterion : permission.tokenCriteria) {
     criteria.push_back(initTokenCriteriaItem(
         QString::fromStdString(criterion.symbol), QString::fromStdString(criterion.name),
         QString::fromStdString(criterion.amountInWei), std::int64_t(criterion.type),
         QString::fromStdString(criterion.ensPattern), false, criterion.contractAddresses));
+    criteria.back().decimals = criterion.decimals;
+  }
   std::vector<TokenPermissionChatListItem> channels;
   channels.reserve(chats.size());
   for (const auto& chat : chats)

@@ -123,6 +123,7 @@ void Module::destroy() {
   if (m_controller) m_controller->disconnect();
   for (auto& entry : m_chatContents) entry.module->destroy();
   m_chatContents.clear();
+  if (m_membersModule) m_membersModule->destroy();
 }
 
 void Module::load(bool buildChats) {
@@ -927,7 +928,7 @@ bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QS
   return true;
 }
 
-QVariant Module::getSectionMemberList() { return {}; }
+// The community's whole member list: module_community_views.cpp.
 
 void Module::markAllReadInCommunity() { notYetAvailable("markAllReadInCommunity"); }
 

@@ -27,7 +27,10 @@ class ContentServices;
 class Module;
 namespace input_area { class InputServices; }
 }  // namespace chat_content
-namespace users { class UsersServices; }
+namespace users {
+class Module;
+class UsersServices;
+}  // namespace users
 
 namespace chat_section {
 
@@ -201,7 +204,11 @@ class Module : public AccessInterface, public chat_content::Delegate {
   void deleteCommunityMemberMessages(const QString& memberPubKey, const QString& messageId,
                                      const QString& chatId) override;
   bool openCommunityChatAndScrollToMessage(const QString& chatId, const QString& messageId) override;
+  // The community's whole member list (made and loaded on first use); empty in the
+  // personal chats.
   QVariant getSectionMemberList() override;
+  QVariantMap getCommunityStanding() const override;
+  void requestToJoinCommunity() override;
   void markAllReadInCommunity() override;
   void viewDidLoad() override;
 
@@ -246,6 +253,8 @@ class Module : public AccessInterface, public chat_content::Delegate {
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;
   std::shared_ptr<users::UsersServices> m_usersServices;
+  // A community section's list of all its members.
+  std::unique_ptr<users::Module> m_membersModule;
 };
 
 }  // namespace chat_section

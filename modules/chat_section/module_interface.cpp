@@ -61,6 +61,8 @@ void AccessInterface::collectCommunityMetricsMessagesCount(const QString&) { noI
 void AccessInterface::loadCommunityMemberMessages(const QString&, const QString&) { noImplementation("loadCommunityMemberMessages"); }
 void AccessInterface::deleteCommunityMemberMessages(const QString&, const QString&, const QString&) { noImplementation("deleteCommunityMemberMessages"); }
 bool AccessInterface::openCommunityChatAndScrollToMessage(const QString&, const QString&) { noImplementation("openCommunityChatAndScrollToMessage"); }
+QVariantMap AccessInterface::getCommunityStanding() const { noImplementation("getCommunityStanding"); }
+void AccessInterface::requestToJoinCommunity() { noImplementation("requestToJoinCommunity"); }
 QVariant AccessInterface::getSectionMemberList() { noImplementation("getSectionMemberList"); }
 void AccessInterface::markAllReadInCommunity() { noImplementation("markAllReadInCommunity"); }
 void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }

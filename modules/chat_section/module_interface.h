@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace chat_section {
 
@@ -74,6 +75,9 @@ class AccessInterface {
                                              const QString& chatId);
   virtual bool openCommunityChatAndScrollToMessage(const QString& chatId, const QString& messageId);
   virtual QVariant getSectionMemberList();
+  // The user's standing in the section's community, for the section's own screens.
+  virtual QVariantMap getCommunityStanding() const;
+  virtual void requestToJoinCommunity();
   virtual void markAllReadInCommunity();
   virtual void viewDidLoad();
 };

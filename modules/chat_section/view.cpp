@@ -439,5 +439,11 @@ bool View::getPermissionSaveInProgress() const {
 QString View::getErrorSavingPermission() const {
   BRIDGE_SLOT { return m_errorSavingPermission; };
 }
+QVariantMap View::getCommunityStanding() const {
+  BRIDGE_SLOT { return m_delegate->getCommunityStanding(); };
+}
+void View::requestToJoinCommunity() {
+  BRIDGE_SLOT { m_delegate->requestToJoinCommunity(); };
+}
 
 }  // namespace chat_section

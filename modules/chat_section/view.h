@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include "modules/chat_section/chat_item.h"
 #include "qml_bridge/bridge_object.h"
@@ -192,6 +193,12 @@ class View : public bridge::BridgeObject {
   void markAllReadInCommunity();                               // 73
   bool getPermissionSaveInProgress() const;                    // 74
   QString getErrorSavingPermission() const;                    // 75
+  // For the community screens: the user's standing in the section's community (name,
+  // joined, spectated, isMember, privileged: owner, admin, token master or control node),
+  // read afresh on each call; empty in the personal chats.
+  QVariantMap getCommunityStanding() const;
+  // Asks the community to let the user in (a visitor's request to join).
+  void requestToJoinCommunity();
 
  private:
   AccessInterface* m_delegate;

@@ -30,6 +30,7 @@ TokenCriteriaDto criterion(TokenType type, std::map<std::int64_t, std::string> c
   dto.name = "Token";
   dto.amount = "1.5";
   dto.amountInWei = "1500000000000000000";
+  dto.decimals = 18;
   dto.ensPattern = ens;
   dto.contractAddresses = std::move(contracts);
   return dto;
@@ -70,7 +71,7 @@ TEST(TokenPermissionsModelTest, RoleTables) {
     QAbstractItemModel* model;
     QList<QByteArray> names;
   } cases[] = {
-      {new TokenCriteriaModel, {"key", "type", "symbol", "shortName", "name", "amount", "available"}},
+      {new TokenCriteriaModel, {"key", "type", "symbol", "shortName", "name", "amount", "available", "decimals"}},
       {new TokenPermissionChatListModel, {"key", "channelName"}},
       {new TokenPermissionsModel,
        {"id", "key", "permissionType", "holdingsListModel", "channelsListModel", "isPrivate", "tokenCriteriaMet",
@@ -112,9 +113,10 @@ TEST(TokenPermissionsModelTest, ABuiltRowShowsWeiAmountsFirstContractKeysAndNoth
     EXPECT_EQ(at(*holdings, row, "amount").toString(), "1500000000000000000") << row;
     EXPECT_EQ(at(*holdings, row, "shortName"), at(*holdings, row, "symbol")) << row;
     EXPECT_EQ(at(*holdings, row, "available").toBool(), false) << row;
+    EXPECT_EQ(at(*holdings, row, "decimals").toLongLong(), 18) << "the screen shows whole tokens from it";
   }
   EXPECT_FALSE(holdings->data(holdings->index(3), 257).isValid());
-  EXPECT_FALSE(holdings->data(holdings->index(0), 264).isValid());
+  EXPECT_FALSE(holdings->data(holdings->index(0), 265).isValid());
 
   auto* channels = qobject_cast<TokenPermissionChatListModel*>(at(t.model, 0, "channelsListModel").value<QObject*>());
   ASSERT_NE(channels, nullptr);

@@ -85,7 +85,8 @@ TEST_F(ChatSectionCategories, CategoriesCollapseAndPermissionsHide) {
   EXPECT_TRUE(drawn("chatRow_0xcgeneral"));
   EXPECT_TRUE(drawn("chatRow_0xcgames"));
   EXPECT_FALSE(drawn("chatRow_0xcsecret"));
-  EXPECT_TRUE(item("createChannelButton")->isVisible());
+  EXPECT_TRUE(item("communityMembersButton")->isVisible()) << "a community's header";
+  EXPECT_FALSE(item("createChannelButton")->isVisible()) << "no owner's buttons without a known role";
   EXPECT_FALSE(item("startChatButton")->isVisible());
   QQuickItem* name = ui_test::findItem(item("chatRow_0xcgeneral"), "rowName");
   ASSERT_NE(name, nullptr);

@@ -6,111 +6,18 @@
 // skipped and the rest load. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
-#include <QQuickItem>
-#include <QQuickView>
-#include <QResource>
-#include <QTest>
-
-#include <nlohmann/json.hpp>
-#include <sstream>
-
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
-#include "core/events/event_emitter.h"
-#include "core/rpc/rpc_core.h"
-#include "core/rpc/rpc_response.h"
-#include "core/signals/signal_receivers.h"
-#include "core/tasks/thread_pool.h"
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
-#include "modules/main_module/chat_section_adapter.h"
-#include "modules/main_module/delegate.h"
-#include "modules/main_module/module.h"
-#include "modules/main_module/view.h"
-#include "platform/backend/local/backend.h"
-#include "platform/backend/local/method_table.h"
 #include "qml_bridge/section_model.h"
-#include "services/chat/service.h"
-#include "services/community/service.h"
-#include "services/contacts/service.h"
-#include "services/global/local_account_sensitive_settings.h"
-#include "services/global/process_objects.h"
-#include "services/global/qml_engine.h"
-#include "services/global/user_profile.h"
-#include "services/message/service.h"
-#include "services/signals/signals_manager.h"
-#include "tests/core/tasks/run_events.h"
-#include "tests/platform/backend/local/logged_in_profile_fixture.h"
-#include "tests/ui/logged_in_window_fixture.h"
-#include "tests/ui/qml_problems.h"
+#include "tests/ui/community_window.h"
 
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// Runs a backend action as the stand-in's script would, before the program reads it.
-void runAction(const std::string& name, const json& args) {
-  local_backend::MethodContext context(local_backend::Backend::instance());
-  const local_backend::Action* action = local_backend::ActionTable::instance().find(name);
-  ASSERT_NE(action, nullptr) << name;
-  (*action)(context, args);
-}
-
-class CommunityWindow : public ui_test::LoggedInWindow {
- protected:
-  CommunityWindow() : LoggedInWindow("veltrix-community-ui", "0x" + std::string(64, 'd'), "community-ui") {}
-
-  bridge::SectionModel& sections() { return m_module->view()->viewModel(); }
-  chat_section::Module* community(const QString& id) { return communitySection(id); }
-  // The section rows in model order.
-  QStringList sectionIds() {
-    QStringList ids;
-    for (const auto& section : sections().items()) ids << section.id;
-    return ids;
-  }
-
-  // Makes "Birds" through the bar's dialog; its section must come right after Messages,
-  // active, with its general channel open. The community's id, or "" on a failure.
-  QString createFromTheBar() {
-    const int before = sections().rowCount();
-    click(waitFor("openCreateCommunity"));
-    typeInto("communityNameField", "Birds");
-    typeInto("communityDescriptionField", "All about birds");
-    click(waitFor("createCommunityButton"));
-    if (!runEventsUntil([&] { return sections().rowCount() == before + 1; })) return {};
-    const QStringList ids = sectionIds();
-    const QString id = ids.value(ids.indexOf(m_self) + 1);
-    EXPECT_GE(ids.indexOf(m_self), 0);
-    EXPECT_TRUE(id.startsWith("0x")) << id.toStdString();
-    EXPECT_EQ(sections().getSectionItemById(id).name, "Birds");
-    EXPECT_EQ(m_module->getActiveSectionId(), id);
-    EXPECT_TRUE(waitFor("sectionName_" + id) != nullptr);
-    chat_section::Module* section = community(id);
-    if (!section || !waitFor("chatSectionView")) return {};
-    chat_section::ChatsModel& chats = section->view()->chatsModel();
-    if (!runEventsUntil([&] { return chats.rowCount() == 1; })) return {};
-    const QString general = chats.data(chats.index(0), chat_section::ChatsModel::ItemId).toString();
-    EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + general); }));
-    EXPECT_TRUE(runEventsUntil([&] { return section->view()->activeItem().getId() == general; }));
-    return id;
-  }
-  // A channel made in the section's dialog; it must land after the last. Its id.
-  QString createChannel(chat_section::Module& section, const QString& name) {
-    chat_section::ChatsModel& chats = section.view()->chatsModel();
-    const int before = chats.rowCount();
-    click(waitFor("createChannelButton"));
-    typeInto("channelNameField", name);
-    click(waitFor("createCommunityChannel"));
-    if (!runEventsUntil([&] { return chats.rowCount() == before + 1; })) return {};
-    EXPECT_EQ(chats.data(chats.index(before), chat_section::ChatsModel::Name).toString(), name);
-    const QString id = chats.data(chats.index(before), chat_section::ChatsModel::ItemId).toString();
-    EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + id); }));
-    return id;
-  }
-
-};
+using ui_test::CommunityWindow;
+using ui_test::runAction;
 
 TEST_F(CommunityWindow, ACommunityMadeFromTheBarIsRunFromItsSection) {
   const QString id = createFromTheBar();
@@ -212,7 +119,8 @@ TEST_F(StoredCommunityWindow, AStoredCommunityShowsItsSectionAndAMalformedOneIsS
   EXPECT_TRUE(waitFor("sectionButton_" + QString(kGood)) != nullptr);
   m_module->setActiveSectionById(kGood);
   EXPECT_TRUE(waitFor("chatSectionView") != nullptr);
-  EXPECT_TRUE(waitFor("createChannelButton") != nullptr) << "the community's own view";
+  EXPECT_TRUE(waitFor("communityMembersButton") != nullptr) << "the community's own view";
+  EXPECT_FALSE(item("createChannelButton")->isVisible()) << "a plain member gets no owner's buttons";
   EXPECT_FALSE(item("joinStateBar")->isVisible()) << "a joined community needs no word";
 
   // A spectated community has its section too, marked as visited.

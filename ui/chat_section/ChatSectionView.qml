@@ -1,10 +1,15 @@
 // One chat section: the list of its chats (and, in a community, its categories) beside
 // the active chat. A click or Enter opens a chat; each row has a menu (right click, the
 // Menu key or its "…" button) with the operations on it. Rows whose `hidden` or
-// permission flag is set are not drawn. Other people's names and texts are plain text.
+// permission flag is set are not drawn; a channel whose token permissions the user does
+// not meet carries a lock. A community section also opens its members and its token
+// permissions as pages, says over everything where a visitor stands, and offers the
+// owner's operations only to its owner, admins and token masters. Other people's names
+// and texts are plain text.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "../community"
 
 FocusScope {
     id: root
@@ -29,6 +34,9 @@ FocusScope {
     Connections {
         target: root.sectionModule
         function onActiveItemChanged() { root.revision++ }
+        function onChatsLoadedChanged() { root.revision++ }
+        function onAmIMemberChanged() { root.revision++ }
+        function onRequestToJoinStateChanged() { root.revision++ }
     }
     Connections {
         target: root.activeItem
@@ -38,6 +46,34 @@ FocusScope {
         target: root.chatsModel
         function onDataChanged() { root.revision++ }
         function onRowsRemoved() { root.revision++ }
+    }
+
+    // The user's standing in the section's community: name, joined, spectated,
+    // privileged (owner, admin, token master or control node), requestPending.
+    readonly property var standing: { revision; return isCommunity ? sectionModule.getCommunityStanding() : ({}) }
+    readonly property bool canManageCommunity: isCommunity && !!standing.privileged
+    // A community the section does not know (yet) says nothing about joining.
+    readonly property bool communityJoined: !isCommunity || standing.joined === undefined || !!standing.joined
+    readonly property string communityName: isCommunity && standing.name !== undefined ? standing.name : ""
+    // Everyone in the community, for the members page and the channels without a member
+    // list of their own.
+    readonly property var sectionMembers: isCommunity ? sectionModule.membersModel : null
+    // Whether the open channel is token gated (then it lists its own members).
+    readonly property bool activeTokenGated: {
+        revision
+        if (!isCommunity || activeId === "") return false
+        try {
+            return !!JSON.parse(sectionModule.getItemAsJson(activeId)).requiresPermissions
+        } catch (error) {
+            return false
+        }
+    }
+    // The community page shown in place of the open chat: "", "members" or "permissions".
+    property string communityPage: ""
+    function showCommunityPage(page) {
+        communityPage = communityPage === page ? "" : page
+        if (communityPage !== "") pageLoader.forceActiveFocus()
+        else chatList.forceActiveFocus()
     }
 
     // The open chat's content module view; fetched again whenever another chat opens.
@@ -52,7 +88,11 @@ FocusScope {
         sectionModule.prepareChatContentModuleForChatId(activeId)
         chatContent = sectionModule.getChatContentModule()
     }
-    onActiveIdChanged: refreshChatContent()
+    // Opening another chat also leaves a community page.
+    onActiveIdChanged: {
+        communityPage = ""
+        refreshChatContent()
+    }
     Component.onCompleted: refreshChatContent()
 
     // The chat the row menu acts on.
@@ -69,10 +109,22 @@ FocusScope {
         rowMenu.popup(row, row.width - rowMenu.width, row.height)
     }
 
+    JoinStateBar {
+        id: joinBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        communityName: root.communityName
+        joined: root.communityJoined
+        requestPending: !!root.standing.requestPending
+        requestToJoinState: root.sectionModule ? root.sectionModule.requestToJoinState : 0
+        onRequestToJoin: root.sectionModule.requestToJoinCommunity()
+    }
+
     Rectangle {
         id: listPane
         objectName: "chatListPane"
-        anchors.top: parent.top
+        anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: 320
@@ -89,6 +141,7 @@ FocusScope {
             spacing: Theme.spacing / 2
 
             Row {
+                visible: !root.isCommunity || root.canManageCommunity
                 spacing: Theme.spacing / 2
                 VButton {
                     objectName: "startChatButton"
@@ -106,23 +159,51 @@ FocusScope {
                 }
                 VButton {
                     objectName: "createChannelButton"
-                    visible: root.isCommunity
+                    visible: root.canManageCommunity
                     text: qsTr("Channel")
                     implicitWidth: 92
                     onClicked: channelDialog.openToCreate()
                 }
                 VButton {
                     objectName: "createCategoryButton"
-                    visible: root.isCommunity
+                    visible: root.canManageCommunity
                     text: qsTr("Category")
                     implicitWidth: 92
                     onClicked: categoryDialog.openToCreate()
                 }
                 VButton {
                     objectName: "communityMenuButton"
-                    visible: root.isCommunity
+                    visible: root.canManageCommunity
                     text: qsTr("More")
                     implicitWidth: 92
+                    onClicked: communityMenu.popup(this, 0, height)
+                }
+            }
+            Row {
+                visible: root.isCommunity
+                spacing: Theme.spacing / 2
+                VButton {
+                    objectName: "communityMembersButton"
+                    text: qsTr("Members")
+                    implicitWidth: 96
+                    primary: root.communityPage === "members"
+                    Accessible.name: qsTr("Members of the community")
+                    onClicked: root.showCommunityPage("members")
+                }
+                VButton {
+                    objectName: "communityPermissionsButton"
+                    text: qsTr("Permissions")
+                    implicitWidth: 116
+                    primary: root.communityPage === "permissions"
+                    Accessible.name: qsTr("Token permissions of the community")
+                    onClicked: root.showCommunityPage("permissions")
+                }
+                VButton {
+                    objectName: "communityOptionsButton"
+                    visible: !root.canManageCommunity
+                    text: qsTr("More")
+                    implicitWidth: 64
+                    Accessible.name: qsTr("More options")
                     onClicked: communityMenu.popup(this, 0, height)
                 }
             }
@@ -203,6 +284,14 @@ FocusScope {
                 required property bool categoryOpened
                 required property string lastMessageText
                 required property string emoji
+                required property bool locked
+                required property bool requiresPermissions
+                required property bool canPost
+                required property bool canView
+
+                // A token-gated channel whose permissions the user does not meet: it
+                // may be read (view only) or not at all, never written to.
+                readonly property bool showsLock: !isCategory && requiresPermissions && (locked || !canPost)
 
                 function activate() {
                     chatList.currentIndex = index
@@ -224,7 +313,7 @@ FocusScope {
                 border.width: ListView.isCurrentItem && chatList.activeFocus ? 2 : 0
                 border.color: Theme.focus
                 Accessible.role: Accessible.ListItem
-                Accessible.name: name
+                Accessible.name: showsLock ? qsTr("%1, locked").arg(name) : name
                 Accessible.selected: active
 
                 MouseArea {
@@ -243,7 +332,7 @@ FocusScope {
                     objectName: "rowName"
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.padding
-                    anchors.right: badge.left
+                    anchors.right: lockMark.visible ? lockMark.left : badge.left
                     anchors.rightMargin: Theme.spacing / 2
                     anchors.top: parent.top
                     anchors.topMargin: row.isCategory ? 9 : 8
@@ -270,6 +359,21 @@ FocusScope {
                     maximumLineCount: 1
                     font.pixelSize: Theme.smallSize
                     color: Theme.mutedText
+                }
+                LockIcon {
+                    id: lockMark
+                    objectName: "lockMark_" + row.itemId
+                    visible: row.showsLock
+                    anchors.right: badge.left
+                    anchors.rightMargin: row.muted ? 24 : 6
+                    anchors.top: parent.top
+                    anchors.topMargin: 12
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: row.canView ? qsTr("Locked: you may read but not post")
+                                                 : qsTr("Locked: you do not meet its token permissions")
+                    ToolTip.visible: lockHover.hovered
+                    ToolTip.text: Accessible.name
+                    HoverHandler { id: lockHover }
                 }
                 Text {
                     objectName: "mutedMark_" + row.itemId
@@ -322,18 +426,52 @@ FocusScope {
     }
 
     Rectangle {
-        anchors.top: parent.top
+        anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: listPane.right
         width: 1
         color: Theme.border
     }
 
+    // A community page in place of the open chat.
+    Loader {
+        id: pageLoader
+        objectName: "communityPageLoader"
+        anchors.top: joinBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: listPane.right
+        anchors.leftMargin: 1
+        anchors.right: parent.right
+        active: root.communityPage !== ""
+        focus: active
+        sourceComponent: root.communityPage === "members" ? membersPage
+                       : root.communityPage === "permissions" ? permissionsPage : null
+    }
+    Component {
+        id: membersPage
+        CommunityMembersView {
+            focus: true
+            membersModel: root.sectionMembers
+            communityName: root.communityName
+            onCloseRequested: root.showCommunityPage("")
+        }
+    }
+    Component {
+        id: permissionsPage
+        TokenPermissionsView {
+            focus: true
+            permissionsModel: root.sectionModule ? root.sectionModule.getTokenPermissionsModel() : null
+            communityName: root.communityName
+            onCloseRequested: root.showCommunityPage("")
+        }
+    }
+
     // The active chat.
     Item {
         id: chatPane
         objectName: "activeChatPane"
-        anchors.top: parent.top
+        visible: root.communityPage === ""
+        anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: listPane.right
         anchors.leftMargin: 1
@@ -428,7 +566,9 @@ FocusScope {
             color: Theme.surface
             MembersPanel {
                 anchors.fill: parent
-                usersModule: root.chatContent ? root.chatContent.usersModule : null
+                // A channel that is not token gated has the community's members.
+                usersModule: root.isCommunity && !root.activeTokenGated ? ({ model: root.sectionMembers })
+                           : root.chatContent ? root.chatContent.usersModule : null
                 canEditMembers: root.activeType === 3 && !!root.chatContent && root.chatContent.amIChatAdmin()
             }
         }
@@ -479,7 +619,7 @@ FocusScope {
         MenuItem {
             objectName: "editChannel"
             text: qsTr("Edit channel")
-            visible: root.menuChatType === 6
+            visible: root.menuChatType === 6 && root.canManageCommunity
             height: visible ? implicitHeight : 0
             onTriggered: channelDialog.openToEdit(root.menuChatId)
         }
@@ -493,7 +633,7 @@ FocusScope {
         MenuItem {
             objectName: "removeCommunityChat"
             text: qsTr("Delete channel")
-            visible: root.menuChatType === 6
+            visible: root.menuChatType === 6 && root.canManageCommunity
             height: visible ? implicitHeight : 0
             onTriggered: root.sectionModule.removeCommunityChat(root.menuChatId)
         }
@@ -516,20 +656,21 @@ FocusScope {
             categoryName = name
             popup(item, item.width - width, item.height)
         }
-        MenuItem { objectName: "editCommunityCategory"; text: qsTr("Edit category"); onTriggered: categoryDialog.openToEdit(categoryMenu.categoryId, categoryMenu.categoryName) }
+        MenuItem { objectName: "editCommunityCategory"; text: qsTr("Edit category"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: categoryDialog.openToEdit(categoryMenu.categoryId, categoryMenu.categoryName) }
         MenuItem { objectName: "muteCategory"; text: qsTr("Mute category"); onTriggered: root.sectionModule.muteCategory(categoryMenu.categoryId, 5) }
         MenuItem { objectName: "unmuteCategory"; text: qsTr("Unmute category"); onTriggered: root.sectionModule.unmuteCategory(categoryMenu.categoryId) }
-        MenuItem { objectName: "deleteCommunityCategory"; text: qsTr("Delete category"); onTriggered: root.sectionModule.deleteCommunityCategory(categoryMenu.categoryId) }
+        MenuItem { objectName: "deleteCommunityCategory"; text: qsTr("Delete category"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.deleteCommunityCategory(categoryMenu.categoryId) }
     }
 
     Menu {
         id: communityMenu
         objectName: "communityMenu"
-        MenuItem { objectName: "editCommunity"; text: qsTr("Community settings"); onTriggered: communitySettingsDialog.open() }
-        MenuItem { objectName: "shareCommunityToUsers"; text: qsTr("Share"); onTriggered: shareDialog.open() }
-        MenuItem { objectName: "exportCommunity"; text: qsTr("Export"); onTriggered: exportDialog.open() }
-        MenuItem { objectName: "membersDialogItem"; text: qsTr("Members"); onTriggered: membersDialog.open() }
-        MenuItem { objectName: "joinRequestsItem"; text: qsTr("Requests to join"); onTriggered: joinRequestsDialog.open() }
+        // The owner's operations; the rest serve every member.
+        MenuItem { objectName: "editCommunity"; text: qsTr("Community settings"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: communitySettingsDialog.open() }
+        MenuItem { objectName: "shareCommunityToUsers"; text: qsTr("Share"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: shareDialog.open() }
+        MenuItem { objectName: "exportCommunity"; text: qsTr("Export"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: exportDialog.open() }
+        MenuItem { objectName: "membersDialogItem"; text: qsTr("Manage members"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: membersDialog.open() }
+        MenuItem { objectName: "joinRequestsItem"; text: qsTr("Requests to join"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: joinRequestsDialog.open() }
         MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); onTriggered: root.sectionModule.setCommunityMuted(5) }
         MenuItem { objectName: "setCommunityMuted_0"; text: qsTr("Unmute community"); onTriggered: root.sectionModule.setCommunityMuted(0) }
         MenuItem { objectName: "markAllReadInCommunity"; text: qsTr("Mark all as read"); onTriggered: root.sectionModule.markAllReadInCommunity() }

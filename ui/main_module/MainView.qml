@@ -3,7 +3,6 @@
 import QtQuick
 import QtQuick.Window
 import "../chat_section"
-import "../community"
 
 FocusScope {
     id: mainView
@@ -70,19 +69,10 @@ FocusScope {
             profileName: mainView.profileName
         }
 
-        JoinStateBar {
-            id: joinStateBar
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            communityName: mainView.activeSectionName
-            joined: mainView.activeSectionType !== 3 || !mainView.mainModule.activeSection
-                || mainView.mainModule.activeSection.joined
-        }
-
+        // A community section says itself where the user stands in it.
         Loader {
             objectName: "chatSectionLoader"
-            anchors.top: joinStateBar.bottom
+            anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right

@@ -64,7 +64,7 @@ QStringList methodNames(const QMetaObject& meta, QMetaMethod::MethodType type) {
 
 }  // namespace
 
-TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInOrder) {
+TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInOrderThenTwoOfTheCommunityScreens) {
   const QMetaObject& meta = View::staticMetaObject;
   QStringList properties;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
@@ -88,8 +88,10 @@ TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInO
                          "communityMemberReevaluationStatusChanged", "membersModelChanged",
                          "permissionSavedSuccessfully", "permissionSaveInProgressChanged",
                          "errorSavingPermissionChanged"}));
+  // The 75 of the section's interface, then the two the community screens add.
   const QStringList slotNames = methodNames(meta, QMetaMethod::Slot);
-  ASSERT_EQ(slotNames.size(), 75);
+  ASSERT_EQ(slotNames.size(), 77);
+  EXPECT_EQ(slotNames.mid(75), (QStringList{"getCommunityStanding", "requestToJoinCommunity"}));
   const std::vector<std::pair<int, const char*>> landmarks{
       {1, "isCommunity"}, {8, "setActiveItem"}, {14, "getItemAsJson"}, {26, "removeCommunityChat"},
       {33, "createGroupChat"}, {36, "createCommunityChannel"}, {45, "shareCommunityToUsers"},

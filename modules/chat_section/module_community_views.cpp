@@ -1,0 +1,54 @@
+// What a community section's own screens read of the community: its whole member list,
+// the user's standing in it, and a visitor's request to join.
+#include <QVariantMap>
+
+#include <string>
+
+#include "modules/chat_section/chat_content/content_services.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/view.h"
+#include "records/communities/community_dto.h"
+#include "services/community/service.h"
+
+namespace chat_section {
+
+// The list follows the community's members through its own event subscriptions; it is
+// made when a screen first asks for it, once the community is loaded. Its rows take
+// names from the contacts service: a section built without one keeps no list.
+QVariant Module::getSectionMemberList() {
+  if (!m_controller->isCommunitySection() || !m_events || !m_controller->services().contacts) return {};
+  if (!m_membersModule) {
+    m_membersModule = std::make_unique<users::Module>(m_events, m_controller->sectionId(), std::string(),
+                                                      /*belongsToCommunity=*/true, /*isUsersListAvailable=*/true,
+                                                      m_usersServices, /*isSectionMemberList=*/true);
+    m_membersModule->load();
+  }
+  const users::View* view = m_membersModule->view();
+  return view ? view->getModel() : QVariant();
+}
+
+QVariantMap Module::getCommunityStanding() const {
+  community::Service* service = communityOfSection();
+  if (!service) return {};
+  const auto community = service->getCommunityById(m_controller->sectionId());
+  if (!community || community->id.empty()) return {};
+  const QString id = QString::fromStdString(community->id);
+  return {
+      {"name", QString::fromStdString(community->name)},
+      {"joined", community->joined},
+      {"spectated", community->spectated},
+      {"isMember", community->isMember},
+      {"privileged", community->isControlNode || chat_content::hasPrivilegedRole(community->memberRole)},
+      {"requestPending", service->isMyCommunityRequestPending(id)},
+  };
+}
+
+// No addresses are shared with the request; the answer comes back as the community's
+// request events, which move the section's requestToJoinState.
+void Module::requestToJoinCommunity() {
+  if (community::Service* service = communityOfSection())
+    service->asyncRequestToJoinCommunity(m_controller->sectionId(), std::string(), {}, {}, std::string());
+}
+
+}  // namespace chat_section

@@ -1,0 +1,121 @@
+// What a community section tells its own screens, through the fake backend: the user's
+// standing (who counts as privileged, joined, a pending request of the user's own), the
+// community's whole member list, and a visitor's request to join; the personal chats
+// tell none of it.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QVariantMap>
+
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
+
+namespace {
+
+constexpr const char* kMe = "0x04me";
+// Two valid chat keys (5G and 6G of secp256k1), so that the contacts service names them.
+const std::string kKeyA =
+    "0x042f8bde4d1a07209355b4a7250a5c5128e88b84bddc619ab7cba8d569b240efe4d8ac222636e5e3d6d4dba9dda6c9c426f788271bab0d6840dca87d3aa6ac62d6";
+const std::string kKeyB =
+    "0x04fff97bd5755eeea420453a14355235d382f6472f8568a18b2f057a1460297556ae12777aacfbb620f3be96017f45c560de80f0f6518fe4a03c870c36b075f297";
+
+class CommunityStanding : public chat_section_test::FakeBackendTest {
+ protected:
+  void SetUp() override {
+    FakeBackendTest::SetUp();
+    global::getUserProfile()->setFixedData("Me", "0xuid", kMe, false, false);
+    fake_backend::script("zephelext_communityTags", "[]");
+    fake_backend::script("zephelext_communities", std::string(R"([
+      {"id":"0xnone","name":"None","memberRole":0,"joined":true,"isMember":true,
+       "members":{")" + kKeyA + R"(":{"roles":[1]},")" + kKeyB + R"(":{"roles":[]}}},
+      {"id":"0xowner","name":"Owner","memberRole":1,"joined":true},
+      {"id":"0xusers","name":"Users","memberRole":2,"joined":true},
+      {"id":"0xmod","name":"Mod","memberRole":3,"joined":true},
+      {"id":"0xadmin","name":"Admin","memberRole":4,"joined":true},
+      {"id":"0xtoken","name":"Token","memberRole":5,"joined":true},
+      {"id":"0xnode","name":"Node","memberRole":0,"isControlNode":true,"joined":true},
+      {"id":"0xvisit","name":"Visit","joined":false,"spectated":true},
+      {"id":"0xasked","name":"Asked","joined":false,"spectated":true}])"));
+    fake_backend::script("zephelext_getCommunitiesSettings", "[]");
+    fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin",
+                         R"([{"id":"r1","publicKey":"0x04me","communityId":"0xasked","state":1}])");
+    fake_backend::script("zephelext_collapsedCommunityCategories", "null");
+    community->init();
+    ASSERT_TRUE(runEventsUntil([&] { return !community->getCommunityById("0xasked")->id.empty(); }));
+  }
+  void TearDown() override {
+    community->destroy();
+    contacts->destroy();
+    FakeBackendTest::TearDown();
+  }
+  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  std::shared_ptr<community::Service> community =
+      std::make_shared<community::Service>(events, pool, chat, nullptr, nullptr);
+};
+
+TEST_F(CommunityStanding, OwnersAdminsTokenMastersAndTheControlNodeArePrivileged) {
+  const struct {
+    const char* id;
+    bool privileged;
+    bool joined;
+    bool requestPending;
+  } cases[] = {
+      {"0xnone", false, true, false},   {"0xowner", true, true, false}, {"0xusers", false, true, false},
+      {"0xmod", false, true, false},    {"0xadmin", true, true, false}, {"0xtoken", true, true, false},
+      {"0xnode", true, true, false},    {"0xvisit", false, false, false}, {"0xasked", false, false, true},
+  };
+  for (const auto& c : cases) {
+    chat_section::Module module(events, c.id, true, {chat, nullptr, nullptr, community});
+    const QVariantMap standing = module.view()->getCommunityStanding();
+    EXPECT_EQ(standing.value("privileged").toBool(), c.privileged) << c.id;
+    EXPECT_EQ(standing.value("joined").toBool(), c.joined) << c.id;
+    EXPECT_EQ(standing.value("spectated").toBool(), !c.joined) << c.id;
+    EXPECT_EQ(standing.value("requestPending").toBool(), c.requestPending) << c.id;
+    EXPECT_FALSE(standing.value("name").toString().isEmpty()) << c.id;
+    module.destroy();
+  }
+  // A section whose community the service does not hold, and the personal chats.
+  chat_section::Module unknown(events, "0xgone", true, {chat, nullptr, nullptr, community});
+  EXPECT_TRUE(unknown.view()->getCommunityStanding().isEmpty());
+  chat_section::Module personal(events, kMe, false, {chat, nullptr, nullptr, community});
+  EXPECT_TRUE(personal.view()->getCommunityStanding().isEmpty());
+  EXPECT_FALSE(personal.view()->getMembersModel().isValid());
+  unknown.destroy();
+  personal.destroy();
+}
+
+TEST_F(CommunityStanding, TheMemberListHoldsTheCommunitysMembersWithTheirRoles) {
+  chat_section::Module module(events, "0xnone", true, {chat, contacts, nullptr, community});
+  auto* members = qobject_cast<QAbstractItemModel*>(module.view()->getMembersModel().value<QObject*>());
+  ASSERT_NE(members, nullptr);
+  EXPECT_EQ(module.view()->getMembersModel(), module.view()->getMembersModel()) << "one list, made once";
+  const int pubKey = members->roleNames().key("pubKey");
+  const int memberRole = members->roleNames().key("memberRole");
+  QMap<QString, int> roles;
+  for (int row = 0; row < members->rowCount(); ++row)
+    roles[members->data(members->index(row, 0), pubKey).toString()] =
+        members->data(members->index(row, 0), memberRole).toInt();
+  EXPECT_EQ(roles, (QMap<QString, int>{{QString::fromStdString(kKeyA), 1}, {QString::fromStdString(kKeyB), 0}}));
+  module.destroy();
+  // Without a contacts service to name them, no list.
+  chat_section::Module unnamed(events, "0xnone", true, {chat, nullptr, nullptr, community});
+  EXPECT_FALSE(unnamed.view()->getMembersModel().isValid());
+  unnamed.destroy();
+}
+
+TEST_F(CommunityStanding, AVisitorsRequestToJoinAsksForTheSectionsCommunity) {
+  chat_section::Module module(events, "0xvisit", true, {chat, nullptr, nullptr, community});
+  module.view()->requestToJoinCommunity();
+  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_requestToJoinCommunity").empty(); }));
+  EXPECT_EQ(params("zephelext_requestToJoinCommunity")[0]["communityId"], "0xvisit");
+  module.destroy();
+}
+
+}  // namespace

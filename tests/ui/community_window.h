@@ -1,0 +1,92 @@
+// The logged-in window on the local backend with the services a community section uses:
+// the main module over real chat, contacts, messages and community services, its view in
+// a window, and helpers that find, click and fill items by objectName and make
+// communities and channels through the window. Any QML warning fails the test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "modules/main_module/view.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/method_table.h"
+#include "qml_bridge/section_model.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/ui/logged_in_window_fixture.h"
+#include "tests/ui/qml_problems.h"
+
+namespace ui_test {
+
+using json = nlohmann::ordered_json;
+
+// Runs a backend action as the stand-in's script would, before the program reads it.
+inline void runAction(const std::string& name, const json& args) {
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const local_backend::Action* action = local_backend::ActionTable::instance().find(name);
+  ASSERT_NE(action, nullptr) << name;
+  (*action)(context, args);
+}
+
+class CommunityWindow : public LoggedInWindow {
+ protected:
+  CommunityWindow() : LoggedInWindow("veltrix-community-ui", "0x" + std::string(64, 'd'), "community-ui") {}
+
+  bridge::SectionModel& sections() { return m_module->view()->viewModel(); }
+  chat_section::Module* community(const QString& id) { return communitySection(id); }
+  // The section rows in model order.
+  QStringList sectionIds() {
+    QStringList ids;
+    for (const auto& section : sections().items()) ids << section.id;
+    return ids;
+  }
+
+  // Makes "Birds" through the bar's dialog; its section must come right after Messages,
+  // active, with its general channel open. The community's id, or "" on a failure.
+  QString createFromTheBar() {
+    const int before = sections().rowCount();
+    click(waitFor("openCreateCommunity"));
+    typeInto("communityNameField", "Birds");
+    typeInto("communityDescriptionField", "All about birds");
+    click(waitFor("createCommunityButton"));
+    if (!runEventsUntil([&] { return sections().rowCount() == before + 1; })) return {};
+    const QStringList ids = sectionIds();
+    const QString id = ids.value(ids.indexOf(m_self) + 1);
+    EXPECT_GE(ids.indexOf(m_self), 0);
+    EXPECT_TRUE(id.startsWith("0x")) << id.toStdString();
+    EXPECT_EQ(sections().getSectionItemById(id).name, "Birds");
+    EXPECT_EQ(m_module->getActiveSectionId(), id);
+    EXPECT_TRUE(waitFor("sectionName_" + id) != nullptr);
+    chat_section::Module* section = community(id);
+    if (!section || !waitFor("chatSectionView")) return {};
+    chat_section::ChatsModel& chats = section->view()->chatsModel();
+    if (!runEventsUntil([&] { return chats.rowCount() == 1; })) return {};
+    const QString general = chats.data(chats.index(0), chat_section::ChatsModel::ItemId).toString();
+    EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + general); }));
+    EXPECT_TRUE(runEventsUntil([&] { return section->view()->activeItem().getId() == general; }));
+    return id;
+  }
+  // A channel made in the section's dialog; it must land after the last. Its id.
+  QString createChannel(chat_section::Module& section, const QString& name) {
+    chat_section::ChatsModel& chats = section.view()->chatsModel();
+    const int before = chats.rowCount();
+    click(waitFor("createChannelButton"));
+    typeInto("channelNameField", name);
+    click(waitFor("createCommunityChannel"));
+    if (!runEventsUntil([&] { return chats.rowCount() == before + 1; })) return {};
+    EXPECT_EQ(chats.data(chats.index(before), chat_section::ChatsModel::Name).toString(), name);
+    const QString id = chats.data(chats.index(before), chat_section::ChatsModel::ItemId).toString();
+    EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + id); }));
+    return id;
+  }
+};
+
+}  // namespace ui_test

@@ -1,0 +1,246 @@
+// A community's token permissions as a page of its section: for each permission what it
+// grants, what one must hold for it (token and amount, or an ENS name) and the channels
+// it applies to. Names of tokens and channels are the community's own text: plain.
+// Escape or Close goes back to the open channel.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: view
+    objectName: "tokenPermissionsView"
+
+    // The section view's permissionsModel (TokenPermissionsModel).
+    property var permissionsModel: null
+    property string communityName: ""
+
+    signal closeRequested()
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Permissions of %1").arg(communityName)
+    Keys.onEscapePressed: closeRequested()
+
+    function grantText(permissionType) {
+        switch (permissionType) {
+        case 1: return qsTr("Become an admin")
+        case 2: return qsTr("Become a member")
+        case 3: return qsTr("View only")
+        case 4: return qsTr("View and post")
+        case 5: return qsTr("Become a token master")
+        case 6: return qsTr("Become the owner")
+        default: return qsTr("Permission")
+        }
+    }
+
+    // An amount in the token's smallest unit, shown in whole tokens: "1500000000000000000"
+    // with 18 decimals is "1.5". Texts that are no whole number are shown as they are.
+    function wholeAmount(amount, decimals) {
+        if (!/^[0-9]+$/.test(amount) || decimals <= 0)
+            return amount
+        let digits = amount.replace(/^0+/, "")
+        while (digits.length <= decimals)
+            digits = "0" + digits
+        const whole = digits.slice(0, digits.length - decimals)
+        const fraction = digits.slice(digits.length - decimals).replace(/0+$/, "")
+        return fraction === "" ? whole : whole + "." + fraction
+    }
+
+    function criterionText(type, key, symbol, name, amount, decimals) {
+        const token = symbol !== "" ? symbol : name
+        switch (type) {
+        case 5: return qsTr("An ENS name matching %1").arg(key)
+        case 2:
+        case 3: return qsTr("%1 × %2").arg(amount).arg(name !== "" ? name : symbol)
+        default: return qsTr("%1 %2").arg(wholeAmount(amount, decimals)).arg(token)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.padding
+        spacing: Theme.spacing
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            Text {
+                objectName: "tokenPermissionsTitle"
+                text: qsTr("Permissions of %1").arg(view.communityName)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Theme.headingSize
+                color: Theme.text
+                Layout.fillWidth: true
+            }
+            VButton {
+                objectName: "closeTokenPermissions"
+                text: qsTr("Close")
+                implicitWidth: 92
+                onClicked: view.closeRequested()
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "tokenPermissionsList"
+            model: view.permissionsModel
+            focus: true
+            clip: true
+            spacing: Theme.spacing
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Token permissions")
+
+            Text {
+                objectName: "noTokenPermissionsText"
+                visible: list.count === 0
+                anchors.centerIn: parent
+                text: qsTr("Anyone may join; no tokens are needed.")
+                textFormat: Text.PlainText
+                font.pixelSize: Theme.bodySize
+                color: Theme.mutedText
+            }
+
+            delegate: Rectangle {
+                id: permission
+
+                required property int index
+                required property string key
+                required property int permissionType
+                required property var holdingsListModel
+                required property var channelsListModel
+                required property bool isPrivate
+                required property bool tokenCriteriaMet
+                required property int permissionState
+
+                objectName: "tokenPermission_" + key
+                width: ListView.view ? ListView.view.width : 0
+                height: body.implicitHeight + 2 * Theme.spacing
+                radius: Theme.radius
+                color: Theme.surface
+                border.width: ListView.isCurrentItem && list.activeFocus ? 2 : 1
+                border.color: ListView.isCurrentItem && list.activeFocus ? Theme.focus : Theme.border
+                Accessible.role: Accessible.ListItem
+                Accessible.name: view.grantText(permissionType)
+                                 + (tokenCriteriaMet ? qsTr(", you meet it") : "")
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        list.currentIndex = permission.index
+                        list.forceActiveFocus()
+                    }
+                }
+
+                ColumnLayout {
+                    id: body
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Theme.spacing
+                    spacing: 6
+
+                    RowLayout {
+                        spacing: Theme.spacing / 2
+                        Layout.fillWidth: true
+                        Text {
+                            objectName: "permissionGrant_" + permission.key
+                            text: view.grantText(permission.permissionType)
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.bodySize
+                            font.bold: true
+                            color: Theme.text
+                            Layout.fillWidth: true
+                        }
+                        Text {
+                            objectName: "permissionPrivate_" + permission.key
+                            visible: permission.isPrivate
+                            text: qsTr("Hidden")
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.mutedText
+                        }
+                        Text {
+                            objectName: "permissionPendingState_" + permission.key
+                            visible: permission.permissionState !== 0
+                            text: qsTr("Awaiting approval")
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.mutedText
+                        }
+                        Text {
+                            objectName: "permissionMet_" + permission.key
+                            visible: permission.tokenCriteriaMet
+                            text: qsTr("✓ You meet it")
+                            textFormat: Text.PlainText
+                            font.pixelSize: Theme.smallSize
+                            color: "#2e9d57"
+                        }
+                    }
+
+                    Text {
+                        text: qsTr("Hold:")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.mutedText
+                    }
+                    Repeater {
+                        model: permission.holdingsListModel
+                        delegate: Text {
+                            required property int index
+                            required property string key
+                            required property int type
+                            required property string symbol
+                            required property string name
+                            required property string amount
+                            required property bool available
+                            required property int decimals
+
+                            objectName: "permissionCriterion_" + permission.key + "_" + index
+                            text: (available ? "✓ " : "• ")
+                                  + view.criterionText(type, key, symbol, name, amount, decimals)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.bodySize
+                            color: Theme.text
+                            Layout.fillWidth: true
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                        }
+                    }
+
+                    Text {
+                        id: channelsText
+                        objectName: "permissionChannels_" + permission.key
+                        // Channel names come from the list model, read again when it changes.
+                        property int revision: 0
+                        Connections {
+                            target: permission.channelsListModel
+                            function onModelReset() { channelsText.revision++ }
+                        }
+                        text: {
+                            revision
+                            const channels = permission.channelsListModel
+                            const count = channels ? channels.rowCount() : 0
+                            if (count === 0)
+                                return qsTr("In: the whole community")
+                            const names = []
+                            for (let row = 0; row < count; ++row)
+                                names.push("#" + channels.data(channels.index(row, 0), 258))
+                            return qsTr("In: %1").arg(names.join(", "))
+                        }
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.mutedText
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "modules/chat_section/chat_content/input_area/view.h"
 #include "modules/chat_section/chat_content/module.h"
 #include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/view.h"
 #include "modules/chat_section/users/users_services.h"
 #include "modules/chat_section/chats_model.h"
 #include "services/chat/pub_key_list.h"
@@ -115,6 +117,10 @@ Module::Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, b
   m_inputServices =
       std::make_shared<chat_content::input_area::LiveInputServices>(s.chat, s.contacts, s.messages, s.settings);
   m_usersServices = std::make_shared<users::LiveUsersServices>(s.contacts, s.chat, s.community);
+  // A community section lists the whole community's members as well.
+  if (isCommunity && m_events && s.chat && s.contacts && s.community)
+    m_usersModule = std::make_unique<users::Module>(m_events, ss(sectionId), std::string(), true, true,
+                                                    m_usersServices, true);
 }
 
 Module::~Module() { destroy(); }
@@ -123,6 +129,8 @@ void Module::destroy() {
   if (m_controller) m_controller->disconnect();
   for (auto& entry : m_chatContents) entry.module->destroy();
   m_chatContents.clear();
+  if (m_usersModule) m_usersModule->destroy();
+  m_usersModule.reset();
 }
 
 void Module::load(bool buildChats) {
@@ -222,6 +230,14 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 
 void Module::buildChatSectionUI() {
   std::vector<ChatDto> chats = m_controller->getChats();
+  if (m_controller->isCommunitySection()) {
+    const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+    // The members become known contacts, so that their rows and messages show them.
+    if (const auto& contacts = m_controller->services().contacts)
+      contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(community.members));
+    // The categories come first, so that each channel finds its category's place and state.
+    for (const auto& category : community.categories) addCategoryItem(category);
+  }
   if (!m_controller->isCommunitySection()) {
     // Each personal chat goes to the top as it is added, so the oldest come first and
     // the chat with the latest message ends on top.
@@ -231,6 +247,7 @@ void Module::buildChatSectionUI() {
   for (const ChatDto& chat : chats)
     addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
   refreshContactRequests();
+  if (m_usersModule) m_usersModule->load();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back.
   if (m_view->activeItem().getId().isEmpty()) {
@@ -335,6 +352,9 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   if (!ours || chat.id.empty()) return nullptr;
   ChatsModel& model = m_view->chatsModel();
   const QString id = qs(chat.id);
+  // A chat that changed after the build carries its counters to its row, its header
+  // and the section's badge.
+  if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
   ChatItemPtr item = model.getItemById(id);
   if (item) {
     updateChatItem(item, chat);
@@ -343,7 +363,6 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     if (!chatContentModule(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
   }
-  (void)isSectionBuild;
   if (setChatAsActive) setActiveItem(id);
   return item;
 }
@@ -475,21 +494,27 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
                                                      model.firstChatIdNotHiddenByPermissions().isEmpty());
 }
 
+void Module::addCategoryItem(const records::messages::Category& category) {
+  ChatItem::Fields f;
+  f.id = qs(category.id);
+  f.categoryId = f.id;
+  f.name = qs(category.name);
+  f.type = kCategoryType;
+  f.memberRole = m_controller->getMySectionCommunity().memberRole;
+  f.hasUnreadMessages = m_controller->chatsWithCategoryHaveUnreadMessages(m_controller->sectionId(), category.id);
+  f.position = -1;
+  f.categoryPosition = category.position;
+  f.categoryOpened = !category.collapsed;
+  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+  m_view->chatsModel().addItem(newChatItem(f), false);
+}
+
 void Module::onCommunityCategoryCreated(const records::messages::Category& category,
                                         const std::vector<ChatDto>& chats) {
   ChatsModel& model = m_view->chatsModel();
   const QString id = qs(category.id);
   if (model.getItemIdxById(id) >= 0) return;
-  ChatItem::Fields f;
-  f.id = id;
-  f.categoryId = id;
-  f.name = qs(category.name);
-  f.type = kCategoryType;
-  f.position = -1;
-  f.categoryPosition = category.position;
-  f.categoryOpened = !category.collapsed;
-  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
-  model.addItem(newChatItem(f), false);
+  addCategoryItem(category);
   model.updateItemsWithCategory(chats, id, category.position);
 }
 
@@ -826,16 +851,19 @@ void Module::reorderCommunityCategories(const QString& categoryId, qlonglong cat
     community->reorderCommunityCategories(sectionCommunityId(), ss(categoryId), categoryPosition);
 }
 
-void Module::notYetAvailable(const char* operation) const {
-  kLog.warn("chat section operation not available yet", {{"operation", operation}});
-}
-
 void Module::toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) {
   if (auto* community = communityOfSection())
     community->toggleCollapsedCommunityCategoryAsync(sectionCommunityId(), ss(categoryId), collapsed);
 }
-void Module::reorderCommunityChat(const QString&, const QString&, qlonglong) {
-  notYetAvailable("reorderCommunityChat");
+// The backend counts positions from one, the list from zero.
+void Module::reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) {
+  community::Service* service = communityOfSection();
+  if (!service) return;
+  if (position == std::numeric_limits<qlonglong>::max()) {
+    kLog.error("channel position out of range", {{"chatId", ss(chatId)}, {"methodName", "reorderCommunityChat"}});
+    return;
+  }
+  service->reorderCommunityChat(m_controller->sectionId(), ss(categoryId), ss(chatId), position + 1);
 }
 void Module::createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
                                                   const QString& tokenCriteriaJson, const QString& channelIds,
@@ -848,7 +876,7 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
   };
   community::Service* service = communityOfSection();
   if (!service) {
-    notYetAvailable("createOrEditCommunityTokenPermission");
+    kLog.error("token permissions belong to a community", {{"methodName", "createOrEditCommunityTokenPermission"}});
     return fail();
   }
   records::communities::CommunityTokenPermissionDto permission;
@@ -914,11 +942,16 @@ void Module::collectCommunityMetricsMessagesCount(const QString& intervals) {
   if (community::Service* service = communityOfSection())
     service->collectCommunityMetricsMessagesCount(m_controller->sectionId(), ss(intervals));
 }
-void Module::loadCommunityMemberMessages(const QString&, const QString&) {
-  notYetAvailable("loadCommunityMemberMessages");
+// The list shows one member at a time: the last member's rows go before the new ones come.
+void Module::loadCommunityMemberMessages(const QString& communityId, const QString& memberPubKey) {
+  m_view->memberMessagesModel().clear();
+  if (const auto& messages = m_controller->services().messages)
+    messages->asyncLoadCommunityMemberAllMessages(ss(communityId), ss(memberPubKey));
 }
-void Module::deleteCommunityMemberMessages(const QString&, const QString&, const QString&) {
-  notYetAvailable("deleteCommunityMemberMessages");
+void Module::deleteCommunityMemberMessages(const QString& memberPubKey, const QString& messageId,
+                                           const QString& chatId) {
+  if (community::Service* service = communityOfSection())
+    service->deleteCommunityMemberMessages(m_controller->sectionId(), ss(memberPubKey), ss(messageId), ss(chatId));
 }
 
 bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
@@ -927,9 +960,13 @@ bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QS
   return true;
 }
 
-QVariant Module::getSectionMemberList() { return {}; }
+QVariant Module::getSectionMemberList() {
+  return m_usersModule && m_usersModule->view() ? m_usersModule->view()->getModel() : QVariant();
+}
 
-void Module::markAllReadInCommunity() { notYetAvailable("markAllReadInCommunity"); }
+void Module::markAllReadInCommunity() {
+  if (community::Service* service = communityOfSection()) service->markAllReadInCommunity(m_controller->sectionId());
+}
 
 
 // --- message, badge, channel and permission events ---
@@ -1050,6 +1087,9 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     ChatsModel& model = m_view->chatsModel();
     const int row = model.getItemIdxById(qs(chatId));
     if (row >= 0) setBadge(model, row, hasUnreadMessages, notificationsCount);
+    // The open chat's header shows the same counters as its row.
+    if (chat_content::Module* content = chatContentModule(qs(chatId)))
+      content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);
     if (m_controller->isCommunitySection()) {
       const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
       for (const ChatDto& chat : community.chats)

@@ -27,7 +27,10 @@ class ContentServices;
 class Module;
 namespace input_area { class InputServices; }
 }  // namespace chat_content
-namespace users { class UsersServices; }
+namespace users {
+class Module;
+class UsersServices;
+}  // namespace users
 
 namespace chat_section {
 
@@ -224,9 +227,10 @@ class Module : public AccessInterface, public chat_content::Delegate {
   ChatContentEntry* chatContentEntry(const QString& chatId);
   chat_content::ChatItemFacts chatItemFacts(const ChatItem& item) const;
   void buildChatSectionUI();
+  // Appends the row of one of the community's categories.
+  void addCategoryItem(const records::messages::Category& category);
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
-  void notYetAvailable(const char* operation) const;
   // The community id the group operations of this section pass: its own in a community.
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.
@@ -246,6 +250,8 @@ class Module : public AccessInterface, public chat_content::Delegate {
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;
   std::shared_ptr<users::UsersServices> m_usersServices;
+  // The community's member list of a community section; none in the personal chats.
+  std::unique_ptr<users::Module> m_usersModule;
 };
 
 }  // namespace chat_section

@@ -101,12 +101,11 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     events->emitEvent("newMessageReceived", args);
   }
 
-  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
-  std::shared_ptr<message::Service> messages =
-      std::make_shared<message::Service>(events, pool, chat, contacts, nullptr, nullptr, nullptr);
-  std::shared_ptr<community::Service> community =
-      std::make_shared<community::Service>(events, pool, chat, nullptr, nullptr);
-  chat_section::Services services{chat, contacts, messages, community};
+  chat_section_test::SectionServices built{events, pool, chat};
+  std::shared_ptr<contacts::Service> contacts = built.contacts;
+  std::shared_ptr<message::Service> messages = built.messages;
+  std::shared_ptr<community::Service> community = built.community;
+  chat_section::Services services = built.services;
 };
 
 ChatDto group(const std::string& id, const std::string& name) {

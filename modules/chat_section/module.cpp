@@ -920,6 +920,10 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
         return fail();
       }
       addresses[chainId] = key.substr(dash + 1);
+      // The contract alone stands for the token: it names no symbol, name or decimals.
+      item.symbol.clear();
+      item.name.clear();
+      item.decimals = 0;
     }
     item.amountInWei = element.contains("amount") && element["amount"].is_string()
                            ? element["amount"].get<std::string>()

@@ -236,7 +236,9 @@ void Module::buildChatSectionUI() {
     if (const auto& contacts = m_controller->services().contacts)
       contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(community.members));
     // The categories come first, so that each channel finds its category's place and state.
-    for (const auto& category : community.categories) addCategoryItem(category);
+    // A build run again keeps the rows it made.
+    for (const auto& category : community.categories)
+      if (m_view->chatsModel().getItemIdxById(qs(category.id)) < 0) addCategoryItem(category);
   }
   if (!m_controller->isCommunitySection()) {
     // Each personal chat goes to the top as it is added, so the oldest come first and

@@ -142,6 +142,9 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   EXPECT_EQ(rows().getItemById("0xca")->categoryId, "cat");
   EXPECT_EQ(rows().getItemById("0xcb")->categoryPosition, 0);
   EXPECT_EQ(rows().getItemById("0xcc")->categoryId, "");
+  // The chats arriving again rebuild nothing twice.
+  events->emitEvent("activeChatsLoaded", Args{});
+  EXPECT_EQ(rows().items().size(), 4u);
   // The section's member list is the whole community's, its members known contacts.
   auto* members = qobject_cast<QAbstractItemModel*>(view().getMembersModel().value<QObject*>());
   ASSERT_NE(members, nullptr);
@@ -161,6 +164,14 @@ TEST_F(CommunitySectionOps, ACategoryCollapsesAtOnceAndStaysSoWhenRefused) {
             R"([{"communityId":"0xc","categoryId":"cat","collapsed":true}])");
   ASSERT_TRUE(runEventsUntil([&] { return logged("Error toggling collapsed community category"); }));
   EXPECT_FALSE(rows().getItemById("0xca")->categoryOpened());
+
+  // A category without channels in the list changes no row and is still sent.
+  fake_backend::reset();
+  QSignalSpy changed(&rows(), &QAbstractItemModel::dataChanged);
+  view().toggleCollapsedCommunityCategory("empty", false);
+  EXPECT_EQ(changed.count(), 0);
+  ASSERT_TRUE(sent("zephelext_toggleCollapsedCommunityCategory"));
+  EXPECT_EQ(params("zephelext_toggleCollapsedCommunityCategory")[0]["categoryId"], "empty");
 }
 
 TEST_F(CommunitySectionOps, MovingAChannelSendsThePositionPlusOne) {

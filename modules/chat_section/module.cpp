@@ -20,7 +20,6 @@
 #include "modules/chat_section/chat_content/input_area/view.h"
 #include "modules/chat_section/chat_content/module.h"
 #include "modules/chat_section/users/module.h"
-#include "modules/chat_section/users/view.h"
 #include "modules/chat_section/users/users_services.h"
 #include "modules/chat_section/chats_model.h"
 #include "services/chat/pub_key_list.h"
@@ -117,10 +116,6 @@ Module::Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, b
   m_inputServices =
       std::make_shared<chat_content::input_area::LiveInputServices>(s.chat, s.contacts, s.messages, s.settings);
   m_usersServices = std::make_shared<users::LiveUsersServices>(s.contacts, s.chat, s.community);
-  // A community section lists the whole community's members as well.
-  if (isCommunity && m_events && s.chat && s.contacts && s.community)
-    m_usersModule = std::make_unique<users::Module>(m_events, ss(sectionId), std::string(), true, true,
-                                                    m_usersServices, true);
 }
 
 Module::~Module() { destroy(); }
@@ -129,8 +124,6 @@ void Module::destroy() {
   if (m_controller) m_controller->disconnect();
   for (auto& entry : m_chatContents) entry.module->destroy();
   m_chatContents.clear();
-  if (m_usersModule) m_usersModule->destroy();
-  m_usersModule.reset();
 }
 
 void Module::load(bool buildChats) {
@@ -249,7 +242,6 @@ void Module::buildChatSectionUI() {
   for (const ChatDto& chat : chats)
     addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
   refreshContactRequests();
-  if (m_usersModule) m_usersModule->load();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back.
   if (m_view->activeItem().getId().isEmpty()) {
@@ -966,9 +958,7 @@ bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QS
   return true;
 }
 
-QVariant Module::getSectionMemberList() {
-  return m_usersModule && m_usersModule->view() ? m_usersModule->view()->getModel() : QVariant();
-}
+QVariant Module::getSectionMemberList() { return {}; }
 
 void Module::markAllReadInCommunity() {
   if (community::Service* service = communityOfSection()) service->markAllReadInCommunity(m_controller->sectionId());

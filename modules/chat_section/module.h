@@ -27,10 +27,7 @@ class ContentServices;
 class Module;
 namespace input_area { class InputServices; }
 }  // namespace chat_content
-namespace users {
-class Module;
-class UsersServices;
-}  // namespace users
+namespace users { class UsersServices; }
 
 namespace chat_section {
 
@@ -250,8 +247,6 @@ class Module : public AccessInterface, public chat_content::Delegate {
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;
   std::shared_ptr<users::UsersServices> m_usersServices;
-  // The community's member list of a community section; none in the personal chats.
-  std::unique_ptr<users::Module> m_usersModule;
 };
 
 }  // namespace chat_section

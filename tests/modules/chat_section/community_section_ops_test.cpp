@@ -145,10 +145,8 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   // The chats arriving again rebuild nothing twice.
   events->emitEvent("activeChatsLoaded", Args{});
   EXPECT_EQ(rows().items().size(), 4u);
-  // The section's member list is the whole community's, its members known contacts.
-  auto* members = qobject_cast<QAbstractItemModel*>(view().getMembersModel().value<QObject*>());
-  ASSERT_NE(members, nullptr);
-  EXPECT_EQ(members->rowCount(), 2);
+  // The community's members are known contacts now.
+  EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
 }
 
 TEST_F(CommunitySectionOps, ACategoryCollapsesAtOnceAndStaysSoWhenRefused) {

@@ -210,6 +210,15 @@ TEST_F(CommunitySectionOps, OnlyTheChannelsTheMoveConcernsAreReordered) {
   // The stored community is the one the reply gave.
   EXPECT_EQ(storedChannel("0xca").categoryId, "");
   EXPECT_EQ(storedChannel("0xcb").position, 0);
+
+  // A reply that moves nothing changes no row and still replaces the stored community.
+  std::string same = movedCommunity("", 3, 0);
+  same.replace(same.find(R"("name":"C")"), 10, R"("name":"C2")");
+  fake_backend::scriptOnce("zephelext_reorderCommunityChat", same);
+  QSignalSpy changed(&rows(), &QAbstractItemModel::dataChanged);
+  view().reorderCommunityChat("", "0xca", 2);
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_EQ(community->getCommunityById("0xc")->name, "C2");
 }
 
 // A reply that names no community, or fails, leaves the channels where they were.

@@ -354,10 +354,12 @@ void ChatsModel::reorderItems(const Chats& chats) {
     const QString chatCategory = QString::fromStdString(chat.categoryId);
     const bool categoryMoved = item.categoryId != chatCategory;
     std::int64_t wantedCategoryPosition = -1;
+    bool wantedOpened = true;
     if (categoryMoved && !chatCategory.isEmpty()) {
       const ChatItemPtr category = getItemById(chatCategory);
       if (!category || category->id.isEmpty()) continue;
       wantedCategoryPosition = category->categoryPosition;
+      wantedOpened = category->categoryOpened();
     }
     QList<int> roles;
     assign(item.position, chat.position, Position, roles);
@@ -365,6 +367,11 @@ void ChatsModel::reorderItems(const Chats& chats) {
       item.categoryId = chatCategory;
       roles << CategoryId;
       assign(item.categoryPosition, wantedCategoryPosition, CategoryPosition, roles);
+      // A channel leaving a collapsed category shows as its new place does.
+      if (item.categoryOpened() != wantedOpened) {
+        item.setCategoryOpened(wantedOpened);
+        roles << CategoryOpened << Hidden;
+      }
     }
     itemChanged(row, roles);
   }

@@ -160,9 +160,8 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
     on.on<CommunityChannelArgs>(name, [this, ours](const CommunityChannelArgs& args) {
       if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
     });
-  on.on<CommunitiesArgs>("communityChannelsReordered", [this, ours](const CommunitiesArgs& args) {
-    for (const CommunityDto& community : args.communities)
-      if (ours(community.id)) m_module.onReorderChats(community.chats);
+  on.on<CommunityChatsOrderArgs>("communityChannelsReordered", [this, ours](const CommunityChatsOrderArgs& args) {
+    if (ours(args.communityId)) m_module.onReorderChats(args.chats);
   });
   on.on<records::messages::ReloadMessagesArgs>("reloadMessages", [this](const records::messages::ReloadMessagesArgs& args) {
     if (args.communityId != m_sectionId || m_activeChatId.empty() || !m_services.messages) return;
@@ -335,8 +334,23 @@ bool Controller::chatsWithCategoryHaveUnreadMessages(const std::string& communit
 
 std::vector<ChatDto> Controller::getChats() const {
   if (!m_services.chat) return {};
-  if (m_isCommunitySection) return getAllChats(m_sectionId);
-  return m_services.chat->getActiveOneToOneAndGroupChats();
+  if (!m_isCommunitySection) return m_services.chat->getActiveOneToOneAndGroupChats();
+  // The community's record orders its channels and holds their places, categories and
+  // members; the chat service holds the rest. A community the service does not know
+  // (yet) leaves the chat service's channels as they are.
+  const records::communities::CommunityDto community = getMySectionCommunity();
+  std::vector<ChatDto> channels = getAllChats(m_sectionId);
+  if (community.chats.empty()) return channels;
+  std::vector<ChatDto> chats;
+  for (const ChatDto& listed : community.chats) {
+    const auto held = std::find_if(channels.begin(), channels.end(),
+                                   [&](const ChatDto& channel) { return channel.id == listed.id; });
+    if (held == channels.end()) continue;
+    ChatDto chat = *held;
+    records::messages::copyCommunityChannelFields(chat, listed);
+    chats.push_back(std::move(chat));
+  }
+  return chats;
 }
 
 std::vector<ChatDto> Controller::getAllChats(const std::string& communityId) const {

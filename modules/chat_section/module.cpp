@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -223,6 +224,16 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 
 void Module::buildChatSectionUI() {
   std::vector<ChatDto> chats = m_controller->getChats();
+  if (m_controller->isCommunitySection()) {
+    const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+    // The members become known contacts, so that their rows and messages show them.
+    if (const auto& contacts = m_controller->services().contacts)
+      contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(community.members));
+    // The categories come first, so that each channel finds its category's place and state.
+    // A build run again keeps the rows it made.
+    for (const auto& category : community.categories)
+      if (m_view->chatsModel().getItemIdxById(qs(category.id)) < 0) addCategoryItem(category);
+  }
   if (!m_controller->isCommunitySection()) {
     // Each personal chat goes to the top as it is added, so the oldest come first and
     // the chat with the latest message ends on top.
@@ -336,6 +347,9 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   if (!ours || chat.id.empty()) return nullptr;
   ChatsModel& model = m_view->chatsModel();
   const QString id = qs(chat.id);
+  // A chat that changed after the build carries its counters to its row, its header
+  // and the section's badge.
+  if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
   ChatItemPtr item = model.getItemById(id);
   if (item) {
     updateChatItem(item, chat);
@@ -344,7 +358,6 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     if (!chatContentModule(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
   }
-  (void)isSectionBuild;
   if (setChatAsActive) setActiveItem(id);
   return item;
 }
@@ -476,21 +489,27 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
                                                      model.firstChatIdNotHiddenByPermissions().isEmpty());
 }
 
+void Module::addCategoryItem(const records::messages::Category& category) {
+  ChatItem::Fields f;
+  f.id = qs(category.id);
+  f.categoryId = f.id;
+  f.name = qs(category.name);
+  f.type = kCategoryType;
+  f.memberRole = m_controller->getMySectionCommunity().memberRole;
+  f.hasUnreadMessages = m_controller->chatsWithCategoryHaveUnreadMessages(m_controller->sectionId(), category.id);
+  f.position = -1;
+  f.categoryPosition = category.position;
+  f.categoryOpened = !category.collapsed;
+  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+  m_view->chatsModel().addItem(newChatItem(f), false);
+}
+
 void Module::onCommunityCategoryCreated(const records::messages::Category& category,
                                         const std::vector<ChatDto>& chats) {
   ChatsModel& model = m_view->chatsModel();
   const QString id = qs(category.id);
   if (model.getItemIdxById(id) >= 0) return;
-  ChatItem::Fields f;
-  f.id = id;
-  f.categoryId = id;
-  f.name = qs(category.name);
-  f.type = kCategoryType;
-  f.position = -1;
-  f.categoryPosition = category.position;
-  f.categoryOpened = !category.collapsed;
-  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
-  model.addItem(newChatItem(f), false);
+  addCategoryItem(category);
   model.updateItemsWithCategory(chats, id, category.position);
 }
 
@@ -827,16 +846,19 @@ void Module::reorderCommunityCategories(const QString& categoryId, qlonglong cat
     community->reorderCommunityCategories(sectionCommunityId(), ss(categoryId), categoryPosition);
 }
 
-void Module::notYetAvailable(const char* operation) const {
-  kLog.warn("chat section operation not available yet", {{"operation", operation}});
-}
-
 void Module::toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) {
   if (auto* community = communityOfSection())
     community->toggleCollapsedCommunityCategoryAsync(sectionCommunityId(), ss(categoryId), collapsed);
 }
-void Module::reorderCommunityChat(const QString&, const QString&, qlonglong) {
-  notYetAvailable("reorderCommunityChat");
+// The backend counts positions from one, the list from zero.
+void Module::reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) {
+  community::Service* service = communityOfSection();
+  if (!service) return;
+  if (position == std::numeric_limits<qlonglong>::max()) {
+    kLog.error("channel position out of range", {{"chatId", ss(chatId)}, {"methodName", "reorderCommunityChat"}});
+    return;
+  }
+  service->reorderCommunityChat(m_controller->sectionId(), ss(categoryId), ss(chatId), position + 1);
 }
 void Module::createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
                                                   const QString& tokenCriteriaJson, const QString& channelIds,
@@ -849,7 +871,7 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
   };
   community::Service* service = communityOfSection();
   if (!service) {
-    notYetAvailable("createOrEditCommunityTokenPermission");
+    kLog.error("token permissions belong to a community", {{"methodName", "createOrEditCommunityTokenPermission"}});
     return fail();
   }
   records::communities::CommunityTokenPermissionDto permission;
@@ -893,6 +915,10 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
         return fail();
       }
       addresses[chainId] = key.substr(dash + 1);
+      // The contract alone stands for the token: it names no symbol, name or decimals.
+      item.symbol.clear();
+      item.name.clear();
+      item.decimals = 0;
     }
     item.amountInWei = element.contains("amount") && element["amount"].is_string()
                            ? element["amount"].get<std::string>()
@@ -915,11 +941,16 @@ void Module::collectCommunityMetricsMessagesCount(const QString& intervals) {
   if (community::Service* service = communityOfSection())
     service->collectCommunityMetricsMessagesCount(m_controller->sectionId(), ss(intervals));
 }
-void Module::loadCommunityMemberMessages(const QString&, const QString&) {
-  notYetAvailable("loadCommunityMemberMessages");
+// The list shows one member at a time: the last member's rows go before the new ones come.
+void Module::loadCommunityMemberMessages(const QString& communityId, const QString& memberPubKey) {
+  m_view->memberMessagesModel().clear();
+  if (const auto& messages = m_controller->services().messages)
+    messages->asyncLoadCommunityMemberAllMessages(ss(communityId), ss(memberPubKey));
 }
-void Module::deleteCommunityMemberMessages(const QString&, const QString&, const QString&) {
-  notYetAvailable("deleteCommunityMemberMessages");
+void Module::deleteCommunityMemberMessages(const QString& memberPubKey, const QString& messageId,
+                                           const QString& chatId) {
+  if (community::Service* service = communityOfSection())
+    service->deleteCommunityMemberMessages(m_controller->sectionId(), ss(memberPubKey), ss(messageId), ss(chatId));
 }
 
 bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
@@ -930,7 +961,9 @@ bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QS
 
 // The community's whole member list: module_community_views.cpp.
 
-void Module::markAllReadInCommunity() { notYetAvailable("markAllReadInCommunity"); }
+void Module::markAllReadInCommunity() {
+  if (community::Service* service = communityOfSection()) service->markAllReadInCommunity(m_controller->sectionId());
+}
 
 
 // --- message, badge, channel and permission events ---
@@ -1051,6 +1084,9 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     ChatsModel& model = m_view->chatsModel();
     const int row = model.getItemIdxById(qs(chatId));
     if (row >= 0) setBadge(model, row, hasUnreadMessages, notificationsCount);
+    // The open chat's header shows the same counters as its row.
+    if (chat_content::Module* content = chatContentModule(qs(chatId)))
+      content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);
     if (m_controller->isCommunitySection()) {
       const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
       for (const ChatDto& chat : community.chats)

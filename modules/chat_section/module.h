@@ -231,9 +231,10 @@ class Module : public AccessInterface, public chat_content::Delegate {
   ChatContentEntry* chatContentEntry(const QString& chatId);
   chat_content::ChatItemFacts chatItemFacts(const ChatItem& item) const;
   void buildChatSectionUI();
+  // Appends the row of one of the community's categories.
+  void addCategoryItem(const records::messages::Category& category);
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
-  void notYetAvailable(const char* operation) const;
   // The community id the group operations of this section pass: its own in a community.
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.

@@ -115,6 +115,12 @@ struct CommunityChannelArgs : Args {
   ChatDto chat;
 };
 
+// communityChannelsReordered: the channels a move changed, as the backend gave them.
+struct CommunityChatsOrderArgs : Args {
+  std::string communityId;
+  std::vector<ChatDto> chats;
+};
+
 // communityCategoryCreated, communityCategoryEdited, communityCategoryDeleted,
 // communityCategoryNameEdited.
 struct CategoryChangeArgs : Args {

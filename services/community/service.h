@@ -192,6 +192,10 @@ class Service : public bridge::BridgeObject {
   void createOrEditCommunityTokenPermission(const std::string& communityId,
                                             const records::communities::CommunityTokenPermissionDto& permission);
   void deleteCommunityTokenPermission(const std::string& communityId, const std::string& permissionId);
+  // Deletes one member's message (messageId in chatId), or all of them when either is
+  // empty; the deleted ones are announced as "messagesDeleted".
+  void deleteCommunityMemberMessages(const std::string& communityId, const std::string& memberPubKey,
+                                     const std::string& messageId, const std::string& chatId);
 
   // --- requests to join ---
   std::int64_t getPendingRequestIndex(const std::string& communityId, const std::string& requestId) const;

@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
+#include "core/json/json_reader.h"
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/method_names.h"
@@ -17,6 +18,8 @@
 #include "core/rpc/rpc_response.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_operations.h"
+#include "records/messages/message_event_args.h"
+#include "records/signals/message_signals.h"
 #include "records/messages/tree_values.h"
 #include "records/signals/signal_reading.h"
 #include "services/backend_calls/activity_center_calls.h"
@@ -25,6 +28,7 @@
 #include "services/chat/service.h"
 #include "services/community/catching.h"
 #include "services/global/utils.h"
+#include "services/message/error_kind.h"
 
 namespace community {
 
@@ -35,6 +39,8 @@ using records::rpc::RpcResponse;
 using namespace records::communities;
 
 const vlog::Logger kLog{"community-service"};
+// A member's messages are logged as the messages' own operations log their failures.
+const vlog::Logger kMessagesLog{"messages-service"};
 
 RpcResponse callMessenger(std::string_view method, const Json& params) {
   return callPrivateRPC(messengerMethodName(method), params);
@@ -226,9 +232,12 @@ void Service::unmuteCategory(const std::string& communityId, const std::string& 
   });
 }
 
+// The reply's chats, now without unread messages, reach the chat service and the
+// sections through "chatUpdate".
 void Service::markAllReadInCommunity(const std::string& communityId) {
-  logged("error marking all read in community",
-         [&] { callMessenger("markAllReadInCommunity", Json::array({communityId})); });
+  logged("error marking all read in community", [&] {
+    m_chatService->emitChatUpdate(callMessenger("markAllReadInCommunity", Json::array({communityId})));
+  });
 }
 
 // --- channels ---
@@ -353,18 +362,83 @@ void Service::deleteCommunityChat(const std::string& communityId, const std::str
 
 void Service::reorderCommunityChat(const std::string& communityId, const std::string& categoryId,
                                    const std::string& chatId, std::int64_t position) {
-  logged("Error reordering community channel", [&] {
-    const RpcResponse response = callMessenger(
-        "reorderCommunityChat",
-        Json::array({Json{
-            {"communityId", communityId}, {"categoryId", categoryId}, {"chatId", chatId}, {"position", position}}}));
-    const CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
-    checkForMemberStatusUpdates(community);
-    for (const auto& chat : community.chats) m_chatService->updateOrAddChat(chat);
-    CommunitiesArgs args;
-    args.communities.push_back(community);
-    m_events->emitEvent("communityChannelsReordered", args);
-  });
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger(
+            "reorderCommunityChat",
+            Json::array({Json{
+                {"communityId", communityId}, {"categoryId", categoryId}, {"chatId", chatId}, {"position", position}}}));
+        // A reply without the moved community changes nothing here.
+        const Json* communities = records::tree::memberOf(response.result, "communities");
+        if (!communities || !communities->is_array() || communities->empty() || !communities->front().is_object()) {
+          kLog.error("response is invalid", {{"procName", "reorderCommunityChat"}});
+          return;
+        }
+        const CommunityDto updated = toCommunityDto(communities->front());
+        std::vector<ChatDto> reordered;
+        for (const ChatDto& chat : updated.chats) {
+          CommunityDto community = stored(communityId);
+          const std::int64_t index = findChatIndex(community, chat.id);
+          if (index < 0) continue;
+          ChatDto& channel = community.chats[static_cast<std::size_t>(index)];
+          // Within the target category a channel takes its new place; elsewhere only a
+          // change of category counts.
+          if (chat.position != channel.position && chat.categoryId == categoryId)
+            channel.position = chat.position;
+          else if (chat.categoryId != channel.categoryId)
+            channel.categoryId = chat.categoryId;
+          else
+            continue;
+          ChatDto full = m_chatService->getChatById(chat.id);
+          records::messages::copyCommunityChannelFields(full, channel);
+          store(std::move(community));
+          m_chatService->updateOrAddChat(full);
+          reordered.push_back(chat);
+        }
+        CommunityChatsOrderArgs args;
+        args.communityId = updated.id;
+        args.chats = std::move(reordered);
+        m_events->emitEvent("communityChannelsReordered", args);
+        checkForMemberStatusUpdates(updated);
+      },
+      [&](const std::string& error) {
+        kLog.error("Error reordering community channel", {{"msg", error},
+                                                          {"communityId", communityId},
+                                                          {"chatId", chatId},
+                                                          {"position", position},
+                                                          {"procName", "reorderCommunityChat"}});
+      });
+}
+
+// The messages of one member: the one named (messageId in chatId), or all of them when
+// either is empty. The backend's table of deleted messages goes to the chats' lists.
+void Service::deleteCommunityMemberMessages(const std::string& communityId, const std::string& memberPubKey,
+                                            const std::string& messageId, const std::string& chatId) {
+  try {
+    Json messages = Json::array();
+    if (!messageId.empty() && !chatId.empty()) messages.push_back(Json{{"id", messageId}, {"chat_id", chatId}});
+    const bool deleteAll = messages.empty();
+    const RpcResponse response = callMessenger("deleteCommunityMemberMessages",
+                                               Json::array({Json{{"communityId", communityId},
+                                                                 {"memberPubKey", memberPubKey},
+                                                                 {"messages", std::move(messages)},
+                                                                 {"deleteAll", deleteAll}}}));
+    if (const std::string error = records::tree::textOf(response.result, "error"); !error.empty())
+      throw RpcException(error);
+    const Json* deleted = records::tree::memberOf(response.result, "deletedMessages");
+    if (!deleted) return;
+    // Read whole before anything is announced: a table that does not read removes no row.
+    records::messages::MessagesDeletedArgs args;
+    args.communityId = communityId;
+    const std::string text = records::dumpText(*deleted);
+    records::JsonReader in(text, records::Mode::Lenient);
+    signal_records::DeletedMessagesCodec::read(in, args.deletedMessages);
+    m_events->emitEvent("messagesDeleted", args);
+  } catch (const VeltrixError& error) {
+    kMessagesLog.error("error: ", {{"procName", "deleteCommunityMemberMessages"},
+                                   {"errName", message::errorKindName(error)},
+                                   {"errDesription", error.what()}});
+  }
 }
 
 void Service::createOrEditCommunityTokenPermission(const std::string& communityId,

@@ -132,4 +132,55 @@ TEST_F(StoredCommunityWindow, AStoredCommunityShowsItsSectionAndAMalformedOneIsS
   m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/community_visited.png"));
 }
 
+// A community the user owns, stored with a category "Loud" holding "chirps" beside "general": after the
+// start the section shows the category with its channel, collapses it at once, moves the
+// channel out of it and marks the community read.
+class StoredCategoryWindow : public CommunityWindow {
+ protected:
+  void beforeStart() override {
+    runAction("community",
+              {{"community",
+                {{"id", kId},
+                 {"name", "Birds"},
+                 {"memberRole", 1},
+                 {"categories", {{"loud", {{"id", "loud"}, {"name", "Loud"}, {"position", 0}, {"collapsed", false}}}}},
+                 {"chats",
+                  {{"general", {{"id", "general"}, {"name", "general"}, {"position", 0}}},
+                   {"chirps", {{"id", "chirps"}, {"name", "chirps"}, {"categoryId", "loud"}, {"position", 0}}}}}}}});
+    reopen();
+  }
+  static constexpr const char* kId = "0x03dddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddddd";
+};
+
+TEST_F(StoredCategoryWindow, TheCategoryComesBackCollapsesAndLetsItsChannelGo) {
+  const QString id = kId;
+  const QString general = id + "general";
+  const QString chirps = id + "chirps";
+  ASSERT_TRUE(runEventsUntil([&] { return sections().hasItem(id); }));
+  m_module->setActiveSectionById(id);
+  ASSERT_TRUE(waitFor("chatSectionView") != nullptr);
+  chat_section::Module* section = community(id);
+  ASSERT_NE(section, nullptr);
+  chat_section::ChatsModel& chats = section->view()->chatsModel();
+  ASSERT_TRUE(runEventsUntil([&] { return chats.getItemById(chirps) != nullptr; }));
+  EXPECT_EQ(chats.getItemById(chirps)->categoryId, "loud");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_loud") && drawn("chatRow_" + chirps); }));
+
+  // The open chat stays in view in a collapsed category: open the other one first.
+  section->setActiveItem(general);
+  click(item("categoryRow_loud"));
+  EXPECT_FALSE(chats.getItemById(chirps)->categoryOpened()) << "collapsed before the backend answers";
+  EXPECT_TRUE(runEventsUntil([&] { return !drawn("chatRow_" + chirps); }));
+
+  // Out of the category, at the top: shown again, above general.
+  section->view()->reorderCommunityChat("", chirps, 0);
+  ASSERT_TRUE(runEventsUntil([&] { return chats.getItemById(chirps)->categoryId.isEmpty(); }));
+  EXPECT_EQ(chats.getItemById(chirps)->position, 0);
+  EXPECT_EQ(chats.getItemById(general)->position, 1);
+  EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + chirps); }));
+
+  section->view()->markAllReadInCommunity();
+  EXPECT_FALSE(chats.getItemById(general)->hasUnreadMessages());
+}
+
 }  // namespace

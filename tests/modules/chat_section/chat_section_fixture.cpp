@@ -12,6 +12,9 @@
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/message/service.h"
 
 namespace chat_section_test {
 namespace {
@@ -82,6 +85,13 @@ nlohmann::ordered_json FakeBackendTest::params(const std::string& method) {
   const auto sent = fake_backend::requests(method);
   return sent.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json::parse(sent.back())["params"];
 }
+
+SectionServices::SectionServices(const std::shared_ptr<EventEmitter>& events, const std::shared_ptr<ThreadPool>& pool,
+                                 const std::shared_ptr<chat::Service>& chat)
+    : contacts(std::make_shared<contacts::Service>(events, pool, nullptr, nullptr)),
+      messages(std::make_shared<message::Service>(events, pool, chat, contacts, nullptr, nullptr, nullptr)),
+      community(std::make_shared<community::Service>(events, pool, chat, nullptr, nullptr)),
+      services{chat, contacts, messages, community} {}
 
 QmlRows::QmlRows(QObject* model) {
   m_engine.rootContext()->setContextProperty("chats", model);

@@ -21,6 +21,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "modules/chat_section/controller.h"
+
 class EventEmitter;
 class ThreadPool;
 namespace chat { class Service; }
@@ -72,6 +74,17 @@ class FakeBackendTest : public ::testing::Test {
   std::shared_ptr<EventEmitter> events;
   std::shared_ptr<ThreadPool> pool;
   std::shared_ptr<chat::Service> chat;
+};
+
+// The contacts, messages and community services a section works with, beside a chat
+// service, over the fake backend.
+struct SectionServices {
+  SectionServices(const std::shared_ptr<EventEmitter>& events, const std::shared_ptr<ThreadPool>& pool,
+                  const std::shared_ptr<chat::Service>& chat);
+  std::shared_ptr<contacts::Service> contacts;
+  std::shared_ptr<message::Service> messages;
+  std::shared_ptr<community::Service> community;
+  chat_section::Services services;
 };
 
 class QmlRows {

@@ -251,14 +251,17 @@ TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {
   f.model.updateItemsWithCategory({chatDto("x", 3, "")}, "cat", 2);
   EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [275,276,278,293]"}));
 
-  // Reordering: a move into a category takes its position; into a category that has no
-  // row the chat is skipped; hidden is not announced.
+  // Reordering: a move into a category takes its position and its opened state (the
+  // collapsed one hides it); into a category that has no row the chat is skipped; out of
+  // the category it shows again.
   f.model.items()[2]->categoryPosition = 5;
   f.model.reorderItems({chatDto("y", 4, "cat"), chatDto("x", 9, "nowhere"), chatDto("ghost", 0, "")});
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [274,275,276]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [274,275,276,278,293]"}));
   EXPECT_EQ(f.model.items()[1]->categoryPosition, 5);
+  EXPECT_TRUE(f.model.items()[1]->hidden());
   f.model.reorderItems({chatDto("y", 4, "")});
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [275,276]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [275,276,278,293]"}));
+  EXPECT_FALSE(f.model.items()[1]->hidden());
 
   f.model.refreshCategoryHiddenByPermissions("cat");
   f.model.refreshCategoryHiddenByPermissions("x");

@@ -101,12 +101,11 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     events->emitEvent("newMessageReceived", args);
   }
 
-  std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
-  std::shared_ptr<message::Service> messages =
-      std::make_shared<message::Service>(events, pool, chat, contacts, nullptr, nullptr, nullptr);
-  std::shared_ptr<community::Service> community =
-      std::make_shared<community::Service>(events, pool, chat, nullptr, nullptr);
-  chat_section::Services services{chat, contacts, messages, community};
+  chat_section_test::SectionServices built{events, pool, chat};
+  std::shared_ptr<contacts::Service> contacts = built.contacts;
+  std::shared_ptr<message::Service> messages = built.messages;
+  std::shared_ptr<community::Service> community = built.community;
+  chat_section::Services services = built.services;
 };
 
 ChatDto group(const std::string& id, const std::string& name) {
@@ -368,13 +367,19 @@ TEST_F(SectionEvents, ReadableTokenCriteriaAreSaved) {
   chat_section::View& view = *section.view();
   QSignalSpy saved(&view, &chat_section::View::permissionSavedSuccessfully);
   view.createOrEditCommunityTokenPermission(
-      "", 3, R"([{"key":"10-0xAbC","amount":"2","type":1},{"key":"","type":5,"ens_pattern":"*.eth","amount":"1"}])",
+      "", 3,
+      R"([{"key":"10-0xAbC","amount":"2","type":1,"symbol":"ABC","name":"Abc","decimals":6},)"
+      R"({"key":"","type":5,"ens_pattern":"*.eth","amount":"1"}])",
       "0xca,0xcb", true);
   ASSERT_EQ(fake_backend::requests("zephelext_createCommunityTokenPermission").size(), 1u);
   const auto request = params("zephelext_createCommunityTokenPermission")[0];
   EXPECT_EQ(request["chat_ids"].dump(), R"(["0xca","0xcb"])");
   EXPECT_EQ(request["tokenCriteria"][0]["contract_addresses"].dump(), R"({"10":"0xAbC"})");
   EXPECT_EQ(request["tokenCriteria"][0]["amountInWei"], "2");
+  // An address key without a known token: the contract alone, no symbol, name or decimals.
+  EXPECT_EQ(request["tokenCriteria"][0]["symbol"], "");
+  EXPECT_EQ(request["tokenCriteria"][0]["name"], "");
+  EXPECT_EQ(request["tokenCriteria"][0]["decimals"], 0);
   EXPECT_EQ(request["tokenCriteria"][1]["contract_addresses"].dump(), "{}");
   EXPECT_FALSE(view.getPermissionSaveInProgress());
   EXPECT_EQ(saved.count(), 1);

@@ -1,0 +1,431 @@
+// A community section's own operations from its view down to the fake backend and back:
+// collapsing a category, moving a channel, the metrics text, one member's messages,
+// marking the whole community read and the token permission save state; and the unread
+// counters of an open chat's header following its read marks.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <limits>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/chat_section/chat_content/chat_details.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/chat_content/view.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/messages_model.h"
+#include "records/chat/chat_event_args.h"
+#include "records/messages/message_event_args.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/global/global_events.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/message/service.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/modules/chat_section/chat_section_fixture.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using chat_section::Module;
+using records::messages::ChatDto;
+using records::messages::ChatType;
+
+const std::string kMe = "0xme";
+
+// The community "0xc": channels a and b in the category "cat" (positions 0 and 1), and
+// c without category.
+constexpr const char* kCommunity =
+    R"({"id":"0xc","name":"C","joined":true,"isMember":true,"members":{"0xm1":{},"0xm2":{}},
+        "categories":{"cat":{"id":"cat","name":"Info","position":0}},
+        "chats":{"a":{"id":"a","name":"a","categoryID":"cat","position":0},
+                 "b":{"id":"b","name":"b","categoryID":"cat","position":1},
+                 "c":{"id":"c","name":"c","position":0}}})";
+
+// The same community as a reorder reply gives it back, with its channels' new places.
+std::string movedCommunity(const char* aCategory, int aPosition, int bPosition) {
+  return std::string(R"({"communities":[{"id":"0xc","name":"C","joined":true,"isMember":true,)") +
+         R"("categories":{"cat":{"id":"cat","name":"Info","position":0}},"chats":{)" +
+         R"("a":{"id":"a","name":"a","categoryID":")" + aCategory + R"(","position":)" + std::to_string(aPosition) +
+         R"(},"b":{"id":"b","name":"b","categoryID":"cat","position":)" + std::to_string(bPosition) +
+         R"(},"c":{"id":"c","name":"c","position":0}}}]})";
+}
+
+class CommunitySectionOps : public LogCapture {
+ protected:
+  void SetUp() override {
+    LogCapture::SetUp();
+    fake_backend::reset();
+    global::getUserProfile()->setFixedData("me", "0xuid", QString::fromStdString(kMe), false, false);
+  }
+  void TearDown() override {
+    section.reset();
+    community->destroy();
+    chat->destroy();
+    pool->shutdown();
+    fake_backend::reset();
+    LogCapture::TearDown();
+  }
+
+  // The community stored, its three channels in the chat service (a and b with `unread`
+  // messages, one of them a mention), and its section built.
+  void buildSection(std::int64_t unread = 0) {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
+    bool stored = false;
+    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(runEventsUntil([&] { return stored; }));
+    // The chat service keeps no categories: they come from the community's record.
+    for (const char* id : {"0xca", "0xcb", "0xcc"}) {
+      ChatDto channel = chat_section_test::channelDto(id, "0xc", id == std::string("0xcb") ? 1 : 0);
+      if (id != std::string("0xcc")) {
+        channel.unviewedMessagesCount = unread;
+        channel.unviewedMentionsCount = unread > 0 ? 1 : 0;
+      }
+      chat->updateOrAddChat(channel);
+    }
+    section = std::make_unique<Module>(events, "0xc", true, services);
+    section->setSectionBadgeListener(
+        [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+    section->load(true);
+  }
+
+  chat_section::View& view() { return *section->view(); }
+  chat_section::ChatsModel& rows() { return view().chatsModel(); }
+  ChatDto storedChannel(const std::string& id) const {
+    for (const ChatDto& channel : community->getCommunityById("0xc")->chats)
+      if (channel.id == id) return channel;
+    return {};
+  }
+  static Json params(const std::string& method) {
+    const auto sent = fake_backend::requests(method);
+    return sent.empty() ? Json() : Json::parse(sent.back())["params"];
+  }
+  static bool sent(const std::string& method) {
+    return runEventsUntil([&] { return !fake_backend::requests(method).empty(); });
+  }
+  bool logged(const std::string& text) const { return console().find(text) != std::string::npos; }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
+  std::shared_ptr<chat::Service> chat = std::make_shared<chat::Service>(events, pool, nullptr);
+  chat_section_test::SectionServices built{events, pool, chat};
+  std::shared_ptr<community::Service> community = built.community;
+  chat_section::Services services = built.services;
+  std::unique_ptr<Module> section;
+  std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+};
+
+// The community's record orders the channels and gives their categories; the category
+// rows come with them. A channel the record does not list stays out.
+TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
+  chat->updateOrAddChat(chat_section_test::channelDto("0xcstray", "0xc", 0));
+  buildSection();
+  QStringList ids;
+  for (const auto& item : rows().items()) ids << item->id;
+  ids.sort();
+  EXPECT_EQ(ids, QStringList({"0xca", "0xcb", "0xcc", "cat"}));
+  const auto category = rows().getItemById("cat");
+  ASSERT_NE(category, nullptr);
+  EXPECT_TRUE(category->isCategory());
+  EXPECT_EQ(category->name, "Info");
+  EXPECT_EQ(rows().getItemById("0xca")->categoryId, "cat");
+  EXPECT_EQ(rows().getItemById("0xcb")->categoryPosition, 0);
+  EXPECT_EQ(rows().getItemById("0xcc")->categoryId, "");
+  // The chats arriving again rebuild nothing twice.
+  events->emitEvent("activeChatsLoaded", Args{});
+  EXPECT_EQ(rows().items().size(), 4u);
+  // The community's members are known contacts now.
+  EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
+}
+
+TEST_F(CommunitySectionOps, ACategoryCollapsesAtOnceAndStaysSoWhenRefused) {
+  buildSection();
+  fake_backend::scriptError("zephelext_toggleCollapsedCommunityCategory", -32000, "offline");
+  view().toggleCollapsedCommunityCategory("cat", true);
+  // Before any answer: the category's channels are closed and drawn no more.
+  EXPECT_FALSE(rows().getItemById("0xca")->categoryOpened());
+  EXPECT_FALSE(rows().getItemById("0xcb")->categoryOpened());
+  EXPECT_TRUE(rows().getItemById("0xcc")->categoryOpened());
+  ASSERT_TRUE(sent("zephelext_toggleCollapsedCommunityCategory"));
+  EXPECT_EQ(params("zephelext_toggleCollapsedCommunityCategory").dump(),
+            R"([{"communityId":"0xc","categoryId":"cat","collapsed":true}])");
+  ASSERT_TRUE(runEventsUntil([&] { return logged("Error toggling collapsed community category"); }));
+  EXPECT_FALSE(rows().getItemById("0xca")->categoryOpened());
+
+  // A category without channels in the list changes no row and is still sent.
+  fake_backend::reset();
+  QSignalSpy changed(&rows(), &QAbstractItemModel::dataChanged);
+  view().toggleCollapsedCommunityCategory("empty", false);
+  EXPECT_EQ(changed.count(), 0);
+  ASSERT_TRUE(sent("zephelext_toggleCollapsedCommunityCategory"));
+  EXPECT_EQ(params("zephelext_toggleCollapsedCommunityCategory")[0]["categoryId"], "empty");
+}
+
+TEST_F(CommunitySectionOps, MovingAChannelSendsThePositionPlusOne) {
+  buildSection();
+  for (const qlonglong position : {qlonglong(0), qlonglong(4)}) {
+    fake_backend::scriptOnce("zephelext_reorderCommunityChat", movedCommunity("cat", 1, 0));
+    view().reorderCommunityChat("cat", "0xca", position);
+    EXPECT_EQ(params("zephelext_reorderCommunityChat").dump(),
+              R"([{"communityId":"0xc","categoryId":"cat","chatId":"0xca","position":)" +
+                  std::to_string(position + 1) + "}]")
+        << position;
+  }
+  // The channels changed places in the list, the chat service and the stored community.
+  EXPECT_EQ(rows().getItemById("0xca")->position, 1);
+  EXPECT_EQ(rows().getItemById("0xcb")->position, 0);
+  EXPECT_EQ(chat->getChatById("0xca").position, 1);
+  EXPECT_EQ(storedChannel("0xcb").position, 0);
+
+  // A position with no successor is refused before anything is sent.
+  const std::size_t before = fake_backend::requests("zephelext_reorderCommunityChat").size();
+  view().reorderCommunityChat("cat", "0xca", std::numeric_limits<qlonglong>::max());
+  EXPECT_EQ(fake_backend::requests("zephelext_reorderCommunityChat").size(), before);
+  EXPECT_TRUE(logged("channel position out of range"));
+}
+
+TEST_F(CommunitySectionOps, OnlyTheChannelsTheMoveConcernsAreReordered) {
+  buildSection();
+  // Moved to the top level: a leaves "cat". b's new position lies in another category
+  // than the one asked for, with its category unchanged: it is left out.
+  fake_backend::scriptOnce("zephelext_reorderCommunityChat", movedCommunity("", 3, 0));
+  view().reorderCommunityChat("", "0xca", 2);
+  EXPECT_EQ(rows().getItemById("0xca")->categoryId, "");
+  EXPECT_EQ(rows().getItemById("0xca")->categoryPosition, -1);
+  EXPECT_EQ(rows().getItemById("0xca")->position, 3);
+  EXPECT_EQ(chat->getChatById("0xca").position, 3);
+  EXPECT_EQ(rows().getItemById("0xcb")->position, 1);
+  EXPECT_EQ(chat->getChatById("0xcb").position, 1);
+  // The stored community is the one the reply gave.
+  EXPECT_EQ(storedChannel("0xca").categoryId, "");
+  EXPECT_EQ(storedChannel("0xcb").position, 0);
+
+  // A reply that moves nothing changes no row and still replaces the stored community.
+  std::string same = movedCommunity("", 3, 0);
+  same.replace(same.find(R"("name":"C")"), 10, R"("name":"C2")");
+  fake_backend::scriptOnce("zephelext_reorderCommunityChat", same);
+  QSignalSpy changed(&rows(), &QAbstractItemModel::dataChanged);
+  view().reorderCommunityChat("", "0xca", 2);
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_EQ(community->getCommunityById("0xc")->name, "C2");
+}
+
+// A reply that names no community, or fails, leaves the channels where they were.
+TEST_F(CommunitySectionOps, AReorderReplyWithoutCommunityChangesNothing) {
+  buildSection();
+  struct Case {
+    const char* label;
+    const char* reply;  // nullptr: an error reply
+    const char* log;
+  };
+  const Case cases[] = {
+      {"null result", "null", "response is invalid"},
+      {"no communities", "{}", "response is invalid"},
+      {"empty list", R"({"communities":[]})", "response is invalid"},
+      {"not a community", R"({"communities":[7]})", "response is invalid"},
+      {"error reply", nullptr, "Error reordering community channel"},
+  };
+  for (const Case& c : cases) {
+    clearConsole();
+    if (c.reply)
+      fake_backend::scriptOnce("zephelext_reorderCommunityChat", c.reply);
+    else
+      fake_backend::scriptError("zephelext_reorderCommunityChat", -32000, "channel not found");
+    QSignalSpy changed(&rows(), &QAbstractItemModel::dataChanged);
+    view().reorderCommunityChat("cat", "0xca", 1);
+    EXPECT_TRUE(logged(c.log)) << c.label << console();
+    EXPECT_EQ(changed.count(), 0) << c.label;
+    EXPECT_EQ(storedChannel("0xca").position, 0) << c.label;
+    EXPECT_EQ(storedChannel("0xca").categoryId, "cat") << c.label;
+    EXPECT_EQ(chat->getChatById("0xca").position, 0) << c.label;
+  }
+}
+
+TEST_F(CommunitySectionOps, MetricsArriveAsTheExactText) {
+  buildSection();
+  fake_backend::script("zephelext_collectCommunityMetrics",
+                       R"({"communityId":"0xc","type":1,"intervals":[)"
+                       R"({"startTimestamp":1,"endTimestamp":2,"timestamps":[1,2],"count":2},)"
+                       R"({"startTimestamp":3,"endTimestamp":4,"timestamps":[],"count":0}]})");
+  QSignalSpy chart(&view(), &chat_section::View::overviewChartDataChanged);
+  view().collectCommunityMetricsMessagesCount(R"([{"startTimestamp":1,"endTimestamp":2}])");
+  ASSERT_TRUE(runEventsUntil([&] { return chart.count() == 1; }));
+  EXPECT_EQ(params("zephelext_collectCommunityMetrics")[0]["type"], 1);
+  EXPECT_EQ(view().getOverviewChartData().toString(),
+            R"({"communityId": "0xc", "metricsType": "MessagesCount", "intervals": [)"
+            R"({"startTimestamp": 1, "endTimestamp": 2, "timestamps": [1, 2], "count": 2}, )"
+            R"({"startTimestamp": 3, "endTimestamp": 4, "timestamps": [], "count": 0}]})");
+}
+
+TEST_F(CommunitySectionOps, OneMembersMessagesComeAndGo) {
+  buildSection();
+  bridge::MessagesModel& model = view().memberMessagesModel();
+  fake_backend::script("zephelext_getCommunityMemberAllMessages",
+                       R"([{"id":"m1","chatId":"0xca","localChatId":"0xca","from":"0xalice","text":"one",)"
+                       R"("contentType":1,"timestamp":1,"clock":1},)"
+                       R"({"id":"m2","chatId":"0xcb","localChatId":"0xcb","from":"0xalice","text":"two",)"
+                       R"("contentType":1,"timestamp":2,"clock":2}])");
+  view().loadCommunityMemberMessages("0xc", "0xalice");
+  ASSERT_TRUE(runEventsUntil([&] { return model.getCount() == 2; }));
+  EXPECT_EQ(params("zephelext_getCommunityMemberAllMessages").dump(),
+            R"([{"communityId":"0xc","memberPublicKey":"0xalice"}])");
+
+  // One message out: the backend's table names it.
+  fake_backend::scriptOnce("zephelext_deleteCommunityMemberMessages", R"({"deletedMessages":{"0xca":["m1"]}})");
+  view().deleteCommunityMemberMessages("0xalice", "m1", "0xca");
+  EXPECT_EQ(params("zephelext_deleteCommunityMemberMessages").dump(),
+            R"([{"communityId":"0xc","memberPubKey":"0xalice","messages":[{"id":"m1","chat_id":"0xca"}],"deleteAll":false}])");
+  EXPECT_EQ(model.getCount(), 1);
+
+  // Replies that delete nothing, fail, or hold a table read as the message signals read
+  // theirs (anything but an object is no table, an id that is no text the empty id)
+  // remove no row.
+  struct Case {
+    const char* label;
+    const char* reply;
+    const char* log;  // nullptr: nothing logged
+  };
+  const Case cases[] = {
+      {"no table", "{}", nullptr},
+      {"an error text", R"({"error":"not an admin"})", "not an admin"},
+      {"a table that is no object", R"({"deletedMessages":["m2"]})", nullptr},
+      {"an id that is no text", R"({"deletedMessages":{"0xcb":[2]}})", nullptr},
+  };
+  for (const Case& c : cases) {
+    clearConsole();
+    fake_backend::scriptOnce("zephelext_deleteCommunityMemberMessages", c.reply);
+    view().deleteCommunityMemberMessages("0xalice", "", "0xcb");
+    // Without a message id every message of the member is asked for.
+    EXPECT_EQ(params("zephelext_deleteCommunityMemberMessages")[0]["messages"].dump(), "[]") << c.label;
+    EXPECT_EQ(params("zephelext_deleteCommunityMemberMessages")[0]["deleteAll"], true) << c.label;
+    EXPECT_EQ(model.getCount(), 1) << c.label;
+    if (c.log) EXPECT_TRUE(logged("error: ") && logged(c.log)) << c.label << console();
+    if (!c.log) EXPECT_FALSE(logged("error: ")) << c.label << console();
+  }
+
+  // Another member: the list empties at once, before the answer.
+  fake_backend::script("zephelext_getCommunityMemberAllMessages", "[]");
+  view().loadCommunityMemberMessages("0xc", "0xbob");
+  EXPECT_EQ(model.getCount(), 0);
+}
+
+TEST_F(CommunitySectionOps, MarkingTheCommunityReadClearsEveryRowAndTheBadge) {
+  buildSection(2);
+  ASSERT_TRUE(rows().getItemById("0xca")->hasUnreadMessages());
+  fake_backend::scriptError("zephelext_markAllReadInCommunity", -32000, "offline");
+  view().markAllReadInCommunity();
+  EXPECT_TRUE(logged("error marking all read in community"));
+  EXPECT_TRUE(rows().getItemById("0xca")->hasUnreadMessages());
+
+  badges.clear();
+  fake_backend::script("zephelext_markAllReadInCommunity",
+                       R"({"chats":[{"id":"0xca","name":"channel 0xca","chatType":6,"communityId":"0xc","active":true,)"
+                       R"("unviewedMessagesCount":0,"unviewedMentionsCount":0},)"
+                       R"({"id":"0xcb","name":"channel 0xcb","chatType":6,"communityId":"0xc","active":true,)"
+                       R"("unviewedMessagesCount":0,"unviewedMentionsCount":0}],"messages":[]})");
+  view().markAllReadInCommunity();
+  EXPECT_EQ(params("zephelext_markAllReadInCommunity").dump(), R"(["0xc"])");
+  for (const char* id : {"0xca", "0xcb"}) {
+    EXPECT_FALSE(rows().getItemById(id)->hasUnreadMessages()) << id;
+    EXPECT_EQ(rows().getItemById(id)->notificationsCount(), 0) << id;
+  }
+  ASSERT_FALSE(badges.empty());
+  EXPECT_EQ(badges.back(), std::make_tuple(QString("0xc"), false, std::int64_t(0)));
+}
+
+// The save state rises with the request and ends with its outcome: the success signal
+// or the failure texts, never a lasting spinner.
+TEST_F(CommunitySectionOps, ATokenPermissionSaveEndsWithItsOutcome) {
+  buildSection();
+  struct Case {
+    const char* label;
+    const char* permissionId;
+    const char* method;
+    const char* reply;  // nullptr: an error reply
+    const char* criteria;
+    bool saved;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"created", "", "zephelext_createCommunityTokenPermission", "{}", R"([{"key":"1-0xabc","amount":"1","type":1}])",
+       true, ""},
+      {"edited", "p1", "zephelext_editCommunityTokenPermission", "{}", "[]", true, ""},
+      {"refused creation", "", "zephelext_createCommunityTokenPermission", nullptr, "[]", false,
+       "Failed to create permission. Please try again."},
+      {"edit without result", "p1", "zephelext_editCommunityTokenPermission", "null", "[]", false,
+       "Failed to update permission. Please try again."},
+      {"unknown key", "p1", "zephelext_editCommunityTokenPermission", "{}", R"([{"key":"NOPE","type":1}])", false,
+       "Failed to update permission. Please try again."},
+  };
+  for (const Case& c : cases) {
+    fake_backend::reset();
+    if (c.reply)
+      fake_backend::script(c.method, c.reply);
+    else
+      fake_backend::scriptError(c.method, -32000, "not the owner");
+    QSignalSpy saving(&view(), &chat_section::View::permissionSaveInProgressChanged);
+    QSignalSpy saved(&view(), &chat_section::View::permissionSavedSuccessfully);
+    view().createOrEditCommunityTokenPermission(c.permissionId, 2, c.criteria, "", false);
+    EXPECT_EQ(saving.count(), 2) << c.label;  // raised, then lowered
+    EXPECT_FALSE(view().getPermissionSaveInProgress()) << c.label;
+    EXPECT_EQ(saved.count(), c.saved ? 1 : 0) << c.label;
+    EXPECT_EQ(view().getErrorSavingPermission(), c.error) << c.label;
+  }
+}
+
+// While a chat is open its header shows the counters of its row: they rise with a
+// changed chat and fall with its read marks.
+TEST_F(CommunitySectionOps, TheOpenChatsHeaderFollowsItsReadMarks) {
+  ChatDto team;
+  team.id = "team";
+  team.name = "Team";
+  team.chatType = ChatType::PrivateGroupChat;
+  team.active = true;
+  team.unviewedMessagesCount = 1;
+  team.unviewedMentionsCount = 1;
+  chat->updateOrAddChat(team);
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.setSectionBadgeListener(
+      [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+  personal.load(true);
+  personal.setActiveItem("team");
+  chat_content::Module* content = personal.chatContentModule("team");
+  ASSERT_NE(content, nullptr);
+  ASSERT_TRUE(content->isLoaded());
+  chat_content::ChatDetails& header = content->view().chatDetails();
+  ASSERT_TRUE(header.getHasUnreadMessages());
+  ASSERT_EQ(header.getNotificationCount(), 1);
+
+  records::messages::MessagesMarkedAsReadArgs read;
+  read.chatId = "team";
+  read.allMessagesMarked = true;
+  events->emitEvent("messagesMarkedAsRead", read);
+  EXPECT_FALSE(header.getHasUnreadMessages());
+  EXPECT_EQ(header.getNotificationCount(), 0);
+
+  // A new message counted by the backend reaches the header and the section's badge.
+  badges.clear();
+  team.unviewedMessagesCount = 2;
+  team.unviewedMentionsCount = 1;
+  chat->updateOrAddChat(team);
+  records::chat::ChatUpdateArgs update;
+  update.chats = {team};
+  events->emitEvent("chatUpdate", update);
+  EXPECT_TRUE(header.getHasUnreadMessages());
+  EXPECT_EQ(header.getNotificationCount(), 1);
+  ASSERT_FALSE(badges.empty());
+  EXPECT_EQ(badges.back(), std::make_tuple(QString::fromStdString(kMe), true, std::int64_t(1)));
+}
+
+}  // namespace

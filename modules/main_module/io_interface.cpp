@@ -186,7 +186,8 @@ void AccessInterface::onDeclineRequestToJoinSuccess(const QString&, const QStrin
   noImplementation("onDeclineRequestToJoinSuccess");
 }
 void AccessInterface::loadMembersForSectionId(const QString&) { noImplementation("loadMembersForSectionId"); }
-void AccessInterface::newCommunityMembershipRequestReceived(const records::communities::CommunityMembershipRequestDto&) {
+void AccessInterface::newCommunityMembershipRequestReceived(
+    const records::communities::CommunityMembershipRequestDto&) {
   noImplementation("newCommunityMembershipRequestReceived");
 }
 void AccessInterface::communityMemberRevealedAccountsAdded(const records::communities::CommunityMembershipRequestDto&) {

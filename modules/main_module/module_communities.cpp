@@ -384,20 +384,20 @@ void Module::subscribeToCommunityEvents() {
     on.on<CommunityMemberArgs>(event, [this, operation = operation](const CommunityMemberArgs& args) {
       (this->*operation)(qs(args.communityId), qs(args.pubKey));
     });
-  on.on<CommunityMutedArgs>("communityMuted",
-                            [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
-  on.on<records::chat::ChatArgs>("channelLeft", [this](const records::chat::ChatArgs& args) { onChatLeft(qs(args.chatId)); });
+  on.on<CommunityMutedArgs>(
+      "communityMuted", [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
+  on.on<records::chat::ChatArgs>("channelLeft",
+                                 [this](const records::chat::ChatArgs& args) { onChatLeft(qs(args.chatId)); });
   on.on<MembershipRequestArgs>("newRequestToJoinCommunity", [this](const MembershipRequestArgs& args) {
     newCommunityMembershipRequestReceived(args.request);
   });
   on.on<MembershipRequestArgs>("requestToJoinCommunityAccepted", [this](const MembershipRequestArgs& args) {
     communityMemberRevealedAccountsAdded(args.request);
   });
-  on.on<RevealedAccountsLoadedArgs>("communityMembersRevealedAccountsLoaded",
-                                    [this](const RevealedAccountsLoadedArgs& args) {
-                                      communityMembersRevealedAccountsLoaded(qs(args.communityId),
-                                                                             args.membersRevealedAccounts);
-                                    });
+  on.on<RevealedAccountsLoadedArgs>(
+      "communityMembersRevealedAccountsLoaded", [this](const RevealedAccountsLoadedArgs& args) {
+        communityMembersRevealedAccountsLoaded(qs(args.communityId), args.membersRevealedAccounts);
+      });
 }
 
 }  // namespace main_module

@@ -1,13 +1,11 @@
 // Membership in the community sections of the main module: other users' requests to
 // join, the accounts members reveal, and the re-evaluation of token-gated permissions
 // when a token changes hands.
-#include "modules/main_module/module.h"
-
 #include <QHash>
-
 #include <tuple>
 
 #include "core/log/log.h"
+#include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
 #include "qml_bridge/section_model.h"
 #include "records/communities/community_dto.h"
@@ -44,9 +42,9 @@ void Module::newCommunityMembershipRequestReceived(const records::communities::C
     return;
   }
   if (!m_view) return;
-  m_view->viewModel().addMemberItem(qs(request.communityId),
-                                    createMemberItem(qs(request.publicKey), qs(request.id),
-                                                     std::uint8_t(request.state), bridge::MemberRole::None));
+  m_view->viewModel().addMemberItem(
+      qs(request.communityId),
+      createMemberItem(qs(request.publicKey), qs(request.id), std::uint8_t(request.state), bridge::MemberRole::None));
 }
 
 void Module::communityMemberRevealedAccountsAdded(const records::communities::CommunityMembershipRequestDto& request) {

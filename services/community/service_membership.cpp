@@ -1,12 +1,8 @@
 // The community service's membership work for the community sections: the accounts
 // that members revealed, the re-evaluation of their token-gated permissions, and
 // spectating a community.
-#include "services/community/service.h"
-
 #include <QString>
-
 #include <nlohmann/json.hpp>
-
 #include <string_view>
 
 #include "core/errors.h"
@@ -25,6 +21,7 @@
 #include "records/messages/tree_values.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
+#include "services/community/service.h"
 
 namespace community {
 namespace {

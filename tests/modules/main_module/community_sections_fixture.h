@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QStringList>
-
 #include <memory>
 #include <string>
 
@@ -12,7 +11,9 @@
 #include "window_links_fixture.h"
 
 class ThreadPool;
-namespace community { class Service; }
+namespace community {
+class Service;
+}
 
 namespace main_module_test {
 

@@ -5,7 +5,6 @@
 // re-evaluation of permissions after a token changes hands, the pending ownership of a
 // spectated community, and a community link that spectates and opens its channel.
 #include <QSignalSpy>
-
 #include <nlohmann/json.hpp>
 
 #include "community_sections_fixture.h"
@@ -123,8 +122,8 @@ TEST_F(SectionMembership, AnAcceptedRequestGivesItsMemberTheLastFlaggedAddress) 
   ASSERT_NE(member("0xmember"), nullptr);
   MembershipRequestArgs accepted;
   accepted.request = request("0xc1", "0xmember", 3);
-  accepted.request.revealedAccounts = {account("0xfirst", true), account("0xplain", false),
-                                       account("0xlast", true), account("0xafter", false)};
+  accepted.request.revealedAccounts = {account("0xfirst", true), account("0xplain", false), account("0xlast", true),
+                                       account("0xafter", false)};
   m_events->emitEvent("requestToJoinCommunityAccepted", accepted);
   EXPECT_EQ(member("0xmember")->airdropAddress, "0xlast");
 
@@ -201,8 +200,8 @@ TEST_F(SectionMembership, AnOwnersMembersLoadFillsInTheRevealedAirdropAddresses)
   m_climbers.memberRole = bridge::MemberRole::TokenMaster;
   m_community->checkForMemberStatusUpdates(m_climbers);
   m_module->loadMembersForSectionId("0xc1");
-  EXPECT_TRUE(runEventsUntil(
-      [] { return fake_backend::requests("zephelext_getRevealedAccountsForAllMembers").size() == 2u; }));
+  EXPECT_TRUE(
+      runEventsUntil([] { return fake_backend::requests("zephelext_getRevealedAccountsForAllMembers").size() == 2u; }));
 }
 
 TEST_F(SectionMembership, AFinishedAirdropOrDestructionOfAPermissionsTokenAsksForOneReevaluation) {
@@ -222,7 +221,8 @@ TEST_F(SectionMembership, AFinishedAirdropOrDestructionOfAPermissionsTokenAsksFo
   m_climbers.tokenPermissions = {{"p6", viewOnly}, {"p1", member}, {"p2", admin}};
   m_community->checkForMemberStatusUpdates(m_climbers);
 
-  auto airdrop = [&](std::int64_t chainId, const std::string& address, community_tokens::ContractTransactionState status) {
+  auto airdrop = [&](std::int64_t chainId, const std::string& address,
+                     community_tokens::ContractTransactionState status) {
     community_tokens::AirdropArgs args;
     args.communityToken.communityId = "0xc1";
     args.communityToken.chainId = chainId;
@@ -291,10 +291,10 @@ TEST_F(SectionMembership, ALinkToAnUnknownCommunitySpectatesItAndOpensTheChannel
   fake_backend::script("zephelext_fetchCommunity", walkers.dump());
   nlohmann::ordered_json spectated = walkers;
   spectated["spectated"] = true;
-  fake_backend::script("zephelext_spectateCommunity",
-                       nlohmann::ordered_json{{"communities", {spectated}},
-                                              {"communitiesSettings", {{{"communityId", "0xc5"}}}}}
-                           .dump());
+  fake_backend::script(
+      "zephelext_spectateCommunity",
+      nlohmann::ordered_json{{"communities", {spectated}}, {"communitiesSettings", {{{"communityId", "0xc5"}}}}}
+          .dump());
   m_module->onVeltrixUrlRequested(main_module::VeltrixUrlAction::OpenCommunityChannel, "0xc5", "news", {});
   EXPECT_EQ(m_module->communityIdToSpectate(), "0xc5");
   ASSERT_TRUE(runEventsUntil([&] { return m_module->communityIdToSpectate().isEmpty(); }));
@@ -318,10 +318,10 @@ TEST_F(SectionMembership, AKnownCommunityWithoutSectionIsSpectatedAtOnce) {
   walkers.isMember = false;
   m_community->checkForMemberStatusUpdates(walkers);
   nlohmann::ordered_json spectated{{"id", "0xc5"}, {"name", "Walkers"}, {"spectated", true}};
-  fake_backend::script("zephelext_spectateCommunity",
-                       nlohmann::ordered_json{{"communities", {spectated}},
-                                              {"communitiesSettings", {{{"communityId", "0xc5"}}}}}
-                           .dump());
+  fake_backend::script(
+      "zephelext_spectateCommunity",
+      nlohmann::ordered_json{{"communities", {spectated}}, {"communitiesSettings", {{{"communityId", "0xc5"}}}}}
+          .dump());
   m_module->setActiveSectionById("0xc5");
   EXPECT_EQ(fake_backend::requests("zephelext_spectateCommunity").size(), 1u);
   EXPECT_EQ(m_module->getActiveSectionId(), "0xc5");

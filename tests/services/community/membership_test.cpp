@@ -17,13 +17,16 @@ class CommunityMembership : public CommunityServiceTest {
     return Json{{"communities", communities}, {"communitiesSettings", settings}}.dump();
   }
   static Json walkers() {
-    return Json{{"id", "0xw"},
-                {"name", "Walkers"},
-                {"spectated", true},
-                // One channel id is given bare, one already with the community in front.
-                {"chats", {{"news", {{"id", "news"}, {"name", "news"}}}, {"0xwtalk", {{"id", "0xwtalk"}, {"name", "talk"}}}}}};
+    return Json{
+        {"id", "0xw"},
+        {"name", "Walkers"},
+        {"spectated", true},
+        // One channel id is given bare, one already with the community in front.
+        {"chats", {{"news", {{"id", "news"}, {"name", "news"}}}, {"0xwtalk", {{"id", "0xwtalk"}, {"name", "talk"}}}}}};
   }
-  static Json walkersSettings() { return Json::array({{{"communityId", "0xw"}, {"historyArchiveSupportEnabled", true}}}); }
+  static Json walkersSettings() {
+    return Json::array({{{"communityId", "0xw"}, {"historyArchiveSupportEnabled", true}}});
+  }
 };
 
 TEST_F(CommunityMembership, ASpectatedCommunityIsStoredItsChannelsKnownAndAnnouncedInOrder) {
@@ -67,7 +70,8 @@ TEST_F(CommunityMembership, OnlyACommunityNeitherSpectatedNorJoinedAsMemberIsSpe
   };
   fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), walkersSettings()));
   for (const Case& c : cases) {
-    storeCommunity(Json{{"id", "0xw"}, {"joined", c.joined}, {"isMember", c.isMember}, {"spectated", c.spectated}}.dump());
+    storeCommunity(
+        Json{{"id", "0xw"}, {"joined", c.joined}, {"isMember", c.isMember}, {"spectated", c.spectated}}.dump());
     const std::size_t before = fake_backend::requests("zephelext_spectateCommunity").size();
     service->spectateCommunity("0xw");
     EXPECT_EQ(fake_backend::requests("zephelext_spectateCommunity").size() - before, c.sent) << c.name;
@@ -83,11 +87,15 @@ TEST_F(CommunityMembership, AnUnusableSpectateReplyStoresAndAnnouncesNothing) {
   };
   const Case cases[] = {
       {"null result", [] { fake_backend::script("zephelext_spectateCommunity", "null"); }, "result is nil", ""},
-      {"no communities", [] { fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array(), walkersSettings())); },
+      {"no communities",
+       [] { fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array(), walkersSettings())); },
        "no 'communities' key in response", ""},
       {"not an object", [] { fake_backend::script("zephelext_spectateCommunity", "[1]"); },
        "no 'communities' key in response", ""},
-      {"no settings", [] { fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), Json::array())); },
+      {"no settings",
+       [] {
+         fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), Json::array()));
+       },
        "no 'communitiesSettings' key in response", ""},
       {"backend error", [] { fake_backend::scriptError("zephelext_spectateCommunity", -32000, "unknown community"); },
        "Error joining the community", "Error joining the community: "},

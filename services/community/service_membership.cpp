@@ -18,6 +18,7 @@
 #include "core/tasks/thread_pool.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_task_args.h"
+#include "records/communities/revealed_accounts_result.h"
 #include "records/messages/tree_values.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
@@ -93,14 +94,7 @@ void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& re
   BRIDGE_SLOT {
     catching(
         [&] {
-          const Json result = records::treeFromText(response.toStdString());
-          if (!result.is_object()) throw ValueError("the result is not a JSON object");
-          if (const std::string error = records::tree::textOf(result, "error"); !error.empty())
-            throw VeltrixError(error);
-          RevealedAccountsLoadedArgs args;
-          args.communityId = records::tree::textOf(result, "communityId");
-          if (const Json* accounts = records::tree::memberOf(result, "response"))
-            args.membersRevealedAccounts = toRevealedAccountsByMember(*accounts);
+          const RevealedAccountsLoadedArgs args = readRevealedAccountsResult(response.toStdString());
           m_events->emitEvent("communityMembersRevealedAccountsLoaded", args);
         },
         [](const std::string& error) {

@@ -6,6 +6,7 @@
 #include "records/communities/community_event_args.h"
 #include "records/notifications/notification_details.h"
 #include "services/community/service.h"
+#include "services/contacts/service.h"
 
 namespace main_module_test {
 
@@ -31,8 +32,10 @@ CommunitySectionsTest::~CommunitySectionsTest() = default;
 void CommunitySectionsTest::SetUp() {
   WindowTest::SetUp();
   m_community = std::make_shared<community::Service>(m_events, m_pool, nullptr, nullptr, nullptr);
+  m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
   main_module::Services s = services();
   s.community = m_community;
+  s.contacts = m_contacts;
   start({}, s).addChatSectionModule(kUserKey, std::make_unique<RecordingChatSection>(&m_sectionCalls));
   emitLoaded();
   m_events->on("makeSectionChatActive", [this](const Args& args) {
@@ -45,6 +48,7 @@ void CommunitySectionsTest::TearDown() {
   if (m_pool) m_pool->shutdown();
   m_module.reset();
   m_community.reset();
+  m_contacts.reset();
   WindowTest::TearDown();
 }
 

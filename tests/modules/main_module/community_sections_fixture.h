@@ -36,6 +36,7 @@ class CommunitySectionsTest : public WindowTest {
   QStringList m_opened;
   std::shared_ptr<ThreadPool> m_pool;
   std::shared_ptr<community::Service> m_community;
+  std::shared_ptr<contacts::Service> m_contacts;
 };
 
 }  // namespace main_module_test

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
 #include "community_sections_fixture.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
@@ -16,8 +18,11 @@
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/section_model.h"
 #include "records/communities/community_event_args.h"
+#include "records/contacts/contact_event_args.h"
+#include "modules/main_module/view.h"
 #include "records/community_tokens/community_token_event_args.h"
 #include "services/community/service.h"
+#include "services/contacts/service.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
 #include "tests/core/tasks/run_events.h"
@@ -93,13 +98,19 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
       {"0xc9", "0xstranger", 1, " asks to join ", "", false},
   };
   for (const Case& c : cases) {
+    records::contacts::ContactsDto known;
+    known.id = c.key;
+    known.localNickname = "Nick " + c.key;
+    m_contacts->updateContact(known);
     MembershipRequestArgs args;
     args.request = request(c.communityId, c.key, c.state);
     m_events->emitEvent("newRequestToJoinCommunity", args);
     ASSERT_EQ(notified.count(), 1) << c.key;
     const QList<QVariant> sent = notified.takeFirst();
     EXPECT_EQ(sent.value(0).toString(), "New membership request");
-    EXPECT_EQ(sent.value(1).toString(), c.message) << c.key;  // no contacts service: no name
+    const QString name = QString::fromStdString(std::get<0>(m_contacts->getContactNameAndImage(c.key)));
+    EXPECT_FALSE(name.isEmpty()) << c.key;
+    EXPECT_EQ(sent.value(1).toString(), name + c.message) << c.key;
     EXPECT_EQ(sent.value(2).toString(), c.sectionId) << c.key;
     EXPECT_EQ(member(QString::fromStdString(c.key)) != nullptr, c.listed) << c.key;
   }
@@ -162,6 +173,63 @@ TEST_F(SectionMembership, AnotherMembersNewStandingChangesOnlyItsStateInItsRow) 
   EXPECT_EQ(changed.first().value(2).value<QList<int>>(), QList<int>{bridge::MemberModel::MembershipRequestState});
   m_events->emitEvent("communityMemberStatusChanged", args);
   EXPECT_EQ(changed.count(), 1) << "the same state again signals nothing";
+}
+
+// In a community whose control node is this device another member's ban, kick or
+// unban shows a banner; an admin sees the new standing in the list, without a banner;
+// other changes show none.
+TEST_F(SectionMembership, AControlNodeShowsABannerForAMembersBanKickOrUnban) {
+  m_module->loadMembersForSectionId("0xc1");
+  QSignalSpy banners(m_module->view(), &main_module::View::communityMemberStatusEphemeralNotification);
+  const QString name = QString::fromStdString(std::get<0>(m_contacts->getContactNameAndImage("0xmember")));
+  auto changeTo = [&](int state) {
+    records::communities::CommunityMemberStateArgs args;
+    args.communityId = "0xc1";
+    args.memberPubkey = "0xmember";
+    args.state = std::uint8_t(state);
+    m_events->emitEvent("communityMemberStatusChanged", args);
+  };
+  m_climbers.isControlNode = true;
+  m_community->checkForMemberStatusUpdates(m_climbers);
+  for (int state : {8, 9, 13, 14, 10, 3}) changeTo(state);
+  ASSERT_EQ(banners.count(), 4);
+  EXPECT_EQ(banners.at(1), (QList<QVariant>{"Climbers", name, 9}));
+  EXPECT_EQ(member("0xmember")->membershipRequestState, 3);
+
+  m_climbers.isControlNode = false;
+  m_climbers.memberRole = bridge::MemberRole::Admin;
+  m_community->checkForMemberStatusUpdates(m_climbers);
+  changeTo(9);
+  EXPECT_EQ(member("0xmember")->membershipRequestState, 9);
+  EXPECT_EQ(banners.count(), 4);
+}
+
+// Each of the four contact events, and the user's own name change, brings the contact's
+// current names to the member lists that hold the key.
+TEST_F(SectionMembership, ContactChangesReachTheMemberLists) {
+  m_module->loadMembersForSectionId("0xc1");
+  for (const char* event : {"contactUpdated", "contactNicknameChanged", "contactBlocked", "contactUnblocked"}) {
+    records::contacts::ContactsDto dto = m_contacts->getContactById("0xmember");
+    dto.id = "0xmember";
+    dto.localNickname = std::string("nick after ") + event;
+    m_contacts->updateContact(dto);
+    records::contacts::ContactArgs args;
+    args.contactId = "0xmember";
+    m_events->emitEvent(event, args);
+    EXPECT_EQ(member("0xmember")->localNickname(), QString::fromStdString(dto.localNickname)) << event;
+  }
+  records::messages::ChatMember self;
+  self.id = main_module_test::kUserKey;
+  self.joined = true;
+  m_climbers.members.push_back(self);
+  m_community->checkForMemberStatusUpdates(m_climbers);
+  m_module->loadMembersForSectionId("0xc1");
+  records::contacts::ContactsDto own = m_contacts->getContactById(main_module_test::kUserKey);
+  own.id = main_module_test::kUserKey;
+  own.localNickname = "me";
+  m_contacts->updateContact(own);
+  m_events->emitEvent("loggedInUserNameChanged", Args());
+  EXPECT_EQ(member(main_module_test::kUserKey)->localNickname(), "me");
 }
 
 // The owner's load of the members asks for their revealed accounts, whose airdrop

@@ -168,6 +168,9 @@ void Controller::subscribeCommunityTokens() {
   on.on<CommunityTokensDetailsArgs>(kTokenDetailsLoadedEvent, [&module](const CommunityTokensDetailsArgs& a) {
     module.onCommunityTokensDetailsLoaded(qs(a.communityId), a.communityTokens, a.communityTokenJsonItems);
   });
+  on.on<CommunityTokensDetailsFailedArgs>(
+      kTokenDetailsLoadingFailedEvent,
+      [&module](const CommunityTokensDetailsFailedArgs& a) { module.onCommunityTokensDetailsFailed(qs(a.communityId)); });
 }
 
 void Controller::refreshTokenSupply(const community_tokens::CommunityTokenDto& token) {
@@ -189,9 +192,9 @@ void Controller::spectateCommunity(const QString& communityId) {
   if (m_services.community) m_services.community->spectateCommunity(communityId.toStdString());
 }
 
-// The community tokens service computes no token details yet: nothing is started, and
-// the section does not show its tokens as loading.
-bool Controller::requestCommunityTokensDetails(const QString&) { return false; }
+bool Controller::requestCommunityTokensDetails(const QString& communityId) {
+  return m_services.communityTokens && m_services.communityTokens->getCommunityTokensDetailsAsync(communityId.toStdString());
+}
 
 void Controller::switchTo(const QString& sectionId, const QString& chatId, const QString& messageId) {
   if (!m_events) return;

@@ -33,7 +33,8 @@ class Controller {
   // arrive as "communityMembersRevealedAccountsLoaded".
   void requestRevealedAccountsForAllMembers(const QString& communityId);
   // Starts the background load of a community's token details, which arrive as
-  // "communityTokens-communityTokenDetailsLoaded"; false when none was started.
+  // "communityTokens-communityTokenDetailsLoaded" (or their failure); false when none
+  // was started.
   bool requestCommunityTokensDetails(const QString& communityId);
   // Looks into a community without joining it; the outcome arrives as events.
   void spectateCommunity(const QString& communityId);

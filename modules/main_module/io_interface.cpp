@@ -186,6 +186,9 @@ void AccessInterface::onDeclineRequestToJoinSuccess(const QString&, const QStrin
   noImplementation("onDeclineRequestToJoinSuccess");
 }
 void AccessInterface::loadMembersForSectionId(const QString&) { noImplementation("loadMembersForSectionId"); }
+void AccessInterface::onCommunityTokensDetailsFailed(const QString&) {
+  noImplementation("onCommunityTokensDetailsFailed");
+}
 void AccessInterface::newCommunityMembershipRequestReceived(
     const records::communities::CommunityMembershipRequestDto&) {
   noImplementation("newCommunityMembershipRequestReceived");

@@ -158,6 +158,7 @@ class AccessInterface {
   virtual void onCommunityTokensDetailsLoaded(const QString& communityId,
                                               const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
                                               const nlohmann::ordered_json& communityTokenJsonItems);
+  virtual void onCommunityTokensDetailsFailed(const QString& communityId);
   virtual void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
                                              const QString& contractAddress,
                                              const std::vector<community_tokens::CommunityCollectibleOwner>& owners);

@@ -270,6 +270,9 @@ class Module : public AccessInterface {
   void onCommunityTokensDetailsLoaded(const QString& communityId,
                                               const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
                                               const nlohmann::ordered_json& communityTokenJsonItems) override;
+  // Details that could not be read end the section's tokens loading; its token list
+  // stays as it was.
+  void onCommunityTokensDetailsFailed(const QString& communityId) override;
   void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
                                              const QString& contractAddress,
                                              const std::vector<community_tokens::CommunityCollectibleOwner>& owners) override;

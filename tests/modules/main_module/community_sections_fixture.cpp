@@ -6,6 +6,7 @@
 #include "records/communities/community_event_args.h"
 #include "records/notifications/notification_details.h"
 #include "services/community/service.h"
+#include "services/community_tokens/service.h"
 #include "services/contacts/service.h"
 
 namespace main_module_test {
@@ -34,8 +35,11 @@ void CommunitySectionsTest::SetUp() {
   m_community = std::make_shared<community::Service>(m_events, m_pool, nullptr, nullptr, nullptr);
   m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
   main_module::Services s = services();
+  m_communityTokens = std::make_shared<community_tokens::Service>(
+      m_events, m_pool, nullptr, nullptr, nullptr, s.settings, s.walletAccount, nullptr, m_community, nullptr);
   s.community = m_community;
   s.contacts = m_contacts;
+  s.communityTokens = m_communityTokens;
   start({}, s).addChatSectionModule(kUserKey, std::make_unique<RecordingChatSection>(&m_sectionCalls));
   emitLoaded();
   m_events->on("makeSectionChatActive", [this](const Args& args) {
@@ -49,6 +53,7 @@ void CommunitySectionsTest::TearDown() {
   m_module.reset();
   m_community.reset();
   m_contacts.reset();
+  m_communityTokens.reset();
   WindowTest::TearDown();
 }
 

@@ -37,6 +37,7 @@ class CommunitySectionsTest : public WindowTest {
   std::shared_ptr<ThreadPool> m_pool;
   std::shared_ptr<community::Service> m_community;
   std::shared_ptr<contacts::Service> m_contacts;
+  std::shared_ptr<community_tokens::Service> m_communityTokens;
 };
 
 }  // namespace main_module_test

@@ -6,21 +6,21 @@
 // spectated community, and a community link that spectates and opens its channel.
 #include <QSignalSpy>
 #include <nlohmann/json.hpp>
-
 #include <tuple>
 
 #include "community_sections_fixture.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/main_module/chat_section_port.h"
+#include "modules/main_module/view.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/member_item.h"
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/section_model.h"
+#include "qml_bridge/token_model.h"
 #include "records/communities/community_event_args.h"
-#include "records/contacts/contact_event_args.h"
-#include "modules/main_module/view.h"
 #include "records/community_tokens/community_token_event_args.h"
+#include "records/contacts/contact_event_args.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
 #include "services/global/global_events.h"
@@ -233,8 +233,7 @@ TEST_F(SectionMembership, ContactChangesReachTheMemberLists) {
 }
 
 // The owner's load of the members asks for their revealed accounts, whose airdrop
-// addresses reach the list; an admin's load asks for none. The token details have no
-// task yet, so the tokens never show as loading.
+// addresses reach the list; an admin's load asks for none.
 TEST_F(SectionMembership, AnOwnersMembersLoadFillsInTheRevealedAirdropAddresses) {
   fake_backend::script("zephelext_getRevealedAccountsForAllMembers",
                        R"({"0xmember":[{"address":"0xa1","isAirdropAddress":false},
@@ -243,7 +242,6 @@ TEST_F(SectionMembership, AnOwnersMembersLoadFillsInTheRevealedAirdropAddresses)
   m_module->loadMembersForSectionId("0xc1");
   EXPECT_TRUE(model().getSectionItemById("0xc1").membersLoaded);
   EXPECT_TRUE(runEventsUntil([&] { return member("0xmember")->airdropAddress == "0xa2"; }));
-  EXPECT_FALSE(model().getSectionItemById("0xc1").tokensLoading);
   const auto sent = fake_backend::requests("zephelext_getRevealedAccountsForAllMembers");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_NE(sent.front().find(R"("params":["0xc1"])"), std::string::npos) << sent.front();
@@ -270,6 +268,37 @@ TEST_F(SectionMembership, AnOwnersMembersLoadFillsInTheRevealedAirdropAddresses)
   m_module->loadMembersForSectionId("0xc1");
   EXPECT_TRUE(
       runEventsUntil([] { return fake_backend::requests("zephelext_getRevealedAccountsForAllMembers").size() == 2u; }));
+}
+
+// The owner's load of the members also reads the section's token details: the tokens
+// show as loading until the details replace them, or until the read fails; an admin's
+// load reads none.
+TEST_F(SectionMembership, AnOwnersMembersLoadShowsTheTokensLoadingUntilTheirDetailsArrive) {
+  fake_backend::script("zephelext_getCommunityTokens",
+                       R"([{"address":"0xt","supply":"5","deployState":1,"chainId":1,"communityId":"0xc1",
+                            "name":"Rope"}])");
+  QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
+  m_module->loadMembersForSectionId("0xc1");
+  EXPECT_TRUE(model().getSectionItemById("0xc1").tokensLoading);
+  ASSERT_TRUE(runEventsUntil([&] { return !model().getSectionItemById("0xc1").tokensLoading; }));
+  const auto tokens = model().getSectionItemById("0xc1").communityTokens;
+  ASSERT_EQ(tokens->rowCount(), 1);
+  EXPECT_EQ(tokens->items().front().tokenDto.name, "Rope");
+  EXPECT_EQ(tokens->items().front().remainingSupply, UInt256(5));
+
+  fake_backend::scriptError("zephelext_getCommunityTokens", -32000, "no db");
+  m_module->loadMembersForSectionId("0xc1");
+  EXPECT_TRUE(model().getSectionItemById("0xc1").tokensLoading);
+  ASSERT_TRUE(runEventsUntil([&] { return !model().getSectionItemById("0xc1").tokensLoading; }))
+      << "a failed read ends the loading";
+  EXPECT_EQ(model().getSectionItemById("0xc1").communityTokens->rowCount(), 1) << "the tokens stay as they were";
+
+  m_climbers.memberRole = bridge::MemberRole::Admin;
+  m_community->checkForMemberStatusUpdates(m_climbers);
+  const std::size_t asked = fake_backend::requests("zephelext_getCommunityTokens").size();
+  m_module->loadMembersForSectionId("0xc1");
+  EXPECT_FALSE(model().getSectionItemById("0xc1").tokensLoading);
+  EXPECT_EQ(fake_backend::requests("zephelext_getCommunityTokens").size(), asked);
 }
 
 TEST_F(SectionMembership, AFinishedAirdropOrDestructionOfAPermissionsTokenAsksForOneReevaluation) {

@@ -30,6 +30,7 @@ constexpr const char* kTypedEvents[] = {
     "acceptRequestToJoinLoading", "declineRequestToJoinLoading", "acceptRequestToJoinFailed",
     "declineRequestToJoinFailed", "acceptRequestToJoinFailedNoPermission", "communityMemberApproved",
     "declineRequestToJoinSuccess", "communityMemberStatusChanged", "communityTokens-communityTokenDetailsLoaded",
+    "communityTokens-communityTokenDetailsLoadingFailed",
     "contactUpdated", "contactNicknameChanged", "contactBlocked", "contactUnblocked",
     // the module's
     "walletAccount/accountSaved", "walletAccount/accountDeleted", "keypairNameChanged", "networkEndPointUpdated",

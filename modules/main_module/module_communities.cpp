@@ -388,14 +388,14 @@ void Module::subscribeToCommunityEvents() {
       "communityMuted", [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
   on.on<records::chat::ChatArgs>("channelLeft",
                                  [this](const records::chat::ChatArgs& args) { onChatLeft(qs(args.chatId)); });
-  on.on<MembershipRequestArgs>("newRequestToJoinCommunity", [this](const MembershipRequestArgs& args) {
-    newCommunityMembershipRequestReceived(args.request);
+  on.on<CommunityRequestArgs>("newRequestToJoinCommunity", [this](const CommunityRequestArgs& args) {
+    newCommunityMembershipRequestReceived(args.communityRequest);
   });
-  on.on<MembershipRequestArgs>("requestToJoinCommunityAccepted", [this](const MembershipRequestArgs& args) {
-    communityMemberRevealedAccountsAdded(args.request);
+  on.on<CommunityRequestArgs>("requestToJoinCommunityAccepted", [this](const CommunityRequestArgs& args) {
+    communityMemberRevealedAccountsAdded(args.communityRequest);
   });
-  on.on<RevealedAccountsLoadedArgs>(
-      "communityMembersRevealedAccountsLoaded", [this](const RevealedAccountsLoadedArgs& args) {
+  on.on<CommunityMembersRevealedAccountsArgs>(
+      "communityMembersRevealedAccountsLoaded", [this](const CommunityMembersRevealedAccountsArgs& args) {
         communityMembersRevealedAccountsLoaded(qs(args.communityId), args.membersRevealedAccounts);
       });
 }

@@ -62,7 +62,8 @@ struct CheckPermissionsToJoinFailedArgs : Args {
   std::string error;
 };
 
-// communityMyRequestAdded.
+// communityMyRequestAdded; newRequestToJoinCommunity and requestToJoinCommunityAccepted:
+// another user's request to a community the user manages.
 struct CommunityRequestArgs : Args {
   CommunityMembershipRequestDto communityRequest;
 };
@@ -141,14 +142,8 @@ struct CategoryPositionArgs : Args {
   std::int64_t position = 0;
 };
 
-// newRequestToJoinCommunity, requestToJoinCommunityAccepted: another user's request to
-// a community the user manages.
-struct MembershipRequestArgs : Args {
-  CommunityMembershipRequestDto request;
-};
-
 // communityMembersRevealedAccountsLoaded: each member's revealed accounts, by public key.
-struct RevealedAccountsLoadedArgs : Args {
+struct CommunityMembersRevealedAccountsArgs : Args {
   std::string communityId;
   std::map<std::string, std::vector<RevealedAccount>> membersRevealedAccounts;
 };

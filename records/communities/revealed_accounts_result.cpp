@@ -9,11 +9,11 @@
 
 namespace records::communities {
 
-RevealedAccountsLoadedArgs readRevealedAccountsResult(std::string_view text) {
+CommunityMembersRevealedAccountsArgs readRevealedAccountsResult(std::string_view text) {
   const nlohmann::ordered_json result = records::treeFromText(text);
   if (!result.is_object()) throw ValueError("the result is not a JSON object");
   if (std::string error = records::tree::textOf(result, "error"); !error.empty()) throw VeltrixError(error);
-  RevealedAccountsLoadedArgs args;
+  CommunityMembersRevealedAccountsArgs args;
   args.communityId = records::tree::textOf(result, "communityId");
   if (const auto* accounts = records::tree::memberOf(result, "response"))
     args.membersRevealedAccounts = toRevealedAccountsByMember(*accounts);

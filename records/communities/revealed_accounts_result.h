@@ -11,6 +11,6 @@ namespace records::communities {
 // The community and its members' accounts. A text that is not a JSON object fails
 // (the reader's error or ValueError), a non-empty "error" fails with that text
 // (VeltrixError); a "response" that is no object gives no members.
-RevealedAccountsLoadedArgs readRevealedAccountsResult(std::string_view text);
+CommunityMembersRevealedAccountsArgs readRevealedAccountsResult(std::string_view text);
 
 }  // namespace records::communities

@@ -94,7 +94,7 @@ void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& re
   BRIDGE_SLOT {
     catching(
         [&] {
-          const RevealedAccountsLoadedArgs args = readRevealedAccountsResult(response.toStdString());
+          const CommunityMembersRevealedAccountsArgs args = readRevealedAccountsResult(response.toStdString());
           m_events->emitEvent("communityMembersRevealedAccountsLoaded", args);
         },
         [](const std::string& error) {

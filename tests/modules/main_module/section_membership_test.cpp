@@ -32,7 +32,7 @@ namespace {
 using main_module_test::communityDto;
 using records::communities::CommunityDto;
 using records::communities::CommunityMembershipRequestDto;
-using records::communities::MembershipRequestArgs;
+using records::communities::CommunityRequestArgs;
 using records::communities::RevealedAccount;
 
 class SectionMembership : public main_module_test::CommunitySectionsTest {
@@ -102,8 +102,8 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
     known.id = c.key;
     known.localNickname = "Nick " + c.key;
     m_contacts->updateContact(known);
-    MembershipRequestArgs args;
-    args.request = request(c.communityId, c.key, c.state);
+    CommunityRequestArgs args;
+    args.communityRequest = request(c.communityId, c.key, c.state);
     m_events->emitEvent("newRequestToJoinCommunity", args);
     ASSERT_EQ(notified.count(), 1) << c.key;
     const QList<QVariant> sent = notified.takeFirst();
@@ -122,8 +122,8 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
 
   // The same requester again: still one item.
   const int rows = members().rowCount();
-  MembershipRequestArgs again;
-  again.request = request("0xc1", "0xasker", 1);
+  CommunityRequestArgs again;
+  again.communityRequest = request("0xc1", "0xasker", 1);
   m_events->emitEvent("newRequestToJoinCommunity", again);
   EXPECT_EQ(members().rowCount(), rows);
 }
@@ -131,9 +131,9 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
 TEST_F(SectionMembership, AnAcceptedRequestGivesItsMemberTheLastFlaggedAddress) {
   m_module->loadMembersForSectionId("0xc1");
   ASSERT_NE(member("0xmember"), nullptr);
-  MembershipRequestArgs accepted;
-  accepted.request = request("0xc1", "0xmember", 3);
-  accepted.request.revealedAccounts = {account("0xfirst", true), account("0xplain", false), account("0xlast", true),
+  CommunityRequestArgs accepted;
+  accepted.communityRequest = request("0xc1", "0xmember", 3);
+  accepted.communityRequest.revealedAccounts = {account("0xfirst", true), account("0xplain", false), account("0xlast", true),
                                        account("0xafter", false)};
   m_events->emitEvent("requestToJoinCommunityAccepted", accepted);
   EXPECT_EQ(member("0xmember")->airdropAddress, "0xlast");
@@ -143,7 +143,7 @@ TEST_F(SectionMembership, AnAcceptedRequestGivesItsMemberTheLastFlaggedAddress) 
   for (const std::vector<RevealedAccount>& accounts :
        {std::vector<RevealedAccount>{account("0xother", false)}, std::vector<RevealedAccount>{},
         std::vector<RevealedAccount>{account("", true)}}) {
-    accepted.request.revealedAccounts = accounts;
+    accepted.communityRequest.revealedAccounts = accounts;
     m_events->emitEvent("requestToJoinCommunityAccepted", accepted);
     EXPECT_EQ(member("0xmember")->airdropAddress, "0xlast");
   }
@@ -247,7 +247,7 @@ TEST_F(SectionMembership, AnOwnersMembersLoadFillsInTheRevealedAirdropAddresses)
   EXPECT_NE(sent.front().find(R"("params":["0xc1"])"), std::string::npos) << sent.front();
 
   // A member without a flagged account keeps the address it has.
-  records::communities::RevealedAccountsLoadedArgs loaded;
+  records::communities::CommunityMembersRevealedAccountsArgs loaded;
   loaded.communityId = "0xc1";
   loaded.membersRevealedAccounts = {{"0xmember", {account("0xa4", false)}}};
   m_events->emitEvent("communityMembersRevealedAccountsLoaded", loaded);

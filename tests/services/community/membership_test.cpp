@@ -117,7 +117,7 @@ TEST_F(CommunityMembership, TheRevealedAccountsOfAllMembersAreAnnouncedOrTheFail
   std::map<std::string, std::vector<RevealedAccount>> accounts;
   std::string communityId;
   onEvent = [&](const std::string&, const Args& args) {
-    const auto& loaded = static_cast<const RevealedAccountsLoadedArgs&>(args);
+    const auto& loaded = static_cast<const CommunityMembersRevealedAccountsArgs&>(args);
     communityId = loaded.communityId;
     accounts = loaded.membersRevealedAccounts;
   };

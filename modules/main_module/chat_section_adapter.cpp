@@ -72,6 +72,8 @@ bool ChatSectionAdapter::openCommunityChatAndScrollToMessage(const QString& chat
   return true;
 }
 
-void ChatSectionAdapter::updateRequestToJoinState(int) {}
+void ChatSectionAdapter::updateRequestToJoinState(int requestToJoinState) {
+  m_module->updateRequestToJoinState(requestToJoinState);
+}
 
 }  // namespace main_module

@@ -17,6 +17,7 @@
 #include "records/settings/settings_event_args.h"
 #include "records/shared_urls/url_activated_args.h"
 #include "records/signals/network_signals.h"
+#include "services/community/service.h"
 #include "services/community_tokens/service.h"
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
@@ -109,9 +110,9 @@ void Controller::subscribe() {
         [&module](const Args&) { module.contactUpdated(global::getUserProfile()->getPubKey()); });
 }
 
-// The supply refresh runs before the state change it comes with; re-evaluating the
-// members' token-gated permissions after an airdrop or a remote destruction comes with
-// the community records.
+// The supply refresh runs before the state change it comes with; a completed airdrop
+// or remote destruction changes who holds the token, so the members' token-gated
+// permissions may need a new evaluation.
 void Controller::subscribeCommunityTokens() {
   using namespace community_tokens;
   EventSubscriptions& on = *m_subscriptions;
@@ -149,8 +150,15 @@ void Controller::subscribeCommunityTokens() {
     QStringList addresses;
     for (const std::string& address : a.remoteDestructAddresses) addresses << qs(address);
     module.onRemoteDestructed(qs(token.communityId), token.chainId, qs(token.address), addresses);
+    if (a.status == ContractTransactionState::Completed)
+      module.onRequestReevaluateMembersPermissionsIfRequired(qs(token.communityId), token.chainId, qs(token.address));
   });
-  on.on<AirdropArgs>(kAirdropStatusEvent, [this](const AirdropArgs& a) { refreshTokenSupply(a.communityToken); });
+  on.on<AirdropArgs>(kAirdropStatusEvent, [this, &module](const AirdropArgs& a) {
+    refreshTokenSupply(a.communityToken);
+    const CommunityTokenDto& token = a.communityToken;
+    if (a.status == ContractTransactionState::Completed)
+      module.onRequestReevaluateMembersPermissionsIfRequired(qs(token.communityId), token.chainId, qs(token.address));
+  });
   on.on<CommunityTokenOwnersArgs>(kTokenOwnersFetchedEvent, [&module](const CommunityTokenOwnersArgs& a) {
     module.onCommunityTokenOwnersFetched(qs(a.communityId), a.chainId, qs(a.contractAddress), a.owners);
   });
@@ -160,6 +168,9 @@ void Controller::subscribeCommunityTokens() {
   on.on<CommunityTokensDetailsArgs>(kTokenDetailsLoadedEvent, [&module](const CommunityTokensDetailsArgs& a) {
     module.onCommunityTokensDetailsLoaded(qs(a.communityId), a.communityTokens, a.communityTokenJsonItems);
   });
+  on.on<CommunityTokensDetailsFailedArgs>(
+      kTokenDetailsLoadingFailedEvent,
+      [&module](const CommunityTokensDetailsFailedArgs& a) { module.onCommunityTokensDetailsFailed(qs(a.communityId)); });
 }
 
 void Controller::refreshTokenSupply(const community_tokens::CommunityTokenDto& token) {
@@ -171,6 +182,18 @@ void Controller::refreshTokenSupply(const community_tokens::CommunityTokenDto& t
   }
   m_delegate.onCommunityTokenSupplyChanged(qs(token.communityId), token.chainId, qs(token.address), token.supply,
                                            remaining, destructed);
+}
+
+void Controller::requestRevealedAccountsForAllMembers(const QString& communityId) {
+  if (m_services.community) m_services.community->asyncGetRevealedAccountsForAllMembers(communityId.toStdString());
+}
+
+void Controller::spectateCommunity(const QString& communityId) {
+  if (m_services.community) m_services.community->spectateCommunity(communityId.toStdString());
+}
+
+bool Controller::requestCommunityTokensDetails(const QString& communityId) {
+  return m_services.communityTokens && m_services.communityTokens->getCommunityTokensDetailsAsync(communityId.toStdString());
 }
 
 void Controller::switchTo(const QString& sectionId, const QString& chatId, const QString& messageId) {

@@ -29,6 +29,15 @@ class Controller {
   // Drops the subscriptions (the module's teardown).
   void release();
 
+  // Starts the background load of the revealed accounts of a community's members; they
+  // arrive as "communityMembersRevealedAccountsLoaded".
+  void requestRevealedAccountsForAllMembers(const QString& communityId);
+  // Starts the background load of a community's token details, which arrive as
+  // "communityTokens-communityTokenDetailsLoaded" (or their failure); false when none
+  // was started.
+  bool requestCommunityTokensDetails(const QString& communityId);
+  // Looks into a community without joining it; the outcome arrives as events.
+  void spectateCommunity(const QString& communityId);
   // Emits makeSectionChatActive with the three ids.
   void switchTo(const QString& sectionId, const QString& chatId, const QString& messageId);
   // The contact record the contacts service gives for a key; an empty one without

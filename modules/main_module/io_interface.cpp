@@ -186,6 +186,25 @@ void AccessInterface::onDeclineRequestToJoinSuccess(const QString&, const QStrin
   noImplementation("onDeclineRequestToJoinSuccess");
 }
 void AccessInterface::loadMembersForSectionId(const QString&) { noImplementation("loadMembersForSectionId"); }
+void AccessInterface::onCommunityTokensDetailsFailed(const QString&) {
+  noImplementation("onCommunityTokensDetailsFailed");
+}
+void AccessInterface::newCommunityMembershipRequestReceived(
+    const records::communities::CommunityMembershipRequestDto&) {
+  noImplementation("newCommunityMembershipRequestReceived");
+}
+void AccessInterface::communityMemberRevealedAccountsAdded(const records::communities::CommunityMembershipRequestDto&) {
+  noImplementation("communityMemberRevealedAccountsAdded");
+}
+void AccessInterface::communityMembersRevealedAccountsLoaded(const QString&, const RevealedAccountsByMember&) {
+  noImplementation("communityMembersRevealedAccountsLoaded");
+}
+void AccessInterface::onMembershipStateUpdated(const QString&, const QString&, std::uint8_t) {
+  noImplementation("onMembershipStateUpdated");
+}
+void AccessInterface::onRequestReevaluateMembersPermissionsIfRequired(const QString&, std::int64_t, const QString&) {
+  noImplementation("onRequestReevaluateMembersPermissionsIfRequired");
+}
 void AccessInterface::createCommunity(const QString&, const QString&, const QString&, const QString&, qlonglong,
                                       const QString&) {
   noImplementation("createCommunity");

@@ -13,13 +13,23 @@
 #include "qml_bridge/section_item.h"
 #include <nlohmann/json_fwd.hpp>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "records/community_tokens/community_collectible_owner.h"
 #include "records/community_tokens/community_token_dto.h"
 #include "records/notifications/notification_details.h"
 
+namespace records::communities {
+struct CommunityMembershipRequestDto;
+struct RevealedAccount;
+}  // namespace records::communities
+
 namespace main_module {
+
+// Each member's revealed accounts, by public key.
+using RevealedAccountsByMember = std::map<std::string, std::vector<records::communities::RevealedAccount>>;
 
 // What a shared link asks to open.
 enum class VeltrixUrlAction : std::uint8_t { DisplayUserProfile = 1, OpenCommunity = 2, OpenCommunityChannel = 3 };
@@ -148,6 +158,7 @@ class AccessInterface {
   virtual void onCommunityTokensDetailsLoaded(const QString& communityId,
                                               const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
                                               const nlohmann::ordered_json& communityTokenJsonItems);
+  virtual void onCommunityTokensDetailsFailed(const QString& communityId);
   virtual void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
                                              const QString& contractAddress,
                                              const std::vector<community_tokens::CommunityCollectibleOwner>& owners);
@@ -170,6 +181,16 @@ class AccessInterface {
   virtual void onAcceptRequestToJoinSuccess(const QString& communityId, const QString& memberKey);
   virtual void onDeclineRequestToJoinSuccess(const QString& communityId, const QString& memberKey);
   virtual void loadMembersForSectionId(const QString& sectionId);
+  virtual void newCommunityMembershipRequestReceived(
+      const records::communities::CommunityMembershipRequestDto& request);
+  virtual void communityMemberRevealedAccountsAdded(
+      const records::communities::CommunityMembershipRequestDto& request);
+  virtual void communityMembersRevealedAccountsLoaded(const QString& communityId,
+                                                      const RevealedAccountsByMember& membersRevealedAccounts);
+  virtual void onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey,
+                                        std::uint8_t state);
+  virtual void onRequestReevaluateMembersPermissionsIfRequired(const QString& communityId, std::int64_t chainId,
+                                                               const QString& contractAddress);
   virtual void createCommunity(const QString& name, const QString& description, const QString& introMessage,
                                const QString& outroMessage, qlonglong access, const QString& color);
 };

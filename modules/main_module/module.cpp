@@ -262,8 +262,8 @@ void Module::setActiveSectionById(const QString& sectionId) {
     setActiveSection(item, false);
     return;
   }
-  // Spectating a community by id comes with the communities module.
-  kLog.debug("no section to activate, taken as a community to spectate", {{"sectionId", sectionId}});
+  // An id that names no section is taken as a community to look into.
+  m_controller->spectateCommunity(sectionId);
 }
 
 // A chat section builds its chat list at once when the transition settles, instead
@@ -737,8 +737,9 @@ bool Module::resolvePrivateChatDeepLink(const QString& link) {
   return true;
 }
 
-// Communities open through the communities module once it exists: a community that
-// is a section of the window is switched to, any other is looked for.
+// A community that is a section of the window is switched to; one the community
+// service knows is spectated; any other is fetched and spectated when its data arrives,
+// then the channel of the link opens.
 void Module::onVeltrixUrlRequested(VeltrixUrlAction action, const QString& communityId, const QString& chatId,
                                    const QString& userId) {
   if (action == VeltrixUrlAction::OpenCommunityChannel || action == VeltrixUrlAction::OpenCommunity) {
@@ -747,7 +748,13 @@ void Module::onVeltrixUrlRequested(VeltrixUrlAction action, const QString& commu
       switchTo(communityId, fullChatId, {});
       return;
     }
-    kLog.info("community of the link is not known yet", {{"communityId", communityId}});
+    if (!m_services.community) return;
+    if (!m_services.community->getCommunityById(communityId.toStdString())->id.empty()) {
+      m_controller->spectateCommunity(communityId);
+      return;
+    }
+    setCommunityIdToSpectate(communityId, action == VeltrixUrlAction::OpenCommunityChannel ? chatId : QString());
+    m_services.community->requestCommunityInfo(communityId.toStdString());
     return;
   }
   if (isCompressedChatKey(userId.toStdString())) {

@@ -201,8 +201,26 @@ class Module : public AccessInterface {
   const QString& communityIdToSpectate() const { return m_communityIdToSpectate; }
   const QString& channelUuidToSpectate() const { return m_channelUuidToSpectate; }
 
+  // Rebuilds a section's member list from its record; for an owner or token master
+  // it also asks for the members' revealed accounts and the section's token details.
   void loadMembersForSectionId(const QString& sectionId) override;
-  void onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey, std::uint8_t state);
+  void onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey,
+                                std::uint8_t state) override;
+  // Another user's request to join: a notification, and the requester in the section's
+  // member list while the request is pending.
+  void newCommunityMembershipRequestReceived(
+      const records::communities::CommunityMembershipRequestDto& request) override;
+  // An accepted request gives its member the airdrop address the request revealed.
+  void communityMemberRevealedAccountsAdded(
+      const records::communities::CommunityMembershipRequestDto& request) override;
+  // The airdrop addresses of a section's members; a member without a flagged account
+  // keeps the address it had.
+  void communityMembersRevealedAccountsLoaded(const QString& communityId,
+                                              const RevealedAccountsByMember& membersRevealedAccounts) override;
+  // A finished airdrop or remote destruction of a token that a permission of the
+  // community names asks the backend to evaluate the members' permissions again.
+  void onRequestReevaluateMembersPermissionsIfRequired(const QString& communityId, std::int64_t chainId,
+                                                       const QString& contractAddress) override;
 
   // Communities.
   void contactUpdated(const QString& publicKey) override;
@@ -252,6 +270,9 @@ class Module : public AccessInterface {
   void onCommunityTokensDetailsLoaded(const QString& communityId,
                                               const std::vector<community_tokens::CommunityTokenDto>& communityTokens,
                                               const nlohmann::ordered_json& communityTokenJsonItems) override;
+  // Details that could not be read end the section's tokens loading; its token list
+  // stays as it was.
+  void onCommunityTokensDetailsFailed(const QString& communityId) override;
   void onCommunityTokenOwnersFetched(const QString& communityId, std::int64_t chainId,
                                              const QString& contractAddress,
                                              const std::vector<community_tokens::CommunityCollectibleOwner>& owners) override;

@@ -17,6 +17,7 @@
 #include "qml_bridge/section_details.h"
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_model.h"
+#include "records/chat/chat_event_args.h"
 #include "records/communities/community_event_args.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
@@ -242,11 +243,11 @@ void Module::communitySpectated(const QString& communityId) {
   if (!chatId.isEmpty()) switchTo(communityId, chatId, {});
 }
 
-// The communities portal asks for the spectate; until it exists the pending pair
-// stays set and waits for the community to arrive by other means.
+// The pending community is spectated each time its data arrives, until the spectate
+// is reported; the pending pair stays set until then.
 void Module::communityDataImported(const CommunityDto& community) {
   if (qs(community.id) != m_communityIdToSpectate || m_communityIdToSpectate.isEmpty()) return;
-  kLog.debug("community to spectate imported", {{"communityId", community.id}});
+  m_controller->spectateCommunity(m_communityIdToSpectate);
 }
 
 void Module::communityInfoRequestFailed(const QString& communityId, const QString&) {
@@ -285,6 +286,14 @@ void Module::loadMembersForSectionId(const QString& sectionId) {
   }
   if (!m_services.community) return;
   const auto community = m_services.community->getCommunityById(sectionId.toStdString());
+  // An admin sees the members but neither their accounts nor the token details.
+  if (community->memberRole == bridge::MemberRole::Owner || community->memberRole == bridge::MemberRole::TokenMaster) {
+    const QString id = qs(community->id);
+    // Loading shows only while details are on their way: nothing else would end it.
+    const bool detailsRequested = m_controller->requestCommunityTokensDetails(id);
+    m_controller->requestRevealedAccountsForAllMembers(id);
+    if (detailsRequested) m_view->viewModel().setTokensLoading(sectionId, true);
+  }
   m_view->viewModel().setMembers(sectionId, buildCommunityMemberList(*community));
 }
 
@@ -302,17 +311,10 @@ void Module::onMembershipStateUpdated(const QString& communityId, const QString&
     const QString memberName =
         m_services.contacts ? qs(std::get<0>(m_services.contacts->getContactNameAndImage(memberPubkey.toStdString())))
                             : memberPubkey;
-    if (bridge::MemberModel* members = sectionMembers(communityId)) {
-      for (const auto& item : members->items()) {
-        if (item->pubKey != memberPubkey || item->membershipRequestState == state) continue;
-        // The list offers no in-place change of the state: the row is replaced.
-        auto changed = std::make_shared<MemberItem>(*item);
-        changed->membershipRequestState = state;
-        members->removeItemById(memberPubkey);
-        members->addItems({changed});
-        break;
-      }
-    }
+    // The member keeps its row; only its state changes.
+    if (bridge::MemberModel* members = sectionMembers(communityId))
+      members->setMembershipRequestState(memberPubkey, state);
+    // The activity center's notifications about the member follow once it has them.
     if (community->isControlNode && (state == 8 || state == 9 || state == 13 || state == 14))
       emit m_view->communityMemberStatusEphemeralNotification(name, memberName, state);
     return;
@@ -341,8 +343,11 @@ void Module::subscribeToCommunityEvents() {
   EventSubscriptions& on = *m_subscriptions;
   on.on<CommunityArgs>("communityJoined",
                        [this](const CommunityArgs& args) { communityJoined(args.community, args.fromUserAction); });
+  // A spectated community whose ownership is being handed to this device shows the
+  // pending ownership on its section before the channel asked for is opened.
   on.on<CommunityArgs>("communitySpectated", [this](const CommunityArgs& args) {
     communityJoined(args.community, args.fromUserAction);
+    onFinaliseOwnershipStatusChanged(args.isPendingOwnershipRequest, qs(args.community.id));
     communitySpectated(qs(args.community.id));
   });
   on.on<CommunityArgs>("communityCreated", [this](const CommunityArgs& args) { communityJoined(args.community, true); });
@@ -379,8 +384,20 @@ void Module::subscribeToCommunityEvents() {
     on.on<CommunityMemberArgs>(event, [this, operation = operation](const CommunityMemberArgs& args) {
       (this->*operation)(qs(args.communityId), qs(args.pubKey));
     });
-  on.on<CommunityMutedArgs>("communityMuted",
-                            [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
+  on.on<CommunityMutedArgs>(
+      "communityMuted", [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
+  on.on<records::chat::ChatArgs>("channelLeft",
+                                 [this](const records::chat::ChatArgs& args) { onChatLeft(qs(args.chatId)); });
+  on.on<CommunityRequestArgs>("newRequestToJoinCommunity", [this](const CommunityRequestArgs& args) {
+    newCommunityMembershipRequestReceived(args.communityRequest);
+  });
+  on.on<CommunityRequestArgs>("requestToJoinCommunityAccepted", [this](const CommunityRequestArgs& args) {
+    communityMemberRevealedAccountsAdded(args.communityRequest);
+  });
+  on.on<CommunityMembersRevealedAccountsArgs>(
+      "communityMembersRevealedAccountsLoaded", [this](const CommunityMembersRevealedAccountsArgs& args) {
+        communityMembersRevealedAccountsLoaded(qs(args.communityId), args.membersRevealedAccounts);
+      });
 }
 
 }  // namespace main_module

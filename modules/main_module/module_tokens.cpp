@@ -162,6 +162,10 @@ void Module::onCommunityTokensDetailsLoaded(const QString& communityId,
   if (m_view) m_view->viewModel().setTokensLoading(communityId, false);
 }
 
+void Module::onCommunityTokensDetailsFailed(const QString& communityId) {
+  if (m_view) m_view->viewModel().setTokensLoading(communityId, false);
+}
+
 QString Module::getOwnerTokenAsJson(const QString& communityId) const {
   const bridge::TokenModel* tokens = sectionTokens(communityId);
   if (!tokens) return {};

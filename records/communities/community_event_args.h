@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,15 @@ enum class MembershipRequestState : std::uint8_t {
   BannedWithAllMessagesDelete = 14,
 };
 
-// communityLoadDataFailed, communityImported, communityDataImported, communityEdited.
+// communityLoadDataFailed, communityImported, communityDataImported, communityEdited,
+// communityJoined, communityCreated, communitySpectated.
 struct CommunityArgs : Args {
   CommunityDto community;
   std::string communityId;
   std::string error;
   bool fromUserAction = false;
+  // Spectating: the community's ownership is being handed to this device.
+  bool isPendingOwnershipRequest = false;
 };
 
 // communityUpdated.
@@ -58,7 +62,8 @@ struct CheckPermissionsToJoinFailedArgs : Args {
   std::string error;
 };
 
-// communityMyRequestAdded.
+// communityMyRequestAdded; newRequestToJoinCommunity and requestToJoinCommunityAccepted:
+// another user's request to a community the user manages.
 struct CommunityRequestArgs : Args {
   CommunityMembershipRequestDto communityRequest;
 };
@@ -141,6 +146,12 @@ struct CategoryPositionArgs : Args {
   std::string communityId;
   std::string categoryId;
   std::int64_t position = 0;
+};
+
+// communityMembersRevealedAccountsLoaded: each member's revealed accounts, by public key.
+struct CommunityMembersRevealedAccountsArgs : Args {
+  std::string communityId;
+  std::map<std::string, std::vector<RevealedAccount>> membersRevealedAccounts;
 };
 
 }  // namespace records::communities

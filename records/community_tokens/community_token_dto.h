@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,9 +14,9 @@
 
 namespace community_tokens {
 
-// Every key is optional and a value that is not an object (null included) reads as
-// an object without keys: reading it never fails. The fields below are those the token models show and update; the record's keys are not
-// read yet.
+// Read by toCommunityTokenDto below. Inside the signal records (the codec at the end)
+// every key is optional and a value that is not an object (null included) reads as an
+// object without keys: reading it never fails, and no key is read there yet.
 struct CommunityTokenDto {
   TokenType tokenType = TokenType::Native;
   std::string communityId;
@@ -39,7 +40,14 @@ constexpr auto recordFields(records::Of<CommunityTokenDto>) {
   return records::table<CommunityTokenDto>("CommunityTokenDto");
 }
 
+// One record read from the backend's JSON: a missing key or a value of another kind
+// gives the field's default, a kind, deploy state or rank out of range its fallback
+// (a collectible, failed, an ordinary token); only a supply text that is not a
+// decimal number of at most 256 bits fails (ValueError). A value that is no object
+// gives the empty record.
 CommunityTokenDto toCommunityTokenDto(const nlohmann::ordered_json& value);
+// The records of a JSON array, in order; another value gives none.
+std::vector<CommunityTokenDto> toCommunityTokenDtoList(const nlohmann::ordered_json& node);
 
 }  // namespace community_tokens
 

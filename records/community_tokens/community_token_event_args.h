@@ -88,6 +88,12 @@ struct CommunityTokensDetailsArgs : Args {
   nlohmann::ordered_json communityTokenJsonItems;
 };
 
+// "communityTokens-communityTokenDetailsLoadingFailed".
+struct CommunityTokensDetailsFailedArgs : Args {
+  std::string communityId;
+  std::string error;
+};
+
 // "communityTokens-communityTokenOwnersFetched", "…OwnersLoadingFailed".
 struct CommunityTokenOwnersArgs : Args {
   std::string communityId;
@@ -97,6 +103,8 @@ struct CommunityTokenOwnersArgs : Args {
 };
 
 inline constexpr const char* kTokenDetailsLoadedEvent = "communityTokens-communityTokenDetailsLoaded";
+// The details of a community's tokens could not be read: whoever waits for them stops.
+inline constexpr const char* kTokenDetailsLoadingFailedEvent = "communityTokens-communityTokenDetailsLoadingFailed";
 inline constexpr const char* kTokenOwnersFetchedEvent = "communityTokens-communityTokenOwnersFetched";
 inline constexpr const char* kTokenOwnersLoadingFailedEvent = "communityTokens-communityTokenOwnersLoadingFailed";
 inline constexpr const char* kTokenDeploymentStoredEvent = "communityTokens-communityTokenDeploymentStored";

@@ -1031,8 +1031,9 @@ bool Service::waitingOnNewCommunityOwnerToConfirmRequestToRejoin(const QString& 
   };
 }
 
-// The revealed accounts and the re-evaluation of members are the communities
-// section's work; their results are only logged when they failed.
+// The revealed accounts of one member and the re-evaluation of members are the
+// communities section's work; their results are only logged when they failed. (All
+// members' revealed accounts: service_membership.cpp.)
 void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& response) {
   BRIDGE_SLOT {
     catching(
@@ -1041,18 +1042,6 @@ void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& respon
         },
         [](const std::string& error) {
           kLog.error("Error getting revealed accounts for member", {{"msg", error}});
-        });
-  };
-}
-
-void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& response) {
-  BRIDGE_SLOT {
-    catching(
-        [&] {
-          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
-        },
-        [](const std::string& error) {
-          kLog.error("Error getting revealed accounts for all members", {{"msg", error}});
         });
   };
 }

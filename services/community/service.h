@@ -119,6 +119,18 @@ class Service : public bridge::BridgeObject {
   void collectCommunityMetricsMessagesTimestamps(const std::string& communityId, const std::string& intervals);
   void collectCommunityMetricsMessagesCount(const std::string& communityId, const std::string& intervals);
 
+  // --- membership: revealed accounts, permission checks, spectating (service_membership.cpp) ---
+  // Loads the accounts every member of the community revealed, in the background; they
+  // arrive as "communityMembersRevealedAccountsLoaded".
+  void asyncGetRevealedAccountsForAllMembers(const std::string& communityId);
+  // Asks the backend to evaluate the members' token-gated permissions again.
+  void asyncReevaluateCommunityMembersPermissions(const std::string& communityId);
+  // Looks into the community without joining it: stored as the backend returns it, its
+  // channels known to the chat service, then "communityUpdated" and "communitySpectated".
+  // Empty on success and when the community is spectated or joined already, else
+  // "Error joining the community: " and the reason.
+  std::string spectateCommunity(const std::string& communityId);
+
   // --- the community as a whole (main thread, errors logged) ---
   // The created community, or none when the backend's reply holds none.
   std::shared_ptr<const CommunityDto> createCommunity(const std::string& name, const std::string& description,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/utils/uint256.h"
+#include "qml_bridge/bridge_object.h"
 #include "records/community_tokens/community_collectible_owner.h"
 #include "records/community_tokens/community_token_dto.h"
 
@@ -25,7 +26,9 @@ namespace wallet_account { class Service; }
 
 namespace community_tokens {
 
-class Service {
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
           std::shared_ptr<network::Service> networkService,
@@ -69,6 +72,17 @@ class Service {
   // keeps its tokens with their communities.
   bool startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress);
   void stopTokenHoldersManagement();
+
+  // --- token details (service_details.cpp) ---
+  // Starts reading a community's tokens in the background, each with its remaining
+  // supply, burn state, remote destruction targets and destroyed amount; they arrive as
+  // "communityTokens-communityTokenDetailsLoaded", a failure as
+  // "communityTokens-communityTokenDetailsLoadingFailed". False when nothing could be
+  // started (no task pool).
+  bool getCommunityTokensDetailsAsync(const std::string& communityId);
+
+ public slots:
+  void onCommunityTokensDetailsLoaded(const QString& response);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

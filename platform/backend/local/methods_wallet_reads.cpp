@@ -68,6 +68,8 @@ const MethodRegistration kWalletReads{
     {"communitytokens_remoteDestructedAmount", zeroAmount},
     {"communitytokens_getAllCommunityTokens", noTokens},
     {"communitytokens_getCommunityTokens", noTokens},
+    // The name the client's token details read a community's tokens under.
+    {"zephelext_getCommunityTokens", noTokens},
 };
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "services/global/global_events.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
-#include "window_links_fixture.h"
+#include "community_sections_fixture.h"
 
 namespace {
 
@@ -26,51 +26,8 @@ using records::communities::CommunityDto;
 using records::communities::PendingOrBannedState;
 using records::messages::ChatMember;
 
-CommunityDto communityDto(const std::string& id, const std::string& name, bool withChannel = true) {
-  CommunityDto c;
-  c.id = id;
-  c.name = name;
-  c.joined = true;
-  c.isMember = true;
-  if (withChannel) {
-    records::messages::ChatDto general;
-    general.id = id + "-general";
-    general.name = "general";
-    c.chats.push_back(general);
-  }
-  return c;
-}
-
-class CommunitySections : public main_module_test::WindowTest {
- protected:
-  void SetUp() override {
-    WindowTest::SetUp();
-    main_module::Services s = services();
-    s.community = m_community;
-    start({}, s).addChatSectionModule(main_module_test::kUserKey,
-                                      std::make_unique<main_module_test::RecordingChatSection>(&m_sectionCalls));
-    emitLoaded();
-    m_events->on("makeSectionChatActive", [this](const Args& args) {
-      const auto& a = dynamic_cast<const notifications::ActiveSectionChatArgs&>(args);
-      m_opened << a.sectionId + "|" + a.chatId;
-    });
-  }
-  void emitCommunity(const char* event, const CommunityDto& community, bool userInitiated = false) {
-    CommunityArgs args;
-    args.community = community;
-    args.communityId = community.id;
-    args.fromUserAction = userInitiated;
-    m_events->emitEvent(event, args);
-  }
-  QStringList ids() {
-    QStringList out;
-    for (const auto& item : model().items()) out << item.id;
-    return out;
-  }
-  QStringList m_opened;
-  std::shared_ptr<community::Service> m_community =
-      std::make_shared<community::Service>(m_events, nullptr, nullptr, nullptr, nullptr);
-};
+using main_module_test::communityDto;
+using CommunitySections = main_module_test::CommunitySectionsTest;
 
 TEST_F(CommunitySections, TheFirstCommunityFollowsMessagesAndLaterOnesGoLast) {
   const int messages = ids().indexOf(main_module_test::kUserKey);

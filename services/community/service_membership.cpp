@@ -1,0 +1,160 @@
+// The community service's membership work for the community sections: the accounts
+// that members revealed, the re-evaluation of their token-gated permissions, and
+// spectating a community.
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "records/communities/community_event_args.h"
+#include "records/communities/community_task_args.h"
+#include "records/communities/revealed_accounts_result.h"
+#include "records/messages/tree_values.h"
+#include "services/chat/service.h"
+#include "services/community/catching.h"
+#include "services/community/service.h"
+
+namespace community {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using records::rpc::RpcResponse;
+using namespace records::communities;
+
+const vlog::Logger kLog{"community-service"};
+
+RpcResponse callMessenger(std::string_view method, const Json& params) {
+  return callPrivateRPC(messengerMethodName(method), params);
+}
+
+// {communityId, response: the backend's result, error}; the error empty on success.
+template <class TaskArg>
+void answerCommunityTask(std::string_view argText, std::string_view method) {
+  const auto arg = decodeTaskArg<TaskArg>(argText);
+  Json result{{"communityId", arg.communityId}};
+  try {
+    result["response"] = callMessenger(method, Json::array({arg.communityId})).result;
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+  deliverTaskResult(arg, result);
+}
+
+void asyncGetRevealedAccountsForAllMembersTask(std::string_view argText) {
+  answerCommunityTask<AsyncGetRevealedAccountsArg>(argText, "getRevealedAccountsForAllMembers");
+}
+
+void asyncReevaluateCommunityMembersPermissionsTask(std::string_view argText) {
+  answerCommunityTask<AsyncReevaluateCommunityMembersPermissionsArg>(argText, "reevaluateCommunityMembersPermissions");
+}
+
+template <class TaskArg>
+void startOn(ThreadPool* pool, QObject* receiver, TaskArg& arg, TaskProc body, const char* slot) {
+  if (!pool) return;
+  arg.taskProc = body;
+  arg.vptr = taskReceiverHandle(receiver);
+  arg.slot = slot;
+  pool->start(arg);
+}
+
+// The first element of an array member that holds at least one; none otherwise.
+const Json* firstElement(const Json& result, const char* key) {
+  const Json* list = result.is_object() ? records::tree::memberOf(result, key) : nullptr;
+  return list && list->is_array() && !list->empty() ? &list->front() : nullptr;
+}
+
+}  // namespace
+
+void Service::asyncGetRevealedAccountsForAllMembers(const std::string& communityId) {
+  AsyncGetRevealedAccountsArg arg;
+  arg.communityId = communityId;
+  startOn(m_threadpool.get(), this, arg, asyncGetRevealedAccountsForAllMembersTask,
+          "onAsyncGetRevealedAccountsForAllMembersCompleted");
+}
+
+void Service::asyncReevaluateCommunityMembersPermissions(const std::string& communityId) {
+  AsyncReevaluateCommunityMembersPermissionsArg arg;
+  arg.communityId = communityId;
+  startOn(m_threadpool.get(), this, arg, asyncReevaluateCommunityMembersPermissionsTask,
+          "onAsyncReevaluateCommunityMembersPermissionsCompleted");
+}
+
+void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          const CommunityMembersRevealedAccountsArgs args = readRevealedAccountsResult(response.toStdString());
+          m_events->emitEvent("communityMembersRevealedAccountsLoaded", args);
+        },
+        [](const std::string& error) {
+          kLog.error("error while getting the community members' revealed addressesses", {{"msg", error}});
+        });
+  };
+}
+
+std::string Service::spectateCommunity(const std::string& communityId) {
+  if (const auto it = m_communities.find(communityId); it != m_communities.end()) {
+    const CommunityDto& stored = *it->second;
+    if (stored.spectated || (stored.joined && stored.isMember)) return {};
+  }
+  std::string failure;
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger("spectateCommunity", Json::array({communityId}));
+        if (!response.hasResult || response.result.is_null()) {
+          kLog.error("error: ", {{"procName", "spectateCommunity"}, {"errDesription", "result is nil"}});
+          return;
+        }
+        const Json* communityNode = firstElement(response.result, "communities");
+        if (!communityNode) {
+          kLog.error("error: ",
+                     {{"procName", "spectateCommunity"}, {"errDesription", "no 'communities' key in response"}});
+          return;
+        }
+        const Json* settingsNode = firstElement(response.result, "communitiesSettings");
+        if (!settingsNode) {
+          kLog.error("error: ", {{"procName", "spectateCommunity"},
+                                 {"errDesription", "no 'communitiesSettings' key in response"}});
+          return;
+        }
+        CommunityDto community = toCommunityDto(*communityNode);
+        community.settings = toCommunitySettingsDto(*settingsNode);
+        m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(community));
+        // A pending ownership is told by the activity center's notifications, which
+        // the client does not keep yet: none is pending.
+        const bool isPendingOwnershipRequest = false;
+        if (m_chatService) {
+          for (ChatDto chat : community.chats) {
+            if (!std::string_view(chat.id).starts_with(communityId)) chat.id = communityId + chat.id;
+            if (!m_chatService->getChatById(chat.id, false).id.empty()) continue;
+            m_chatService->updateOrAddChat(chat);
+          }
+        }
+        CommunitiesArgs updated;
+        updated.communities.push_back(community);
+        m_events->emitEvent("communityUpdated", updated);
+        CommunityArgs spectated;
+        spectated.community = std::move(community);
+        spectated.fromUserAction = true;
+        spectated.isPendingOwnershipRequest = isPendingOwnershipRequest;
+        m_events->emitEvent("communitySpectated", spectated);
+      },
+      [&](const std::string& error) {
+        kLog.error("Error joining the community", {{"msg", error}});
+        failure = "Error joining the community: " + error;
+      });
+  return failure;
+}
+
+}  // namespace community

@@ -1,0 +1,144 @@
+// The community service's membership work through the fake backend: spectating a
+// community (what is sent, stored and announced, and each way the reply can fail) and
+// the revealed accounts of all members.
+#include <gtest/gtest.h>
+
+#include "records/communities/community_event_args.h"
+#include "tests/services/community/community_fixture.h"
+
+namespace {
+
+using namespace records::communities;
+using Json = nlohmann::ordered_json;
+
+class CommunityMembership : public CommunityServiceTest {
+ protected:
+  static std::string spectateReply(const Json& communities, const Json& settings) {
+    return Json{{"communities", communities}, {"communitiesSettings", settings}}.dump();
+  }
+  static Json walkers() {
+    return Json{
+        {"id", "0xw"},
+        {"name", "Walkers"},
+        {"spectated", true},
+        // One channel id is given bare, one already with the community in front.
+        {"chats", {{"news", {{"id", "news"}, {"name", "news"}}}, {"0xwtalk", {{"id", "0xwtalk"}, {"name", "talk"}}}}}};
+  }
+  static Json walkersSettings() {
+    return Json::array({{{"communityId", "0xw"}, {"historyArchiveSupportEnabled", true}}});
+  }
+};
+
+TEST_F(CommunityMembership, ASpectatedCommunityIsStoredItsChannelsKnownAndAnnouncedInOrder) {
+  record({"communityUpdated", "communitySpectated"});
+  bool fromUser = false;
+  bool pending = true;
+  onEvent = [&](const std::string& name, const Args& args) {
+    if (name != "communitySpectated") return;
+    const auto& spectated = static_cast<const CommunityArgs&>(args);
+    fromUser = spectated.fromUserAction;
+    pending = spectated.isPendingOwnershipRequest;
+  };
+  fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), walkersSettings()));
+  EXPECT_EQ(service->spectateCommunity("0xw"), "");
+  EXPECT_EQ(paramsOf("zephelext_spectateCommunity"), std::vector<std::string>{R"(["0xw"])"});
+  EXPECT_EQ(seen, (std::vector<std::string>{"communityUpdated", "communitySpectated"}));
+  EXPECT_TRUE(fromUser);
+  EXPECT_FALSE(pending) << "no ownership notification is held";
+  const auto stored = service->getCommunityById("0xw");
+  EXPECT_TRUE(stored->spectated);
+  EXPECT_TRUE(stored->settings.historyArchiveSupportEnabled);
+  EXPECT_EQ(chatService->getChatById("0xwnews", false).id, "0xwnews");
+  EXPECT_EQ(chatService->getChatById("0xwtalk", false).id, "0xwtalk");
+
+  // Spectated now: nothing is sent again.
+  EXPECT_EQ(service->spectateCommunity("0xw"), "");
+  EXPECT_EQ(fake_backend::requests("zephelext_spectateCommunity").size(), 1u);
+}
+
+TEST_F(CommunityMembership, OnlyACommunityNeitherSpectatedNorJoinedAsMemberIsSpectated) {
+  struct Case {
+    const char* name;
+    bool joined, isMember, spectated;
+    std::size_t sent;
+  };
+  const Case cases[] = {
+      {"spectated", false, false, true, 0},
+      {"member", true, true, false, 0},
+      {"joined without membership", true, false, false, 1},
+      {"neither", false, false, false, 1},
+  };
+  fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), walkersSettings()));
+  for (const Case& c : cases) {
+    storeCommunity(
+        Json{{"id", "0xw"}, {"joined", c.joined}, {"isMember", c.isMember}, {"spectated", c.spectated}}.dump());
+    const std::size_t before = fake_backend::requests("zephelext_spectateCommunity").size();
+    service->spectateCommunity("0xw");
+    EXPECT_EQ(fake_backend::requests("zephelext_spectateCommunity").size() - before, c.sent) << c.name;
+  }
+}
+
+TEST_F(CommunityMembership, AnUnusableSpectateReplyStoresAndAnnouncesNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> script;
+    std::string logLine;
+    std::string result;
+  };
+  const Case cases[] = {
+      {"null result", [] { fake_backend::script("zephelext_spectateCommunity", "null"); }, "result is nil", ""},
+      {"no communities",
+       [] { fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array(), walkersSettings())); },
+       "no 'communities' key in response", ""},
+      {"not an object", [] { fake_backend::script("zephelext_spectateCommunity", "[1]"); },
+       "no 'communities' key in response", ""},
+      {"no settings",
+       [] {
+         fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), Json::array()));
+       },
+       "no 'communitiesSettings' key in response", ""},
+      {"backend error", [] { fake_backend::scriptError("zephelext_spectateCommunity", -32000, "unknown community"); },
+       "Error joining the community", "Error joining the community: "},
+  };
+  record({"communityUpdated", "communitySpectated"});
+  for (const Case& c : cases) {
+    c.script();
+    const std::string result = service->spectateCommunity("0xw");
+    EXPECT_EQ(result.substr(0, c.result.size()), c.result) << c.name;
+    EXPECT_EQ(result.empty(), c.result.empty()) << c.name;
+    EXPECT_TRUE(logged(c.logLine)) << c.name;
+    EXPECT_TRUE(seen.empty()) << c.name;
+    EXPECT_TRUE(service->getCommunityById("0xw")->id.empty()) << c.name;
+  }
+}
+
+TEST_F(CommunityMembership, TheRevealedAccountsOfAllMembersAreAnnouncedOrTheFailureLogged) {
+  record({"communityMembersRevealedAccountsLoaded"});
+  std::map<std::string, std::vector<RevealedAccount>> accounts;
+  std::string communityId;
+  onEvent = [&](const std::string&, const Args& args) {
+    const auto& loaded = static_cast<const CommunityMembersRevealedAccountsArgs&>(args);
+    communityId = loaded.communityId;
+    accounts = loaded.membersRevealedAccounts;
+  };
+  fake_backend::script("zephelext_getRevealedAccountsForAllMembers",
+                       R"({"0xm":[{"address":"0xa","isAirdropAddress":true},{"address":"0xb"}],"0xn":[]})");
+  service->asyncGetRevealedAccountsForAllMembers("0xc");
+  ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(paramsOf("zephelext_getRevealedAccountsForAllMembers"), std::vector<std::string>{R"(["0xc"])"});
+  EXPECT_EQ(communityId, "0xc");
+  ASSERT_EQ(accounts.size(), 2u);
+  ASSERT_EQ(accounts.at("0xm").size(), 2u);
+  EXPECT_EQ(accounts.at("0xm")[0].address, "0xa");
+  EXPECT_TRUE(accounts.at("0xm")[0].isAirdropAddress);
+  EXPECT_FALSE(accounts.at("0xm")[1].isAirdropAddress);
+  EXPECT_TRUE(accounts.at("0xn").empty());
+
+  seen.clear();
+  service->onAsyncGetRevealedAccountsForAllMembersCompleted(R"({"communityId":"0xc","error":"db closed"})");
+  service->onAsyncGetRevealedAccountsForAllMembersCompleted("not json");
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(loggedCount("error while getting the community members' revealed addressesses"), 2u);
+}
+
+}  // namespace

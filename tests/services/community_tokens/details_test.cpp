@@ -1,0 +1,154 @@
+// The details of a community's tokens, read in the background through the fake
+// backend: what each token's state holds and which calls it costs, pending burns and
+// remote destructions, a remote state that cannot be read, and a failed read, which is
+// announced so that nothing waits for it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/community_tokens/community_token_event_args.h"
+#include "services/community_tokens/service.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/core/tasks/run_events.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using community_tokens::CommunityTokensDetailsArgs;
+using community_tokens::CommunityTokensDetailsFailedArgs;
+
+class TokenDetails : public LogCapture {
+ protected:
+  void SetUp() override {
+    LogCapture::SetUp();
+    fake_backend::reset();
+    events->on(community_tokens::kTokenDetailsLoadedEvent,
+               [this](const Args& args) { loaded = static_cast<const CommunityTokensDetailsArgs&>(args); });
+    events->on(community_tokens::kTokenDetailsLoadingFailedEvent,
+               [this](const Args& args) { failed = static_cast<const CommunityTokensDetailsFailedArgs&>(args); });
+  }
+  void TearDown() override {
+    service->destroy();
+    pool->shutdown();
+    fake_backend::reset();
+    LogCapture::TearDown();
+  }
+  // The details of the community, or the failure, once either has arrived.
+  void load() {
+    ASSERT_TRUE(service->getCommunityTokensDetailsAsync("0xc"));
+    ASSERT_TRUE(runEventsUntil([&] { return loaded || failed; }));
+  }
+  static std::vector<std::string> methods() {
+    std::vector<std::string> out;
+    for (const std::string& request : fake_backend::requests())
+      out.push_back(Json::parse(request).value("method", std::string()));
+    return out;
+  }
+  std::size_t logCount(const std::string& text) const {
+    std::size_t count = 0;
+    for (const auto& line : consoleLines()) count += line.find(text) != std::string::npos;
+    return count;
+  }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<community_tokens::Service> service = std::make_shared<community_tokens::Service>(
+      events, pool, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  std::optional<CommunityTokensDetailsArgs> loaded;
+  std::optional<CommunityTokensDetailsFailedArgs> failed;
+};
+
+TEST_F(TokenDetails, TokensNotDeployedShowTheirSupplyAndCostNoFurtherCall) {
+  fake_backend::script("zephelext_getCommunityTokens",
+                       R"([{"address":"0xa","supply":"5","deployState":1,"chainId":1,"name":"A"},
+                           {"address":"0xb","supply":"7","deployState":0,"name":"B"}])");
+  load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->communityId, "0xc");
+  ASSERT_EQ(loaded->communityTokens.size(), 2u);
+  EXPECT_EQ(loaded->communityTokens[0].name, "A");
+  EXPECT_EQ(loaded->communityTokens[1].name, "B");
+  EXPECT_EQ(loaded->communityTokenJsonItems, Json::parse(R"([
+      {"address":"0xa","remainingSupply":"5","burnState":2,"remoteDestructedAddresses":[],"destructedAmount":"0","error":""},
+      {"address":"0xb","remainingSupply":"7","burnState":2,"remoteDestructedAddresses":[],"destructedAmount":"0","error":""}])"));
+  EXPECT_EQ(methods(), std::vector<std::string>{"zephelext_getCommunityTokens"});
+  EXPECT_NE(fake_backend::requests().front().find(R"("params":["0xc"])"), std::string::npos);
+}
+
+TEST_F(TokenDetails, DeployedTokensReadTheirPendingBurnsDestructionsAndAmounts) {
+  fake_backend::script("zephelext_getCommunityTokens",
+                       R"([{"address":"0xAbc","supply":"10","deployState":2,"chainId":1,"tokenType":2},
+                           {"address":"0xdef","supply":"9","deployState":2,"chainId":1,"tokenType":1,"infiniteSupply":true}])");
+  fake_backend::script("communitytokens_remainingSupply", R"("4")");
+  fake_backend::script("communitytokens_remoteDestructedAmount", R"("3")");
+  auto destruct = [](const std::string& address, const char* target) {
+    return Json{{"type", "RemoteDestructCollectible"},
+                {"additionalData", Json{{"chainId", 1}, {"contractAddress", address}, {"addresses", {target}}}.dump()}};
+  };
+  const Json pending = Json::array({// The burn's "to" differs only in letter case: still this token's.
+                                    Json{{"type", "BurnCommunityToken"}, {"network_id", 1}, {"to", "0xabc"}},
+                                    // A destruction's contract address must match exactly; of two, the first counts.
+                                    destruct("0xabc", "0xnot"), destruct("0xAbc", "0xh1"), destruct("0xAbc", "0xh2")});
+  fake_backend::script("wallet_getPendingTransactions", pending.dump());
+  load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->communityTokenJsonItems, Json::parse(R"([
+      {"address":"0xAbc","remainingSupply":"4","burnState":1,"remoteDestructedAddresses":["0xh1"],"destructedAmount":"3","error":""},
+      {"address":"0xdef","remainingSupply":"0","burnState":2,"remoteDestructedAddresses":[],"destructedAmount":"0","error":""}])"));
+  // The infinite supply and the asset's destroyed amount are not asked for.
+  EXPECT_EQ(fake_backend::requests("communitytokens_remainingSupply").size(), 1u);
+  EXPECT_EQ(fake_backend::requests("communitytokens_remoteDestructedAmount").size(), 1u);
+  EXPECT_EQ(fake_backend::requests("wallet_getPendingTransactions").size(), 4u);
+}
+
+TEST_F(TokenDetails, ARemoteStateThatCannotBeReadCostsOnlyThatState) {
+  fake_backend::script("zephelext_getCommunityTokens",
+                       R"([{"address":"0xa","supply":"10","deployState":2,"chainId":1},
+                           {"address":"0xb","supply":"8","deployState":2,"chainId":1}])");
+  fake_backend::script("communitytokens_remainingSupply", R"("6")");
+  fake_backend::script("wallet_getPendingTransactions",
+                       Json::array({Json{{"type", "RemoteDestructCollectible"},
+                                         {"additionalData", R"({"chainId":5,"contractAddress":"0xz"})"}}})
+                           .dump());
+  load();
+  ASSERT_TRUE(loaded);
+  for (const Json& item : loaded->communityTokenJsonItems) {
+    EXPECT_EQ(item.at("remainingSupply"), "6");
+    EXPECT_EQ(item.at("remoteDestructedAddresses"), Json::array());
+    EXPECT_EQ(item.at("destructedAmount"), "0");
+  }
+  EXPECT_EQ(logCount("Remote token state retrieval error"), 2u);
+}
+
+TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
+  struct Case {
+    const char* name;
+    void (*script)();
+    const char* error;
+  };
+  const Case cases[] = {
+      {"backend error", [] { fake_backend::scriptError("zephelext_getCommunityTokens", -32000, "no db"); },
+       "Error getCommunityTokens"},
+      {"supply no number", [] { fake_backend::script("zephelext_getCommunityTokens", R"([{"supply":"ten"}])"); }, ""},
+  };
+  for (const Case& c : cases) {
+    loaded.reset();
+    failed.reset();
+    c.script();
+    load();
+    EXPECT_FALSE(loaded) << c.name;
+    ASSERT_TRUE(failed) << c.name;
+    EXPECT_EQ(failed->communityId, "0xc") << c.name;
+    EXPECT_EQ(failed->error.rfind(c.error, 0), 0u) << c.name << ": " << failed->error;
+  }
+  EXPECT_EQ(logCount("Error getting community tokens details"), 2u);
+}
+
+}  // namespace

@@ -20,7 +20,8 @@ VDialog {
         ListView {
             id: requestList
             objectName: "contactRequestList"
-            width: 420
+            // As wide as the buttons below, so that the rows' buttons line up with theirs.
+            width: Math.max(420, dialogButtons.implicitWidth)
             height: Math.min(240, Math.max(48, contentHeight))
             clip: true
             model: dialog.requests
@@ -61,6 +62,7 @@ VDialog {
             font.pixelSize: Theme.bodySize
         }
         Row {
+            id: dialogButtons
             spacing: Theme.spacing
             VButton { id: acceptAllButton; objectName: "acceptAllContactRequests"; primary: true; enabled: requestList.count > 0; text: qsTr("Accept all"); KeyNavigation.tab: dismissAllButton; onClicked: dialog.sectionModule.acceptAllContactRequests() }
             VButton { id: dismissAllButton; objectName: "dismissAllContactRequests"; enabled: requestList.count > 0; text: qsTr("Decline all"); KeyNavigation.tab: closeButton; onClicked: dialog.sectionModule.dismissAllContactRequests() }

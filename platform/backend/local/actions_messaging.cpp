@@ -115,14 +115,20 @@ void groupChatAction(MethodContext& c, const ordered_json& args) {
   if (names.is_string()) names = ordered_json::array({names});
   if (!names.is_array() || names.empty()) throw RpcFailure(kInvalidParams, "a group chat needs peers");
   ordered_json members = ordered_json::array();
+  // The peers come with the group, as real traffic brings its members' names.
+  ordered_json contacts = ordered_json::array();
   for (const auto& peerName : names) {
     if (!peerName.is_string() || peerName.get<std::string>().empty()) throw RpcFailure(kInvalidParams, "a peer is a name");
-    const std::string id = store.peer(peerName.get<std::string>())["id"];
-    if (std::none_of(members.begin(), members.end(), [&](const ordered_json& x) { return x["id"] == id; }))
+    ordered_json peer = store.peer(peerName.get<std::string>());
+    const std::string id = peer["id"];
+    if (std::none_of(members.begin(), members.end(), [&](const ordered_json& x) { return x["id"] == id; })) {
       members.push_back({{"id", id}, {"admin", members.empty()}});
+      contacts.push_back(std::move(peer));
+    }
   }
   members.push_back({{"id", m::ownKey(c)}, {"admin", false}});
-  c.signal("messages.new", ordered_json{{"chats", ordered_json::array({m::makeGroupChat(store, name, members)})}});
+  c.signal("messages.new", ordered_json{{"chats", ordered_json::array({m::makeGroupChat(store, name, members)})},
+                                        {"contacts", std::move(contacts)}});
 }
 
 void peerReactionAction(MethodContext& c, const ordered_json& args) {

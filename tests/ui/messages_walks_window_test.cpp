@@ -138,6 +138,8 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
 
 TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnreadMovesTheLine) {
   storeEchoHistory(70);
+  // The chat's row shows its newest message.
+  EXPECT_EQ(echoRow()->lastMessageText, "history 70");
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) == 20; }));

@@ -173,10 +173,11 @@ void historyAction(MethodContext& c, const ordered_json& args) {
   const ordered_json peer = peerOf(chats, args);
   ordered_json chat = peerChat(chats, peer);
   const std::string chatId = chat["id"];
-  // Older than everything in the chat: "history 1" is the oldest.
+  // Older than everything in the chat: "history 1" is the oldest. They go newest first,
+  // as pages do: the client takes the first message of a signal as the chat's latest.
   const std::int64_t before = store.oldestClock(chatId).value_or(m::nowMs());
   ordered_json messages = ordered_json::array();
-  for (std::int64_t i = 1; i <= count; ++i) {
+  for (std::int64_t i = count; i >= 1; --i) {
     const std::string text = "history " + std::to_string(i);
     const std::int64_t clock = before - (count - i + 1);
     ordered_json message = m::textMessage(chats, chatId, peer["id"], text, false);
@@ -188,8 +189,8 @@ void historyAction(MethodContext& c, const ordered_json& args) {
     messages.push_back(std::move(message));
   }
   if (!chat.contains("lastMessage")) {
-    chat["lastMessage"] = messages.back();
-    chat["lastClockValue"] = messages.back()["clock"];
+    chat["lastMessage"] = messages.front();
+    chat["lastClockValue"] = messages.front()["clock"];
   }
   chats.putChat(chat);
   c.signal("messages.new", m::chatsAndMessages(chat, std::move(messages)));

@@ -304,6 +304,30 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
     if (item("memberName_" + QString::number(row))->property("text").toString().endsWith(" (you)"))
       EXPECT_FALSE(item("removeMember_" + QString::number(row))->isVisible());
   shot("member-removed");
+
+  // By keyboard: Enter in the key field adds Echo again; Delete on its row removes it.
+  addField->forceActiveFocus();
+  for (const char c : m_echo) QTest::keyClick(m_window.get(), c);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return members().size() == 3; }));
+  QTRY_COMPARE(panelRows(), 3);
+  QQuickItem* list = item("membersList");
+  int echoAt = -1;
+  for (int row = 0; row < 3; ++row)
+    if (item("memberName_" + QString::number(row))->property("text").toString() == "Echo") echoAt = row;
+  ASSERT_GE(echoAt, 0);
+  list->forceActiveFocus();
+  list->setProperty("currentIndex", echoAt);
+  QTest::keyClick(m_window.get(), Qt::Key_Delete);
+  ASSERT_TRUE(runEventsUntil([&] { return members().size() == 2; }));
+  QTRY_COMPARE(panelRows(), 2);
+  // Delete on the user's own row changes nothing.
+  for (int row = 0; row < 2; ++row)
+    if (item("memberName_" + QString::number(row))->property("text").toString().endsWith(" (you)"))
+      list->setProperty("currentIndex", row);
+  QTest::keyClick(m_window.get(), Qt::Key_Delete);
+  runEventsFor(200);
+  EXPECT_EQ(members().size(), 2u);
 }
 
 TEST_F(MessagesWalk, AMemberWhoIsNoAdminSeesTheMembersButCannotChangeThem) {

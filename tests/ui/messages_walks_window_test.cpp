@@ -46,6 +46,22 @@ class MessagesWalk : public ui_test::ChatSectionWindow {
   }
   // Stores `count` older messages from Echo, "history 1" the oldest, before the chat opens.
   void storeEchoHistory(int count) { echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count); }
+  // The members panel's row showing that name (a suffix of it with endsWith), once its
+  // rows are all made; -1 when none shows it.
+  int memberRow(const QString& name, int rows, bool endsWith = false) {
+    int found = -1;
+    runEventsUntil([&] {
+      found = -1;
+      for (int row = 0; row < rows; ++row) {
+        QQuickItem* label = item("memberName_" + QString::number(row));
+        if (!label) return false;
+        const QString text = label->property("text").toString();
+        if (endsWith ? text.endsWith(name) : text == name) found = row;
+      }
+      return found >= 0;
+    }, 2000);
+    return found;
+  }
   // Whether the item lies wholly inside the message list's viewport.
   bool shownInList(QQuickItem* row) {
     QQuickItem* list = item("messageList");
@@ -287,9 +303,7 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   shot("member-added");
 
   // Removing Echo from its row: two members again, Echo's gone from both.
-  int echoRow = -1;
-  for (int row = 0; row < 3; ++row)
-    if (item("memberName_" + QString::number(row))->property("text").toString() == "Echo") echoRow = row;
+  const int echoRow = memberRow("Echo", 3);
   ASSERT_GE(echoRow, 0);
   click(waitFor("removeMember_" + QString::number(echoRow)));
   ASSERT_TRUE(runEventsUntil([&] { return members().size() == 2; }));
@@ -297,12 +311,11 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   EXPECT_FALSE(std::binary_search(left.begin(), left.end(), m_echo));
   EXPECT_TRUE(std::binary_search(left.begin(), left.end(), nova));
   QTRY_COMPARE(panelRows(), 2);
-  for (int row = 0; row < 2; ++row)
-    EXPECT_NE(item("memberName_" + QString::number(row))->property("text").toString(), "Echo");
+  EXPECT_EQ(memberRow("Echo", 2), -1);
   // The user's own row has no remove button.
-  for (int row = 0; row < 2; ++row)
-    if (item("memberName_" + QString::number(row))->property("text").toString().endsWith(" (you)"))
-      EXPECT_FALSE(item("removeMember_" + QString::number(row))->isVisible());
+  const int ownRow = memberRow(" (you)", 2, true);
+  ASSERT_GE(ownRow, 0);
+  EXPECT_FALSE(item("removeMember_" + QString::number(ownRow))->isVisible());
   shot("member-removed");
 
   // By keyboard: Enter in the key field adds Echo again; Delete on its row removes it.
@@ -312,9 +325,7 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   ASSERT_TRUE(runEventsUntil([&] { return members().size() == 3; }));
   QTRY_COMPARE(panelRows(), 3);
   QQuickItem* list = item("membersList");
-  int echoAt = -1;
-  for (int row = 0; row < 3; ++row)
-    if (item("memberName_" + QString::number(row))->property("text").toString() == "Echo") echoAt = row;
+  const int echoAt = memberRow("Echo", 3);
   ASSERT_GE(echoAt, 0);
   list->forceActiveFocus();
   list->setProperty("currentIndex", echoAt);
@@ -322,9 +333,8 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   ASSERT_TRUE(runEventsUntil([&] { return members().size() == 2; }));
   QTRY_COMPARE(panelRows(), 2);
   // Delete on the user's own row changes nothing.
-  for (int row = 0; row < 2; ++row)
-    if (item("memberName_" + QString::number(row))->property("text").toString().endsWith(" (you)"))
-      list->setProperty("currentIndex", row);
+  ASSERT_GE(memberRow(" (you)", 2, true), 0);
+  list->setProperty("currentIndex", memberRow(" (you)", 2, true));
   QTest::keyClick(m_window.get(), Qt::Key_Delete);
   runEventsFor(200);
   EXPECT_EQ(members().size(), 2u);
@@ -343,13 +353,12 @@ TEST_F(MessagesWalk, AMemberWhoIsNoAdminSeesTheMembersButCannotChangeThem) {
   ASSERT_NE(waitFor("membersPanel"), nullptr);
   QTRY_COMPARE(item("membersList")->property("count").toInt(), 3);
   EXPECT_FALSE(item("addMemberInput")->isVisible());
-  for (int row = 0; row < 3; ++row) EXPECT_FALSE(item("removeMember_" + QString::number(row))->isVisible());
   // Nova made the group: its row says admin.
-  bool adminShown = false;
-  for (int row = 0; row < 3; ++row)
-    adminShown = adminShown || (item("memberName_" + QString::number(row))->property("text").toString() == "Nova" &&
-                                item("memberRole_" + QString::number(row))->isVisible());
-  EXPECT_TRUE(adminShown);
+  const int novaRow = memberRow("Nova", 3);
+  ASSERT_GE(novaRow, 0);
+  for (int row = 0; row < 3; ++row) EXPECT_FALSE(item("removeMember_" + QString::number(row))->isVisible());
+  EXPECT_TRUE(item("memberRole_" + QString::number(novaRow))->isVisible());
+  EXPECT_GE(memberRow("Orion", 3), 0);
   shot("members-not-admin");
 }
 

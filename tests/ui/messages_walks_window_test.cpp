@@ -107,8 +107,14 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   EXPECT_TRUE(section().chatsModel().getItemById(nova));
   EXPECT_NE(item("contactRequest_" + orion), nullptr);
 
-  // Dismiss: Orion's row goes, no chat with Orion comes, Nova's chat stays open.
-  click(waitFor("dismissContactRequest_" + orion));
+  // Dismiss, by keyboard: Tab reaches Orion's "Decline" in the dialog, Enter presses it.
+  // Orion's row goes, no chat with Orion comes, Nova's chat stays open.
+  QQuickItem* decline = waitFor("dismissContactRequest_" + orion);
+  ASSERT_NE(decline, nullptr);
+  waitFor("acceptAllContactRequests")->forceActiveFocus();
+  for (int tab = 0; tab < 8 && !decline->hasActiveFocus(); ++tab) QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_TRUE(decline->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
   QTRY_VERIFY(!item("contactRequest_" + orion));
   EXPECT_EQ(section().contactRequestsModel().getCount(), 0);
   EXPECT_FALSE(section().chatsModel().getItemById(orion));

@@ -1,4 +1,5 @@
 // The contact requests waiting for an answer: accept or decline each, or all at once.
+// Tab goes through each row's buttons, then the dialog's own, and round again.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -64,9 +65,9 @@ VDialog {
         Row {
             id: dialogButtons
             spacing: Theme.spacing
-            VButton { id: acceptAllButton; objectName: "acceptAllContactRequests"; primary: true; enabled: requestList.count > 0; text: qsTr("Accept all"); KeyNavigation.tab: dismissAllButton; onClicked: dialog.sectionModule.acceptAllContactRequests() }
-            VButton { id: dismissAllButton; objectName: "dismissAllContactRequests"; enabled: requestList.count > 0; text: qsTr("Decline all"); KeyNavigation.tab: closeButton; onClicked: dialog.sectionModule.dismissAllContactRequests() }
-            VButton { id: closeButton; objectName: "closeContactRequests"; text: qsTr("Close"); KeyNavigation.tab: acceptAllButton; onClicked: dialog.close() }
+            VButton { id: acceptAllButton; objectName: "acceptAllContactRequests"; primary: true; enabled: requestList.count > 0; text: qsTr("Accept all"); onClicked: dialog.sectionModule.acceptAllContactRequests() }
+            VButton { objectName: "dismissAllContactRequests"; enabled: requestList.count > 0; text: qsTr("Decline all"); onClicked: dialog.sectionModule.dismissAllContactRequests() }
+            VButton { objectName: "closeContactRequests"; text: qsTr("Close"); onClicked: dialog.close() }
         }
     }
 }

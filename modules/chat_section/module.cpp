@@ -435,7 +435,7 @@ void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesM
 }
 
 void Module::onContactChanged(const std::string& contactId) {
-  refreshContactRequests();
+  refreshContactRequests(true);
   const auto& chats = m_controller->services().chat;
   if (!chats || m_controller->isCommunitySection()) return;
   const ChatDto& chat = chats->getChatById(contactId, false);
@@ -443,12 +443,14 @@ void Module::onContactChanged(const std::string& contactId) {
   if (const ChatItemPtr item = m_view->chatsModel().getItemById(qs(chat.id))) updateChatItem(item, chat);
 }
 
-void Module::refreshContactRequests() {
+void Module::refreshContactRequests(bool announceNew) {
   const auto& contacts = m_controller->services().contacts;
   if (!contacts || m_controller->isCommunitySection()) return;
   bridge::UserModel::Items items;
+  std::vector<std::string> newNames;
   for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests)) {
     const auto details = contacts->getContactDetails(dto.id);
+    if (announceNew && !m_view->contactRequestsModel().hasUser(qs(dto.id))) newNames.push_back(details.defaultDisplayName);
     bridge::UserItem::Fields f;
     f.pubKey = qs(dto.id);
     f.displayName = qs(dto.displayName);
@@ -476,6 +478,10 @@ void Module::refreshContactRequests() {
       gone << row->pubKey;
   for (const QString& key : gone) model.removeItemById(key);
   model.addItems(items);
+  // A request that has just come is told once; the requests found at the first build are not.
+  for (const std::string& name : newNames)
+    emit global::getGlobalEvents()->showNewContactRequestNotification("New Contact Request", qs(name + " added you as contact"),
+                                                                       qs(m_controller->sectionId()));
 }
 
 void Module::onCommunityChannelEdited(const ChatDto& chat) {

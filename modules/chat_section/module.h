@@ -81,7 +81,9 @@ class Module : public AccessInterface, public chat_content::Delegate {
                                   const std::vector<records::messages::ChatDto>& chats);
   void onReorderCategory(const QString& categoryId, std::int64_t position);
   void onCategoryNameChanged(const records::messages::Category& category);
-  void refreshContactRequests();
+  // Rebuilds the contact requests list; with announceNew each request new to it raises
+  // the "New Contact Request" notification.
+  void refreshContactRequests(bool announceNew = false);
 
   // --- message, badge, channel and permission events ---
   // The main window's active section, for the message notification's "section active".

@@ -4,128 +4,14 @@
 // "accept all". Any QML warning fails the test.
 #include <gtest/gtest.h>
 
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
-#include <QResource>
 #include <QTest>
 
-#include <unistd.h>
-
-#include <algorithm>
-
-#include <nlohmann/json.hpp>
-#include <sstream>
-
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
-#include "core/errors.h"
-#include "core/events/event_emitter.h"
-#include "core/rpc/rpc_core.h"
-#include "core/rpc/rpc_response.h"
-#include "core/signals/signal_receivers.h"
-#include "core/tasks/thread_pool.h"
-#include "modules/chat_section/active_item.h"
-#include "modules/chat_section/chat_content/messages/module.h"
-#include "modules/chat_section/chat_content/module.h"
-#include "modules/chat_section/chat_content/view.h"
-#include "modules/chat_section/chats_model.h"
-#include "modules/chat_section/module.h"
-#include "modules/chat_section/view.h"
-#include "modules/main_module/delegate.h"
-#include "modules/main_module/module.h"
-#include "modules/main_module/view.h"
-#include "platform/backend/local/backend.h"
-#include "platform/backend/local/chat_store.h"
-#include "platform/backend/local/profile_db.h"
-#include "platform/backend/veltrix_backend.h"
-#include "qml_bridge/message_list_item.h"
-#include "qml_bridge/messages_model.h"
-#include "qml_bridge/user_model.h"
-#include "records/messages/message_event_args.h"
-#include "services/chat/service.h"
-#include "services/community/service.h"
-#include "services/contacts/service.h"
-#include "services/global/local_account_sensitive_settings.h"
-#include "services/global/process_objects.h"
-#include "services/global/qml_engine.h"
-#include "services/global/user_profile.h"
-#include "services/message/service.h"
-#include "services/signals/signals_manager.h"
-#include "tests/core/tasks/run_events.h"
-#include "tests/platform/backend/local/logged_in_profile_fixture.h"
-#include "tests/ui/logged_in_window_fixture.h"
-#include "tests/ui/qml_problems.h"
+#include "tests/ui/chat_section_window.h"
 
 namespace {
 
-using json = nlohmann::ordered_json;
-
-class ChatSectionWindow : public ui_test::LoggedInWindow {
- protected:
-  ChatSectionWindow()
-      : LoggedInWindow("veltrix-chat-section-ui", "0x" + std::string(64, 'c'), "chat-section-ui") {}
-
-  void beforeWindow() override {
-    // Echo's chat, as a chat opened once before.
-    ASSERT_TRUE(m_chat->createOneToOneChat("", m_echo, ""));
-  }
-  void SetUp() override {
-    LoggedInWindow::SetUp();
-    if (!HasFatalFailure()) m_module->setActiveSectionById(m_self);
-  }
-
-  // Opens a row's menu with a right click and picks an entry of it.
-  void pickFromRowMenu(const QString& rowName, const QString& entry) {
-    click(item(rowName), Qt::RightButton);
-    pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("chatRowMenu"), entry);
-  }
-
-  chat_section::View& section() { return *m_module->personalChatSection()->view(); }
-  chat_section::ChatItemPtr echoRow() { return section().chatsModel().getItemById(QString::fromStdString(m_echo)); }
-
-  // Opens Echo's chat by its row and answers its message list, once the composer shows.
-  bridge::MessagesModel* openEchosChat() {
-    const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
-    if (!waitFor(echoRowName)) return nullptr;
-    click(item(echoRowName));
-    if (!waitFor("composerInput") || !waitFor("messageList")) return nullptr;
-    chat_content::Module* content = m_module->personalChatSection()->chatContentModule(QString::fromStdString(m_echo));
-    return content ? &content->messagesModule().model() : nullptr;
-  }
-  // The message row whose text is text, or none.
-  static std::shared_ptr<bridge::MessageListItem> rowWithText(const bridge::MessagesModel& model, const QString& text) {
-    for (const auto& row : model.items())
-      if (row->unparsedText == text) return row;
-    return nullptr;
-  }
-  void typeAndSend(const QString& text) {
-    QQuickItem* composer = waitFor("composerInput");
-    ASSERT_NE(composer, nullptr);
-    composer->forceActiveFocus();
-    ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
-    for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
-    QTest::keyClick(m_window.get(), Qt::Key_Return);
-  }
-
-  // Opens a message row's menu with a right click and picks an entry of it.
-  void pickFromMessageMenu(const QString& messageId, const QString& entry) {
-    QQuickItem* row = waitFor("messageText_" + messageId);
-    ASSERT_NE(row, nullptr);
-    click(row, Qt::RightButton);
-    // The menu belongs to the row's content, which its loader made.
-    QObject* menu = nullptr;
-    for (QQuickItem* up = row; up && !menu; up = up->parentItem())
-      menu = up->findChild<QObject*>("messageMenu_" + messageId);
-    pickFromOpeningMenu(menu, entry);
-  }
-  int rowsStartingWith(const bridge::MessagesModel& model, const QString& prefix) {
-    return int(std::count_if(model.items().begin(), model.items().end(),
-                             [&](const auto& row) { return row->unparsedText.startsWith(prefix); }));
-  }
-
-  std::string m_echo = local_backend::ChatStore::peerKey("Echo");
-};
+using ui_test::ChatSectionWindow;
 
 TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
   const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
@@ -225,16 +111,8 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
 
 TEST_F(ChatSectionWindow, AGroupMadeFromTheDialogOpensWithItsMembers) {
   ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
-  click(waitFor("newGroupButton"));
-  typeInto("groupNameField", "Crew");
-  typeInto("groupMembersField", QString::fromStdString(m_echo));
-  click(waitFor("createGroupChat"));
-  chat_section::ChatItemPtr group;
-  ASSERT_TRUE(runEventsUntil([&] {
-    for (const auto& row : section().chatsModel().items())
-      if (row->type == 3 && row->name == "Crew") group = row;
-    return group != nullptr;
-  }));
+  const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
+  ASSERT_TRUE(group);
   // The user's own group opens.
   ASSERT_TRUE(runEventsUntil([&] { return group->active(); }));
   QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
@@ -277,13 +155,8 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(item("chatTitle")->property("text").toString(), QStringLiteral("Echo"));
   // The states a row of ours takes, in order, as the model announces them.
-  QStringList states;
-  auto noteState = [&] {
-    if (const auto row = rowWithText(*model, "hi"); row && (states.isEmpty() || states.last() != row->outgoingStatus))
-      states << row->outgoingStatus;
-  };
-  QObject::connect(model, &QAbstractItemModel::rowsInserted, noteState);
-  QObject::connect(model, &QAbstractItemModel::dataChanged, noteState);
+  const auto recorded = recordStates(*model, "hi");
+  const QStringList& states = *recorded;
 
   typeAndSend("hi");
   ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));

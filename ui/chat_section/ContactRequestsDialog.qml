@@ -1,4 +1,5 @@
 // The contact requests waiting for an answer: accept or decline each, or all at once.
+// Tab goes through each row's buttons, then the dialog's own, and round again.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -20,7 +21,8 @@ VDialog {
         ListView {
             id: requestList
             objectName: "contactRequestList"
-            width: 420
+            // As wide as the buttons below, so that the rows' buttons line up with theirs.
+            width: Math.max(420, dialogButtons.implicitWidth)
             height: Math.min(240, Math.max(48, contentHeight))
             clip: true
             model: dialog.requests
@@ -61,10 +63,11 @@ VDialog {
             font.pixelSize: Theme.bodySize
         }
         Row {
+            id: dialogButtons
             spacing: Theme.spacing
-            VButton { id: acceptAllButton; objectName: "acceptAllContactRequests"; primary: true; enabled: requestList.count > 0; text: qsTr("Accept all"); KeyNavigation.tab: dismissAllButton; onClicked: dialog.sectionModule.acceptAllContactRequests() }
-            VButton { id: dismissAllButton; objectName: "dismissAllContactRequests"; enabled: requestList.count > 0; text: qsTr("Decline all"); KeyNavigation.tab: closeButton; onClicked: dialog.sectionModule.dismissAllContactRequests() }
-            VButton { id: closeButton; objectName: "closeContactRequests"; text: qsTr("Close"); KeyNavigation.tab: acceptAllButton; onClicked: dialog.close() }
+            VButton { id: acceptAllButton; objectName: "acceptAllContactRequests"; primary: true; enabled: requestList.count > 0; text: qsTr("Accept all"); onClicked: dialog.sectionModule.acceptAllContactRequests() }
+            VButton { objectName: "dismissAllContactRequests"; enabled: requestList.count > 0; text: qsTr("Decline all"); onClicked: dialog.sectionModule.dismissAllContactRequests() }
+            VButton { objectName: "closeContactRequests"; text: qsTr("Close"); onClicked: dialog.close() }
         }
     }
 }

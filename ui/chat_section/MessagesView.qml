@@ -20,6 +20,14 @@ FocusScope {
     property string myPublicKey: ""
     readonly property var messagesModel: messagesModule ? messagesModule.model : null
     readonly property bool loading: messagesModule ? messagesModule.loading : false
+    // The row of the quote the user followed is marked, and the current row once the
+    // keyboard moved it; a chat opens unmarked.
+    property string followedQuoteId: ""
+    property bool showCurrentRow: false
+    onMessagesModuleChanged: {
+        followedQuoteId = ""
+        showCurrentRow = false
+    }
 
     // The composer takes these up.
     signal replyRequested(string messageId, string senderDisplayName, string text)
@@ -102,6 +110,14 @@ FocusScope {
         Accessible.name: qsTr("Messages")
         // At the top of the list the older page comes.
         onAtYBeginningChanged: if (atYBeginning && count > 0) messagesView.loadOlder()
+        // Up and Down move the current row (the list's own handling follows) and mark it.
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+                messagesView.showCurrentRow = true
+                messagesView.followedQuoteId = ""
+            }
+            event.accepted = false
+        }
 
         delegate: Item {
             id: row
@@ -220,8 +236,12 @@ FocusScope {
                 id: messageRow
                 Rectangle {
                     id: bubble
+                    objectName: "messageBubble_" + row.messageId
+                    readonly property bool highlighted: messagesView.followedQuoteId !== ""
+                        ? row.messageId === messagesView.followedQuoteId
+                        : messagesView.showCurrentRow && messageList.currentIndex === row.index
                     implicitHeight: content.implicitHeight + 8
-                    color: messageList.currentIndex === row.index ? Theme.surface : "transparent"
+                    color: highlighted ? Qt.rgba(0.26, 0.38, 0.87, 0.14) : "transparent"
                     radius: Theme.radius
                     Accessible.role: Accessible.ListItem
                     Accessible.name: row.senderDisplayName + ": " + row.unparsedText
@@ -262,9 +282,11 @@ FocusScope {
                         }
 
                         // The quoted message: a click goes to it, paging back when needed.
+                        // The box fits the quote, at most the row's width, and all of it
+                        // takes the click.
                         Rectangle {
                             visible: row.responseToMessageWithId !== ""
-                            width: quote.implicitWidth + Theme.spacing
+                            width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
                             height: visible ? quote.implicitHeight + 4 : 0
                             color: Theme.background
                             radius: 4
@@ -273,7 +295,7 @@ FocusScope {
                                 objectName: "quote_" + row.messageId
                                 x: Theme.spacing / 2
                                 y: 2
-                                width: content.width - Theme.spacing
+                                width: parent.width - Theme.spacing
                                 text: row.quotedMessageDeleted ? qsTr("Deleted message")
                                     : row.quotedMessageAuthorDisplayName + ": " + row.quotedMessageText
                                 color: Theme.mutedText
@@ -282,7 +304,10 @@ FocusScope {
                             }
                             MouseArea {
                                 anchors.fill: parent
-                                onClicked: messagesView.messagesModule.jumpToMessage(row.responseToMessageWithId)
+                                onClicked: {
+                                    messagesView.followedQuoteId = row.responseToMessageWithId
+                                    messagesView.messagesModule.jumpToMessage(row.responseToMessageWithId)
+                                }
                             }
                         }
 

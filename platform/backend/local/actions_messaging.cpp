@@ -115,14 +115,20 @@ void groupChatAction(MethodContext& c, const ordered_json& args) {
   if (names.is_string()) names = ordered_json::array({names});
   if (!names.is_array() || names.empty()) throw RpcFailure(kInvalidParams, "a group chat needs peers");
   ordered_json members = ordered_json::array();
+  // The peers come with the group, as real traffic brings its members' names.
+  ordered_json contacts = ordered_json::array();
   for (const auto& peerName : names) {
     if (!peerName.is_string() || peerName.get<std::string>().empty()) throw RpcFailure(kInvalidParams, "a peer is a name");
-    const std::string id = store.peer(peerName.get<std::string>())["id"];
-    if (std::none_of(members.begin(), members.end(), [&](const ordered_json& x) { return x["id"] == id; }))
+    ordered_json peer = store.peer(peerName.get<std::string>());
+    const std::string id = peer["id"];
+    if (std::none_of(members.begin(), members.end(), [&](const ordered_json& x) { return x["id"] == id; })) {
       members.push_back({{"id", id}, {"admin", members.empty()}});
+      contacts.push_back(std::move(peer));
+    }
   }
   members.push_back({{"id", m::ownKey(c)}, {"admin", false}});
-  c.signal("messages.new", ordered_json{{"chats", ordered_json::array({m::makeGroupChat(store, name, members)})}});
+  c.signal("messages.new", ordered_json{{"chats", ordered_json::array({m::makeGroupChat(store, name, members)})},
+                                        {"contacts", std::move(contacts)}});
 }
 
 void peerReactionAction(MethodContext& c, const ordered_json& args) {
@@ -167,10 +173,11 @@ void historyAction(MethodContext& c, const ordered_json& args) {
   const ordered_json peer = peerOf(chats, args);
   ordered_json chat = peerChat(chats, peer);
   const std::string chatId = chat["id"];
-  // Older than everything in the chat: "history 1" is the oldest.
+  // Older than everything in the chat: "history 1" is the oldest. They go newest first,
+  // as pages do: the client takes the first message of a signal as the chat's latest.
   const std::int64_t before = store.oldestClock(chatId).value_or(m::nowMs());
   ordered_json messages = ordered_json::array();
-  for (std::int64_t i = 1; i <= count; ++i) {
+  for (std::int64_t i = count; i >= 1; --i) {
     const std::string text = "history " + std::to_string(i);
     const std::int64_t clock = before - (count - i + 1);
     ordered_json message = m::textMessage(chats, chatId, peer["id"], text, false);
@@ -182,8 +189,8 @@ void historyAction(MethodContext& c, const ordered_json& args) {
     messages.push_back(std::move(message));
   }
   if (!chat.contains("lastMessage")) {
-    chat["lastMessage"] = messages.back();
-    chat["lastClockValue"] = messages.back()["clock"];
+    chat["lastMessage"] = messages.front();
+    chat["lastClockValue"] = messages.front()["clock"];
   }
   chats.putChat(chat);
   c.signal("messages.new", m::chatsAndMessages(chat, std::move(messages)));

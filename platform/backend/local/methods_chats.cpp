@@ -2,6 +2,7 @@
 // sending to it and answering contact requests, the simulated peer Echo that
 // answers each text after a second (and runs the "/" actions), and well-formed
 // answers for the rest of the chat and contact calls.
+#include <algorithm>
 #include <chrono>
 
 #include "platform/backend/local/chat_store.h"
@@ -115,8 +116,11 @@ ordered_json memberChange(MethodContext& c, const ordered_json& params, bool add
   ordered_json chat = knownChat(store, stringParam(params, 1));
   ordered_json members = chat.value("members", ordered_json::array());
   if (add) {
+    // A key already in the group keeps its one entry (and its admin flag).
     for (const auto& id : param(params, 2))
-      if (id.is_string()) members.push_back({{"id", id}, {"admin", false}});
+      if (id.is_string() && std::none_of(members.begin(), members.end(),
+                                         [&](const ordered_json& m) { return m.value("id", std::string()) == id; }))
+        members.push_back({{"id", id}, {"admin", false}});
   } else {
     const std::string gone = stringParam(params, 2);
     ordered_json kept = ordered_json::array();

@@ -15,6 +15,7 @@
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permission_chat_list_model.h"
 #include "qml_bridge/token_permissions_model.h"
+#include "qml_bridge/user_model.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_event_args.h"
 #include "records/contacts/contact_event_args.h"
@@ -165,6 +166,59 @@ TEST_F(SectionEvents, NewMessageNotificationTitlesAndTypes) {
   // The message is the chat's last message, and the category row is marked unread.
   EXPECT_EQ(personal.view()->chatsModel().getItemById("team")->lastMessageTimestamp, 77);
   EXPECT_EQ(personal.view()->chatsModel().getItemById("team")->lastMessageText, "hi");
+}
+
+TEST_F(SectionEvents, EachNewContactRequestIsToldOnceAndOnlyByThePersonalSection) {
+  const auto request = [&](const std::string& id, const std::string& name, bool blocked = false) {
+    records::contacts::ContactsDto dto;
+    dto.id = id;
+    dto.displayName = name;
+    dto.hasAddedUs = true;
+    dto.contactRequestState = 3;
+    dto.blocked = blocked;
+    contacts->updateContact(dto);
+    records::contacts::ContactArgs args;
+    args.contactId = id;
+    events->emitEvent("contactUpdated", args);
+  };
+  // A request that waits already when the section is built is listed, not told.
+  request("0xbob", "Bob");
+  storeCommunity();
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  Module section(events, "0xc", true, services);
+  personal.load(true);
+  section.load(true);
+  ASSERT_EQ(personal.view()->contactRequestsModel().getCount(), 1);
+  QSignalSpy told(global::getGlobalEvents(), &global::GlobalEvents::showNewContactRequestNotification);
+
+  struct Case {
+    const char* label;
+    std::string id;
+    std::string name;
+    bool blocked;
+    const char* message;  // nullptr: nothing told
+  };
+  const std::vector<Case> cases = {
+      {"new request", "0xnova", "Nova", false, "Nova added you as contact"},
+      {"the same request again", "0xnova", "Nova", false, nullptr},
+      {"the one waiting at the build", "0xbob", "Bob", false, nullptr},
+      {"blocked", "0xorion", "Orion", true, nullptr},
+      {"another new one", "0xvega", "Vega", false, "Vega added you as contact"},
+  };
+  for (const Case& c : cases) {
+    told.clear();
+    request(c.id, c.name, c.blocked);
+    if (!c.message) {
+      EXPECT_EQ(told.count(), 0) << c.label;
+      continue;
+    }
+    ASSERT_EQ(told.count(), 1) << c.label;
+    EXPECT_EQ(told[0][0].toString(), "New Contact Request") << c.label;
+    EXPECT_EQ(told[0][1].toString(), c.message) << c.label;
+    EXPECT_EQ(told[0][2].toString(), QString::fromStdString(kMe)) << c.label;
+  }
+  EXPECT_EQ(personal.view()->contactRequestsModel().getCount(), 3);
+  EXPECT_EQ(section.view()->contactRequestsModel().getCount(), 0);
 }
 
 TEST_F(SectionEvents, MutedChatUpdatesTheLastMessageOnly) {

@@ -94,8 +94,19 @@ TEST_F(LocalChats, GroupChatsChangeAndAreLeft) {
   ASSERT_FALSE(group.is_null());
   const std::string id = group["chats"][0]["id"];
   for (const auto& member : group["chats"][0]["members"]) EXPECT_TRUE(member.contains("admin"));
+  // The peers come along with their names, in member order.
+  ASSERT_TRUE(group.contains("contacts")) << group.dump();
+  ASSERT_EQ(group["contacts"].size(), 2u);
+  EXPECT_EQ(group["contacts"][0]["displayName"], "Nova");
+  EXPECT_EQ(group["contacts"][0]["id"], group["chats"][0]["members"][0]["id"]);
+  EXPECT_EQ(group["contacts"][1]["displayName"], "Orion");
   const std::string echo = m_echo;
   EXPECT_EQ(result("chat_addMembers", json::array({"", id, {echo}}))["chat"]["members"].size(), 4u);
+  // A member added twice, or a key given twice, is listed once; Nova stays admin.
+  const std::string nova = group["contacts"][0]["id"];
+  const json again = result("chat_addMembers", json::array({"", id, {echo, nova, echo}}))["chat"]["members"];
+  ASSERT_EQ(again.size(), 4u);
+  EXPECT_TRUE(again[0]["admin"].get<bool>());
   EXPECT_EQ(result("chat_removeMember", json::array({"", id, echo}))["chat"]["members"].size(), 3u);
   result("zephelext_muteChatV2", json::array({{{"chatId", id}, {"mutedType", 1}}}));
   result("zephelext_clearHistory", json::array({{{"id", id}}}));

@@ -58,12 +58,15 @@ TEST_F(LocalPeers, EchoCommandsRunTheirActions) {
   EXPECT_EQ(result("zephelext_chatPinnedMessages", json::array({m_echo, "", 40}))["pinnedMessages"][0]["pinnedBy"], m_echo);
 
   sendToEcho("/history 3");
-  const json history = messageSignal("history 1");
+  const json history = messageSignal("history 3");
   ASSERT_FALSE(history.is_null());
   ASSERT_EQ(history["messages"].size(), 3u);
-  EXPECT_EQ(history["messages"][2]["text"], "history 3");
+  // Newest first, as a page: the client reads the first as the chat's latest.
+  EXPECT_EQ(history["messages"][0]["text"], "history 3");
+  EXPECT_EQ(history["messages"][2]["text"], "history 1");
+  EXPECT_GT(history["messages"][0]["clock"].get<std::int64_t>(), history["messages"][2]["clock"].get<std::int64_t>());
   EXPECT_EQ(history["chats"][0]["id"], m_echo);
-  EXPECT_LT(history["messages"][2]["clock"].get<std::int64_t>(), react["clock"].get<std::int64_t>());
+  EXPECT_LT(history["messages"][0]["clock"].get<std::int64_t>(), react["clock"].get<std::int64_t>());
   for (const auto& m : history["messages"]) EXPECT_TRUE(m["seen"].get<bool>());
 
   sendToEcho("/contactRequest Nova Hi there");

@@ -1,0 +1,160 @@
+// The Messages section of a logged-in window on the local backend, for the window tests:
+// a stored profile logged in, the services and the main module loaded, Echo's chat made,
+// MainView.qml shown offscreen with the personal section active. Any QML warning fails
+// the test. Helpers click, type, pick menu entries and find message rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
+
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/messages/module.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/chat_content/view.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/chat_store.h"
+#include "qml_bridge/message_list_item.h"
+#include "qml_bridge/messages_model.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "qml_bridge/user_model.h"
+#include "records/messages/message_event_args.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/ui/logged_in_window_fixture.h"
+#include "tests/ui/qml_problems.h"
+
+namespace ui_test {
+
+using json = nlohmann::ordered_json;
+
+class ChatSectionWindow : public LoggedInWindow {
+ protected:
+  explicit ChatSectionWindow(std::string folder = "veltrix-chat-section-ui")
+      : LoggedInWindow(std::move(folder), "0x" + std::string(64, 'c'), "chat-section-ui") {}
+
+  void beforeWindow() override {
+    // Echo's chat, as a chat opened once before.
+    ASSERT_TRUE(m_chat->createOneToOneChat("", m_echo, ""));
+  }
+  void SetUp() override {
+    LoggedInWindow::SetUp();
+    if (!HasFatalFailure()) m_module->setActiveSectionById(m_self);
+  }
+
+  // Hands an action to the simulated peers through their inbox, as veltrix-standin-send
+  // does: written aside, then renamed, so that the runner never reads half a file.
+  void peerAction(const json& action) {
+    namespace fs = std::filesystem;
+    const fs::path inbox = fs::path(local_backend::Backend::instance().standinDir()) / "inbox";
+    fs::create_directories(inbox);
+    char name[32];
+    std::snprintf(name, sizeof name, "walk-%06d.json", ++m_actions);
+    const fs::path file = inbox / name;
+    std::ofstream(fs::path(file).replace_extension(".part")) << action.dump();
+    fs::rename(fs::path(file).replace_extension(".part"), file);
+  }
+  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  void shot(const QString& name) {
+    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
+    if (folder.isEmpty()) return;
+    runEventsFor(50);
+    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+  }
+
+  // Makes the group `name` of the user and Echo from the "New group" dialog; its row once
+  // listed, else null.
+  chat_section::ChatItemPtr makeGroupWithEcho(const QString& name) {
+    click(waitFor("newGroupButton"));
+    typeInto("groupNameField", name);
+    typeInto("groupMembersField", QString::fromStdString(m_echo));
+    click(waitFor("createGroupChat"));
+    chat_section::ChatItemPtr group;
+    runEventsUntil([&] {
+      for (const auto& row : section().chatsModel().items())
+        if (row->type == 3 && row->name == name) group = row;
+      return group != nullptr;
+    });
+    return group;
+  }
+
+  chat_section::View& section() { return *m_module->personalChatSection()->view(); }
+  chat_section::ChatItemPtr echoRow() { return section().chatsModel().getItemById(QString::fromStdString(m_echo)); }
+
+  // Opens a row's menu with a right click and picks an entry of it.
+  void pickFromRowMenu(const QString& rowName, const QString& entry) {
+    click(item(rowName), Qt::RightButton);
+    pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("chatRowMenu"), entry);
+  }
+  // Opens Echo's chat by its row and answers its message list, once the composer shows.
+  bridge::MessagesModel* openEchosChat() {
+    const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
+    if (!waitFor(echoRowName)) return nullptr;
+    click(item(echoRowName));
+    if (!waitFor("composerInput") || !waitFor("messageList")) return nullptr;
+    chat_content::Module* content = m_module->personalChatSection()->chatContentModule(QString::fromStdString(m_echo));
+    return content ? &content->messagesModule().model() : nullptr;
+  }
+  // The message row whose text is text, or none.
+  static std::shared_ptr<bridge::MessageListItem> rowWithText(const bridge::MessagesModel& model, const QString& text) {
+    for (const auto& row : model.items())
+      if (row->unparsedText == text) return row;
+    return nullptr;
+  }
+  // The delivery states the row of ours with that text takes, in order, as the model
+  // announces them, from now on.
+  static std::shared_ptr<QStringList> recordStates(bridge::MessagesModel& model, const QString& text) {
+    auto states = std::make_shared<QStringList>();
+    auto note = [states, &model, text] {
+      if (const auto row = rowWithText(model, text); row && (states->isEmpty() || states->last() != row->outgoingStatus))
+        *states << row->outgoingStatus;
+    };
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, note);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, note);
+    return states;
+  }
+  void typeAndSend(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
+    for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+  }
+
+  // Opens a message row's menu with a right click and picks an entry of it.
+  void pickFromMessageMenu(const QString& messageId, const QString& entry) {
+    QQuickItem* row = waitFor("messageText_" + messageId);
+    ASSERT_NE(row, nullptr);
+    click(row, Qt::RightButton);
+    // The menu belongs to the row's content, which its loader made.
+    QObject* menu = nullptr;
+    for (QQuickItem* up = row; up && !menu; up = up->parentItem())
+      menu = up->findChild<QObject*>("messageMenu_" + messageId);
+    pickFromOpeningMenu(menu, entry);
+  }
+  int rowsStartingWith(const bridge::MessagesModel& model, const QString& prefix) {
+    return int(std::count_if(model.items().begin(), model.items().end(),
+                             [&](const auto& row) { return row->unparsedText.startsWith(prefix); }));
+  }
+
+  int m_actions = 0;
+  std::string m_echo = local_backend::ChatStore::peerKey("Echo");
+};
+
+}  // namespace ui_test

@@ -1,0 +1,371 @@
+// Walks through the Messages section in the logged-in window on the local backend, with
+// the simulated peers driven through their inbox: a contact request from Nova is shown,
+// accepted and dismissed; a new chat shows its header row, pages its history 20 at a time
+// and follows a message of ours to delivery and a "Mark unread"; a click on a quote of an
+// old message pages back 40 at a time and scrolls to it; a group admin changes the members
+// from the members panel. Any QML warning fails the test.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "modules/chat_section/chat_content/messages/view.h"
+#include "services/global/global_events.h"
+#include "tests/ui/chat_section_window.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class MessagesWalk : public ui_test::ChatSectionWindow {
+ protected:
+  MessagesWalk() : ChatSectionWindow("veltrix-messages-walk-ui") {}
+
+  chat_content::Module* content(const QString& chatId) {
+    return m_module->personalChatSection()->chatContentModule(chatId);
+  }
+  // The history rows the list holds.
+  int historyRows(const bridge::MessagesModel& model) { return rowsStartingWith(model, "history "); }
+  // Whether the list holds a row of its own of that content type (-1 header, -2 "Load more").
+  static bool holdsRowOfType(const bridge::MessagesModel& model, int contentType) {
+    return std::any_of(model.items().begin(), model.items().end(),
+                       [&](const auto& row) { return int(row->contentType) == contentType; });
+  }
+  // Runs a peer's action that brings `count` messages to Echo's chat, and waits for them.
+  void echoSends(const json& action, int count) {
+    bool arrived = false;
+    const Uuid id = m_events->onWithUUID("newMessageReceived", [&arrived, count, this](const Args& args) {
+      const auto& received = argsAs<records::messages::MessagesArgs>(args);
+      arrived = arrived || (received.chatId == m_echo && int(received.messages.size()) == count);
+    });
+    peerAction(action);
+    const bool done = runEventsUntil([&] { return arrived; });
+    m_events->disconnect(id);
+    ASSERT_TRUE(done) << action.dump();
+  }
+  // Stores `count` older messages from Echo, "history 1" the oldest, before the chat opens.
+  void storeEchoHistory(int count) { echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count); }
+  // The members panel's row showing that name (a suffix of it with endsWith), once its
+  // rows are all made; -1 when none shows it.
+  int memberRow(const QString& name, int rows, bool endsWith = false) {
+    int found = -1;
+    runEventsUntil([&] {
+      found = -1;
+      for (int row = 0; row < rows; ++row) {
+        QQuickItem* label = item("memberName_" + QString::number(row));
+        if (!label) return false;
+        const QString text = label->property("text").toString();
+        if (endsWith ? text.endsWith(name) : text == name) found = row;
+      }
+      return found >= 0;
+    }, 2000);
+    return found;
+  }
+  // Whether the item lies wholly inside the message list's viewport.
+  bool shownInList(QQuickItem* row) {
+    QQuickItem* list = item("messageList");
+    if (!row || !list || !row->isVisible()) return false;
+    const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+    return box.top() >= -1 && box.bottom() <= list->height() + 1;
+  }
+};
+
+TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheChatDismissRemovesTheRow) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  const QString orion = QString::fromStdString(local_backend::ChatStore::peerKey("Orion"));
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  QSignalSpy notified(global::getGlobalEvents(), &global::GlobalEvents::showNewContactRequestNotification);
+
+  peerAction({{"do", "contactRequest"}, {"peer", "Nova"}});
+  QQuickItem* requests = waitFor("contactRequestsButton");
+  ASSERT_NE(requests, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return notified.count() == 1; }));
+  EXPECT_EQ(notified.at(0).at(0).toString(), "New Contact Request");
+  EXPECT_EQ(notified.at(0).at(1).toString(), "Nova added you as contact");
+  EXPECT_EQ(notified.at(0).at(2).toString(), m_self);
+  peerAction({{"do", "contactRequest"}, {"peer", "Orion"}});
+  ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestsModel().getCount() == 2; }));
+  ASSERT_TRUE(runEventsUntil([&] { return notified.count() == 2; }));
+  EXPECT_EQ(notified.at(1).at(1).toString(), "Orion added you as contact");
+  QTRY_COMPARE(requests->property("text").toString(), QStringLiteral("Contact requests (2)"));
+
+  click(requests);
+  QQuickItem* novaRequest = waitFor("contactRequest_" + nova);
+  ASSERT_NE(novaRequest, nullptr);
+  ASSERT_NE(waitFor("contactRequest_" + orion), nullptr);
+  shot("contact-requests");
+  // A request that is shown again (the contact's details change) adds no second row.
+  peerAction({{"do", "contactRequest"}, {"peer", "Nova"}, {"text", "Still there?"}});
+  runEventsFor(800);
+  EXPECT_EQ(section().contactRequestsModel().getCount(), 2);
+
+  // Accept: the row goes, the chat with Nova opens.
+  click(waitFor("acceptContactRequest_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == nova; }));
+  QTRY_VERIFY(!item("contactRequest_" + nova));
+  EXPECT_TRUE(section().chatsModel().getItemById(nova));
+  EXPECT_NE(item("contactRequest_" + orion), nullptr);
+
+  // Dismiss, by keyboard: Tab reaches Orion's "Decline" in the dialog, Enter presses it.
+  // Orion's row goes, no chat with Orion comes, Nova's chat stays open.
+  QQuickItem* decline = waitFor("dismissContactRequest_" + orion);
+  ASSERT_NE(decline, nullptr);
+  waitFor("acceptAllContactRequests")->forceActiveFocus();
+  for (int tab = 0; tab < 8 && !decline->hasActiveFocus(); ++tab) QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_TRUE(decline->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  QTRY_VERIFY(!item("contactRequest_" + orion));
+  EXPECT_EQ(section().contactRequestsModel().getCount(), 0);
+  EXPECT_FALSE(section().chatsModel().getItemById(orion));
+  EXPECT_EQ(section().activeItem().getId(), nova);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  QTRY_VERIFY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
+  QTRY_VERIFY(!item("contactRequestsButton")->isVisible());
+  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
+  EXPECT_EQ(notified.count(), 2);
+  shot("contact-accepted");
+}
+
+TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswers) {
+  ::setenv("VELTRIX_STANDIN_SPEED", "1", 1);
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  // A chat without messages: its header row as the oldest row, "Load more" below it (a
+  // one-to-one chat never knows that its history has ended), nothing loading.
+  ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
+  ASSERT_NE(waitFor("loadMoreButton"), nullptr);
+  ASSERT_EQ(model->items().size(), 2u);
+  EXPECT_EQ(int(model->items()[0]->contentType), -2);
+  EXPECT_EQ(int(model->items()[1]->contentType), -1);
+  QTRY_VERIFY(!item("messagesLoading")->isVisible());
+  shot("new-chat");
+
+  const auto recorded = recordStates(*model, "hi");
+  const QStringList& states = *recorded;
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return states.contains("delivered"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));
+  EXPECT_EQ(states.value(0), "sending");
+  EXPECT_EQ(states.last(), "delivered");
+  const auto mine = rowWithText(*model, "hi");
+  const auto answer = rowWithText(*model, "echo: hi");
+  QTRY_COMPARE(waitFor("deliveryMark_" + mine->id)->property("text").toString(), QStringLiteral("Delivered"));
+  EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));
+  // The header row stays the oldest row.
+  EXPECT_EQ(int(model->items().back()->contentType), -1);
+  EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
+  shot("hi-delivered");
+}
+
+TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnreadMovesTheLine) {
+  storeEchoHistory(70);
+  // The chat's row shows its newest message.
+  EXPECT_EQ(echoRow()->lastMessageText, "history 70");
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) == 20; }));
+  EXPECT_TRUE(rowWithText(*model, "history 70"));
+  EXPECT_TRUE(rowWithText(*model, "history 51"));
+  EXPECT_FALSE(rowWithText(*model, "history 50"));
+  // Above the oldest message loaded: "Load more", then the header row.
+  const auto specialRowsLast = [&] {
+    const auto& rows = model->items();
+    return rows.size() > 2 && int(rows[rows.size() - 1]->contentType) == -1 &&
+           int(rows[rows.size() - 2]->contentType) == -2 && int(rows[rows.size() - 3]->contentType) > 0;
+  };
+  EXPECT_TRUE(specialRowsLast());
+  shot("history-first-page");
+  // At the top of the list the next 20 come by themselves, else by "Load more".
+  for (int expected : {40, 60, 70}) {
+    QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+    if (!runEventsUntil([&] { return historyRows(*model) >= expected; }, 500)) {
+      QQuickItem* loadMore = waitFor("loadMoreButton");
+      ASSERT_NE(loadMore, nullptr) << expected;
+      click(loadMore);
+      ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) >= expected; })) << expected;
+    }
+    runEventsFor(100);
+    EXPECT_EQ(historyRows(*model), expected);
+    EXPECT_TRUE(specialRowsLast()) << expected;
+  }
+  EXPECT_EQ(model->items()[model->items().size() - 3]->unparsedText, "history 1");
+  // At the end "Load more" brings nothing more.
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+  ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
+  click(waitFor("loadMoreButton"));
+  runEventsFor(300);
+  EXPECT_EQ(historyRows(*model), 70);
+  QTRY_VERIFY(!item("messagesLoading")->isVisible());
+  shot("history-all");
+
+  // "Mark unread" puts the "New messages" line right above that message, and a second
+  // one moves it.
+  const auto markUnread = [&](const QString& text) {
+    const auto row = rowWithText(*model, text);
+    ASSERT_TRUE(row) << text.toStdString();
+    const int at = model->findIndexForMessageId(row->id);
+    QMetaObject::invokeMethod(item("messageList"), "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, 1));
+    pickFromMessageMenu(row->id, "markUnreadMenuItem");
+    ASSERT_TRUE(runEventsUntil([&] {
+      return model->newMessagesMarkerIndex() >= 0 && model->newMessagesMarkerIndex() == model->findIndexForMessageId(row->id) + 1;
+    })) << text.toStdString();
+    EXPECT_EQ(std::count_if(model->items().begin(), model->items().end(), [](const auto& r) { return int(r->contentType) == -3; }), 1);
+    EXPECT_NE(waitFor("newMessagesMarker"), nullptr);
+  };
+  markUnread("history 65");
+  shot("marked-unread");
+  markUnread("history 40");
+  EXPECT_FALSE(rowWithText(*model, "history 40")->seen);
+}
+
+TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAndScrollsToIt) {
+  storeEchoHistory(70);
+  // Echo answers "history 10", 60 messages back.
+  const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 100})).result;
+  std::string quoted;
+  for (const auto& message : page["messages"])
+    if (message.value("text", std::string()) == "history 10") quoted = message["id"];
+  ASSERT_FALSE(quoted.empty());
+  echoSends({{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "about that"}, {"responseTo", quoted}}, 1);
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "about that") && historyRows(*model) == 19; }));
+  const auto reply = rowWithText(*model, "about that");
+  EXPECT_EQ(reply->responseToMessageWithId, QString::fromStdString(quoted));
+  EXPECT_EQ(reply->quotedMessageText, "history 10");
+
+  // The history rows after each page that comes.
+  QList<int> pages{historyRows(*model)};
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] {
+    if (pages.last() != historyRows(*model)) pages << historyRows(*model);
+  });
+  chat_content::messages::View& messagesView = content(QString::fromStdString(m_echo))->messagesModule().view();
+  QSignalSpy scrolled(&messagesView, &chat_content::messages::View::scrollToMessage);
+  QQuickItem* quote = waitFor("quote_" + reply->id);
+  ASSERT_NE(quote, nullptr);
+  EXPECT_EQ(quote->property("text").toString(), "Echo: history 10");
+  shot("quote-before-jump");
+  // A chat opens with no row marked, though its list has the focus.
+  ASSERT_NE(waitFor("messageBubble_" + reply->id), nullptr);
+  EXPECT_FALSE(item("messageBubble_" + reply->id)->property("highlighted").toBool());
+  click(quote);
+  ASSERT_TRUE(runEventsUntil([&] { return scrolled.count() == 1; }));
+  const int target = model->findIndexForMessageId(QString::fromStdString(quoted));
+  ASSERT_GE(target, 0);
+  EXPECT_EQ(scrolled.at(0).at(0).toLongLong(), target);
+  EXPECT_EQ(pages, QList<int>({19, 59, 70}));
+  EXPECT_FALSE(messagesView.getMessageSearchOngoing());
+  ASSERT_TRUE(runEventsUntil([&] { return !messagesView.isLoading(); }));
+  // The quoted message is in view and the current row.
+  QQuickItem* list = item("messageList");
+  QTRY_COMPARE(list->property("currentIndex").toInt(), target);
+  QQuickItem* shown = nullptr;
+  ASSERT_TRUE(runEventsUntil([&] { return shownInList(shown = item("messageRow_" + QString::fromStdString(quoted))); }));
+  // It is marked, and only it.
+  QTRY_VERIFY(item("messageBubble_" + QString::fromStdString(quoted))->property("highlighted").toBool());
+  EXPECT_FALSE(item("messageBubble_" + reply->id) && item("messageBubble_" + reply->id)->property("highlighted").toBool());
+  shot("quote-jumped");
+  // The keyboard takes over from there: Up moves the mark to the next older row.
+  list->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Up);
+  QTRY_COMPARE(list->property("currentIndex").toInt(), target + 1);
+  const QString older = model->items()[std::size_t(target + 1)]->id;
+  QTRY_VERIFY(item("messageBubble_" + older)->property("highlighted").toBool());
+  EXPECT_FALSE(item("messageBubble_" + QString::fromStdString(quoted))->property("highlighted").toBool());
+}
+
+TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollows) {
+  const std::string nova = local_backend::ChatStore::peerKey("Nova");
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
+  ASSERT_TRUE(group);
+  ASSERT_TRUE(runEventsUntil([&] { return group->active(); }));
+  const std::string groupId = group->id.toStdString();
+  const auto members = [&] {
+    std::vector<std::string> keys;
+    for (const auto& member : m_chat->getChatById(groupId).members) keys.push_back(member.id);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+  };
+  const auto panelRows = [&] { return item("membersPanel") ? item("membersList")->property("count").toInt() : -1; };
+  ASSERT_NE(waitFor("membersPanel"), nullptr);
+  QTRY_COMPARE(panelRows(), 2);
+  EXPECT_EQ(item("membersTitle")->property("text").toString(), "Members (2)");
+  QQuickItem* addField = waitFor("addMemberInput");
+  ASSERT_NE(addField, nullptr);
+  shot("members-panel");
+
+  // Adding Nova by chat key: the chat service has three members, the panel three rows.
+  click(addField);
+  for (const char c : nova) QTest::keyClick(m_window.get(), c);
+  click(waitFor("addMemberButton"));
+  ASSERT_TRUE(runEventsUntil([&] { return members().size() == 3; }));
+  const auto added = members();
+  EXPECT_TRUE(std::binary_search(added.begin(), added.end(), nova));
+  QTRY_COMPARE(panelRows(), 3);
+  QTRY_COMPARE(item("membersTitle")->property("text").toString(), QStringLiteral("Members (3)"));
+  EXPECT_EQ(addField->property("text").toString(), "");
+  shot("member-added");
+
+  // Removing Echo from its row: two members again, Echo's gone from both.
+  const int echoRow = memberRow("Echo", 3);
+  ASSERT_GE(echoRow, 0);
+  click(waitFor("removeMember_" + QString::number(echoRow)));
+  ASSERT_TRUE(runEventsUntil([&] { return members().size() == 2; }));
+  const auto left = members();
+  EXPECT_FALSE(std::binary_search(left.begin(), left.end(), m_echo));
+  EXPECT_TRUE(std::binary_search(left.begin(), left.end(), nova));
+  QTRY_COMPARE(panelRows(), 2);
+  EXPECT_EQ(memberRow("Echo", 2), -1);
+  // The user's own row has no remove button.
+  const int ownRow = memberRow(" (you)", 2, true);
+  ASSERT_GE(ownRow, 0);
+  EXPECT_FALSE(item("removeMember_" + QString::number(ownRow))->isVisible());
+  shot("member-removed");
+
+  // By keyboard: Enter in the key field adds Echo again; Delete on its row removes it.
+  addField->forceActiveFocus();
+  for (const char c : m_echo) QTest::keyClick(m_window.get(), c);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return members().size() == 3; }));
+  QTRY_COMPARE(panelRows(), 3);
+  QQuickItem* list = item("membersList");
+  const int echoAt = memberRow("Echo", 3);
+  ASSERT_GE(echoAt, 0);
+  list->forceActiveFocus();
+  list->setProperty("currentIndex", echoAt);
+  QTest::keyClick(m_window.get(), Qt::Key_Delete);
+  ASSERT_TRUE(runEventsUntil([&] { return members().size() == 2; }));
+  QTRY_COMPARE(panelRows(), 2);
+  // Delete on the user's own row changes nothing.
+  ASSERT_GE(memberRow(" (you)", 2, true), 0);
+  list->setProperty("currentIndex", memberRow(" (you)", 2, true));
+  QTest::keyClick(m_window.get(), Qt::Key_Delete);
+  runEventsFor(200);
+  EXPECT_EQ(members().size(), 2u);
+}
+
+TEST_F(MessagesWalk, AMemberWhoIsNoAdminSeesTheMembersButCannotChangeThem) {
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  peerAction({{"do", "groupChat"}, {"name", "Team"}, {"peers", {"Nova", "Orion"}}});
+  chat_section::ChatItemPtr group;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (const auto& row : section().chatsModel().items())
+      if (row->type == 3) group = row;
+    return group != nullptr;
+  }));
+  click(waitFor("chatRow_" + group->id));
+  ASSERT_NE(waitFor("membersPanel"), nullptr);
+  QTRY_COMPARE(item("membersList")->property("count").toInt(), 3);
+  EXPECT_FALSE(item("addMemberInput")->isVisible());
+  // Nova made the group: its row says admin.
+  const int novaRow = memberRow("Nova", 3);
+  ASSERT_GE(novaRow, 0);
+  for (int row = 0; row < 3; ++row) EXPECT_FALSE(item("removeMember_" + QString::number(row))->isVisible());
+  EXPECT_TRUE(item("memberRole_" + QString::number(novaRow))->isVisible());
+  EXPECT_GE(memberRow("Orion", 3), 0);
+  shot("members-not-admin");
+}
+
+}  // namespace

@@ -129,6 +129,7 @@ FocusScope {
             x: Theme.padding
             spacing: Theme.spacing
             VLabel {
+                objectName: "pinnedText_" + pinnedRow.messageId
                 anchors.verticalCenter: parent.verticalCenter
                 text: (pinnedRow.senderDisplayName !== "" ? pinnedRow.senderDisplayName + ": " : "") + pinnedRow.unparsedText
                 width: pinnedList.width - unpin.width - 3 * Theme.padding

@@ -102,6 +102,15 @@ FocusScope {
         Accessible.name: qsTr("Messages")
         // At the top of the list the older page comes.
         onAtYBeginningChanged: if (atYBeginning && count > 0) messagesView.loadOlder()
+        // The menu key (or Shift+F10) opens the current message's menu.
+        Keys.onPressed: event => {
+            const menuKey = event.key === Qt.Key_Menu
+                || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+            if (menuKey && currentItem) {
+                currentItem.openMenu()
+                event.accepted = true
+            }
+        }
 
         delegate: Item {
             id: row
@@ -141,6 +150,10 @@ FocusScope {
             width: ListView.view.width
             height: loader.implicitHeight + 4
             objectName: "messageRow_" + row.messageId
+
+            function openMenu() {
+                if (loader.item && loader.item.openMenu) loader.item.openMenu()
+            }
 
             Loader {
                 id: loader
@@ -226,10 +239,18 @@ FocusScope {
                     Accessible.role: Accessible.ListItem
                     Accessible.name: row.senderDisplayName + ": " + row.unparsedText
 
+                    // From the keyboard the menu opens at the row's top left.
+                    function openMenu() {
+                        messageMenu.popup(bubble, Theme.padding, 0)
+                    }
+
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.RightButton
-                        onClicked: messageMenu.popup()
+                        onClicked: {
+                            messageList.currentIndex = row.index
+                            messageMenu.popup()
+                        }
                     }
 
                     Column {
@@ -287,6 +308,7 @@ FocusScope {
                         }
 
                         VLabel {
+                            objectName: "deletedMark_" + row.messageId
                             visible: row.deleted
                             text: row.deletedByContactDisplayName !== ""
                                 ? qsTr("Deleted by %1").arg(row.deletedByContactDisplayName) : qsTr("Deleted message")
@@ -329,7 +351,12 @@ FocusScope {
                             visible: row.editMode
                             width: content.width
                             text: row.unparsedText
-                            onVisibleChanged: if (visible) forceActiveFocus()
+                            // Each edit starts from the message's text, not from an
+                            // abandoned one.
+                            onVisibleChanged: if (visible) {
+                                text = row.unparsedText
+                                forceActiveFocus()
+                            }
                             Keys.onReturnPressed: {
                                 messagesView.messagesModule.editMessage(row.messageId, editField.text)
                                 messagesView.messagesModule.setEditModeOff(row.messageId)
@@ -340,6 +367,7 @@ FocusScope {
                         Row {
                             spacing: Theme.spacing / 2
                             VLabel {
+                                objectName: "editedMark_" + row.messageId
                                 visible: row.isEdited && !row.deleted
                                 text: qsTr("(edited)")
                                 color: Theme.mutedText
@@ -359,6 +387,7 @@ FocusScope {
                                 onClicked: messagesView.messagesModule.resendMessage(row.messageId)
                             }
                             VLabel {
+                                objectName: "resendError_" + row.messageId
                                 visible: row.resendError !== ""
                                 text: row.resendError
                                 color: Theme.danger
@@ -399,12 +428,14 @@ FocusScope {
                                 required property string modelData
                                 objectName: "reactMenuItem_" + modelData
                                 text: qsTr("React %1").arg(modelData)
+                                enabled: !row.deleted
                                 onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
                             }
                         }
                         MenuItem {
                             objectName: "replyMenuItem"
                             text: qsTr("Reply")
+                            enabled: !row.deleted
                             onTriggered: messagesView.replyRequested(row.messageId, row.senderDisplayName, row.unparsedText)
                         }
                         MenuItem {
@@ -423,6 +454,7 @@ FocusScope {
                         MenuItem {
                             objectName: "markUnreadMenuItem"
                             text: qsTr("Mark as unread")
+                            enabled: !row.deleted
                             onTriggered: messagesView.messagesModule.markMessageAsUnread(row.messageId)
                         }
                         MenuItem {

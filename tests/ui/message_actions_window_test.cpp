@@ -51,6 +51,10 @@ TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUn
   pickFromMessageMenu(answer, "reactMenuItem_❤");
   ASSERT_NE(waitFor("reaction_" + answer + "_❤"), nullptr);
   QTRY_COMPARE(textOf("reaction_" + answer + "_❤"), QStringLiteral("❤ 1"));
+  // The chip shows all of it, not an ellipsis.
+  QQuickItem* chipText = item("reaction_" + answer + "_❤")->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(chipText, nullptr);
+  EXPECT_FALSE(chipText->property("truncated").toBool());
   // It stays once the backend has it.
   runEventsFor(200);
   EXPECT_NE(item("reaction_" + answer + "_❤"), nullptr);
@@ -126,6 +130,10 @@ TEST_F(MessageActionsWindow, APinShowsInThePinnedPanelUntilItIsUnpinnedThere) {
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->property("text").toString(), QStringLiteral("Echo: echo: hi"));
   EXPECT_GT(item("pinnedList")->height(), 0);
+  // A click on it goes to the message in the list.
+  item("messageList")->setProperty("currentIndex", -1);
+  click(text);
+  QTRY_COMPARE(item("messageList")->property("currentIndex").toInt(), m_model->findIndexForMessageId(answer));
 
   // Unpinned from the panel: the panel and the row follow.
   click(waitFor("unpin_" + answer));

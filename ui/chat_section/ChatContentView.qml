@@ -135,6 +135,11 @@ FocusScope {
                 width: pinnedList.width - unpin.width - 3 * Theme.padding
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                // A click goes to the message in the list, paging back when needed.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: chatContentView.chatContentModule.messagesModule.jumpToMessage(pinnedRow.messageId)
+                }
             }
             VButton {
                 id: unpin

@@ -409,7 +409,8 @@ FocusScope {
                                     required property int numberOfReactions
                                     objectName: "reaction_" + row.messageId + "_" + emoji
                                     text: emoji + " " + numberOfReactions
-                                    implicitWidth: contentItem.implicitWidth + Theme.spacing
+                                    // Wide enough for the emoji and the count, beside the button's own padding.
+                                    implicitWidth: implicitContentWidth + leftPadding + rightPadding + Theme.spacing / 2
                                     implicitHeight: 28
                                     primary: didIReactWithThisEmoji
                                     Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)

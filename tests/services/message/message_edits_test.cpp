@@ -3,6 +3,9 @@
 // and what a refused or unreadable reply leaves: a log line, no event.
 #include "tests/services/message/message_service_fixture.h"
 
+#include <functional>
+#include <tuple>
+
 #include "records/messages/message_event_args.h"
 
 namespace {
@@ -51,36 +54,6 @@ TEST_F(MessageEditsTest, ADeletionAnnouncesTheFirstRemovedMessageAsTheUsers) {
   EXPECT_EQ((*removed)[0].deletedBy, kSelfKey);  // the user deleted it, whatever the reply says
 }
 
-TEST_F(MessageEditsTest, ADeletionThatDoesNotReadIsLoggedAndAnnouncesNothing) {
-  auto removed = record<MessageRemovedArgs>("messageRemoved");
-  const struct {
-    const char* result;
-    const char* logged;
-  } cases[] = {
-      {"null", "errDesription=\"no messages remove or it's not an array\""},
-      {R"({"removedMessages":{}})", "errDesription=\"no messages remove or it's not an array\""},
-      {R"({"removedMessages":[]})", "errDesription=\"array has no message to remove\""},
-      {R"({"removedMessages":[{"chatId":"c"}]})", "errDesription=\"there is no set chat id or message id in response\""},
-      {R"({"removedMessages":[{"chatId":1,"messageId":"m"}]})",
-       "errDesription=\"there is no set chat id or message id in response\""},
-      {R"({"removedMessages":["m"]})", "errDesription=\"there is no set chat id or message id in response\""},
-  };
-  for (const auto& c : cases) {
-    clearConsole();
-    fake_backend::script("zephelext_deleteMessageAndSend", c.result);
-    service->deleteMessage("m");
-    EXPECT_TRUE(logged("procName=removeMessage")) << c.result;
-    EXPECT_TRUE(logged(c.logged)) << c.result << "\n" << console();
-  }
-  clearConsole();
-  fake_backend::scriptError("zephelext_deleteMessageAndSend", -32000, "message was deleted");
-  service->deleteMessage("m");
-  EXPECT_TRUE(logged("procName=deleteMessage"));
-  EXPECT_TRUE(logged("errName=RpcException"));
-  EXPECT_TRUE(logged("message was deleted"));
-  EXPECT_TRUE(removed->empty());
-}
-
 TEST_F(MessageEditsTest, AnEditAnnouncesTheEditedMessageOfItsChat) {
   auto edited = record<MessageEditedArgs>("messageEdited");
   fake_backend::script("zephelext_editMessage",
@@ -94,30 +67,56 @@ TEST_F(MessageEditsTest, AnEditAnnouncesTheEditedMessageOfItsChat) {
   EXPECT_EQ((*edited)[0].message.editedAt, 5);
 }
 
-TEST_F(MessageEditsTest, AnEditThatIsNotConfirmedIsLoggedAndAnnouncesNothing) {
+TEST_F(MessageEditsTest, ADeletionOrEditThatIsNotConfirmedIsLoggedAndAnnouncesNothing) {
+  auto removed = record<MessageRemovedArgs>("messageRemoved");
   auto edited = record<MessageEditedArgs>("messageEdited");
+  const std::function<void()> remove = [this] { service->deleteMessage("m"); };
+  const std::function<void()> edit = [this] { service->editMessage("m", "new"); };
   const struct {
+    const char* method;
+    std::function<void()> call;
     const char* result;
-    const char* logged;
+    const char* procName;
+    const char* description;
   } cases[] = {
-      {"null", "errDesription=\"messages array is empty\""},
-      {R"({"messages":{}})", "errDesription=\"messages array is empty\""},
-      {R"({"messages":[]})", "errDesription=\"messages array is empty\""},
-      {R"({"messages":[{"id":"m1","chatId":"c","editedAt":0}]})", "errDesription=\"message is not edited\""},
-      {R"({"messages":[{"id":"m1","chatId":"c"}]})", "errDesription=\"message is not edited\""},
+      {"zephelext_deleteMessageAndSend", remove, "null", "removeMessage", "no messages remove or it's not an array"},
+      {"zephelext_deleteMessageAndSend", remove, R"({"removedMessages":{}})", "removeMessage",
+       "no messages remove or it's not an array"},
+      {"zephelext_deleteMessageAndSend", remove, R"({"removedMessages":[]})", "removeMessage",
+       "array has no message to remove"},
+      {"zephelext_deleteMessageAndSend", remove, R"({"removedMessages":[{"chatId":"c"}]})", "removeMessage",
+       "there is no set chat id or message id in response"},
+      {"zephelext_deleteMessageAndSend", remove, R"({"removedMessages":[{"chatId":1,"messageId":"m"}]})",
+       "removeMessage", "there is no set chat id or message id in response"},
+      {"zephelext_deleteMessageAndSend", remove, R"({"removedMessages":["m"]})", "removeMessage",
+       "there is no set chat id or message id in response"},
+      {"zephelext_editMessage", edit, "null", "editMessage", "messages array is empty"},
+      {"zephelext_editMessage", edit, R"({"messages":{}})", "editMessage", "messages array is empty"},
+      {"zephelext_editMessage", edit, R"({"messages":[]})", "editMessage", "messages array is empty"},
+      {"zephelext_editMessage", edit, R"({"messages":[{"id":"m","chatId":"c","editedAt":0}]})", "editMessage",
+       "message is not edited"},
+      {"zephelext_editMessage", edit, R"({"messages":[{"id":"m","chatId":"c"}]})", "editMessage",
+       "message is not edited"},
   };
   for (const auto& c : cases) {
     clearConsole();
-    fake_backend::script("zephelext_editMessage", c.result);
-    service->editMessage("m1", "new");
-    EXPECT_TRUE(logged("procName=editMessage")) << c.result;
-    EXPECT_TRUE(logged(c.logged)) << c.result << "\n" << console();
+    fake_backend::script(c.method, c.result);
+    c.call();
+    EXPECT_TRUE(logged(std::string("procName=") + c.procName)) << c.result;
+    EXPECT_TRUE(logged(std::string("errDesription=\"") + c.description + "\"")) << c.result << "\n" << console();
   }
-  clearConsole();
-  fake_backend::scriptError("zephelext_editMessage", -32602, "parameter 0 needs an id and a text");
-  service->editMessage("m1", "new");
-  EXPECT_TRUE(logged("procName=editMessage"));
-  EXPECT_TRUE(logged("errName=RpcException"));
+  // A refusal of the backend is logged with its kind under the operation's name.
+  for (const auto& [method, call, procName] :
+       {std::tuple{"zephelext_deleteMessageAndSend", remove, "deleteMessage"},
+        std::tuple{"zephelext_editMessage", edit, "editMessage"}}) {
+    clearConsole();
+    fake_backend::scriptError(method, -32000, "message was deleted");
+    call();
+    EXPECT_TRUE(logged(std::string("procName=") + procName)) << method;
+    EXPECT_TRUE(logged("errName=RpcException")) << method;
+    EXPECT_TRUE(logged("message was deleted")) << method;
+  }
+  EXPECT_TRUE(removed->empty());
   EXPECT_TRUE(edited->empty());
 }
 

@@ -70,6 +70,10 @@ TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUn
   QTRY_COMPARE(textOf("reactionError"), QStringLiteral("The reaction could not be added"));
   QTRY_VERIFY(!item("reaction_" + mine + "_👍"));
   EXPECT_TRUE(row(mine)->getReactionId("👍", m_self).isEmpty());
+  // The next reaction clears the error.
+  pickFromMessageMenu(answer, "reactMenuItem_😂");
+  ASSERT_NE(waitFor("reaction_" + answer + "_😂"), nullptr);
+  EXPECT_TRUE(textOf("reactionError").isEmpty());
 }
 
 TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
@@ -87,6 +91,26 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   ASSERT_TRUE(runEventsUntil([&] { return !row(mine)->editMode; }));
   EXPECT_EQ(row(mine)->unparsedText, "hi");
   QTRY_VERIFY(!item("editedMark_" + mine)->isVisible());
+
+  // Enter on the text as it was only leaves the edit; on an emptied one it stays.
+  pickFromMessageMenu(mine, "editMenuItem");
+  field = waitFor("editField_" + mine);
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return !row(mine)->editMode; }));
+  pickFromMessageMenu(mine, "editMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
+  field->setProperty("text", QStringLiteral("   "));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  runEventsFor(100);
+  EXPECT_TRUE(row(mine)->editMode);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !row(mine)->editMode; }));
+  // The backend's message was never edited.
+  const json stored = callPrivateRPC("zephelext_messageByMessageID", json::array({mine.toStdString()})).result;
+  EXPECT_EQ(stored.value("editedAt", std::int64_t{0}), 0) << stored.dump();
+  EXPECT_FALSE(row(mine)->isEdited);
 
   // Enter saves: the row shows the new text, marked edited, and leaves edit mode. The
   // edit starts again from the message's text, not from the abandoned one.

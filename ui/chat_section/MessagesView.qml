@@ -44,6 +44,18 @@ FocusScope {
     function loadOlder() {
         if (messagesModule && !messagesView.loading) messagesModule.loadMoreMessages()
     }
+    // A new reaction starts without the error of an earlier one.
+    function toggleReaction(messageId, emoji) {
+        reactionError.text = ""
+        messagesModule.toggleReaction(messageId, emoji)
+    }
+    // Saves an inline edit: an unchanged text only leaves the edit, an empty one stays
+    // in it (deleting is the menu's).
+    function saveEdit(messageId, oldText, newText) {
+        if (newText.trim() === "") return
+        if (newText !== oldText) messagesModule.editMessage(messageId, newText)
+        messagesModule.setEditModeOff(messageId)
+    }
     function copyText(text) {
         clipboardHelper.text = text
         clipboardHelper.selectAll()
@@ -357,10 +369,8 @@ FocusScope {
                                 text = row.unparsedText
                                 forceActiveFocus()
                             }
-                            Keys.onReturnPressed: {
-                                messagesView.messagesModule.editMessage(row.messageId, editField.text)
-                                messagesView.messagesModule.setEditModeOff(row.messageId)
-                            }
+                            Keys.onReturnPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
+                            Keys.onEnterPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
                             Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
                         }
 
@@ -414,7 +424,7 @@ FocusScope {
                                     implicitHeight: 28
                                     primary: didIReactWithThisEmoji
                                     Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
-                                    onClicked: messagesView.messagesModule.toggleReaction(row.messageId, emoji)
+                                    onClicked: messagesView.toggleReaction(row.messageId, emoji)
                                 }
                             }
                         }
@@ -430,7 +440,7 @@ FocusScope {
                                 objectName: "reactMenuItem_" + modelData
                                 text: qsTr("React %1").arg(modelData)
                                 enabled: !row.deleted
-                                onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
+                                onTriggered: messagesView.toggleReaction(row.messageId, modelData)
                             }
                         }
                         MenuItem {

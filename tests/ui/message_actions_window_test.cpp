@@ -5,6 +5,10 @@
 // left. Each change is checked on the row the user sees. Any QML warning fails.
 #include "tests/ui/chat_window_fixture.h"
 
+// QtTest's QTRY_ macros only return on a failure, unseen by gtest: this one fails the test.
+#define ASSERT_EVENTUALLY(condition) \
+  ASSERT_TRUE(runEventsUntil([&] { return bool(condition); })) << "never true: " #condition
+
 namespace {
 
 using ui_test::json;
@@ -36,6 +40,10 @@ class MessageActionsWindow : public ui_test::ChatSectionWindow {
   void typeKeys(const char* text) {
     for (const char* c = text; *c; ++c) QTest::keyClick(m_window.get(), *c);
   }
+  bool visible(const QString& objectName) {
+    QQuickItem* found = item(objectName);
+    return found && found->isVisible();
+  }
   QString textOf(const QString& objectName) {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
@@ -50,7 +58,7 @@ TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUn
 
   pickFromMessageMenu(answer, "reactMenuItem_❤");
   ASSERT_NE(waitFor("reaction_" + answer + "_❤"), nullptr);
-  QTRY_COMPARE(textOf("reaction_" + answer + "_❤"), QStringLiteral("❤ 1"));
+  ASSERT_EVENTUALLY(textOf("reaction_" + answer + "_❤") == QStringLiteral("❤ 1"));
   // The chip shows all of it, not an ellipsis.
   QQuickItem* chipText = item("reaction_" + answer + "_❤")->property("contentItem").value<QQuickItem*>();
   ASSERT_NE(chipText, nullptr);
@@ -60,15 +68,15 @@ TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUn
   EXPECT_NE(item("reaction_" + answer + "_❤"), nullptr);
   // A click on the chip takes it back.
   click(item("reaction_" + answer + "_❤"));
-  QTRY_VERIFY(!item("reaction_" + answer + "_❤"));
+  ASSERT_EVENTUALLY(!item("reaction_" + answer + "_❤"));
   EXPECT_TRUE(textOf("reactionError").isEmpty());
 
   // Our own message goes on the backend meanwhile (as from another device): the
   // reaction is refused, the chip goes again and the view says so.
   callPrivateRPC("zephelext_deleteMessageAndSend", json::array({mine.toStdString()}));
   pickFromMessageMenu(mine, "reactMenuItem_👍");
-  QTRY_COMPARE(textOf("reactionError"), QStringLiteral("The reaction could not be added"));
-  QTRY_VERIFY(!item("reaction_" + mine + "_👍"));
+  ASSERT_EVENTUALLY(textOf("reactionError") == QStringLiteral("The reaction could not be added"));
+  ASSERT_EVENTUALLY(!item("reaction_" + mine + "_👍"));
   EXPECT_TRUE(row(mine)->getReactionId("👍", m_self).isEmpty());
   // The next reaction clears the error.
   pickFromMessageMenu(answer, "reactMenuItem_😂");
@@ -90,7 +98,7 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !row(mine)->editMode; }));
   EXPECT_EQ(row(mine)->unparsedText, "hi");
-  QTRY_VERIFY(!item("editedMark_" + mine)->isVisible());
+  ASSERT_EVENTUALLY(!visible("editedMark_" + mine));
 
   // Enter on the text as it was only leaves the edit; on an emptied one it stays.
   pickFromMessageMenu(mine, "editMenuItem");
@@ -124,8 +132,8 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_TRUE(runEventsUntil([&] { return row(mine)->unparsedText == "hi there"; }));
   EXPECT_FALSE(row(mine)->editMode);
-  QTRY_VERIFY(item("editedMark_" + mine)->isVisible());
-  QTRY_VERIFY(textOf("messageText_" + mine).contains("hi there"));
+  ASSERT_EVENTUALLY(visible("editedMark_" + mine));
+  ASSERT_EVENTUALLY(textOf("messageText_" + mine).contains("hi there"));
   EXPECT_EQ(m_chat->getChatById(m_echo).id, m_echo);
 
   // Deleted: the row stays, saying who deleted it, without its text.
@@ -133,8 +141,8 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   ASSERT_TRUE(runEventsUntil([&] { return row(mine) && row(mine)->deleted; }));
   QQuickItem* mark = waitFor("deletedMark_" + mine);
   ASSERT_NE(mark, nullptr);
-  EXPECT_FALSE(item("messageText_" + mine)->isVisible());
-  EXPECT_FALSE(item("editedMark_" + mine)->isVisible());
+  EXPECT_FALSE(visible("messageText_" + mine));
+  EXPECT_FALSE(visible("editedMark_" + mine));
   // Echo's answer stays as it was.
   EXPECT_FALSE(row(answer)->deleted);
 }
@@ -144,11 +152,11 @@ TEST_F(MessageActionsWindow, APinShowsInThePinnedPanelUntilItIsUnpinnedThere) {
   ASSERT_FALSE(answer.isEmpty());
   bridge::MessagesModel& pinned = echoContent().view().pinnedMessagesModel();
   EXPECT_EQ(pinned.items().size(), 0u);
-  QTRY_COMPARE(textOf("pinnedButton"), QStringLiteral("Pinned (0)"));
+  ASSERT_EVENTUALLY(textOf("pinnedButton") == QStringLiteral("Pinned (0)"));
 
   pickFromMessageMenu(answer, "pinMenuItem");
   ASSERT_TRUE(runEventsUntil([&] { return row(answer)->pinned && pinned.findIndexForMessageId(answer) >= 0; }));
-  QTRY_COMPARE(textOf("pinnedButton"), QStringLiteral("Pinned (1)"));
+  ASSERT_EVENTUALLY(textOf("pinnedButton") == QStringLiteral("Pinned (1)"));
   click(item("pinnedButton"));
   QQuickItem* text = waitFor("pinnedText_" + answer);
   ASSERT_NE(text, nullptr);
@@ -157,13 +165,13 @@ TEST_F(MessageActionsWindow, APinShowsInThePinnedPanelUntilItIsUnpinnedThere) {
   // A click on it goes to the message in the list.
   item("messageList")->setProperty("currentIndex", -1);
   click(text);
-  QTRY_COMPARE(item("messageList")->property("currentIndex").toInt(), m_model->findIndexForMessageId(answer));
+  ASSERT_EVENTUALLY(item("messageList")->property("currentIndex").toInt() == m_model->findIndexForMessageId(answer));
 
   // Unpinned from the panel: the panel and the row follow.
   click(waitFor("unpin_" + answer));
   ASSERT_TRUE(runEventsUntil([&] { return !row(answer)->pinned && pinned.findIndexForMessageId(answer) < 0; }));
-  QTRY_COMPARE(textOf("pinnedButton"), QStringLiteral("Pinned (0)"));
-  QTRY_VERIFY(!item("pinnedText_" + answer));
+  ASSERT_EVENTUALLY(textOf("pinnedButton") == QStringLiteral("Pinned (0)"));
+  ASSERT_EVENTUALLY(!item("pinnedText_" + answer));
 }
 
 TEST_F(MessageActionsWindow, MarkingUnreadMovesTheNewMessagesLine) {
@@ -201,7 +209,11 @@ TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
   QQuickItem* quote = waitFor("quote_" + reply);
   ASSERT_NE(quote, nullptr);
   EXPECT_EQ(quote->property("text").toString(), QStringLiteral("Echo: echo: hi"));
-  QTRY_VERIFY(!item("replyBanner")->isVisible());
+  ASSERT_EVENTUALLY(!visible("replyBanner"));
+  // A click on the quote goes to the quoted message.
+  item("messageList")->setProperty("currentIndex", -1);
+  click(quote);
+  ASSERT_EVENTUALLY(item("messageList")->property("currentIndex").toInt() == m_model->findIndexForMessageId(answer));
 
   // From the keyboard: the list takes the focus, the current row's menu opens with the
   // menu key, and its first entry reacts.
@@ -230,7 +242,7 @@ TEST_F(MessageActionsWindow, AnExpiredMessageIsResentAndGoesSendingThenSent) {
     return mine && mine->outgoingStatus == "expired";
   }));
   const QString id = rowWithText(*m_model, "/expire x")->id;
-  QTRY_COMPARE(textOf("deliveryMark_" + id), QStringLiteral("Not sent"));
+  ASSERT_EVENTUALLY(textOf("deliveryMark_" + id) == QStringLiteral("Not sent"));
   QQuickItem* resend = waitFor("resendButton_" + id);
   ASSERT_NE(resend, nullptr);
 
@@ -245,9 +257,9 @@ TEST_F(MessageActionsWindow, AnExpiredMessageIsResentAndGoesSendingThenSent) {
   EXPECT_EQ(states.value(0), "sending") << states.join(',').toStdString();
   EXPECT_TRUE(states.indexOf("sent") < 0 || states.indexOf("sent") < states.indexOf("delivered"))
       << states.join(',').toStdString();
-  QTRY_COMPARE(textOf("deliveryMark_" + id), QStringLiteral("Delivered"));
-  QTRY_VERIFY(!item("resendButton_" + id)->isVisible());
-  EXPECT_FALSE(item("resendError_" + id)->isVisible());
+  ASSERT_EVENTUALLY(textOf("deliveryMark_" + id) == QStringLiteral("Delivered"));
+  ASSERT_EVENTUALLY(!visible("resendButton_" + id));
+  EXPECT_FALSE(visible("resendError_" + id));
 }
 
 }  // namespace

@@ -297,7 +297,8 @@ FocusScope {
                         // The quoted message: a click goes to it, paging back when needed.
                         Rectangle {
                             visible: row.responseToMessageWithId !== ""
-                            width: quote.implicitWidth + Theme.spacing
+                            // As wide as the quote, within the row: the whole quote takes the click.
+                            width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
                             height: visible ? quote.implicitHeight + 4 : 0
                             color: Theme.background
                             radius: 4
@@ -306,7 +307,7 @@ FocusScope {
                                 objectName: "quote_" + row.messageId
                                 x: Theme.spacing / 2
                                 y: 2
-                                width: content.width - Theme.spacing
+                                width: parent.width - Theme.spacing
                                 text: row.quotedMessageDeleted ? qsTr("Deleted message")
                                     : row.quotedMessageAuthorDisplayName + ": " + row.quotedMessageText
                                 color: Theme.mutedText

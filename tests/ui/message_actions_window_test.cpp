@@ -143,6 +143,7 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   ASSERT_NE(mark, nullptr);
   EXPECT_FALSE(visible("messageText_" + mine));
   EXPECT_FALSE(visible("editedMark_" + mine));
+  EXPECT_FALSE(visible("deliveryMark_" + mine));
   // Echo's answer stays as it was.
   EXPECT_FALSE(row(answer)->deleted);
 }

@@ -386,7 +386,7 @@ FocusScope {
                             }
                             VLabel {
                                 objectName: "deliveryMark_" + row.messageId
-                                visible: row.amISender && text !== ""
+                                visible: row.amISender && !row.deleted && text !== ""
                                 text: messagesView.deliveryMark(row.outgoingStatus)
                                 color: row.outgoingStatus === "expired" ? Theme.danger : Theme.mutedText
                                 font.pixelSize: Theme.smallSize

@@ -144,6 +144,19 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   EXPECT_FALSE(visible("messageText_" + mine));
   EXPECT_FALSE(visible("editedMark_" + mine));
   EXPECT_FALSE(visible("deliveryMark_" + mine));
+  // Its menu offers nothing that needs the message: no reaction, reply or unread mark.
+  click(mark, Qt::RightButton);
+  QObject* menu = nullptr;
+  for (QQuickItem* up = mark; up && !menu; up = up->parentItem()) menu = up->findChild<QObject*>("messageMenu_" + mine);
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EVENTUALLY(menu->property("opened").toBool());
+  for (const QString entry : {"reactMenuItem_👍", "replyMenuItem", "markUnreadMenuItem", "editMenuItem", "deleteMenuItem"}) {
+    QQuickItem* menuItem = waitFor(entry);
+    ASSERT_NE(menuItem, nullptr) << entry.toStdString();
+    EXPECT_FALSE(menuItem->isEnabled()) << entry.toStdString();
+  }
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!menu->property("opened").toBool());
   // Echo's answer stays as it was.
   EXPECT_FALSE(row(answer)->deleted);
 }

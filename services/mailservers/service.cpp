@@ -1,8 +1,45 @@
 #include "services/mailservers/service.h"
 
+#include <exception>
+#include <string_view>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/thread_pool.h"
+#include "records/messages/message_task_args.h"
+
 namespace mailservers {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const vlog::Logger kLog{"mailservers-service"};
+
+// Runs on a pool worker; posts nothing.
+void fillGapsTask(std::string_view argText) {
+  try {
+    const auto arg = decodeTaskArg<records::messages::FillGapsTaskArg>(argText);
+    const Json messageIds(arg.messageIds);
+    const std::string idsText = messageIds.dump();
+    kLog.info("Requesting fill gaps", {{"chatId", arg.chatId}, {"messageIds", idsText}});
+    const std::string method = messengerMethodName("fillGaps");
+    const auto response = callPrivateRPC(method, Json::array({arg.chatId, messageIds}));
+    kLog.debug("fillGaps", {{"rpc_method", method},
+                            {"chatId", arg.chatId},
+                            {"messageIds", idsText},
+                            {"result", response.result.dump()}});
+  } catch (const std::exception& error) {
+    kLog.warn("Could not fill gaps due to error", {{"errDescription", error.what()}});
+  }
+}
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService,
@@ -16,5 +53,13 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 void Service::init() {}
 
 void Service::destroy() {}
+
+void Service::fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) {
+  records::messages::FillGapsTaskArg arg;
+  arg.taskProc = fillGapsTask;
+  arg.chatId = chatId;
+  arg.messageIds = messageIds;
+  m_threadpool->start(arg);
+}
 
 }  // namespace mailservers

@@ -1,7 +1,10 @@
-// The mailservers service: the history nodes of the messaging network.
+// The mailservers service: the history nodes of the messaging network. It asks them
+// for the history missing at a chat's gaps.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class EventEmitter;
 class ThreadPool;
@@ -19,6 +22,11 @@ class Service {
   void init();
   // The application controller's tear-down step for this service.
   void destroy();
+
+  // Starts the background request for the chat's history at the gap rows with these
+  // ids; no result comes back (the messages arrive as any others), a failure is
+  // logged by the task.
+  void fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

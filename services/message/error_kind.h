@@ -5,9 +5,14 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace message {
 
 std::string errorKindName(const std::exception& error);
+
+// The service's line for a caught failure of procName: "error: " with procName,
+// errName (the kind) and errDesription (the message), at error level.
+void logFailure(std::string_view procName, const std::exception& error);
 
 }  // namespace message

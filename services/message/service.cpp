@@ -104,10 +104,6 @@ PinnedMessageEntry toPinnedMessageEntry(const Json& node) {
   return entry;
 }
 
-void logFailure(std::string_view procName, const std::exception& error) {
-  kLog.error("error: ", {{"procName", procName}, {"errName", errorKindName(error)}, {"errDesription", error.what()}});
-}
-
 // The last stop of a slot's result handling: whatever escapes it is logged here and
 // goes no further.
 template <class F>

@@ -4,7 +4,8 @@
 // marks messages read and unread, finds a chat's first unseen message, fetches
 // single messages, loads a community member's messages, searches messages,
 // unfurls the links of typed text, completes payment requests and renders message
-// texts. It does not send, edit or delete messages (the chat service does).
+// texts. It deletes, edits and resends the user's messages (message_edits.cpp);
+// sending them is the chat service's.
 //
 // Everything runs on the Qt main thread; the backend work of the asynchronous
 // operations runs in tasks (message_tasks.h) whose results come back to the
@@ -116,8 +117,19 @@ class Service : public bridge::BridgeObject {
 
   // --- single messages and links; the caller keeps the request identity ---
   void asyncGetMessageById(const std::string& requestId, const std::string& messageId);
+  // The message, asked of the backend on the calling thread, with an error text that
+  // is empty on success.
+  std::pair<records::messages::MessageDto, std::string> getMessageByMessageId(const std::string& messageId);
   void asyncGetTextURLsToUnfurl(const std::string& text, const std::string& requestUuid);
   void asyncUnfurlUrls(const std::vector<std::string>& urls, const std::string& requestUuid);
+
+  // --- the user's own messages (synchronous backend calls, failures logged) ---
+  // Deletes the message for everyone; "messageRemoved" follows.
+  void deleteMessage(const std::string& messageId);
+  // Replaces the message's text; "messageEdited" follows.
+  void editMessage(const std::string& messageId, const std::string& text);
+  // Sends a message again: empty on success, else "<kind>: <message>".
+  std::string resendChatMessage(const std::string& messageId);
 
  public slots:
   void onAsyncLoadReactionsForMessage(const QString& response);

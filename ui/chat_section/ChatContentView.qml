@@ -129,11 +129,17 @@ FocusScope {
             x: Theme.padding
             spacing: Theme.spacing
             VLabel {
+                objectName: "pinnedText_" + pinnedRow.messageId
                 anchors.verticalCenter: parent.verticalCenter
                 text: (pinnedRow.senderDisplayName !== "" ? pinnedRow.senderDisplayName + ": " : "") + pinnedRow.unparsedText
                 width: pinnedList.width - unpin.width - 3 * Theme.padding
                 elide: Text.ElideRight
                 maximumLineCount: 1
+                // A click goes to the message in the list, paging back when needed.
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: chatContentView.chatContentModule.messagesModule.jumpToMessage(pinnedRow.messageId)
+                }
             }
             VButton {
                 id: unpin

@@ -52,6 +52,18 @@ FocusScope {
     function loadOlder() {
         if (messagesModule && !messagesView.loading) messagesModule.loadMoreMessages()
     }
+    // A new reaction starts without the error of an earlier one.
+    function toggleReaction(messageId, emoji) {
+        reactionError.text = ""
+        messagesModule.toggleReaction(messageId, emoji)
+    }
+    // Saves an inline edit: an unchanged text only leaves the edit, an empty one stays
+    // in it (deleting is the menu's).
+    function saveEdit(messageId, oldText, newText) {
+        if (newText.trim() === "") return
+        if (newText !== oldText) messagesModule.editMessage(messageId, newText)
+        messagesModule.setEditModeOff(messageId)
+    }
     function copyText(text) {
         clipboardHelper.text = text
         clipboardHelper.selectAll()
@@ -110,13 +122,21 @@ FocusScope {
         Accessible.name: qsTr("Messages")
         // At the top of the list the older page comes.
         onAtYBeginningChanged: if (atYBeginning && count > 0) messagesView.loadOlder()
-        // Up and Down move the current row (the list's own handling follows) and mark it.
+        // Up and Down move the current row (the list's own handling follows) and mark it;
+        // the menu key (or Shift+F10) opens the current message's menu.
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
                 messagesView.showCurrentRow = true
                 messagesView.followedQuoteId = ""
             }
-            event.accepted = false
+            const menuKey = event.key === Qt.Key_Menu
+                || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))
+            if (menuKey && currentItem) {
+                currentItem.openMenu()
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
         }
 
         delegate: Item {
@@ -157,6 +177,12 @@ FocusScope {
             width: ListView.view.width
             height: loader.implicitHeight + 4
             objectName: "messageRow_" + row.messageId
+
+            function openMenu() {
+                // qmllint disable type
+                if (loader.item && loader.item.openMenu) loader.item.openMenu()
+                // qmllint enable type
+            }
 
             Loader {
                 id: loader
@@ -246,10 +272,18 @@ FocusScope {
                     Accessible.role: Accessible.ListItem
                     Accessible.name: row.senderDisplayName + ": " + row.unparsedText
 
+                    // From the keyboard the menu opens at the row's top left.
+                    function openMenu() {
+                        messageMenu.popup(Theme.padding, 0)
+                    }
+
                     MouseArea {
                         anchors.fill: parent
                         acceptedButtons: Qt.RightButton
-                        onClicked: messageMenu.popup()
+                        onClicked: {
+                            messageList.currentIndex = row.index
+                            messageMenu.popup()
+                        }
                     }
 
                     Column {
@@ -312,6 +346,7 @@ FocusScope {
                         }
 
                         VLabel {
+                            objectName: "deletedMark_" + row.messageId
                             visible: row.deleted
                             text: row.deletedByContactDisplayName !== ""
                                 ? qsTr("Deleted by %1").arg(row.deletedByContactDisplayName) : qsTr("Deleted message")
@@ -354,15 +389,15 @@ FocusScope {
                             active: row.editMode
                             visible: active
                             width: content.width
+                            // Each edit is made anew from the message's text, so an
+                            // abandoned edit never comes back.
                             sourceComponent: VTextField {
                                 id: editField
                                 objectName: "editField_" + row.messageId
                                 Component.onCompleted: forceActiveFocus()
                                 text: row.unparsedText
-                                Keys.onReturnPressed: {
-                                    messagesView.messagesModule.editMessage(row.messageId, editField.text)
-                                    messagesView.messagesModule.setEditModeOff(row.messageId)
-                                }
+                                Keys.onReturnPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
+                                Keys.onEnterPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
                                 Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
                             }
                         }
@@ -370,6 +405,7 @@ FocusScope {
                         Row {
                             spacing: Theme.spacing / 2
                             VLabel {
+                                objectName: "editedMark_" + row.messageId
                                 visible: row.isEdited && !row.deleted
                                 text: qsTr("(edited)")
                                 color: Theme.mutedText
@@ -377,7 +413,7 @@ FocusScope {
                             }
                             VLabel {
                                 objectName: "deliveryMark_" + row.messageId
-                                visible: row.amISender && text !== ""
+                                visible: row.amISender && !row.deleted && text !== ""
                                 text: messagesView.deliveryMark(row.outgoingStatus)
                                 color: row.outgoingStatus === "expired" ? Theme.danger : Theme.mutedText
                                 font.pixelSize: Theme.smallSize
@@ -393,6 +429,7 @@ FocusScope {
                                 }
                             }
                             VLabel {
+                                objectName: "resendError_" + row.messageId
                                 visible: row.resendError !== ""
                                 text: row.resendError
                                 color: Theme.danger
@@ -414,11 +451,12 @@ FocusScope {
                                     required property int numberOfReactions
                                     objectName: "reaction_" + row.messageId + "_" + emoji
                                     text: emoji + " " + numberOfReactions
-                                    implicitWidth: contentItem.implicitWidth + Theme.spacing
+                                    // Wide enough for the emoji and the count, beside the button's own padding.
+                                    implicitWidth: implicitContentWidth + leftPadding + rightPadding + Theme.spacing / 2
                                     implicitHeight: 28
                                     primary: didIReactWithThisEmoji
                                     Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
-                                    onClicked: messagesView.messagesModule.toggleReaction(row.messageId, emoji)
+                                    onClicked: messagesView.toggleReaction(row.messageId, emoji)
                                 }
                             }
                         }
@@ -429,10 +467,12 @@ FocusScope {
                     Loader {
                         id: messageMenu
                         active: false
-                        function popup() {
+                        // Opens the menu at (x, y) of the row's bubble, or at the pointer.
+                        function popup(x, y) {
                             active = true
                             // qmllint disable type
-                            item.popup()
+                            if (x === undefined) item.popup()
+                            else item.popup(x, y)
                             // qmllint enable type
                         }
                         sourceComponent: Menu {
@@ -444,12 +484,14 @@ FocusScope {
                                     required property string modelData
                                     objectName: "reactMenuItem_" + modelData
                                     text: qsTr("React %1").arg(modelData)
-                                    onTriggered: messagesView.messagesModule.toggleReaction(row.messageId, modelData)
+                                    enabled: !row.deleted
+                                    onTriggered: messagesView.toggleReaction(row.messageId, modelData)
                                 }
                             }
                             MenuItem {
                                 objectName: "replyMenuItem"
                                 text: qsTr("Reply")
+                                enabled: !row.deleted
                                 onTriggered: messagesView.replyRequested(row.messageId, row.senderDisplayName, row.unparsedText)
                             }
                             MenuItem {
@@ -468,6 +510,7 @@ FocusScope {
                             MenuItem {
                                 objectName: "markUnreadMenuItem"
                                 text: qsTr("Mark as unread")
+                                enabled: !row.deleted
                                 onTriggered: messagesView.messagesModule.markMessageAsUnread(row.messageId)
                             }
                             MenuItem {

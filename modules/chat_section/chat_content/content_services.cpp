@@ -14,6 +14,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
+#include "services/mailservers/service.h"
 
 namespace chat_content {
 namespace {
@@ -146,8 +147,7 @@ void LiveContentServices::asyncLoadReactionsForMessage(const std::string& chatId
   m_messageService->asyncLoadReactionsForMessage(chatId, messageId);
 }
 std::pair<MessageDto, std::string> LiveContentServices::getMessageByMessageId(const std::string& messageId) {
-  notOffered("getMessageByMessageId");
-  return {MessageDto{}, "message with id: " + messageId + " doesn't exist"};
+  return m_messageService->getMessageByMessageId(messageId);
 }
 std::string LiveContentServices::renderMessageHtml(const std::vector<ParsedText>& parsedText,
                                                    const std::vector<ChatDto>& communityChats) {
@@ -156,19 +156,21 @@ std::string LiveContentServices::renderMessageHtml(const std::vector<ParsedText>
 std::pair<std::string, std::string> LiveContentServices::getTransactionDetails(const MessageDto& message) {
   return m_messageService->getTransactionDetails(message);
 }
-// --- not offered by this build's services yet ---
-void LiveContentServices::deleteMessage(const std::string&) { notOffered("deleteMessage"); }
-void LiveContentServices::editMessage(const std::string&, const std::string&) { notOffered("editMessage"); }
-std::string LiveContentServices::resendChatMessage(const std::string&) {
-  notOffered("resendChatMessage");
-  return "ValueError: resending is not offered";
+void LiveContentServices::deleteMessage(const std::string& messageId) { m_messageService->deleteMessage(messageId); }
+void LiveContentServices::editMessage(const std::string& messageId, const std::string& text) {
+  m_messageService->editMessage(messageId, text);
+}
+std::string LiveContentServices::resendChatMessage(const std::string& messageId) {
+  return m_messageService->resendChatMessage(messageId);
 }
 
 CommunityFacts LiveContentServices::getCommunityById(const std::string& communityId) const {
   if (!m_communityService) return {};
   return factsOf(*m_communityService->getCommunityById(communityId));
 }
-void LiveContentServices::fillGaps(const std::string&, const std::vector<std::string>&) { notOffered("fillGaps"); }
+void LiveContentServices::fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) {
+  if (m_mailserversService) m_mailserversService->fillGaps(chatId, messageIds);
+}
 
 // --- records of the other services ---
 // No service announces trust changes or history syncs yet: nothing to read.

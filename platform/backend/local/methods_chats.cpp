@@ -65,9 +65,11 @@ ordered_json sendText(MethodContext& c, const ordered_json& request) {
   c.signal("envelope.sent", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(50));
   if (toEcho && text.starts_with("/expire")) {
     // Lets a person walk a resend: this text never arrives.
+    storeOutgoingStatus(store, message, "expired");
     c.signal("envelope.expired", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(300));
     return chatsAndMessages(chat, ordered_json::array({message}));
   }
+  storeOutgoingStatus(store, message, "delivered");
   c.signal("message.delivered", ordered_json{{"chatID", chatId}, {"messageID", message["id"]}}, milliseconds(300));
   if (toEcho) {
     echoAnswer(c, store, text);

@@ -206,7 +206,8 @@ TEST_F(LocalMessages, EditDeleteResendAndFetchOneMessage) {
   reopen();
   const json stored = result("zephelext_messageByMessageID", json::array({first["id"]}));
   EXPECT_EQ(stored["text"], "first, edited");
-  EXPECT_EQ(stored["outgoingStatus"], "sending");
+  // Stored as the signals told: delivered, in the row and as the chat's last message.
+  EXPECT_EQ(stored["outgoingStatus"], "delivered");
   const json gone = result("zephelext_messageByMessageID", json::array({second["id"]}));
   EXPECT_EQ(gone["deleted"], true);
   EXPECT_EQ(gone["text"], "");
@@ -242,9 +243,16 @@ TEST_F(LocalMessages, ExpireTextToEchoGetsEnvelopeExpiredInsteadOfDelivery) {
   EXPECT_TRUE(waitFor("message.delivered", [&](const json& e) { return e["messageID"] == id; },
                       std::chrono::milliseconds(200))
                   .is_null());
+  // Kept as it ended, in the row and as the chat's last message: never "sending" again.
+  reopen();
+  EXPECT_EQ(result("zephelext_messageByMessageID", json::array({id}))["outgoingStatus"], "expired");
+  EXPECT_EQ(chatNamed(m_echo)["lastMessage"]["id"], id);
+  EXPECT_EQ(chatNamed(m_echo)["lastMessage"]["outgoingStatus"], "expired");
   // Resending it then goes through.
   result("zephelext_reSendChatMessage", json::array({id}));
   EXPECT_FALSE(waitFor("message.delivered", [&](const json& e) { return e["messageID"] == id; }).is_null());
+  EXPECT_EQ(result("zephelext_messageByMessageID", json::array({id}))["outgoingStatus"], "delivered");
+  EXPECT_EQ(chatNamed(m_echo)["lastMessage"]["outgoingStatus"], "delivered");
 }
 
 TEST_F(LocalMessages, LinkPlanAndPreviews) {

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -206,6 +208,64 @@ class ChatWalks : public ::testing::Test {
   }
   bool hasMessage(const QString& text) const { return rowWithText(text) >= 0; }
 
+  // --- the composer's link previews ---
+
+  QObject* inputArea() const {
+    QQuickItem* view = item("inputAreaView");
+    return view ? view->property("inputArea").value<QObject*>() : nullptr;
+  }
+  // A model the input area hands QML.
+  QAbstractItemModel* inputModel(const char* name) const {
+    QObject* area = inputArea();
+    return area ? qobject_cast<QAbstractItemModel*>(area->property(name).value<QObject*>()) : nullptr;
+  }
+  // The URLs of the composer's preview cards, in their order; a removed card is kept
+  // as an immutable row, which shows nothing.
+  QStringList cardUrls() const {
+    QStringList urls;
+    const QAbstractItemModel* model = inputModel("linkPreviewModel");
+    for (int row = 0; model && row < model->rowCount(); ++row)
+      if (!roleValue(*model, row, "immutable").toBool()) urls << roleValue(*model, row, "url").toString();
+    return urls;
+  }
+  bool cardsUnfurled() const {
+    const QAbstractItemModel* model = inputModel("linkPreviewModel");
+    for (int row = 0; model && row < model->rowCount(); ++row)
+      if (!roleValue(*model, row, "immutable").toBool() && !roleValue(*model, row, "unfurled").toBool()) return false;
+    return true;
+  }
+  // The cards drawn in the window, left to right.
+  QList<QQuickItem*> drawnCards() const {
+    QList<QQuickItem*> drawn;
+    QQuickItem* list = item("linkPreviewList");
+    if (list && list->isVisible()) collectCards(list, drawn);
+    std::sort(drawn.begin(), drawn.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    return drawn;
+  }
+  static void collectCards(QQuickItem* from, QList<QQuickItem*>& into) {
+    for (QQuickItem* child : from->childItems()) {
+      if (child->objectName() == "linkPreviewCard") {
+        if (child->isVisible()) into << child;
+      } else {
+        collectCards(child, into);
+      }
+    }
+  }
+  // Types into the composer without sending.
+  void compose(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    composer->setProperty("text", text);
+  }
+  // Enter in the composer, wherever the focus was.
+  void sendComposed() {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+  }
+
   QTemporaryDir m_data;
   std::shared_ptr<AppFoundation> m_foundation;
   std::shared_ptr<AppController> m_controller;
@@ -265,6 +325,91 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   // The line stays above the unseen answers.
   ASSERT_NE(waitFor("messageRow_" + firstUnseen), nullptr);
   shot("restart_oldest");
+}
+
+// --- link previews ---
+
+// The program's web host for one test, as a deployment sets it.
+class WebHost {
+ public:
+  explicit WebHost(const char* host) { ::setenv("VELTRIX_WEB_HOST", host, 1); }
+  ~WebHost() { ::unsetenv("VELTRIX_WEB_HOST"); }
+};
+
+TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWithTheMessage) {
+  const WebHost host("chat.example");
+  start();
+  createProfile();
+  startChatWithEcho();
+
+  // Seven links of other sites, with a link to one of the program's own messages among
+  // them, which gets no card and takes no place of one.
+  QStringList links;
+  for (int n = 1; n <= 7; ++n) links << QString("https://site%1.example/page").arg(n);
+  const QString own = "https://chat.example/m/abc";
+  QString text = QString("look %1 %2 %3 and %4 %5 %6 %7 %8").arg(links[0], links[1], own, links[2], links[3], links[4], links[5], links[6]);
+  compose(text);
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 5 && cardsUnfurled(); })) << cardUrls().join(' ').toStdString();
+  EXPECT_EQ(cardUrls(), links.mid(0, 5));
+  ASSERT_TRUE(until([&] { return !drawnCards().isEmpty(); }));
+  shot("previews_five");
+  EXPECT_EQ(drawnCards().front()->property("url").toString(), links[0]);
+  EXPECT_EQ(drawnCards().front()->property("title").toString().toStdString(), "site1.example");
+  // Every link of the text is known to the composer, its own link too.
+  ASSERT_NE(inputModel("urlsModel"), nullptr);
+  EXPECT_EQ(inputModel("urlsModel")->rowCount(), 8);
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+
+  // The second card removed stays away while the text changes around it.
+  ASSERT_GE(drawnCards().size(), 2);
+  click(ui_test::findItem(drawnCards().at(1), "removeLinkPreviewButton"));
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 4; }));
+  EXPECT_NE(drawnCards().at(1)->property("url").toString(), links[1]);
+  text += " more";
+  compose(text);
+  runEventsFor(600);  // the text settles, its plan comes back
+  EXPECT_EQ(cardUrls(), QStringList({links[0], links[2], links[3], links[4]}));
+
+  // Sent: the four previews go with the message, and the composer is clear of them.
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage(text); }));
+  ASSERT_TRUE(until([&] { return cardUrls().isEmpty() && !shown("linkPreviewList"); }));
+  const auto* previews =
+      qobject_cast<QAbstractItemModel*>(roleValue(*messages(), rowWithText(text), "linkPreviewModel").value<QObject*>());
+  ASSERT_NE(previews, nullptr);
+  QStringList sentUrls;
+  for (int row = 0; row < previews->rowCount(); ++row) sentUrls << roleValue(*previews, row, "url").toString();
+  EXPECT_EQ(sentUrls, QStringList({links[0], links[2], links[3], links[4]}));
+  shot("previews_sent");
+}
+
+TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  // Plain http links need the user's consent: the composer asks and shows no card.
+  const QString text = "see http://plain1.example/a and http://plain2.example/b";
+  compose(text);
+  QQuickItem* ask = waitFor("askLinkPreviewBanner");
+  ASSERT_NE(ask, nullptr);
+  runEventsFor(300);
+  EXPECT_TRUE(cardUrls().isEmpty());
+  shot("previews_ask");
+  // "This message": the cards come, and the question goes.
+  click(waitFor("showPreviewsOnceButton"));
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 2 && cardsUnfurled(); })) << cardUrls().join(' ').toStdString();
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+  // Sent, the next text asks again: the consent was for that message only.
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage(text); }));
+  compose("and http://plain3.example/c");
+  EXPECT_NE(waitFor("askLinkPreviewBanner"), nullptr);
+  EXPECT_TRUE(cardUrls().isEmpty());
+  // "Not now" drops the question, and no card comes.
+  click(waitFor("hidePreviewsButton"));
+  ASSERT_TRUE(until([&] { return !shown("askLinkPreviewBanner"); }));
+  runEventsFor(300);
+  EXPECT_TRUE(cardUrls().isEmpty());
 }
 
 }  // namespace

@@ -206,19 +206,23 @@ FocusScope {
             Accessible.role: Accessible.Pane
             Accessible.name: askText.text
 
-            Row {
+            // The question and its answers wrap in a narrow composer.
+            Flow {
                 id: askRow
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
-                anchors.leftMargin: Theme.spacing / 2
+                anchors.right: parent.right
+                anchors.margins: Theme.spacing / 2
                 spacing: Theme.spacing / 2
                 VLabel {
                     id: askText
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: showOnce.height
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTr("Show link previews?")
                     wrapMode: Text.NoWrap
                 }
                 VButton {
+                    id: showOnce
                     objectName: "showPreviewsOnceButton"
                     text: qsTr("This message")
                     primary: true

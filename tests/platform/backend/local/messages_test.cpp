@@ -295,6 +295,29 @@ TEST_F(LocalMessages, LinkPlanAndPreviews) {
   EXPECT_EQ(own["veltrixLinkPreviews"][0]["contact"]["displayName"], "Echo");
 }
 
+TEST_F(LocalMessages, SentPreviewsAndPaymentRequestsStayWithTheMessage) {
+  const std::string chat = quietChat();
+  const json preview = {{"type", 0}, {"url", "https://a.example/p"}, {"hostname", "a.example"}, {"title", "A"}};
+  const json request = {{"receiver", "0x" + std::string(40, '1')}, {"amount", "1"}, {"symbol", "ETH"}, {"chainId", 1}};
+  const json sent = result("zephelext_sendChatMessage",
+                           json::array({{{"chatId", chat},
+                                         {"text", "see https://a.example/p"},
+                                         {"contentType", 1},
+                                         {"linkPreviews", {preview, "not an object"}},
+                                         {"veltrixLinkPreviews", "not a list"},
+                                         {"paymentRequests", {request}}}}))["messages"][0];
+  EXPECT_EQ(sent["linkPreviews"], json::array({preview}));
+  EXPECT_EQ(sent["veltrixLinkPreviews"], json::array());
+  EXPECT_EQ(sent["paymentRequests"], json::array({request}));
+  reopen();
+  const json stored = result("zephelext_chatMessages", json::array({chat, "", 20}))["messages"][0];
+  EXPECT_EQ(stored["id"], sent["id"]);
+  EXPECT_EQ(stored["linkPreviews"], json::array({preview}));
+  EXPECT_EQ(stored["paymentRequests"], json::array({request}));
+  // A text without them carries empty lists.
+  EXPECT_EQ(send(chat, "plain")["linkPreviews"], json::array());
+}
+
 TEST_F(LocalMessages, GroupChatsAreMadeRenamedEditedAndGetAdmins) {
   const std::string nova = local_backend::ChatStore::peerKey("Nova");
   const std::string orion = local_backend::ChatStore::peerKey("Orion");

@@ -335,6 +335,9 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   if (!ours || chat.id.empty()) return nullptr;
   ChatsModel& model = m_view->chatsModel();
   const QString id = qs(chat.id);
+  // A chat that changed after the build carries its counters to its row, its header
+  // and the section's badge.
+  if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
   ChatItemPtr item = model.getItemById(id);
   if (item) {
     updateChatItem(item, chat);
@@ -343,7 +346,6 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     if (!chatContentModule(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
   }
-  (void)isSectionBuild;
   if (setChatAsActive) setActiveItem(id);
   return item;
 }
@@ -1050,6 +1052,9 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     ChatsModel& model = m_view->chatsModel();
     const int row = model.getItemIdxById(qs(chatId));
     if (row >= 0) setBadge(model, row, hasUnreadMessages, notificationsCount);
+    // The open chat's header shows the same counters as its row.
+    if (chat_content::Module* content = chatContentModule(qs(chatId)))
+      content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);
     if (m_controller->isCommunitySection()) {
       const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
       for (const ChatDto& chat : community.chats)

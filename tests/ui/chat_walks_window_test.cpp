@@ -8,6 +8,11 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -266,7 +271,17 @@ class ChatWalks : public ::testing::Test {
     QTest::keyClick(window(), Qt::Key_Return);
   }
 
+  // A peer's message, as the backend's inbox takes it (it polls the folder).
+  void peerWrites(const char* name, const QString& text) {
+    const QString inbox = m_data.path() + "/data/standin/inbox";
+    QDir().mkpath(inbox);
+    QFile file(inbox + QString("/%1.json").arg(++m_inboxFiles));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"do", "peerMessage"}, {"peer", name}, {"text", text}}).toJson());
+  }
+
   QTemporaryDir m_data;
+  int m_inboxFiles = 0;
   std::shared_ptr<AppFoundation> m_foundation;
   std::shared_ptr<AppController> m_controller;
   QString m_self;
@@ -380,6 +395,12 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   QStringList sentUrls;
   for (int row = 0; row < previews->rowCount(); ++row) sentUrls << roleValue(*previews, row, "url").toString();
   EXPECT_EQ(sentUrls, QStringList({links[0], links[2], links[3], links[4]}));
+  // The message's row shows them as cards.
+  QQuickItem* rowCards = waitFor("messageLinkPreviews_" + idOfRow(rowWithText(text)));
+  ASSERT_NE(rowCards, nullptr);
+  QList<QQuickItem*> onRow;
+  collectCards(rowCards, onRow);
+  EXPECT_EQ(onRow.size(), 4);
   shot("previews_sent");
 }
 
@@ -410,6 +431,95 @@ TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
   ASSERT_TRUE(until([&] { return !shown("askLinkPreviewBanner"); }));
   runEventsFor(300);
   EXPECT_TRUE(cardUrls().isEmpty());
+}
+
+// --- the open chat's actions ---
+
+TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  const QString nova = peer("Nova");
+  const QString sectionBadge = "sectionBadge_" + m_self;
+  const QString rowBadge = "unreadBadge_" + nova;
+  peerWrites("Nova", "hello there");
+  ASSERT_TRUE(until([&] { return shown(rowBadge); }));
+  EXPECT_TRUE(shown(sectionBadge));
+  openChat(nova);
+  QPointer<QObject> details = item("chatContentView")->property("details").value<QObject*>();
+  ASSERT_FALSE(details.isNull());
+  EXPECT_TRUE(details->property("hasUnreadMessages").toBool());
+  const auto lastMessageOfRow = [&] {
+    QQuickItem* row = item("chatRow_" + nova);
+    QQuickItem* text = row ? ui_test::findItem(row, "rowLastMessage") : nullptr;
+    return text ? text->property("text").toString() : QString("(no row)");
+  };
+  EXPECT_EQ(lastMessageOfRow().toStdString(), "hello there");
+  shot("actions_unread");
+
+  // Muted: the chat's unread messages no longer count for the section; its row says
+  // it is muted.
+  click(waitFor("muteButton"));
+  ASSERT_TRUE(until([&] { return details->property("muted").toBool(); }));
+  EXPECT_TRUE(until([&] { return shown("mutedMark_" + nova) && shown("activeChatMuted"); }));
+  EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
+  EXPECT_EQ(item("muteButton")->property("text").toString().toStdString(), "Unmute");
+  shot("actions_muted");
+  click(item("muteButton"));
+  ASSERT_TRUE(until([&] { return !details->property("muted").toBool(); }));
+  EXPECT_TRUE(until([&] { return !shown("mutedMark_" + nova) && shown(rowBadge) && shown(sectionBadge); }));
+
+  // Read: every badge goes, and there is nothing left to mark.
+  click(waitFor("markReadButton"));
+  ASSERT_TRUE(until([&] { return !details->property("hasUnreadMessages").toBool(); }));
+  EXPECT_TRUE(until([&] { return !shown(rowBadge) && !shown(sectionBadge); }));
+  EXPECT_FALSE(item("markReadButton")->isEnabled());
+
+  // Cleared: the messages, the row's last message and its unread count go.
+  peerWrites("Nova", "again");
+  ASSERT_TRUE(until([&] { return hasMessage("again") && shown(rowBadge); }, 15000));
+  click(waitFor("clearHistoryButton"));
+  ASSERT_TRUE(until([&] { return !hasMessage("again") && !hasMessage("hello there"); }));
+  EXPECT_TRUE(until([&] { return lastMessageOfRow().isEmpty(); })) << lastMessageOfRow().toStdString();
+  EXPECT_TRUE(until([&] { return !shown(rowBadge) && !shown(sectionBadge); }));
+  EXPECT_FALSE(details->property("hasUnreadMessages").toBool());
+  shot("actions_cleared");
+
+  // Blocked from the row's menu: the chat closes and leaves the list.
+  click(waitFor("rowMenuButton_" + nova));
+  QObject* menu = window()->findChild<QObject*>("chatRowMenu");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(until([&] { return menu->property("opened").toBool(); }));
+  runEventsFor(300);  // the menu lays its entries out once open
+  click(waitFor("blockContact"));
+  ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr && activeChatId().isEmpty(); }));
+  EXPECT_TRUE(details.isNull());
+  // Opened again by the chat key, the chat says it is blocked, and unblocks.
+  click(waitFor("startChatButton"));
+  typeInto("chatKeyField", nova);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return activeChatId() == nova && shown("chatContentView"); }));
+  details = item("chatContentView")->property("details").value<QObject*>();
+  ASSERT_FALSE(details.isNull());
+  EXPECT_TRUE(details->property("blocked").toBool());
+  QQuickItem* unblock = waitFor("unblockButton");
+  ASSERT_NE(unblock, nullptr);
+  shot("actions_blocked");
+  click(unblock);
+  ASSERT_TRUE(until([&] { return !details->property("blocked").toBool(); }));
+  EXPECT_TRUE(until([&] { return !shown("unblockButton"); }));
+  EXPECT_TRUE(item("unblockError")->property("text").toString().isEmpty());
+  EXPECT_NE(item("chatRow_" + nova), nullptr);
+
+  // Left: the row goes, no chat is open, and Nova's next message brings the chat back
+  // with its badge.
+  click(waitFor("leaveButton"));
+  ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr; }));
+  EXPECT_NE(waitFor("noActiveChatText"), nullptr);
+  EXPECT_FALSE(shown(sectionBadge));
+  peerWrites("Nova", "are you there");
+  ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
+  shot("actions_back");
 }
 
 }  // namespace

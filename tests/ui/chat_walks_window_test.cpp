@@ -431,6 +431,19 @@ TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
   ASSERT_TRUE(until([&] { return !shown("askLinkPreviewBanner"); }));
   runEventsFor(300);
   EXPECT_TRUE(cardUrls().isEmpty());
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage("and http://plain3.example/c"); }));
+
+  // "Always": the cards come, and later texts get theirs without a question.
+  compose("then http://plain4.example/d");
+  click(waitFor("showPreviewsAlwaysButton"));
+  ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain4.example/d"}) && cardsUnfurled(); }));
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage("then http://plain4.example/d"); }));
+  compose("last http://plain5.example/e");
+  ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain5.example/e"}) && cardsUnfurled(); }));
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
 }
 
 // --- the open chat's actions ---

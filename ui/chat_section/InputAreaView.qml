@@ -231,7 +231,11 @@ FocusScope {
                 VButton {
                     objectName: "showPreviewsAlwaysButton"
                     text: qsTr("Always")
-                    onClicked: root.inputArea.enableLinkPreview()
+                    // From now on, this message included.
+                    onClicked: {
+                        root.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
+                        root.inputArea.enableLinkPreview()
+                    }
                 }
                 VButton {
                     objectName: "hidePreviewsButton"

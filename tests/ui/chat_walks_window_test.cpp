@@ -524,12 +524,14 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   EXPECT_TRUE(item("unblockError")->property("text").toString().isEmpty());
   EXPECT_NE(item("chatRow_" + nova), nullptr);
 
-  // Left: the row goes, no chat is open, and Nova's next message brings the chat back
-  // with its badge.
+  // Left with an unread message: the row and the section's badge go, no chat is open,
+  // and Nova's next message brings the chat back with its badge.
+  peerWrites("Nova", "still there?");
+  ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
   click(waitFor("leaveButton"));
   ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr; }));
   EXPECT_NE(waitFor("noActiveChatText"), nullptr);
-  EXPECT_FALSE(shown(sectionBadge));
+  EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
   peerWrites("Nova", "are you there");
   ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
   shot("actions_back");

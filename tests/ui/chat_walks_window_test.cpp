@@ -296,8 +296,12 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   // Echo keeps 45 older messages; then two answers of Echo the user has not seen.
   send("/history 45");
   ASSERT_TRUE(until([&] { return hasMessage("history 45"); }));
-  send("hi");
-  ASSERT_TRUE(until([&] { return hasMessage("echo: hi"); }));
+  // The first of them answers a text sent with its link's preview.
+  const QString linked = "see https://kept.example/page";
+  compose(linked);
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 1 && cardsUnfurled(); }));
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage("echo: " + linked); }));
   send("there");
   ASSERT_TRUE(until([&] { return hasMessage("echo: there"); }));
   stop();
@@ -313,9 +317,9 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   EXPECT_GT(shownFirst, 0);
   EXPECT_LT(shownFirst, 45);
 
-  // The line sits right above the first answer not seen: below the user's "hi".
-  const QString firstUnseen = idOfRow(rowWithText("echo: hi"));
-  const QString lastSeen = idOfRow(rowWithText("hi"));
+  // The line sits right above the first answer not seen: below the user's text.
+  const QString firstUnseen = idOfRow(rowWithText("echo: " + linked));
+  const QString lastSeen = idOfRow(rowWithText(linked));
   QQuickItem* marker = waitFor("newMessagesMarker");
   QQuickItem* unseenRow = waitFor("messageRow_" + firstUnseen);
   QQuickItem* seenRow = waitFor("messageRow_" + lastSeen);
@@ -327,6 +331,13 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   QQuickItem* mark = waitFor("deliveryMark_" + lastSeen);
   ASSERT_NE(mark, nullptr);
   EXPECT_EQ(mark->property("text").toString().toStdString(), "Delivered");
+  // Its preview came back with it.
+  QQuickItem* kept = waitFor("messageLinkPreviews_" + lastSeen);
+  ASSERT_NE(kept, nullptr);
+  QList<QQuickItem*> keptCards;
+  collectCards(kept, keptCards);
+  ASSERT_EQ(keptCards.size(), 1);
+  EXPECT_EQ(keptCards.front()->property("url").toString().toStdString(), "https://kept.example/page");
   shot("restart_marker");
 
   // Scrolled to the top, the list brings the older pages, down to the oldest.

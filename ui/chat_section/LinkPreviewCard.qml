@@ -39,9 +39,14 @@ Rectangle {
     height: 72
     radius: Theme.radius
     color: Theme.background
-    border.color: Theme.border
+    border.width: activeFocus ? 2 : 1
+    border.color: activeFocus ? Theme.focus : Theme.border
     Accessible.role: removable ? Accessible.StaticText : Accessible.Link
     Accessible.name: unfurled ? title : qsTr("Loading preview of %1").arg(url)
+    // A sent message's card opens from the keyboard too.
+    activeFocusOnTab: !removable
+    Keys.onReturnPressed: if (!removable) openRequested()
+    Keys.onEnterPressed: if (!removable) openRequested()
 
     MouseArea {
         anchors.fill: parent

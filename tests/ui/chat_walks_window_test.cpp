@@ -304,6 +304,10 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   ASSERT_TRUE(until([&] { return hasMessage("echo: " + linked); }));
   send("there");
   ASSERT_TRUE(until([&] { return hasMessage("echo: there"); }));
+  // Nova writes last: her chat tops the list, while Echo's stays open.
+  peerWrites("Nova", "meanwhile");
+  ASSERT_TRUE(until([&] { return shown("chatRow_" + peer("Nova")); }, 15000));
+  ASSERT_EQ(activeChatId(), echo());
   stop();
 
   start();
@@ -312,6 +316,9 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   ASSERT_TRUE(until([&] { return activeChatId() == echo() && messages() && hasMessage("echo: there"); }));
   ASSERT_NE(waitFor("composerInput"), nullptr);
   EXPECT_EQ(item("activeChatName")->property("text").toString().toStdString(), "Echo");
+  QQuickItem* novaRow = waitFor("chatRow_" + peer("Nova"));
+  ASSERT_NE(novaRow, nullptr);
+  EXPECT_LT(novaRow->y(), item("chatRow_" + echo())->y());
   ASSERT_TRUE(until([&] { return shown("newMessagesMarker"); }));
   const int shownFirst = rowsStartingWith("history ");
   EXPECT_GT(shownFirst, 0);
@@ -479,6 +486,9 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
     return text ? text->property("text").toString() : QString("(no row)");
   };
   EXPECT_EQ(lastMessageOfRow().toStdString(), "hello there");
+  // Nova wrote first: her row and her chat carry her name.
+  EXPECT_EQ(ui_test::findItem(item("chatRow_" + nova), "rowName")->property("text").toString().toStdString(), "Nova");
+  EXPECT_EQ(item("activeChatName")->property("text").toString().toStdString(), "Nova");
   shot("actions_unread");
 
   // Muted: the chat's unread messages no longer count for the section; its row says

@@ -462,6 +462,15 @@ TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
   compose("last http://plain5.example/e");
   ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain5.example/e"}) && cardsUnfurled(); }));
   EXPECT_FALSE(shown("askLinkPreviewBanner"));
+
+  // The choice is the profile's: after a restart such links still get their cards.
+  stop();
+  start();
+  logIn();
+  ASSERT_TRUE(until([&] { return activeChatId() == echo() && shown("composerInput"); }));
+  compose("again http://plain6.example/f");
+  ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain6.example/f"}) && cardsUnfurled(); }));
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
 }
 
 // --- the open chat's actions ---

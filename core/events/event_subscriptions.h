@@ -45,6 +45,12 @@ class EventSubscriptions {
   std::size_t size() const { return m_ids.size(); }
 
  private:
+  // An emission runs the handlers it started with, also those disconnected meanwhile:
+  // each handler first checks that its holder still keeps it, so that an object an
+  // earlier handler of the same emission deleted is not reached.
+  EventEmitter::Handler guarded(EventEmitter::Handler handler) const;
+
   std::shared_ptr<EventEmitter> m_events;
   std::vector<Uuid> m_ids;
+  std::shared_ptr<const bool> m_live = std::make_shared<const bool>(true);
 };

@@ -70,7 +70,11 @@ void Controller::init() {
         const ChatDto chat = chatOfSection(args.chatId);
         if (!chat.id.empty()) m_module.onMarkMessageAsUnread(chat);
       });
-  on.on<ChatArgs>("channelLeft", [this](const ChatArgs& args) { m_module.onChatLeft(args.chatId); });
+  // A chat left takes its unread messages out of the section's badge.
+  on.on<ChatArgs>("channelLeft", [this](const ChatArgs& args) {
+    m_module.onChatLeft(args.chatId);
+    m_module.updateSectionBadge();
+  });
   on.on<ContactArgs>("contactAdded", [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId); });
   on.on<records::contacts::ContactRemovedArgs>("contactRemoved", [this](const records::contacts::ContactRemovedArgs& args) {
     m_module.onContactChanged(args.contactId);

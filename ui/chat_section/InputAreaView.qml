@@ -206,19 +206,23 @@ FocusScope {
             Accessible.role: Accessible.Pane
             Accessible.name: askText.text
 
-            Row {
+            // The question and its answers wrap in a narrow composer.
+            Flow {
                 id: askRow
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
-                anchors.leftMargin: Theme.spacing / 2
+                anchors.right: parent.right
+                anchors.margins: Theme.spacing / 2
                 spacing: Theme.spacing / 2
                 VLabel {
                     id: askText
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: showOnce.height
+                    verticalAlignment: Text.AlignVCenter
                     text: qsTr("Show link previews?")
                     wrapMode: Text.NoWrap
                 }
                 VButton {
+                    id: showOnce
                     objectName: "showPreviewsOnceButton"
                     text: qsTr("This message")
                     primary: true
@@ -227,7 +231,11 @@ FocusScope {
                 VButton {
                     objectName: "showPreviewsAlwaysButton"
                     text: qsTr("Always")
-                    onClicked: root.inputArea.enableLinkPreview()
+                    // From now on, this message included.
+                    onClicked: {
+                        root.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
+                        root.inputArea.enableLinkPreview()
+                    }
                 }
                 VButton {
                     objectName: "hidePreviewsButton"
@@ -242,7 +250,8 @@ FocusScope {
             id: previewList
             objectName: "linkPreviewList"
             width: parent.width
-            height: root.liveCards > 0 ? 72 : 0
+            // The cards, with room below them for the bar that shows there are more.
+            height: root.liveCards > 0 ? 72 + 10 : 0
             visible: height > 0
             orientation: ListView.Horizontal
             spacing: Theme.spacing / 2
@@ -250,72 +259,18 @@ FocusScope {
             model: root.linkPreviews
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Link previews")
+            ScrollBar.horizontal: ScrollBar {
+                objectName: "linkPreviewScrollBar"
+                policy: previewList.contentWidth > previewList.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
-            delegate: Rectangle {
-                id: card
+            delegate: LinkPreviewCard {
                 required property int index
-                required property string url
-                required property bool unfurled
                 required property bool immutable
-                required property int previewType
-                required property var standardPreview
-                required property var veltrixContactPreview
-                required property var veltrixCommunityPreview
-                required property var veltrixCommunityChannelPreview
-
-                readonly property string title: {
-                    switch (previewType) {
-                    case 1: return standardPreview ? standardPreview.title : ""
-                    case 2: return veltrixContactPreview ? veltrixContactPreview.displayName : ""
-                    case 3: return veltrixCommunityPreview ? veltrixCommunityPreview.displayName : ""
-                    case 4: return veltrixCommunityChannelPreview ? "#" + veltrixCommunityChannelPreview.displayName : ""
-                    default: return ""
-                    }
-                }
-                readonly property string subtitle: previewType === 1 && standardPreview ? standardPreview.hostname : url
-
-                objectName: "linkPreviewCard"
                 visible: !immutable
                 width: immutable ? 0 : 220
-                height: 72
-                radius: Theme.radius
-                color: Theme.background
-                border.color: Theme.border
-                Accessible.role: Accessible.StaticText
-                Accessible.name: unfurled ? title : qsTr("Loading preview of %1").arg(url)
-
-                Column {
-                    anchors.left: parent.left
-                    anchors.right: removePreview.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.margins: Theme.spacing / 2
-                    VLabel {
-                        width: parent.width
-                        text: card.unfurled ? card.title : qsTr("Loading…")
-                        elide: Text.ElideRight
-                        wrapMode: Text.NoWrap
-                        font.bold: true
-                    }
-                    VLabel {
-                        width: parent.width
-                        text: card.subtitle
-                        elide: Text.ElideRight
-                        wrapMode: Text.NoWrap
-                        color: Theme.mutedText
-                        font.pixelSize: Theme.smallSize
-                    }
-                }
-                VButton {
-                    id: removePreview
-                    objectName: "removeLinkPreviewButton"
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.rightMargin: 4
-                    implicitWidth: 32
-                    text: "×"
-                    Accessible.name: qsTr("Remove preview")
-                    onClicked: root.inputArea.removeLinkPreviewData(card.index)
-                }
+                removable: true
+                onRemoveRequested: root.inputArea.removeLinkPreviewData(index)
             }
         }
 

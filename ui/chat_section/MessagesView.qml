@@ -373,6 +373,20 @@ FocusScope {
                             width: content.width
                             text: row.unparsedText
                         }
+                        // The link previews sent with the message; a card opens its link.
+                        Flow {
+                            objectName: "messageLinkPreviews_" + row.messageId
+                            width: content.width
+                            spacing: 4
+                            visible: !row.deleted && sentPreviews.count > 0
+                            Repeater {
+                                id: sentPreviews
+                                model: row.model.linkPreviewModel
+                                delegate: LinkPreviewCard {
+                                    onOpenRequested: messagesView.openLink(url)
+                                }
+                            }
+                        }
                         Image {
                             visible: !row.deleted && (row.messageImage !== "" || row.sticker !== "")
                             source: row.contentType === messagesView.sticker ? row.sticker : row.messageImage

@@ -57,7 +57,12 @@ void signalAction(MethodContext& c, const ordered_json& args) {
 void peerMessageAction(MethodContext& c, const ordered_json& args) {
   MessageStore messages(c.profile());
   ChatStore& store = messages.chats();
-  const bool known = !textOf(args, "peerKey").empty() && store.contact(textOf(args, "peerKey"));
+  // Someone writing for the first time comes with their contact record, so that the
+  // client shows their name rather than their key's alias.
+  const std::string sender = !textOf(args, "peerKey").empty() ? textOf(args, "peerKey")
+                             : textOf(args, "peer").empty()   ? std::string()
+                                                              : ChatStore::peerKey(textOf(args, "peer"));
+  const bool known = sender.empty() || store.contact(sender);
   const ordered_json peer = peerOf(store, args);
   const std::string chatId = textOf(args, "chat");
   ordered_json chat = chatId.empty() ? peerChat(store, peer) : m::knownChat(store, chatId);
@@ -68,7 +73,7 @@ void peerMessageAction(MethodContext& c, const ordered_json& args) {
   m::quote(store, message, textOf(args, "responseTo"));
   chat = m::storeInChat(store, chat, message, true);
   ordered_json event = m::chatsAndMessages(chat, ordered_json::array({message}));
-  if (!known && !textOf(args, "peerKey").empty()) event["contacts"] = ordered_json::array({peer});
+  if (!known) event["contacts"] = ordered_json::array({peer});
   c.signal("messages.new", std::move(event));
 }
 

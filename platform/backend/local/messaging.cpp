@@ -106,6 +106,15 @@ ordered_json storeInChat(ChatStore& store, ordered_json chat, const ordered_json
   return chat;
 }
 
+void storeOutgoingStatus(ChatStore& store, ordered_json message, const std::string& status) {
+  message["outgoingStatus"] = status;
+  store.putMessage(message);
+  auto chat = store.chat(message.value("localChatId", std::string()));
+  if (!chat || !chat->contains("lastMessage") || (*chat)["lastMessage"].value("id", std::string()) != message["id"]) return;
+  (*chat)["lastMessage"] = message;
+  store.putChat(*chat);
+}
+
 ordered_json knownChat(ChatStore& store, const std::string& id) {
   auto chat = store.chat(id);
   if (!chat) throw RpcFailure(kDomainError, "chat not found: " + id);

@@ -36,6 +36,10 @@ void quote(ChatStore& store, nlohmann::ordered_json& message, const std::string&
 // Stores a message in its chat and makes it the chat's last message; the stored chat.
 nlohmann::ordered_json storeInChat(ChatStore& store, nlohmann::ordered_json chat, const nlohmann::ordered_json& message,
                                    bool unread);
+// Stores where an outgoing message ends up ("delivered", "expired"), in its row and as
+// its chat's last message, while the reply still says "sending" and the signals walk
+// the client there: the profile opened again shows what the signals told.
+void storeOutgoingStatus(ChatStore& store, nlohmann::ordered_json message, const std::string& status);
 // The stored chat, else -32000.
 nlohmann::ordered_json knownChat(ChatStore& store, const std::string& id);
 // A new group chat of these members ({"id","admin"}), stored.

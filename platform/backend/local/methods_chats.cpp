@@ -61,14 +61,23 @@ ordered_json sendText(MethodContext& c, const ordered_json& request) {
   ordered_json chat = knownChat(store, chatId);
   ordered_json message = textMessage(store, chatId, ownKey(c), text, true, request.value("contentType", 1));
   quote(store, message, request.value("responseTo", std::string()));
+  // The previews and payment requests the user sent go with the message.
+  for (const char* list : {"linkPreviews", "veltrixLinkPreviews", "paymentRequests"}) {
+    const auto sent = request.find(list);
+    if (sent == request.end() || !sent->is_array()) continue;
+    for (const auto& entry : *sent)
+      if (entry.is_object()) message[list].push_back(entry);
+  }
   chat = storeInChat(store, chat, message, false);
   const bool toEcho = chatId == ChatStore::peerKey("Echo") && store.contact(chatId);
   c.signal("envelope.sent", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(50));
   if (toEcho && text.starts_with("/expire")) {
     // Lets a person walk a resend: this text never arrives.
+    storeOutgoingStatus(store, message, "expired");
     c.signal("envelope.expired", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(300));
     return chatsAndMessages(chat, ordered_json::array({message}));
   }
+  storeOutgoingStatus(store, message, "delivered");
   c.signal("message.delivered", ordered_json{{"chatID", chatId}, {"messageID", message["id"]}}, milliseconds(300));
   if (toEcho) {
     echoAnswer(c, store, text);

@@ -365,9 +365,7 @@ const MethodRegistration kMessagingExtras{
      [](MethodContext& c, const ordered_json& params) {
        MessageStore store = storeOf(c);
        ordered_json message = ownMessage(c, store.chats(), stringParam(params, 0));
-       message["outgoingStatus"] = "sending";
-       store.chats().putMessage(message);
-       updateLastMessage(store.chats(), message);
+       m::storeOutgoingStatus(store.chats(), message, "delivered");
        c.signal("envelope.sent", ordered_json{{"ids", ordered_json::array({message["id"]})}}, milliseconds(50));
        c.signal("message.delivered", ordered_json{{"chatID", message["localChatId"]}, {"messageID", message["id"]}},
                 milliseconds(300));

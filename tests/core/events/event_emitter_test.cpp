@@ -166,6 +166,29 @@ TEST_F(EventEmitterTest, SubscriptionsDisconnectWhenTheHolderGoes) {
   EXPECT_EQ(events->handlerCount("e"), 1u);
 }
 
+// A handler of the emission deletes another subscriber (a chat's module goes when its
+// contact is blocked): that subscriber's handlers of the same emission do not run, and
+// a holder that subscribes again after disconnecting is reached by later emissions.
+TEST_F(EventEmitterTest, AHolderGoneOrDisconnectedDuringAnEmissionIsNotReachedByIt) {
+  auto doomed = std::make_unique<EventSubscriptions>(events);
+  EventSubscriptions reset(events);
+  events->on("e", [&](const Args&) {
+    calls.push_back("first");
+    doomed.reset();
+    reset.disconnectAll();
+  });
+  doomed->on("e", [&](const Args&) { calls.push_back("deleted:" + std::to_string(doomed != nullptr)); });
+  doomed->once("e", record("deleted-once"));
+  reset.on("e", record("disconnected"));
+  events->emitEvent("e", Args{});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+
+  calls.clear();
+  reset.on("f", record("subscribed again"));
+  events->emitEvent("f", Args{});
+  EXPECT_EQ(calls, (std::vector<std::string>{"subscribed again"}));
+}
+
 TEST_F(EventEmitterTest, TypedHandlerRejectsArgumentsOfAnotherType) {
   EventSubscriptions holder(events);
   holder.on<TextArgs>("e", [](const TextArgs&) {});

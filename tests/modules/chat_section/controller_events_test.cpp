@@ -266,6 +266,24 @@ TEST_F(SectionEvents, ReadMarksLowerTheServiceCountersAndTheBadge) {
   EXPECT_EQ(item->notificationsCount(), 1);
 }
 
+TEST_F(SectionEvents, AChatLeftTakesItsUnreadMessagesOutOfTheSectionBadge) {
+  ChatDto team = group("team", "Team");
+  team.unviewedMessagesCount = 2;
+  addChat(team);
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+  personal.setSectionBadgeListener(
+      [&](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+  personal.load(true);
+  fake_backend::script("zephelext_leaveGroupChat", R"({"chats":[]})");
+  fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
+  badges.clear();
+  chat->leaveChat("team");
+  EXPECT_EQ(personal.view()->chatsModel().getItemById("team"), nullptr);
+  ASSERT_FALSE(badges.empty());
+  EXPECT_EQ(badges.back(), std::make_tuple(QString::fromStdString(kMe), false, std::int64_t(0)));
+}
+
 TEST_F(SectionEvents, MetricsTextTakesTheExactForm) {
   Module section(events, "0xc", true, services);
   section.load(false);

@@ -301,6 +301,24 @@ TEST_F(ChatServiceTest, MuteClearAndLeave) {
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_leaveGroupChat").at(0))["params"].dump(), R"(["g",true])");
 }
 
+// The cleared messages were the chat's unread ones and its last message: the table
+// drops them as the backend does, so no badge counts them afterwards.
+TEST_F(ChatServiceTest, ClearingTheHistoryZeroesTheChatsCountersAndLastMessage) {
+  service->updateOrAddChat(toChatDto(Json::parse(
+      R"({"id":"c","chatType":1,"active":true,"unviewedMessagesCount":3,"unviewedMentionsCount":1,)"
+      R"("lastMessage":{"id":"m1","chatId":"c","localChatId":"c","text":"hi","contentType":1}})")));
+  ASSERT_EQ(service->getChatById("c").lastMessage.id, "m1");
+  fake_backend::script("zephelext_clearHistory", "null");
+  record({"chatAddedOrUpdated", "chatHistoryCleared"});
+  service->clearChatHistory("c");
+  const ChatDto& cleared = service->getChatById("c");
+  EXPECT_EQ(cleared.unviewedMessagesCount, 0);
+  EXPECT_EQ(cleared.unviewedMentionsCount, 0);
+  EXPECT_EQ(cleared.lastMessage.id, "");
+  EXPECT_TRUE(cleared.active);
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "chatHistoryCleared"}));
+}
+
 TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
   fake_backend::script("zephelext_checkCommunityChannelPermissions",
                        R"({"viewOnlyPermissions":{"satisfied":true,"permissions":{}},"viewAndPostPermissions":{"satisfied":false}})");

@@ -1,5 +1,6 @@
 #include "modules/chat_section/chat_content/input_area/controller.h"
 
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -28,11 +29,17 @@ void guarded(const char* handler, F&& body) {
 
 }  // namespace
 
+std::string webHost() {
+  const char* host = std::getenv("VELTRIX_WEB_HOST");
+  return host && *host ? host : "veltrix.invalid";
+}
+
 bool isOwnMessageLink(std::string_view url) {
   for (std::string_view scheme : {"https://", "http://"}) {
     if (!startsWith(url, scheme)) continue;
     const std::string_view rest = url.substr(scheme.size());
-    return startsWith(rest, kWebHost) && startsWith(rest.substr(kWebHost.size()), "/m/");
+    const std::string host = webHost();
+    return startsWith(rest, host) && startsWith(rest.substr(host.size()), "/m/");
   }
   return startsWith(url, "veltrix-app://m/");
 }

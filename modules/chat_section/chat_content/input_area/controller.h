@@ -22,8 +22,9 @@ namespace chat_content::input_area {
 
 class AccessInterface;
 
-// The program's web host, as the backend's shared links carry it (VELTRIX_WEB_HOST).
-inline constexpr std::string_view kWebHost = "veltrix.invalid";
+// The program's web host, as the backend's shared links carry it: VELTRIX_WEB_HOST,
+// "veltrix.invalid" when unset or empty.
+std::string webHost();
 
 // A link to one message of the program's own: its web form on the program's host
 // (http or https) or its own scheme. Such links get no preview.

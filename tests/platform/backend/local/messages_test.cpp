@@ -206,7 +206,8 @@ TEST_F(LocalMessages, EditDeleteResendAndFetchOneMessage) {
   reopen();
   const json stored = result("zephelext_messageByMessageID", json::array({first["id"]}));
   EXPECT_EQ(stored["text"], "first, edited");
-  EXPECT_EQ(stored["outgoingStatus"], "sending");
+  // Stored as the signals told: delivered, in the row and as the chat's last message.
+  EXPECT_EQ(stored["outgoingStatus"], "delivered");
   const json gone = result("zephelext_messageByMessageID", json::array({second["id"]}));
   EXPECT_EQ(gone["deleted"], true);
   EXPECT_EQ(gone["text"], "");
@@ -242,9 +243,16 @@ TEST_F(LocalMessages, ExpireTextToEchoGetsEnvelopeExpiredInsteadOfDelivery) {
   EXPECT_TRUE(waitFor("message.delivered", [&](const json& e) { return e["messageID"] == id; },
                       std::chrono::milliseconds(200))
                   .is_null());
+  // Kept as it ended, in the row and as the chat's last message: never "sending" again.
+  reopen();
+  EXPECT_EQ(result("zephelext_messageByMessageID", json::array({id}))["outgoingStatus"], "expired");
+  EXPECT_EQ(chatNamed(m_echo)["lastMessage"]["id"], id);
+  EXPECT_EQ(chatNamed(m_echo)["lastMessage"]["outgoingStatus"], "expired");
   // Resending it then goes through.
   result("zephelext_reSendChatMessage", json::array({id}));
   EXPECT_FALSE(waitFor("message.delivered", [&](const json& e) { return e["messageID"] == id; }).is_null());
+  EXPECT_EQ(result("zephelext_messageByMessageID", json::array({id}))["outgoingStatus"], "delivered");
+  EXPECT_EQ(chatNamed(m_echo)["lastMessage"]["outgoingStatus"], "delivered");
 }
 
 TEST_F(LocalMessages, LinkPlanAndPreviews) {
@@ -285,6 +293,29 @@ TEST_F(LocalMessages, LinkPlanAndPreviews) {
   ASSERT_EQ(own["veltrixLinkPreviews"].size(), 1u);
   EXPECT_EQ(own["veltrixLinkPreviews"][0]["contact"]["publicKey"], m_echo);
   EXPECT_EQ(own["veltrixLinkPreviews"][0]["contact"]["displayName"], "Echo");
+}
+
+TEST_F(LocalMessages, SentPreviewsAndPaymentRequestsStayWithTheMessage) {
+  const std::string chat = quietChat();
+  const json preview = {{"type", 0}, {"url", "https://a.example/p"}, {"hostname", "a.example"}, {"title", "A"}};
+  const json request = {{"receiver", "0x" + std::string(40, '1')}, {"amount", "1"}, {"symbol", "ETH"}, {"chainId", 1}};
+  const json sent = result("zephelext_sendChatMessage",
+                           json::array({{{"chatId", chat},
+                                         {"text", "see https://a.example/p"},
+                                         {"contentType", 1},
+                                         {"linkPreviews", {preview, "not an object"}},
+                                         {"veltrixLinkPreviews", "not a list"},
+                                         {"paymentRequests", {request}}}}))["messages"][0];
+  EXPECT_EQ(sent["linkPreviews"], json::array({preview}));
+  EXPECT_EQ(sent["veltrixLinkPreviews"], json::array());
+  EXPECT_EQ(sent["paymentRequests"], json::array({request}));
+  reopen();
+  const json stored = result("zephelext_chatMessages", json::array({chat, "", 20}))["messages"][0];
+  EXPECT_EQ(stored["id"], sent["id"]);
+  EXPECT_EQ(stored["linkPreviews"], json::array({preview}));
+  EXPECT_EQ(stored["paymentRequests"], json::array({request}));
+  // A text without them carries empty lists.
+  EXPECT_EQ(send(chat, "plain")["linkPreviews"], json::array());
 }
 
 TEST_F(LocalMessages, GroupChatsAreMadeRenamedEditedAndGetAdmins) {

@@ -146,8 +146,13 @@ TEST_F(LocalPeers, InboxFilesRunAndGo) {
   const json vega = messageSignal("from the inbox");
   ASSERT_FALSE(vega.is_null());
   EXPECT_EQ(vega["chats"][0]["name"], "Vega");
+  // Vega writes for the first time: her contact comes along; Echo is known already.
+  ASSERT_EQ(vega.value("contacts", json::array()).size(), 1u);
+  EXPECT_EQ(vega["contacts"][0]["displayName"], "Vega");
+  EXPECT_EQ(vega["contacts"][0]["id"], local_backend::ChatStore::peerKey("Vega"));
   const json reply = messageSignal("a reply");
   ASSERT_FALSE(reply.is_null());
+  EXPECT_FALSE(reply.contains("contacts"));
   EXPECT_EQ(reply["messages"][0]["responseTo"], mine["id"]);
   EXPECT_EQ(reply["messages"][0]["quotedMessage"]["text"], "quote me");
   EXPECT_FALSE(waitFor("test.after").is_null());

@@ -89,6 +89,19 @@ TEST_F(UnfurlingTest, ThePlanDecidesWhichUrlsGetAPreview) {
   SetUp();
 }
 
+// A deployment's own web host: its message links get no preview, the default host's
+// links are another site's.
+TEST_F(UnfurlingTest, OwnMessageLinksAreThoseOfTheConfiguredWebHost) {
+  ::setenv("VELTRIX_WEB_HOST", "chat.example", 1);
+  make(UrlUnfurlingMode::EnableAll);
+  type("text", {{"https://chat.example/m/abc", 0, false},
+                {"http://chat.example/m/abc", 0, false},
+                {"https://veltrix.invalid/m/abc", 0, false}});
+  ::unsetenv("VELTRIX_WEB_HOST");
+  EXPECT_EQ(previewUrls(), Urls({"https://veltrix.invalid/m/abc"}));
+  EXPECT_EQ(listedUrls().size(), 3u);
+}
+
 TEST_F(UnfurlingTest, AskingThenAgreingForThisMessagePreviewsTheUrls) {
   make(UrlUnfurlingMode::Prompt);
   view().preservedProperties().setText("<p>look: http://ask.example</p>");

@@ -1,0 +1,570 @@
+// Walks of the Messages section in the whole program's window on the local backend,
+// offscreen: a restart reopens the chat last open with its older pages and the
+// "New messages" line; the composer's link preview cards follow the text, the ask
+// mode and the user's removals, and go out with the message; the open chat's own
+// actions move its details, its row in the list and the section's badge. Any QML
+// warning or error fails the test.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "app/app_controller/app_controller.h"
+#include "app/foundation/app_foundation.h"
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/signals/signal_receivers.h"
+#include "platform/backend/local/chat_store.h"
+#include "services/global/qml_engine.h"
+#include "services/quillet/service.h"
+#include "services/signals/signals_manager.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/ui/qml_problems.h"
+
+namespace {
+
+const QString kPassword = QStringLiteral("walks are 42 long");
+
+// Runs the event loop until `done` holds; screens a Loader let go are deleted on the
+// way, as no outer event loop runs here to delete them.
+bool until(const std::function<bool()>& done, int ms = 10000) {
+  return runEventsUntil(
+      [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return done();
+      },
+      ms);
+}
+
+// A model's value of a role given by its name.
+QVariant roleValue(const QAbstractItemModel& model, int row, const QByteArray& role) {
+  return model.data(model.index(row, 0), model.roleNames().key(role, -1));
+}
+
+class ChatWalks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static const bool resources =
+        QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
+    ASSERT_TRUE(resources);
+    ASSERT_TRUE(m_data.isValid());
+    ui_test::QmlProblems::install();
+  }
+  void TearDown() override {
+    stop();
+    ui_test::QmlProblems::uninstall();
+    const QStringList problems = ui_test::QmlProblems::take();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
+  }
+
+  // --- the program ---
+
+  // Starts the program on the test's data folder and waits for its first screen.
+  void start() {
+    std::ostringstream out;
+    startup::initProcessState({"-d=" + m_data.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+    m_foundation = newAppFoundation();
+    m_controller = newAppController(m_foundation);
+    setSignalReceivers(m_foundation->signalsManager.get(), m_controller->quilletService().get());
+    installBackendCallbacks();
+    m_controller->start();
+  }
+  void stop() {
+    if (!m_controller) return;
+    clearSignalReceivers();
+    m_controller->destroy();
+    m_controller.reset();
+    deleteAppFoundation(*m_foundation);
+    m_foundation.reset();
+  }
+  void createProfile() {
+    click(waitFor("createProfileButton"));
+    typeInto("newPasswordField", kPassword);
+    typeInto("confirmPasswordField", kPassword);
+    click(waitFor("createButton"));
+    ASSERT_NE(waitFor("mainView", 30000), nullptr);
+    openMessagesSection();
+  }
+  void logIn() {
+    typeInto("loginPasswordField", kPassword);
+    click(waitFor("loginButton"));
+    ASSERT_NE(waitFor("mainView", 30000), nullptr);
+    openMessagesSection();
+  }
+  void openMessagesSection() {
+    m_self = userProfile()->property("pubKey").toString();
+    ASSERT_FALSE(m_self.isEmpty());
+    click(waitFor("sectionButton_" + m_self));
+    ASSERT_NE(waitFor("chatSectionView"), nullptr);
+  }
+  QObject* userProfile() const {
+    return global::getEngine().rootContext()->contextProperty("userProfile").value<QObject*>();
+  }
+
+  // --- the window ---
+
+  QQuickWindow* window() const {
+    const QList<QObject*> roots = global::getEngine().rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.front());
+  }
+  QQuickItem* item(const QString& objectName) const {
+    QQuickWindow* w = window();
+    return w ? ui_test::findItem(w->contentItem(), objectName) : nullptr;
+  }
+  // The item once it is there and shown.
+  QQuickItem* waitFor(const QString& objectName, int ms = 10000) const {
+    QQuickItem* found = nullptr;
+    until([&] { return (found = item(objectName)) != nullptr && found->isVisible(); }, ms);
+    return found;
+  }
+  bool shown(const QString& objectName) const {
+    QQuickItem* found = item(objectName);
+    return found && found->isVisible();
+  }
+  void click(QQuickItem* target) {
+    ASSERT_NE(target, nullptr);
+    runEventsFor(50);  // rows and dialogs take their places after a change
+    ASSERT_TRUE(target->isEnabled()) << target->objectName().toStdString() << " is disabled";
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
+                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+  }
+  void typeInto(const QString& field, const QString& text) {
+    QQuickItem* input = waitFor(field);
+    ASSERT_NE(input, nullptr) << field.toStdString();
+    input->forceActiveFocus();
+    input->setProperty("text", text);
+  }
+  // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
+  void shot(const char* name) {
+    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    if (dir.isEmpty() || !window()) return;
+    runEventsFor(100);
+    window()->grabWindow().save(dir + "/" + name + ".png");
+  }
+
+  // --- chats ---
+
+  static QString peer(const char* name) { return QString::fromStdString(local_backend::ChatStore::peerKey(name)); }
+  QString echo() const { return peer("Echo"); }
+
+  // Starts the chat with Echo by its chat key, as a person does.
+  void startChatWithEcho() {
+    click(waitFor("startChatButton"));
+    typeInto("chatKeyField", echo());
+    QTest::keyClick(window(), Qt::Key_Return);
+    ASSERT_NE(waitFor("chatRow_" + echo()), nullptr);
+    ASSERT_NE(waitFor("composerInput"), nullptr);
+  }
+  void openChat(const QString& chatId) {
+    click(waitFor("chatRow_" + chatId));
+    ASSERT_TRUE(until([&] { return shown("composerInput") && activeChatId() == chatId; }));
+  }
+  QString activeChatId() const {
+    QQuickItem* section = item("chatSectionView");
+    return section ? section->property("activeId").toString() : QString();
+  }
+  // The composer's text, sent with Enter.
+  void send(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    composer->setProperty("text", text);
+    QTest::keyClick(window(), Qt::Key_Return);
+    ASSERT_TRUE(until([&] { return composer->property("text").toString().isEmpty(); }));
+  }
+
+  // The open chat's messages, newest first, as its list shows them.
+  QAbstractItemModel* messages() const {
+    QQuickItem* list = item("messageList");
+    return list ? qobject_cast<QAbstractItemModel*>(list->property("model").value<QObject*>()) : nullptr;
+  }
+  int rowWithText(const QString& text) const {
+    const QAbstractItemModel* model = messages();
+    for (int row = 0; model && row < model->rowCount(); ++row)
+      if (roleValue(*model, row, "unparsedText").toString() == text) return row;
+    return -1;
+  }
+  QString idOfRow(int row) const { return roleValue(*messages(), row, "id").toString(); }
+  int rowsStartingWith(const QString& prefix) const {
+    const QAbstractItemModel* model = messages();
+    int count = 0;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+      count += roleValue(*model, row, "unparsedText").toString().startsWith(prefix) ? 1 : 0;
+    return count;
+  }
+  bool hasMessage(const QString& text) const { return rowWithText(text) >= 0; }
+
+  // --- the composer's link previews ---
+
+  QObject* inputArea() const {
+    QQuickItem* view = item("inputAreaView");
+    return view ? view->property("inputArea").value<QObject*>() : nullptr;
+  }
+  // A model the input area hands QML.
+  QAbstractItemModel* inputModel(const char* name) const {
+    QObject* area = inputArea();
+    return area ? qobject_cast<QAbstractItemModel*>(area->property(name).value<QObject*>()) : nullptr;
+  }
+  // The URLs of the composer's preview cards, in their order; a removed card is kept
+  // as an immutable row, which shows nothing.
+  QStringList cardUrls() const {
+    QStringList urls;
+    const QAbstractItemModel* model = inputModel("linkPreviewModel");
+    for (int row = 0; model && row < model->rowCount(); ++row)
+      if (!roleValue(*model, row, "immutable").toBool()) urls << roleValue(*model, row, "url").toString();
+    return urls;
+  }
+  bool cardsUnfurled() const {
+    const QAbstractItemModel* model = inputModel("linkPreviewModel");
+    for (int row = 0; model && row < model->rowCount(); ++row)
+      if (!roleValue(*model, row, "immutable").toBool() && !roleValue(*model, row, "unfurled").toBool()) return false;
+    return true;
+  }
+  // The cards drawn in the window, left to right.
+  QList<QQuickItem*> drawnCards() const {
+    QList<QQuickItem*> drawn;
+    QQuickItem* list = item("linkPreviewList");
+    if (list && list->isVisible()) collectCards(list, drawn);
+    std::sort(drawn.begin(), drawn.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    return drawn;
+  }
+  static void collectCards(QQuickItem* from, QList<QQuickItem*>& into) {
+    for (QQuickItem* child : from->childItems()) {
+      if (child->objectName() == "linkPreviewCard") {
+        if (child->isVisible()) into << child;
+      } else {
+        collectCards(child, into);
+      }
+    }
+  }
+  // Types into the composer without sending.
+  void compose(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    composer->setProperty("text", text);
+  }
+  // Enter in the composer, wherever the focus was.
+  void sendComposed() {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+  }
+
+  // A peer's message, as the backend's inbox takes it (it polls the folder).
+  void peerWrites(const char* name, const QString& text) {
+    const QString inbox = m_data.path() + "/data/standin/inbox";
+    QDir().mkpath(inbox);
+    QFile file(inbox + QString("/%1.json").arg(++m_inboxFiles));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"do", "peerMessage"}, {"peer", name}, {"text", text}}).toJson());
+  }
+
+  QTemporaryDir m_data;
+  int m_inboxFiles = 0;
+  std::shared_ptr<AppFoundation> m_foundation;
+  std::shared_ptr<AppController> m_controller;
+  QString m_self;
+};
+
+// --- a restart ---
+
+TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLine) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  // Echo keeps 45 older messages; then two answers of Echo the user has not seen.
+  send("/history 45");
+  ASSERT_TRUE(until([&] { return hasMessage("history 45"); }));
+  // The first of them answers a text sent with its link's preview.
+  const QString linked = "see https://kept.example/page";
+  compose(linked);
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 1 && cardsUnfurled(); }));
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage("echo: " + linked); }));
+  send("there");
+  ASSERT_TRUE(until([&] { return hasMessage("echo: there"); }));
+  // Nova writes last: her chat tops the list, while Echo's stays open.
+  peerWrites("Nova", "meanwhile");
+  ASSERT_TRUE(until([&] { return shown("chatRow_" + peer("Nova")); }, 15000));
+  ASSERT_EQ(activeChatId(), echo());
+  stop();
+
+  start();
+  logIn();
+  // The chat last open is open again, its newest page shown.
+  ASSERT_TRUE(until([&] { return activeChatId() == echo() && messages() && hasMessage("echo: there"); }));
+  ASSERT_NE(waitFor("composerInput"), nullptr);
+  EXPECT_EQ(item("activeChatName")->property("text").toString().toStdString(), "Echo");
+  QQuickItem* novaRow = waitFor("chatRow_" + peer("Nova"));
+  ASSERT_NE(novaRow, nullptr);
+  EXPECT_LT(novaRow->y(), item("chatRow_" + echo())->y());
+  ASSERT_TRUE(until([&] { return shown("newMessagesMarker"); }));
+  const int shownFirst = rowsStartingWith("history ");
+  EXPECT_GT(shownFirst, 0);
+  EXPECT_LT(shownFirst, 45);
+
+  // The line sits right above the first answer not seen: below the user's text.
+  const QString firstUnseen = idOfRow(rowWithText("echo: " + linked));
+  const QString lastSeen = idOfRow(rowWithText(linked));
+  QQuickItem* marker = waitFor("newMessagesMarker");
+  QQuickItem* unseenRow = waitFor("messageRow_" + firstUnseen);
+  QQuickItem* seenRow = waitFor("messageRow_" + lastSeen);
+  ASSERT_TRUE(marker && unseenRow && seenRow);
+  const qreal markerY = marker->mapToScene(QPointF(0, 0)).y();
+  EXPECT_LT(markerY, unseenRow->mapToScene(QPointF(0, 0)).y());
+  EXPECT_GT(markerY, seenRow->mapToScene(QPointF(0, 0)).y());
+  // The user's texts went out before the restart and say so still.
+  QQuickItem* mark = waitFor("deliveryMark_" + lastSeen);
+  ASSERT_NE(mark, nullptr);
+  EXPECT_EQ(mark->property("text").toString().toStdString(), "Delivered");
+  // Its preview came back with it.
+  QQuickItem* kept = waitFor("messageLinkPreviews_" + lastSeen);
+  ASSERT_NE(kept, nullptr);
+  QList<QQuickItem*> keptCards;
+  collectCards(kept, keptCards);
+  ASSERT_EQ(keptCards.size(), 1);
+  EXPECT_EQ(keptCards.front()->property("url").toString().toStdString(), "https://kept.example/page");
+  shot("restart_marker");
+
+  // Scrolled to the top, the list brings the older pages, down to the oldest.
+  QQuickItem* list = item("messageList");
+  for (int scroll = 0; scroll < 5 && !hasMessage("history 1"); ++scroll) {
+    const int before = rowsStartingWith("history ");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(until([&] { return rowsStartingWith("history ") > before; })) << "scroll " << scroll;
+  }
+  EXPECT_EQ(rowsStartingWith("history "), 45);
+  // The line stays above the unseen answers.
+  ASSERT_NE(waitFor("messageRow_" + firstUnseen), nullptr);
+  shot("restart_oldest");
+}
+
+// --- link previews ---
+
+// The program's web host for one test, as a deployment sets it.
+class WebHost {
+ public:
+  explicit WebHost(const char* host) { ::setenv("VELTRIX_WEB_HOST", host, 1); }
+  ~WebHost() { ::unsetenv("VELTRIX_WEB_HOST"); }
+};
+
+TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWithTheMessage) {
+  const WebHost host("chat.example");
+  start();
+  createProfile();
+  startChatWithEcho();
+
+  // Seven links of other sites, with a link to one of the program's own messages among
+  // them, which gets no card and takes no place of one.
+  QStringList links;
+  for (int n = 1; n <= 7; ++n) links << QString("https://site%1.example/page").arg(n);
+  const QString own = "https://chat.example/m/abc";
+  QString text = QString("look %1 %2 %3 and %4 %5 %6 %7 %8").arg(links[0], links[1], own, links[2], links[3], links[4], links[5], links[6]);
+  compose(text);
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 5 && cardsUnfurled(); })) << cardUrls().join(' ').toStdString();
+  EXPECT_EQ(cardUrls(), links.mid(0, 5));
+  ASSERT_TRUE(until([&] { return !drawnCards().isEmpty(); }));
+  shot("previews_five");
+  EXPECT_EQ(drawnCards().front()->property("url").toString(), links[0]);
+  EXPECT_EQ(drawnCards().front()->property("title").toString().toStdString(), "site1.example");
+  // Every link of the text is known to the composer, its own link too.
+  ASSERT_NE(inputModel("urlsModel"), nullptr);
+  EXPECT_EQ(inputModel("urlsModel")->rowCount(), 8);
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+
+  // The second card removed stays away while the text changes around it.
+  ASSERT_GE(drawnCards().size(), 2);
+  click(ui_test::findItem(drawnCards().at(1), "removeLinkPreviewButton"));
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 4; }));
+  EXPECT_NE(drawnCards().at(1)->property("url").toString(), links[1]);
+  text += " more";
+  compose(text);
+  runEventsFor(600);  // the text settles, its plan comes back
+  EXPECT_EQ(cardUrls(), QStringList({links[0], links[2], links[3], links[4]}));
+
+  // Sent: the four previews go with the message, and the composer is clear of them.
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage(text); }));
+  ASSERT_TRUE(until([&] { return cardUrls().isEmpty() && !shown("linkPreviewList"); }));
+  const auto* previews =
+      qobject_cast<QAbstractItemModel*>(roleValue(*messages(), rowWithText(text), "linkPreviewModel").value<QObject*>());
+  ASSERT_NE(previews, nullptr);
+  QStringList sentUrls;
+  for (int row = 0; row < previews->rowCount(); ++row) sentUrls << roleValue(*previews, row, "url").toString();
+  EXPECT_EQ(sentUrls, QStringList({links[0], links[2], links[3], links[4]}));
+  // The message's row shows them as cards.
+  QQuickItem* rowCards = waitFor("messageLinkPreviews_" + idOfRow(rowWithText(text)));
+  ASSERT_NE(rowCards, nullptr);
+  QList<QQuickItem*> onRow;
+  collectCards(rowCards, onRow);
+  EXPECT_EQ(onRow.size(), 4);
+  shot("previews_sent");
+}
+
+TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  // Plain http links need the user's consent: the composer asks and shows no card.
+  const QString text = "see http://plain1.example/a and http://plain2.example/b";
+  compose(text);
+  QQuickItem* ask = waitFor("askLinkPreviewBanner");
+  ASSERT_NE(ask, nullptr);
+  runEventsFor(300);
+  EXPECT_TRUE(cardUrls().isEmpty());
+  shot("previews_ask");
+  // "This message": the cards come, and the question goes.
+  click(waitFor("showPreviewsOnceButton"));
+  ASSERT_TRUE(until([&] { return cardUrls().size() == 2 && cardsUnfurled(); })) << cardUrls().join(' ').toStdString();
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+  // Sent, the next text asks again: the consent was for that message only.
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage(text); }));
+  compose("and http://plain3.example/c");
+  EXPECT_NE(waitFor("askLinkPreviewBanner"), nullptr);
+  EXPECT_TRUE(cardUrls().isEmpty());
+  // "Not now" drops the question, and no card comes.
+  click(waitFor("hidePreviewsButton"));
+  ASSERT_TRUE(until([&] { return !shown("askLinkPreviewBanner"); }));
+  runEventsFor(300);
+  EXPECT_TRUE(cardUrls().isEmpty());
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage("and http://plain3.example/c"); }));
+
+  // "Always": the cards come, and later texts get theirs without a question.
+  compose("then http://plain4.example/d");
+  click(waitFor("showPreviewsAlwaysButton"));
+  ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain4.example/d"}) && cardsUnfurled(); }));
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+  sendComposed();
+  ASSERT_TRUE(until([&] { return hasMessage("then http://plain4.example/d"); }));
+  compose("last http://plain5.example/e");
+  ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain5.example/e"}) && cardsUnfurled(); }));
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+
+  // The choice is the profile's: after a restart such links still get their cards.
+  stop();
+  start();
+  logIn();
+  ASSERT_TRUE(until([&] { return activeChatId() == echo() && shown("composerInput"); }));
+  compose("again http://plain6.example/f");
+  ASSERT_TRUE(until([&] { return cardUrls() == QStringList({"http://plain6.example/f"}) && cardsUnfurled(); }));
+  EXPECT_FALSE(shown("askLinkPreviewBanner"));
+}
+
+// --- the open chat's actions ---
+
+TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  const QString nova = peer("Nova");
+  const QString sectionBadge = "sectionBadge_" + m_self;
+  const QString rowBadge = "unreadBadge_" + nova;
+  peerWrites("Nova", "hello there");
+  ASSERT_TRUE(until([&] { return shown(rowBadge); }));
+  EXPECT_TRUE(shown(sectionBadge));
+  openChat(nova);
+  QPointer<QObject> details = item("chatContentView")->property("details").value<QObject*>();
+  ASSERT_FALSE(details.isNull());
+  EXPECT_TRUE(details->property("hasUnreadMessages").toBool());
+  const auto lastMessageOfRow = [&] {
+    QQuickItem* row = item("chatRow_" + nova);
+    QQuickItem* text = row ? ui_test::findItem(row, "rowLastMessage") : nullptr;
+    return text ? text->property("text").toString() : QString("(no row)");
+  };
+  EXPECT_EQ(lastMessageOfRow().toStdString(), "hello there");
+  // Nova wrote first: her row and her chat carry her name.
+  EXPECT_EQ(ui_test::findItem(item("chatRow_" + nova), "rowName")->property("text").toString().toStdString(), "Nova");
+  EXPECT_EQ(item("activeChatName")->property("text").toString().toStdString(), "Nova");
+  shot("actions_unread");
+
+  // Muted: the chat's unread messages no longer count for the section; its row says
+  // it is muted.
+  click(waitFor("muteButton"));
+  ASSERT_TRUE(until([&] { return details->property("muted").toBool(); }));
+  EXPECT_TRUE(until([&] { return shown("mutedMark_" + nova) && shown("activeChatMuted"); }));
+  EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
+  EXPECT_EQ(item("muteButton")->property("text").toString().toStdString(), "Unmute");
+  shot("actions_muted");
+  click(item("muteButton"));
+  ASSERT_TRUE(until([&] { return !details->property("muted").toBool(); }));
+  EXPECT_TRUE(until([&] { return !shown("mutedMark_" + nova) && shown(rowBadge) && shown(sectionBadge); }));
+
+  // Read: every badge goes, and there is nothing left to mark.
+  click(waitFor("markReadButton"));
+  ASSERT_TRUE(until([&] { return !details->property("hasUnreadMessages").toBool(); }));
+  EXPECT_TRUE(until([&] { return !shown(rowBadge) && !shown(sectionBadge); }));
+  EXPECT_FALSE(item("markReadButton")->isEnabled());
+
+  // Cleared: the messages, the row's last message and its unread count go.
+  peerWrites("Nova", "again");
+  ASSERT_TRUE(until([&] { return hasMessage("again") && shown(rowBadge); }, 15000));
+  click(waitFor("clearHistoryButton"));
+  ASSERT_TRUE(until([&] { return !hasMessage("again") && !hasMessage("hello there"); }));
+  EXPECT_TRUE(until([&] { return lastMessageOfRow().isEmpty(); })) << lastMessageOfRow().toStdString();
+  EXPECT_TRUE(until([&] { return !shown(rowBadge) && !shown(sectionBadge); }));
+  EXPECT_FALSE(details->property("hasUnreadMessages").toBool());
+  shot("actions_cleared");
+
+  // Blocked from the row's menu: the chat closes and leaves the list.
+  click(waitFor("rowMenuButton_" + nova));
+  QObject* menu = window()->findChild<QObject*>("chatRowMenu");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(until([&] { return menu->property("opened").toBool(); }));
+  runEventsFor(300);  // the menu lays its entries out once open
+  click(waitFor("blockContact"));
+  ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr && activeChatId().isEmpty(); }));
+  EXPECT_TRUE(details.isNull());
+  // Opened again by the chat key, the chat says it is blocked, and unblocks.
+  click(waitFor("startChatButton"));
+  typeInto("chatKeyField", nova);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return activeChatId() == nova && shown("chatContentView"); }));
+  details = item("chatContentView")->property("details").value<QObject*>();
+  ASSERT_FALSE(details.isNull());
+  EXPECT_TRUE(details->property("blocked").toBool());
+  QQuickItem* unblock = waitFor("unblockButton");
+  ASSERT_NE(unblock, nullptr);
+  shot("actions_blocked");
+  click(unblock);
+  ASSERT_TRUE(until([&] { return !details->property("blocked").toBool(); }));
+  EXPECT_TRUE(until([&] { return !shown("unblockButton"); }));
+  EXPECT_TRUE(item("unblockError")->property("text").toString().isEmpty());
+  EXPECT_NE(item("chatRow_" + nova), nullptr);
+
+  // Left with an unread message: the row and the section's badge go, no chat is open,
+  // and Nova's next message brings the chat back with its badge.
+  peerWrites("Nova", "still there?");
+  ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
+  click(waitFor("leaveButton"));
+  ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr; }));
+  EXPECT_NE(waitFor("noActiveChatText"), nullptr);
+  EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
+  peerWrites("Nova", "are you there");
+  ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
+  shot("actions_back");
+}
+
+}  // namespace

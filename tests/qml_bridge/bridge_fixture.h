@@ -2,6 +2,8 @@
 // guarded, one that forgot the guard twice, and a model whose operations fail on demand.
 #pragma once
 
+#include "tests/support/qt_printers.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -15,8 +17,6 @@
 
 #include <ostream>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace bridge_test {
 

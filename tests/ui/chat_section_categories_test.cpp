@@ -17,6 +17,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class ChatSectionCategories : public ::testing::Test {
 };
 
 TEST_F(ChatSectionCategories, CategoriesCollapseAndPermissionsHide) {
-  QTRY_VERIFY(drawn("categoryRow_fun"));
+  ASSERT_EVENTUALLY(drawn("categoryRow_fun"));
   EXPECT_TRUE(drawn("chatRow_0xcgeneral"));
   EXPECT_TRUE(drawn("chatRow_0xcgames"));
   EXPECT_FALSE(drawn("chatRow_0xcsecret"));
@@ -95,23 +96,23 @@ TEST_F(ChatSectionCategories, CategoriesCollapseAndPermissionsHide) {
 
   // A click on the category collapses it: its quiet channel goes.
   click(item("categoryRow_fun"));
-  QTRY_VERIFY(!drawn("chatRow_0xcgames"));
+  ASSERT_EVENTUALLY(!drawn("chatRow_0xcgames"));
   EXPECT_FALSE(m_section.view()->chatsModel().getItemById("fun")->categoryOpened());
   click(item("categoryRow_fun"));
-  QTRY_VERIFY(drawn("chatRow_0xcgames"));
+  ASSERT_EVENTUALLY(drawn("chatRow_0xcgames"));
 
   // The active channel stays in a collapsed category.
   click(item("chatRow_0xcgames"));
   EXPECT_EQ(m_section.view()->chatsModel().getItemById("0xcgames")->active(), true);
   m_section.view()->toggleCollapsedCommunityCategory("fun", true);
-  QTRY_VERIFY(!m_section.view()->chatsModel().getItemById("fun")->categoryOpened());
+  ASSERT_EVENTUALLY(!m_section.view()->chatsModel().getItemById("fun")->categoryOpened());
   EXPECT_TRUE(drawn("chatRow_0xcgames"));
 }
 
 TEST_F(ChatSectionCategories, TheKeyboardSkipsRowsThatAreNotDrawn) {
-  QTRY_VERIFY(drawn("categoryRow_fun"));
+  ASSERT_EVENTUALLY(drawn("categoryRow_fun"));
   m_section.view()->toggleCollapsedCommunityCategory("fun", true);
-  QTRY_VERIFY(!drawn("chatRow_0xcgames"));
+  ASSERT_EVENTUALLY(!drawn("chatRow_0xcgames"));
   QQuickItem* list = item("chatList");
   list->forceActiveFocus();
   // Down from general reaches Fun; below it nothing is drawn.
@@ -122,7 +123,7 @@ TEST_F(ChatSectionCategories, TheKeyboardSkipsRowsThatAreNotDrawn) {
   EXPECT_EQ(list->property("currentIndex").toInt(), 1);
   // Enter on the category opens it; then Down reaches its channel, and no further.
   QTest::keyClick(m_window.get(), Qt::Key_Return);
-  QTRY_VERIFY(drawn("chatRow_0xcgames"));
+  ASSERT_EVENTUALLY(drawn("chatRow_0xcgames"));
   runEventsFor(50);
   QTest::keyClick(m_window.get(), Qt::Key_Down);
   EXPECT_EQ(list->property("currentIndex").toInt(), 2);

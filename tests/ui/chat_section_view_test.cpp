@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "tests/ui/chat_section_window.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
   click(item(echoRowName));
   EXPECT_TRUE(echoRow()->active());
   EXPECT_EQ(section().activeItem().getId(), QString::fromStdString(m_echo));
-  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Echo"));
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Echo"));
   EXPECT_EQ(item("activeChatName")->property("textFormat").toInt(), 0);  // Text.PlainText
   EXPECT_FALSE(item("noActiveChatText")->isVisible());
 
@@ -55,7 +56,7 @@ TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
   ASSERT_TRUE(runEventsUntil([&] { return novaRow()->muted(); }));
   EXPECT_TRUE(m_chat->getChatById(nova.toStdString()).muted);
   EXPECT_NE(waitFor("mutedMark_" + nova), nullptr);
-  QTRY_VERIFY(item("activeChatMuted")->isVisible());
+  ASSERT_EVENTUALLY(item("activeChatMuted")->isVisible());
 
   pickFromRowMenu(novaRowName, "unmuteChat");
   ASSERT_TRUE(runEventsUntil([&] { return !novaRow()->muted(); }));
@@ -63,7 +64,7 @@ TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
 
   pickFromRowMenu(novaRowName, "markAllMessagesRead");
   ASSERT_TRUE(runEventsUntil([&] { return novaRow()->notificationsCount() == 0; }));
-  QTRY_VERIFY(!item("unreadBadge_" + nova)->isVisible());
+  ASSERT_EVENTUALLY(!item("unreadBadge_" + nova)->isVisible());
 
   pickFromRowMenu(novaRowName, "clearChatHistory");
   ASSERT_TRUE(runEventsUntil([&] { return novaRow()->lastMessageText.isEmpty(); }));
@@ -71,7 +72,7 @@ TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
   pickFromRowMenu(novaRowName, "leaveChat");
   ASSERT_TRUE(runEventsUntil([&] { return !novaRow(); }));
   EXPECT_EQ(section().activeItem().getId(), "");
-  QTRY_VERIFY(item("noActiveChatText")->isVisible());
+  ASSERT_EVENTUALLY(item("noActiveChatText")->isVisible());
   EXPECT_TRUE(m_chat->getChatById(nova.toStdString(), false).id.empty());
   // Echo's chat stays.
   EXPECT_TRUE(echoRow());
@@ -92,9 +93,9 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestsModel().getCount() == 0; }));
   EXPECT_EQ(m_contacts->getContactsByGroup(contacts::ContactsGroup::MutualContacts).size(), 2u);
-  QTRY_VERIFY(!item("contactRequestsButton")->isVisible());
+  ASSERT_EVENTUALLY(!item("contactRequestsButton")->isVisible());
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
+  ASSERT_EVENTUALLY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
 
   // A chat with the new contact, started by chat key: typed, then Enter.
   click(item("startChatButton"));
@@ -106,7 +107,7 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   const QString novaId = QString::fromStdString(nova);
   ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == novaId; }));
   EXPECT_TRUE(section().chatsModel().getItemById(novaId)->active());
-  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
 }
 
 TEST_F(ChatSectionWindow, AGroupMadeFromTheDialogOpensWithItsMembers) {
@@ -115,7 +116,7 @@ TEST_F(ChatSectionWindow, AGroupMadeFromTheDialogOpensWithItsMembers) {
   ASSERT_TRUE(group);
   // The user's own group opens.
   ASSERT_TRUE(runEventsUntil([&] { return group->active(); }));
-  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
   const auto stored = m_chat->getChatById(group->id.toStdString());
   ASSERT_EQ(stored.members.size(), 2u);
 }
@@ -134,17 +135,17 @@ TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
   const QString groupRow = "chatRow_" + group->id;
   click(waitFor(groupRow));
   EXPECT_TRUE(group->active());
-  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Team"));
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Team"));
 
   click(waitFor("groupSettingsButton"));
   typeInto("groupRenameField", "Crew");
   click(waitFor("renameGroupChat"));
   ASSERT_TRUE(runEventsUntil([&] { return group->name == "Crew"; }));
-  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Crew"));
   typeInto("groupMemberField", QString::fromStdString(local_backend::ChatStore::peerKey("Nova")));
   click(waitFor("makeAdmin"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!item("groupSettingsDialog") || !item("groupSettingsDialog")->isVisible());
+  ASSERT_EVENTUALLY(!item("groupSettingsDialog") || !item("groupSettingsDialog")->isVisible());
 }
 
 TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
@@ -165,14 +166,14 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   EXPECT_TRUE(states.indexOf("sent") < 0 || states.indexOf("sent") < states.indexOf("delivered")) << states.join(',').toStdString();
   // The composer empties and is no longer busy.
   EXPECT_EQ(item("composerInput")->property("text").toString(), "");
-  QTRY_VERIFY(!item("inputAreaView")->property("busy").toBool());
+  ASSERT_EVENTUALLY(!item("inputAreaView")->property("busy").toBool());
   // The rows show it: ours delivered, Echo's answer below it.
   const auto mine = rowWithText(*model, "hi");
   ASSERT_TRUE(mine);
   EXPECT_TRUE(mine->amISender);
   QQuickItem* mark = waitFor("deliveryMark_" + mine->id);
   ASSERT_NE(mark, nullptr);
-  QTRY_COMPARE(mark->property("text").toString(), QStringLiteral("Delivered"));
+  ASSERT_EVENTUALLY_EQ(mark->property("text").toString(), QStringLiteral("Delivered"));
   const auto answer = rowWithText(*model, "echo: hi");
   EXPECT_FALSE(answer->amISender);
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first

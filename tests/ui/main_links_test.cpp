@@ -37,6 +37,7 @@
 #include "services/settings/service.h"
 #include "services/shared_urls/service.h"
 #include "services/wallet_account/service.h"
+#include "tests/support/eventually.h"
 
 // Takes the links the desktop would open, instead of starting a browser.
 class RecordingUrlHandler : public QObject {
@@ -160,10 +161,10 @@ TEST_F(MainLinksTest, ServiceEventsShowAsToastsAmongTheBanners) {
   sent.sendDetails.fromToken = "ETH";
   sent.sendDetails.errorResponse = records::wallet::ErrorResponse{"insufficient funds", "E1"};
   m_events->emitEvent(records::wallet::kSendingTransactionsStartedEvent, sent);
-  QTRY_COMPARE(bannerTitles(), (QStringList{"Account added", "Transaction failed"}));
+  ASSERT_EVENTUALLY_EQ(bannerTitles(), (QStringList{"Account added", "Transaction failed"}));
   EXPECT_EQ(bannerText("Account added"), "<b>Savings</b>");
   EXPECT_EQ(bannerText("Transaction failed"), "insufficient funds");
-  QTRY_VERIFY(visible("bannerTitle"));
+  ASSERT_EVENTUALLY(visible("bannerTitle"));
 }
 
 TEST_F(MainLinksTest, OnlyWebLinksLeaveTheProgram) {
@@ -171,53 +172,53 @@ TEST_F(MainLinksTest, OnlyWebLinksLeaveTheProgram) {
   view->activateVeltrixDeepLink("https://example.org/page");
   view->activateVeltrixDeepLink("ftp://files.example/a");
   view->activateVeltrixDeepLink("file:///etc/passwd");
-  QTRY_COMPARE(m_urls.opened.size(), 1);
+  ASSERT_EVENTUALLY_EQ(m_urls.opened.size(), 1);
   EXPECT_EQ(m_urls.opened[0].toString(), "https://example.org/page");
-  QTRY_COMPARE(bannerTitles(), (QStringList{"Link not opened", "Link not opened"}));
+  ASSERT_EVENTUALLY_EQ(bannerTitles(), (QStringList{"Link not opened", "Link not opened"}));
 }
 
 TEST_F(MainLinksTest, LinksOpenTheActivityCenterAndTheChats) {
   main_module::View* view = m_module->view();
   view->activateVeltrixDeepLink("veltrix-app://contact-requests");
-  QTRY_VERIFY(visible("activityCenterPanel"));
+  ASSERT_EVENTUALLY(visible("activityCenterPanel"));
   EXPECT_EQ(item("linkPanelTitle")->property("text").toString(), "Contact requests");
   // Escape closes the panel, which has the focus.
-  QTRY_VERIFY(item("linkPanelClose")->hasActiveFocus());
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!visible("activityCenterPanel"));
+  ASSERT_EVENTUALLY(!visible("activityCenterPanel"));
 
   view->activateVeltrixDeepLink("veltrix-app://ac");
-  QTRY_VERIFY(visible("activityCenterPanel"));
+  ASSERT_EVENTUALLY(visible("activityCenterPanel"));
   EXPECT_EQ(item("linkPanelTitle")->property("text").toString(), "Notifications");
   // The next link closes the popups first.
   view->activateVeltrixDeepLink("https://veltrix.invalid/chats");
-  QTRY_VERIFY(!visible("activityCenterPanel"));
+  ASSERT_EVENTUALLY(!visible("activityCenterPanel"));
   EXPECT_EQ(m_module->getActiveSectionId(), "0x04aa");
-  QTRY_COMPARE(item("sectionTitle")->property("text").toString(), "Messages");
+  ASSERT_EVENTUALLY_EQ(item("sectionTitle")->property("text").toString(), "Messages");
 }
 
 TEST_F(MainLinksTest, SettingsSendsTheTestNotification) {
   QSignalSpy test(global::getGlobalEvents(), &global::GlobalEvents::showTestNotification);
   m_module->view()->setActiveSectionById("profileSettings");
   QQuickItem* button = nullptr;
-  QTRY_VERIFY((button = item("sendTestNotificationButton")) != nullptr && button->isVisible());
-  QTRY_VERIFY(button->property("enabled").toBool());
+  ASSERT_EVENTUALLY((button = item("sendTestNotificationButton")) != nullptr && button->isVisible());
+  ASSERT_EVENTUALLY(button->property("enabled").toBool());
   button->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EQ(test.count(), 1);
   EXPECT_FALSE(test.at(0).at(0).toString().isEmpty());
   // Leaving Settings takes the page away.
   m_module->view()->setActiveSectionById("wallet");
-  QTRY_VERIFY(item("sendTestNotificationButton") == nullptr);
+  ASSERT_EVENTUALLY(item("sendTestNotificationButton") == nullptr);
 }
 
 TEST_F(MainLinksTest, TheProfileMigrationNoticeOpensAndClosesTheFlow) {
   emit m_module->view()->profileMigrationFlowRequested(true);
-  QTRY_VERIFY(visible("profileMigrationPanel"));
+  ASSERT_EVENTUALLY(visible("profileMigrationPanel"));
   EXPECT_TRUE(m_module->profileMigrationFlowOpen());
-  QTRY_VERIFY(item("linkPanelClose")->hasActiveFocus());
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Return);
-  QTRY_VERIFY(!visible("profileMigrationPanel"));
+  ASSERT_EVENTUALLY(!visible("profileMigrationPanel"));
   EXPECT_FALSE(m_module->profileMigrationFlowOpen());
 }
 
@@ -226,7 +227,7 @@ TEST_F(MainLinksTest, MemberChangesAndNewsShowAsBanners) {
   emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Eve", 14);
   emit m_module->view()->communityMemberStatusEphemeralNotification("Climbers", "Ann", 3);  // no banner
   emit m_module->view()->newsFeedEphemeralNotification("Release 2.0", "n-1");
-  QTRY_COMPARE(bannerTitles(),
+  ASSERT_EVENTUALLY_EQ(bannerTitles(),
                (QStringList{"Bob was kicked from Climbers", "Eve was banned from Climbers", "Release 2.0"}));
 }
 
@@ -234,7 +235,7 @@ TEST_F(MainLinksTest, ABannerThatOffersAVisitOpensItsSection) {
   m_module->view()->displayEphemeralNotification("You were unbanned", "Visit community", "", "", "", false, 1, 1,
                                                  "communitiesPortal", "");
   QQuickItem* title = nullptr;
-  QTRY_VERIFY((title = item("bannerTitle")) != nullptr);
+  ASSERT_EVENTUALLY((title = item("bannerTitle")) != nullptr);
   QQuickItem* banner = title->parentItem();
   while (banner && !banner->objectName().startsWith("banner_")) banner = banner->parentItem();
   ASSERT_NE(banner, nullptr);
@@ -249,9 +250,9 @@ TEST_F(MainLinksTest, TheStatusSelectorFollowsTheProfileAndAsksTheModule) {
   ASSERT_NE(selector, nullptr);
   EXPECT_EQ(selector->property("displayText").toString(), "Automatic");  // no profile published yet
   global::setContextProperty("userProfile", QVariant::fromValue(static_cast<QObject*>(global::getUserProfile())));
-  QTRY_COMPARE(selector->property("displayText").toString(), "Always online");
+  ASSERT_EVENTUALLY_EQ(selector->property("displayText").toString(), "Always online");
   global::getUserProfile()->setCurrentUserStatus(2);
-  QTRY_COMPARE(selector->property("displayText").toString(), "Inactive");
+  ASSERT_EVENTUALLY_EQ(selector->property("displayText").toString(), "Inactive");
   // The local backend is not logged in here: the change is refused and the status stays.
   QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 0));
   EXPECT_EQ(global::getUserProfile()->getCurrentUserStatus(), 2);
@@ -261,9 +262,9 @@ TEST_F(MainLinksTest, ALostConnectionShowsTheOfflineMark) {
   EXPECT_FALSE(visible("offlineMark"));
   m_module->view()->connectionChange("none", false, false);
   m_module->view()->connectionChange("none", false, true);
-  QTRY_VERIFY(!visible("offlineMark"));
+  ASSERT_EVENTUALLY(!visible("offlineMark"));
   m_module->view()->connectionChange("none", false, false);
-  QTRY_VERIFY(visible("offlineMark"));
+  ASSERT_EVENTUALLY(visible("offlineMark"));
 }
 
 }  // namespace

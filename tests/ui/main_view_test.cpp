@@ -24,6 +24,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(MainViewTest, TheBarListsTheEnabledSectionsAndSwitchesThem) {
   // A click through the button's own signal, as the mouse gives it.
   QMetaObject::invokeMethod(item("sectionButton_" + enabled[0]), "clicked");
   EXPECT_EQ(activeId(), enabled[0]);
-  QTRY_COMPARE(item("sectionTitle")->property("text").toString(), model.getSectionNameById(enabled[0]));
+  ASSERT_EVENTUALLY_EQ(item("sectionTitle")->property("text").toString(), model.getSectionNameById(enabled[0]));
 
   // Ctrl+2 is the second enabled section.
   QTest::keyClick(m_window.get(), Qt::Key_2, Qt::ControlModifier);
@@ -109,12 +110,12 @@ TEST_F(MainViewTest, TheBarListsTheEnabledSectionsAndSwitchesThem) {
 TEST_F(MainViewTest, BadgesAndBannersShowOtherPeoplesTextsAsPlainText) {
   bridge::SectionModel& model = m_module->view()->viewModel();
   model.updateNotifications("wallet", true, 4);
-  QTRY_VERIFY(item("sectionBadge_wallet")->isVisible());
+  ASSERT_EVENTUALLY(item("sectionBadge_wallet")->isVisible());
   EXPECT_TRUE(item("sectionBadge_browser") == nullptr || !item("sectionBadge_browser")->isVisible());
 
   m_module->view()->displayEphemeralNotification("<b>Ada</b>", "<i>hi</i>", "", "", "", false, 0, 0, "", "");
   QQuickItem* title = nullptr;
-  QTRY_VERIFY((title = item("bannerTitle")) != nullptr);
+  ASSERT_EVENTUALLY((title = item("bannerTitle")) != nullptr);
   EXPECT_EQ(title->property("textFormat").toInt(), 0);  // Text.PlainText
   EXPECT_EQ(title->property("text").toString(), "<b>Ada</b>");
 
@@ -124,7 +125,7 @@ TEST_F(MainViewTest, BadgesAndBannersShowOtherPeoplesTextsAsPlainText) {
   ASSERT_NE(banner, nullptr);
   banner->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  QTRY_COMPARE(m_module->view()->viewEphemeralNotificationModel().rowCount(), 0);
+  ASSERT_EVENTUALLY_EQ(m_module->view()->viewEphemeralNotificationModel().rowCount(), 0);
 }
 
 }  // namespace

@@ -4,10 +4,7 @@
 // "New messages" line moves), reply (the quote shows) and resend a message that never
 // left. Each change is checked on the row the user sees. Any QML warning fails.
 #include "tests/ui/chat_section_window.h"
-
-// QtTest's QTRY_ macros only return on a failure, unseen by gtest: this one fails the test.
-#define ASSERT_EVENTUALLY(condition) \
-  ASSERT_TRUE(runEventsUntil([&] { return bool(condition); })) << "never true: " #condition
+#include "tests/support/eventually.h"
 
 namespace {
 

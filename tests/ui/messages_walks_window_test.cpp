@@ -13,6 +13,7 @@
 #include "modules/chat_section/chat_content/messages/view.h"
 #include "services/global/global_events.h"
 #include "tests/ui/chat_section_window.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestsModel().getCount() == 2; }));
   ASSERT_TRUE(runEventsUntil([&] { return notified.count() == 2; }));
   EXPECT_EQ(notified.at(1).at(1).toString(), "Orion added you as contact");
-  QTRY_COMPARE(requests->property("text").toString(), QStringLiteral("Contact requests (2)"));
+  ASSERT_EVENTUALLY_EQ(requests->property("text").toString(), QStringLiteral("Contact requests (2)"));
 
   click(requests);
   QQuickItem* novaRequest = waitFor("contactRequest_" + nova);
@@ -103,7 +104,7 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   // Accept: the row goes, the chat with Nova opens.
   click(waitFor("acceptContactRequest_" + nova));
   ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == nova; }));
-  QTRY_VERIFY(!item("contactRequest_" + nova));
+  ASSERT_EVENTUALLY(!item("contactRequest_" + nova));
   EXPECT_TRUE(section().chatsModel().getItemById(nova));
   EXPECT_NE(item("contactRequest_" + orion), nullptr);
 
@@ -115,14 +116,14 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   for (int tab = 0; tab < 8 && !decline->hasActiveFocus(); ++tab) QTest::keyClick(m_window.get(), Qt::Key_Tab);
   ASSERT_TRUE(decline->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Return);
-  QTRY_VERIFY(!item("contactRequest_" + orion));
+  ASSERT_EVENTUALLY(!item("contactRequest_" + orion));
   EXPECT_EQ(section().contactRequestsModel().getCount(), 0);
   EXPECT_FALSE(section().chatsModel().getItemById(orion));
   EXPECT_EQ(section().activeItem().getId(), nova);
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  QTRY_VERIFY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
-  QTRY_VERIFY(!item("contactRequestsButton")->isVisible());
-  QTRY_COMPARE(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
+  ASSERT_EVENTUALLY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
+  ASSERT_EVENTUALLY(!item("contactRequestsButton")->isVisible());
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
   EXPECT_EQ(notified.count(), 2);
   shot("contact-accepted");
 }
@@ -138,7 +139,7 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
   ASSERT_EQ(model->items().size(), 2u);
   EXPECT_EQ(int(model->items()[0]->contentType), -2);
   EXPECT_EQ(int(model->items()[1]->contentType), -1);
-  QTRY_VERIFY(!item("messagesLoading")->isVisible());
+  ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
   shot("new-chat");
 
   const auto recorded = recordStates(*model, "hi");
@@ -150,7 +151,7 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
   EXPECT_EQ(states.last(), "delivered");
   const auto mine = rowWithText(*model, "hi");
   const auto answer = rowWithText(*model, "echo: hi");
-  QTRY_COMPARE(waitFor("deliveryMark_" + mine->id)->property("text").toString(), QStringLiteral("Delivered"));
+  ASSERT_EVENTUALLY_EQ(waitFor("deliveryMark_" + mine->id)->property("text").toString(), QStringLiteral("Delivered"));
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));
   // The header row stays the oldest row.
   EXPECT_EQ(int(model->items().back()->contentType), -1);
@@ -196,7 +197,7 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
   click(waitFor("loadMoreButton"));
   runEventsFor(300);
   EXPECT_EQ(historyRows(*model), 70);
-  QTRY_VERIFY(!item("messagesLoading")->isVisible());
+  ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
   shot("history-all");
 
   // "Mark unread" puts the "New messages" line right above that message, and a second
@@ -259,19 +260,19 @@ TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAnd
   ASSERT_TRUE(runEventsUntil([&] { return !messagesView.isLoading(); }));
   // The quoted message is in view and the current row.
   QQuickItem* list = item("messageList");
-  QTRY_COMPARE(list->property("currentIndex").toInt(), target);
+  ASSERT_EVENTUALLY_EQ(list->property("currentIndex").toInt(), target);
   QQuickItem* shown = nullptr;
   ASSERT_TRUE(runEventsUntil([&] { return shownInList(shown = item("messageRow_" + QString::fromStdString(quoted))); }));
   // It is marked, and only it.
-  QTRY_VERIFY(item("messageBubble_" + QString::fromStdString(quoted))->property("highlighted").toBool());
+  ASSERT_EVENTUALLY(item("messageBubble_" + QString::fromStdString(quoted))->property("highlighted").toBool());
   EXPECT_FALSE(item("messageBubble_" + reply->id) && item("messageBubble_" + reply->id)->property("highlighted").toBool());
   shot("quote-jumped");
   // The keyboard takes over from there: Up moves the mark to the next older row.
   list->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Up);
-  QTRY_COMPARE(list->property("currentIndex").toInt(), target + 1);
+  ASSERT_EVENTUALLY_EQ(list->property("currentIndex").toInt(), target + 1);
   const QString older = model->items()[std::size_t(target + 1)]->id;
-  QTRY_VERIFY(item("messageBubble_" + older)->property("highlighted").toBool());
+  ASSERT_EVENTUALLY(item("messageBubble_" + older)->property("highlighted").toBool());
   EXPECT_FALSE(item("messageBubble_" + QString::fromStdString(quoted))->property("highlighted").toBool());
 }
 
@@ -290,7 +291,7 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   };
   const auto panelRows = [&] { return item("membersPanel") ? item("membersList")->property("count").toInt() : -1; };
   ASSERT_NE(waitFor("membersPanel"), nullptr);
-  QTRY_COMPARE(panelRows(), 2);
+  ASSERT_EVENTUALLY_EQ(panelRows(), 2);
   EXPECT_EQ(item("membersTitle")->property("text").toString(), "Members (2)");
   QQuickItem* addField = waitFor("addMemberInput");
   ASSERT_NE(addField, nullptr);
@@ -303,8 +304,8 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   ASSERT_TRUE(runEventsUntil([&] { return members().size() == 3; }));
   const auto added = members();
   EXPECT_TRUE(std::binary_search(added.begin(), added.end(), nova));
-  QTRY_COMPARE(panelRows(), 3);
-  QTRY_COMPARE(item("membersTitle")->property("text").toString(), QStringLiteral("Members (3)"));
+  ASSERT_EVENTUALLY_EQ(panelRows(), 3);
+  ASSERT_EVENTUALLY_EQ(item("membersTitle")->property("text").toString(), QStringLiteral("Members (3)"));
   EXPECT_EQ(addField->property("text").toString(), "");
   shot("member-added");
 
@@ -316,7 +317,7 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   const auto left = members();
   EXPECT_FALSE(std::binary_search(left.begin(), left.end(), m_echo));
   EXPECT_TRUE(std::binary_search(left.begin(), left.end(), nova));
-  QTRY_COMPARE(panelRows(), 2);
+  ASSERT_EVENTUALLY_EQ(panelRows(), 2);
   EXPECT_EQ(memberRow("Echo", 2), -1);
   // The user's own row has no remove button.
   const int ownRow = memberRow(" (you)", 2, true);
@@ -329,7 +330,7 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   for (const char c : m_echo) QTest::keyClick(m_window.get(), c);
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_TRUE(runEventsUntil([&] { return members().size() == 3; }));
-  QTRY_COMPARE(panelRows(), 3);
+  ASSERT_EVENTUALLY_EQ(panelRows(), 3);
   QQuickItem* list = item("membersList");
   const int echoAt = memberRow("Echo", 3);
   ASSERT_GE(echoAt, 0);
@@ -337,7 +338,7 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   list->setProperty("currentIndex", echoAt);
   QTest::keyClick(m_window.get(), Qt::Key_Delete);
   ASSERT_TRUE(runEventsUntil([&] { return members().size() == 2; }));
-  QTRY_COMPARE(panelRows(), 2);
+  ASSERT_EVENTUALLY_EQ(panelRows(), 2);
   // Delete on the user's own row changes nothing.
   ASSERT_GE(memberRow(" (you)", 2, true), 0);
   list->setProperty("currentIndex", memberRow(" (you)", 2, true));
@@ -357,7 +358,7 @@ TEST_F(MessagesWalk, AMemberWhoIsNoAdminSeesTheMembersButCannotChangeThem) {
   }));
   click(waitFor("chatRow_" + group->id));
   ASSERT_NE(waitFor("membersPanel"), nullptr);
-  QTRY_COMPARE(item("membersList")->property("count").toInt(), 3);
+  ASSERT_EVENTUALLY_EQ(item("membersList")->property("count").toInt(), 3);
   EXPECT_FALSE(item("addMemberInput")->isVisible());
   // Nova made the group: its row says admin.
   const int novaRow = memberRow("Nova", 3);

@@ -3,6 +3,8 @@
 // way the section's QML view does.
 #pragma once
 
+#include "tests/support/qt_printers.h"
+
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,11 +29,6 @@ class EventEmitter;
 class ThreadPool;
 namespace chat { class Service; }
 
-// Readable texts in test failures.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-  *out << '{' << list.join(" | ").toStdString() << '}';
-}
 
 namespace chat_section_test {
 

@@ -17,6 +17,7 @@
 #include "qml_warnings_fixture.h"
 #include "services/contacts/service.h"
 #include "users_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace users_test {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(MembersPanelTest, ShowsEachMemberWithOnlineStateAndRoleAsPlainText) {
 
   // b comes online: the row follows (and moves up among the online members).
   contactsService->contactsStatusUpdated({{key('b'), 1, 9, ""}});
-  QTRY_VERIFY(rowItem("member_", 'b') && rowItem("member_", 'b')->property("online").toBool());
+  ASSERT_EVENTUALLY(rowItem("member_", 'b') && rowItem("member_", 'b')->property("online").toBool());
   // Not an admin: no editing controls.
   EXPECT_FALSE(item("addMemberInput")->isVisible());
   EXPECT_FALSE(rowItem("removeMember_", 'b')->isVisible());
@@ -112,7 +113,7 @@ TEST_F(MembersPanelTest, AnAdminRemovesByMouseAndByKeyAndAddsByEnter) {
   click(rowItem("removeMember_", 'c'));
   ASSERT_EQ(fake_backend::requests("chat_removeMember").size(), 1u);
   EXPECT_NE(fake_backend::requests("chat_removeMember")[0].find(key('c')), std::string::npos);
-  QTRY_COMPARE(listed(), 2);
+  ASSERT_EVENTUALLY_EQ(listed(), 2);
   EXPECT_EQ(rowOf('c'), -1);
 
   // Keyboard: into the key field, type a key and press Enter.
@@ -123,7 +124,7 @@ TEST_F(MembersPanelTest, AnAdminRemovesByMouseAndByKeyAndAddsByEnter) {
   QTest::keyClick(window.get(), Qt::Key_Return);
   ASSERT_EQ(fake_backend::requests("chat_addMembers").size(), 1u);
   EXPECT_NE(fake_backend::requests("chat_addMembers")[0].find(key('d')), std::string::npos);
-  QTRY_COMPARE(listed(), 3);
+  ASSERT_EVENTUALLY_EQ(listed(), 3);
   EXPECT_GE(rowOf('d'), 0);
   EXPECT_EQ(field->property("text").toString(), "");
 
@@ -136,7 +137,7 @@ TEST_F(MembersPanelTest, AnAdminRemovesByMouseAndByKeyAndAddsByEnter) {
   QTest::keyClick(window.get(), Qt::Key_Delete);
   ASSERT_EQ(fake_backend::requests("chat_removeMember").size(), 2u);
   EXPECT_NE(fake_backend::requests("chat_removeMember")[1].find(key('b')), std::string::npos);
-  QTRY_COMPARE(listed(), 2);
+  ASSERT_EVENTUALLY_EQ(listed(), 2);
   // The user's own row: Delete does nothing.
   list->setProperty("currentIndex", rowOf('a'));
   QTest::keyClick(window.get(), Qt::Key_Delete);

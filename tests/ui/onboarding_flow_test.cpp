@@ -205,13 +205,18 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
 TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   ProgramRun run(m_dir.path());
   run.click("restoreProfileButton");
-  run.type("seedPhraseField", "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon");
   run.type("newPasswordField", "restored pass 7");
   run.type("confirmPasswordField", "restored pass 7");
-  run.click("restoreButton");
-  EXPECT_EQ(run.text("restoreErrorText"), "This is not a valid recovery phrase.");
+  // Eleven words, then twelve with a wrong checksum: the screen's own refusal, not
+  // the backend's answer to a restore request.
+  const QString abandon11 = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon";
+  for (const QString& bad : {abandon11, abandon11 + " abandon"}) {
+    run.type("seedPhraseField", bad);
+    run.click("restoreButton");
+    EXPECT_EQ(run.text("restoreErrorText"), "This is not a valid recovery phrase.") << bad.toStdString();
+    EXPECT_FALSE(run.loggedIn());
+  }
   run.shot("restore_bad_phrase");
-  EXPECT_FALSE(run.loggedIn());
 
   run.type("seedPhraseField", "  " + kAbout + "\n");
   run.click("restoreButton");

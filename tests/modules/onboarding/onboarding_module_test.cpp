@@ -35,6 +35,7 @@
 #include "records/quillet/quillet_records.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/services/signal_count.h"
 
 namespace {
@@ -74,9 +75,11 @@ QString flowData(ordered_json overrides = ordered_json::object()) {
   return QString::fromStdString(data.dump());
 }
 
-class OnboardingModuleTest : public ::testing::Test {
+// The log lines of every test are kept, so that a test can look for secrets in them.
+class OnboardingModuleTest : public LogCapture {
  protected:
   void SetUp() override {
+    LogCapture::SetUp();
     ASSERT_TRUE(m_temp.isValid());
     std::ostringstream out;
     startup::releaseProcessState();
@@ -95,6 +98,7 @@ class OnboardingModuleTest : public ::testing::Test {
     m_threadpool->shutdown();
     global::destroyLocalAccountSettings();
     fake_backend::reset();
+    LogCapture::TearDown();
   }
 
   onboarding::View& view() { return *m_module->view(); }
@@ -294,6 +298,49 @@ TEST_F(OnboardingModuleTest, PostLoginTasksRunOnceAndLeaveNoSecret) {
   m_threadpool->shutdown();
   QCoreApplication::processEvents();
   EXPECT_EQ(fake_backend::calls("LoadLocalBackup").size(), 1u);
+}
+
+// Whatever the backend answers, no password, password hash, phrase or data key
+// reaches a log line or an error the user is shown.
+TEST_F(OnboardingModuleTest, NoSecretReachesALogLineOrAShownError) {
+  const std::string password = "Pw-hunter-9071";
+  const std::string phrase = "quartzy velvety mallow plinth ombre gusset tarn fjord kelp yodel wisp brisket";
+  const std::string dek = "d3c0ded3c0de" + std::string(52, '7');
+  const std::string hash = hashPassword(password).substr(2);
+  LoginErrors errors(&view());
+  std::vector<std::string> shown;
+  const QString uid = QString::fromStdString(kUid);
+  const auto text = [](const ordered_json& data) { return QString::fromStdString(data.dump()); };
+  for (const fake_backend::Reply& reply : {fake_backend::Reply(R"({"error":"refused"})"), fake_backend::Reply(R"({"x":1})"),
+                                           fake_backend::Reply("not json"), fake_backend::Reply(std::nullopt),
+                                           fake_backend::Reply(R"({"error":""})")}) {
+    for (const char* name : {"CreateAccountAndLogin", "RestoreAccountAndLogin", "LoginAccount", "ValidateMnemonic",
+                             "CreateAccountFromMnemonicAndDeriveAccountsForPaths"})
+      fake_backend::scriptExport(name, reply);
+    for (qlonglong flow : {1, 2, 5, 8})
+      shown.push_back(view().finishOnboardingFlow(flow, flowData({{"password", password}, {"seedphrase", phrase},
+                                                                  {"keyUid", kUid}, {"enableBiometrics", true}}))
+                          .toStdString());
+    view().loginRequested(uid, 1, text({{"password", password}, {"updateBiometrics", true}}));
+    view().loginRequested(uid, 1, text({{"password", ""}, {"dek", dek}}));
+    view().loginRequested(uid, 3, text({{"mnemonic", phrase}}));
+    view().validMnemonic(QString::fromStdString(phrase));
+    view().isMnemonicDuplicate(QString::fromStdString(phrase));
+  }
+  // Unreadable data that holds the secrets.
+  for (const std::string& broken : {R"({"password":")" + password + R"(",, "seedphrase":")" + phrase + R"("})",
+                                    R"({"mnemonic":)" + phrase + "}", R"({"dek":")" + dek + R"(" )" + password}) {
+    shown.push_back(view().finishOnboardingFlow(1, QString::fromStdString(broken)).toStdString());
+    view().loginRequested(uid, 1, QString::fromStdString(broken));
+  }
+  for (const auto& error : errors.list) shown.push_back(error.first.toStdString());
+  m_module->onMessengerStarted("");
+  const std::string logs = console();
+  ASSERT_FALSE(logs.empty());
+  for (const std::string& secret : {password, hash, phrase.substr(0, 7), dek}) {
+    EXPECT_EQ(logs.find(secret), std::string::npos) << secret;
+    for (const std::string& error : shown) EXPECT_EQ(error.find(secret), std::string::npos) << secret << " in " << error;
+  }
 }
 
 TEST_F(OnboardingModuleTest, FreshProfileOnlyAfterAFlow) {

@@ -10,20 +10,14 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/guard_check.h"
 #include "services/settings/service.h"
+#include "tests/services/settings/fake_requests.h"
 
 namespace {
 
 using nlohmann::ordered_json;
 
-std::vector<std::string> methods() {
-  std::vector<std::string> out;
-  for (const std::string& request : fake_backend::requests()) out.push_back(ordered_json::parse(request)["method"]);
-  return out;
-}
-
-ordered_json paramsOf(const std::string& method, std::size_t index = 0) {
-  return ordered_json::parse(fake_backend::requests(method).at(index))["params"];
-}
+using settings_test::methods;
+using settings_test::paramsOf;
 
 class SettingsServiceTest : public ::testing::Test {
  protected:

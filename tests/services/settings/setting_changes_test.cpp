@@ -118,10 +118,21 @@ TEST_F(SettingChangesTest, SignalsReachTheServiceAfterInit) {
   EXPECT_TRUE(m_emitted.empty());  // not subscribed before init
 
   service.init();
+  auto empty = std::make_shared<signal_records::MessageSignal>();
+  empty->signalType = SignalType::MessagesNew;
+  m_events->emitEvent("signal:messages.new", *empty);
+  EXPECT_TRUE(m_emitted.empty());  // no status, no settings: nothing
+
+  std::vector<std::int64_t> statusTypes;
+  m_events->on("currentUserStatusUpdated", [&](const Args& args) {
+    statusTypes.push_back(argsAs<rs::CurrentUserStatusArgs>(args).statusType);
+  });
   message->currentStatus.resize(2);
   message->currentStatus[0].statusType = 2;
+  message->currentStatus[1].statusType = 3;
   m_events->emitEvent("signal:messages.new", *message);
   EXPECT_EQ(m_emitted, (std::vector<std::string>{"currentUserStatusUpdated", "currencyUpdated"}));
+  EXPECT_EQ(statusTypes, std::vector<std::int64_t>{2});  // once, with the first entry
   EXPECT_EQ(service.settings().currency, "eur");
 
   m_emitted.clear();

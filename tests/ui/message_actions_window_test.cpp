@@ -50,7 +50,8 @@ class MessageActionsWindow : public ui_test::ChatSectionWindow {
 };
 
 TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUndoneWithAnError) {
-  const auto [mine, answer] = sayToEcho("hi");
+  const auto saidMine = sayToEcho("hi");
+  const QString mine = saidMine.first, answer = saidMine.second;
   ASSERT_FALSE(answer.isEmpty());
 
   pickFromMessageMenu(answer, "reactMenuItem_❤");
@@ -82,7 +83,8 @@ TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUn
 }
 
 TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
-  const auto [mine, answer] = sayToEcho("hi");
+  const auto saidMine = sayToEcho("hi");
+  const QString mine = saidMine.first, answer = saidMine.second;
   ASSERT_FALSE(mine.isEmpty());
 
   // Escape leaves the edit without a change.
@@ -161,7 +163,8 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
 }
 
 TEST_F(MessageActionsWindow, APinShowsInThePinnedPanelUntilItIsUnpinnedThere) {
-  const auto [mine, answer] = sayToEcho("hi");
+  const auto saidMine = sayToEcho("hi");
+  const QString mine = saidMine.first, answer = saidMine.second;
   ASSERT_FALSE(answer.isEmpty());
   bridge::MessagesModel& pinned = echoContent().view().pinnedMessagesModel();
   EXPECT_EQ(pinned.items().size(), 0u);
@@ -188,8 +191,10 @@ TEST_F(MessageActionsWindow, APinShowsInThePinnedPanelUntilItIsUnpinnedThere) {
 }
 
 TEST_F(MessageActionsWindow, MarkingUnreadMovesTheNewMessagesLine) {
-  const auto [one, answerOne] = sayToEcho("one");
-  const auto [two, answerTwo] = sayToEcho("two");
+  const auto saidOne = sayToEcho("one");
+  const QString one = saidOne.first, answerOne = saidOne.second;
+  const auto saidTwo = sayToEcho("two");
+  const QString two = saidTwo.first, answerTwo = saidTwo.second;
   ASSERT_FALSE(answerTwo.isEmpty());
 
   pickFromMessageMenu(answerTwo, "markUnreadMenuItem");
@@ -207,7 +212,8 @@ TEST_F(MessageActionsWindow, MarkingUnreadMovesTheNewMessagesLine) {
 }
 
 TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
-  const auto [mine, answer] = sayToEcho("hi");
+  const auto saidMine = sayToEcho("hi");
+  const QString mine = saidMine.first, answer = saidMine.second;
   ASSERT_FALSE(answer.isEmpty());
 
   pickFromMessageMenu(answer, "replyMenuItem");

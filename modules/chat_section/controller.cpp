@@ -252,6 +252,10 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on<CommunityMutedArgs>("communityMuted", [this, ours](const CommunityMutedArgs& args) {
     if (ours(args.communityId)) m_module.updateSectionBadge();
   });
+  on.on<records::communities::CommunityMembersArgs>(
+      "communityMembersChanged", [this, ours](const records::communities::CommunityMembersArgs& args) {
+        if (ours(args.communityId)) m_module.updateCommunityMemberList(args.members);
+      });
   on.on<CommunityRequestArgs>("communityMyRequestAdded", [this, ours](const CommunityRequestArgs& args) {
     if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(2);
   });

@@ -139,6 +139,9 @@ class Module : public AccessInterface, public chat_content::Delegate {
                                                const std::string& requestId);
   void communityMemberReevaluationStatusUpdated(std::int64_t status);
   void updateRequestToJoinState(std::int64_t state);
+  // The community's members changed: they become known contacts, then the section's
+  // member list is rebuilt from them.
+  void updateCommunityMemberList(const std::vector<records::messages::ChatMember>& members);
   // One member's messages join the member messages model, newest first.
   void onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages);
   void onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds);

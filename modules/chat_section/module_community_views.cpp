@@ -9,6 +9,8 @@
 #include "modules/chat_section/users/module.h"
 #include "modules/chat_section/users/view.h"
 #include "records/communities/community_dto.h"
+#include "records/messages/chat_dto.h"
+#include "services/contacts/service.h"
 #include "services/community/service.h"
 
 namespace chat_section {
@@ -26,6 +28,13 @@ QVariant Module::getSectionMemberList() {
   }
   const users::View* view = m_membersModule->view();
   return view ? view->getModel() : QVariant();
+}
+
+// A list not made yet reads the members afresh when it is made.
+void Module::updateCommunityMemberList(const std::vector<records::messages::ChatMember>& members) {
+  if (const auto& contacts = m_controller->services().contacts)
+    contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(members));
+  if (m_membersModule) m_membersModule->updateMembersList(members);
 }
 
 QVariantMap Module::getCommunityStanding() const {

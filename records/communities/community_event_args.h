@@ -44,6 +44,12 @@ struct CommunitiesArgs : Args {
   std::vector<CommunityDto> communities;
 };
 
+// communityMembersChanged: the community's whole member list after a change.
+struct CommunityMembersArgs : Args {
+  std::string communityId;
+  std::vector<records::messages::ChatMember> members;
+};
+
 // communityMetricsUpdated.
 struct CommunityMetricsArgs : Args {
   std::string communityId;

@@ -421,9 +421,20 @@ const CommunityDto& Service::stored(const std::string& communityId) const {
   return *it->second;
 }
 
+// Whoever lists a community's members follows them through "communityMembersChanged":
+// it comes after the stored community changed its members, whichever reply brought them.
 void Service::store(CommunityDto community) {
   const std::string id = community.id;
+  const auto previous = m_communities.find(id);
+  const bool membersChanged =
+      previous != m_communities.end() && previous->second->members.list() != community.members.list();
+  CommunityMembersArgs changed;
+  if (membersChanged) {
+    changed.communityId = id;
+    changed.members = community.members.list();
+  }
   m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(community)));
+  if (membersChanged && m_events) emitArgs(*m_events, "communityMembersChanged", changed);
 }
 
 std::vector<ChatDto> Service::getChatsInCategory(const std::string& communityId, const std::string& categoryId) const {

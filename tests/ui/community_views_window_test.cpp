@@ -24,13 +24,9 @@ const QString kOwls = "0x03" + QString(64, 'f');
 const QString kMoles = "0x03" + QString(64, '1');
 const QString kSailors = "0x03" + QString(64, '2');
 const QString kBroken = "0x03" + QString(64, '3');
-// Three valid chat keys (5G, 6G and 7G of secp256k1), so that names and colours derive.
-const std::string kOwner =
-    "0x042f8bde4d1a07209355b4a7250a5c5128e88b84bddc619ab7cba8d569b240efe4d8ac222636e5e3d6d4dba9dda6c9c426f788271bab0d6840dca87d3aa6ac62d6";
-const std::string kAdmin =
-    "0x04fff97bd5755eeea420453a14355235d382f6472f8568a18b2f057a1460297556ae12777aacfbb620f3be96017f45c560de80f0f6518fe4a03c870c36b075f297";
-const std::string kPlain =
-    "0x045cbdf0646e5db4eaa398f365f2ea7a0e3d419b7e0330e39ce92bddedcac4f9bc6aebca40ba255960a3178d6d861a54dba813d0b813fde7b5a5082628087264da";
+using ui_test::kAdmin;
+using ui_test::kOwner;
+using ui_test::kPlain;
 
 json channel(const char* name, const char* categoryId, int position) {
   return {{"id", name}, {"name", name}, {"categoryId", categoryId}, {"position", position}};
@@ -103,24 +99,10 @@ class CommunityViewsWindow : public ui_test::CommunityWindow {
     reopen();
   }
 
-  // Opens the section and waits for its view and its list.
-  chat_section::Module* open(const QString& id) {
-    m_module->setActiveSectionById(id);
-    if (!waitFor("chatSectionView")) return nullptr;
-    chat_section::Module* section = community(id);
-    if (!section || !runEventsUntil([&] { return section->view()->getChatsLoaded(); })) return nullptr;
-    return section;
-  }
-  QQuickItem* below(QQuickItem* from, const QString& objectName) {
-    return from ? ui_test::findItem(from, objectName) : nullptr;
-  }
+  chat_section::Module* open(const QString& id) { return openSection(id); }
   QString text(QQuickItem* from, const QString& objectName) {
     QQuickItem* found = below(from, objectName);
     return found ? found->property("text").toString() : QString("<no %1>").arg(objectName);
-  }
-  void shoot(const char* name) {
-    runEventsFor(100);
-    m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/") + name);
   }
 };
 

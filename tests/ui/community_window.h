@@ -28,6 +28,15 @@ namespace ui_test {
 
 using json = nlohmann::ordered_json;
 
+// Three valid chat keys (5G, 6G and 7G of secp256k1), so that members' names and
+// colours derive.
+inline const std::string kOwner =
+    "0x042f8bde4d1a07209355b4a7250a5c5128e88b84bddc619ab7cba8d569b240efe4d8ac222636e5e3d6d4dba9dda6c9c426f788271bab0d6840dca87d3aa6ac62d6";
+inline const std::string kAdmin =
+    "0x04fff97bd5755eeea420453a14355235d382f6472f8568a18b2f057a1460297556ae12777aacfbb620f3be96017f45c560de80f0f6518fe4a03c870c36b075f297";
+inline const std::string kPlain =
+    "0x045cbdf0646e5db4eaa398f365f2ea7a0e3d419b7e0330e39ce92bddedcac4f9bc6aebca40ba255960a3178d6d861a54dba813d0b813fde7b5a5082628087264da";
+
 // Runs a backend action as the stand-in's script would, before the program reads it.
 inline void runAction(const std::string& name, const json& args) {
   local_backend::MethodContext context(local_backend::Backend::instance());
@@ -47,6 +56,23 @@ class CommunityWindow : public LoggedInWindow {
     QStringList ids;
     for (const auto& section : sections().items()) ids << section.id;
     return ids;
+  }
+
+  // Opens the section and waits for its view and its list.
+  chat_section::Module* openSection(const QString& id) {
+    m_module->setActiveSectionById(id);
+    if (!waitFor("chatSectionView")) return nullptr;
+    chat_section::Module* section = community(id);
+    if (!section || !runEventsUntil([&] { return section->view()->getChatsLoaded(); })) return nullptr;
+    return section;
+  }
+  QQuickItem* below(QQuickItem* from, const QString& objectName) {
+    return from ? findItem(from, objectName) : nullptr;
+  }
+  // The window as a picture in the build folder, once the rows settled.
+  void shoot(const char* name) {
+    runEventsFor(100);
+    m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/") + name);
   }
 
   // Makes "Birds" through the bar's dialog; its section must come right after Messages,

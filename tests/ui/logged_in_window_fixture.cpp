@@ -141,15 +141,19 @@ void LoggedInWindow::pickFromOpeningMenu(QObject* menu, const QString& entry) {
   ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
   QQuickItem* menuItem = waitFor(entry);
   ASSERT_NE(menuItem, nullptr) << entry.toStdString();
+  clickWhenStill(menuItem);
+  ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
+}
+
+void LoggedInWindow::clickWhenStill(QQuickItem* target) {
   QPointF last(-1, -1);
   for (int still = 0; still < 3;) {
     runEventsFor(20);
-    const QPointF now = menuItem->mapToScene(QPointF(0, 0));
+    const QPointF now = target->mapToScene(QPointF(0, 0));
     still = now == last ? still + 1 : 0;
     last = now;
   }
-  click(menuItem);
-  ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
+  click(target);
 }
 
 chat_section::Module* LoggedInWindow::personalSection() const { return m_module->personalChatSection(); }

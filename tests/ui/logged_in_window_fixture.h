@@ -57,6 +57,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   void typeInto(const QString& field, const QString& text);
   // Picks an entry of a menu that is opening, once its entries stay put.
   void pickFromOpeningMenu(QObject* menu, const QString& entry);
+  // A click once the item stayed in place for three looks (a menu entry as it opens).
+  void clickWhenStill(QQuickItem* target);
 
   // The Messages section's module, once built.
   chat_section::Module* personalSection() const;

@@ -68,7 +68,8 @@ FocusScope {
             return false
         }
     }
-    // The community page shown in place of the open chat: "", "members" or "permissions".
+    // The community page shown in place of the open chat: "", "members", "permissions"
+    // or "activity".
     property string communityPage: ""
     function showCommunityPage(page) {
         communityPage = communityPage === page ? "" : page
@@ -106,7 +107,45 @@ FocusScope {
         menuChatType = type
         menuChatMuted = muted
         menuChatName = name
+        menuChatPlace = channelPlace(chatId)
         rowMenu.popup(row, row.width - rowMenu.width, row.height)
+    }
+
+    // Where a channel stands among the channels of its category: its category, its rank
+    // in position order (from 0) and how many share the category. The stored positions
+    // may have gaps; a move asks for the neighbour's rank.
+    property var menuChatPlace: ({ categoryId: "", rank: -1, count: 0 })
+    // The role numbers of itemId, position, categoryId and isCategory in the chat model.
+    readonly property int itemIdRole: 257
+    readonly property int positionRole: 274
+    readonly property int categoryIdRole: 275
+    readonly property int isCategoryRole: 281
+    function channelPlace(chatId) {
+        const model = root.chatsModel
+        const none = { categoryId: "", rank: -1, count: 0 }
+        if (!model || !isCommunity) return none
+        const rows = []
+        let category = null
+        for (let row = 0; row < model.rowCount(); ++row) {
+            const at = model.index(row, 0)
+            if (model.data(at, isCategoryRole)) continue
+            rows.push({ id: model.data(at, itemIdRole), position: model.data(at, positionRole),
+                        categoryId: model.data(at, categoryIdRole) })
+            if (rows[rows.length - 1].id === chatId) category = rows[rows.length - 1].categoryId
+        }
+        if (category === null) return none
+        const siblings = rows.filter(r => r.categoryId === category)
+        siblings.sort((a, b) => a.position - b.position)
+        return { categoryId: category, rank: siblings.findIndex(r => r.id === chatId), count: siblings.length }
+    }
+    // Moves a channel one place up (-1) or down (+1) within its category; only the
+    // community's managers may, and a channel at either end stays.
+    function moveChannel(chatId, direction) {
+        if (!canManageCommunity) return
+        const place = channelPlace(chatId)
+        const target = place.rank + direction
+        if (place.rank < 0 || target < 0 || target >= place.count) return
+        sectionModule.reorderCommunityChat(place.categoryId, chatId, target)
     }
 
     JoinStateBar {
@@ -247,8 +286,19 @@ FocusScope {
                     }
                 }
             }
-            Keys.onUpPressed: step(-1)
-            Keys.onDownPressed: step(1)
+            // Ctrl+Shift+Up and Down move the current channel within its category.
+            function moveCurrent(event, direction) {
+                const moving = (event.modifiers & Qt.ControlModifier) && (event.modifiers & Qt.ShiftModifier)
+                if (!moving) {
+                    step(direction)
+                    return
+                }
+                const at = root.chatsModel ? root.chatsModel.index(currentIndex, 0) : null
+                if (at && at.valid && !root.chatsModel.data(at, root.isCategoryRole))
+                    root.moveChannel(root.chatsModel.data(at, root.itemIdRole), direction)
+            }
+            Keys.onUpPressed: (event) => moveCurrent(event, -1)
+            Keys.onDownPressed: (event) => moveCurrent(event, 1)
             // currentItem is typed Item: the row's own functions are unknown to the linter.
             // qmllint disable type
             Keys.onReturnPressed: if (currentItem) currentItem.activate()
@@ -445,13 +495,25 @@ FocusScope {
         active: root.communityPage !== ""
         focus: active
         sourceComponent: root.communityPage === "members" ? membersPage
-                       : root.communityPage === "permissions" ? permissionsPage : null
+                       : root.communityPage === "permissions" ? permissionsPage
+                       : root.communityPage === "activity" ? activityPage : null
     }
     Component {
         id: membersPage
         CommunityMembersView {
             focus: true
             membersModel: root.sectionMembers
+            communityName: root.communityName
+            sectionModule: root.sectionModule
+            canModerate: root.canManageCommunity
+            onCloseRequested: root.showCommunityPage("")
+        }
+    }
+    Component {
+        id: activityPage
+        CommunityMetricsView {
+            focus: true
+            sectionModule: root.sectionModule
             communityName: root.communityName
             onCloseRequested: root.showCommunityPage("")
         }
@@ -624,6 +686,22 @@ FocusScope {
             onTriggered: channelDialog.openToEdit(root.menuChatId)
         }
         MenuItem {
+            objectName: "moveChannelUp"
+            text: qsTr("Move up")
+            visible: root.menuChatType === 6 && root.canManageCommunity
+            enabled: root.menuChatPlace.rank > 0
+            height: visible ? implicitHeight : 0
+            onTriggered: root.moveChannel(root.menuChatId, -1)
+        }
+        MenuItem {
+            objectName: "moveChannelDown"
+            text: qsTr("Move down")
+            visible: root.menuChatType === 6 && root.canManageCommunity
+            enabled: root.menuChatPlace.rank >= 0 && root.menuChatPlace.rank < root.menuChatPlace.count - 1
+            height: visible ? implicitHeight : 0
+            onTriggered: root.moveChannel(root.menuChatId, 1)
+        }
+        MenuItem {
             objectName: "blockContact"
             text: qsTr("Block user")
             visible: root.menuChatType === 1
@@ -669,6 +747,7 @@ FocusScope {
         MenuItem { objectName: "editCommunity"; text: qsTr("Community settings"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: communitySettingsDialog.open() }
         MenuItem { objectName: "shareCommunityToUsers"; text: qsTr("Share"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: shareDialog.open() }
         MenuItem { objectName: "exportCommunity"; text: qsTr("Export"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: exportDialog.open() }
+        MenuItem { objectName: "communityActivity"; text: qsTr("Activity"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: root.showCommunityPage("activity") }
         MenuItem { objectName: "membersDialogItem"; text: qsTr("Manage members"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: membersDialog.open() }
         MenuItem { objectName: "joinRequestsItem"; text: qsTr("Requests to join"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: joinRequestsDialog.open() }
         MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); onTriggered: root.sectionModule.setCommunityMuted(5) }

@@ -15,6 +15,12 @@ FocusScope {
     required property var usersModule
     // Whether the user may change the members (an admin of a private group chat).
     property bool canEditMembers: false
+    // Whether each row offers its member's messages to be shown or deleted (a
+    // community's managers on its members page).
+    property bool canModerateMessages: false
+
+    signal showMessagesRequested(string pubKey, string name)
+    signal deleteMessagesRequested(string pubKey, string name)
 
     readonly property var members: usersModule ? usersModule.model : null
     // The role numbers of pubKey and isCurrentUser in the member model.
@@ -170,6 +176,23 @@ FocusScope {
                         textFormat: Text.PlainText
                         color: Theme.mutedText
                         font.pixelSize: Theme.smallSize
+                    }
+                    VButton {
+                        objectName: "showMemberMessages_" + row.index
+                        visible: panel.canModerateMessages
+                        text: qsTr("Messages")
+                        Accessible.name: qsTr("Show the messages of %1").arg(row.preferredDisplayName)
+                        implicitWidth: 92
+                        onClicked: panel.showMessagesRequested(row.pubKey, row.preferredDisplayName)
+                    }
+                    VButton {
+                        objectName: "deleteMemberMessages_" + row.index
+                        visible: panel.canModerateMessages
+                        text: qsTr("Delete…")
+                        Accessible.name: qsTr("Delete the messages of %1").arg(row.preferredDisplayName)
+                        implicitWidth: 92
+                        destructive: true
+                        onClicked: panel.deleteMessagesRequested(row.pubKey, row.preferredDisplayName)
                     }
                     VButton {
                         objectName: "removeMember_" + row.index

@@ -110,6 +110,48 @@ TEST_F(CommunityStanding, TheMemberListHoldsTheCommunitysMembersWithTheirRoles) 
   unnamed.destroy();
 }
 
+// The list follows the community's later member changes: a member removed by the
+// backend's answer leaves it, one added joins it; another community's change does not
+// touch it.
+TEST_F(CommunityStanding, TheMemberListFollowsTheCommunitysMemberChanges) {
+  chat_section::Module module(events, "0xnone", true, {chat, contacts, nullptr, community});
+  module.load(true);
+  auto* members = qobject_cast<QAbstractItemModel*>(module.view()->getMembersModel().value<QObject*>());
+  ASSERT_NE(members, nullptr);
+  const int pubKey = members->roleNames().key("pubKey");
+  const auto keys = [&] {
+    QStringList listed;
+    for (int row = 0; row < members->rowCount(); ++row)
+      listed << members->data(members->index(row, 0), pubKey).toString();
+    listed.sort();
+    return listed;
+  };
+  const QString a = QString::fromStdString(kKeyA), b = QString::fromStdString(kKeyB);
+  ASSERT_EQ(keys(), (QStringList{a, b}));
+
+  fake_backend::scriptOnce("zephelext_removeUserFromCommunity",
+                           R"({"communities":[{"id":"0xnone","name":"None","memberRole":0,"joined":true,)"
+                           R"("members":{")" + kKeyA + R"(":{"roles":[1]}}}]})");
+  community->asyncRemoveUserFromCommunity("0xnone", kKeyB);
+  EXPECT_TRUE(runEventsUntil([&] { return keys() == QStringList{a}; })) << keys().join(',').toStdString();
+
+  // Another community's change leaves the list alone.
+  fake_backend::scriptOnce("zephelext_removeUserFromCommunity",
+                           R"({"communities":[{"id":"0xowner","name":"Owner","memberRole":1,"joined":true,)"
+                           R"("members":{")" + kKeyB + R"(":{}}}]})");
+  community->asyncRemoveUserFromCommunity("0xowner", kKeyA);
+  ASSERT_TRUE(runEventsUntil([&] { return community->getCommunityById("0xowner")->members.size() == 1; }));
+  EXPECT_EQ(keys(), (QStringList{a}));
+
+  // The member comes back with an unban's answer.
+  fake_backend::scriptOnce("zephelext_unbanUserFromCommunity",
+                           R"({"communities":[{"id":"0xnone","name":"None","memberRole":0,"joined":true,)"
+                           R"("members":{")" + kKeyA + R"(":{"roles":[1]},")" + kKeyB + R"(":{}}}]})");
+  community->asyncUnbanUserFromCommunity("0xnone", kKeyB);
+  EXPECT_TRUE(runEventsUntil([&] { return keys() == QStringList({a, b}); })) << keys().join(',').toStdString();
+  module.destroy();
+}
+
 TEST_F(CommunityStanding, AVisitorsRequestToJoinAsksForTheSectionsCommunity) {
   chat_section::Module module(events, "0xvisit", true, {chat, nullptr, nullptr, community});
   module.view()->requestToJoinCommunity();

@@ -63,6 +63,41 @@ TEST_F(CommunityOperations, EditingTheCommunity) {
   EXPECT_EQ(fake_backend::requests("zephelext_editCommunity").size(), 3u);
 }
 
+// Whatever reply replaces the stored community, a changed member list is announced
+// once, after it is stored, with the whole new list; an unchanged one is not.
+TEST_F(CommunityOperations, AReplyThatChangesTheMembersAnnouncesTheNewList) {
+  std::vector<std::vector<std::string>> announced;
+  record({"communityMembersChanged"});
+  onEvent = [&](const std::string&, const Args& args) {
+    const auto& changed = dynamic_cast<const CommunityMembersArgs&>(args);
+    EXPECT_EQ(changed.communityId, "0xc");
+    std::vector<std::string> ids;
+    for (const auto& member : changed.members) ids.push_back(member.id);
+    announced.push_back(ids);
+    // Handlers read the stored community already changed.
+    EXPECT_EQ(service->getCommunityById("0xc")->members.size(), ids.size());
+  };
+  const struct {
+    const char* label;
+    const char* members;
+    std::vector<std::vector<std::string>> expected;
+  } cases[] = {
+      {"one member went", R"({"0xm1":{}})", {{"0xm1"}}},
+      {"the same members", R"({"0xm1":{}})", {}},
+      {"a member came", R"({"0xm1":{},"0xm3":{}})", {{"0xm1", "0xm3"}}},
+      {"a member's role changed", R"({"0xm1":{"roles":[4]},"0xm3":{}})", {{"0xm1", "0xm3"}}},
+  };
+  for (const auto& c : cases) {
+    announced.clear();
+    fake_backend::scriptOnce("zephelext_editCommunity",
+                             std::string(R"({"communities":[{"id":"0xc","name":"Club","members":)") + c.members +
+                                 R"(}],"communitiesSettings":[{"communityId":"0xc"}]})");
+    const std::string image = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
+    service->editCommunity("0xc", "Club", "", "", "", 1, "", "[]", image, image, false, false);
+    EXPECT_EQ(announced, c.expected) << c.label;
+  }
+}
+
 TEST_F(CommunityOperations, CreatingACommunityStoresItAndItsChannels) {
   record({"communityCreated", "chatAddedOrUpdated"});
   fake_backend::scriptOnce("zephelext_createCommunity",

@@ -38,10 +38,15 @@ FocusScope {
     // Asked once for the changes of one pass of the event loop (a page of rows, the
     // list settling).
     function markShownMessagesRead() {
-        Qt.callLater(chatContentView.readShownMessages)
+        readLater.start()
     }
-    function readShownMessages() {
-        if (readsWhatItShows && details && details.hasUnreadMessages) chatContentModule.markAllMessagesRead()
+    Timer {
+        id: readLater
+        interval: 0
+        onTriggered: {
+            if (chatContentView.readsWhatItShows && chatContentView.details && chatContentView.details.hasUnreadMessages)
+                chatContentView.chatContentModule.markAllMessagesRead()
+        }
     }
     onReadsWhatItShowsChanged: markShownMessagesRead()
     Connections {

@@ -1,7 +1,8 @@
 // The open chat's message list in the logged-in window on the local backend: the chat
-// on screen reads what it shows (not while the window is in the background, not after
-// "Mark as unread" until it is opened again), "Load more" goes once the whole history
-// is here, and a message's row is as tall as its text. Any QML warning fails the test.
+// on screen reads what it shows (not while the window is in the background or the user
+// reads older messages up the list, not after "Mark as unread" until it is opened
+// again), "Load more" goes once the whole history is here, and a message's row is as
+// tall as its text. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -105,6 +106,32 @@ TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnrea
   ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == QString::fromStdString(m_echo); }));
   click(item("chatRow_" + nova));
   ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+}
+
+TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheNewestEnd) {
+  const QString echo = QString::fromStdString(m_echo);
+  bool arrived = false;
+  m_events->on("newMessageReceived", [&](const Args& args) {
+    const auto& received = argsAs<records::messages::MessagesArgs>(args);
+    arrived = arrived || (received.chatId == m_echo && received.messages.size() == 40);
+  });
+  m_chat->sendChatMessage(m_echo, "/history 40", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") >= 19 && readAll(echo); }));
+  // Up among the older messages, Echo's answer stays unread ...
+  QQuickItem* view = item("messagesView");
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+  ASSERT_TRUE(runEventsUntil([&] { return !view->property("showsNewest").toBool(); }));
+  m_chat->sendChatMessage(m_echo, "hi", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi") && badgesShown(echo); }));
+  runEventsFor(300);
+  EXPECT_TRUE(badgesShown(echo));
+  EXPECT_FALSE(view->property("showsNewest").toBool());
+  // ... until the list is back at the newest message.
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtBeginning");
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
 }
 
 TEST_F(OpenChatList, LoadMoreGoesOnceTheWholeHistoryOfAOneToOneChatIsHere) {

@@ -43,6 +43,17 @@ class OpenChatList : public ChatSectionWindow {
     chat_content::Module* content = m_module->personalChatSection()->chatContentModule(chatId);
     return content ? &content->messagesModule().model() : nullptr;
   }
+  // Echo stores `count` older messages of its chat, before the chat is opened.
+  void storeEchoHistory(int count) {
+    bool arrived = false;
+    const Uuid handler = m_events->onWithUUID("newMessageReceived", [&](const Args& args) {
+      const auto& received = argsAs<records::messages::MessagesArgs>(args);
+      arrived = arrived || (received.chatId == m_echo && received.messages.size() == std::size_t(count));
+    });
+    m_chat->sendChatMessage(m_echo, "/history " + std::to_string(count), "", 1, "", {}, {});
+    ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+    m_events->disconnect(handler);
+  }
   // Another window takes the focus, as another program would.
   void activateAnotherWindow() {
     m_other = std::make_unique<QQuickWindow>();
@@ -110,13 +121,8 @@ TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnrea
 
 TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheNewestEnd) {
   const QString echo = QString::fromStdString(m_echo);
-  bool arrived = false;
-  m_events->on("newMessageReceived", [&](const Args& args) {
-    const auto& received = argsAs<records::messages::MessagesArgs>(args);
-    arrived = arrived || (received.chatId == m_echo && received.messages.size() == 40);
-  });
-  m_chat->sendChatMessage(m_echo, "/history 40", "", 1, "", {}, {});
-  ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+  storeEchoHistory(40);
+  ASSERT_FALSE(HasFatalFailure());
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") >= 19 && readAll(echo); }));
@@ -137,13 +143,8 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
 TEST_F(OpenChatList, LoadMoreGoesOnceTheWholeHistoryOfAOneToOneChatIsHere) {
   const QString fetchMore = "fetch-more_messages-message-id";
   // Echo stores 25 older messages: the first page holds our text and 19 of them.
-  bool arrived = false;
-  m_events->on("newMessageReceived", [&](const Args& args) {
-    const auto& received = argsAs<records::messages::MessagesArgs>(args);
-    arrived = arrived || (received.chatId == m_echo && received.messages.size() == 25);
-  });
-  m_chat->sendChatMessage(m_echo, "/history 25", "", 1, "", {}, {});
-  ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+  storeEchoHistory(25);
+  ASSERT_FALSE(HasFatalFailure());
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") == 19; }));

@@ -212,6 +212,15 @@ class ChatWalks : public ::testing::Test {
     return count;
   }
   bool hasMessage(const QString& text) const { return rowWithText(text) >= 0; }
+  // "Mark as unread" on the open chat's message with that text, as its menu does: the
+  // chat on screen keeps it, and what comes after it, unread until opened again.
+  void markUnread(const QString& text) {
+    QQuickItem* view = item("messagesView");
+    QObject* module = view ? view->property("messagesModule").value<QObject*>() : nullptr;
+    ASSERT_NE(module, nullptr);
+    ASSERT_TRUE(hasMessage(text)) << text.toStdString();
+    ASSERT_TRUE(QMetaObject::invokeMethod(module, "markMessageAsUnread", Q_ARG(QString, idOfRow(rowWithText(text)))));
+  }
 
   // --- the composer's link previews ---
 
@@ -293,7 +302,8 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   start();
   createProfile();
   startChatWithEcho();
-  // Echo keeps 45 older messages; then two answers of Echo the user has not seen.
+  // Echo keeps 45 older messages; then two answers of Echo, which the user marks unread
+  // (the chat on screen would read them).
   send("/history 45");
   ASSERT_TRUE(until([&] { return hasMessage("history 45"); }));
   // The first of them answers a text sent with its link's preview.
@@ -304,6 +314,8 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   ASSERT_TRUE(until([&] { return hasMessage("echo: " + linked); }));
   send("there");
   ASSERT_TRUE(until([&] { return hasMessage("echo: there"); }));
+  markUnread("echo: " + linked);
+  ASSERT_TRUE(until([&] { return shown("unreadBadge_" + echo()); }));
   // Nova writes last: her chat tops the list, while Echo's stays open.
   peerWrites("Nova", "meanwhile");
   ASSERT_TRUE(until([&] { return shown("chatRow_" + peer("Nova")); }, 15000));
@@ -488,7 +500,12 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   openChat(nova);
   QPointer<QObject> details = item("chatContentView")->property("details").value<QObject*>();
   ASSERT_FALSE(details.isNull());
-  EXPECT_TRUE(details->property("hasUnreadMessages").toBool());
+  // On screen the chat is read at once; marked unread, it stays so.
+  ASSERT_TRUE(until([&] { return !details->property("hasUnreadMessages").toBool() && !shown(rowBadge); }));
+  EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
+  markUnread("hello there");
+  ASSERT_TRUE(until([&] { return details->property("hasUnreadMessages").toBool() && shown(rowBadge); }));
+  EXPECT_TRUE(until([&] { return shown(sectionBadge); }));
   const auto lastMessageOfRow = [&] {
     QQuickItem* row = item("chatRow_" + nova);
     QQuickItem* text = row ? ui_test::findItem(row, "rowLastMessage") : nullptr;
@@ -557,7 +574,9 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   // Left with an unread message: the row and the section's badge go, no chat is open,
   // and Nova's next message brings the chat back with its badge.
   peerWrites("Nova", "still there?");
-  ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
+  ASSERT_TRUE(until([&] { return hasMessage("still there?"); }, 15000));
+  markUnread("still there?");
+  ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }));
   click(waitFor("leaveButton"));
   ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr; }));
   EXPECT_NE(waitFor("noActiveChatText"), nullptr);

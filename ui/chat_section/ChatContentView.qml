@@ -29,6 +29,31 @@ FocusScope {
     // How long a mute lasts: until the user unmutes.
     readonly property int muteUntilUnmuted: 5
 
+    // The chat reads what it shows: while it is on screen in the active window, its
+    // list is ready and stands at the newest message, and the user did not ask to keep
+    // it unread, its unread messages are marked read, those that come meanwhile too.
+    readonly property var messagesModule: chatContentModule ? chatContentModule.messagesModule : null
+    readonly property bool readsWhatItShows: visible && Window.active && !!messagesModule && !messagesModule.keepUnread
+        && !messages.loading && messages.showsNewest
+    // Asked once for the changes of one pass of the event loop (a page of rows, the
+    // list settling).
+    function markShownMessagesRead() {
+        readLater.start()
+    }
+    Timer {
+        id: readLater
+        interval: 0
+        onTriggered: {
+            if (chatContentView.readsWhatItShows && chatContentView.details && chatContentView.details.hasUnreadMessages)
+                chatContentView.chatContentModule.markAllMessagesRead()
+        }
+    }
+    onReadsWhatItShowsChanged: markShownMessagesRead()
+    Connections {
+        target: chatContentView.details
+        function onHasUnreadMessagesChanged() { chatContentView.markShownMessagesRead() }
+    }
+
     Rectangle {
         id: chatHeader
         objectName: "chatHeader"
@@ -158,7 +183,8 @@ FocusScope {
         anchors.bottom: parent.bottom
         focus: true
         myPublicKey: chatContentView.myPublicKey
-        messagesModule: chatContentView.chatContentModule ? chatContentView.chatContentModule.messagesModule : null
+        messagesModule: chatContentView.messagesModule
+        onRowsChanged: chatContentView.markShownMessagesRead()
         onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
     }
 }

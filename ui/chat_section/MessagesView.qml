@@ -20,6 +20,10 @@ FocusScope {
     property string myPublicKey: ""
     readonly property var messagesModel: messagesModule ? messagesModule.model : null
     readonly property bool loading: messagesModule ? messagesModule.loading : false
+    // The newest message is in sight: the list stands at its bottom end.
+    readonly property bool showsNewest: messageList.count > 0 && messageList.atYEnd
+    // Rows came or went while the list may stand at its bottom end.
+    signal rowsChanged()
     // The row of the quote the user followed is marked, and the current row once the
     // keyboard moved it; a chat opens unmarked.
     property string followedQuoteId: ""
@@ -48,6 +52,13 @@ FocusScope {
     }
     function openLink(url) {
         if (isOpenableLink(url)) Qt.openUrlExternally(url)
+    }
+    // A message's text as the model renders it (escaped HTML), without the line that
+    // the closing paragraph tag would leave below it; the paragraphs between keep their
+    // line breaks, and nothing of the text itself is touched.
+    function tightText(html) {
+        const text = String(html)
+        return text.endsWith("</p>") ? text.slice(0, -4) : text
     }
     function loadOlder() {
         if (messagesModule && !messagesView.loading) messagesModule.loadMoreMessages()
@@ -122,6 +133,7 @@ FocusScope {
         Accessible.name: qsTr("Messages")
         // At the top of the list the older page comes.
         onAtYBeginningChanged: if (atYBeginning && count > 0) messagesView.loadOlder()
+        onCountChanged: messagesView.rowsChanged()
         // Up and Down move the current row (the list's own handling follows) and mark it;
         // the menu key (or Shift+F10) opens the current message's menu.
         Keys.onPressed: event => {
@@ -359,7 +371,7 @@ FocusScope {
                             objectName: "messageText_" + row.messageId
                             visible: !row.deleted && !row.editMode && row.messageText !== ""
                             width: content.width
-                            text: row.messageText
+                            text: messagesView.tightText(row.messageText)
                             textFormat: Text.StyledText
                             wrapMode: Text.Wrap
                             color: Theme.text

@@ -64,9 +64,13 @@ bool Module::historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom) {
   return first != 0 && (first == 1 || first >= syncedFrom);
 }
 
+bool Module::hasOlderMessages(const ChatDto& chat) const {
+  return !historyFullyFetched(chat, chat.syncedFrom) && !m_services->messageHistoryLoaded(getChatId());
+}
+
 void Module::viewDidLoad() {
   const ChatDto chat = m_services->getChatById(getChatId());
-  if (!historyFullyFetched(chat, chat.syncedFrom)) model().insertItems({m_items.createFetchMoreMessagesItem()});
+  if (hasOlderMessages(chat)) model().insertItems({m_items.createFetchMoreMessagesItem()});
   updateChatIdentifier();
   m_view->setAmIChatAdmin(m_controller->amIChatAdmin());
   m_view->setIsPinMessageAllowedForMembers(pinMessageAllowedForMembers());
@@ -85,8 +89,8 @@ void Module::updateChatIdentifier() {
 
 void Module::updateChatFetchMoreMessages() {
   model().removeItem(qt(kFetchMoreMessagesId));
-  const ChatDto chat = m_services->getChatById(getChatId());
-  if (!historyFullyFetched(chat, chat.syncedFrom)) model().insertItem(m_items.createFetchMoreMessagesItem());
+  if (hasOlderMessages(m_services->getChatById(getChatId())))
+    model().insertItem(m_items.createFetchMoreMessagesItem());
 }
 
 std::vector<MessageItems::Item> Module::createMessageItemsFromMessages(const std::vector<MessageDto>& messages,
@@ -128,15 +132,18 @@ std::vector<MessageItems::Item> Module::createMessageItemsFromMessages(const std
 }
 
 void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const std::vector<ReactionDto>& reactions) {
+  const bool olderMessages = hasOlderMessages(m_services->getChatById(getChatId()));
   if (!messages.empty()) {
     std::vector<MessageItems::Item> items = createMessageItemsFromMessages(messages, reactions);
-    const ChatDto chat = m_services->getChatById(getChatId());
-    if (!historyFullyFetched(chat, chat.syncedFrom)) items.push_back(m_items.createFetchMoreMessagesItem());
+    if (olderMessages) items.push_back(m_items.createFetchMoreMessagesItem());
     items.push_back(m_items.createChatIdentifierItem());
     model().removeItem(qt(kFetchMoreMessagesId));
     model().removeItem(qt(kChatIdentifierId));
     model().insertItems(items);
     model().resetNewMessagesMarker();
+  } else if (!olderMessages) {
+    // An empty last page: the button that asked for it has nothing more to bring.
+    model().removeItem(qt(kFetchMoreMessagesId));
   }
   // Also after an empty page: the history has ended, so a jump waiting for an older
   // page learns that it cannot go on.

@@ -57,8 +57,11 @@ TEST_F(ChatContentViewQmlTest, TheHeaderShowsTheChatAndItsActionsReachTheService
   EXPECT_EQ(title->property("text").toString(), "Team <b>");
   EXPECT_EQ(title->property("textFormat").toInt(), 0);  // Text.PlainText
 
-  QmlView::click(view->find("markReadButton"));
+  // The chat on screen reads its unread messages itself, once; the button asks again.
+  view->settle();
   EXPECT_EQ(services->count("markAllRead c1"), 1u);
+  QmlView::click(view->find("markReadButton"));
+  EXPECT_EQ(services->count("markAllRead c1"), 2u);
   fake_backend::script("zephelext_muteChatV2", "null");
   QmlView::click(view->find("muteButton"));
   EXPECT_EQ(fake_backend::requests("zephelext_muteChatV2").size(), 1u);

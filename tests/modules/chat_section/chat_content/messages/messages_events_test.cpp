@@ -3,6 +3,7 @@
 #include "tests/modules/chat_section/chat_content/messages/messages_fixture.h"
 
 #include "services/message/service.h"
+#include "tests/core/tasks/run_events.h"
 
 namespace content_test {
 namespace {
@@ -11,7 +12,25 @@ using records::messages::MessagesArgs;
 const QString kFetchMore = "fetch-more_messages-message-id";
 const QString kIdentifier = "chat-identifier-message-id";
 
-class MessagesEventsTest : public MessagesFixture {};
+class MessagesEventsTest : public MessagesFixture {
+ protected:
+  // A loaded messages module of the chat "live" on the program's own services, its
+  // messages service asking the fake backend.
+  struct LiveModule {
+    std::shared_ptr<message::Service> messages;
+    std::unique_ptr<chat_content::messages::Module> module;
+  };
+  LiveModule liveModule(ChatType type) {
+    chat = addChat("live", type);
+    auto messageService =
+        std::make_shared<message::Service>(events, pool, chatService, contactsService, nullptr, nullptr, nullptr);
+    auto live = std::make_shared<chat_content::LiveContentServices>(chatService, contactsService, messageService,
+                                                                    nullptr, nullptr);
+    auto module = std::make_unique<chat_content::messages::Module>(&owner, events, kSelf, "live", false, live);
+    module->load();
+    return {std::move(messageService), std::move(module)};
+  }
+};
 
 TEST_F(MessagesEventsTest, LoadSubscribesThirtyFiveHandlersAndDeleteDropsThemAll) {
   loadModule();
@@ -362,13 +381,8 @@ TEST_F(MessagesEventsTest, AFailingHandlerStaysInTheLogAndTheEmissionGoesOn) {
 
 // With the program's own services the list fills and its texts are rendered.
 TEST_F(MessagesEventsTest, TheListFillsWithTheServicesOfThisBuild) {
-  chat = addChat("live", ChatType::PrivateGroupChat);
-  auto messageService =
-      std::make_shared<message::Service>(events, pool, chatService, contactsService, nullptr, nullptr, nullptr);
-  auto live = std::make_shared<chat_content::LiveContentServices>(chatService, contactsService, messageService,
-                                                                  nullptr, nullptr);
-  chat_content::messages::Module liveModule(&owner, events, kSelf, "live", false, live);
-  liveModule.load();
+  const LiveModule live = liveModule(ChatType::PrivateGroupChat);
+  chat_content::messages::Module& liveModule = *live.module;
   records::messages::MessagesLoadedArgs args;
   args.chatId = "live";
   MessageDto typed = message("m1", 10, kAlice, "<b>plain</b>");
@@ -383,6 +397,50 @@ TEST_F(MessagesEventsTest, TheListFillsWithTheServicesOfThisBuild) {
   EXPECT_EQ(liveModule.model().items()[std::size_t(row)]->messageText, "<p>&lt;b&gt;plain&lt;/b&gt;</p>");
   EXPECT_FALSE(liveModule.view().getAmIChatAdmin());
   liveModule.destroy();
+}
+
+// "Load more" of a chat that is no community channel goes once the backend has given
+// the chat's last page, whether that page held messages or came back empty, and a
+// later change of the chat does not bring it back.
+TEST_F(MessagesEventsTest, TheFetchMoreRowGoesWithTheLastPageOfAnyChat) {
+  const struct {
+    const char* what;
+    std::vector<std::string> pages;  // the backend's answers after the first page, in order
+    std::vector<bool> fetchMore;     // whether the row is there after each
+  } cases[] = {
+      {"a last page with messages", {R"({"messages":[{"id":"m1","localChatId":"live","clock":1}],"cursor":""})"},
+       {false}},
+      {"a full page, then an empty one",
+       {R"({"messages":[{"id":"m1","localChatId":"live","clock":1}],"cursor":"C2"})",
+        R"({"messages":[],"cursor":""})"},
+       {true, false}},
+  };
+  fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+  fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
+  for (const auto& c : cases) {
+    fake_backend::scriptOnce("zephelext_chatMessages",
+                             R"({"messages":[{"id":"m2","localChatId":"live","clock":2}],"cursor":"C1"})");
+    for (const auto& answer : c.pages) fake_backend::scriptOnce("zephelext_chatMessages", answer);
+    const LiveModule live = liveModule(ChatType::OneToOne);
+    chat_content::messages::Module& liveModule = *live.module;
+    int pages = 0;
+    const Uuid handler = events->onWithUUID("messagesLoaded", [&](const Args&) { ++pages; });
+    const auto fetchMoreShown = [&] { return liveModule.model().findIndexForMessageId(kFetchMore) >= 0; };
+    live.messages->asyncLoadInitialMessagesForChat("live");
+    ASSERT_TRUE(runEventsUntil([&] { return pages == 1; })) << c.what;
+    EXPECT_TRUE(fetchMoreShown()) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) {
+      liveModule.loadMoreMessages();
+      ASSERT_TRUE(runEventsUntil([&] { return pages == int(i) + 2; })) << c.what;
+      EXPECT_EQ(fetchMoreShown(), c.fetchMore[i]) << c.what << ", page " << i + 2;
+    }
+    // The chat's record changes (a new message, a rename): the row stays away.
+    liveModule.updateChatFetchMoreMessages();
+    EXPECT_FALSE(fetchMoreShown()) << c.what;
+    EXPECT_GE(liveModule.model().findIndexForMessageId("m1"), 0) << c.what;
+    events->disconnect(handler);
+    liveModule.destroy();
+  }
 }
 
 TEST_F(MessagesEventsTest, ASendFailureIsOnlyAnnounced) {

@@ -1,0 +1,198 @@
+// The open chat's message list in the logged-in window on the local backend: the chat
+// on screen reads what it shows (not while the window is in the background or the user
+// reads older messages up the list, not after "Mark as unread" until it is opened
+// again), "Load more" goes once the whole history is here, and a message's row is as
+// tall as its text. Any QML warning fails the test.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "tests/ui/chat_section_window.h"
+
+namespace {
+
+using ui_test::ChatSectionWindow;
+
+class OpenChatList : public ChatSectionWindow {
+ protected:
+  // A message of `peer` in their chat, written through Echo as a user of the local
+  // backend's peers would.
+  void peerWrites(const std::string& peer, const std::string& text) {
+    m_chat->sendChatMessage(m_echo, "/peerMessage " + peer + " " + text, "", 1, "", {}, {});
+  }
+  chat_section::ChatItemPtr rowOf(const QString& chatId) { return section().chatsModel().getItemById(chatId); }
+  bool hasText(const bridge::MessagesModel& model, const QString& text) { return rowWithText(model, text) != nullptr; }
+  // The row's badge and the section's badge, as drawn.
+  bool badgesShown(const QString& chatId) {
+    QQuickItem* rowBadge = item("unreadBadge_" + chatId);
+    QQuickItem* sectionBadge = item("sectionBadge_" + m_self);
+    return rowBadge && rowBadge->isVisible() && sectionBadge && sectionBadge->isVisible();
+  }
+  bool noBadges(const QString& chatId) {
+    QQuickItem* rowBadge = item("unreadBadge_" + chatId);
+    QQuickItem* sectionBadge = item("sectionBadge_" + m_self);
+    return (!rowBadge || !rowBadge->isVisible()) && (!sectionBadge || !sectionBadge->isVisible());
+  }
+  bool readAll(const QString& chatId) {
+    const auto row = rowOf(chatId);
+    return row && row->notificationsCount() == 0 && !row->hasUnreadMessages() && noBadges(chatId);
+  }
+  bridge::MessagesModel* modelOf(const QString& chatId) {
+    chat_content::Module* content = m_module->personalChatSection()->chatContentModule(chatId);
+    return content ? &content->messagesModule().model() : nullptr;
+  }
+  // Echo stores `count` older messages of its chat, before the chat is opened.
+  void storeEchoHistory(int count) {
+    bool arrived = false;
+    const Uuid handler = m_events->onWithUUID("newMessageReceived", [&](const Args& args) {
+      const auto& received = argsAs<records::messages::MessagesArgs>(args);
+      arrived = arrived || (received.chatId == m_echo && received.messages.size() == std::size_t(count));
+    });
+    m_chat->sendChatMessage(m_echo, "/history " + std::to_string(count), "", 1, "", {}, {});
+    ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+    m_events->disconnect(handler);
+  }
+  // Another window takes the focus, as another program would.
+  void activateAnotherWindow() {
+    m_other = std::make_unique<QQuickWindow>();
+    m_other->resize(100, 100);
+    m_other->show();
+    m_other->requestActivate();
+  }
+
+  std::unique_ptr<QQuickWindow> m_other;
+};
+
+TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnread) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  peerWrites("Nova", "hello there");
+  ASSERT_TRUE(runEventsUntil([&] { return rowOf(nova) && badgesShown(nova); }));
+
+  // Opened, the chat is read: the badges go and there is nothing left to mark.
+  click(item("chatRow_" + nova));
+  bridge::MessagesModel* model = modelOf(nova);
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "hello there"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+  ASSERT_TRUE(runEventsUntil([&] { return !item("markReadButton")->isEnabled(); }));
+  shot("open_chat_read");
+
+  // A message into the open chat, at the list's newest end: read at once.
+  peerWrites("Nova", "are you there");
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "are you there"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+  EXPECT_FALSE(item("markReadButton")->isEnabled());
+  EXPECT_TRUE(rowWithText(*model, "are you there")->seen);
+
+  // With the window in the background a message stays unread, and is read once the
+  // window is back in front.
+  activateAnotherWindow();
+  ASSERT_TRUE(runEventsUntil([&] { return !m_window->isActive(); }));
+  peerWrites("Nova", "while away");
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "while away") && badgesShown(nova); }));
+  runEventsFor(300);
+  EXPECT_TRUE(badgesShown(nova));
+  EXPECT_TRUE(item("markReadButton")->isEnabled());
+  m_other.reset();
+  m_window->requestActivate();
+  ASSERT_TRUE(runEventsUntil([&] { return m_window->isActive(); }));
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+
+  // "Mark as unread" keeps the chat unread, a new message too ...
+  const QString marked = rowWithText(*model, "are you there")->id;
+  pickFromMessageMenu(marked, "markUnreadMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] { return badgesShown(nova); }));
+  peerWrites("Nova", "kept unread");
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "kept unread"); }));
+  runEventsFor(300);
+  EXPECT_TRUE(badgesShown(nova));
+  EXPECT_TRUE(item("markReadButton")->isEnabled());
+  EXPECT_FALSE(rowWithText(*model, "kept unread")->seen);
+
+  // ... until the chat is opened again.
+  click(item("chatRow_" + QString::fromStdString(m_echo)));
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == QString::fromStdString(m_echo); }));
+  click(item("chatRow_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+}
+
+TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheNewestEnd) {
+  const QString echo = QString::fromStdString(m_echo);
+  storeEchoHistory(40);
+  ASSERT_FALSE(HasFatalFailure());
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") >= 19 && readAll(echo); }));
+  // Up among the older messages, Echo's answer stays unread ...
+  QQuickItem* view = item("messagesView");
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+  ASSERT_TRUE(runEventsUntil([&] { return !view->property("showsNewest").toBool(); }));
+  m_chat->sendChatMessage(m_echo, "hi", "", 1, "", {}, {});
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi") && badgesShown(echo); }));
+  runEventsFor(300);
+  EXPECT_TRUE(badgesShown(echo));
+  EXPECT_FALSE(view->property("showsNewest").toBool());
+  // ... until the list is back at the newest message.
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtBeginning");
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
+}
+
+TEST_F(OpenChatList, LoadMoreGoesOnceTheWholeHistoryOfAOneToOneChatIsHere) {
+  const QString fetchMore = "fetch-more_messages-message-id";
+  // Echo stores 25 older messages: the first page holds our text and 19 of them.
+  storeEchoHistory(25);
+  ASSERT_FALSE(HasFatalFailure());
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") == 19; }));
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+  QQuickItem* loadMore = waitFor("loadMoreButton");
+  ASSERT_NE(loadMore, nullptr);
+  shot("load_more_before");
+  clickNow(loadMore);
+  // The last six come, and with them the end of the history: no button, the chat's
+  // header row on top.
+  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") == 25; }));
+  ASSERT_TRUE(runEventsUntil([&] { return model->findIndexForMessageId(fetchMore) == -1; }));
+  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
+  runEventsFor(200);
+  EXPECT_EQ(item("loadMoreButton"), nullptr);
+  EXPECT_NE(waitFor("chatIdentifierRow"), nullptr);
+  shot("load_more_after");
+  // A new message changes the chat's record: the button stays away.
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi"); }));
+  runEventsFor(200);
+  EXPECT_EQ(model->findIndexForMessageId(fetchMore), -1);
+  EXPECT_EQ(model->items().back()->id, "chat-identifier-message-id");
+}
+
+TEST_F(OpenChatList, AMessagesRowIsAsTallAsItsTextAndOtherPeoplesMarkupStaysText) {
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  m_chat->sendChatMessage(m_echo, "<b>bold</b> & <a href=\"x\">y</a>", "", 1, "", {}, {});
+  const QString answerText = "echo: <b>bold</b> & <a href=\"x\">y</a>";
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, answerText); }));
+  typeAndSend("hi");
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi"); }));
+  for (const QString text : {QStringLiteral("hi"), QStringLiteral("echo: hi"), answerText}) {
+    const auto row = rowWithText(*model, text);
+    ASSERT_NE(row, nullptr) << text.toStdString();
+    QQuickItem* shown = waitFor("messageText_" + row->id);
+    ASSERT_NE(shown, nullptr) << text.toStdString();
+    // One line of text, no empty line under it.
+    EXPECT_EQ(shown->property("lineCount").toInt(), 1) << text.toStdString();
+    // The peer's markup is shown as the characters they typed.
+    const QString drawn = shown->property("text").toString();
+    EXPECT_FALSE(drawn.contains("<b>")) << drawn.toStdString();
+    EXPECT_FALSE(drawn.contains("<a href=\"x\"")) << drawn.toStdString();
+  }
+  const auto answer = rowWithText(*model, answerText);
+  EXPECT_TRUE(waitFor("messageText_" + answer->id)->property("text").toString().contains("&lt;b&gt;bold&lt;/b&gt;"));
+  shot("tight_rows");
+}
+
+}  // namespace

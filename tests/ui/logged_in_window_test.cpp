@@ -98,6 +98,21 @@ TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
     ASSERT_NE(model, nullptr);
     const int idRole = model->roleNames().key("id");
     const int enabledRole = model->roleNames().key("enabled");
+    // A fresh profile: the fixed sections, then Messages in place of the loading row
+    // once the chats are in, and the wallet active.
+    const auto rowIds = [&] {
+      QStringList ids;
+      for (int row = 0; row < model->rowCount(); ++row) ids << model->data(model->index(row, 0), idRole).toString();
+      return ids;
+    };
+    ASSERT_TRUE(eventually([&] { return !rowIds().contains("loadingSection"); })) << rowIds().join(' ').toStdString();
+    const QStringList ids = rowIds();
+    ASSERT_EQ(ids.size(), 8) << ids.join(' ').toStdString();
+    EXPECT_EQ(ids.mid(0, 7), (QStringList{"homePage", "communitiesPortal", "wallet", "browser", "qrScannerDialog",
+                                          "profileSettings", "market"}))
+        << ids.join(' ').toStdString();
+    EXPECT_TRUE(ids[7].startsWith("0x04")) << "Messages goes by the user's chat key: " << ids[7].toStdString();
+    EXPECT_EQ(mainModule->property("activeSection").value<QObject*>()->property("id").toString(), "wallet");
     int opened = 0;
     for (int row = 0; row < model->rowCount(); ++row) {
       const QModelIndex index = model->index(row, 0);

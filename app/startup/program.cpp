@@ -205,6 +205,8 @@ int runApplication(int argc, char** argv) {
   installUrlSchemeEventFilter(*urlSchemeHandler);
 
   std::exception_ptr pending;
+  // A quit for a failure (QCoreApplication::exit(1)) ends the process with its code.
+  int exitCode = 0;
   try {
     TerminationSignals terminationSignals;
     setSignalReceivers(foundation->signalsManager.get(), controller->quilletService().get());
@@ -218,7 +220,7 @@ int runApplication(int argc, char** argv) {
       throw IoError("the main window could not be loaded from qrc:///main.qml");
     quitAfterFirstFrameIfAsked();
     kLog.info("starting application...");
-    QGuiApplication::exec();
+    exitCode = QGuiApplication::exec();
   } catch (...) {
     pending = std::current_exception();
   }
@@ -235,7 +237,7 @@ int runApplication(int argc, char** argv) {
   controller.reset();
   foundation.reset();
   if (pending) std::rethrow_exception(pending);
-  return 0;
+  return exitCode;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "records/communities/community_operations.h"
 #include "records/communities/community_task_args.h"
 #include "records/messages/tree_values.h"
+#include "records/signals/message_signals.h"
 #include "records/signals/signal_reading.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/backend_calls/community_calls.h"
@@ -389,6 +390,8 @@ void Service::startTask(TaskArg& arg, void (*body)(std::string_view), const char
 }
 
 void Service::init() {
+  m_subscriptions.on<signal_records::MessageSignal>(
+      "signal:messages.new", [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
   AsyncLoadCommunitiesDataTaskArg arg;
   startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
 }

@@ -33,6 +33,9 @@ class Service;
 namespace message {
 class Service;
 }
+namespace signal_records {
+struct MessageSignal;
+}
 namespace records::rpc {
 struct RpcError;
 struct RpcResponse;
@@ -222,6 +225,9 @@ class Service : public bridge::BridgeObject {
                                          const CommunityDto& updatedCommunity, std::int64_t newState);
   // Applies a request-to-join reply's "requestsToJoinCommunity"; false without one.
   bool addMyRequestsToJoin(const nlohmann::ordered_json& result);
+  // The handler of "signal:messages.new", subscribed by `init`: the requests to join
+  // it carries, in order (service_signals.cpp).
+  void handleMessagesNewSignal(const signal_records::MessageSignal& signal);
 
  public slots:
   void asyncCommunitiesDataLoaded(const QString& response);
@@ -245,6 +251,8 @@ class Service : public bridge::BridgeObject {
   void applyCommunitiesData(CommunitiesData data);
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
+  // One request to join of a "messages.new" signal.
+  void handleRequestToJoin(const CommunityMembershipRequestDto& request);
   // The stored community; a key error "key not found: <id>" when there is none.
   const CommunityDto& stored(const std::string& communityId) const;
   std::vector<ChatDto> regroupChannels(const std::string& communityId, const nlohmann::ordered_json& changes,

@@ -10,6 +10,7 @@
 #include <QQmlPropertyMap>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include "controller_fixture.h"
 #include "core/events/event_emitter.h"
@@ -261,6 +262,19 @@ TEST_F(AppControllerTest, TearDownReleasesTheInterfaceBeforeTheObjectsItShows) {
                                QUrl(QStringLiteral("qrc:/tear_down_test.qml")));
   controller->destroy();
   EXPECT_EQ(probe.value(QStringLiteral("visibility")).toLongLong(), 2);
+}
+
+// A profile that cannot be opened (its keypair is gone) ends the running program with
+// exit code 1 and tells why on the standard error stream.
+TEST_F(AppControllerTest, AQuitForAFailureEndsTheEventLoopWithExitCodeOne) {
+  auto controller = newAppController(m_foundation);
+  testing::internal::CaptureStderr();
+  QTimer::singleShot(0, [&] { controller->quitWithFailure(QStringLiteral("The profile's keypair cannot be found")); });
+  const int exitCode = QCoreApplication::exec();
+  const std::string told = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_NE(told.find("The profile's keypair cannot be found"), std::string::npos) << told;
+  controller->destroy();
 }
 
 }  // namespace

@@ -25,39 +25,66 @@ inline std::filesystem::path freshTempDir(const std::string& name) {
   return dir;
 }
 
-class LogCapture : public ::testing::Test {
- protected:
-  void SetUp() override {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(m_console);
+// The log's console lines (every level, no colours) while it lives: for a fixture
+// that cannot derive from LogCapture.
+class ConsoleCapture {
+ public:
+  ConsoleCapture() {
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(m_text);
     sink->set_pattern("%v");
     m_previous = vlog::replaceConsoleSink(sink);
     m_colours = vlog::consoleColours();
     vlog::setConsoleColours(false);
-    m_consoleLevel = vlog::exchangeConsoleLevel(vlog::Level::Trace);
+    m_level = vlog::exchangeConsoleLevel(vlog::Level::Trace);
+  }
+  ~ConsoleCapture() {
+    vlog::replaceConsoleSink(m_previous);
+    vlog::setConsoleColours(m_colours);
+    vlog::exchangeConsoleLevel(m_level);
+  }
+  ConsoleCapture(const ConsoleCapture&) = delete;
+  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
+  std::string text() const { return m_text.str(); }
+  void clear() { m_text.str({}); }
+  // The lines that hold the text, in order.
+  std::vector<std::string> linesWith(const std::string& needle) const {
+    std::vector<std::string> lines;
+    std::istringstream in(m_text.str());
+    for (std::string line; std::getline(in, line);)
+      if (line.find(needle) != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+
+ private:
+  std::ostringstream m_text;
+  std::shared_ptr<spdlog::sinks::sink> m_previous;
+  bool m_colours = false;
+  vlog::Level m_level{};
+};
+
+class LogCapture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_capture = std::make_unique<ConsoleCapture>();
     m_fileLevel = vlog::exchangeFileLevel(vlog::Level::Trace);
   }
   void TearDown() override {
     vlog::dropHeldFileLines();
     vlog::closeLogFile();
-    vlog::replaceConsoleSink(m_previous);
-    vlog::setConsoleColours(m_colours);
-    vlog::exchangeConsoleLevel(m_consoleLevel);
+    m_capture.reset();
     vlog::exchangeFileLevel(m_fileLevel);
   }
 
-  std::string console() const { return m_console.str(); }
+  std::string console() const { return m_capture->text(); }
   std::vector<std::string> consoleLines() const {
     std::vector<std::string> lines;
-    std::istringstream in(m_console.str());
+    std::istringstream in(console());
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
-  void clearConsole() { m_console.str({}); }
+  void clearConsole() { m_capture->clear(); }
 
  private:
-  std::ostringstream m_console;
-  std::shared_ptr<spdlog::sinks::sink> m_previous;
-  bool m_colours = false;
-  vlog::Level m_consoleLevel{};
+  std::unique_ptr<ConsoleCapture> m_capture;
   vlog::Level m_fileLevel{};
 };

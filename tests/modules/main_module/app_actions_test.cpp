@@ -11,6 +11,7 @@
 #include "records/contacts/contact_event_args.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "window_links_fixture.h"
 
 namespace {
@@ -67,6 +68,7 @@ TEST_F(AppActionsTest, AFailedStatusChangeSavesTheEarlierSendFlagBack) {
 TEST_F(AppActionsTest, AFailedRefreshStillTellsTheBackendOfTheConnection) {
   startLoaded();
   fake_backend::scriptError("wallet_refetchOwnedCollectibles", -32000, "no provider");
+  ConsoleCapture console;
   QSignalSpy online(m_module->view(), &main_module::View::onlineStatusChanged);
   m_module->view()->connectionChange("wifi", false, true);
   m_module->view()->connectionChange("wifi", false, true);
@@ -77,6 +79,10 @@ TEST_F(AppActionsTest, AFailedRefreshStillTellsTheBackendOfTheConnection) {
   ASSERT_EQ(notices.size(), 3u);
   EXPECT_EQ(notices[0].args.at(0), R"({"type":"wifi","expensive":false})");
   EXPECT_EQ(notices[2].args.at(0), R"({"type":"none","expensive":true})");
+  // Each failed refresh is an error line of its own.
+  const auto errors = console.linesWith("error refreshing after a connection change");
+  ASSERT_EQ(errors.size(), 2u) << console.text();
+  for (const auto& line : errors) EXPECT_NE(line.find("ERR"), std::string::npos) << line;
 }
 
 TEST_F(AppActionsTest, TheProfileMigrationCheck) {
@@ -99,9 +105,13 @@ TEST_F(AppActionsTest, TheProfileMigrationCheck) {
       fake_backend::scriptError("accounts_getKeypairs", -32000, "db closed");
     m_delegate.failures = 0;
     start(QString(), services());
+    ConsoleCapture console;
     m_module->view()->checkProfileMigrationNeeded();
     EXPECT_EQ(m_delegate.failures, c.failures) << c.name;
     if (c.failures) EXPECT_FALSE(m_delegate.failure.isEmpty()) << c.name;
+    const auto quitLines = console.linesWith("quit the app because of unresolved profile keypair");
+    EXPECT_EQ(quitLines.size(), std::size_t(c.failures)) << c.name;
+    for (const auto& line : quitLines) EXPECT_NE(line.find("ERR"), std::string::npos) << line;
   }
 }
 

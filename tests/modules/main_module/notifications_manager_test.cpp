@@ -5,10 +5,13 @@
 #include "modules/profile_section/notifications_view.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
 
 #include <gtest/gtest.h>
 
+#include <QQmlApplicationEngine>
 #include <QStringList>
+#include <QWindow>
 
 #include "core/events/event_emitter.h"
 #include "platform/backend/fake/fake_backend.h"
@@ -16,6 +19,7 @@
 #include "platform/components/veltrixq.h"
 #include "records/notifications/notification_details.h"
 #include "services/settings/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/platform/components/notifications_bus_fixture.h"
 
 namespace {
@@ -266,9 +270,17 @@ TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
 }
 
 // The Settings page's test notification takes the road every notification takes:
-// the global events, the manager and the desktop; its click leads nowhere.
+// the global events, the manager and the desktop; its click brings the hidden main
+// window forward, is logged and leads nowhere else.
 TEST_F(NotificationRoadTest, TheSettingsTestNotificationReachesTheDesktop) {
   scriptSettings({.preview = 0});
+  ConsoleCapture console;
+  // The manager looks for the main window among the engine's roots, where the program loads it.
+  global::getEngine().loadData("import QtQuick\nWindow { objectName: \"mainWindow\"; visible: false }");
+  ASSERT_FALSE(global::getEngine().rootObjects().isEmpty());
+  auto* window = qobject_cast<QWindow*>(global::getEngine().rootObjects().constLast());
+  ASSERT_TRUE(window && !window->isVisible());
+
   QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showTestNotification, m_manager.get(),
                    &main_module::NotificationsManager::onShowTestNotification, Qt::QueuedConnection);
   profile_section::NotificationsView settingsPage;
@@ -278,8 +290,10 @@ TEST_F(NotificationRoadTest, TheSettingsTestNotificationReachesTheDesktop) {
   EXPECT_EQ(m_recorder.shown[0].body, "You have a new message");
   QTest::qWait(50);
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
-  QTest::qWait(200);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));
+  EXPECT_NE(console.text().find("Test notification was clicked"), std::string::npos) << console.text();
   EXPECT_TRUE(m_navigations.isEmpty());
+  global::destroyEngine();
   global::destroyGlobalEvents();
 }
 

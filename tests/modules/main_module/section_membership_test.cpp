@@ -25,6 +25,7 @@
 #include "services/contacts/service.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
+#include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
 
 namespace {
@@ -126,6 +127,27 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
   again.communityRequest = request("0xc1", "0xasker", 1);
   m_events->emitEvent("newRequestToJoinCommunity", again);
   EXPECT_EQ(members().rowCount(), rows);
+}
+
+// The backend's new-messages signal brings another user's request to join: through the
+// community service it reaches the owner's section once, however often it comes.
+TEST_F(SectionMembership, ARequestToJoinFromTheBackendsSignalReachesTheOwnersSection) {
+  m_community->init();
+  SignalsManager intake(m_events);
+  QSignalSpy notified(global::getGlobalEvents(), &global::GlobalEvents::newCommunityMembershipRequestNotification);
+  const std::string text =
+      R"({"type":"messages.new","event":{"requestsToJoinCommunity":[)"
+      R"({"id":"request-0xasker","communityId":"0xc1","publicKey":"0xasker","state":1}]}})";
+  intake.handleSignal(text);
+  ASSERT_EQ(notified.count(), 1);
+  EXPECT_EQ(notified.at(0).value(2).toString(), "0xc1");
+  const bridge::MemberItem* asker = member("0xasker");
+  ASSERT_NE(asker, nullptr);
+  EXPECT_EQ(asker->membershipRequestState, 1);
+  EXPECT_EQ(asker->requestToJoinId, "request-0xasker");
+  intake.handleSignal(text);
+  EXPECT_EQ(notified.count(), 1);
+  EXPECT_EQ(m_community->getCommunityById("0xc1")->pendingRequestsToJoin.size(), 1u);
 }
 
 TEST_F(SectionMembership, AnAcceptedRequestGivesItsMemberTheLastFlaggedAddress) {

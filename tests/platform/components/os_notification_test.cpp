@@ -3,6 +3,8 @@
 // wire.
 #include "platform/components/os_notification.h"
 
+#include <QDBusArgument>
+#include <QDBusMessage>
 #include <QSignalSpy>
 
 #include "notifications_bus_fixture.h"
@@ -10,6 +12,18 @@
 namespace {
 
 using OsNotificationBusTest = notifications_test::NotificationsBusTest;
+
+// What a desktop's launcher hears: the badge updates sent on the session bus.
+class LauncherListener : public QObject {
+  Q_OBJECT
+ public:
+  QList<QVariantMap> updates;
+ public slots:
+  void update(const QDBusMessage& message) {
+    if (message.arguments().value(0).toString() == QLatin1String("application://veltrix.desktop"))
+      updates.append(qdbus_cast<QVariantMap>(message.arguments().value(1)));
+  }
+};
 
 TEST_F(OsNotificationBusTest, SendsTheNotificationWithItsActionsAndReportsTheClick) {
   veltrixq::OsNotification notification;
@@ -46,6 +60,27 @@ TEST_F(OsNotificationBusTest, IgnoresOtherNotificationsAndClosedOnes) {
   EXPECT_FALSE(clicked.wait(300));
 }
 
+TEST_F(OsNotificationBusTest, TheBadgeReachesTheLauncherOnlyWhenItChanges) {
+  LauncherListener launcher;
+  ASSERT_TRUE(QDBusConnection(m_serviceName)
+                  .connect(QString(), QString(), QStringLiteral("com.canonical.Unity.LauncherEntry"),
+                           QStringLiteral("Update"), &launcher, SLOT(update(QDBusMessage))));
+  veltrixq::OsNotification notification;
+  QSignalSpy changed(&notification, &veltrixq::OsNotification::badgeCountChanged);
+  notification.showBadge(3);
+  notification.showBadge(3);  // no change: nothing sent
+  notification.showBadge(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.updates.size() >= 2; }, 5000));
+  QTest::qWait(100);
+  ASSERT_EQ(launcher.updates.size(), 2);
+  EXPECT_EQ(launcher.updates[0].value("count").toLongLong(), 3);
+  EXPECT_TRUE(launcher.updates[0].value("count-visible").toBool());
+  EXPECT_EQ(launcher.updates[1].value("count").toLongLong(), 0);
+  EXPECT_FALSE(launcher.updates[1].value("count-visible").toBool());
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_EQ(notification.badgeCount(), 0);
+}
+
 TEST(OsNotificationNoBusTest, WithoutASessionBusANotificationIsOnlyLogged) {
   const QByteArray previous = qgetenv("DBUS_SESSION_BUS_ADDRESS");
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/veltrix-test-bus");
@@ -62,3 +97,4 @@ TEST(OsNotificationNoBusTest, WithoutASessionBusANotificationIsOnlyLogged) {
 
 }  // namespace
 
+#include "os_notification_test.moc"

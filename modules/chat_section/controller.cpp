@@ -252,6 +252,9 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on<CommunityMutedArgs>("communityMuted", [this, ours](const CommunityMutedArgs& args) {
     if (ours(args.communityId)) m_module.updateSectionBadge();
   });
+  on.on<CommunityMembersArgs>("communityMembersChanged", [this, ours](const CommunityMembersArgs& args) {
+    if (ours(args.communityId)) m_module.updateCommunityMemberList(args.members);
+  });
   on.on<CommunityRequestArgs>("communityMyRequestAdded", [this, ours](const CommunityRequestArgs& args) {
     if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(2);
   });

@@ -138,6 +138,9 @@ class Module : public AccessInterface, public chat_content::Delegate {
   void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId, const std::string& pubKey,
                                                const std::string& requestId);
   void communityMemberReevaluationStatusUpdated(std::int64_t status);
+  // The community's new member list: unknown members become known contacts first,
+  // then the section's member list takes the list as it is.
+  void updateCommunityMemberList(const std::vector<records::messages::ChatMember>& members);
   void updateRequestToJoinState(std::int64_t state);
   // One member's messages join the member messages model, newest first.
   void onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages);

@@ -7,6 +7,7 @@
 #include "modules/chat_section/chat_content/content_services.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/users_services.h"
 #include "modules/chat_section/users/view.h"
 #include "records/communities/community_dto.h"
 #include "services/community/service.h"
@@ -26,6 +27,11 @@ QVariant Module::getSectionMemberList() {
   }
   const users::View* view = m_membersModule->view();
   return view ? view->getModel() : QVariant();
+}
+
+void Module::updateCommunityMemberList(const std::vector<records::messages::ChatMember>& members) {
+  if (m_controller->services().contacts) m_usersServices->addMembersToContactsCache(members);
+  if (m_membersModule) m_membersModule->updateMembersList(members);
 }
 
 QVariantMap Module::getCommunityStanding() const {

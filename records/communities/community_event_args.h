@@ -115,6 +115,12 @@ struct CommunityMutedArgs : Args {
   bool muted = false;
 };
 
+// communityMembersChanged: the community's whole member list after a change.
+struct CommunityMembersArgs : Args {
+  std::string communityId;
+  std::vector<ChatMember> members;
+};
+
 // communityChannelCreated, communityChannelEdited, communityChannelDeleted.
 struct CommunityChannelArgs : Args {
   ChatDto chat;

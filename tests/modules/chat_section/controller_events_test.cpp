@@ -763,3 +763,32 @@ TEST_F(SectionEvents, CommunityMembersChangedResetsTheSectionMemberList) {
   EXPECT_EQ(members->getCount(), 1);
   EXPECT_FALSE(members->hasMember(QString::fromStdString(kAlice)));
 }
+
+// Blocking the contact of the open one-to-one chat removes the chat and its content
+// module from inside the "contactBlocked" emission; the content's own handlers of that
+// emission, subscribed later, must not reach the module that went.
+TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
+  ChatDto alice;
+  alice.id = kAlice;
+  alice.name = "Alice";
+  alice.chatType = ChatType::OneToOne;
+  addChat(alice);
+  Module section(events, QString::fromStdString(kMe), false, services);
+  section.load(true);
+  const std::size_t sectionOnly = events->handlerCount("contactBlocked");
+  section.onActiveSectionChange(QString::fromStdString(kMe));
+  section.setActiveItem(QString::fromStdString(kAlice));
+  ASSERT_NE(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
+  // The chat's header, messages and members follow the contact too.
+  ASSERT_GT(events->handlerCount("contactBlocked"), sectionOnly);
+
+  for (int round = 0; round < 2; ++round) {
+    records::contacts::ContactArgs blocked;
+    blocked.contactId = kAlice;
+    events->emitEvent("contactBlocked", blocked);
+    EXPECT_EQ(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
+    EXPECT_EQ(section.view()->chatsModel().getItemIdxById(QString::fromStdString(kAlice)), -1);
+    EXPECT_EQ(events->handlerCount("contactBlocked"), sectionOnly);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

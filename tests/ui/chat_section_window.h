@@ -36,6 +36,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/eventually.h"
 #include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/qml_problems.h"
 
@@ -148,12 +149,28 @@ class ChatSectionWindow : public LoggedInWindow {
       menu = up->findChild<QObject*>("messageMenu_" + messageId);
     pickFromOpeningMenu(menu, entry);
   }
+  // Opens Echo's chat once, sends text and waits for Echo's answer: (own id, answer id).
+  std::pair<QString, QString> sayToEcho(const QString& text) {
+    if (!m_model) m_model = openEchosChat();
+    if (!m_model) return {};
+    typeAndSend(text);
+    if (!runEventsUntil([&] { return rowWithText(*m_model, "echo: " + text) != nullptr; })) return {};
+    const auto mine = rowWithText(*m_model, text);
+    return {mine ? mine->id : QString(), rowWithText(*m_model, "echo: " + text)->id};
+  }
+  // The row of Echo's chat with that message id, or none.
+  std::shared_ptr<bridge::MessageListItem> row(const QString& id) {
+    const int index = m_model->findIndexForMessageId(id);
+    return index < 0 ? nullptr : m_model->items()[std::size_t(index)];
+  }
   int rowsStartingWith(const bridge::MessagesModel& model, const QString& prefix) {
     return int(std::count_if(model.items().begin(), model.items().end(),
                              [&](const auto& row) { return row->unparsedText.startsWith(prefix); }));
   }
 
   int m_actions = 0;
+  // Echo's message list, once sayToEcho opened the chat.
+  bridge::MessagesModel* m_model = nullptr;
   std::string m_echo = local_backend::ChatStore::peerKey("Echo");
 };
 

@@ -12,19 +12,6 @@ using ui_test::json;
 
 class MessageActionsWindow : public ui_test::ChatSectionWindow {
  protected:
-  // Opens Echo's chat, sends text and waits for Echo's answer: (own id, answer id).
-  std::pair<QString, QString> sayToEcho(const QString& text) {
-    if (!m_model) m_model = openEchosChat();
-    if (!m_model) return {};
-    typeAndSend(text);
-    if (!runEventsUntil([&] { return rowWithText(*m_model, "echo: " + text) != nullptr; })) return {};
-    const auto mine = rowWithText(*m_model, text);
-    return {mine ? mine->id : QString(), rowWithText(*m_model, "echo: " + text)->id};
-  }
-  std::shared_ptr<bridge::MessageListItem> row(const QString& id) {
-    const int index = m_model->findIndexForMessageId(id);
-    return index < 0 ? nullptr : m_model->items()[std::size_t(index)];
-  }
   // The row of the "New messages" line, or -1.
   int markerRow() const {
     for (std::size_t i = 0; i < m_model->items().size(); ++i)
@@ -45,8 +32,6 @@ class MessageActionsWindow : public ui_test::ChatSectionWindow {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
   }
-
-  bridge::MessagesModel* m_model = nullptr;
 };
 
 TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUndoneWithAnError) {

@@ -5,12 +5,17 @@
 
 #include <QSignalSpy>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "core/events/event_emitter.h"
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/member_model.h"
 #include "qml_bridge/messages_model.h"
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permission_chat_list_model.h"
@@ -677,3 +682,113 @@ TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The section's handler table: every section follows these...
+const std::vector<std::string> kEverySectionEvents = {
+    "activeChatsLoaded", "contactsLoaded", "chatAddedOrUpdated", "chatHistoryCleared",
+    "messageSendingSuccess", "newMessageReceived", "chatMuted", "chatUnmuted", "messagesMarkedAsRead",
+    "messageMarkedAsUnread", "channelLeft", "contactAdded", "contactRemoved", "contactBlocked", "contactUnblocked",
+    "chatUpdate", "chatCreated", "contactNicknameChanged", "contactUpdated", "contactUntrustworthy", "contactTrusted",
+    "removedTrustStatus", "chatRenamed", "groupChatDetailsUpdated", "contactsStatusUpdated", "historyRequestStarted",
+    "historyRequestCompleted", "messagesDeleted"};
+// ...a community section these as well...
+const std::vector<std::string> kCommunityOnlyEvents = {
+    "communityChannelCreated", "communityMetricsUpdated", "communityChannelDeleted", "communityChannelEdited",
+    "communityCategoryCreated", "communityCategoryDeleted", "communityCategoryEdited", "communityCategoryReordered",
+    "communityCategoryNameEdited", "communityChannelReordered", "communityChannelsReordered",
+    "communityChannelCategoryChanged", "reloadMessages", "categoryMuted", "categoryUnmuted",
+    "communityTokenPermissionCreationOrUpdateSucceeded", "communityTokenPermissionCreationFailed",
+    "communityTokenPermissionUpdateFailed", "communityTokenPermissionCreated", "communityTokenPermissionUpdated",
+    "communityTokenPermissionDeleted", "communityTokenPermissionDeletionFailed", "checkPermissionsToJoinResponse",
+    "checkPermissionsToJoinFailed", "checkChannelPermissionsResponse", "checkAllChannelsPermissionsFailed",
+    "waitingOnNewCommunityOwnerToConfirmRequestToRejoin", "communityKicked", "communityJoined",
+    "acceptRequestToJoinFailedNoPermission", "communityMemberReevaluationStatus", "communityMuted",
+    "communityMembersChanged", "communityMyRequestAdded", "requestToJoinCommunityCanceled",
+    "communityMemberAllMessages"};
+// ...and only the personal section this one.
+const std::vector<std::string> kPersonalOnlyEvents = {"switchToOrCreateOneToOneChat"};
+
+}  // namespace
+
+// Each event of the table gets exactly one handler from a loaded section, and a
+// section never follows the other kind's events.
+TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
+  for (const bool isCommunity : {false, true}) {
+    SCOPED_TRACE(isCommunity ? "community section" : "personal section");
+    std::map<std::string, std::size_t> before;
+    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents})
+      for (const std::string& name : *names) before[name] = events->handlerCount(name);
+    Module section(events, isCommunity ? "0xc" : QString::fromStdString(kMe), isCommunity, services);
+    section.load(true);
+    const auto added = [&](const std::string& name) { return events->handlerCount(name) - before[name]; };
+    for (const std::string& name : kEverySectionEvents) EXPECT_EQ(added(name), 1u) << name;
+    for (const std::string& name : kCommunityOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 1u : 0u) << name;
+    for (const std::string& name : kPersonalOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 0u : 1u) << name;
+  }
+}
+
+// A changed member list of the section's community reaches its member list, and
+// members the contacts service did not know become contacts first.
+TEST_F(SectionEvents, CommunityMembersChangedResetsTheSectionMemberList) {
+  storeCommunity();
+  Module section(events, "0xc", true, services);
+  section.load(true);
+  auto* members = qobject_cast<bridge::MemberModel*>(section.getSectionMemberList().value<QObject*>());
+  ASSERT_NE(members, nullptr);
+
+  const std::string bob = "0x04" + std::string(128, 'b');
+  records::communities::CommunityMembersArgs changed;
+  changed.communityId = "0xother";
+  for (const std::string& key : {kAlice, bob}) {
+    records::messages::ChatMember member;
+    member.id = key;
+    member.alias = key == bob ? "Bob Alias" : "";
+    changed.members.push_back(member);
+  }
+  events->emitEvent("communityMembersChanged", changed);
+  EXPECT_FALSE(members->hasMember(QString::fromStdString(bob)));
+  EXPECT_TRUE(contacts->getContactById(bob).alias.empty());
+
+  changed.communityId = "0xc";
+  events->emitEvent("communityMembersChanged", changed);
+  EXPECT_EQ(members->getCount(), 2);
+  EXPECT_TRUE(members->hasMember(QString::fromStdString(kAlice)));
+  EXPECT_TRUE(members->hasMember(QString::fromStdString(bob)));
+  EXPECT_EQ(contacts->getContactById(bob).alias, "Bob Alias");
+
+  changed.members.erase(changed.members.begin());
+  events->emitEvent("communityMembersChanged", changed);
+  EXPECT_EQ(members->getCount(), 1);
+  EXPECT_FALSE(members->hasMember(QString::fromStdString(kAlice)));
+}
+
+// Blocking the contact of the open one-to-one chat removes the chat and its content
+// module from inside the "contactBlocked" emission; the content's own handlers of that
+// emission, subscribed later, must not reach the module that went.
+TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
+  ChatDto alice;
+  alice.id = kAlice;
+  alice.name = "Alice";
+  alice.chatType = ChatType::OneToOne;
+  addChat(alice);
+  Module section(events, QString::fromStdString(kMe), false, services);
+  section.load(true);
+  const std::size_t sectionOnly = events->handlerCount("contactBlocked");
+  section.onActiveSectionChange(QString::fromStdString(kMe));
+  section.setActiveItem(QString::fromStdString(kAlice));
+  ASSERT_NE(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
+  // The chat's header, messages and members follow the contact too.
+  ASSERT_GT(events->handlerCount("contactBlocked"), sectionOnly);
+
+  for (int round = 0; round < 2; ++round) {
+    records::contacts::ContactArgs blocked;
+    blocked.contactId = kAlice;
+    events->emitEvent("contactBlocked", blocked);
+    EXPECT_EQ(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
+    EXPECT_EQ(section.view()->chatsModel().getItemIdxById(QString::fromStdString(kAlice)), -1);
+    EXPECT_EQ(events->handlerCount("contactBlocked"), sectionOnly);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}

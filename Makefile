@@ -10,7 +10,8 @@ FUZZ_SECONDS ?= 60
 # Sanitizer settings of `make test-sanitize`: every finding fails the test it occurs in.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
+	VELTRIX_TEST_WAIT_SCALE=4
 
 .PHONY: setup configure build run test test-sanitize fuzz bench install clean
 

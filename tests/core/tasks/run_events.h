@@ -7,11 +7,25 @@
 
 #include <functional>
 
-// Runs the event loop until `done` holds or `timeoutMs` passed; returns `done()`.
+// How many times longer the waits below may take: VELTRIX_TEST_WAIT_SCALE, for builds
+// that run several times slower (the sanitizer build sets 4). Only a wait that fails
+// takes the longer time.
+inline int testWaitScale() {
+  static const int scale = [] {
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("VELTRIX_TEST_WAIT_SCALE", &ok);
+    return ok && value > 1 ? value : 1;
+  }();
+  return scale;
+}
+
+// Runs the event loop until `done` holds or `timeoutMs` (times the wait scale) passed;
+// returns `done()`.
 inline bool runEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
   QElapsedTimer timer;
   timer.start();
-  while (!done() && timer.elapsed() < timeoutMs) {
+  const qint64 limit = qint64(timeoutMs) * testWaitScale();
+  while (!done() && timer.elapsed() < limit) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(1);
   }

@@ -224,6 +224,8 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 
 void Module::buildChatSectionUI() {
   std::vector<ChatDto> chats = m_controller->getChats();
+  // With no chat remembered, the first of the section's chats, in the services' order, opens.
+  const QString firstChat = chats.empty() ? QString() : qs(chats.front().id);
   if (m_controller->isCommunitySection()) {
     const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
     // The members become known contacts, so that their rows and messages show them.
@@ -244,10 +246,12 @@ void Module::buildChatSectionUI() {
     addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
   refreshContactRequests();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
-  // The chat the user had open in this section last time comes back.
+  // The chat the user had open in this section last time comes back; with none
+  // remembered, the first chat opens. A remembered chat that is gone opens none.
   if (m_view->activeItem().getId().isEmpty()) {
     const QString last = global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
-    if (!last.isEmpty() && m_view->chatsModel().getItemIdxById(last) >= 0) setActiveItem(last);
+    const QString chosen = last.isEmpty() ? firstChat : last;
+    if (!chosen.isEmpty() && m_view->chatsModel().getItemIdxById(chosen) >= 0) setActiveItem(chosen);
   }
   m_view->setChatsLoaded();
 }

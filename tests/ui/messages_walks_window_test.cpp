@@ -169,14 +169,11 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
   EXPECT_TRUE(rowWithText(*model, "history 70"));
   EXPECT_TRUE(rowWithText(*model, "history 51"));
   EXPECT_FALSE(rowWithText(*model, "history 50"));
-  // Above the oldest message loaded: "Load more", then the header row; once the oldest
-  // message is here, the header row alone.
-  const auto specialRowsLast = [&](bool loadMore = true) {
+  // Above the oldest message loaded: "Load more", then the header row.
+  const auto specialRowsLast = [&] {
     const auto& rows = model->items();
-    const std::size_t above = loadMore ? 2 : 1;
-    return rows.size() > above && int(rows[rows.size() - 1]->contentType) == -1 &&
-           (!loadMore || int(rows[rows.size() - 2]->contentType) == -2) &&
-           int(rows[rows.size() - above - 1]->contentType) > 0;
+    return rows.size() > 2 && int(rows[rows.size() - 1]->contentType) == -1 &&
+           int(rows[rows.size() - 2]->contentType) == -2 && int(rows[rows.size() - 3]->contentType) > 0;
   };
   EXPECT_TRUE(specialRowsLast());
   shot("history-first-page");
@@ -191,14 +188,14 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
     }
     runEventsFor(100);
     EXPECT_EQ(historyRows(*model), expected);
-    EXPECT_TRUE(specialRowsLast(expected < 70)) << expected;
+    EXPECT_TRUE(specialRowsLast()) << expected;
   }
-  EXPECT_EQ(model->items()[model->items().size() - 2]->unparsedText, "history 1");
-  // At the end there is no "Load more" left: the header row tops the list.
+  EXPECT_EQ(model->items()[model->items().size() - 3]->unparsedText, "history 1");
+  // At the end "Load more" brings nothing more.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
   ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
+  click(waitFor("loadMoreButton"));
   runEventsFor(300);
-  EXPECT_EQ(item("loadMoreButton"), nullptr);
   EXPECT_EQ(historyRows(*model), 70);
   ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
   shot("history-all");

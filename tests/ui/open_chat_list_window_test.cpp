@@ -1,8 +1,7 @@
 // The open chat's message list in the logged-in window on the local backend: the chat
 // on screen reads what it shows (not while the window is in the background or the user
 // reads older messages up the list, not after "Mark as unread" until it is opened
-// again), "Load more" goes once the whole history is here, and a message's row is as
-// tall as its text. Any QML warning fails the test.
+// again), and a message's row is as tall as its text. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -138,36 +137,6 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
   // ... until the list is back at the newest message.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtBeginning");
   ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
-}
-
-TEST_F(OpenChatList, LoadMoreGoesOnceTheWholeHistoryOfAOneToOneChatIsHere) {
-  const QString fetchMore = "fetch-more_messages-message-id";
-  // Echo stores 25 older messages: the first page holds our text and 19 of them.
-  storeEchoHistory(25);
-  ASSERT_FALSE(HasFatalFailure());
-  bridge::MessagesModel* model = openEchosChat();
-  ASSERT_NE(model, nullptr);
-  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") == 19; }));
-  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
-  QQuickItem* loadMore = waitFor("loadMoreButton");
-  ASSERT_NE(loadMore, nullptr);
-  shot("load_more_before");
-  clickNow(loadMore);
-  // The last six come, and with them the end of the history: no button, the chat's
-  // header row on top.
-  ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") == 25; }));
-  ASSERT_TRUE(runEventsUntil([&] { return model->findIndexForMessageId(fetchMore) == -1; }));
-  QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
-  runEventsFor(200);
-  EXPECT_EQ(item("loadMoreButton"), nullptr);
-  EXPECT_NE(waitFor("chatIdentifierRow"), nullptr);
-  shot("load_more_after");
-  // A new message changes the chat's record: the button stays away.
-  typeAndSend("hi");
-  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi"); }));
-  runEventsFor(200);
-  EXPECT_EQ(model->findIndexForMessageId(fetchMore), -1);
-  EXPECT_EQ(model->items().back()->id, "chat-identifier-message-id");
 }
 
 TEST_F(OpenChatList, AMessagesRowIsAsTallAsItsTextAndOtherPeoplesMarkupStaysText) {

@@ -130,10 +130,6 @@ std::int64_t LiveContentServices::getPinnedMessagesCount(const std::string& chat
 void LiveContentServices::getFirstUnseenMessageIdFor(const std::string& chatId) {
   m_messageService->getFirstUnseenMessageIdFor(chatId);
 }
-bool LiveContentServices::messageHistoryLoaded(const std::string& chatId) const {
-  return m_messageService && m_messageService->hasMessageCursor(chatId) &&
-         m_messageService->messageCursorFor(chatId)->exhausted();
-}
 void LiveContentServices::markAllMessagesRead(const std::string& chatId) {
   m_messageService->markAllMessagesRead(chatId);
 }

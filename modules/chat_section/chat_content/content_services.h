@@ -123,9 +123,6 @@ class ContentServices {
 
   // --- messages service ---
   virtual bool asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) = 0;
-  // Whether the backend said the chat has no older page left (its paging cursor is
-  // closed); false before the first page came.
-  virtual bool messageHistoryLoaded(const std::string& chatId) const = 0;
   virtual void addReactionAsync(const std::string& chatId, const std::string& messageId, const std::string& emoji) = 0;
   virtual void removeReactionAsync(const std::string& reactionId, const std::string& chatId,
                                    const std::string& messageId, const std::string& emoji) = 0;
@@ -201,7 +198,6 @@ class LiveContentServices : public ContentServices {
   void pinUnpinMessage(const std::string& chatId, const std::string& messageId, bool pin) override;
   std::int64_t getPinnedMessagesCount(const std::string& chatId) const override;
   void getFirstUnseenMessageIdFor(const std::string& chatId) override;
-  bool messageHistoryLoaded(const std::string& chatId) const override;
   void markAllMessagesRead(const std::string& chatId) override;
   void markCertainMessagesRead(const std::string& chatId, const std::vector<std::string>& messageIds) override;
   void markMessageAsUnread(const std::string& chatId, const std::string& messageId) override;

@@ -65,7 +65,7 @@ bool Module::historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom) {
 }
 
 bool Module::hasOlderMessages(const ChatDto& chat) const {
-  return !historyFullyFetched(chat, chat.syncedFrom) && !m_services->messageHistoryLoaded(getChatId());
+  return !historyFullyFetched(chat, chat.syncedFrom);
 }
 
 void Module::viewDidLoad() {
@@ -141,9 +141,6 @@ void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const st
     model().removeItem(qt(kChatIdentifierId));
     model().insertItems(items);
     model().resetNewMessagesMarker();
-  } else if (!olderMessages) {
-    // An empty last page: the button that asked for it has nothing more to bring.
-    model().removeItem(qt(kFetchMoreMessagesId));
   }
   // Also after an empty page: the history has ended, so a jump waiting for an older
   // page learns that it cannot go on.

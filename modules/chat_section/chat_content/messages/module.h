@@ -114,8 +114,8 @@ class Module : public AccessInterface {
                                                                  const std::vector<ReactionDto>& reactions);
   // Whether the chat's whole history is here: only a community chat can say so.
   static bool historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom);
-  // Whether "Load more" has something to bring: not for a community chat whose
-  // history is here, nor for any chat whose last page the backend has given.
+  // Whether "Load more" is offered: always, except for a community chat whose history
+  // is here (a one-to-one or group chat never knows that its history has ended).
   bool hasOlderMessages(const ChatDto& chat) const;
   void checkIfSearchedMessageLoaded();
   // A jump that cannot go on ends without scrolling.

@@ -399,50 +399,6 @@ TEST_F(MessagesEventsTest, TheListFillsWithTheServicesOfThisBuild) {
   liveModule.destroy();
 }
 
-// "Load more" of a chat that is no community channel goes once the backend has given
-// the chat's last page, whether that page held messages or came back empty, and a
-// later change of the chat does not bring it back.
-TEST_F(MessagesEventsTest, TheFetchMoreRowGoesWithTheLastPageOfAnyChat) {
-  const struct {
-    const char* what;
-    std::vector<std::string> pages;  // the backend's answers after the first page, in order
-    std::vector<bool> fetchMore;     // whether the row is there after each
-  } cases[] = {
-      {"a last page with messages", {R"({"messages":[{"id":"m1","localChatId":"live","clock":1}],"cursor":""})"},
-       {false}},
-      {"a full page, then an empty one",
-       {R"({"messages":[{"id":"m1","localChatId":"live","clock":1}],"cursor":"C2"})",
-        R"({"messages":[],"cursor":""})"},
-       {true, false}},
-  };
-  fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
-  fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
-  for (const auto& c : cases) {
-    fake_backend::scriptOnce("zephelext_chatMessages",
-                             R"({"messages":[{"id":"m2","localChatId":"live","clock":2}],"cursor":"C1"})");
-    for (const auto& answer : c.pages) fake_backend::scriptOnce("zephelext_chatMessages", answer);
-    const LiveModule live = liveModule(ChatType::OneToOne);
-    chat_content::messages::Module& liveModule = *live.module;
-    int pages = 0;
-    const Uuid handler = events->onWithUUID("messagesLoaded", [&](const Args&) { ++pages; });
-    const auto fetchMoreShown = [&] { return liveModule.model().findIndexForMessageId(kFetchMore) >= 0; };
-    live.messages->asyncLoadInitialMessagesForChat("live");
-    ASSERT_TRUE(runEventsUntil([&] { return pages == 1; })) << c.what;
-    EXPECT_TRUE(fetchMoreShown()) << c.what;
-    for (std::size_t i = 0; i < c.pages.size(); ++i) {
-      liveModule.loadMoreMessages();
-      ASSERT_TRUE(runEventsUntil([&] { return pages == int(i) + 2; })) << c.what;
-      EXPECT_EQ(fetchMoreShown(), c.fetchMore[i]) << c.what << ", page " << i + 2;
-    }
-    // The chat's record changes (a new message, a rename): the row stays away.
-    liveModule.updateChatFetchMoreMessages();
-    EXPECT_FALSE(fetchMoreShown()) << c.what;
-    EXPECT_GE(liveModule.model().findIndexForMessageId("m1"), 0) << c.what;
-    events->disconnect(handler);
-    liveModule.destroy();
-  }
-}
-
 TEST_F(MessagesEventsTest, ASendFailureIsOnlyAnnounced) {
   loadModule();
   QSignalSpy failed(&view(), &chat_content::messages::View::sendingMessageFailed);

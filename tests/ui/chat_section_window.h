@@ -154,7 +154,11 @@ class ChatSectionWindow : public LoggedInWindow {
     if (!m_model) m_model = openEchosChat();
     if (!m_model) return {};
     typeAndSend(text);
-    if (!runEventsUntil([&] { return rowWithText(*m_model, "echo: " + text) != nullptr; })) return {};
+    // Echo's answer may come before the reply to our send, which brings our own row.
+    if (!runEventsUntil([&] {
+          return rowWithText(*m_model, "echo: " + text) != nullptr && rowWithText(*m_model, text) != nullptr;
+        }))
+      return {};
     const auto mine = rowWithText(*m_model, text);
     return {mine ? mine->id : QString(), rowWithText(*m_model, "echo: " + text)->id};
   }

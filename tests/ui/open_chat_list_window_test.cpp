@@ -146,7 +146,8 @@ TEST_F(OpenChatList, AMessagesRowIsAsTallAsItsTextAndOtherPeoplesMarkupStaysText
   const QString answerText = "echo: <b>bold</b> & <a href=\"x\">y</a>";
   ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, answerText); }));
   typeAndSend("hi");
-  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi"); }));
+  // Echo's answer may come before the reply to our send, which brings our own row.
+  ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi") && hasText(*model, "hi"); }));
   for (const QString text : {QStringLiteral("hi"), QStringLiteral("echo: hi"), answerText}) {
     const auto row = rowWithText(*model, text);
     ASSERT_NE(row, nullptr) << text.toStdString();

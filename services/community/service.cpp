@@ -30,6 +30,7 @@
 #include "services/backend_calls/community_calls.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
+#include "services/community/messenger_call.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
@@ -195,10 +196,6 @@ Json takeEnvelope(RpcResponse response) {
   tree["id"] = response.id;
   tree["error"] = records::rpc::errorTree(response.error);
   return tree;
-}
-
-RpcResponse callMessenger(std::string_view method, const Json& params) {
-  return callPrivateRPC(messengerMethodName(method), params);
 }
 
 // One messenger call of a task: its envelope goes under "response" and an empty

@@ -22,6 +22,7 @@
 #include "records/messages/tree_values.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
+#include "services/community/messenger_call.h"
 #include "services/community/service.h"
 
 namespace community {
@@ -32,10 +33,6 @@ using records::rpc::RpcResponse;
 using namespace records::communities;
 
 const vlog::Logger kLog{"community-service"};
-
-RpcResponse callMessenger(std::string_view method, const Json& params) {
-  return callPrivateRPC(messengerMethodName(method), params);
-}
 
 // {communityId, response: the backend's result, error}; the error empty on success.
 template <class TaskArg>

@@ -27,6 +27,7 @@
 #include "services/chat/pub_key_list.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
+#include "services/community/messenger_call.h"
 #include "services/global/utils.h"
 #include "services/message/error_kind.h"
 
@@ -41,10 +42,6 @@ using namespace records::communities;
 const vlog::Logger kLog{"community-service"};
 // A member's messages are logged as the messages' own operations log their failures.
 const vlog::Logger kMessagesLog{"messages-service"};
-
-RpcResponse callMessenger(std::string_view method, const Json& params) {
-  return callPrivateRPC(messengerMethodName(method), params);
-}
 
 const Json& required(const Json& object, const char* key) {
   const Json* member = records::tree::memberOf(object, key);

@@ -135,6 +135,11 @@ class ChatSectionWindow : public LoggedInWindow {
     composer->forceActiveFocus();
     ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
     for (const QChar c : text) QTest::keyClick(m_window.get(), c.toLatin1());
+    // Enter sends once the send before has its reply; Echo's answer to it can come first.
+    ASSERT_TRUE(runEventsUntil([&] {
+      QQuickItem* area = item("inputAreaView");
+      return area && !area->property("busy").toBool();
+    }));
     QTest::keyClick(m_window.get(), Qt::Key_Return);
   }
 

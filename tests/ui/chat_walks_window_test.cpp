@@ -182,14 +182,21 @@ class ChatWalks : public ::testing::Test {
     QQuickItem* section = item("chatSectionView");
     return section ? section->property("activeId").toString() : QString();
   }
-  // The composer's text, sent with Enter.
+  // The composer takes Enter again once the send before has its reply; Echo's answer
+  // to that send can come first.
+  bool composerIdle() const {
+    QQuickItem* area = item("inputAreaView");
+    return area && !area->property("busy").toBool();
+  }
+  // The composer's text, sent with Enter, and the send done.
   void send(const QString& text) {
     QQuickItem* composer = waitFor("composerInput");
     ASSERT_NE(composer, nullptr);
+    ASSERT_TRUE(until([&] { return composerIdle(); }));
     composer->forceActiveFocus();
     composer->setProperty("text", text);
     QTest::keyClick(window(), Qt::Key_Return);
-    ASSERT_TRUE(until([&] { return composer->property("text").toString().isEmpty(); }));
+    ASSERT_TRUE(until([&] { return composer->property("text").toString().isEmpty() && composerIdle(); }));
   }
 
   // The open chat's messages, newest first, as its list shows them.
@@ -272,10 +279,11 @@ class ChatWalks : public ::testing::Test {
     composer->forceActiveFocus();
     composer->setProperty("text", text);
   }
-  // Enter in the composer, wherever the focus was.
+  // Enter in the composer, wherever the focus was, once it takes it.
   void sendComposed() {
     QQuickItem* composer = waitFor("composerInput");
     ASSERT_NE(composer, nullptr);
+    ASSERT_TRUE(until([&] { return composerIdle(); }));
     composer->forceActiveFocus();
     QTest::keyClick(window(), Qt::Key_Return);
   }

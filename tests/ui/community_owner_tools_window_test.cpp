@@ -211,7 +211,8 @@ TEST_F(CommunityOwnerToolsWindow, OneMembersMessagesAreShownAndDeletedAfterAConf
   EXPECT_FALSE(drawn("deleteMemberMessages_0"));
 }
 
-// The activity page asks for the last days' counts and shows the section's metrics text.
+// The activity page asks for the last days' counts and lists them; the section's metrics
+// text shows on request.
 TEST_F(CommunityOwnerToolsWindow, TheActivityPageShowsTheMetricsText) {
   chat_section::Module* section = open(kHerons);
   ASSERT_NE(section, nullptr);
@@ -224,6 +225,11 @@ TEST_F(CommunityOwnerToolsWindow, TheActivityPageShowsTheMetricsText) {
   const auto metrics = [&] { return section->view()->getOverviewChartData().toString(); };
   ASSERT_TRUE(runEventsUntil([&] { return metrics().contains("\"intervals\": [{"); })) << metrics().toStdString();
   EXPECT_EQ(text->property("text").toString(), metrics()) << "shown as the section holds it";
+  EXPECT_FALSE(drawn("communityMetricsText")) << "the days are listed, the raw text waits for a request";
+  click(waitFor("toggleCommunityMetricsText"));
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("communityMetricsText"); }));
+  click(item("toggleCommunityMetricsText"));
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("communityMetricsText"); }));
   EXPECT_EQ(text->property("textFormat").toInt(), 0);
   EXPECT_TRUE(metrics().startsWith("{\"communityId\": \"" + kHerons + "\", \"metricsType\": ")) << metrics().toStdString();
   // Today's interval holds the three messages, the six days before none.

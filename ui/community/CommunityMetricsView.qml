@@ -1,7 +1,8 @@
 // A community's activity as a page of its section, for its managers: how many messages
 // its channels got in each of the last seven days, asked from the backend when the page
-// opens (or again on Refresh), the newest day first. Beneath the list, the metrics text
-// exactly as the section hands it over. Escape or Close goes back to the open channel.
+// opens (or again on Refresh), the newest day first. Beneath the list, on request, the
+// metrics text exactly as the section hands it over; it shows by itself when it holds no
+// days to list. Escape or Close goes back to the open channel.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
@@ -104,7 +105,7 @@ FocusScope {
 
                 objectName: "communityMetricsInterval_" + index
                 width: ListView.view ? ListView.view.width : 0
-                text: qsTr("%1: %2 messages")
+                text: (Number(modelData.count) === 1 ? qsTr("%1: %2 message") : qsTr("%1: %2 messages"))
                           .arg(new Date(Number(modelData.endTimestamp)).toLocaleDateString(Qt.locale(), Locale.ShortFormat))
                           .arg(Number(modelData.count))
                 textFormat: Text.PlainText
@@ -114,8 +115,18 @@ FocusScope {
                 Accessible.name: text
             }
         }
+        VButton {
+            id: rawToggle
+            objectName: "toggleCommunityMetricsText"
+            property bool showing: false
+            visible: view.intervals.length > 0
+            text: showing ? qsTr("Hide the raw data") : qsTr("Show the raw data")
+            implicitWidth: Math.max(140, contentItem.implicitWidth + 2 * Theme.padding)
+            onClicked: showing = !showing
+        }
         Text {
             objectName: "communityMetricsText"
+            visible: rawToggle.showing || view.intervals.length === 0
             text: view.metricsText
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere

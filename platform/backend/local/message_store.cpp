@@ -70,11 +70,13 @@ MessageStore::Page MessageStore::page(const std::string& chatId, const std::stri
 std::optional<ordered_json> MessageStore::lastMessageFrom(const std::string& chatId, const std::string& from) {
   std::optional<ordered_json> found;
   db().run(
-      "SELECT json FROM messages WHERE local_chat_id = ? AND json_extract(json, '$.from') = ? AND "
+      "SELECT json FROM messages WHERE local_chat_id = ? AND (? = '' OR json_extract(json, '$.from') = ?) AND "
       "coalesce(json_extract(json, '$.deleted'), 0) = 0 ORDER BY clock DESC, id DESC LIMIT 1",
-      {chatId, from}, [&](const SqliteDb::Row& row) { found = parsed(row.text(0)); });
+      {chatId, from, from}, [&](const SqliteDb::Row& row) { found = parsed(row.text(0)); });
   return found;
 }
+
+std::optional<ordered_json> MessageStore::lastMessage(const std::string& chatId) { return lastMessageFrom(chatId, ""); }
 
 std::optional<std::int64_t> MessageStore::oldestClock(const std::string& chatId) {
   std::optional<std::int64_t> clock;

@@ -34,6 +34,8 @@ class MessageStore {
   Page page(const std::string& chatId, const std::string& cursor, std::int64_t limit);
   // The sender's newest message in the chat that is not deleted.
   std::optional<nlohmann::ordered_json> lastMessageFrom(const std::string& chatId, const std::string& from);
+  // The chat's newest message that is not deleted, whoever sent it.
+  std::optional<nlohmann::ordered_json> lastMessage(const std::string& chatId);
   std::optional<std::int64_t> oldestClock(const std::string& chatId);
 
   // Reactions: {"id","clock","chatId","localChatId","from","messageId","emoji"}.

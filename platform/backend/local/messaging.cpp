@@ -5,6 +5,7 @@
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/text_links.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 
@@ -54,8 +55,16 @@ ordered_json newChat(const std::string& id, const std::string& name, int chatTyp
 }
 
 ordered_json parsedTextOf(const std::string& text) {
-  return ordered_json::array(
-      {{{"type", "paragraph"}, {"children", ordered_json::array({{{"type", ""}, {"literal", text}}})}}});
+  ordered_json children = ordered_json::array();
+  for (auto& piece : piecesOf(text)) {
+    if (piece.link)
+      children.push_back({{"type", "link"}, {"literal", piece.text}, {"destination", piece.text}});
+    else
+      children.push_back({{"type", ""}, {"literal", std::move(piece.text)}});
+  }
+  // An empty text still has its one plain child.
+  if (children.empty()) children.push_back({{"type", ""}, {"literal", ""}});
+  return ordered_json::array({{{"type", "paragraph"}, {"children", std::move(children)}}});
 }
 
 ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from, const std::string& text,

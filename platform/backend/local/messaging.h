@@ -26,6 +26,8 @@ std::string messageId(const std::string& chatId, const std::string& from, std::i
 std::string cursorOf(std::int64_t clock, const std::string& id);
 
 nlohmann::ordered_json newChat(const std::string& id, const std::string& name, int chatType);
+// The text as one paragraph: plain pieces, and a "link" child (literal and destination
+// the link) for each http or https link in it.
 nlohmann::ordered_json parsedTextOf(const std::string& text);
 // A new message of the chat with the chat's next clock; outgoing messages are seen
 // and "sending", a peer's are unseen.

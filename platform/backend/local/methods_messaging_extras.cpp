@@ -3,8 +3,6 @@
 // single messages, edits, deletions and resends, the unfurling plan and previews of
 // links, and the group chat calls of the chat section.
 #include <algorithm>
-#include <cctype>
-#include <string_view>
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/message_store.h"
@@ -12,6 +10,7 @@
 #include "platform/backend/local/method_table.h"
 #include "platform/common/shared_link.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/text_links.h"
 #include "platform/keykit/key_texts.h"
 
 namespace local_backend {
@@ -49,13 +48,29 @@ ordered_json ownMessage(MethodContext& c, ChatStore& store, const std::string& i
   return message;
 }
 
-// Keeps the chat's last message in step with a changed message.
-void updateLastMessage(ChatStore& store, const ordered_json& message) {
-  auto chat = store.chat(message.value("localChatId", std::string()));
+// Keeps the chat's last message in step with a changed message: an edited one
+// replaces it, a deleted one gives way to the newest message still there (none when
+// no other is left), as a chat list shows what the chat says last.
+void updateLastMessage(MessageStore& store, const ordered_json& message) {
+  auto chat = store.chats().chat(message.value("localChatId", std::string()));
   if (!chat || !chat->contains("lastMessage")) return;
   if ((*chat)["lastMessage"].value("id", std::string()) != message.value("id", std::string())) return;
-  (*chat)["lastMessage"] = message;
-  store.putChat(*chat);
+  if (!message.value("deleted", false))
+    (*chat)["lastMessage"] = message;
+  else if (auto shown = store.lastMessage((*chat)["id"]))
+    (*chat)["lastMessage"] = std::move(*shown);
+  else
+    chat->erase("lastMessage");
+  store.chats().putChat(*chat);
+}
+
+// A chat whose record changed with one of its messages (its last message, its unread
+// counts) is told to the client as a backend tells of changed chats: a "messages.new"
+// signal with the chat in its "chats". The reply to the change says only the message.
+void announceChangedChat(MethodContext& c, MessageStore& store, const std::string& chatId,
+                         const std::optional<ordered_json>& before) {
+  const auto after = store.chats().chat(chatId);
+  if (after && after != before) c.signal("messages.new", ordered_json{{"chats", ordered_json::array({*after})}});
 }
 
 ordered_json countsEntry(const std::string& chatId, const MessageStore::Counts& counts, bool seen) {
@@ -68,81 +83,19 @@ ordered_json noNotifications() { return ordered_json::array(); }
 
 std::string webHost() { return platform::sharedLinkHost(); }
 
-struct FoundUrl {
-  std::string url;
-  std::string scheme;
-  std::string host;
-  std::string path;
-};
-
-bool isHostChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '.' || ch == '-'; }
-
-bool startsWithNoCase(const std::string& text, std::size_t at, std::string_view prefix) {
-  if (text.size() - at < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[at + i])) != prefix[i]) return false;
-  return true;
-}
-
-// The http and https URLs of a text, each once, in the order they first appear. A
-// scan of its own rather than a regular expression, whose matcher recurses once per
-// character and would overflow the stack on a long pasted link.
-std::vector<FoundUrl> urlsOf(const std::string& text) {
-  std::vector<FoundUrl> found;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]))) continue;
-    std::string scheme;
-    if (startsWithNoCase(text, at, "https://"))
-      scheme = "https";
-    else if (startsWithNoCase(text, at, "http://"))
-      scheme = "http";
-    else
-      continue;
-    std::size_t end = at + scheme.size() + 3;
-    const std::size_t hostStart = end;
-    while (end < text.size() && isHostChar(text[end])) ++end;
-    std::string host = text.substr(hostStart, end - hostStart);
-    if (end < text.size() && text[end] == ':') {
-      std::size_t digits = end + 1;
-      while (digits < text.size() && digits - end <= 5 && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
-      if (digits > end + 1 && digits - end <= 6) end = digits;
-    }
-    const std::size_t pathStart = end;
-    if (end < text.size() && (text[end] == '/' || text[end] == '?' || text[end] == '#'))
-      while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && text[end] != '<' &&
-             text[end] != '>' && text[end] != '"')
-        ++end;
-    // Sentence punctuation after a link is not part of it.
-    while (end > pathStart && std::string_view(".,;:!?)]}'").find(text[end - 1]) != std::string_view::npos) --end;
-    while (!host.empty() && host.back() == '.') host.pop_back();
-    if (host.empty()) continue;
-    std::string url = text.substr(at, end - at);
-    if (end == pathStart) {
-      // No path: the host (with its port) ends the link, less a trailing dot.
-      while (!url.empty() && url.back() == '.') url.pop_back();
-    }
-    for (auto& ch : host) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    const std::string path = text.substr(pathStart, std::max(end, pathStart) - pathStart);
-    if (std::none_of(found.begin(), found.end(), [&](const FoundUrl& f) { return f.url == url; }))
-      found.push_back({url, scheme, host, path});
-    at = end > at ? end - 1 : at;
-  }
-  return found;
-}
-
 bool startsWithAny(const std::string& path, std::initializer_list<const char*> prefixes) {
   return std::any_of(prefixes.begin(), prefixes.end(), [&](const char* p) { return path.rfind(p, 0) == 0; });
 }
 
-bool isSharedLink(const FoundUrl& url) {
+bool isSharedLink(const TextLink& url) {
   return url.scheme == "https" && url.host == webHost() && startsWithAny(url.path, {"/u/", "/c/", "/cc/"});
 }
 
-bool isMessageLink(const FoundUrl& url) { return url.host == webHost() && startsWithAny(url.path, {"/m/"}); }
+bool isMessageLink(const TextLink& url) { return url.host == webHost() && startsWithAny(url.path, {"/m/"}); }
 
 ordered_json unfurlPlan(const std::string& text) {
   ordered_json urls = ordered_json::array();
-  for (const auto& url : urlsOf(text)) {
+  for (const auto& url : distinctLinksIn(text)) {
     // 0: unfurl, 1: only with the user's consent (plain http), 2: never (message links).
     const int permission = isMessageLink(url) ? 2 : url.scheme == "http" ? 1 : 0;
     urls.push_back({{"url", url.url}, {"permission", permission}, {"isVeltrixSharedURL", isSharedLink(url)}});
@@ -172,9 +125,9 @@ ordered_json unfurl(ChatStore& store, const ordered_json& urls) {
   ordered_json own = ordered_json::array();
   for (const auto& value : urls) {
     if (!value.is_string()) continue;
-    const auto found = urlsOf(value.get<std::string>());
+    const auto found = distinctLinksIn(value.get<std::string>());
     if (found.size() != 1 || found.front().url != value.get<std::string>()) continue;
-    const FoundUrl& url = found.front();
+    const TextLink& url = found.front();
     if (isSharedLink(url)) {
       if (url.path.rfind("/u/", 0) == 0)
         if (auto preview = contactPreview(store, url.url)) own.push_back(std::move(*preview));
@@ -338,9 +291,12 @@ const MethodRegistration kMessagingExtras{
              if (member.value("id", std::string()) == me) admin = member.value("admin", false);
          if (!admin) throw RpcFailure(kDomainError, "only the sender or an admin can delete this message");
        }
+       const std::string chatId = message.value("localChatId", std::string());
+       const auto before = store.chats().chat(chatId);
        message = store.markDeleted(std::move(message), me);
-       updateLastMessage(store.chats(), message);
-       store.refreshCounts(message.value("localChatId", std::string()));
+       updateLastMessage(store, message);
+       store.refreshCounts(chatId);
+       announceChangedChat(c, store, chatId, before);
        return ordered_json{{"removedMessages",
                             ordered_json::array({{{"chatId", message["localChatId"]},
                                                   {"messageId", message["id"]},
@@ -357,8 +313,11 @@ const MethodRegistration kMessagingExtras{
        message["text"] = text;
        message["parsedText"] = m::parsedTextOf(text);
        message["editedAt"] = std::max<std::int64_t>(m::nowMs(), message.value("timestamp", std::int64_t{0}) + 1);
+       const std::string chatId = message.value("localChatId", std::string());
+       const auto before = store.chats().chat(chatId);
        store.chats().putMessage(message);
-       updateLastMessage(store.chats(), message);
+       updateLastMessage(store, message);
+       announceChangedChat(c, store, chatId, before);
        return ordered_json{{"messages", ordered_json::array({message})}};
      }},
     {"zephelext_reSendChatMessage",

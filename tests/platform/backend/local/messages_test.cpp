@@ -18,22 +18,6 @@ using namespace local_backend_test;
 class LocalMessages : public MessagingProfile {
  protected:
   LocalMessages() : MessagingProfile("veltrix-messages", "0x" + std::string(64, 'e')) {}
-
-  // A one-to-one chat with someone the backend does not play, so nothing answers.
-  std::string quietChat() {
-    const std::string key = local_backend::ChatStore::peerKey("someone else entirely");
-    result("chat_createOneToOneChat", json::array({"", key, ""}));
-    return key;
-  }
-  json send(const std::string& chatId, const std::string& text) {
-    return result("zephelext_sendChatMessage", json::array({{{"chatId", chatId}, {"text", text}, {"contentType", 1}}}))
-        ["messages"][0];
-  }
-  json chatNamed(const std::string& id) {
-    for (const auto& chat : result("zephelext_activeChats", json::array()))
-      if (chat["id"] == id) return chat;
-    return json();
-  }
 };
 
 TEST_F(LocalMessages, A45MessageChatPagesNewestFirstToItsEnd) {

@@ -91,6 +91,24 @@ class MessagingProfile : public LoggedInProfile {
     SetSignalEventCallback(nullptr);
     LoggedInProfile::TearDown();
   }
+  // A one-to-one chat with someone the backend does not play, so nothing answers.
+  std::string quietChat(const std::string& name = "someone else entirely") {
+    const std::string key = local_backend::ChatStore::peerKey(name);
+    result("chat_createOneToOneChat", json::array({"", key, ""}));
+    return key;
+  }
+  // The user's text sent to the chat: the message of the reply.
+  json send(const std::string& chatId, const std::string& text) {
+    return result("zephelext_sendChatMessage", json::array({{{"chatId", chatId}, {"text", text}, {"contentType", 1}}}))
+        ["messages"][0];
+  }
+  // The chat as the active chats list it, or null.
+  json chatNamed(const std::string& id) {
+    for (const auto& chat : result("zephelext_activeChats", json::array()))
+      if (chat["id"] == id) return chat;
+    return json();
+  }
+
   std::string m_name;
   std::string m_me;
   std::string m_echo = local_backend::ChatStore::peerKey("Echo");

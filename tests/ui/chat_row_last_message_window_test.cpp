@@ -1,0 +1,114 @@
+// The chat list row's last message in the logged-in window on the local backend
+// follows what the user does to the chat's newest message: an edit shows the new
+// text, a deletion the message before it, and the last deletion nothing. And links in
+// a message, the user's own or Echo's answer, show as links in their rows. Any QML
+// warning fails.
+#include "tests/ui/chat_section_window.h"
+#include "tests/support/eventually.h"
+
+namespace {
+
+using ui_test::json;
+
+class ChatRowLastMessageWindow : public ui_test::ChatSectionWindow {
+ protected:
+  ChatRowLastMessageWindow() : ui_test::ChatSectionWindow("veltrix-chat-row-last-message-ui") {}
+
+  void beforeWindow() override {
+    ChatSectionWindow::beforeWindow();
+    // A chat with someone the backend does not play: nothing answers, so the user's
+    // own message stays the newest.
+    ASSERT_TRUE(m_chat->createOneToOneChat("", m_quiet, ""));
+  }
+
+  QString quietId() const { return QString::fromStdString(m_quiet); }
+  // Opens the quiet chat by its row: its message list, once the composer shows.
+  bridge::MessagesModel* openQuietChat() {
+    if (!waitFor("chatRow_" + quietId())) return nullptr;
+    click(item("chatRow_" + quietId()));
+    if (!runEventsUntil([&] { return section().activeItem().getId() == quietId(); })) return nullptr;
+    if (!waitFor("composerInput") || !waitFor("messageList")) return nullptr;
+    chat_content::Module* content = m_module->personalChatSection()->chatContentModule(quietId());
+    return content ? &content->messagesModule().model() : nullptr;
+  }
+  // What the list shows as the chat's last message: its role and the row's text.
+  QString modelLastMessage(const QString& chatId) {
+    const auto row = section().chatsModel().getItemById(chatId);
+    return row ? row->lastMessageText : QStringLiteral("<no row>");
+  }
+  QString shownLastMessage(const QString& chatId) {
+    QQuickItem* row = item("chatRow_" + chatId);
+    QQuickItem* text = row ? row->findChild<QQuickItem*>("rowLastMessage") : nullptr;
+    return text ? text->property("text").toString() : QStringLiteral("<no row>");
+  }
+  bool rowShows(const QString& chatId, const QString& text) {
+    return modelLastMessage(chatId) == text && shownLastMessage(chatId) == text;
+  }
+  // Sends text in the open chat and waits for its row: its id.
+  QString sendAndWait(const QString& text) {
+    typeAndSend(text);
+    if (!runEventsUntil([&] { return rowWithText(*m_model, text) != nullptr; })) return {};
+    return rowWithText(*m_model, text)->id;
+  }
+  void editTo(const QString& id, const char* appended) {
+    pickFromMessageMenu(id, "editMenuItem");
+    QQuickItem* field = waitFor("editField_" + id);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
+    QTest::keyClick(m_window.get(), Qt::Key_End);
+    for (const char* c = appended; *c; ++c) QTest::keyClick(m_window.get(), *c);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+  }
+  std::shared_ptr<bridge::MessageListItem> rowOf(const QString& id) {
+    const int index = m_model->findIndexForMessageId(id);
+    return index < 0 ? nullptr : m_model->items()[std::size_t(index)];
+  }
+
+  std::string m_quiet = local_backend::ChatStore::peerKey("someone who never answers");
+};
+
+TEST_F(ChatRowLastMessageWindow, TheRowsLastMessageFollowsAnEditAndDeletionsOfTheNewestMessage) {
+  m_model = openQuietChat();
+  ASSERT_NE(m_model, nullptr);
+  const QString first = sendAndWait("first");
+  ASSERT_FALSE(first.isEmpty());
+  const QString second = sendAndWait("second");
+  ASSERT_FALSE(second.isEmpty());
+  ASSERT_EVENTUALLY(rowShows(quietId(), "second"));
+
+  // Edited in its row: the chat's row shows the new text.
+  editTo(second, " edited");
+  ASSERT_TRUE(runEventsUntil([&] { return rowOf(second) && rowOf(second)->unparsedText == "second edited"; }));
+  ASSERT_EVENTUALLY(rowShows(quietId(), "second edited"));
+
+  // Deleted: the message before it is the chat's last message again.
+  pickFromMessageMenu(second, "deleteMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] { return rowOf(second) && rowOf(second)->deleted; }));
+  ASSERT_EVENTUALLY(rowShows(quietId(), "first"));
+
+  // And with that one deleted too, the row shows no last message.
+  pickFromMessageMenu(first, "deleteMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] { return rowOf(first) && rowOf(first)->deleted; }));
+  ASSERT_EVENTUALLY(rowShows(quietId(), ""));
+  // The chat stays listed and open, and Echo's row is untouched.
+  EXPECT_EQ(section().activeItem().getId(), quietId());
+  EXPECT_TRUE(rowShows(QString::fromStdString(m_echo), ""));
+}
+
+TEST_F(ChatRowLastMessageWindow, LinksShowAsLinksInTheUsersRowAndInEchosAnswer) {
+  const auto said = sayToEcho("see https://example.org/a");
+  const QString mine = said.first, answer = said.second;
+  ASSERT_FALSE(answer.isEmpty());
+  ASSERT_FALSE(mine.isEmpty());
+  const QString link = R"(<a href="https://example.org/a">https://example.org/a</a>)";
+  for (const QString& id : {mine, answer}) {
+    EXPECT_TRUE(row(id)->messageText.contains(link)) << row(id)->messageText.toStdString();
+    ASSERT_EVENTUALLY(item("messageText_" + id) && item("messageText_" + id)->property("text").toString().contains(link));
+  }
+  EXPECT_TRUE(row(answer)->messageText.startsWith("<p>echo: see ")) << row(answer)->messageText.toStdString();
+  // The chat's row shows the last text as it was written, without markup.
+  const QString echo = QString::fromStdString(m_echo);
+  ASSERT_EVENTUALLY(rowShows(echo, "echo: see https://example.org/a") || rowShows(echo, "see https://example.org/a"));
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #include "services/message/message_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "core/utils/chat_key_checks.h"
@@ -87,26 +86,12 @@ std::string mentionPiece(const std::string& text, const MentionResolver& mention
   return "<a href=\"//" + user->key + "\" class=\"mention\">@" + escapeHtml(user->name) + "</a>";
 }
 
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char p, char t) {
-           return p == std::tolower(static_cast<unsigned char>(t));
-         });
-}
-
-// A web link shows its destination and opens it; any other destination (a script or a
-// file, say) shows only as text.
-std::string linkPiece(const std::string& destination) {
-  const std::string shown = escapeHtml(destination);
-  if (!startsWithNoCase(destination, "http://") && !startsWithNoCase(destination, "https://")) return shown;
-  return "<a href=\"" + shown + "\">" + shown + "</a>";
-}
-
 std::string childPiece(const ParsedText& child, const std::vector<records::messages::ChatDto>& communityChats,
                        const MentionResolver& mentions) {
   const std::string text = preparedText(child);
   const std::string& type = child.type;
   if (type.empty()) return text;
-  if (type == "link") return linkPiece(child.destination);
+  if (type == "link") return escapeHtml(child.destination);
   if (type == "veltrix-tag") {
     for (const auto& chat : communityChats)
       if (chat.name == text) return "<a href=\"#" + text + "\" class=\"veltrix-tag\">#" + text + "</a>";

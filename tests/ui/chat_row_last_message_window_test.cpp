@@ -95,20 +95,55 @@ TEST_F(ChatRowLastMessageWindow, TheRowsLastMessageFollowsAnEditAndDeletionsOfTh
   EXPECT_TRUE(rowShows(QString::fromStdString(m_echo), ""));
 }
 
+// The rendered text keeps a link as its address; the row makes each web address a
+// link to itself, and a click opens it with the text's escapes undone.
 TEST_F(ChatRowLastMessageWindow, LinksShowAsLinksInTheUsersRowAndInEchosAnswer) {
-  const auto said = sayToEcho("see https://example.org/a");
+  const auto said = sayToEcho("see https://example.org/a?x=1&y=2.");
   const QString mine = said.first, answer = said.second;
   ASSERT_FALSE(answer.isEmpty());
   ASSERT_FALSE(mine.isEmpty());
-  const QString link = R"(<a href="https://example.org/a">https://example.org/a</a>)";
+  const QString address = "https://example.org/a?x=1&amp;y=2";
+  const QString link = "<a href=\"" + address + "\">" + address + "</a>.";
   for (const QString& id : {mine, answer}) {
-    EXPECT_TRUE(row(id)->messageText.contains(link)) << row(id)->messageText.toStdString();
+    EXPECT_TRUE(row(id)->messageText.contains(address + ".")) << row(id)->messageText.toStdString();
+    EXPECT_FALSE(row(id)->messageText.contains("<a ")) << row(id)->messageText.toStdString();
     ASSERT_EVENTUALLY(item("messageText_" + id) && item("messageText_" + id)->property("text").toString().contains(link));
   }
   EXPECT_TRUE(row(answer)->messageText.startsWith("<p>echo: see ")) << row(answer)->messageText.toStdString();
+  QVariant opened;
+  ASSERT_TRUE(QMetaObject::invokeMethod(item("messagesView"), "unescapedAddress", Q_RETURN_ARG(QVariant, opened),
+                                        Q_ARG(QVariant, address)));
+  EXPECT_EQ(opened.toString(), QStringLiteral("https://example.org/a?x=1&y=2"));
   // The chat's row shows the last text as it was written, without markup.
   const QString echo = QString::fromStdString(m_echo);
-  ASSERT_EVENTUALLY(rowShows(echo, "echo: see https://example.org/a") || rowShows(echo, "see https://example.org/a"));
+  ASSERT_EVENTUALLY(rowShows(echo, "echo: see https://example.org/a?x=1&y=2.") ||
+                    rowShows(echo, "see https://example.org/a?x=1&y=2."));
+}
+
+// Addresses inside anchors already there (mentions, channel tags) and in other users'
+// escaped markup stay as they are; only the address itself becomes a link.
+TEST_F(ChatRowLastMessageWindow, OnlyWebAddressesOutsideAnchorsBecomeLinks) {
+  ASSERT_NE(openEchosChat(), nullptr);
+  QQuickItem* view = item("messagesView");
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* html;
+    const char* linked;
+  } cases[] = {
+      {"<p>no address</p>", "<p>no address</p>"},
+      {"<p>http://a.b&nbsp;&nbsp;next</p>", "<p><a href=\"http://a.b\">http://a.b</a>&nbsp;&nbsp;next</p>"},
+      {"<p>(HTTPS://a.b/c)</p>", "<p>(<a href=\"HTTPS://a.b/c\">HTTPS://a.b/c</a>)</p>"},
+      {"<p>&lt;a href=&quot;https://x.y&quot;&gt;</p>",
+       "<p>&lt;a href=&quot;<a href=\"https://x.y\">https://x.y</a>&quot;&gt;</p>"},
+      {"<p><a href=\"#general\" class=\"veltrix-tag\">#general https://in.tag</a> ftp://x.y javascript:1</p>",
+       "<p><a href=\"#general\" class=\"veltrix-tag\">#general https://in.tag</a> ftp://x.y javascript:1</p>"},
+  };
+  for (const auto& c : cases) {
+    QVariant linked;
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "linkedText", Q_RETURN_ARG(QVariant, linked),
+                                          Q_ARG(QVariant, QString::fromUtf8(c.html))));
+    EXPECT_EQ(linked.toString().toStdString(), c.linked) << c.html;
+  }
 }
 
 }  // namespace

@@ -60,6 +60,30 @@ FocusScope {
         const text = String(html)
         return text.endsWith("</p>") ? text.slice(0, -4) : text
     }
+    // The rendered text shows a link as its address; outside the tags and the anchors
+    // already there, each web address becomes a link to itself. The text is escaped: an
+    // escaped quote or angle bracket, a run of spaces (&nbsp;) or closing punctuation
+    // ends an address, so none can reach out of its tag.
+    readonly property var webAddress: /https?:\/\/(?:(?!&(?:nbsp|quot|lt|gt);)[^\s<])*(?:(?!&(?:nbsp|quot|lt|gt);)[^\s<.,;:!?)\]'])/gi
+    function linkedText(html) {
+        const pieces = String(html).split(/(<[^>]*>)/)
+        let inAnchor = false
+        for (let i = 0; i < pieces.length; ++i) {
+            const piece = pieces[i]
+            if (piece.startsWith("<")) {
+                if (/^<a[\s>]/i.test(piece)) inAnchor = true
+                else if (/^<\/a>/i.test(piece)) inAnchor = false
+            } else if (!inAnchor) {
+                pieces[i] = piece.replace(webAddress, address => '<a href="' + address + '">' + address + '</a>')
+            }
+        }
+        return pieces.join("")
+    }
+    // An address taken from the rendered text, with its four escapes undone.
+    function unescapedAddress(link) {
+        const escapes = { "&quot;": '"', "&amp;": "&", "&lt;": "<", "&gt;": ">" }
+        return String(link).replace(/&(quot|amp|lt|gt);/g, escape => escapes[escape])
+    }
     function loadOlder() {
         if (messagesModule && !messagesView.loading) messagesModule.loadMoreMessages()
     }
@@ -366,18 +390,18 @@ FocusScope {
                             font.italic: true
                         }
 
-                        // The text as the model renders it: escaped HTML with its links.
+                        // The text as the model renders it, escaped HTML, its web addresses made links.
                         Text {
                             objectName: "messageText_" + row.messageId
                             visible: !row.deleted && !row.editMode && row.messageText !== ""
                             width: content.width
-                            text: messagesView.tightText(row.messageText)
+                            text: messagesView.linkedText(messagesView.tightText(row.messageText))
                             textFormat: Text.StyledText
                             wrapMode: Text.Wrap
                             color: Theme.text
                             font.pixelSize: Theme.bodySize
                             linkColor: Theme.accent
-                            onLinkActivated: link => messagesView.openLink(link)
+                            onLinkActivated: link => messagesView.openLink(messagesView.unescapedAddress(link))
                         }
                         // A bridged or system text without rendering stays plain.
                         VLabel {

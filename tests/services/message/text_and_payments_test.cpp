@@ -47,16 +47,8 @@ TEST_F(MessageTextTest, ElementsAndChildrenRenderAsTheirHtml) {
       {R"([{"type":"paragraph"}])", "<p></p>"},
       {paragraph("", "a\r\nb\nc\rd   e"), "<p>a<br/>b<br/>c\rd&nbsp;&nbsp; e</p>"},
       {paragraph("", "<&\"'>"), "<p>&lt;&amp;&quot;'&gt;</p>"},
-      // A web link opens its destination, escaped inside the tag as well; any other
-      // destination stays text.
       {R"([{"type":"paragraph","children":[{"type":"link","literal":"shown","destination":"https://x.org/?a=1&b"}]}])",
-       R"(<p><a href="https://x.org/?a=1&amp;b">https://x.org/?a=1&amp;b</a></p>)"},
-      {R"([{"type":"paragraph","children":[{"type":"link","destination":"HTTP://x.org/\"onclick=\"a"}]}])",
-       R"(<p><a href="HTTP://x.org/&quot;onclick=&quot;a">HTTP://x.org/&quot;onclick=&quot;a</a></p>)"},
-      {R"j([{"type":"paragraph","children":[{"type":"link","destination":"javascript:alert(1)"}]}])j",
-       "<p>javascript:alert(1)</p>"},
-      {R"([{"type":"paragraph","children":[{"type":"link","destination":"httpsx://x.org <b>"}]}])",
-       "<p>httpsx://x.org &lt;b&gt;</p>"},
+       "<p>https://x.org/?a=1&amp;b</p>"},
       {paragraph("veltrix-tag", "general"), R"(<p><a href="#general" class="veltrix-tag">#general</a></p>)"},
       {paragraph("veltrix-tag", "General"), "<p><span>#General</span></p>"},
       {paragraph("del", "x"), "<p><del>x</del></p>"},
@@ -104,10 +96,6 @@ TEST_F(MessageTextTest, PreviewsByContentType) {
       {R"({"contentType":7,"text":"caption","parsedText":[{"type":"paragraph","children":[{"literal":"caption"}]}]})", "caption"},
       {R"({"contentType":18,"bridgeMessage":{"content":"<from bridge>"}})", "<from bridge>"},
       {R"({"contentType":1,"parsedText":[{"type":"paragraph","children":[{"type":"strong","literal":"a&b"}]}]})", "a&b"},
-      // A link previews as its address, not as markup.
-      {R"({"contentType":1,"parsedText":[{"type":"paragraph","children":[{"literal":"see "},)"
-       R"({"type":"link","literal":"https://x.org/?a&b","destination":"https://x.org/?a&b"}]}]})",
-       "see https://x.org/?a&b"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(service->getMessagePlainTextPreview(toMessageDto(Json::parse(c.message)), channels), c.preview) << c.message;

@@ -46,6 +46,10 @@ FocusScope {
         preserved.setReplyMessageId(messageId)
         composer.forceActiveFocus()
     }
+    // Gives the keyboard to the text field.
+    function focusInput() {
+        composer.forceActiveFocus()
+    }
     // Starts editing the text of one of the user's messages.
     function startEdit(text) {
         editing = true

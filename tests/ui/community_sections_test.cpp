@@ -1,6 +1,6 @@
 // Community sections in the logged-in window on the local backend: a community made from
 // the sections bar gets its section right after Messages and opens it; in it a new
-// channel lands after the last, a category holding it collapses (the quiet channel
+// channel lands after the last (its header offers no "Leave"), a category holding it collapses (the quiet channel
 // hides) and, deleted, frees it; the community is edited, exported, shared, muted and
 // left. A community stored before the start shows its section; a malformed one is
 // skipped and the rest load. Any QML warning fails the test.
@@ -26,6 +26,11 @@ TEST_F(CommunityWindow, ACommunityMadeFromTheBarIsRunFromItsSection) {
   ASSERT_NE(section, nullptr);
   const QString chirps = createChannel(*section, "chirps");
   ASSERT_FALSE(chirps.isEmpty());
+  // The open channel's header offers no "Leave": a channel goes only with its
+  // community (the owner deletes one from its row's menu).
+  ASSERT_NE(waitFor("muteButton"), nullptr);
+  ASSERT_NE(item("leaveButton"), nullptr);
+  EXPECT_FALSE(item("leaveButton")->isVisible());
 
   // Edit: the bar shows the new name; export gives the key; share reports no error.
   const QString noImage = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";

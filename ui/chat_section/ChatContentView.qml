@@ -14,6 +14,8 @@ FocusScope {
     property string myPublicKey: ""
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
     readonly property bool isOneToOne: details ? details.type === 1 : false
+    // A community's channel is left with its community, never one by one.
+    readonly property bool isCommunityChannel: details ? details.type === 6 : false
     property bool pinnedShown: false
     // Off where the surrounding view names the chat already.
     property bool showsTitle: true
@@ -92,34 +94,41 @@ FocusScope {
             }
             VButton {
                 objectName: "muteButton"
+                compact: true
                 text: chatContentView.details && chatContentView.details.muted ? qsTr("Unmute") : qsTr("Mute")
                 onClicked: chatContentView.details.muted ? chatContentView.chatContentModule.unmuteChat()
                                                          : chatContentView.chatContentModule.muteChat(chatContentView.muteUntilUnmuted)
             }
             VButton {
                 objectName: "markReadButton"
+                compact: true
                 text: qsTr("Mark as read")
                 enabled: chatContentView.details ? chatContentView.details.hasUnreadMessages : false
                 onClicked: chatContentView.chatContentModule.markAllMessagesRead()
             }
             VButton {
                 objectName: "pinnedButton"
+                compact: true
                 text: qsTr("Pinned (%1)").arg(pinnedList.count)
                 onClicked: chatContentView.pinnedShown = !chatContentView.pinnedShown
             }
             VButton {
                 objectName: "clearHistoryButton"
+                compact: true
                 text: qsTr("Clear history")
                 onClicked: chatContentView.chatContentModule.clearChatHistory()
             }
             VButton {
                 objectName: "unblockButton"
+                compact: true
                 visible: chatContentView.isOneToOne && chatContentView.details.blocked
                 text: qsTr("Unblock")
                 onClicked: unblockError.text = chatContentView.chatContentModule.unblockChat()
             }
             VButton {
                 objectName: "leaveButton"
+                compact: true
+                visible: !chatContentView.isCommunityChannel
                 destructive: true
                 text: chatContentView.isOneToOne ? qsTr("Close chat") : qsTr("Leave")
                 onClicked: chatContentView.chatContentModule.leaveChat()

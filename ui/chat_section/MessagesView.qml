@@ -151,7 +151,10 @@ FocusScope {
             }
         }
 
-        delegate: Item {
+        // Each row is a focus scope: the list gives its current row the focus, and the
+        // row hands it on to its edit field, so that an edit started while the list
+        // moves to the message (Up in the composer) keeps the keyboard.
+        delegate: FocusScope {
             id: row
             required property int index
             required property var model
@@ -330,8 +333,9 @@ FocusScope {
                         // The quoted message: a click goes to it, paging back when needed.
                         // The box fits the quote, at most the row's width, and all of it
                         // takes the click.
+                        // A deleted message shows no quote either.
                         Rectangle {
-                            visible: row.responseToMessageWithId !== ""
+                            visible: row.responseToMessageWithId !== "" && !row.deleted
                             width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
                             height: visible ? quote.implicitHeight + 4 : 0
                             color: Theme.background

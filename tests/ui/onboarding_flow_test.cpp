@@ -227,7 +227,8 @@ TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());
 }
 
-// The screens work from the keyboard: Tab moves on, Enter presses, Escape goes back.
+// The screens work from the keyboard: Tab moves on, Enter presses (in a field: goes on
+// to the next), Escape goes back.
 TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   ProgramRun run(m_dir.path());
   QQuickWindow* window = run.window();
@@ -250,6 +251,9 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
   ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
   EXPECT_EQ(window->activeFocusItem()->objectName(), "newPasswordField");
+  // Enter in the first password field goes on to the second, as Tab does.
+  press(Qt::Key_Return);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "confirmPasswordField");
   press(Qt::Key_Escape);
   EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
 }

@@ -141,7 +141,18 @@ FocusScope {
         }
     }
 
-    // The pinned messages, with a way to unpin each.
+    // The pinned messages, with a way to unpin each, set off from the messages below.
+    Rectangle {
+        anchors.fill: pinnedList
+        visible: pinnedList.visible
+        color: Theme.background
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+    }
     ListView {
         id: pinnedList
         objectName: "pinnedList"

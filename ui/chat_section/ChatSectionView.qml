@@ -329,7 +329,7 @@ FocusScope {
                 objectName: "noChatsText"
                 visible: chatList.count === 0
                 anchors.centerIn: parent
-                text: qsTr("No chats yet")
+                text: root.isCommunity ? qsTr("No channels yet") : qsTr("No chats yet")
                 textFormat: Text.PlainText
                 color: Theme.mutedText
                 font.pixelSize: Theme.bodySize

@@ -2,7 +2,7 @@
 // the sections model, with its badge. A click, Enter or Space activates a section;
 // Ctrl+1 to Ctrl+9 activate the first nine enabled sections.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 FocusScope {
     id: bar

@@ -219,12 +219,16 @@ TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
   click(quote);
   ASSERT_EVENTUALLY(item("messageList")->property("currentIndex").toInt() == m_model->findIndexForMessageId(answer));
 
-  // From the keyboard: the list takes the focus, the current row's menu opens with the
-  // menu key, and its first entry reacts.
+  // From the keyboard: the list takes the focus (framed then), the current row's menu
+  // opens with the menu key, and its first entry reacts.
+  item("composerInput")->forceActiveFocus();
+  ASSERT_EVENTUALLY(!visible("messageListFocusFrame"));
   QQuickItem* list = item("messageList");
   list->forceActiveFocus();
   list->setProperty("currentIndex", m_model->findIndexForMessageId(answer));
   ASSERT_TRUE(runEventsUntil([&] { return list->hasActiveFocus(); }));
+  // A frame shows where the keyboard is.
+  ASSERT_EVENTUALLY(visible("messageListFocusFrame"));
   QTest::keyClick(m_window.get(), Qt::Key_Menu);
   QObject* menu = nullptr;
 

@@ -568,6 +568,18 @@ FocusScope {
         }
     }
 
+    // The list holds the keyboard (Tab brought it there): a frame says so, as the rows
+    // show nothing until Up or Down moves the current one.
+    Rectangle {
+        objectName: "messageListFocusFrame"
+        anchors.fill: messageList
+        visible: messageList.activeFocus
+        color: "transparent"
+        radius: Theme.radius
+        border.width: 2
+        border.color: Theme.focus
+    }
+
     VLabel {
         id: reactionError
         objectName: "reactionError"

@@ -191,6 +191,13 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   for (const char c : std::string(" there")) QTest::keyClick(m_window.get(), c);
   EXPECT_EQ(field->property("text").toString(), QStringLiteral("hi there"));
   EXPECT_EQ(item("composerInput")->property("text").toString(), QString());
+  // Enter saves, and the keyboard is back in the composer.
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return !mine->editMode; }));
+  QQuickItem* composer = item("composerInput");
+  ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), 'x');
+  EXPECT_EQ(composer->property("text").toString(), QStringLiteral("x"));
 }
 
 TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {

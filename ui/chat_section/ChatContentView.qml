@@ -21,6 +21,8 @@ FocusScope {
     property bool showsTitle: true
 
     signal replyRequested(string messageId, string senderDisplayName, string text)
+    // An edit in a message's row ended.
+    signal editEnded()
 
     // Up in an empty composer: the user's last message turns editable in its row.
     function editLastOwnMessage() {
@@ -206,5 +208,6 @@ FocusScope {
         messagesModule: chatContentView.messagesModule
         onRowsChanged: chatContentView.markShownMessagesRead()
         onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
+        onEditEnded: chatContentView.editEnded()
     }
 }

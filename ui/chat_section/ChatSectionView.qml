@@ -625,6 +625,8 @@ FocusScope {
             showsTitle: false
             myPublicKey: root.myPublicKey
             onReplyRequested: (messageId, senderDisplayName, text) => composer.replyTo(messageId, senderDisplayName, text)
+            // Once an edit in a row is over, the user goes on writing in the composer.
+            onEditEnded: composer.focusInput()
         }
         InputAreaView {
             id: composer

@@ -73,8 +73,14 @@ FocusScope {
     function saveEdit(messageId, oldText, newText) {
         if (newText.trim() === "") return
         if (newText !== oldText) messagesModule.editMessage(messageId, newText)
-        messagesModule.setEditModeOff(messageId)
+        leaveEdit(messageId)
     }
+    function leaveEdit(messageId) {
+        messagesModule.setEditModeOff(messageId)
+        editEnded()
+    }
+    // An edit in a row was saved or given up: the keyboard may go back to the composer.
+    signal editEnded()
     function copyText(text) {
         clipboardHelper.text = text
         clipboardHelper.selectAll()
@@ -428,7 +434,7 @@ FocusScope {
                                 text: row.unparsedText
                                 Keys.onReturnPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
                                 Keys.onEnterPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
-                                Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
+                                Keys.onEscapePressed: messagesView.leaveEdit(row.messageId)
                             }
                         }
 

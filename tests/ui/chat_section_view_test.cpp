@@ -179,11 +179,25 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first
   EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
 
-  // Up in the empty composer opens our last message for editing in its row.
+  // Up in the empty composer opens our last message for editing in its row, and the
+  // field there takes what the user types next.
   item("composerInput")->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Up);
-  EXPECT_NE(waitFor("editField_" + mine->id), nullptr);
+  QQuickItem* field = waitFor("editField_" + mine->id);
+  ASSERT_NE(field, nullptr);
   EXPECT_TRUE(mine->editMode);
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_End);
+  for (const char c : std::string(" there")) QTest::keyClick(m_window.get(), c);
+  EXPECT_EQ(field->property("text").toString(), QStringLiteral("hi there"));
+  EXPECT_EQ(item("composerInput")->property("text").toString(), QString());
+  // Enter saves, and the keyboard is back in the composer.
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return !mine->editMode; }));
+  QQuickItem* composer = item("composerInput");
+  ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), 'x');
+  EXPECT_EQ(composer->property("text").toString(), QStringLiteral("x"));
 }
 
 TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {

@@ -2,8 +2,9 @@
 // offscreen: a restart reopens the chat last open with its older pages and the
 // "New messages" line; the composer's link preview cards follow the text, the ask
 // mode and the user's removals, and go out with the message; the open chat's own
-// actions move its details, its row in the list and the section's badge. Any QML
-// warning or error fails the test.
+// actions move its details, its row in the list and the section's badge; chats and
+// groups start from the short chat keys people share, and a small window keeps the
+// open chat readable. Any QML warning or error fails the test.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -33,6 +34,7 @@
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
 #include "platform/backend/local/chat_store.h"
+#include "services/global/key_conversions.h"
 #include "services/global/qml_engine.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -592,6 +594,67 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   peerWrites("Nova", "are you there");
   ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));
   shot("actions_back");
+}
+
+// --- chats started by the chat keys people share ---
+
+TEST_F(ChatWalks, AChatStartsFromTheShortChatKeyAndItsComposerTakesTheKeyboard) {
+  start();
+  createProfile();
+  // A text that is no chat key keeps the dialog open and says so.
+  click(waitFor("startChatButton"));
+  typeInto("chatKeyField", "not a key");
+  QTest::keyClick(window(), Qt::Key_Return);
+  QQuickItem* error = waitFor("chatKeyError");
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->property("text").toString(), QStringLiteral("This is not a chat key."));
+  EXPECT_TRUE(shown("chatKeyField"));
+  EXPECT_TRUE(activeChatId().isEmpty());
+
+  // Echo's short key, as the program logs it and people pass it on: the chat with
+  // Echo opens, and what the user types next goes into its composer.
+  const QString shortKey = QString::fromStdString(global::toCompressedPk(echo().toStdString()));
+  ASSERT_TRUE(shortKey.startsWith("zQ3sh")) << shortKey.toStdString();
+  typeInto("chatKeyField", shortKey);
+  EXPECT_TRUE(until([&] { return !shown("chatKeyError"); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return activeChatId() == echo() && shown("composerInput"); }));
+  QQuickItem* composer = item("composerInput");
+  ASSERT_TRUE(until([&] { return composer->hasActiveFocus(); }));
+  for (const char c : std::string("hi")) QTest::keyClick(window(), c);
+  EXPECT_EQ(composer->property("text").toString(), QStringLiteral("hi"));
+}
+
+TEST_F(ChatWalks, AGroupTakesShortKeysAndASmallWindowKeepsItsChatReadable) {
+  start();
+  createProfile();
+  // The smallest window the program is made for.
+  window()->resize(1024, 720);
+  click(waitFor("newGroupButton"));
+  typeInto("groupNameField", "Crew");
+  const QString shortKey = QString::fromStdString(global::toCompressedPk(echo().toStdString()));
+  typeInto("groupMembersField", shortKey);
+  // Tab leaves the members field for "Create group" instead of typing a tab; Enter
+  // there makes the group.
+  QTest::keyClick(window(), Qt::Key_Tab);
+  QQuickItem* create = item("createGroupChat");
+  ASSERT_NE(create, nullptr);
+  ASSERT_TRUE(until([&] { return create->hasActiveFocus(); }));
+  EXPECT_EQ(item("groupMembersField")->property("text").toString(), shortKey);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return shown("groupSettingsButton") && shown("composerInput"); }));
+  QQuickItem* members = waitFor("membersList");
+  ASSERT_NE(members, nullptr);
+  EXPECT_TRUE(until([&] { return members->property("count").toInt() == 2; }));
+
+  // Beside the chat list and the members, the chat keeps a composer wide enough to
+  // write in, and its header's buttons take no more than two lines.
+  ASSERT_TRUE(until([&] { return window()->width() == 1024; }));
+  runEventsFor(100);
+  EXPECT_TRUE(shown("membersPane"));
+  EXPECT_GE(item("composerInput")->width(), 170.0);
+  EXPECT_LE(item("chatHeader")->height(), 2 * item("muteButton")->height() + 3 * 12.0);
+  shot("group_small_window");
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Community sections in the logged-in window on the local backend: a community made from
 // the sections bar gets its section right after Messages and opens it; in it a new
-// channel lands after the last, a category holding it collapses (the quiet channel
+// channel lands after the last (its header offers no "Leave"), one goes in a category
+// picked by name, a category holding it collapses (the quiet channel
 // hides) and, deleted, frees it; the community is edited, exported, shared, muted and
 // left. A community stored before the start shows its section; a malformed one is
 // skipped and the rest load. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
+#include "core/rpc/rpc_core.h"
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
@@ -26,6 +30,11 @@ TEST_F(CommunityWindow, ACommunityMadeFromTheBarIsRunFromItsSection) {
   ASSERT_NE(section, nullptr);
   const QString chirps = createChannel(*section, "chirps");
   ASSERT_FALSE(chirps.isEmpty());
+  // The open channel's header offers no "Leave": a channel goes only with its
+  // community (the owner deletes one from its row's menu).
+  ASSERT_NE(waitFor("muteButton"), nullptr);
+  ASSERT_NE(item("leaveButton"), nullptr);
+  EXPECT_FALSE(item("leaveButton")->isVisible());
 
   // Edit: the bar shows the new name; export gives the key; share reports no error.
   const QString noImage = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
@@ -73,6 +82,27 @@ TEST_F(CommunityWindow, ACategoryHoldingTheNewChannelCollapsesAndDeletedFreesIt)
   if (!categoryShown) GTEST_SKIP() << "the section does not follow category events yet";
   ASSERT_TRUE(runEventsUntil([&] { return chats.getItemById(chirps) && chats.getItemById(chirps)->categoryId == category; }));
   ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_" + category); }));
+  // A new channel goes in the category picked by its name in the dialog.
+  {
+    const int before = chats.rowCount();
+    click(waitFor("createChannelButton"));
+    typeInto("channelNameField", "hoots");
+    QQuickItem* picker = waitFor("channelCategoryField");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("No category"));
+    picker->forceActiveFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_Down);
+    EXPECT_EQ(picker->property("displayText").toString(), QStringLiteral("Loud"));
+    click(waitFor("createCommunityChannel"));
+    ASSERT_TRUE(runEventsUntil([&] { return chats.rowCount() == before + 1; }));
+    // The backend keeps it in the category.
+    std::string stored = "none";
+    for (const auto& community : callPrivateRPC("zephelext_communities", json::array()).result)
+      if (community.value("id", std::string()) == id.toStdString())
+        for (const auto& [key, channel] : community.at("chats").items())
+          if (channel.value("name", std::string()) == "hoots") stored = channel.value("categoryId", std::string());
+    EXPECT_EQ(stored, category.toStdString());
+  }
   // The open chat stays in view in a collapsed category: open another one first.
   section->setActiveItem(general);
   click(item("categoryRow_" + category));

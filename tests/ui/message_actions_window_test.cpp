@@ -1,7 +1,7 @@
 // What the user does to one message of Echo's chat in the logged-in window on the
 // local backend, by mouse and keyboard: react (a refused reaction is undone with an
 // error), edit in the row, delete, pin (the pinned panel follows), mark unread (the
-// "New messages" line moves), reply (the quote shows) and resend a message that never
+// "New messages" line moves), reply (the quote shows, and goes with the reply) and resend a message that never
 // left. Each change is checked on the row the user sees. Any QML warning fails.
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
@@ -219,12 +219,16 @@ TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
   click(quote);
   ASSERT_EVENTUALLY(item("messageList")->property("currentIndex").toInt() == m_model->findIndexForMessageId(answer));
 
-  // From the keyboard: the list takes the focus, the current row's menu opens with the
-  // menu key, and its first entry reacts.
+  // From the keyboard: the list takes the focus (framed then), the current row's menu
+  // opens with the menu key, and its first entry reacts.
+  item("composerInput")->forceActiveFocus();
+  ASSERT_EVENTUALLY(!visible("messageListFocusFrame"));
   QQuickItem* list = item("messageList");
   list->forceActiveFocus();
   list->setProperty("currentIndex", m_model->findIndexForMessageId(answer));
   ASSERT_TRUE(runEventsUntil([&] { return list->hasActiveFocus(); }));
+  // A frame shows where the keyboard is.
+  ASSERT_EVENTUALLY(visible("messageListFocusFrame"));
   QTest::keyClick(m_window.get(), Qt::Key_Menu);
   QObject* menu = nullptr;
 
@@ -235,6 +239,12 @@ TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
   QTest::keyClick(m_window.get(), Qt::Key_Down);
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   EXPECT_NE(waitFor("reaction_" + answer + "_👍"), nullptr);
+
+  // The reply deleted: its row says so and shows nothing of what it answered.
+  pickFromMessageMenu(reply, "deleteMenuItem");
+  ASSERT_TRUE(runEventsUntil([&] { return row(reply) && row(reply)->deleted; }));
+  ASSERT_NE(waitFor("deletedMark_" + reply), nullptr);
+  ASSERT_EVENTUALLY(!visible("quote_" + reply));
 }
 
 TEST_F(MessageActionsWindow, AnExpiredMessageIsResentAndGoesSendingThenSent) {

@@ -33,6 +33,7 @@
 #include "qml_bridge/guard_check.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
+#include "services/global/key_conversions.h"
 #include "services/global/qml_engine.h"
 
 namespace {
@@ -159,6 +160,12 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
 
     EXPECT_FALSE(run.text("profileNameText").isEmpty());
+    // The home shows the short chat key others start a chat with.
+    QObject* profile = global::getEngine().rootContext()->contextProperty("userProfile").value<QObject*>();
+    ASSERT_NE(profile, nullptr);
+    const std::string chatKey = global::toCompressedPk(profile->property("pubKey").toString().toStdString());
+    EXPECT_TRUE(QString::fromStdString(chatKey).startsWith("zQ3sh")) << chatKey;
+    EXPECT_EQ(run.text("profileChatKeyText").toStdString(), chatKey);
     ASSERT_TRUE(waitFor([&] { return run.find("recoveryPhraseText") != nullptr; }));
     phrase = run.text("recoveryPhraseText");
     // Every QML-facing object of the logged-in window runs its slots guarded.
@@ -227,7 +234,8 @@ TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   EXPECT_TRUE(phraseText == nullptr || phraseText->property("text").toString().isEmpty());
 }
 
-// The screens work from the keyboard: Tab moves on, Enter presses, Escape goes back.
+// The screens work from the keyboard: Tab moves on, Enter presses (in a field: goes on
+// to the next), Escape goes back.
 TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   ProgramRun run(m_dir.path());
   QQuickWindow* window = run.window();
@@ -250,6 +258,9 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
   ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
   EXPECT_EQ(window->activeFocusItem()->objectName(), "newPasswordField");
+  // Enter in the first password field goes on to the second, as Tab does.
+  press(Qt::Key_Return);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "confirmPasswordField");
   press(Qt::Key_Escape);
   EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
 }

@@ -1,5 +1,6 @@
-// Creates a community channel or edits one: name, description, emoji, colour, category and
-// the two reaction and visibility settings.
+// Creates a community channel or edits one: name, description, emoji, colour, category
+// (picked by name among the community's categories) and the two reaction and visibility
+// settings.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -15,6 +16,27 @@ VDialog {
     title: channelId === "" ? qsTr("New channel") : qsTr("Edit channel")
     initialFocus: nameField
 
+    // The categories the channel may go in, "No category" first: {id, name} each.
+    property var categories: []
+    // The role numbers of itemId, name and isCategory in the chat model.
+    readonly property int itemIdRole: 257
+    readonly property int nameRole: 258
+    readonly property int isCategoryRole: 281
+    function pickCategory(categoryId) {
+        const list = [{ id: "", name: qsTr("No category") }]
+        const model = dialog.sectionModule ? dialog.sectionModule.getModel() : null
+        for (let row = 0; model && row < model.rowCount(); ++row) {
+            const at = model.index(row, 0)
+            if (model.data(at, isCategoryRole)) list.push({ id: model.data(at, itemIdRole), name: model.data(at, nameRole) })
+        }
+        // A category the section does not list (yet) stays the channel's.
+        if (categoryId !== "" && !list.some(c => c.id === categoryId)) list.push({ id: categoryId, name: qsTr("Unknown category") })
+        categories = list
+        categoryBox.currentIndex = Math.max(0, list.findIndex(c => c.id === categoryId))
+    }
+    readonly property string chosenCategoryId: categoryBox.currentIndex >= 0 && categoryBox.currentIndex < categories.length
+        ? categories[categoryBox.currentIndex].id : ""
+
     function openToCreate() {
         channelId = ""
         position = 0
@@ -22,7 +44,7 @@ VDialog {
         descriptionField.text = ""
         emojiField.text = ""
         colorField.text = ""
-        categoryField.text = ""
+        pickCategory("")
         reactions.checked = true
         hideIfNotPermitted.checked = false
         open()
@@ -35,7 +57,7 @@ VDialog {
         descriptionField.text = item.description || ""
         emojiField.text = item.emoji || ""
         colorField.text = item.color || ""
-        categoryField.text = item.categoryId || ""
+        pickCategory(item.categoryId || "")
         reactions.checked = item.viewersCanPostReactions !== false
         hideIfNotPermitted.checked = !!item.hideIfPermissionsNotMet
         open()
@@ -45,11 +67,11 @@ VDialog {
         if (name === "") return
         if (channelId === "")
             dialog.sectionModule.createCommunityChannel(name, descriptionField.text, emojiField.text, colorField.text,
-                                                        categoryField.text.trim(), reactions.checked,
+                                                        dialog.chosenCategoryId, reactions.checked,
                                                         hideIfNotPermitted.checked)
         else
             dialog.sectionModule.editCommunityChannel(channelId, name, descriptionField.text, emojiField.text,
-                                                      colorField.text, categoryField.text.trim(), position,
+                                                      colorField.text, dialog.chosenCategoryId, position,
                                                       reactions.checked, hideIfNotPermitted.checked)
         dialog.close()
     }
@@ -63,9 +85,18 @@ VDialog {
         Row {
             spacing: Theme.spacing
             VTextField { id: emojiField; objectName: "channelEmojiField"; implicitWidth: 100; label: qsTr("Emoji"); placeholderText: label; KeyNavigation.tab: colorField }
-            VTextField { id: colorField; objectName: "channelColorField"; implicitWidth: 248; label: qsTr("Colour"); placeholderText: "#4360df"; KeyNavigation.tab: categoryField }
+            VTextField { id: colorField; objectName: "channelColorField"; implicitWidth: 248; label: qsTr("Colour"); placeholderText: "#4360df"; KeyNavigation.tab: categoryBox }
         }
-        VTextField { id: categoryField; objectName: "channelCategoryField"; label: qsTr("Category id"); placeholderText: qsTr("Category id (empty: none)"); KeyNavigation.tab: reactions }
+        ComboBox {
+            id: categoryBox
+            objectName: "channelCategoryField"
+            width: Theme.fieldWidth
+            model: dialog.categories
+            textRole: "name"
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: qsTr("Category: %1").arg(displayText)
+            KeyNavigation.tab: reactions
+        }
         CheckBox { id: reactions; objectName: "viewersCanPostReactions"; text: qsTr("Viewers can react"); KeyNavigation.tab: hideIfNotPermitted }
         CheckBox { id: hideIfNotPermitted; objectName: "hideIfPermissionsNotMet"; text: qsTr("Hide from members without permission"); KeyNavigation.tab: saveButton }
         Row {

@@ -14,11 +14,15 @@ FocusScope {
     property string myPublicKey: ""
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
     readonly property bool isOneToOne: details ? details.type === 1 : false
+    // A community's channel is left with its community, never one by one.
+    readonly property bool isCommunityChannel: details ? details.type === 6 : false
     property bool pinnedShown: false
     // Off where the surrounding view names the chat already.
     property bool showsTitle: true
 
     signal replyRequested(string messageId, string senderDisplayName, string text)
+    // An edit in a message's row ended.
+    signal editEnded()
 
     // Up in an empty composer: the user's last message turns editable in its row.
     function editLastOwnMessage() {
@@ -92,34 +96,41 @@ FocusScope {
             }
             VButton {
                 objectName: "muteButton"
+                compact: true
                 text: chatContentView.details && chatContentView.details.muted ? qsTr("Unmute") : qsTr("Mute")
                 onClicked: chatContentView.details.muted ? chatContentView.chatContentModule.unmuteChat()
                                                          : chatContentView.chatContentModule.muteChat(chatContentView.muteUntilUnmuted)
             }
             VButton {
                 objectName: "markReadButton"
+                compact: true
                 text: qsTr("Mark as read")
                 enabled: chatContentView.details ? chatContentView.details.hasUnreadMessages : false
                 onClicked: chatContentView.chatContentModule.markAllMessagesRead()
             }
             VButton {
                 objectName: "pinnedButton"
+                compact: true
                 text: qsTr("Pinned (%1)").arg(pinnedList.count)
                 onClicked: chatContentView.pinnedShown = !chatContentView.pinnedShown
             }
             VButton {
                 objectName: "clearHistoryButton"
+                compact: true
                 text: qsTr("Clear history")
                 onClicked: chatContentView.chatContentModule.clearChatHistory()
             }
             VButton {
                 objectName: "unblockButton"
+                compact: true
                 visible: chatContentView.isOneToOne && chatContentView.details.blocked
                 text: qsTr("Unblock")
                 onClicked: unblockError.text = chatContentView.chatContentModule.unblockChat()
             }
             VButton {
                 objectName: "leaveButton"
+                compact: true
+                visible: !chatContentView.isCommunityChannel
                 destructive: true
                 text: chatContentView.isOneToOne ? qsTr("Close chat") : qsTr("Leave")
                 onClicked: chatContentView.chatContentModule.leaveChat()
@@ -132,7 +143,18 @@ FocusScope {
         }
     }
 
-    // The pinned messages, with a way to unpin each.
+    // The pinned messages, with a way to unpin each, set off from the messages below.
+    Rectangle {
+        anchors.fill: pinnedList
+        visible: pinnedList.visible
+        color: Theme.background
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+    }
     ListView {
         id: pinnedList
         objectName: "pinnedList"
@@ -186,5 +208,6 @@ FocusScope {
         messagesModule: chatContentView.messagesModule
         onRowsChanged: chatContentView.markShownMessagesRead()
         onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
+        onEditEnded: chatContentView.editEnded()
     }
 }

@@ -93,6 +93,20 @@ FocusScope {
     onActiveIdChanged: {
         communityPage = ""
         refreshChatContent()
+        composerFocusLater.restart()
+    }
+    // A chat started from the dialog takes the keyboard in its composer once it is open,
+    // so that the user writes at once.
+    property string startedChatId: ""
+    // Once the open chat's views have settled.
+    Timer {
+        id: composerFocusLater
+        interval: 0
+        onTriggered: {
+            if (root.startedChatId === "") return
+            if (root.startedChatId === root.activeId && composer.visible) composer.focusInput()
+            root.startedChatId = ""
+        }
     }
     Component.onCompleted: refreshChatContent()
 
@@ -166,7 +180,8 @@ FocusScope {
         anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: 320
+        // Narrower in a small window, so that the open chat keeps room to be read.
+        width: Math.round(Math.min(320, Math.max(260, root.width * 0.3)))
         color: Theme.background
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Chats")
@@ -179,52 +194,55 @@ FocusScope {
             anchors.margins: Theme.padding
             spacing: Theme.spacing / 2
 
-            Row {
+            // The buttons wrap onto another line where the pane is narrow.
+            Flow {
                 visible: !root.isCommunity || root.canManageCommunity
+                width: parent.width
                 spacing: Theme.spacing / 2
                 VButton {
                     objectName: "startChatButton"
                     visible: !root.isCommunity
                     text: qsTr("Start chat")
-                    implicitWidth: 141
+                    compact: true
                     onClicked: newChatDialog.open()
                 }
                 VButton {
                     objectName: "newGroupButton"
                     visible: !root.isCommunity
                     text: qsTr("New group")
-                    implicitWidth: 141
+                    compact: true
                     onClicked: createGroupDialog.open()
                 }
                 VButton {
                     objectName: "createChannelButton"
                     visible: root.canManageCommunity
                     text: qsTr("Channel")
-                    implicitWidth: 92
+                    compact: true
                     onClicked: channelDialog.openToCreate()
                 }
                 VButton {
                     objectName: "createCategoryButton"
                     visible: root.canManageCommunity
                     text: qsTr("Category")
-                    implicitWidth: 92
+                    compact: true
                     onClicked: categoryDialog.openToCreate()
                 }
                 VButton {
                     objectName: "communityMenuButton"
                     visible: root.canManageCommunity
                     text: qsTr("More")
-                    implicitWidth: 92
+                    compact: true
                     onClicked: communityMenu.popup(this, 0, height)
                 }
             }
-            Row {
+            Flow {
                 visible: root.isCommunity
+                width: parent.width
                 spacing: Theme.spacing / 2
                 VButton {
                     objectName: "communityMembersButton"
                     text: qsTr("Members")
-                    implicitWidth: 96
+                    compact: true
                     primary: root.communityPage === "members"
                     Accessible.name: qsTr("Members of the community")
                     onClicked: root.showCommunityPage("members")
@@ -232,7 +250,7 @@ FocusScope {
                 VButton {
                     objectName: "communityPermissionsButton"
                     text: qsTr("Permissions")
-                    implicitWidth: 116
+                    compact: true
                     primary: root.communityPage === "permissions"
                     Accessible.name: qsTr("Token permissions of the community")
                     onClicked: root.showCommunityPage("permissions")
@@ -241,7 +259,7 @@ FocusScope {
                     objectName: "communityOptionsButton"
                     visible: !root.canManageCommunity
                     text: qsTr("More")
-                    implicitWidth: 64
+                    compact: true
                     Accessible.name: qsTr("More options")
                     onClicked: communityMenu.popup(this, 0, height)
                 }
@@ -311,7 +329,7 @@ FocusScope {
                 objectName: "noChatsText"
                 visible: chatList.count === 0
                 anchors.centerIn: parent
-                text: qsTr("No chats yet")
+                text: root.isCommunity ? qsTr("No channels yet") : qsTr("No chats yet")
                 textFormat: Text.PlainText
                 color: Theme.mutedText
                 font.pixelSize: Theme.bodySize
@@ -584,6 +602,7 @@ FocusScope {
                 spacing: Theme.spacing / 2
                 VButton {
                     objectName: "groupSettingsButton"
+                    compact: true
                     visible: root.activeType === 3
                     text: qsTr("Group settings")
                     onClicked: groupSettingsDialog.openFor(root.activeId, root.activeName)
@@ -606,6 +625,8 @@ FocusScope {
             showsTitle: false
             myPublicKey: root.myPublicKey
             onReplyRequested: (messageId, senderDisplayName, text) => composer.replyTo(messageId, senderDisplayName, text)
+            // Once an edit in a row is over, the user goes on writing in the composer.
+            onEditEnded: composer.focusInput()
         }
         InputAreaView {
             id: composer
@@ -624,7 +645,8 @@ FocusScope {
             anchors.top: activeHeader.bottom
             anchors.bottom: parent.bottom
             anchors.right: parent.right
-            width: visible ? 260 : 0
+            // Narrower beside a chat that has little room.
+            width: visible ? (chatPane.width >= 760 ? 260 : 200) : 0
             color: Theme.surface
             MembersPanel {
                 anchors.fill: parent
@@ -756,7 +778,15 @@ FocusScope {
         MenuItem { objectName: "leaveCommunity"; text: qsTr("Leave community"); onTriggered: root.sectionModule.leaveCommunity() }
     }
 
-    NewChatDialog { id: newChatDialog; sectionModule: root.sectionModule }
+    NewChatDialog {
+        id: newChatDialog
+        sectionModule: root.sectionModule
+        // The chat may be open already; else it opens once the backend has made it.
+        onStarted: (publicKey) => {
+            root.startedChatId = publicKey
+            if (publicKey === root.activeId) composerFocusLater.restart()
+        }
+    }
     CreateGroupDialog { id: createGroupDialog; sectionModule: root.sectionModule }
     GroupSettingsDialog { id: groupSettingsDialog; sectionModule: root.sectionModule }
     ChannelDialog { id: channelDialog; sectionModule: root.sectionModule }

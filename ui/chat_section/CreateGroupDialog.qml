@@ -1,7 +1,10 @@
-// Makes a group chat: its name and the chat keys of its first members, one per line.
+// Makes a group chat: its name and the chat keys of its first members, one per line,
+// each in the short form people share or as the public key. Tab and Shift+Tab leave the
+// members field as they leave any other.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "chat_keys.js" as ChatKeys
 
 VDialog {
     id: dialog
@@ -15,6 +18,7 @@ VDialog {
 
     function keys() {
         return membersField.text.split(/[\s,]+/).filter(function(k) { return k !== "" })
+            .map(function(k) { return ChatKeys.toPublicKey(k) })
     }
     function create() {
         if (nameField.text.trim() === "") return
@@ -43,7 +47,9 @@ VDialog {
             font.pixelSize: Theme.smallSize
             wrapMode: TextEdit.WrapAnywhere
             Accessible.name: qsTr("Members")
-            KeyNavigation.tab: createButton
+            // A text area takes Tab as text of its own; here it moves on.
+            Keys.onTabPressed: createButton.forceActiveFocus(Qt.TabFocusReason)
+            Keys.onBacktabPressed: nameField.forceActiveFocus(Qt.BacktabFocusReason)
             background: Rectangle {
                 radius: Theme.radius
                 color: Theme.surface

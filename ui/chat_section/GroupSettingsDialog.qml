@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "chat_keys.js" as ChatKeys
 
 VDialog {
     id: dialog
@@ -21,7 +22,10 @@ VDialog {
         memberField.text = ""
         open()
     }
-    function memberKey() { return memberField.text.trim() }
+    // The typed key as the backend takes it: the short form turns into the public key.
+    function memberKey() {
+        return ChatKeys.toPublicKey(memberField.text)
+    }
 
     contentItem: Column {
         spacing: Theme.spacing

@@ -3,7 +3,7 @@
 // and the text field. Enter sends, Shift+Enter breaks the line, Escape cancels a reply
 // or an edit, Up in an empty field asks to edit the last own message. While a send is
 // in progress the send button is replaced by a busy mark. Other people's texts are
-// plain text.
+// plain text. Tab and Shift+Tab leave the field.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
@@ -44,6 +44,10 @@ FocusScope {
         replyAuthor = author
         replyText = text
         preserved.setReplyMessageId(messageId)
+        composer.forceActiveFocus()
+    }
+    // Gives the keyboard to the text field.
+    function focusInput() {
         composer.forceActiveFocus()
     }
     // Starts editing the text of one of the user's messages.
@@ -415,6 +419,13 @@ FocusScope {
                         } else if (event.key === Qt.Key_Up && composer.text === "") {
                             event.accepted = true
                             root.editLastMessageRequested()
+                        } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                            // Tab moves on, as in any other field, instead of typing a tab
+                            // into the message.
+                            event.accepted = true
+                            const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                            const next = composer.nextItemInFocusChain(forward)
+                            if (next) next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
                         }
                     }
                 }

@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
+import "chat_keys.js" as ChatKeys
 
 FocusScope {
     id: panel
@@ -44,7 +45,7 @@ FocusScope {
     }
 
     function addMember(key) {
-        const wanted = key.trim()
+        const wanted = ChatKeys.toPublicKey(key)
         if (wanted === "")
             return
         const keys = memberKeys()

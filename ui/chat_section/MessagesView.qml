@@ -97,8 +97,14 @@ FocusScope {
     function saveEdit(messageId, oldText, newText) {
         if (newText.trim() === "") return
         if (newText !== oldText) messagesModule.editMessage(messageId, newText)
-        messagesModule.setEditModeOff(messageId)
+        leaveEdit(messageId)
     }
+    function leaveEdit(messageId) {
+        messagesModule.setEditModeOff(messageId)
+        editEnded()
+    }
+    // An edit in a row was saved or given up: the keyboard may go back to the composer.
+    signal editEnded()
     function copyText(text) {
         clipboardHelper.text = text
         clipboardHelper.selectAll()
@@ -175,7 +181,10 @@ FocusScope {
             }
         }
 
-        delegate: Item {
+        // Each row is a focus scope: the list gives its current row the focus, and the
+        // row hands it on to its edit field, so that an edit started while the list
+        // moves to the message (Up in the composer) keeps the keyboard.
+        delegate: FocusScope {
             id: row
             required property int index
             required property var model
@@ -354,8 +363,9 @@ FocusScope {
                         // The quoted message: a click goes to it, paging back when needed.
                         // The box fits the quote, at most the row's width, and all of it
                         // takes the click.
+                        // A deleted message shows no quote either.
                         Rectangle {
-                            visible: row.responseToMessageWithId !== ""
+                            visible: row.responseToMessageWithId !== "" && !row.deleted
                             width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
                             height: visible ? quote.implicitHeight + 4 : 0
                             color: Theme.background
@@ -448,7 +458,7 @@ FocusScope {
                                 text: row.unparsedText
                                 Keys.onReturnPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
                                 Keys.onEnterPressed: messagesView.saveEdit(row.messageId, row.unparsedText, editField.text)
-                                Keys.onEscapePressed: messagesView.messagesModule.setEditModeOff(row.messageId)
+                                Keys.onEscapePressed: messagesView.leaveEdit(row.messageId)
                             }
                         }
 
@@ -586,6 +596,18 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The list holds the keyboard (Tab brought it there): a frame says so, as the rows
+    // show nothing until Up or Down moves the current one.
+    Rectangle {
+        objectName: "messageListFocusFrame"
+        anchors.fill: messageList
+        visible: messageList.activeFocus
+        color: "transparent"
+        radius: Theme.radius
+        border.width: 2
+        border.color: Theme.focus
     }
 
     VLabel {

@@ -1,7 +1,10 @@
-// Starts a one-to-one chat with the person whose chat key is typed.
+// Starts a one-to-one chat with the person whose chat key is typed: the short form
+// people share ("zQ3sh…") or the public key. A text that is no chat key keeps the
+// dialog open and says so.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "chat_keys.js" as ChatKeys
 
 VDialog {
     id: dialog
@@ -9,15 +12,28 @@ VDialog {
 
     required property var sectionModule
 
+    // A chat was asked for with this public key.
+    signal started(string publicKey)
+
     title: qsTr("Start a chat")
     initialFocus: keyField
-    onOpened: keyField.text = ""
+    onOpened: {
+        keyField.text = ""
+        keyError.text = ""
+    }
 
     function start() {
-        var key = keyField.text.trim()
-        if (key === "") return
+        const typed = keyField.text.trim()
+        if (typed === "") return
+        if (!ChatKeys.isChatKey(typed)) {
+            keyError.text = qsTr("This is not a chat key.")
+            keyField.forceActiveFocus()
+            return
+        }
+        const key = ChatKeys.toPublicKey(typed)
         dialog.sectionModule.createOneToOneChat("", key, "")
         dialog.close()
+        dialog.started(key)
     }
 
     contentItem: Column {
@@ -28,9 +44,16 @@ VDialog {
             id: keyField
             objectName: "chatKeyField"
             label: qsTr("Chat key")
-            placeholderText: qsTr("Chat key (0x…)")
+            placeholderText: qsTr("Chat key (zQ3sh…)")
             KeyNavigation.tab: startButton
             onAccepted: dialog.start()
+            onTextChanged: keyError.text = ""
+        }
+        ErrorText {
+            id: keyError
+            objectName: "chatKeyError"
+            width: keyField.width
+            text: ""
         }
         Row {
             spacing: Theme.spacing

@@ -7,7 +7,13 @@ Button {
 
     property bool primary: false
     property bool destructive: false
+    // As wide as its text (with a small minimum) instead of the common width: for rows of
+    // buttons that must fit a narrow pane.
+    property bool compact: false
 
+    implicitWidth: compact ? Math.max(64, implicitContentWidth + 2 * Theme.spacing)
+                           : Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                      implicitContentWidth + leftPadding + rightPadding)
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
     Keys.onReturnPressed: if (enabled) clicked()
@@ -31,5 +37,15 @@ Button {
         opacity: control.enabled ? (control.down ? 0.8 : 1.0) : 0.5
         border.width: control.activeFocus ? 2 : 1
         border.color: control.activeFocus ? Theme.focus : Theme.border
+        // On a filled button the focus border hardly shows: a ring around it does.
+        Rectangle {
+            visible: control.activeFocus && (control.primary || control.destructive)
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: parent.radius + 3
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.focus
+        }
     }
 }

@@ -2,7 +2,7 @@
 // closed (its close button, or Escape while it has the focus); a click on it tells the
 // main module, which leads to the notification's place.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 Column {
     id: banners

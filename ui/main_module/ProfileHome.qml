@@ -1,6 +1,7 @@
 // The open profile at a glance, shown in the section area until the sections bring views
-// of their own: the profile's name and, for a new profile, its recovery phrase, shown
-// until the user has written it down.
+// of their own: the profile's name, its chat key (the short form people pass on to start
+// a chat with the user, selectable and copied by a button) and, for a new profile, its
+// recovery phrase, shown until the user has written it down.
 import QtQuick
 import "../controls"
 
@@ -12,6 +13,9 @@ FocusScope {
         ? profileSectionModule.privacyModule : null
     readonly property bool showPhrase: !!privacy && !privacy.mnemonicBackedUp
     readonly property string phrase: showPhrase ? privacy.getMnemonic() : ""
+    readonly property string publicKey: typeof userProfile !== "undefined" && !!userProfile ? userProfile.pubKey : ""
+    readonly property string chatKey: publicKey !== "" && typeof globalUtils !== "undefined" && !!globalUtils
+        ? globalUtils.getCompressedPk(publicKey) : ""
 
     Column {
         anchors.centerIn: parent
@@ -23,6 +27,47 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             text: profileHome.profileName
             font.pixelSize: Theme.headingSize
+        }
+
+        Column {
+            visible: profileHome.chatKey !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 4
+            VLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Your chat key, for others to start a chat with you")
+                color: Theme.mutedText
+                font.pixelSize: Theme.smallSize
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.spacing / 2
+                TextEdit {
+                    id: chatKeyText
+                    objectName: "profileChatKeyText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: profileHome.chatKey
+                    textFormat: TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    color: Theme.text
+                    font.pixelSize: Theme.smallSize
+                    font.family: "monospace"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: qsTr("Your chat key: %1").arg(text)
+                }
+                VButton {
+                    objectName: "copyChatKeyButton"
+                    compact: true
+                    text: qsTr("Copy")
+                    Accessible.name: qsTr("Copy your chat key")
+                    onClicked: {
+                        chatKeyText.selectAll()
+                        chatKeyText.copy()
+                        chatKeyText.deselect()
+                    }
+                }
+            }
         }
 
         Rectangle {

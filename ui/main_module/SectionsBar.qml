@@ -2,7 +2,8 @@
 // the sections model, with its badge. A click, Enter or Space activates a section;
 // Ctrl+1 to Ctrl+9 activate the first nine enabled sections.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 
 FocusScope {
     id: bar
@@ -98,7 +99,7 @@ FocusScope {
 
     CreateCommunityDialog {
         id: createCommunityDialog
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         mainModule: bar.mainModule
     }
 

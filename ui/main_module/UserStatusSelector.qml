@@ -2,7 +2,7 @@
 // online while the app is in use, "Always online" keeps it online, "Inactive" shows the
 // user away to contacts.
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 ComboBox {
     id: selector

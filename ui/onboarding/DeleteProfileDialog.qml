@@ -1,21 +1,17 @@
-// Asks before a stored profile and its data are deleted; Escape cancels.
+// Asks before a stored profile and its data are deleted; Escape cancels. The common
+// dialog's look: its title as a heading.
 import QtQuick
-import QtQuick.Controls.Basic
 import "../controls"
 
-Dialog {
+VDialog {
     id: dialog
 
     property string profileName: ""
     signal confirmed()
 
     objectName: "deleteProfileDialog"
-    modal: true
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
     title: qsTr("Delete profile")
-    closePolicy: Popup.CloseOnEscape
-    onOpened: cancelButton.forceActiveFocus()
+    initialFocus: cancelButton
 
     contentItem: Column {
         spacing: Theme.spacing

@@ -23,6 +23,8 @@ Column {
         label: qsTr("New password")
         placeholderText: qsTr("New password (at least 6 characters)")
         KeyNavigation.tab: confirmField
+        // Enter goes on to the second field, as Tab does.
+        onAccepted: confirmField.forceActiveFocus(Qt.TabFocusReason)
     }
     VLabel {
         objectName: "passwordStrengthText"

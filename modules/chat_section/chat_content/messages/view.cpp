@@ -160,8 +160,9 @@ void View::jumpToMessage(const QString& messageId) {
 void View::setEditModeOnAndScrollToLastMessage(const QString& pubkey) {
   BRIDGE_SLOT {
     // Only the user's newest message counts: an image or sticker there ends the search.
+    // A deleted message is no longer there to edit: the one before it counts.
     for (const auto& item : m_model->items()) {
-      if (item->senderId != pubkey) continue;
+      if (item->senderId != pubkey || item->deleted) continue;
       if (item->id.isEmpty() || !item->messageImage.isEmpty() || !item->sticker.isEmpty()) return;
       const QString id = item->id;
       m_model->enableEditMode(id);

@@ -1,6 +1,7 @@
 // The composer's QML view over a real input area (offscreen): Enter sends and the busy
-// mark follows the send, Shift+Enter breaks the line, Escape gives up a reply, preview
-// cards and payment chips follow their models. Any QML warning fails the test.
+// mark follows the send, Shift+Enter breaks the line, Escape gives up a reply, Tab leaves
+// the field, preview cards and payment chips follow their models. Any QML warning fails
+// the test.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -87,7 +88,9 @@ class InputAreaViewQml : public InputAreaTest {
   QObject* composerView() const { return window->findChild<QObject*>("composer"); }
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QQuickItem* input = item("composerInput");
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, key == Qt::Key_Return ? "\r" : QString());
+    // The text a keyboard sends with the key: a text field types Return's and Tab's.
+    const QString text = key == Qt::Key_Return ? "\r" : key == Qt::Key_Tab || key == Qt::Key_Backtab ? "\t" : QString();
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(input, &down);
     QKeyEvent up(QEvent::KeyRelease, key, modifiers);
     QCoreApplication::sendEvent(input, &up);
@@ -144,6 +147,20 @@ TEST_F(InputAreaViewQml, EscapeGivesUpTheReply) {
   press(Qt::Key_Escape);
   EXPECT_FALSE(item("replyBanner")->isVisible());
   EXPECT_EQ(view().preservedProperties().getReplyMessageId(), "");
+}
+
+TEST_F(InputAreaViewQml, TabLeavesTheFieldWithoutTypingIntoIt) {
+  type("ab");
+  QQuickItem* input = item("composerInput");
+  input->forceActiveFocus();
+  ASSERT_TRUE(input->hasActiveFocus());
+  press(Qt::Key_Tab);
+  EXPECT_EQ(input->property("text").toString(), "ab");
+  EXPECT_TRUE(item("sendButton")->hasActiveFocus());
+  input->forceActiveFocus();
+  press(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(input->property("text").toString(), "ab");
+  EXPECT_TRUE(item("attachButton")->hasActiveFocus());
 }
 
 TEST_F(InputAreaViewQml, UpInAnEmptyFieldAsksToEditAndAnEditIsSavedNotSent) {

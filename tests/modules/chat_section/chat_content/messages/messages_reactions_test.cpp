@@ -193,6 +193,16 @@ TEST_F(MessagesReactionsTest, EditingTheLastOwnMessageSkipsWhenItIsASticker) {
   EXPECT_EQ(services->count("getMessage"), 1u);
 }
 
+TEST_F(MessagesReactionsTest, EditingTheLastOwnMessagePassesOverADeletedOne) {
+  // The user's newest message was deleted: the one before it is the last to edit.
+  module->messagesAdded({message("m3", 30, kSelf)});
+  module->onMessageRemoved("m3", kSelf);
+  ASSERT_TRUE(row("m3").deleted);
+  view().setEditModeOnAndScrollToLastMessage(QString::fromStdString(kSelf));
+  EXPECT_FALSE(row("m3").editMode);
+  EXPECT_TRUE(row("m2").editMode);
+}
+
 TEST_F(MessagesReactionsTest, TheJsonGettersAndTheFirstUnseenMention) {
   EXPECT_EQ(view().getMessageByIndexAsJson(-1), "");
   EXPECT_EQ(view().getMessageByIndexAsJson(model().getCount()), "");

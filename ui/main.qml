@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Window
 import "controls"
 import "onboarding"
-import "main_module"
 
 Window {
     id: root
@@ -82,7 +81,10 @@ Window {
     minimumHeight: 240
     title: root.loggedIn && root.profileName !== "" ? "Veltrix - " + root.profileName : "Veltrix"
 
-    Component.onCompleted: restoreWindowState()
+    Component.onCompleted: {
+        restoreWindowState()
+        content.show()
+    }
     Component.onDestruction: if (saveTimer.running) saveWindowState()
     onClosing: saveWindowState()
     onXChanged: saveTimer.restart()
@@ -141,6 +143,10 @@ Window {
             }
         }
 
+        // The onboarding screens, or the logged-in window once a profile is open.
+        // The logged-in window's files (all its sections and dialogs) are loaded
+        // from their URL when it is first shown, so that the start, which shows
+        // the onboarding, neither reads nor compiles them.
         Loader {
             id: content
             objectName: "contentLoader"
@@ -149,24 +155,37 @@ Window {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             focus: true
-            sourceComponent: root.loggedIn ? mainComponent : root.onboarding ? onboardingComponent : null
+
+            // What the loader holds: "main", "onboarding" or "".
+            property string shown: ""
+
+            function show() {
+                const wanted = root.loggedIn ? "main" : root.onboarding ? "onboarding" : ""
+                if (wanted === shown) return
+                shown = wanted
+                if (wanted === "main") {
+                    setSource(Qt.resolvedUrl("main_module/MainView.qml"), {
+                        objectName: "mainView",
+                        mainModule: Qt.binding(() => root.mainModuleView),
+                        profileName: Qt.binding(() => root.profileName),
+                        focus: true
+                    })
+                } else {
+                    source = ""
+                    sourceComponent = wanted === "onboarding" ? onboardingComponent : null
+                }
+            }
         }
     }
+
+    onLoggedInChanged: content.show()
+    onOnboardingChanged: content.show()
 
     Component {
         id: onboardingComponent
         OnboardingView {
             objectName: "onboardingView"
             module: onboardingModule
-            focus: true
-        }
-    }
-    Component {
-        id: mainComponent
-        MainView {
-            objectName: "mainView"
-            mainModule: root.mainModuleView
-            profileName: root.profileName
             focus: true
         }
     }

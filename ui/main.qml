@@ -3,7 +3,6 @@
 import QtQuick
 import QtQuick.Window
 import "controls"
-import "onboarding"
 
 Window {
     id: root
@@ -143,10 +142,11 @@ Window {
             }
         }
 
-        // The onboarding screens, or the logged-in window once a profile is open.
-        // The logged-in window's files (all its sections and dialogs) are loaded
-        // from their URL when it is first shown, so that the start, which shows
-        // the onboarding, neither reads nor compiles them.
+        // The onboarding screens, or the logged-in window once a profile is open,
+        // each loaded from its file when it is first shown: the start neither reads
+        // nor compiles the logged-in window's many files. The onboarding screens
+        // load asynchronously, with Qt Quick Controls' style: the window is drawn
+        // with its header at once and the screen follows a few frames later.
         Loader {
             id: content
             objectName: "contentLoader"
@@ -163,6 +163,11 @@ Window {
                 const wanted = root.loggedIn ? "main" : root.onboarding ? "onboarding" : ""
                 if (wanted === shown) return
                 shown = wanted
+                // What the loader holds or is still loading goes first: a loader
+                // made synchronous finishes an unfinished load at once, without the
+                // properties given for it.
+                source = ""
+                asynchronous = wanted === "onboarding"
                 if (wanted === "main") {
                     setSource(Qt.resolvedUrl("main_module/MainView.qml"), {
                         objectName: "mainView",
@@ -170,9 +175,12 @@ Window {
                         profileName: Qt.binding(() => root.profileName),
                         focus: true
                     })
-                } else {
-                    source = ""
-                    sourceComponent = wanted === "onboarding" ? onboardingComponent : null
+                } else if (wanted === "onboarding") {
+                    setSource(Qt.resolvedUrl("onboarding/OnboardingView.qml"), {
+                        objectName: "onboardingView",
+                        module: Qt.binding(() => onboardingModule),
+                        focus: true
+                    })
                 }
             }
         }
@@ -180,13 +188,4 @@ Window {
 
     onLoggedInChanged: content.show()
     onOnboardingChanged: content.show()
-
-    Component {
-        id: onboardingComponent
-        OnboardingView {
-            objectName: "onboardingView"
-            module: onboardingModule
-            focus: true
-        }
-    }
 }

@@ -159,6 +159,11 @@ Window {
             // What the loader holds: "main", "onboarding" or "".
             property string shown: ""
 
+            // A screen that does not load leaves the window without a way on: the
+            // program ends with a failure (the reasons are in the log), as it does
+            // when the window itself does not load.
+            onStatusChanged: if (status === Loader.Error) Qt.exit(1)
+
             function show() {
                 const wanted = root.loggedIn ? "main" : root.onboarding ? "onboarding" : ""
                 if (wanted === shown) return

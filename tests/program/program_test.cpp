@@ -287,6 +287,17 @@ TEST(Program, WithoutAWindowTheProgramEndsWithAnError) {
   }
 }
 
+// The window loads but its onboarding screen does not: the program ends with a
+// failure instead of showing a window with no way on.
+TEST(Program, AnOnboardingScreenThatDoesNotLoadEndsTheProgramWithAFailure) {
+  QTemporaryDir temp;
+  const QString copy = programCopy(temp, QStringLiteral(BROKEN_ONBOARDING_RCC));
+  ASSERT_FALSE(copy.isEmpty());
+  Program program({"-d=" + temp.filePath("profile")}, {}, copy);
+  EXPECT_EQ(program.finish(60000), 1) << program.output().toStdString();
+  EXPECT_TRUE(program.output().contains("qrc:/onboarding/OnboardingView.qml")) << program.output().toStdString();
+}
+
 // The program's QML compiled at build time serves only the resources it was compiled
 // from: with the resources of another interface, that interface's own documents run.
 TEST(Program, TheResourcesOfAnotherInterfaceRunTheirOwnDocuments) {

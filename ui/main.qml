@@ -3,8 +3,6 @@
 import QtQuick
 import QtQuick.Window
 import "controls"
-import "onboarding"
-import "main_module"
 
 Window {
     id: root
@@ -82,7 +80,10 @@ Window {
     minimumHeight: 240
     title: root.loggedIn && root.profileName !== "" ? "Veltrix - " + root.profileName : "Veltrix"
 
-    Component.onCompleted: restoreWindowState()
+    Component.onCompleted: {
+        restoreWindowState()
+        content.show()
+    }
     Component.onDestruction: if (saveTimer.running) saveWindowState()
     onClosing: saveWindowState()
     onXChanged: saveTimer.restart()
@@ -141,6 +142,11 @@ Window {
             }
         }
 
+        // The onboarding screens, or the logged-in window once a profile is open,
+        // each loaded from its file when it is first shown: the start neither reads
+        // nor compiles the logged-in window's many files. The onboarding screens
+        // load asynchronously, with Qt Quick Controls' style: the window is drawn
+        // with its header at once and the screen follows a few frames later.
         Loader {
             id: content
             objectName: "contentLoader"
@@ -149,25 +155,42 @@ Window {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             focus: true
-            sourceComponent: root.loggedIn ? mainComponent : root.onboarding ? onboardingComponent : null
+
+            // What the loader holds: "main", "onboarding" or "".
+            property string shown: ""
+
+            // A screen that does not load leaves the window without a way on: the
+            // program ends with a failure (the reasons are in the log), as it does
+            // when the window itself does not load.
+            onStatusChanged: if (status === Loader.Error) Qt.exit(1)
+
+            function show() {
+                const wanted = root.loggedIn ? "main" : root.onboarding ? "onboarding" : ""
+                if (wanted === shown) return
+                shown = wanted
+                // What the loader holds or is still loading goes first: a loader
+                // made synchronous finishes an unfinished load at once, without the
+                // properties given for it.
+                source = ""
+                asynchronous = wanted === "onboarding"
+                if (wanted === "main") {
+                    setSource(Qt.resolvedUrl("main_module/MainView.qml"), {
+                        objectName: "mainView",
+                        mainModule: Qt.binding(() => root.mainModuleView),
+                        profileName: Qt.binding(() => root.profileName),
+                        focus: true
+                    })
+                } else if (wanted === "onboarding") {
+                    setSource(Qt.resolvedUrl("onboarding/OnboardingView.qml"), {
+                        objectName: "onboardingView",
+                        module: Qt.binding(() => onboardingModule),
+                        focus: true
+                    })
+                }
+            }
         }
     }
 
-    Component {
-        id: onboardingComponent
-        OnboardingView {
-            objectName: "onboardingView"
-            module: onboardingModule
-            focus: true
-        }
-    }
-    Component {
-        id: mainComponent
-        MainView {
-            objectName: "mainView"
-            mainModule: root.mainModuleView
-            profileName: root.profileName
-            focus: true
-        }
-    }
+    onLoggedInChanged: content.show()
+    onOnboardingChanged: content.show()
 }

@@ -212,7 +212,7 @@ void AppController::setupQml() {
   global::setContextProperty("globalUtils", m_globalUtilsVariant);
   global::setContextProperty("skipOnboardingContextProperty", QVariant(m_skipOnboarding));
   m_quilletChannelModule->load();
-  global::getEngine().load(QUrl(QStringLiteral("qrc:///main.qml")));
+  global::getEngine().load(QUrl(QString::fromLatin1(kMainDocumentUrl)));
 }
 
 void AppController::onboardingDidLoad() { setupQml(); }

@@ -24,6 +24,9 @@ namespace main_module { class Module; class NotificationsManager; }
 namespace onboarding { class Module; }
 namespace quillet_channel { class Module; }
 
+// The window's main document, in the interface resources.
+inline constexpr char kMainDocumentUrl[] = "qrc:///main.qml";
+
 class AppController final : public onboarding::Delegate, public main_module::Delegate {
  public:
   explicit AppController(std::shared_ptr<AppFoundation> foundation);

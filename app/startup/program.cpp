@@ -4,6 +4,7 @@
 // down in a fixed order.
 #include "app/startup/program.h"
 
+#include "app/startup/compiled_interface.h"
 #include "app/startup/render_loop.h"
 #include "app/startup/resources_file.h"
 
@@ -199,6 +200,8 @@ int runApplication(int argc, char** argv) {
   const QString resources = resourcesFilePath(QCoreApplication::applicationDirPath());
   if (!QResource::registerResource(resources))
     throw IoError("cannot load the interface resources from " + QDir::cleanPath(resources).toStdString());
+  if (!useCompiledInterface())
+    kLog.info("the interface resources are not this build's: their QML compiles as it loads");
   veltrixq_installMessageHandler(qtMessageHandler);
   configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
                   *signalsValue, *productionValue, uiScaleFilePath);
@@ -217,7 +220,7 @@ int runApplication(int argc, char** argv) {
     kLog.info("starting application controller...");
     controller->start();
     if (global::getEngine().rootObjects().isEmpty())
-      throw IoError("the main window could not be loaded from qrc:///main.qml");
+      throw IoError(std::string("the main window could not be loaded from ") + kMainDocumentUrl);
     quitAfterFirstFrameIfAsked();
     kLog.info("starting application...");
     exitCode = QGuiApplication::exec();

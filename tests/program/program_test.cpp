@@ -287,6 +287,30 @@ TEST(Program, WithoutAWindowTheProgramEndsWithAnError) {
   }
 }
 
+// The window loads but its onboarding screen does not: the program ends with a
+// failure instead of showing a window with no way on.
+TEST(Program, AnOnboardingScreenThatDoesNotLoadEndsTheProgramWithAFailure) {
+  QTemporaryDir temp;
+  const QString copy = programCopy(temp, QStringLiteral(BROKEN_ONBOARDING_RCC));
+  ASSERT_FALSE(copy.isEmpty());
+  Program program({"-d=" + temp.filePath("profile")}, {}, copy);
+  EXPECT_EQ(program.finish(60000), 1) << program.output().toStdString();
+  EXPECT_TRUE(program.output().contains("qrc:/onboarding/OnboardingView.qml")) << program.output().toStdString();
+}
+
+// The program's QML compiled at build time serves only the resources it was compiled
+// from: with the resources of another interface, that interface's own documents run.
+TEST(Program, TheResourcesOfAnotherInterfaceRunTheirOwnDocuments) {
+  QTemporaryDir temp;
+  const QString copy = programCopy(temp, QStringLiteral(FOREIGN_INTERFACE_RCC));
+  ASSERT_FALSE(copy.isEmpty());
+  QProcessEnvironment environment;
+  environment.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+  Program program({"-d=" + temp.filePath("profile")}, environment, copy);
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  EXPECT_TRUE(program.output().contains("the foreign interface is shown")) << program.output().toStdString();
+}
+
 // The name the single-instance guard derives from a data folder.
 QString guardKey(const QString& dataDir) {
   return QString::fromLatin1(

@@ -248,6 +248,9 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
     QCoreApplication::sendEvent(window, &up);
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   };
+  // The screen loads a few frames after the window shows; the focus then lands on its
+  // first button.
+  ASSERT_TRUE(run.need("createProfileButton"));
   ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
   EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
   press(Qt::Key_Tab);

@@ -4,7 +4,6 @@
 // down in a fixed order.
 #include "app/startup/program.h"
 
-#include "app/startup/compiled_interface.h"
 #include "app/startup/render_loop.h"
 #include "app/startup/resources_file.h"
 
@@ -148,7 +147,7 @@ void quitAfterFirstFrameIfAsked() {
   }
 }
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterface) {
   const config::Folders& folders = startup::folders();
   makeFolder(folders.dataFolder);
   makeFolder(folders.tmpFolder);
@@ -200,7 +199,7 @@ int runApplication(int argc, char** argv) {
   const QString resources = resourcesFilePath(QCoreApplication::applicationDirPath());
   if (!QResource::registerResource(resources))
     throw IoError("cannot load the interface resources from " + QDir::cleanPath(resources).toStdString());
-  if (!useCompiledInterface())
+  if (!useCompiledInterface || !useCompiledInterface())
     kLog.info("the interface resources are not this build's: their QML compiles as it loads");
   veltrixq_installMessageHandler(qtMessageHandler);
   configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
@@ -245,7 +244,7 @@ int runApplication(int argc, char** argv) {
 
 }  // namespace
 
-int runProgram(int argc, char** argv) {
+int runProgram(int argc, char** argv, CompiledInterfaceUse useCompiledInterface) {
   vlog::initLogOutputs();
   vlog::registerLogTopics();
   try {
@@ -261,7 +260,7 @@ int runProgram(int argc, char** argv) {
   }
   int exitCode = 0;
   try {
-    exitCode = runApplication(argc, argv);
+    exitCode = runApplication(argc, argv, useCompiledInterface);
   } catch (const std::exception& error) {
     reportUnhandledError(unhandledErrorText(error), argc, argv);
     exitCode = 1;

@@ -82,12 +82,12 @@ TEST_F(ChatRowLastMessageWindow, TheRowsLastMessageFollowsAnEditAndDeletionsOfTh
   ASSERT_EVENTUALLY(rowShows(quietId(), "second edited"));
 
   // Deleted: the message before it is the chat's last message again.
-  pickFromMessageMenu(second, "deleteMenuItem");
+  deleteFromMessageMenu(second);
   ASSERT_TRUE(runEventsUntil([&] { return rowOf(second) && rowOf(second)->deleted; }));
   ASSERT_EVENTUALLY(rowShows(quietId(), "first"));
 
   // And with that one deleted too, the row shows no last message.
-  pickFromMessageMenu(first, "deleteMenuItem");
+  deleteFromMessageMenu(first);
   ASSERT_TRUE(runEventsUntil([&] { return rowOf(first) && rowOf(first)->deleted; }));
   ASSERT_EVENTUALLY(rowShows(quietId(), ""));
   // The chat stays listed and open, and Echo's row is untouched.

@@ -154,6 +154,18 @@ class ChatSectionWindow : public LoggedInWindow {
       menu = up->findChild<QObject*>("messageMenu_" + messageId);
     pickFromOpeningMenu(menu, entry);
   }
+  // Picks Delete in a message row's menu and answers the question it asks with its
+  // Delete button.
+  void deleteFromMessageMenu(const QString& messageId) {
+    pickFromMessageMenu(messageId, "deleteMenuItem");
+    QQuickItem* confirm = waitFor("confirmDeleteMessage");
+    ASSERT_NE(confirm, nullptr);
+    click(confirm);
+    ASSERT_TRUE(runEventsUntil([&] {
+      QQuickItem* question = item("deleteMessageQuestion");
+      return !question || !question->isVisible();
+    }));
+  }
   // Opens Echo's chat once, sends text and waits for Echo's answer: (own id, answer id).
   std::pair<QString, QString> sayToEcho(const QString& text) {
     if (!m_model) m_model = openEchosChat();

@@ -1,6 +1,6 @@
 // What the user does to one message of Echo's chat in the logged-in window on the
 // local backend, by mouse and keyboard: react (a refused reaction is undone with an
-// error), edit in the row, delete, pin (the pinned panel follows), mark unread (the
+// error), edit in the row, delete after a question (the row says who deleted it), pin (the pinned panel follows), mark unread (the
 // "New messages" line moves), reply (the quote shows, and goes with the reply) and resend a message that never
 // left. Each change is checked on the row the user sees. Any QML warning fails.
 #include "tests/ui/chat_section_window.h"
@@ -122,11 +122,41 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   ASSERT_EVENTUALLY(textOf("messageText_" + mine).contains("hi there"));
   EXPECT_EQ(m_chat->getChatById(m_echo).id, m_echo);
 
-  // Deleted: the row stays, saying who deleted it, without its text.
+  // Delete asks first. Escape gives up, and so does Cancel: the message stays, and the
+  // keyboard goes back where it was before the menu.
+  QQuickItem* keyboardBefore = m_window->activeFocusItem();
+  ASSERT_NE(keyboardBefore, nullptr);
   pickFromMessageMenu(mine, "deleteMenuItem");
+  QQuickItem* confirm = waitFor("confirmDeleteMessage");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return confirm->hasActiveFocus(); }));
+  EXPECT_TRUE(visible("deleteMessageQuestion"));
+  shot("delete-question");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!visible("deleteMessageQuestion"));
+  ASSERT_EVENTUALLY(m_window->activeFocusItem() == keyboardBefore);
+  pickFromMessageMenu(mine, "deleteMenuItem");
+  click(waitFor("cancelDeleteMessage"));
+  ASSERT_EVENTUALLY(!visible("deleteMessageQuestion"));
+  runEventsFor(100);
+  EXPECT_FALSE(row(mine)->deleted);
+  EXPECT_TRUE(visible("messageText_" + mine));
+  const json kept = callPrivateRPC("zephelext_messageByMessageID", json::array({mine.toStdString()})).result;
+  ASSERT_TRUE(kept.is_object()) << kept.dump();
+  EXPECT_FALSE(kept.value("deleted", false)) << kept.dump();
+
+  // Enter on the question deletes: the row stays, saying the user deleted it, without
+  // its text.
+  pickFromMessageMenu(mine, "deleteMenuItem");
+  confirm = waitFor("confirmDeleteMessage");
+  ASSERT_NE(confirm, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return confirm->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_TRUE(runEventsUntil([&] { return row(mine) && row(mine)->deleted; }));
+  ASSERT_EVENTUALLY(!visible("deleteMessageQuestion"));
   QQuickItem* mark = waitFor("deletedMark_" + mine);
   ASSERT_NE(mark, nullptr);
+  ASSERT_EVENTUALLY(textOf("deletedMark_" + mine) == QStringLiteral("You deleted this message"));
   EXPECT_FALSE(visible("messageText_" + mine));
   EXPECT_FALSE(visible("editedMark_" + mine));
   EXPECT_FALSE(visible("deliveryMark_" + mine));
@@ -145,6 +175,43 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   ASSERT_EVENTUALLY(!menu->property("opened").toBool());
   // Echo's answer stays as it was.
   EXPECT_FALSE(row(answer)->deleted);
+}
+
+// A message another person deleted names them; the user's own deletion says "You".
+TEST_F(MessageActionsWindow, ADeletedMessageSaysWhoDeletedIt) {
+  const auto saidMine = sayToEcho("hi");
+  const QString mine = saidMine.first, answer = saidMine.second;
+  ASSERT_FALSE(answer.isEmpty());
+
+  // Echo takes back its answer, as its removal event tells.
+  echoContent().messagesModule().onMessageRemoved(answer.toStdString(), m_echo);
+  ASSERT_TRUE(runEventsUntil([&] { return row(answer) && row(answer)->deleted; }));
+  ASSERT_EVENTUALLY(textOf("deletedMark_" + answer) == QStringLiteral("Deleted by Echo"));
+  // The user's own message, deleted from another of the user's devices (no deleter
+  // given: the sender deleted it).
+  echoContent().messagesModule().onMessageRemoved(mine.toStdString(), "");
+  ASSERT_TRUE(runEventsUntil([&] { return row(mine) && row(mine)->deleted; }));
+  ASSERT_EVENTUALLY(textOf("deletedMark_" + mine) == QStringLiteral("You deleted this message"));
+  shot("deleted-by-whom");
+
+  // The text for each deleter the row may carry.
+  QQuickItem* view = item("messagesView");
+  ASSERT_NE(view, nullptr);
+  const struct {
+    QString deletedBy, name, shown;
+  } cases[] = {
+      {m_self, "Calm Red Heron", "You deleted this message"},
+      {m_self, "", "You deleted this message"},
+      {QString::fromStdString(m_echo), "Echo", "Deleted by Echo"},
+      {QString::fromStdString(m_echo), "", "Deleted message"},
+      {"", "", "Deleted message"},
+  };
+  for (const auto& c : cases) {
+    QVariant shown;
+    ASSERT_TRUE(QMetaObject::invokeMethod(view, "deletedText", Q_RETURN_ARG(QVariant, shown),
+                                          Q_ARG(QVariant, c.deletedBy), Q_ARG(QVariant, c.name)));
+    EXPECT_EQ(shown.toString(), c.shown) << c.deletedBy.toStdString() << " " << c.name.toStdString();
+  }
 }
 
 TEST_F(MessageActionsWindow, APinShowsInThePinnedPanelUntilItIsUnpinnedThere) {
@@ -241,7 +308,7 @@ TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
   EXPECT_NE(waitFor("reaction_" + answer + "_👍"), nullptr);
 
   // The reply deleted: its row says so and shows nothing of what it answered.
-  pickFromMessageMenu(reply, "deleteMenuItem");
+  deleteFromMessageMenu(reply);
   ASSERT_TRUE(runEventsUntil([&] { return row(reply) && row(reply)->deleted; }));
   ASSERT_NE(waitFor("deletedMark_" + reply), nullptr);
   ASSERT_EVENTUALLY(!visible("quote_" + reply));

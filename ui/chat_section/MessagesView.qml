@@ -1,7 +1,7 @@
 // The messages of the open chat, newest at the bottom: a row per message by its
 // content type, grouped with the neighbouring rows of the same sender, with delivery
 // marks, reactions, quotes that jump to their message, inline editing and a menu per
-// message. The list's own rows: the chat's header, "Load more" and the "New messages"
+// message (deleting asks first). The list's own rows: the chat's header, "Load more" and the "New messages"
 // line. Older pages load when the list reaches its top.
 //
 // Texts of other people are shown as plain text, or as the escaped HTML the model
@@ -99,6 +99,21 @@ FocusScope {
         if (newText !== oldText) messagesModule.editMessage(messageId, newText)
         leaveEdit(messageId)
     }
+    // Deleting a message asks first: the row's menu names the message, the dialog asks,
+    // and only its Delete (or Enter) goes to the module.
+    property string doomedMessageId: ""
+    function askToDelete(messageId) {
+        doomedMessageId = messageId
+        deleteDialog.open()
+    }
+    function deleteDoomedMessage() {
+        const messageId = doomedMessageId
+        deleteDialog.close()
+        if (messageId !== "") messagesModule.deleteMessage(messageId)
+    }
+    // Where the keyboard was when a row's menu opened: it goes back there once the menu's
+    // dialog closes (a popup alone would leave it on the window).
+    property Item keyboardBeforeMenu: null
     function leaveEdit(messageId) {
         messagesModule.setEditModeOff(messageId)
         editEnded()
@@ -116,6 +131,11 @@ FocusScope {
     function groupedWithPrevious(row) {
         return row.prevMsgIndex >= 0 && row.prevMsgSenderId === row.senderId && row.prevMsgContentType > 0
             && !row.prevMsgDeleted && row.timestamp - row.prevMsgTimestamp < 5 * 60 * 1000
+    }
+    // Who deleted a message: the user's own deletion says so instead of the user's name.
+    function deletedText(deletedBy, deletedByName) {
+        if (deletedBy !== "" && deletedBy === myPublicKey) return qsTr("You deleted this message")
+        return deletedByName !== "" ? qsTr("Deleted by %1").arg(deletedByName) : qsTr("Deleted message")
     }
     function deliveryMark(status) {
         switch (status) {
@@ -202,6 +222,7 @@ FocusScope {
             required property string resendError
             required property bool pinned
             required property bool deleted
+            required property string deletedBy
             required property string deletedByContactDisplayName
             required property bool isEdited
             required property bool editMode
@@ -394,8 +415,7 @@ FocusScope {
                         VLabel {
                             objectName: "deletedMark_" + row.messageId
                             visible: row.deleted
-                            text: row.deletedByContactDisplayName !== ""
-                                ? qsTr("Deleted by %1").arg(row.deletedByContactDisplayName) : qsTr("Deleted message")
+                            text: messagesView.deletedText(row.deletedBy, row.deletedByContactDisplayName)
                             color: Theme.mutedText
                             font.italic: true
                         }
@@ -529,6 +549,7 @@ FocusScope {
                         active: false
                         // Opens the menu at (x, y) of the row's bubble, or at the pointer.
                         function popup(x, y) {
+                            messagesView.keyboardBeforeMenu = messagesView.Window.activeFocusItem
                             active = true
                             // qmllint disable type
                             if (x === undefined) item.popup()
@@ -589,7 +610,7 @@ FocusScope {
                                 objectName: "deleteMenuItem"
                                 text: qsTr("Delete")
                                 enabled: row.amISender && !row.deleted
-                                onTriggered: messagesView.messagesModule.deleteMessage(row.messageId)
+                                onTriggered: messagesView.askToDelete(row.messageId)
                             }
                         }
                     }
@@ -608,6 +629,49 @@ FocusScope {
         radius: Theme.radius
         border.width: 2
         border.color: Theme.focus
+    }
+
+    // Enter on the focused button (Delete at first), Escape or Cancel gives up.
+    VDialog {
+        id: deleteDialog
+        objectName: "deleteMessageDialog"
+        title: qsTr("Delete message")
+        initialFocus: confirmDelete
+        onClosed: {
+            messagesView.doomedMessageId = ""
+            const back = messagesView.keyboardBeforeMenu
+            messagesView.keyboardBeforeMenu = null
+            if (back && back.visible) back.forceActiveFocus()
+            else messageList.forceActiveFocus()
+        }
+        contentItem: Column {
+            spacing: Theme.spacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: deleteDialog.title
+            VLabel {
+                objectName: "deleteMessageQuestion"
+                width: 320
+                text: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
+            }
+            Row {
+                spacing: Theme.spacing
+                VButton {
+                    id: confirmDelete
+                    objectName: "confirmDeleteMessage"
+                    destructive: true
+                    text: qsTr("Delete")
+                    KeyNavigation.tab: cancelDelete
+                    onClicked: messagesView.deleteDoomedMessage()
+                }
+                VButton {
+                    id: cancelDelete
+                    objectName: "cancelDeleteMessage"
+                    text: qsTr("Cancel")
+                    KeyNavigation.tab: confirmDelete
+                    onClicked: deleteDialog.close()
+                }
+            }
+        }
     }
 
     VLabel {

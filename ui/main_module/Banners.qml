@@ -11,10 +11,12 @@ Column {
     // The main module's view (QML: mainModule).
     required property var mainModule
 
+    // As wide as it is placed; without a banner it takes no room at all.
     spacing: 8
-    width: 360
+    padding: bannerRows.count > 0 ? 8 : 0
 
     Repeater {
+        id: bannerRows
         model: banners.mainModule ? banners.mainModule.ephemeralNotificationModel : null
 
         delegate: ItemDelegate {
@@ -23,7 +25,7 @@ Column {
             required property var model
 
             objectName: "banner_" + model.timestamp
-            width: banners.width
+            width: banners.width - banners.leftPadding - banners.rightPadding
             focusPolicy: Qt.StrongFocus
             Accessible.role: Accessible.AlertMessage
             Accessible.name: model.subTitle ? model.title + ", " + model.subTitle : model.title

@@ -1,5 +1,6 @@
 // The logged-in window's content: the sections bar beside the active section's view,
-// with the banners over the view. Loaded into the main window once a profile is open.
+// with the banners in a strip above the view. Loaded into the main window once a
+// profile is open.
 import QtQuick
 import QtQuick.Window
 import "../chat_section"
@@ -38,12 +39,22 @@ FocusScope {
         width: 220
     }
 
+    // The banners stand in a strip above the section's view and push it down while they
+    // show, so that none covers the view's controls (a chat's header buttons).
+    Banners {
+        id: banners
+        mainModule: mainView.mainModule
+        anchors.top: parent.top
+        anchors.left: sectionsBar.right
+        anchors.right: parent.right
+    }
+
     // One view per section comes with each section's module; until then the active
     // section shows its name.
     Rectangle {
         id: sectionView
         objectName: "sectionView"
-        anchors.top: parent.top
+        anchors.top: banners.bottom
         anchors.bottom: parent.bottom
         anchors.left: sectionsBar.right
         anchors.right: parent.right
@@ -153,10 +164,4 @@ FocusScope {
     // without waiting for its timer.
     onActiveSectionIdChanged: if (mainModule) Qt.callLater(mainModule.sectionTransitionSettled)
 
-    Banners {
-        mainModule: mainView.mainModule
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.margins: 16
-    }
 }

@@ -1,8 +1,9 @@
 // The Settings section in the logged-in window on the local backend: every kind of
 // control, driven by the keyboard or the mouse, reaches the settings service and the
 // backend, which keeps it over a new login; a change made on the service's side shows
-// in its control; Tab walks the page and the page scrolls to the focused control at
-// 1024x720. Any QML warning fails the test.
+// in its control, and a refused one leaves the control on the kept value; Tab walks
+// the page and the page scrolls to the focused control at 1024x720. Any QML warning
+// fails the test.
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -22,6 +23,7 @@
 #include "services/global/qml_engine.h"
 #include "services/privacy/service.h"
 #include "services/settings/service.h"
+#include "tests/core/tasks/run_events.h"
 #include "tests/support/eventually.h"
 #include "tests/ui/logged_in_window_fixture.h"
 
@@ -129,8 +131,8 @@ TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
     const bool last = at == entry.values.size() - 1;
     const QVariant next = entry.values.at(last ? at - 1 : at + 1);
     press(box(entry.objectName), last ? Qt::Key_Up : Qt::Key_Down);
-    ASSERT_EVENTUALLY(m_settings->property(entry.property) == next) << entry.objectName;
-    EXPECT_EQ(box(entry.objectName)->property("currentValue"), next) << entry.objectName;
+    ASSERT_EVENTUALLY(m_settings->property(entry.property).toString() == next.toString()) << entry.objectName;
+    EXPECT_EQ(box(entry.objectName)->property("currentValue").toString(), next.toString()) << entry.objectName;
     const json stored = backendRead(entry.backendReader);
     if (stored.is_string()) EXPECT_EQ(QString::fromStdString(stored.get<std::string>()), next.toString());
     else EXPECT_EQ(stored.get<qlonglong>(), next.toLongLong()) << entry.objectName;
@@ -168,7 +170,8 @@ TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
   for (std::size_t i = 0; i < switches.size(); ++i)
     EXPECT_EQ(fresh.property(switches[i].property).toBool(), i == 0 ? true : bool(wanted[i])) << switches[i].objectName;
   for (const ChoiceCase& entry : choices)
-    EXPECT_EQ(fresh.property(entry.property), m_settings->property(entry.property)) << entry.objectName;
+    EXPECT_EQ(fresh.property(entry.property).toString(), m_settings->property(entry.property).toString())
+        << entry.objectName;
   EXPECT_EQ(fresh.getNotifSettingVeltrixNews(), "DeliverQuietly");
   EXPECT_EQ(fresh.settings().urlUnfurlingMode, records::settings::UrlUnfurlingMode::EnableAll);
   EXPECT_EQ(fresh.getNotificationVolume(), clicked);
@@ -196,6 +199,26 @@ TEST_F(SettingsPageWindow, ChangesOnTheServiceSideShow) {
   ASSERT_EVENTUALLY(m_settings->settings().urlUnfurlingMode == records::settings::UrlUnfurlingMode::EnableAll);
   m_settings->onSettingChanged({"url-unfurling-mode", std::string("1")});
   ASSERT_EVENTUALLY(box("urlUnfurlingModeSetting")->property("currentValue").toLongLong() == 1);
+}
+
+TEST_F(SettingsPageWindow, AChangeTheBackendRefusesShowsTheKeptValue) {
+  QQuickItem* sounds = item("notificationSoundsSwitch");
+  QQuickItem* kind = box("groupChatsSetting");
+  QQuickItem* slider = item("notificationVolumeSlider");
+  const bool soundsBefore = sounds->property("checked").toBool();
+  const QString kindBefore = kind->property("currentValue").toString();
+  const qlonglong volumeBefore = m_settings->getNotificationVolume();
+  // Logged out, the backend refuses every save.
+  local_backend_test::take(Logout());
+  press(sounds, Qt::Key_Space);
+  press(kind, Qt::Key_Down);
+  press(slider, Qt::Key_Right);
+  runEventsFor(100);
+  EXPECT_EQ(m_settings->getNotificationSoundsEnabled(), soundsBefore);
+  EXPECT_EQ(sounds->property("checked").toBool(), soundsBefore);
+  EXPECT_EQ(kind->property("currentValue").toString(), kindBefore);
+  EXPECT_EQ(qRound(slider->property("value").toDouble()), volumeBefore);
+  reopen();
 }
 
 TEST_F(SettingsPageWindow, TabWalksThePageAndItScrollsToTheFocus) {

@@ -222,9 +222,14 @@ TEST_F(SettingsPageWindow, AChangeTheBackendRefusesShowsTheKeptValue) {
 }
 
 TEST_F(SettingsPageWindow, TabWalksThePageAndItScrollsToTheFocus) {
+  // From the sections bar's Settings button, Tab leads into the page.
   QQuickItem* first = item("allowNotificationsSwitch");
-  first->forceActiveFocus();
-  ASSERT_EVENTUALLY(first->hasActiveFocus());
+  QQuickItem* sectionButton = item("sectionButton_profileSettings");
+  ASSERT_NE(sectionButton, nullptr);
+  sectionButton->forceActiveFocus();
+  ASSERT_EVENTUALLY(sectionButton->hasActiveFocus());
+  for (int i = 0; i < 30 && !first->hasActiveFocus(); ++i) QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_TRUE(first->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Tab);
   ASSERT_EVENTUALLY(box("oneToOneChatsSetting")->hasActiveFocus());
   QQuickItem* scroll = item("settingsScroll");

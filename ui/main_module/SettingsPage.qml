@@ -68,7 +68,6 @@ FocusScope {
 
             NotificationSettings {
                 width: parent.width
-                focus: true
                 settings: page.settings
                 notifications: page.profileSection ? page.profileSection.notificationsModule : null
             }

@@ -29,6 +29,7 @@ Column {
     SettingSwitch {
         objectName: "allowNotificationsSwitch"
         width: parent.width
+        focus: true
         enabled: !!section.settings
         text: qsTr("Allow notifications")
         value: section.allowed

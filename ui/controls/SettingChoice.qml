@@ -48,6 +48,15 @@ Item {
         Accessible.name: root.text
         Accessible.description: displayText
         font.pixelSize: Theme.bodySize
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            width: box.width
+            text: modelData.label
+            font.pixelSize: Theme.bodySize
+            highlighted: box.highlightedIndex === index
+            Accessible.name: text
+        }
         background: Rectangle {
             implicitWidth: 200
             implicitHeight: 40

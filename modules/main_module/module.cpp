@@ -145,7 +145,7 @@ void Module::subscribeToEvents() {
 }
 
 void Module::load() {
-  m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy);
+  m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy, m_services.settings, m_events);
   m_notificationsView = std::make_unique<profile_section::NotificationsView>();
   m_profileSectionView = std::make_unique<profile_section::View>(m_privacyView.get(), m_notificationsView.get());
   m_profileSectionVariant = QVariant::fromValue(static_cast<QObject*>(m_profileSectionView.get()));

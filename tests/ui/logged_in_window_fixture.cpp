@@ -61,6 +61,7 @@ void LoggedInWindow::SetUp() {
   services.contacts = m_contacts;
   services.messages = m_messages;
   services.community = m_community;
+  addServices(services);
   m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
   m_module->load();
   m_contacts->init();

@@ -40,6 +40,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   virtual void beforeStart() {}
   // What the program does between its services' loading and the window's first show.
   virtual void beforeWindow() {}
+  // More services for the main module, before it is built.
+  virtual void addServices(main_module::Services&) {}
 
   void SetUp() override;
   void TearDown() override;

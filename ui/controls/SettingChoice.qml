@@ -1,0 +1,75 @@
+// A labelled choice among fixed values of a setting: `choices` lists {value, label}
+// entries, `value` is the stored setting and chosen asks for a change; the box then
+// follows `value` again, so it shows what was kept. The arrow keys move through the
+// choices, Space opens the list.
+import QtQuick
+import QtQuick.Controls.Basic
+
+Item {
+    id: root
+
+    property string text
+    property var choices: []
+    property var value
+    readonly property alias box: box
+    signal chosen(var value)
+
+    function indexOf(value) {
+        for (let i = 0; i < choices.length; ++i)
+            if (choices[i].value === value) return i
+        return -1
+    }
+
+    implicitWidth: label.implicitWidth + Theme.spacing + box.implicitWidth
+    implicitHeight: Math.max(label.implicitHeight, box.implicitHeight)
+    activeFocusOnTab: false
+
+    VLabel {
+        id: label
+        anchors.left: parent.left
+        anchors.right: box.left
+        anchors.rightMargin: Theme.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.text
+        opacity: root.enabled ? 1.0 : 0.5
+    }
+    ComboBox {
+        id: box
+        objectName: root.objectName + "Box"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(root.width / 2, Math.max(200, implicitWidth))
+        implicitContentWidthPolicy: ComboBox.WidestText
+        model: root.choices
+        textRole: "label"
+        valueRole: "value"
+        currentIndex: root.indexOf(root.value)
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: root.text
+        Accessible.description: displayText
+        font.pixelSize: Theme.bodySize
+        delegate: ItemDelegate {
+            required property var modelData
+            required property int index
+            width: box.width
+            text: modelData.label
+            font.pixelSize: Theme.bodySize
+            highlighted: box.highlightedIndex === index
+            Accessible.name: text
+        }
+        background: Rectangle {
+            implicitWidth: 200
+            implicitHeight: 40
+            radius: Theme.radius
+            color: Theme.surface
+            opacity: box.enabled ? 1.0 : 0.5
+            border.width: box.activeFocus ? 2 : 1
+            border.color: box.activeFocus ? Theme.focus : Theme.border
+        }
+        onActivated: function(index) {
+            const wanted = root.choices[index].value
+            if (wanted !== root.value) root.chosen(wanted)
+            currentIndex = Qt.binding(function() { return root.indexOf(root.value) })
+        }
+    }
+}

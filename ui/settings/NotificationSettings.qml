@@ -1,0 +1,182 @@
+// Notification settings: whether Veltrix notifies at all, how each kind of message
+// notifies, sounds and their volume, how much a notification shows, and a test
+// notification. Every control shows the stored setting of `settings` (appSettings)
+// and follows its changes, also those that come from elsewhere.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+Column {
+    id: section
+    objectName: "notificationSettings"
+
+    property var settings: null
+    property var notifications: null
+
+    readonly property bool allowed: !!settings && settings.notifSettingAllowNotifications
+    readonly property var kindChoices: [
+        { value: "SendAlerts", label: qsTr("Send alerts") },
+        { value: "DeliverQuietly", label: qsTr("Deliver quietly") },
+        { value: "TurnOff", label: qsTr("Turn off") }
+    ]
+
+    spacing: Theme.spacing
+
+    SettingsHeading {
+        width: parent.width
+        text: qsTr("Notifications")
+    }
+    SettingSwitch {
+        objectName: "allowNotificationsSwitch"
+        width: parent.width
+        focus: true
+        enabled: !!section.settings
+        text: qsTr("Allow notifications")
+        value: section.allowed
+        onChangeRequested: function(value) { section.settings.notifSettingAllowNotifications = value }
+    }
+    SettingChoice {
+        objectName: "oneToOneChatsSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("One-to-one chats")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingOneToOneChats : ""
+        onChosen: function(value) { section.settings.notifSettingOneToOneChats = value }
+    }
+    SettingChoice {
+        objectName: "groupChatsSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Group chats")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingGroupChats : ""
+        onChosen: function(value) { section.settings.notifSettingGroupChats = value }
+    }
+    SettingChoice {
+        objectName: "personalMentionsSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Personal @ mentions")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingPersonalMentions : ""
+        onChosen: function(value) { section.settings.notifSettingPersonalMentions = value }
+    }
+    SettingChoice {
+        objectName: "globalMentionsSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Global @ mentions")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingGlobalMentions : ""
+        onChosen: function(value) { section.settings.notifSettingGlobalMentions = value }
+    }
+    SettingChoice {
+        objectName: "allMessagesSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("All messages")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingAllMessages : ""
+        onChosen: function(value) { section.settings.notifSettingAllMessages = value }
+    }
+    SettingChoice {
+        objectName: "contactRequestsSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Contact requests")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingContactRequests : ""
+        onChosen: function(value) { section.settings.notifSettingContactRequests = value }
+    }
+    SettingChoice {
+        objectName: "veltrixNewsSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Veltrix news")
+        choices: section.kindChoices
+        value: section.settings ? section.settings.notifSettingVeltrixNews : ""
+        onChosen: function(value) { section.settings.notifSettingVeltrixNews = value }
+    }
+    SettingSwitch {
+        id: sounds
+        objectName: "notificationSoundsSwitch"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Notification sounds")
+        value: !!section.settings && section.settings.notificationSoundsEnabled
+        onChangeRequested: function(value) { section.settings.notificationSoundsEnabled = value }
+    }
+    Item {
+        width: parent.width
+        implicitHeight: volume.implicitHeight
+        enabled: section.allowed && sounds.value
+
+        VLabel {
+            id: volumeLabel
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Volume")
+            opacity: parent.enabled ? 1.0 : 0.5
+        }
+        Slider {
+            id: volume
+            objectName: "notificationVolumeSlider"
+            anchors.left: volumeLabel.right
+            anchors.leftMargin: Theme.spacing
+            anchors.right: volumeValue.left
+            anchors.rightMargin: Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            from: 0
+            to: 100
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+            focusPolicy: Qt.StrongFocus
+            value: section.settings ? section.settings.volume : 50
+            Accessible.name: qsTr("Notification volume")
+            // A drag is saved once, when it ends; an arrow key saves at once.
+            function save() {
+                const wanted = Math.round(value)
+                if (section.settings && wanted !== section.settings.volume) section.settings.volume = wanted
+                value = Qt.binding(function() { return section.settings ? section.settings.volume : 50 })
+            }
+            onMoved: if (!pressed) save()
+            onPressedChanged: if (!pressed) save()
+        }
+        VLabel {
+            id: volumeValue
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 36
+            horizontalAlignment: Text.AlignRight
+            text: Math.round(volume.value)
+            opacity: parent.enabled ? 1.0 : 0.5
+            Accessible.ignored: true
+        }
+    }
+    SettingChoice {
+        objectName: "messagePreviewSetting"
+        width: parent.width
+        enabled: section.allowed
+        text: qsTr("Message preview")
+        choices: [
+            { value: 0, label: qsTr("Hide name and message") },
+            { value: 1, label: qsTr("Show name only") },
+            { value: 2, label: qsTr("Show name and message") }
+        ]
+        value: section.settings ? section.settings.notificationMessagePreview : 2
+        onChosen: function(value) { section.settings.notificationMessagePreview = value }
+    }
+    VLabel {
+        width: parent.width
+        color: Theme.mutedText
+        text: qsTr("Send yourself a notification to see how your desktop shows Veltrix's notifications.")
+    }
+    VButton {
+        objectName: "sendTestNotificationButton"
+        enabled: !!section.notifications
+        text: qsTr("Send a test notification")
+        onClicked: section.notifications.sendTestNotification(qsTr("Test notification"),
+                                                              qsTr("This is how Veltrix notifies you"))
+    }
+}

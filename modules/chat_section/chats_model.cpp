@@ -377,6 +377,42 @@ void ChatsModel::reorderItems(const Chats& chats) {
   }
 }
 
+void ChatsModel::placeChannel(const QString& id) {
+  const int row = getItemIdxById(id);
+  if (row < 0 || m_items[std::size_t(row)]->isCategory()) return;
+  const ChatItem& moving = *m_items[std::size_t(row)];
+  std::vector<const ChatItem*> rest;
+  rest.reserve(m_items.size());
+  for (std::size_t at = 0; at < m_items.size(); ++at)
+    if (int(at) != row) rest.push_back(m_items[at].get());
+  const auto sibling = [&](std::size_t at) {
+    return !rest[at]->isCategory() && rest[at]->categoryId == moving.categoryId;
+  };
+  // The row's index once it stands at its place.
+  std::size_t target = 0;
+  if (!moving.categoryId.isEmpty()) {
+    const auto category = std::find_if(rest.begin(), rest.end(), [&](const ChatItem* item) {
+      return item->isCategory() && item->id == moving.categoryId;
+    });
+    if (category == rest.end()) return;
+    target = std::size_t(category - rest.begin()) + 1;
+    while (target < rest.size() && sibling(target) && rest[target]->position <= moving.position) ++target;
+  } else {
+    bool later = false;
+    for (std::size_t at = 0; at < rest.size() && !later; ++at) {
+      if (!sibling(at)) continue;
+      later = rest[at]->position > moving.position;
+      target = later ? at : at + 1;
+    }
+  }
+  if (int(target) == row) return;
+  notifyBeginMove(row, row, int(target) > row ? int(target) + 1 : int(target));
+  const ChatItemPtr item = m_items[std::size_t(row)];
+  m_items.erase(m_items.begin() + row);
+  m_items.insert(m_items.begin() + std::ptrdiff_t(target), item);
+  notifyEndMove();
+}
+
 void ChatsModel::refreshCategoryHiddenByPermissions(const QString& categoryId) {
   if (categoryId.isEmpty()) return;
   const int row = getItemIdxById(categoryId);

@@ -90,6 +90,12 @@ class ChatsModel : public bridge::BridgeListModel {
                                bool viewersCanPostReactions);
   void updateItemsWithCategory(const Chats& chats, const QString& categoryId, std::int64_t categoryPosition);
   void reorderItems(const Chats& chats);
+  // Moves a channel's row to where its category and position put it, as the section's
+  // build places channels: among the rows of its category, after the category's own
+  // row, before the first of them with a greater position; a channel of no category
+  // likewise among the channels of no category, which come first. A channel whose
+  // category has no row stays where it is.
+  void placeChannel(const QString& id);
   void refreshCategoryHiddenByPermissions(const QString& categoryId);
   QString firstChatIdNotHiddenByPermissions() const;
   bool shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const;

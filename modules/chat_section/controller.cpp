@@ -250,7 +250,7 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
                                       m_module.communityMemberReevaluationStatusUpdated(args.state);
                                   });
   on.on<CommunityMutedArgs>("communityMuted", [this, ours](const CommunityMutedArgs& args) {
-    if (ours(args.communityId)) m_module.updateSectionBadge();
+    if (ours(args.communityId)) m_module.onSectionMutedChanged();
   });
   on.on<records::communities::CommunityMembersArgs>(
       "communityMembersChanged", [this, ours](const records::communities::CommunityMembersArgs& args) {
@@ -369,6 +369,22 @@ std::vector<ChatDto> Controller::getAllChats(const std::string& communityId) con
   std::stable_sort(chats.begin(), chats.end(),
                    [](const ChatDto& a, const ChatDto& b) { return a.position < b.position; });
   return chats;
+}
+
+Controller::ChannelPlace Controller::channelPlace(const std::string& chatId) const {
+  ChannelPlace place;
+  if (!m_isCommunitySection || !m_services.community) return place;
+  const auto community = m_services.community->getCommunityById(m_sectionId);
+  if (!community || community->chats.empty()) return place;
+  place.known = true;
+  for (const ChatDto& listed : community->chats)
+    if (listed.id == chatId) {
+      place.listed = true;
+      place.categoryId = listed.categoryId;
+      place.position = listed.position;
+      break;
+    }
+  return place;
 }
 
 void Controller::setActiveChat(const std::string& chatId) { m_activeChatId = chatId; }

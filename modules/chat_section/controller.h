@@ -56,6 +56,19 @@ class Controller {
   // A community's channels from the chat service, by ascending position.
   std::vector<records::messages::ChatDto> getAllChats(const std::string& communityId) const;
 
+  // Where the section's community puts one of its channels: its category and its
+  // position there. The community's record owns both; the chat service keeps no
+  // category of a channel. `known` is false while the service holds no channel list of
+  // the community (the chat records then place the channels); `listed` tells whether
+  // the record holds this channel.
+  struct ChannelPlace {
+    bool known = false;
+    bool listed = false;
+    std::string categoryId;
+    std::int64_t position = 0;
+  };
+  ChannelPlace channelPlace(const std::string& chatId) const;
+
   void setActiveChat(const std::string& chatId);
 
   // --- forwards to the services ---

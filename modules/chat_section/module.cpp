@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -273,15 +274,14 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   f.hasUnreadMessages = chat.unviewedMessagesCount > 0;
   f.notificationsCount = badgeCount(chat);
   f.muted = chat.muted;
-  f.position = chat.position;
-  f.categoryId = qs(chat.categoryId);
+  std::tie(f.categoryId, f.position) = rowPlace(chat);
   f.categoryPosition = -1;
-  if (!chat.categoryId.empty())
+  if (!f.categoryId.isEmpty())
     if (const ChatItemPtr category = m_view->chatsModel().getItemById(f.categoryId)) {
       f.categoryPosition = category->categoryPosition;
       f.categoryOpened = category->categoryOpened();
     }
-  if (chat.categoryId.empty()) f.categoryOpened = true;
+  if (f.categoryId.isEmpty()) f.categoryOpened = true;
   f.highlight = chat.highlight;
   f.canPost = chat.canPost;
   f.canView = chat.canView;
@@ -333,14 +333,43 @@ void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
     item->setMuted(fresh->muted());
     roles << M::Muted;
   }
+  // A channel moved to another category or position by its community moves its row.
+  const bool placed = m_controller->isCommunitySection() && takePlace(*item, fresh->categoryId, fresh->position, roles);
   if (item->hidden() != hiddenBefore) roles << M::Hidden;
   assign(item->blocked, fresh->blocked, M::Blocked, roles);
   assign(item->trustStatus, fresh->trustStatus, M::TrustStatusRole, roles);
   ChatsModel& model = m_view->chatsModel();
   model.itemChanged(model.getItemIdxById(item->id), roles);
+  if (placed) model.placeChannel(item->id);
   // An opened chat's header follows its row.
   if (chat_content::Module* content = chatContentModule(item->id); content && content->isLoaded())
     content->onChatUpdated(chatItemFacts(*item));
+}
+
+std::pair<QString, std::int64_t> Module::rowPlace(const ChatDto& chat) const {
+  if (m_controller->isCommunitySection() && chat.communityId == m_controller->sectionId()) {
+    const Controller::ChannelPlace place = m_controller->channelPlace(chat.id);
+    if (place.listed) return {qs(place.categoryId), place.position};
+  }
+  return {qs(chat.categoryId), chat.position};
+}
+
+bool Module::takePlace(ChatItem& item, const QString& categoryId, std::int64_t position, QList<int>& roles) {
+  const bool moved = item.categoryId != categoryId || item.position != position;
+  assign(item.position, position, ChatsModel::Position, roles);
+  if (item.categoryId == categoryId) return moved;
+  item.categoryId = categoryId;
+  roles << ChatsModel::CategoryId;
+  // A category the list has no row of (yet) hides nothing.
+  const ChatItemPtr category = categoryId.isEmpty() ? nullptr : m_view->chatsModel().getItemById(categoryId);
+  assign(item.categoryPosition, category ? category->categoryPosition : std::int64_t(-1), ChatsModel::CategoryPosition,
+         roles);
+  const bool opened = !category || category->categoryOpened();
+  if (item.categoryOpened() != opened) {
+    item.setCategoryOpened(opened);
+    roles << ChatsModel::CategoryOpened;
+  }
+  return moved;
 }
 
 ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
@@ -385,7 +414,15 @@ void Module::onChatAddedOrUpdated(const std::string& chatId) {
   const auto& chats = m_controller->services().chat;
   if (!chats) return;
   const ChatDto& chat = chats->getChatById(chatId, false);
-  if (!chat.id.empty()) onChatUpdated(chat);
+  if (chat.id.empty()) return;
+  // A community lists its channels in its own record, which the section's build and
+  // "communityChannelCreated" bring: the chat service's copy of a channel that record
+  // does not hold (yet) carries no category and makes no row, it only updates one.
+  if (m_controller->isCommunitySection() && m_view->chatsModel().getItemIdxById(qs(chat.id)) < 0) {
+    const Controller::ChannelPlace place = m_controller->channelPlace(chat.id);
+    if (place.known && !place.listed) return;
+  }
+  onChatUpdated(chat);
 }
 
 void Module::onChatUpdated(const ChatDto& chat) {
@@ -491,10 +528,21 @@ void Module::refreshContactRequests(bool announceNew) {
 void Module::onCommunityChannelEdited(const ChatDto& chat) {
   const QString id = qs(chat.id);
   ChatsModel& model = m_view->chatsModel();
-  if (model.getItemIdxById(id) < 0) return;
+  const int row = model.getItemIdxById(id);
+  if (row < 0) return;
   model.updateDetails(id, qs(chat.name), qs(chat.description), qs(chat.emoji), qs(chat.color),
                       chat.hideIfPermissionsNotMet);
   model.updatePermissions(id, chat.canPost, chat.canView, chat.canPostReactions, chat.viewersCanPostReactions);
+  // An edit may put the channel in another category.
+  ChatItem& item = *model.items()[std::size_t(row)];
+  const bool hiddenBefore = item.hidden();
+  QList<int> roles;
+  const auto [categoryId, position] = rowPlace(chat);
+  if (takePlace(item, categoryId, position, roles)) {
+    if (item.hidden() != hiddenBefore) roles << ChatsModel::Hidden;
+    model.itemChanged(row, roles);
+    model.placeChannel(id);
+  }
   m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
                                                      model.firstChatIdNotHiddenByPermissions().isEmpty());
 }
@@ -1106,6 +1154,11 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     }
   }
   updateSectionBadge();
+}
+
+void Module::onSectionMutedChanged() {
+  updateSectionBadge();
+  emit m_view->communityStandingChanged();
 }
 
 void Module::updateSectionBadge() {

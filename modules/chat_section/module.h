@@ -4,6 +4,7 @@
 // controller.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modules/chat_section/chat_content/module_interface.h"
@@ -99,6 +101,8 @@ class Module : public AccessInterface, public chat_content::Delegate {
   void onMarkMessageAsUnread(const records::messages::ChatDto& chat);
   void updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount);
   void updateSectionBadge();
+  // The section's community was muted or unmuted: the badge and the standing follow.
+  void onSectionMutedChanged();
   void onCategoryMuted(const std::string& categoryId, bool muted);
   void onReorderChats(const std::vector<records::messages::ChatDto>& chats);
   // Shows the community's stored metrics as the overview chart's text.
@@ -240,6 +244,13 @@ class Module : public AccessInterface, public chat_content::Delegate {
   void addCategoryItem(const records::messages::Category& category);
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
+  // The category and position of a chat's row: for a channel of the section's
+  // community, those its record gives (Controller::channelPlace), else the chat's own.
+  std::pair<QString, std::int64_t> rowPlace(const records::messages::ChatDto& chat) const;
+  // Gives a community channel's row the place it should stand at, with its category's
+  // position and open state, adding the roles that changed; whether its place changed.
+  // The caller announces the roles and then moves the row (ChatsModel::placeChannel).
+  bool takePlace(ChatItem& item, const QString& categoryId, std::int64_t position, QList<int>& roles);
   // The community id the group operations of this section pass: its own in a community.
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.

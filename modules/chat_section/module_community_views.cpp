@@ -49,6 +49,7 @@ QVariantMap Module::getCommunityStanding() const {
       {"spectated", community->spectated},
       {"isMember", community->isMember},
       {"privileged", community->isControlNode || chat_content::hasPrivilegedRole(community->memberRole)},
+      {"muted", community->muted},
       {"requestPending", service->isMyCommunityRequestPending(id)},
   };
 }

@@ -105,6 +105,9 @@ class View : public bridge::BridgeObject {
   void permissionSavedSuccessfully();
   void permissionSaveInProgressChanged();
   void errorSavingPermissionChanged();
+  // For the community screens: what getCommunityStanding answers may have changed (the
+  // community was muted or unmuted).
+  void communityStandingChanged();
 
  public slots:
   bool isCommunity();                                          // 1
@@ -194,8 +197,8 @@ class View : public bridge::BridgeObject {
   bool getPermissionSaveInProgress() const;                    // 74
   QString getErrorSavingPermission() const;                    // 75
   // For the community screens: the user's standing in the section's community (name,
-  // joined, spectated, isMember, privileged: owner, admin, token master or control node),
-  // read afresh on each call; empty in the personal chats.
+  // joined, spectated, isMember, privileged: owner, admin, token master or control node,
+  // muted), read afresh on each call; empty in the personal chats.
   QVariantMap getCommunityStanding() const;
   // Asks the community to let the user in (a visitor's request to join).
   void requestToJoinCommunity();

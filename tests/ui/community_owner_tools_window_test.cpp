@@ -1,7 +1,7 @@
 // The community owner's tools in the logged-in window on the local backend, for a
 // community the user owns and one where the user is a plain member: channel moves from a
 // row's menu and by Ctrl+Shift+Up/Down, one member's messages shown and deleted from the
-// members page, the activity page with its metrics text, "Mark all as read" in the More
+// members page (the channels' rows then showing none of them as their last), the activity page with its metrics text, "Mark all as read" in the More
 // menu, and the member list following a member's removal. Any QML warning fails.
 #include <gtest/gtest.h>
 
@@ -200,6 +200,13 @@ TEST_F(CommunityOwnerToolsWindow, OneMembersMessagesAreShownAndDeletedAfterAConf
   click(item("showMemberMessages_" + at));
   runEventsFor(300);
   EXPECT_EQ(section->view()->memberMessagesModel().rowCount(), 0) << "the backend holds none of them";
+  // The channels' rows no longer show a deleted message as their last.
+  for (const char* channel : {"general", "news"}) {
+    QQuickItem* last = below(item("chatRow_" + kHerons + channel), "rowLastMessage");
+    ASSERT_NE(last, nullptr) << channel;
+    EXPECT_TRUE(runEventsUntil([&] { return last->property("text").toString().isEmpty(); }))
+        << channel << ": " << last->property("text").toString().toStdString();
+  }
 
   // A plain member has no such buttons.
   QTest::keyClick(m_window.get(), Qt::Key_Escape);

@@ -37,6 +37,7 @@ FocusScope {
         function onChatsLoadedChanged() { root.revision++ }
         function onAmIMemberChanged() { root.revision++ }
         function onRequestToJoinStateChanged() { root.revision++ }
+        function onCommunityStandingChanged() { root.revision++ }
     }
     Connections {
         target: root.activeItem
@@ -55,6 +56,7 @@ FocusScope {
     // A community the section does not know (yet) says nothing about joining.
     readonly property bool communityJoined: !isCommunity || standing.joined === undefined || !!standing.joined
     readonly property string communityName: isCommunity && standing.name !== undefined ? standing.name : ""
+    readonly property bool communityMuted: isCommunity && !!standing.muted
     // Everyone in the community, for the members page and the channels without a member
     // list of their own.
     readonly property var sectionMembers: isCommunity ? sectionModule.membersModel : null
@@ -772,8 +774,9 @@ FocusScope {
         MenuItem { objectName: "communityActivity"; text: qsTr("Activity"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: root.showCommunityPage("activity") }
         MenuItem { objectName: "membersDialogItem"; text: qsTr("Manage members"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: membersDialog.open() }
         MenuItem { objectName: "joinRequestsItem"; text: qsTr("Requests to join"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: joinRequestsDialog.open() }
-        MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); onTriggered: root.sectionModule.setCommunityMuted(5) }
-        MenuItem { objectName: "setCommunityMuted_0"; text: qsTr("Unmute community"); onTriggered: root.sectionModule.setCommunityMuted(0) }
+        // Only the entry that applies: mute a community that is not muted, unmute one that is.
+        MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); visible: !root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(5) }
+        MenuItem { objectName: "setCommunityMuted_0"; text: qsTr("Unmute community"); visible: root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(0) }
         MenuItem { objectName: "markAllReadInCommunity"; text: qsTr("Mark all as read"); onTriggered: root.sectionModule.markAllReadInCommunity() }
         MenuItem { objectName: "leaveCommunity"; text: qsTr("Leave community"); onTriggered: root.sectionModule.leaveCommunity() }
     }

@@ -151,4 +151,10 @@ ordered_json chatsAndMessages(const ordered_json& chat, ordered_json messages) {
   return ordered_json{{"chats", ordered_json::array({chat})}, {"messages", std::move(messages)}};
 }
 
+void announceChangedChat(MethodContext& c, ChatStore& store, const std::string& chatId,
+                         const std::optional<ordered_json>& before) {
+  const auto after = store.chat(chatId);
+  if (after && after != before) c.signal("messages.new", ordered_json{{"chats", ordered_json::array({*after})}});
+}
+
 }  // namespace local_backend::messaging

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,13 @@ bool isSimulatedPeer(const nlohmann::ordered_json& contact);
 
 // {"chats":[chat],"messages":[...]} as "messages.new" and the send replies carry it.
 nlohmann::ordered_json chatsAndMessages(const nlohmann::ordered_json& chat, nlohmann::ordered_json messages);
+
+// A chat whose record changed with some of its messages (its last message, its unread
+// counts) is told to the client as a backend tells of changed chats: a "messages.new"
+// signal with the chat in its "chats". The reply to the change says only the messages.
+// `before` is the record as it was; a record left as it was is not told.
+void announceChangedChat(MethodContext& c, ChatStore& store, const std::string& chatId,
+                         const std::optional<nlohmann::ordered_json>& before);
 
 }  // namespace messaging
 }  // namespace local_backend

@@ -10,6 +10,8 @@
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/community_records.h"
 #include "platform/backend/local/community_store.h"
+#include "platform/backend/local/message_store.h"
+#include "platform/backend/local/messaging.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/keykit/byte_codec.h"
@@ -133,9 +135,12 @@ std::vector<ordered_json> communityMessages(ChatStore& chats, const ordered_json
   return out;
 }
 
-// Removes messages from the store; each chat whose last message went gets its newest
-// remaining one. The removed ids by chat.
-ordered_json removeMessages(MethodContext& c, ChatStore& chats, const std::vector<ordered_json>& messages) {
+// Removes messages from the store. A chat whose last message went shows its newest
+// message left (none when none is left), and every chat that lost messages counts only
+// the unseen ones left; a chat whose record so changed is told to the client, whose
+// chat list would otherwise go on showing a removed message. The removed ids by chat.
+ordered_json removeMessages(MethodContext& c, const std::vector<ordered_json>& messages) {
+  MessageStore store(c.profile());
   ordered_json removed = ordered_json::object();
   for (const auto& message : messages) {
     const std::string chatId = textOf(message, "localChatId", textOf(message, "chatId"));
@@ -143,14 +148,19 @@ ordered_json removeMessages(MethodContext& c, ChatStore& chats, const std::vecto
     removed[chatId].push_back(message["id"]);
   }
   for (const auto& [chatId, ids] : removed.items()) {
-    auto chat = chats.chat(chatId);
-    if (!chat) continue;
-    const auto left = chats.messages(chatId);
-    if (left.empty())
-      chat->erase("lastMessage");
-    else
-      (*chat)["lastMessage"] = left.back();
-    chats.putChat(*chat);
+    const auto before = store.chats().chat(chatId);
+    if (!before) continue;
+    ordered_json chat = *before;
+    const auto last = chat.find("lastMessage");
+    if (last != chat.end() && std::find(ids.begin(), ids.end(), textOf(*last, "id")) != ids.end()) {
+      if (auto shown = store.lastMessage(chatId))
+        chat["lastMessage"] = std::move(*shown);
+      else
+        chat.erase("lastMessage");
+      store.chats().putChat(chat);
+    }
+    store.refreshCounts(chatId);
+    messaging::announceChangedChat(c, store.chats(), chatId, before);
   }
   return removed;
 }
@@ -191,7 +201,7 @@ ordered_json moderate(MethodContext& c, const std::string& communityId, const st
   store.put(community);
   if (deleteAllMessages) {
     ChatStore chats(c.profile());
-    removeMessages(c, chats, communityMessages(chats, community, member));
+    removeMessages(c, communityMessages(chats, community, member));
   }
   return requestsReply(community, ordered_json::array());
 }
@@ -358,7 +368,7 @@ ordered_json deleteMemberMessages(MethodContext& c, const ordered_json& params) 
     }
     doomed = std::move(chosen);
   }
-  return ordered_json{{"deletedMessages", removeMessages(c, chats, doomed)}};
+  return ordered_json{{"deletedMessages", removeMessages(c, doomed)}};
 }
 
 const MethodRegistration kCommunities{

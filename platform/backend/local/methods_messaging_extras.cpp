@@ -64,15 +64,6 @@ void updateLastMessage(MessageStore& store, const ordered_json& message) {
   store.chats().putChat(*chat);
 }
 
-// A chat whose record changed with one of its messages (its last message, its unread
-// counts) is told to the client as a backend tells of changed chats: a "messages.new"
-// signal with the chat in its "chats". The reply to the change says only the message.
-void announceChangedChat(MethodContext& c, MessageStore& store, const std::string& chatId,
-                         const std::optional<ordered_json>& before) {
-  const auto after = store.chats().chat(chatId);
-  if (after && after != before) c.signal("messages.new", ordered_json{{"chats", ordered_json::array({*after})}});
-}
-
 ordered_json countsEntry(const std::string& chatId, const MessageStore::Counts& counts, bool seen) {
   return ordered_json{{"chatId", chatId}, {"count", counts.messages}, {"countWithMentions", counts.mentions}, {"seen", seen}};
 }
@@ -296,7 +287,7 @@ const MethodRegistration kMessagingExtras{
        message = store.markDeleted(std::move(message), me);
        updateLastMessage(store, message);
        store.refreshCounts(chatId);
-       announceChangedChat(c, store, chatId, before);
+       m::announceChangedChat(c, store.chats(), chatId, before);
        return ordered_json{{"removedMessages",
                             ordered_json::array({{{"chatId", message["localChatId"]},
                                                   {"messageId", message["id"]},
@@ -317,7 +308,7 @@ const MethodRegistration kMessagingExtras{
        const auto before = store.chats().chat(chatId);
        store.chats().putMessage(message);
        updateLastMessage(store, message);
-       announceChangedChat(c, store, chatId, before);
+       m::announceChangedChat(c, store.chats(), chatId, before);
        return ordered_json{{"messages", ordered_json::array({message})}};
      }},
     {"zephelext_reSendChatMessage",

@@ -1,9 +1,11 @@
 // A community section's own operations from its view down to the fake backend and back:
-// collapsing a category, moving a channel, the metrics text, one member's messages,
+// collapsing a category, moving a channel, a channel created in or edited into a
+// category standing under it, the metrics text, one member's messages,
 // marking the whole community read and the token permission save state; and the unread
 // counters of an open chat's header following its read marks.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <limits>
@@ -13,6 +15,7 @@
 
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
+#include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content/chat_details.h"
 #include "modules/chat_section/chat_content/module.h"
 #include "modules/chat_section/chat_content/view.h"
@@ -115,6 +118,12 @@ class CommunitySectionOps : public LogCapture {
     return runEventsUntil([&] { return !fake_backend::requests(method).empty(); });
   }
   bool logged(const std::string& text) const { return console().find(text) != std::string::npos; }
+  // The rows in the order the list shows them, each with its category: "id/category".
+  QStringList shown() {
+    QStringList out;
+    for (const auto& item : rows().items()) out << item->id + "/" + item->categoryId;
+    return out;
+  }
 
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
@@ -219,6 +228,66 @@ TEST_F(CommunitySectionOps, OnlyTheChannelsTheMoveConcernsAreReordered) {
   view().reorderCommunityChat("", "0xca", 2);
   EXPECT_EQ(changed.count(), 0);
   EXPECT_EQ(community->getCommunityById("0xc")->name, "C2");
+}
+
+// A channel created in a category stands under it at once, as a restart would show it,
+// though the chat service keeps no category of its own.
+TEST_F(CommunitySectionOps, AChannelCreatedInACategoryStandsUnderIt) {
+  buildSection();
+  QAbstractItemModelTester tester(&rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  ASSERT_EQ(shown(), (QStringList{"0xcc/", "cat/cat", "0xca/cat", "0xcb/cat"}));
+  fake_backend::scriptOnce("zephelext_createCommunityChat",
+                           R"({"chats":[{"id":"d","name":"d","active":true,"categoryId":"cat","position":2}]})");
+  view().createCommunityChannel("d", "", "", "", "cat", true, false);
+  EXPECT_EQ(params("zephelext_createCommunityChat")[1]["category_id"], "cat");
+  EXPECT_EQ(shown(), (QStringList{"0xcc/", "cat/cat", "0xca/cat", "0xcb/cat", "0xcd/cat"}));
+  const auto created = rows().getItemById("0xcd");
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->position, 2);
+  EXPECT_EQ(created->categoryPosition, 0);
+  EXPECT_TRUE(created->categoryOpened());
+  EXPECT_EQ(view().activeItem().getId(), "0xcd") << "a created channel opens";
+  EXPECT_EQ(storedChannel("0xcd").categoryId, "cat");
+  EXPECT_EQ(chat->getChatById("0xcd").categoryId, "") << "the chat service's rule holds";
+
+  // Any later change of the chat service's copy leaves it under its category.
+  chat->updateOrAddChat(chat->getChatById("0xcd"));
+  EXPECT_EQ(shown(), (QStringList{"0xcc/", "cat/cat", "0xca/cat", "0xcb/cat", "0xcd/cat"}));
+}
+
+// An edit that puts a channel in another category moves its row there, taking the
+// category's collapsed state; one that takes it out brings it back among the channels
+// of no category.
+TEST_F(CommunitySectionOps, AChannelEditedIntoAnotherCategoryMovesThere) {
+  buildSection();
+  QAbstractItemModelTester tester(&rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  view().toggleCollapsedCommunityCategory("cat", true);
+  ASSERT_TRUE(sent("zephelext_toggleCollapsedCommunityCategory"));
+  ASSERT_FALSE(rows().getItemById("0xcb")->categoryOpened());
+  const struct {
+    const char* category;
+    std::int64_t position;
+    QStringList shown;
+    bool opened;
+  } cases[] = {
+      {"cat", 5, {"cat/cat", "0xca/cat", "0xcb/cat", "0xcc/cat"}, false},
+      {"", 0, {"0xcc/", "cat/cat", "0xca/cat", "0xcb/cat"}, true},
+      // A position shared with another channel comes after it.
+      {"cat", 0, {"cat/cat", "0xca/cat", "0xcc/cat", "0xcb/cat"}, false},
+  };
+  for (const auto& c : cases) {
+    fake_backend::scriptOnce("zephelext_editCommunityChat", R"({"chats":[{"id":"c","name":"c","active":true,"categoryId":")" +
+                                                                std::string(c.category) + R"(","position":)" +
+                                                                std::to_string(c.position) + "}]}");
+    view().editCommunityChannel("0xcc", "c", "", "", "", c.category, c.position, true, false);
+    EXPECT_EQ(params("zephelext_editCommunityChat")[2]["category_id"], c.category);
+    EXPECT_EQ(shown(), c.shown) << c.category << c.position;
+    const auto edited = rows().getItemById("0xcc");
+    EXPECT_EQ(edited->position, c.position) << c.category;
+    EXPECT_EQ(edited->categoryPosition, *c.category ? 0 : -1) << c.category;
+    EXPECT_EQ(edited->categoryOpened(), c.opened) << c.category;
+    EXPECT_EQ(edited->hidden(), !c.opened) << "a quiet channel in a collapsed category is not drawn";
+  }
 }
 
 // A reply that names no community, or fails, leaves the channels where they were.

@@ -1,10 +1,12 @@
 // What a community section tells its own screens, through the fake backend: the user's
-// standing (who counts as privileged, joined, a pending request of the user's own), the
+// standing (who counts as privileged, joined, a pending request of the user's own, whether
+// the community is muted, following its mute changes), the
 // community's whole member list, and a visitor's request to join; the personal chats
 // tell none of it.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QSignalSpy>
 #include <QVariantMap>
 
 #include "modules/chat_section/module.h"
@@ -38,7 +40,7 @@ class CommunityStanding : public chat_section_test::FakeBackendTest {
       {"id":"0xowner","name":"Owner","memberRole":1,"joined":true},
       {"id":"0xusers","name":"Users","memberRole":2,"joined":true},
       {"id":"0xmod","name":"Mod","memberRole":3,"joined":true},
-      {"id":"0xadmin","name":"Admin","memberRole":4,"joined":true},
+      {"id":"0xadmin","name":"Admin","memberRole":4,"joined":true,"muted":true},
       {"id":"0xtoken","name":"Token","memberRole":5,"joined":true},
       {"id":"0xnode","name":"Node","memberRole":0,"isControlNode":true,"joined":true},
       {"id":"0xvisit","name":"Visit","joined":false,"spectated":true},
@@ -89,6 +91,37 @@ TEST_F(CommunityStanding, OwnersAdminsTokenMastersAndTheControlNodeArePrivileged
   EXPECT_FALSE(personal.view()->getMembersModel().isValid());
   unknown.destroy();
   personal.destroy();
+}
+
+// The standing says whether the community is muted, as loaded and after each change, and
+// tells its screens when that changed, so that they offer only the entry that applies.
+TEST_F(CommunityStanding, TheStandingFollowsTheCommunitysMute) {
+  chat_section::Module muted(events, "0xadmin", true, {chat, nullptr, nullptr, community});
+  chat_section::Module plain(events, "0xnone", true, {chat, nullptr, nullptr, community});
+  muted.load(true);
+  plain.load(true);
+  EXPECT_TRUE(muted.view()->getCommunityStanding().value("muted").toBool());
+  EXPECT_FALSE(plain.view()->getCommunityStanding().value("muted").toBool());
+  fake_backend::script("zephelext_setCommunityMuted", "null");
+  QSignalSpy mutedTold(muted.view(), &chat_section::View::communityStandingChanged);
+  QSignalSpy plainTold(plain.view(), &chat_section::View::communityStandingChanged);
+
+  const struct {
+    chat_section::Module* section;
+    qlonglong mutedType;
+    bool muted;
+  } steps[] = {{&muted, 0, false}, {&plain, 5, true}, {&muted, 5, true}, {&plain, 0, false}};
+  int mutedCount = 0, plainCount = 0;
+  for (const auto& step : steps) {
+    step.section->view()->setCommunityMuted(step.mutedType);
+    ++(step.section == &muted ? mutedCount : plainCount);
+    EXPECT_EQ(step.section->view()->getCommunityStanding().value("muted").toBool(), step.muted) << step.mutedType;
+    EXPECT_EQ(mutedTold.count(), mutedCount) << "only the section of that community is told";
+    EXPECT_EQ(plainTold.count(), plainCount);
+  }
+  EXPECT_EQ(params("zephelext_setCommunityMuted").dump(), R"([{"communityId":"0xnone","mutedType":0}])");
+  muted.destroy();
+  plain.destroy();
 }
 
 TEST_F(CommunityStanding, TheMemberListHoldsTheCommunitysMembersWithTheirRoles) {

@@ -64,7 +64,7 @@ QStringList methodNames(const QMetaObject& meta, QMetaMethod::MethodType type) {
 
 }  // namespace
 
-TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInOrderThenTwoOfTheCommunityScreens) {
+TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInOrderThenThoseOfTheCommunityScreens) {
   const QMetaObject& meta = View::staticMetaObject;
   QStringList properties;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
@@ -79,6 +79,7 @@ TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInO
                          "allChannelsAreHiddenBecauseNotPermitted", "memberMessagesModel", "requestToJoinState",
                          "communityMemberReevaluationStatus", "membersModel", "permissionSaveInProgress",
                          "errorSavingPermission"}));
+  // The 17 of the section's interface, then the one the community screens add.
   EXPECT_EQ(methodNames(meta, QMetaMethod::Signal),
             QStringList({"chatsLoadedChanged", "activeItemChanged", "openNoPermissionsToJoinPopup",
                          "loadingHistoryMessagesInProgressChanged", "requiresTokenPermissionToJoinChanged",
@@ -87,7 +88,7 @@ TEST(ChatSectionViewTest, TwentyPropertiesSeventeenSignalsAndSeventyFiveSlotsInO
                          "allChannelsAreHiddenBecauseNotPermittedChanged", "requestToJoinStateChanged",
                          "communityMemberReevaluationStatusChanged", "membersModelChanged",
                          "permissionSavedSuccessfully", "permissionSaveInProgressChanged",
-                         "errorSavingPermissionChanged"}));
+                         "errorSavingPermissionChanged", "communityStandingChanged"}));
   // The 75 of the section's interface, then the two the community screens add.
   const QStringList slotNames = methodNames(meta, QMetaMethod::Slot);
   ASSERT_EQ(slotNames.size(), 77);

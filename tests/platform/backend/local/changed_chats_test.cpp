@@ -1,8 +1,9 @@
 // What the local backend tells the client when a change to a message changes its chat:
 // an edit or a deletion of the chat's newest message comes back as a "messages.new"
 // signal with the chat, whose last message is the edited text, the newest message left
-// after a deletion, or none; and the links of a text, own or a peer's, are link
-// children of its parsed text.
+// after a deletion, or none; so do the channels that lose a member's messages, with
+// their newest message left and their unread counts; and the links of a text, own or a
+// peer's, are link children of its parsed text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +85,72 @@ TEST_F(ChangedChats, AChangeThatLeavesTheChatAsItWasAnnouncesNothing) {
   EXPECT_EQ(call("zephelext_deleteMessageAndSend", json::array({older["id"]}))["error"]["code"], -32000);
   EXPECT_TRUE(announced(chat, std::chrono::milliseconds(200)).is_null());
   EXPECT_EQ(chatNamed(chat)["lastMessage"]["id"], newer["id"]);
+}
+
+// A member's messages deleted by a community's owner, one by one or all at once or with
+// a ban, change the channels' last messages and unread counts: each channel whose record
+// changed is announced as it now stands, the others are not.
+TEST_F(ChangedChats, DeletingAMembersMessagesAnnouncesEveryChannelItChanged) {
+  json request = {{"Membership", 1}, {"name", "Birds"}, {"description", "All about birds"}, {"color", "#88B0FF"}};
+  const json community = result("zephelext_createCommunity", json::array({request}))["communities"][0];
+  const std::string id = community["id"];
+  const std::string general = id + community["chats"].begin().key();
+  const json created = result("zephelext_createCommunityChat",
+                              json::array({id, {{"permissions", {{"access", 1}}},
+                                                {"identity", {{"display_name", "news"}, {"description", ""},
+                                                              {"emoji", ""}, {"color", ""}}},
+                                                {"category_id", ""},
+                                                {"viewers_can_post_reactions", true},
+                                                {"hide_if_permissions_not_met", false}}}));
+  const std::string news = created["chats"][0]["id"];
+  const std::string nova = local_backend::ChatStore::peerKey("Nova");
+  const auto write = [&](const std::string& chat, const std::string& text) {
+    return runAction("peerMessage", {{"chat", chat}, {"peer", "Nova"}, {"text", text}})[0]["event"]["messages"][0];
+  };
+  const json older = write(general, "older from Nova");
+  const json mine = send(general, "mine");
+  const json newest = write(general, "newest from Nova");
+  write(news, "news from Nova");
+  write(news, "again from Nova");
+  ASSERT_EQ(chatNamed(general)["lastMessage"]["id"], newest["id"]);
+  ASSERT_EQ(chatNamed(general)["unviewedMessagesCount"], 2);
+
+  // The older message alone: general's last message stays, its unread count drops.
+  clearSignals();
+  result("zephelext_deleteCommunityMemberMessages",
+         json::array({{{"communityId", id}, {"memberPubKey", nova},
+                       {"messages", {{{"id", older["id"]}, {"chat_id", general}}}}, {"deleteAll", false}}}));
+  json told = announced(general);
+  ASSERT_FALSE(told.is_null());
+  EXPECT_EQ(told["lastMessage"]["id"], newest["id"]);
+  EXPECT_EQ(told["unviewedMessagesCount"], 1);
+  EXPECT_TRUE(announced(news, std::chrono::milliseconds(200)).is_null()) << "news did not change";
+
+  // All the rest: general shows the user's own message, news nothing; neither counts
+  // an unread message.
+  clearSignals();
+  result("zephelext_deleteCommunityMemberMessages",
+         json::array({{{"communityId", id}, {"memberPubKey", nova}, {"messages", json::array()}, {"deleteAll", true}}}));
+  told = announced(general);
+  ASSERT_FALSE(told.is_null());
+  EXPECT_EQ(told["lastMessage"]["id"], mine["id"]);
+  EXPECT_EQ(told["unviewedMessagesCount"], 0);
+  EXPECT_EQ(told, chatNamed(general));
+  told = announced(news);
+  ASSERT_FALSE(told.is_null());
+  EXPECT_FALSE(told.contains("lastMessage")) << told.dump();
+  EXPECT_EQ(told["unviewedMessagesCount"], 0);
+
+  // A ban that takes the member's messages announces the same way.
+  const json last = write(news, "before the ban");
+  ASSERT_EQ(chatNamed(news)["lastMessage"]["id"], last["id"]);
+  clearSignals();
+  result("zephelext_banUserFromCommunity",
+         json::array({{{"communityId", id}, {"user", nova}, {"deleteAllMessages", true}}}));
+  told = announced(news);
+  ASSERT_FALSE(told.is_null());
+  EXPECT_FALSE(told.contains("lastMessage")) << told.dump();
+  EXPECT_TRUE(announced(general, std::chrono::milliseconds(200)).is_null()) << "general had none of them";
 }
 
 TEST_F(ChangedChats, TextsSplitIntoPlainAndLinkChildren) {

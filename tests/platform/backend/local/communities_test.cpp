@@ -57,17 +57,7 @@ const json kCreate = {{"Membership", 1},
                       {"pinMessageAllMembersEnabled", false},
                       {"banner", {{"imagePath", ""}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}}}};
 
-// Runs a peer action through the action table; the signals it queued.
-json runAction(const std::string& name, const json& args) {
-  local_backend::MethodContext context(local_backend::Backend::instance());
-  const local_backend::Action* action = local_backend::ActionTable::instance().find(name);
-  EXPECT_NE(action, nullptr) << name;
-  if (!action) return json::array();
-  (*action)(context, args);
-  json signals = json::array();
-  for (const auto& out : context.outbox()) signals.push_back(json::parse(out.text));
-  return signals;
-}
+using local_backend_test::runAction;
 
 json chatOf(const std::string& id) {
   for (const auto& chat : result("zephelext_activeChats", json::array()))

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/method_table.h"
 #include "platform/backend/veltrix_backend.h"
 
 namespace local_backend_test {
@@ -20,6 +21,19 @@ inline std::string take(char* p) {
   std::string out = p ? p : "";
   Free(p);
   return out;
+}
+
+// Runs a peer action through the action table; the signals it queued, which are not
+// sent.
+inline nlohmann::ordered_json runAction(const std::string& name, const nlohmann::ordered_json& args) {
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const local_backend::Action* action = local_backend::ActionTable::instance().find(name);
+  EXPECT_NE(action, nullptr) << name;
+  if (!action) return nlohmann::ordered_json::array();
+  (*action)(context, args);
+  nlohmann::ordered_json queued = nlohmann::ordered_json::array();
+  for (const auto& out : context.outbox()) queued.push_back(nlohmann::ordered_json::parse(out.text));
+  return queued;
 }
 
 class LoggedInProfile : public ::testing::Test {

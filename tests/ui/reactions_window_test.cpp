@@ -56,6 +56,11 @@ TEST_F(ReactionsWindow, ASecondClickBeforeTheBackendAnsweredLeavesNoReaction) {
   const QString mine = saidMine.first, answer = saidMine.second;
   ASSERT_FALSE(answer.isEmpty());
 
+  // The take-back goes to the backend once the add is answered; the backend holds
+  // nothing only after both, and before the add arrived it held nothing either.
+  const auto removals = std::make_shared<int>(0);
+  m_events->on("messageReactionRemoved", [removals](const Args&) { ++*removals; });
+
   // The menu adds the reaction; the chip it shows at once takes it back right away,
   // while the backend may not have answered the add yet.
   pickFromMessageMenu(answer, "reactMenuItem_👍");
@@ -66,7 +71,8 @@ TEST_F(ReactionsWindow, ASecondClickBeforeTheBackendAnsweredLeavesNoReaction) {
 
   // Once both requests are answered, neither the row nor the backend keeps one, so the
   // next start shows none either.
-  ASSERT_EVENTUALLY(storedReactions(answer).isEmpty());
+  ASSERT_EVENTUALLY(*removals == 1);
+  EXPECT_EQ(storedReactions(answer), QStringList());
   runEventsFor(300);
   EXPECT_EQ(storedReactions(answer), QStringList());
   EXPECT_EQ(item("reaction_" + answer + "_👍"), nullptr);

@@ -548,7 +548,16 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   // Cleared: the messages, the row's last message and its unread count go.
   peerWrites("Nova", "again");
   ASSERT_TRUE(until([&] { return hasMessage("again") && shown(rowBadge); }, 15000));
+  // It asks first: Escape gives up and keeps every message.
   click(waitFor("clearHistoryButton"));
+  ASSERT_TRUE(until([&] { return shown("confirmClearHistory") && item("confirmClearHistory")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !shown("confirmClearHistory") && item("clearHistoryButton")->hasActiveFocus(); }));
+  runEventsFor(200);
+  EXPECT_TRUE(hasMessage("again"));
+  click(waitFor("clearHistoryButton"));
+  ASSERT_TRUE(until([&] { return shown("confirmClearHistory") && item("confirmClearHistory")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(until([&] { return !hasMessage("again") && !hasMessage("hello there"); }));
   EXPECT_TRUE(until([&] { return lastMessageOfRow().isEmpty(); })) << lastMessageOfRow().toStdString();
   EXPECT_TRUE(until([&] { return !shown(rowBadge) && !shown(sectionBadge); }));

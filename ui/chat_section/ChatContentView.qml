@@ -1,5 +1,5 @@
 // The open chat: its header (name from the chat's details, mute, mark read, clear
-// history, leave, unblock), its pinned messages and its message list. Names and pinned
+// history once confirmed, leave, unblock), its pinned messages and its message list. Names and pinned
 // texts are other people's: shown as plain text.
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -115,10 +115,11 @@ FocusScope {
                 onClicked: chatContentView.pinnedShown = !chatContentView.pinnedShown
             }
             VButton {
+                id: clearButton
                 objectName: "clearHistoryButton"
                 compact: true
                 text: qsTr("Clear history")
-                onClicked: chatContentView.chatContentModule.clearChatHistory()
+                onClicked: clearDialog.open()
             }
             VButton {
                 objectName: "unblockButton"
@@ -209,5 +210,47 @@ FocusScope {
         onRowsChanged: chatContentView.markShownMessagesRead()
         onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
         onEditEnded: chatContentView.editEnded()
+    }
+
+    // Clearing removes every message of the chat and cannot be undone, so it asks first:
+    // Enter on the focused button (Clear at first), Escape or Cancel gives up, and the
+    // keyboard goes back to the header's button.
+    VDialog {
+        id: clearDialog
+        objectName: "clearHistoryDialog"
+        title: qsTr("Clear history")
+        initialFocus: confirmClear
+        onClosed: if (clearButton.visible) clearButton.forceActiveFocus()
+        contentItem: Column {
+            spacing: Theme.spacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: clearDialog.title
+            VLabel {
+                objectName: "clearHistoryQuestion"
+                width: 320
+                text: qsTr("Remove every message of this chat? This cannot be undone.")
+            }
+            Row {
+                spacing: Theme.spacing
+                VButton {
+                    id: confirmClear
+                    objectName: "confirmClearHistory"
+                    destructive: true
+                    text: qsTr("Clear")
+                    KeyNavigation.tab: cancelClear
+                    onClicked: {
+                        clearDialog.close()
+                        chatContentView.chatContentModule.clearChatHistory()
+                    }
+                }
+                VButton {
+                    id: cancelClear
+                    objectName: "cancelClearHistory"
+                    text: qsTr("Cancel")
+                    KeyNavigation.tab: confirmClear
+                    onClicked: clearDialog.close()
+                }
+            }
+        }
     }
 }

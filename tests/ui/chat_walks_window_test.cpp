@@ -664,6 +664,19 @@ TEST_F(ChatWalks, AGroupTakesShortKeysAndASmallWindowKeepsItsChatReadable) {
   EXPECT_GE(item("composerInput")->width(), 170.0);
   EXPECT_LE(item("chatHeader")->height(), 2 * item("muteButton")->height() + 3 * 12.0);
   shot("group_small_window");
+
+  // Leaving the group asks first; Escape stays in it, the question's Leave leaves it.
+  const QString group = activeChatId();
+  click(waitFor("leaveButton"));
+  ASSERT_TRUE(until([&] { return shown("confirmLeaveGroup") && item("confirmLeaveGroup")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !shown("confirmLeaveGroup") && item("leaveButton")->hasActiveFocus(); }));
+  runEventsFor(200);
+  EXPECT_EQ(activeChatId(), group);
+  click(waitFor("leaveButton"));
+  ASSERT_TRUE(until([&] { return shown("confirmLeaveGroup") && item("confirmLeaveGroup")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return item("chatRow_" + group) == nullptr; }));
 }
 
 }  // namespace

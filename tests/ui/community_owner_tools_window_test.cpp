@@ -294,3 +294,44 @@ TEST_F(CommunityOwnerToolsWindow, TheMemberListFollowsARemovedMember) {
 }
 
 }  // namespace
+
+namespace {
+
+// Deleting a channel and leaving the community ask first: Escape keeps everything, the
+// question's Delete (Enter) goes on.
+TEST_F(CommunityOwnerToolsWindow, DeletingAChannelAndLeavingTheCommunityAskFirst) {
+  chat_section::Module* section = open(kHerons);
+  ASSERT_NE(section, nullptr);
+  const QString tips = kHerons + "tips";
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + tips); }));
+
+  openRowMenu(tips);
+  pick("removeCommunityChat");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("confirmSectionAction") && item("confirmSectionAction")->hasActiveFocus(); }));
+  EXPECT_EQ(item("sectionConfirmQuestion")->property("text").toString(),
+            QStringLiteral("Delete this channel and its messages for every member? This cannot be undone."));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("confirmSectionAction"); }));
+  runEventsFor(200);
+  EXPECT_TRUE(channelOrder(*section).contains("tips")) << "Escape deletes nothing";
+
+  openRowMenu(tips);
+  pick("removeCommunityChat");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("confirmSectionAction") && item("confirmSectionAction")->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return !channelOrder(*section).contains("tips"); }));
+  EXPECT_FALSE(drawn("confirmSectionAction"));
+
+  // Leaving: Cancel keeps the community and its section.
+  click(waitFor("communityMenuButton"));
+  pick("leaveCommunity");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("cancelSectionAction"); }));
+  EXPECT_EQ(item("sectionConfirmQuestion")->property("text").toString(),
+            QStringLiteral("Leave this community? Its channels will no longer reach you."));
+  click(item("cancelSectionAction"));
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("cancelSectionAction"); }));
+  runEventsFor(200);
+  EXPECT_NE(communitySection(kHerons), nullptr) << "Cancel leaves nothing";
+}
+
+}  // namespace

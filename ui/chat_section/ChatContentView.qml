@@ -129,12 +129,14 @@ FocusScope {
                 onClicked: unblockError.text = chatContentView.chatContentModule.unblockChat()
             }
             VButton {
+                id: leaveButton
                 objectName: "leaveButton"
                 compact: true
                 visible: !chatContentView.isCommunityChannel
                 destructive: true
                 text: chatContentView.isOneToOne ? qsTr("Close chat") : qsTr("Leave")
-                onClicked: chatContentView.chatContentModule.leaveChat()
+                // Closing a one-to-one chat loses nothing; leaving a group asks first.
+                onClicked: chatContentView.isOneToOne ? chatContentView.chatContentModule.leaveChat() : leaveDialog.open()
             }
             ErrorText {
                 id: unblockError
@@ -215,42 +217,29 @@ FocusScope {
     // Clearing removes every message of the chat and cannot be undone, so it asks first:
     // Enter on the focused button (Clear at first), Escape or Cancel gives up, and the
     // keyboard goes back to the header's button.
-    VDialog {
+    ConfirmDialog {
         id: clearDialog
         objectName: "clearHistoryDialog"
         title: qsTr("Clear history")
-        initialFocus: confirmClear
+        question: qsTr("Remove every message of this chat? This cannot be undone.")
+        confirmText: qsTr("Clear")
+        questionName: "clearHistoryQuestion"
+        confirmName: "confirmClearHistory"
+        cancelName: "cancelClearHistory"
+        onConfirmed: chatContentView.chatContentModule.clearChatHistory()
         onClosed: if (clearButton.visible) clearButton.forceActiveFocus()
-        contentItem: Column {
-            spacing: Theme.spacing
-            Accessible.role: Accessible.Dialog
-            Accessible.name: clearDialog.title
-            VLabel {
-                objectName: "clearHistoryQuestion"
-                width: 320
-                text: qsTr("Remove every message of this chat? This cannot be undone.")
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    id: confirmClear
-                    objectName: "confirmClearHistory"
-                    destructive: true
-                    text: qsTr("Clear")
-                    KeyNavigation.tab: cancelClear
-                    onClicked: {
-                        clearDialog.close()
-                        chatContentView.chatContentModule.clearChatHistory()
-                    }
-                }
-                VButton {
-                    id: cancelClear
-                    objectName: "cancelClearHistory"
-                    text: qsTr("Cancel")
-                    KeyNavigation.tab: confirmClear
-                    onClicked: clearDialog.close()
-                }
-            }
-        }
+    }
+
+    ConfirmDialog {
+        id: leaveDialog
+        objectName: "leaveGroupDialog"
+        title: qsTr("Leave group")
+        question: qsTr("Leave this group? Its new messages will no longer reach you.")
+        confirmText: qsTr("Leave")
+        questionName: "leaveGroupQuestion"
+        confirmName: "confirmLeaveGroup"
+        cancelName: "cancelLeaveGroup"
+        onConfirmed: chatContentView.chatContentModule.leaveChat()
+        onClosed: if (leaveButton.visible) leaveButton.forceActiveFocus()
     }
 }

@@ -737,14 +737,24 @@ FocusScope {
             text: qsTr("Delete channel")
             visible: root.menuChatType === 6 && root.canManageCommunity
             height: visible ? implicitHeight : 0
-            onTriggered: root.sectionModule.removeCommunityChat(root.menuChatId)
+            onTriggered: {
+                const chatId = root.menuChatId
+                confirmDialog.ask(qsTr("Delete channel"),
+                                  qsTr("Delete this channel and its messages for every member? This cannot be undone."),
+                                  qsTr("Delete"), () => root.sectionModule.removeCommunityChat(chatId))
+            }
         }
         MenuItem {
             objectName: "leaveChat"
             text: root.menuChatType === 3 ? qsTr("Leave group") : qsTr("Close chat")
             visible: root.menuChatType !== 6
             height: visible ? implicitHeight : 0
-            onTriggered: root.sectionModule.leaveChat(root.menuChatId)
+            onTriggered: {
+                const chatId = root.menuChatId
+                if (root.menuChatType !== 3) root.sectionModule.leaveChat(chatId)
+                else confirmDialog.ask(qsTr("Leave group"), qsTr("Leave this group? Its new messages will no longer reach you."),
+                                       qsTr("Leave"), () => root.sectionModule.leaveChat(chatId))
+            }
         }
     }
 
@@ -761,7 +771,7 @@ FocusScope {
         MenuItem { objectName: "editCommunityCategory"; text: qsTr("Edit category"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: categoryDialog.openToEdit(categoryMenu.categoryId, categoryMenu.categoryName) }
         MenuItem { objectName: "muteCategory"; text: qsTr("Mute category"); onTriggered: root.sectionModule.muteCategory(categoryMenu.categoryId, 5) }
         MenuItem { objectName: "unmuteCategory"; text: qsTr("Unmute category"); onTriggered: root.sectionModule.unmuteCategory(categoryMenu.categoryId) }
-        MenuItem { objectName: "deleteCommunityCategory"; text: qsTr("Delete category"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.deleteCommunityCategory(categoryMenu.categoryId) }
+        MenuItem { objectName: "deleteCommunityCategory"; text: qsTr("Delete category"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: root.askToDeleteCategory(categoryMenu.categoryId) }
     }
 
     Menu {
@@ -778,7 +788,38 @@ FocusScope {
         MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); visible: !root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(5) }
         MenuItem { objectName: "setCommunityMuted_0"; text: qsTr("Unmute community"); visible: root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(0) }
         MenuItem { objectName: "markAllReadInCommunity"; text: qsTr("Mark all as read"); onTriggered: root.sectionModule.markAllReadInCommunity() }
-        MenuItem { objectName: "leaveCommunity"; text: qsTr("Leave community"); onTriggered: root.sectionModule.leaveCommunity() }
+        MenuItem {
+            objectName: "leaveCommunity"
+            text: qsTr("Leave community")
+            onTriggered: confirmDialog.ask(qsTr("Leave community"),
+                                           qsTr("Leave this community? Its channels will no longer reach you."),
+                                           qsTr("Leave"), () => root.sectionModule.leaveCommunity())
+        }
+    }
+
+    function askToDeleteCategory(categoryId) {
+        confirmDialog.ask(qsTr("Delete category"), qsTr("Delete this category? This cannot be undone."),
+                          qsTr("Delete"), () => root.sectionModule.deleteCommunityCategory(categoryId))
+    }
+
+    // One question before each of the section's actions that cannot be undone: leaving
+    // a group or the community, deleting a channel or a category.
+    ConfirmDialog {
+        id: confirmDialog
+        objectName: "sectionConfirmDialog"
+        property var action: null
+        function ask(title, question, confirmText, action) {
+            confirmDialog.title = title
+            confirmDialog.question = question
+            confirmDialog.confirmText = confirmText
+            confirmDialog.action = action
+            open()
+        }
+        questionName: "sectionConfirmQuestion"
+        confirmName: "confirmSectionAction"
+        cancelName: "cancelSectionAction"
+        onConfirmed: if (action) action.call(null)
+        onClosed: action = null
     }
 
     NewChatDialog {

@@ -107,9 +107,7 @@ FocusScope {
         deleteDialog.open()
     }
     function deleteDoomedMessage() {
-        const messageId = doomedMessageId
-        deleteDialog.close()
-        if (messageId !== "") messagesModule.deleteMessage(messageId)
+        if (doomedMessageId !== "") messagesModule.deleteMessage(doomedMessageId)
     }
     // Where the keyboard was when a row's menu opened: it goes back there once the menu's
     // dialog closes (a popup alone would leave it on the window).
@@ -632,45 +630,22 @@ FocusScope {
     }
 
     // Enter on the focused button (Delete at first), Escape or Cancel gives up.
-    VDialog {
+    ConfirmDialog {
         id: deleteDialog
         objectName: "deleteMessageDialog"
         title: qsTr("Delete message")
-        initialFocus: confirmDelete
+        question: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
+        confirmText: qsTr("Delete")
+        questionName: "deleteMessageQuestion"
+        confirmName: "confirmDeleteMessage"
+        cancelName: "cancelDeleteMessage"
+        onConfirmed: messagesView.deleteDoomedMessage()
         onClosed: {
             messagesView.doomedMessageId = ""
             const back = messagesView.keyboardBeforeMenu
             messagesView.keyboardBeforeMenu = null
             if (back && back.visible) back.forceActiveFocus()
             else messageList.forceActiveFocus()
-        }
-        contentItem: Column {
-            spacing: Theme.spacing
-            Accessible.role: Accessible.Dialog
-            Accessible.name: deleteDialog.title
-            VLabel {
-                objectName: "deleteMessageQuestion"
-                width: 320
-                text: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    id: confirmDelete
-                    objectName: "confirmDeleteMessage"
-                    destructive: true
-                    text: qsTr("Delete")
-                    KeyNavigation.tab: cancelDelete
-                    onClicked: messagesView.deleteDoomedMessage()
-                }
-                VButton {
-                    id: cancelDelete
-                    objectName: "cancelDeleteMessage"
-                    text: qsTr("Cancel")
-                    KeyNavigation.tab: confirmDelete
-                    onClicked: deleteDialog.close()
-                }
-            }
         }
     }
 

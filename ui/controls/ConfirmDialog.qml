@@ -1,0 +1,52 @@
+// A question before an action that cannot be undone. The action's button has the
+// keyboard when the dialog opens, so Enter confirms; Tab moves between the two buttons;
+// Escape or Cancel gives up. `confirmed` comes before the dialog closes, so a handler
+// still finds what the dialog was opened for.
+import QtQuick
+
+VDialog {
+    id: dialog
+
+    property string question: ""
+    property string confirmText: qsTr("OK")
+    // objectNames of the question and the two buttons, for tests.
+    property string questionName: ""
+    property string confirmName: ""
+    property string cancelName: ""
+
+    signal confirmed()
+
+    initialFocus: confirmButton
+
+    contentItem: Column {
+        spacing: Theme.spacing
+        Accessible.role: Accessible.Dialog
+        Accessible.name: dialog.title
+        VLabel {
+            objectName: dialog.questionName
+            width: 320
+            text: dialog.question
+        }
+        Row {
+            spacing: Theme.spacing
+            VButton {
+                id: confirmButton
+                objectName: dialog.confirmName
+                destructive: true
+                text: dialog.confirmText
+                KeyNavigation.tab: cancelButton
+                onClicked: {
+                    dialog.confirmed()
+                    dialog.close()
+                }
+            }
+            VButton {
+                id: cancelButton
+                objectName: dialog.cancelName
+                text: qsTr("Cancel")
+                KeyNavigation.tab: confirmButton
+                onClicked: dialog.close()
+            }
+        }
+    }
+}

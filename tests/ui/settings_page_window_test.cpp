@@ -249,3 +249,43 @@ TEST_F(SettingsPageWindow, TabWalksThePageAndItScrollsToTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands in for the main module's view: signing out for real ends the process's
+// session for good, which later tests of the same process would inherit.
+class SignOutProbe : public QObject {
+  Q_OBJECT
+ public:
+  int calls = 0;
+ public slots:
+  void signOutAndQuit() { ++calls; }
+};
+
+// Signing out asks first: Escape keeps the session, the question's Sign out ends it.
+TEST_F(SettingsPageWindow, SigningOutAsksFirst) {
+  QQuickItem* account = waitFor("accountSettings");
+  ASSERT_NE(account, nullptr);
+  EXPECT_EQ(account->property("mainModule").value<QObject*>(), m_module->view()) << "the page reaches the main module";
+  SignOutProbe probe;
+  account->setProperty("mainModule", QVariant::fromValue(static_cast<QObject*>(&probe)));
+  QQuickItem* signOut = waitFor("signOutButton");
+  ASSERT_NE(signOut, nullptr);
+  press(signOut, Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("confirmSignOut") && item("confirmSignOut")->hasActiveFocus());
+  EXPECT_EQ(item("signOutQuestion")->property("text").toString(), QStringLiteral("Sign out and quit Veltrix?"));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("confirmSignOut") && signOut->hasActiveFocus());
+  runEventsFor(100);
+  EXPECT_EQ(probe.calls, 0);
+
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("confirmSignOut") && item("confirmSignOut")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(probe.calls == 1);
+  account->setProperty("mainModule", QVariant::fromValue(static_cast<QObject*>(nullptr)));
+}
+
+}  // namespace
+
+#include "settings_page_window_test.moc"

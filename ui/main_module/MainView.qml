@@ -100,7 +100,7 @@ FocusScope {
         anchors.fill: sectionView
         active: mainView.mainModule && mainView.mainModule.activeSection
             && mainView.mainModule.activeSection.sectionType === 4
-        sourceComponent: SettingsPage {}
+        sourceComponent: SettingsPage { mainModule: mainView.mainModule }
     }
 
     // The activity center, profiles and outside links that links and notifications

@@ -1,4 +1,4 @@
-// The Settings section: notifications, news, privacy and backup, one below the other
+// The Settings section: notifications, news, privacy, backup and the account, one below the other
 // in a scrolling page. The keyboard focus moves through the controls with Tab; the
 // page scrolls to keep the focused control in view.
 import QtQuick
@@ -10,6 +10,8 @@ FocusScope {
     id: page
     objectName: "settingsPage"
 
+    // The main module's view, for signing out.
+    property var mainModule: null
     readonly property var settings: typeof appSettings !== "undefined" && !!appSettings ? appSettings : null
     readonly property var profileSection: typeof profileSectionModule !== "undefined" && !!profileSectionModule
         ? profileSectionModule : null
@@ -83,6 +85,10 @@ FocusScope {
             BackupSettings {
                 width: parent.width
                 settings: page.settings
+            }
+            AccountSettings {
+                width: parent.width
+                mainModule: page.mainModule
             }
         }
     }

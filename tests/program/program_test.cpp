@@ -26,6 +26,10 @@ class Program {
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("NO_COLOR", "1");
     environment.insert("VELTRIX_STANDIN_SPEED", "0");
+    // A cache of its own, as a new user has: Qt's QML disk cache tells documents apart
+    // by their path and file time only, and two test interfaces checked out in the same
+    // second both hold qrc:/main.qml.
+    environment.insert("XDG_CACHE_HOME", m_cache.path());
     for (const QString& key : extra.keys()) environment.insert(key, extra.value(key));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -68,6 +72,7 @@ class Program {
   }
 
  private:
+  QTemporaryDir m_cache;
   QProcess m_process;
   QString m_output;
 };

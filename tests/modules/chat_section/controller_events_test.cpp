@@ -114,13 +114,17 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
   chat_section::Services services = built.services;
 };
 
-ChatDto group(const std::string& id, const std::string& name) {
+ChatDto chatOfType(const std::string& id, const std::string& name, ChatType type) {
   ChatDto chat;
   chat.id = id;
   chat.name = name;
-  chat.chatType = ChatType::PrivateGroupChat;
+  chat.chatType = type;
   return chat;
 }
+ChatDto group(const std::string& id, const std::string& name) {
+  return chatOfType(id, name, ChatType::PrivateGroupChat);
+}
+ChatDto oneToOne(const std::string& id, const std::string& name) { return chatOfType(id, name, ChatType::OneToOne); }
 
 TEST_F(SectionEvents, NewMessageNotificationTitlesAndTypes) {
   storeCommunity();
@@ -768,10 +772,7 @@ TEST_F(SectionEvents, CommunityMembersChangedResetsTheSectionMemberList) {
 // module from inside the "contactBlocked" emission; the content's own handlers of that
 // emission, subscribed later, must not reach the module that went.
 TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
-  ChatDto alice;
-  alice.id = kAlice;
-  alice.name = "Alice";
-  alice.chatType = ChatType::OneToOne;
+  ChatDto alice = oneToOne(kAlice, "Alice");
   addChat(alice);
   Module section(events, QString::fromStdString(kMe), false, services);
   section.load(true);
@@ -800,10 +801,7 @@ TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
 // build opens the first chat of the chat service's list. The remembered chat coming back
 // is walked in the window across a restart.
 TEST_F(SectionEvents, WithNothingRememberedTheBuildOpensTheFirstChat) {
-  ChatDto alice;
-  alice.id = kAlice;
-  alice.name = "Alice";
-  alice.chatType = ChatType::OneToOne;
+  ChatDto alice = oneToOne(kAlice, "Alice");
   addChat(alice);
   ChatDto bob = alice;
   bob.id = "0xbob";

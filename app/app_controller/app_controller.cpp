@@ -16,7 +16,7 @@
 #include "core/log/log_cleanup.h"
 #include "core/log/log_outputs.h"
 #include "core/config/process_state.h"
-#include "core/utils/owner_only.h"
+#include "platform/common/owner_only.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/notifications_manager.h"
 #include "modules/onboarding/module.h"

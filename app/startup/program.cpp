@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -44,6 +45,7 @@
 #include "services/signals/signals_manager.h"
 #include "core/config/process_state.h"
 #include "app/startup/single_instance.h"
+#include "platform/common/owner_only.h"
 #include "platform/components/tls_trust.h"
 #include "platform/components/veltrixq.h"
 #include "services/global/process_objects.h"
@@ -62,8 +64,16 @@ constexpr qint64 kNetworkCacheBytes = 536870912;  // 512 MiB
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-void makeFolder(const std::string& path) {
-  if (!QDir().mkpath(qs(path))) throw IoError("cannot create the folder " + path);
+// The data folder made here is the owner's alone; one that is there already (a folder
+// the user named) keeps its rights.
+void makeDataFolder(const std::string& path) {
+  if (QFileInfo(qs(path)).isDir()) return;
+  if (!makeOwnerOnlyFolder(path)) throw IoError("cannot create the folder " + path);
+}
+
+// The folders inside it are closed to others, also when an earlier run left them open.
+void makeOwnFolder(const std::string& path) {
+  if (!makeOwnerOnlyFolder(path)) throw IoError("cannot create the folder " + path);
 }
 
 // The default TLS configuration trusts Qt's default CAs, the backend's media
@@ -95,8 +105,10 @@ void setApplicationIdentity() {
 // its warning; it escapes as an unhandled error (a message and exit code 1), since
 // a program that cannot tell whether it is alone must not run.
 std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, const QString& startUrl) {
-  return std::make_unique<SingleInstance>(
-      SingleInstance::socketPathsFor(folders.dataFolder, qEnvironmentVariable("XDG_RUNTIME_DIR")), startUrl);
+  QStringList passedOver;
+  const QStringList paths =
+      SingleInstance::socketPathsFor(folders.dataFolder, qEnvironmentVariable("XDG_RUNTIME_DIR"), &passedOver);
+  return std::make_unique<SingleInstance>(paths, startUrl, passedOver);
 }
 
 void configureEngine(const config::Folders& folders, const QVariant& guardValue,
@@ -149,9 +161,9 @@ void quitAfterFirstFrameIfAsked() {
 
 int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterface) {
   const config::Folders& folders = startup::folders();
-  makeFolder(folders.dataFolder);
-  makeFolder(folders.tmpFolder);
-  makeFolder(folders.logsFolder);
+  makeDataFolder(folders.dataFolder);
+  makeOwnFolder(folders.tmpFolder);
+  makeOwnFolder(folders.logsFolder);
 
   const QString isExperimentalText =
       qgetenv("EXPERIMENTAL") == "1" ? QStringLiteral("1") : QStringLiteral("0");

@@ -4,13 +4,15 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "core/errors.h"
 #include "core/log/log.h"
 #include "core/utils/hex.h"
 #include "core/utils/keccak.h"
-#include "core/utils/owner_only.h"
+#include "platform/common/owner_only.h"
 
 namespace {
 
@@ -21,20 +23,26 @@ constexpr int kTransferTimeoutMs = 1000;
 
 }  // namespace
 
-SingleInstance::SingleInstance(const QStringList& socketPaths, const QString& eventText, QObject* parent)
+SingleInstance::SingleInstance(const QStringList& socketPaths, const QString& eventText,
+                               const QStringList& passedOver, QObject* parent)
     : QObject(parent), m_server(new QLocalServer()) {
   if (handOver(socketPaths, eventText)) return;
 
   connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::handleConnection);
   // Only processes of the same user may hand this instance a URL.
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
+  // Every place is named with why it was not used, so that a refused start can be
+  // put right from its message alone.
+  QStringList tried = passedOver;
   for (const QString& path : socketPaths) {
     if (listenOn(path)) return;
+    tried << path + QStringLiteral(" (") + m_server->errorString() + QLatin1Char(')');
   }
   delete m_server;
   m_server = nullptr;
+  if (tried.isEmpty()) tried << QStringLiteral("none was given");
   throw IoError("SingleInstance: QLocalServer.listen failed on every socket path: " +
-                socketPaths.join(QStringLiteral(", ")).toStdString());
+                tried.join(QStringLiteral("; ")).toStdString());
 }
 
 SingleInstance::~SingleInstance() {
@@ -73,15 +81,34 @@ QString SingleInstance::keyFor(std::string_view dataFolder) {
   return QString::fromStdString(toHex(std::span(digest).first(16), HexCase::Upper));
 }
 
-QStringList SingleInstance::socketPathsFor(std::string_view dataFolder, const QString& runtimeDir) {
+QStringList SingleInstance::socketPathsFor(std::string_view dataFolder, const QString& runtimeDir,
+                                           QStringList* passedOver) {
   const QString key = keyFor(dataFolder);
   QStringList paths;
-  if (runtimeDir.startsWith(QLatin1Char('/')) && isOwnerOnlyFolder(QFile::encodeName(runtimeDir).toStdString())) {
-    paths << QDir::cleanPath(runtimeDir + QLatin1Char('/') + key);
+  const auto passOver = [&](const QString& path, const QString& why) {
+    if (passedOver) *passedOver << path + QStringLiteral(" (") + why + QLatin1Char(')');
+  };
+  const QString inRuntime = QDir::cleanPath(runtimeDir + QLatin1Char('/') + key);
+  if (runtimeDir.isEmpty()) {
+    passOver(QStringLiteral("$XDG_RUNTIME_DIR/") + key, QStringLiteral("XDG_RUNTIME_DIR is not set"));
+  } else if (!runtimeDir.startsWith(QLatin1Char('/'))) {
+    passOver(inRuntime, QStringLiteral("XDG_RUNTIME_DIR is not an absolute path"));
+  } else if (!isOwnerOnlyFolder(QFile::encodeName(runtimeDir).toStdString())) {
+    passOver(inRuntime, QStringLiteral("XDG_RUNTIME_DIR is not a folder of this user closed to others"));
+  } else {
+    paths << inRuntime;
   }
   const QString tmpFolder = QString::fromUtf8(dataFolder.data(), static_cast<qsizetype>(dataFolder.size())) +
                             QStringLiteral("tmp");
-  if (makeOwnerOnlyFolder(QFile::encodeName(tmpFolder).toStdString())) paths << tmpFolder + QLatin1Char('/') + key;
+  errno = 0;
+  if (makeOwnerOnlyFolder(QFile::encodeName(tmpFolder).toStdString())) {
+    paths << tmpFolder + QLatin1Char('/') + key;
+  } else {
+    const int error = errno;
+    passOver(tmpFolder + QLatin1Char('/') + key,
+             QStringLiteral("%1 cannot be made a folder of this user closed to others%2")
+                 .arg(tmpFolder, error ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error)) : QString()));
+  }
   return paths;
 }
 

@@ -25,8 +25,10 @@ class SingleInstance : public QObject {
   // otherwise listens on the first path that takes a server, accepting only
   // connections of the same user. Whatever sits at a path and does not answer (a
   // socket left by a crash, a file, a folder) is cleared away or passed over.
-  // Throws IoError when no path can be listened on.
-  SingleInstance(const QStringList& socketPaths, const QString& eventText, QObject* parent = nullptr);
+  // Throws IoError when no path can be listened on; its text names every path tried
+  // and passedOver (paths with the reason they were left out) with why each failed.
+  SingleInstance(const QStringList& socketPaths, const QString& eventText, const QStringList& passedOver = {},
+                 QObject* parent = nullptr);
   ~SingleInstance() override;
 
   // True when another instance already runs on this socket name.
@@ -39,8 +41,10 @@ class SingleInstance : public QObject {
   // Where the guard of dataFolder may listen, best first: the key inside runtimeDir
   // (the session's $XDG_RUNTIME_DIR) when that is a folder of this user closed to
   // everyone else, then the key inside the data folder's tmp/, which is created or
-  // closed to owner-only (0700) here. A folder of another user is never used.
-  static QStringList socketPathsFor(std::string_view dataFolder, const QString& runtimeDir);
+  // closed to owner-only (0700) here. A folder of another user is never used. Each
+  // path left out goes to passedOver as "path (why)".
+  static QStringList socketPathsFor(std::string_view dataFolder, const QString& runtimeDir,
+                                    QStringList* passedOver = nullptr);
 
  signals:
   void eventReceived(const QString& eventStr);

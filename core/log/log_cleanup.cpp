@@ -18,7 +18,7 @@
 #include "core/log/log.h"
 #include "core/tasks/task_arg_text.h"
 #include "core/tasks/thread_pool.h"
-#include "core/utils/owner_only.h"
+#include "platform/common/owner_only.h"
 
 namespace fs = std::filesystem;
 

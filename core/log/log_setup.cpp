@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "core/log/log_outputs.h"
-#include "core/utils/owner_only.h"
+#include "platform/common/owner_only.h"
 
 namespace vlog {
 

@@ -58,7 +58,9 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
 // strings do not count). The reader keeps member order, which makes each member's
 // insertion linear in its object's size: the cap keeps a wide object from costing the
 // square of its width.
-bool shallow(std::string_view text) {
+enum class Shape { Fits, TooDeep, TooWide };
+
+Shape shapeOf(std::string_view text) {
   std::size_t depth = 0;
   std::array<std::size_t, kMaxActionDepth + 1> members{};
   bool inString = false;
@@ -72,15 +74,55 @@ bool shallow(std::string_view text) {
     } else if (ch == '"') {
       inString = true;
     } else if (ch == '{' || ch == '[') {
-      if (++depth > kMaxActionDepth) return false;
+      if (++depth > kMaxActionDepth) return Shape::TooDeep;
       members[depth] = 0;
     } else if ((ch == '}' || ch == ']') && depth > 0) {
       --depth;
     } else if (ch == ':' && ++members[depth] > kMaxActionMembers) {
-      return false;
+      return Shape::TooWide;
     }
   }
+  return Shape::Fits;
+}
+
+bool shallow(std::string_view text) { return shapeOf(text) == Shape::Fits; }
+
+// Whether the bytes are well-formed UTF-8: no stray continuation bytes, no overlong
+// forms, no surrogates, nothing above U+10FFFF.
+bool isUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return false;
+    }
+    i += length;
+  }
   return true;
+}
+
+std::optional<ordered_json> refuse(std::string* why, std::string reason) {
+  if (why) *why = std::move(reason);
+  return std::nullopt;
 }
 
 bool isName(std::string_view text) {
@@ -166,20 +208,36 @@ ordered_json actionFromWords(const std::vector<std::string>& words) {
   return action;
 }
 
-std::optional<ordered_json> readStandinAction(std::string_view text) {
-  if (text.size() > kMaxActionText || !shallow(text)) return std::nullopt;
+std::string tooLargeForAnAction(std::size_t bytes) {
+  return "it is larger than " + std::to_string(kMaxActionText) + " bytes (" + std::to_string(bytes) + ")";
+}
+
+std::optional<ordered_json> readStandinAction(std::string_view text, std::string* why) {
+  if (text.size() > kMaxActionText) return refuse(why, tooLargeForAnAction(text.size()));
+  if (!isUtf8(text)) return refuse(why, "it is not UTF-8");
+  switch (shapeOf(text)) {
+    case Shape::TooDeep:
+      return refuse(why, "it nests deeper than " + std::to_string(kMaxActionDepth) + " levels");
+    case Shape::TooWide:
+      return refuse(why, "an object of it has more than " + std::to_string(kMaxActionMembers) + " members");
+    case Shape::Fits:
+      break;
+  }
   ordered_json action = ordered_json::parse(text, nullptr, false);
-  if (!action.is_object()) return std::nullopt;
+  if (action.is_discarded()) return refuse(why, "it is not JSON");
+  if (!action.is_object()) return refuse(why, "it is not a JSON object");
   const auto doIt = action.find("do");
-  if (doIt == action.end() || !doIt->is_string() || !isName(doIt->get_ref<const std::string&>())) return std::nullopt;
+  if (doIt == action.end() || !doIt->is_string() || !isName(doIt->get_ref<const std::string&>()))
+    return refuse(why, "its \"do\" is not a name of letters and digits");
   if (const auto at = action.find("at"); at != action.end()) {
-    if (!at->is_number_integer() || (!at->is_number_unsigned() && at->get<std::int64_t>() < 0)) return std::nullopt;
+    if (!at->is_number_integer() || (!at->is_number_unsigned() && at->get<std::int64_t>() < 0))
+      return refuse(why, "its \"at\" is not a non-negative integer");
   }
   if (const auto args = action.find("args"); args != action.end()) {
-    if (!args->is_array()) return std::nullopt;
+    if (!args->is_array()) return refuse(why, "its \"args\" is not an array of texts");
     std::vector<std::string> words;
     for (const auto& word : *args) {
-      if (!word.is_string()) return std::nullopt;
+      if (!word.is_string()) return refuse(why, "its \"args\" is not an array of texts");
       words.push_back(word.get<std::string>());
     }
     action.erase("args");

@@ -27,8 +27,11 @@ inline constexpr std::size_t kMaxActionMembers = 4096;
 // object with a non-empty text "do" made of letters and digits,
 // and, when present, a non-negative integer "at" and an "args" array of texts.
 // "args" fills, in order, the fields that the object does not already name; words
-// left over stay under "args".
-std::optional<nlohmann::ordered_json> readStandinAction(std::string_view text);
+// left over stay under "args". A refused text leaves in `why` which rule it broke.
+std::optional<nlohmann::ordered_json> readStandinAction(std::string_view text, std::string* why = nullptr);
+
+// Why a text of that many bytes is not read at all.
+std::string tooLargeForAnAction(std::size_t bytes);
 
 // The action of words: the first names it, the others fill its fields in order.
 // Words an action does not declare stay under "args". Empty words give null. A word

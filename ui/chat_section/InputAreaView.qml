@@ -36,7 +36,12 @@ FocusScope {
     readonly property string replyMessageId: preserved ? preserved.replyMessageId : ""
     property var attachments: []
     property int paymentCount: 0
-    readonly property bool canSend: !busy && (composer.text.trim() !== "" || paymentCount > 0 || attachments.length > 0)
+    // A text longer than a peer accepts is never sent: the counter says so.
+    readonly property int maxTextLength: inputArea ? inputArea.maxTextLength : 0
+    readonly property bool tooLong: maxTextLength > 0 && composer.length > maxTextLength
+    readonly property string sendError: inputArea ? inputArea.sendError : ""
+    readonly property bool canSend: !busy && !tooLong
+                                    && (composer.text.trim() !== "" || paymentCount > 0 || attachments.length > 0)
 
     // Starts a reply to the message; the banner shows it until sent or cancelled.
     function replyTo(messageId, author, text) {
@@ -356,6 +361,24 @@ FocusScope {
                     }
                 }
             }
+        }
+
+        // --- why the text cannot go: too long, or refused ---
+        VLabel {
+            objectName: "composerLengthCounter"
+            visible: root.tooLong
+            width: parent.width
+            text: qsTr("%1 / %2 characters: too long to send").arg(composer.length).arg(root.maxTextLength)
+            color: Theme.danger
+            font.pixelSize: Theme.smallSize
+        }
+        VLabel {
+            objectName: "sendErrorText"
+            visible: root.sendError !== "" && !root.busy
+            width: parent.width
+            text: qsTr("Not sent: %1").arg(root.sendError)
+            color: Theme.danger
+            font.pixelSize: Theme.smallSize
         }
 
         // --- the text and its buttons ---

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/backend/local/request_text.h"
+#include "platform/common/owner_only.h"
 #include "platform/common/standin_speed.h"
 
 namespace local_backend {
@@ -118,7 +119,9 @@ std::string Backend::initializeApplication(const char* request) {
       m_secrets.reset();
       m_profiles.reset();
       m_root = dataDir;
-      fs::create_directories(standinDir());
+      // The profiles, their chats and keys are the owner's alone.
+      if (!makeOwnerOnlyFolder(m_root) || !makeOwnerOnlyFolder(standinDir()))
+        throw std::runtime_error("cannot make the owner-only folder " + standinDir());
       m_profiles = std::make_unique<ProfileStore>((fs::path(standinDir()) / "profiles.sqlite").string());
       m_secrets = std::make_unique<ProfileSecrets>(m_profiles->db());
     }

@@ -16,6 +16,7 @@
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/profile_seed.h"
 #include "platform/backend/local/request_text.h"
+#include "platform/common/owner_only.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/mnemonic.h"
 #include "platform/keykit/sealing.h"
@@ -374,7 +375,11 @@ std::string Backend::performLocalBackup() {
                         ? fs::path(chosen->get<std::string>())
                         : fs::path(m_root) / "backups";
   std::error_code error;
-  fs::create_directories(folder, error);
+  // A folder the user chose keeps its rights; the data folder's own is closed to others.
+  if (chosen != settings.end() && chosen->is_string() && !chosen->get<std::string>().empty())
+    fs::create_directories(folder, error);
+  else
+    makeOwnerOnlyFolder(folder.string());
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch()).count();
   const fs::path file = folder / ("veltrix-backup-" + m_active->keyUid().substr(2, 8) + "-" + std::to_string(now) + ".json");

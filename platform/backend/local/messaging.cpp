@@ -6,6 +6,7 @@
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/text_links.h"
+#include "platform/common/message_text.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 
@@ -67,8 +68,14 @@ ordered_json parsedTextOf(const std::string& text) {
   return ordered_json::array({{{"type", "paragraph"}, {"children", std::move(children)}}});
 }
 
+void refuseLongText(const std::string& text) {
+  if (platform::utf16Length(text) > platform::kMaxMessageText)
+    throw RpcFailure(kInvalidParams, "the text is longer than " + std::to_string(platform::kMaxMessageText) + " characters");
+}
+
 ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from, const std::string& text,
                          bool outgoing, int contentType) {
+  refuseLongText(text);
   const std::int64_t clock = store.nextClock(chatId, nowMs());
   const auto sender = store.contact(from);
   return ordered_json{{"id", messageId(chatId, from, clock, text)},

@@ -30,8 +30,11 @@ nlohmann::ordered_json newChat(const std::string& id, const std::string& name, i
 // The text as one paragraph: plain pieces, and a "link" child (literal and destination
 // the link) for each http or https link in it.
 nlohmann::ordered_json parsedTextOf(const std::string& text);
+// Refuses (RpcFailure) a message text longer than platform::kMaxMessageText, whoever
+// wrote it.
+void refuseLongText(const std::string& text);
 // A new message of the chat with the chat's next clock; outgoing messages are seen
-// and "sending", a peer's are unseen.
+// and "sending", a peer's are unseen. Refuses a text that is too long.
 nlohmann::ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from,
                                    const std::string& text, bool outgoing, int contentType = 1);
 // Sets the message's "responseTo" and, when the quoted message is stored, its quote.

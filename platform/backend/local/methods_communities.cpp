@@ -543,6 +543,7 @@ void mentionAction(MethodContext& c, const ordered_json& args) {
   const std::string me = ownKey(c);
   const std::string said = textOf(args, "text", "hello");
   const std::string text = "@" + me + " " + said;
+  messaging::refuseLongText(text);
   const std::int64_t clock = chats.nextClock(chatId, nowMs());
   std::string idInput = chatId + from;
   for (int shift = 56; shift >= 0; shift -= 8) idInput.push_back(static_cast<char>((clock >> shift) & 0xff));

@@ -301,6 +301,7 @@ const MethodRegistration kMessagingExtras{
        MessageStore store = storeOf(c);
        ordered_json message = ownMessage(c, store.chats(), request.value("id", std::string()));
        const std::string text = request["text"];
+       m::refuseLongText(text);
        message["text"] = text;
        message["parsedText"] = m::parsedTextOf(text);
        message["editedAt"] = std::max<std::int64_t>(m::nowMs(), message.value("timestamp", std::int64_t{0}) + 1);

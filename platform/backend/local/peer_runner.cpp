@@ -13,6 +13,7 @@
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/peer_relay.h"
+#include "platform/common/owner_only.h"
 #include "platform/common/standin_action.h"
 #include "platform/common/standin_speed.h"
 #include "platform/keykit/byte_codec.h"
@@ -47,9 +48,10 @@ std::vector<ScriptLine> readScript(Clock::time_point loginAt, const std::string&
   std::string text;
   for (int number = 1; std::getline(in, text); ++number) {
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
-    auto action = platform::readStandinAction(text);
+    std::string why;
+    auto action = platform::readStandinAction(text, &why);
     if (!action) {
-      std::fprintf(stderr, "WRN local-backend: peer script line %d is not an action\n", number);
+      std::fprintf(stderr, "WRN local-backend: peer script line %d is not an action: %s\n", number, why.c_str());
       continue;
     }
     const std::int64_t at = action->value("at", std::int64_t{0});
@@ -61,18 +63,23 @@ std::vector<ScriptLine> readScript(Clock::time_point loginAt, const std::string&
   return lines;
 }
 
-// Reads and removes one dropped file; its action, if it holds one.
+// Reads and removes one dropped file; its action, if it holds one. A refused file is
+// named with the rule it broke, before it goes.
 std::optional<ordered_json> takeFile(const fs::path& file) {
   std::error_code error;
   const auto size = fs::file_size(file, error);
-  std::string text;
-  if (!error && size <= platform::kMaxActionText) {
+  std::optional<ordered_json> action;
+  std::string why = "it cannot be read";
+  if (!error && size > platform::kMaxActionText) {
+    why = platform::tooLargeForAnAction(size);
+  } else if (!error) {
     std::ifstream in(file, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    action = platform::readStandinAction(text, &why);
   }
+  if (!action)
+    std::fprintf(stderr, "WRN local-backend: %s holds no action: %s\n", file.filename().string().c_str(), why.c_str());
   fs::remove(file, error);
-  auto action = platform::readStandinAction(text);
-  if (!action) std::fprintf(stderr, "WRN local-backend: %s holds no action\n", file.filename().string().c_str());
   return action;
 }
 
@@ -146,10 +153,7 @@ void PeerRunner::run() {
         nextLine = 0;
         scriptRead = false;
         nextPoll = Clock::now();
-        if (login) {
-          std::error_code ignored;
-          fs::create_directories(fs::path(login->standinDir) / "inbox", ignored);
-        }
+        if (login) makeOwnerOnlyFolder((fs::path(login->standinDir) / "inbox").string());
       }
     }
     if (!login) continue;

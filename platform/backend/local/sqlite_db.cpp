@@ -2,12 +2,31 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "platform/common/owner_only.h"
+
 namespace local_backend {
 
+namespace {
+
+// A person's chats and keys are theirs alone: the database is made owner-only before
+// SQLite opens it (its journal and shared-memory files take the database's rights),
+// and files an earlier run left open to others are closed.
+void closeToOthers(const std::string& path) {
+  if (!makeOwnerOnlyFile(path)) throw std::runtime_error("cannot open database: cannot make it owner-only");
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::error_code error;
+    if (std::filesystem::exists(path + suffix, error)) makeOwnerOnlyFile(path + suffix);
+  }
+}
+
+}  // namespace
+
 SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
+  closeToOthers(path);
   // A constructor that throws runs no destructor: every failure from here on closes
   // the connection itself, so that neither it nor its file descriptor is left open.
   if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,

@@ -236,4 +236,53 @@ TEST_F(SocketPathsTest, TwoStartsOnOneDataFolderMeetWhenTheFirstHadToFallBack) {
   EXPECT_TRUE(second.secondInstance());
 }
 
+// A data folder where no guard can listen and no usable runtime folder: the refusal
+// names each place it looked at and why it could not listen there. (Tests may run
+// as root, whom rights do not stop: a file in the place of tmp/ and a socket name too
+// long for the system stand for a folder that cannot be written.)
+TEST_F(SocketPathsTest, ARefusedStartNamesEveryPathAndWhyItWasPassedOver) {
+  struct Case {
+    const char* what;
+    std::function<QString(SocketPathsTest&)> runtime;
+    QString below;  // the data folder's place below the temporary folder
+    bool tmpIsAFile;
+    QString runtimeWhy;
+    QString tmpWhy;
+  };
+  const QString deep = QString(60, 'd') + "/" + QString(60, 'e');
+  const std::vector<Case> cases = {
+      {"no runtime folder, a file in the place of tmp/", [](SocketPathsTest&) { return QString(); }, "data", true,
+       "XDG_RUNTIME_DIR is not set", "tmp cannot be made a folder of this user closed to others"},
+      {"an open runtime folder, a name too long", [](SocketPathsTest& t) { return t.runtimeDir(0755); }, deep, false,
+       "XDG_RUNTIME_DIR is not a folder of this user closed to others", "QLocalServer::listen"},
+      {"a relative runtime folder, a file in the place of tmp/", [](SocketPathsTest&) { return QStringLiteral("run/user"); },
+       "data", true, "XDG_RUNTIME_DIR is not an absolute path", "tmp cannot be made a folder of this user closed to others"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir temp;
+    const QString data = temp.filePath(c.below);
+    ASSERT_TRUE(QDir().mkpath(data));
+    if (c.tmpIsAFile) {
+      QFile file(data + "/tmp");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const std::string folder = (data + "/").toStdString();
+    QStringList passedOver;
+    const QStringList paths = SingleInstance::socketPathsFor(folder, c.runtime(*this), &passedOver);
+    std::string message;
+    try {
+      SingleInstance guard(paths, "", passedOver);
+    } catch (const IoError& error) {
+      message = error.what();
+    }
+    const QString text = QString::fromStdString(message);
+    const QString key = SingleInstance::keyFor(folder);
+    EXPECT_TRUE(text.contains("QLocalServer.listen failed on every socket path: ")) << message;
+    EXPECT_TRUE(text.contains(key + " (" + c.runtimeWhy + ")")) << message;
+    EXPECT_TRUE(text.contains(data + "/tmp/" + key + " (")) << message;
+    EXPECT_TRUE(text.contains(c.tmpWhy)) << message;
+  }
+}
+
 }  // namespace

@@ -89,7 +89,8 @@ void Controller::init() {
     if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id == m_chatId) m_delegate->onSendingMessageSuccess();
   }));
   m_events->addHandler("messageSendingFailed", m_handlerId, handler("messageSendingFailed", [this](const Args& args) {
-    if (argsAs<records::chat::MessageSendingFailureArgs>(args).chatId == m_chatId) m_delegate->onSendingMessageFailure();
+    const auto& failure = argsAs<records::chat::MessageSendingFailureArgs>(args);
+    if (failure.chatId == m_chatId) m_delegate->onSendingMessageFailure(failure.error);
   }));
 }
 

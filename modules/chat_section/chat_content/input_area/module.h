@@ -59,7 +59,7 @@ class Module : public AccessInterface {
   void setUrls(const std::vector<std::string>& urls) override;
   ContactDetails getContactDetails(const std::string& contactId) override;
   void onSendingMessageSuccess() override;
-  void onSendingMessageFailure() override;
+  void onSendingMessageFailure(const std::string& error) override;
   void onMadeActive() override;
   std::string emojiHashOf(const std::string& publicKey) override;
 

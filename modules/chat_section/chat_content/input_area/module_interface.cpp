@@ -44,7 +44,7 @@ void AccessInterface::setLinkPreviewEnabledForThisMessage(bool) {
 void AccessInterface::setUrls(const std::vector<std::string>&) { noImplementation("setUrls"); }
 ContactDetails AccessInterface::getContactDetails(const std::string&) { noImplementation("getContactDetails"); }
 void AccessInterface::onSendingMessageSuccess() { noImplementation("onSendingMessageSuccess"); }
-void AccessInterface::onSendingMessageFailure() { noImplementation("onSendingMessageFailure"); }
+void AccessInterface::onSendingMessageFailure(const std::string&) { noImplementation("onSendingMessageFailure"); }
 void AccessInterface::onMadeActive() { noImplementation("onMadeActive"); }
 std::string AccessInterface::emojiHashOf(const std::string&) { noImplementation("emojiHashOf"); }
 

@@ -45,7 +45,8 @@ class AccessInterface {
   virtual void setUrls(const std::vector<std::string>& urls);  // 19
   virtual ContactDetails getContactDetails(const std::string& contactId);  // 20
   virtual void onSendingMessageSuccess();  // 21
-  virtual void onSendingMessageFailure();  // 22
+  // The send failed with that error, which the composer shows.
+  virtual void onSendingMessageFailure(const std::string& error);  // 22
   // The chat became the active one: the interface's composer follows it.
   virtual void onMadeActive();  // 23
   // The emoji hash a contact preview shows (empty for a text that is no chat key).

@@ -6,6 +6,7 @@
 #include "modules/chat_section/chat_content/input_area/module_interface.h"
 #include "modules/chat_section/chat_content/input_area/preserved_properties.h"
 #include "modules/chat_section/chat_content/input_area/urls_model.h"
+#include "platform/common/message_text.h"
 #include "qml_bridge/link_preview_model.h"
 #include "qml_bridge/payment_request_model.h"
 #include "qml_bridge/variant_value.h"
@@ -63,6 +64,7 @@ bool View::sendMessage(const QString& msg, const QString& replyTo, qlonglong con
   BRIDGE_SLOT {
     const std::string text = msg.toStdString();
     if (!m_delegate || (isBlank(text) && m_paymentRequestModel->items().empty())) return false;
+    setSendError(QString());
     setSendingInProgress(true);
     m_delegate->setText(text, false);
     const LinkPreviews previews = m_linkPreviewModel->getUnfurledLinkPreviews();
@@ -75,6 +77,7 @@ bool View::sendMessage(const QString& msg, const QString& replyTo, qlonglong con
 void View::sendImages(const QString& imagePathsJson, const QString& msg, const QString& replyTo) {
   BRIDGE_SLOT {
     if (!m_delegate) return;
+    setSendError(QString());
     setSendingInProgress(true);
     const std::string text = msg.toStdString();
     m_delegate->setText(text, false);
@@ -169,6 +172,20 @@ QVariant View::getUrlsModel() const {
 
 bool View::getSendingInProgress() const {
   BRIDGE_SLOT { return m_sendingInProgress; };
+}
+
+void View::setSendError(const QString& error) {
+  if (m_sendError == error) return;
+  m_sendError = error;
+  emit sendErrorChanged();
+}
+
+QString View::getSendError() const {
+  BRIDGE_SLOT { return m_sendError; };
+}
+
+int View::getMaxTextLength() const {
+  BRIDGE_SLOT { return static_cast<int>(platform::kMaxMessageText); };
 }
 
 }  // namespace chat_content::input_area

@@ -31,6 +31,10 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(bool askToEnableLinkPreview READ getAskToEnableLinkPreview NOTIFY askToEnableLinkPreviewChanged FINAL)
   Q_PROPERTY(QVariant urlsModel READ getUrlsModel NOTIFY urlsModelChanged FINAL)
   Q_PROPERTY(bool sendingInProgress READ getSendingInProgress NOTIFY sendingInProgressChanged FINAL)
+  // Why the last send failed; empty once a send goes out or succeeds.
+  Q_PROPERTY(QString sendError READ getSendError NOTIFY sendErrorChanged FINAL)
+  // The longest text the composer sends, in the UTF-16 units QML counts.
+  Q_PROPERTY(int maxTextLength READ getMaxTextLength CONSTANT FINAL)
 
  public:
   explicit View(AccessInterface* delegate, QObject* parent = nullptr);
@@ -45,6 +49,7 @@ class View : public bridge::BridgeObject {
   void setUrls(const std::vector<std::string>& urls);
   // Emits sendingInProgressChanged on every call.
   void setSendingInProgress(bool value);
+  void setSendError(const QString& error);
 
   PreservedProperties& preservedProperties() const { return *m_preservedProperties; }
   bridge::LinkPreviewModel& linkPreviewModel() const { return *m_linkPreviewModel; }
@@ -55,6 +60,7 @@ class View : public bridge::BridgeObject {
   void askToEnableLinkPreviewChanged();
   void urlsModelChanged();
   void sendingInProgressChanged();
+  void sendErrorChanged();
 
  public slots:
   bool sendMessage(const QString& msg, const QString& replyTo, qlonglong contentType);
@@ -79,6 +85,8 @@ class View : public bridge::BridgeObject {
   void removeAllPaymentRequestPreviewData();
   QVariant getUrlsModel() const;
   bool getSendingInProgress() const;
+  QString getSendError() const;
+  int getMaxTextLength() const;
 
  private:
   AccessInterface* m_delegate;
@@ -87,6 +95,7 @@ class View : public bridge::BridgeObject {
   bridge::PaymentRequestModel* m_paymentRequestModel;
   UrlsModel* m_urlsModel;
   bool m_sendingInProgress = false;
+  QString m_sendError;
   bool m_askToEnableLinkPreview = false;
 };
 

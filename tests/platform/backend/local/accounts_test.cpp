@@ -3,6 +3,7 @@
 // from a published phrase, delete. Expected addresses are the published values of
 // the phrase "abandon … about".
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,41 @@ class AccountsTest : public ::testing::Test {
   }
   fs::path m_dir;
 };
+
+// Every entry under the folder that group or others may read, write or enter.
+std::vector<std::string> openToOthers(const fs::path& root) {
+  std::vector<std::string> open;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    struct stat st {};
+    if (::lstat(it->path().c_str(), &st) == 0 && !S_ISLNK(st.st_mode) && (st.st_mode & 077) != 0)
+      open.push_back(it->path().string());
+  }
+  return open;
+}
+
+// A person's chats, contacts and wallet data are theirs alone: under a umask that
+// opens new files to everyone, a new profile's folders and databases (with their
+// journal files) are closed to others, and so are those an earlier run left open.
+TEST_F(AccountsTest, ANewProfileIsClosedToOtherUsers) {
+  const mode_t before = ::umask(022);
+  ASSERT_EQ(initialize()["error"], "");
+  const json event = create("Strong-pass-1");
+  ASSERT_EQ(event["error"], "") << event.dump();
+  const std::string keyUid = event["account"]["key-uid"];
+  ASSERT_TRUE(fs::exists(m_dir / "data" / "standin" / (keyUid + ".sqlite-wal")));
+  ASSERT_TRUE(fs::exists(m_dir / "data" / "standin" / "profiles.sqlite"));
+  EXPECT_EQ(openToOthers(m_dir), std::vector<std::string>());
+
+  take(Logout());
+  for (auto it = fs::recursive_directory_iterator(m_dir); it != fs::recursive_directory_iterator(); ++it)
+    ::chmod(it->path().c_str(), it->is_directory() ? 0755 : 0644);
+  // Another folder first, so that the store opens its files anew, as a new run does.
+  call(InitializeApplication, json{{"dataDir", (m_dir / "elsewhere").string() + "/"}}.dump());
+  ASSERT_EQ(initialize()["error"], "");
+  EXPECT_EQ(login(keyUid, "Strong-pass-1")["error"], "");
+  ::umask(before);
+  EXPECT_EQ(openToOthers(m_dir / "data"), std::vector<std::string>());
+}
 
 TEST_F(AccountsTest, CreateLogsInAndShowsTheNewPhraseUntilItIsBackedUp) {
   ASSERT_EQ(initialize(), json::parse(R"({"accounts":[],"error":""})"));

@@ -159,6 +159,24 @@ TEST_F(LocalPeers, InboxFilesRunAndGo) {
   EXPECT_TRUE(fs::is_empty(inbox()));
 }
 
+// A refused inbox file is named with the limit it hit, so that whoever dropped it
+// knows what to mend.
+TEST_F(LocalPeers, ARefusedInboxFileSaysWhichLimitItHit) {
+  fs::create_directories(inbox());
+  std::ofstream(inbox() / "000.json") << R"({"do":"news","title":")" + std::string(10 << 20, 'a') + "\"}";
+  std::ofstream(inbox() / "001.json") << R"({"do":"signal","signal":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  std::ofstream(inbox() / "002.json") << "{\"do\":\"news\",\"title\":\"\xff\xfe\"}";
+  std::ofstream(inbox() / "003.json") << R"({"do":"signal","signal":{"type":"test.after","event":{}}})";
+  testing::internal::CaptureStderr();
+  // The files go in name order: once the last one ran, the others were judged.
+  const bool ran = !waitFor("test.after").is_null();
+  const std::string lines = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(ran);
+  EXPECT_NE(lines.find("000.json holds no action: it is larger than 1048576 bytes (10485782)"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("001.json holds no action: it nests deeper than 64 levels"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("002.json holds no action: it is not UTF-8"), std::string::npos) << lines;
+}
+
 TEST_F(LocalPeers, TheToolDropsAnActionIntoTheInbox) {
   const std::string command = "VELTRIX_STANDIN_INBOX='" + inbox().string() + "' '" VELTRIX_STANDIN_SEND
                               "' contactRequest Orion 'let us talk' > /dev/null";

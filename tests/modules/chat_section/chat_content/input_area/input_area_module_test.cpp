@@ -172,7 +172,7 @@ TEST(InputAreaInterfaceTest, EveryOperationWithoutABodySaysSo) {
       {"setText", [&] { bare.setText("", true); }},
       {"linkPreviewsFromCache", [&] { bare.linkPreviewsFromCache({}); }},
       {"getContactDetails", [&] { bare.getContactDetails(""); }},
-      {"onSendingMessageFailure", [&] { bare.onSendingMessageFailure(); }},
+      {"onSendingMessageFailure", [&] { bare.onSendingMessageFailure("x"); }},
       {"onMadeActive", [&] { bare.onMadeActive(); }},
   };
   for (const auto& [name, call] : operations) {

@@ -1,6 +1,7 @@
-#include "core/utils/owner_only.h"
+#include "platform/common/owner_only.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -27,8 +28,9 @@ bool makeOwnerOnlyFolder(const std::string& folder) {
   const std::string path = withoutTrailingSeparators(folder);
   if (path.empty()) return false;
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  std::error_code ec;
-  if (!parent.empty()) std::filesystem::create_directories(parent, ec);  // a failure shows in mkdir
+  struct stat above {};
+  // What is made here is the owner's alone, the parents it needs included.
+  if (!parent.empty() && ::stat(parent.c_str(), &above) != 0) makeOwnerOnlyFolder(parent.string());  // a failure shows in mkdir
   if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) return false;
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
@@ -39,3 +41,13 @@ bool makeOwnerOnlyFolder(const std::string& folder) {
 }
 
 bool restrictFileToOwner(const std::string& path) { return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0; }
+
+bool makeOwnerOnlyFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool closed = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+  if (closed && (st.st_mode & kGroupAndOtherBits) != 0) closed = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+  ::close(fd);
+  return closed;
+}

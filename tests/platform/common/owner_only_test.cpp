@@ -1,6 +1,6 @@
 // Owner-only folders: created closed, closed when found open, and never a link's
 // target changed (a link to /tmp must not close /tmp).
-#include "core/utils/owner_only.h"
+#include "platform/common/owner_only.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -167,21 +169,38 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   EXPECT_FALSE(log.contains("TLS trust built")) << log.toStdString();
 }
 
-TEST(Program, LogsAndKeystoreLeftOpenByAnEarlierRunAreClosed) {
+// Every entry below the folder that group or others may read, write or enter.
+QStringList openToOthers(const QString& root) {
+  QStringList open;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (!QFileInfo(path).isSymLink() && (modeOf(path) & 077) != 0) open << path;
+  }
+  return open;
+}
+
+TEST(Program, FoldersAndFilesLeftOpenByAnEarlierRunAreClosed) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath("profile");
-  for (const char* folder : {"logs", "data/keystore"}) {
-    ASSERT_TRUE(QDir().mkpath(dataDir + "/" + folder));
-    ::chmod(QFile::encodeName(dataDir + "/" + folder).constData(), 0755);
-  }
+  const char* folders[] = {"logs", "data/keystore", "data/standin", "tmp"};
+  for (const char* folder : folders) ASSERT_TRUE(QDir().mkpath(dataDir + "/" + folder));
+  for (const char* folder : {"", "/logs", "/data", "/data/keystore", "/data/standin", "/tmp"})
+    ::chmod(QFile::encodeName(dataDir + folder).constData(), 0755);
+  // Under a umask that opens new files to everyone, as many users have.
+  const mode_t before = ::umask(022);
   Program program({"-d=" + dataDir}, [] {
     QProcessEnvironment extra;
     extra.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
     return extra;
   }());
+  ::umask(before);
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
-  EXPECT_EQ(modeOf(dataDir + "/logs"), 0700u);
-  EXPECT_EQ(modeOf(dataDir + "/data/keystore"), 0700u);
+  EXPECT_TRUE(QFileInfo::exists(dataDir + "/data/standin/profiles.sqlite"));
+  EXPECT_EQ(openToOthers(dataDir), QStringList());
+  // The folder the user named keeps its own rights.
+  EXPECT_EQ(modeOf(dataDir), 0755u);
 }
 
 TEST(Program, TerminationSignalRunsTheNormalShutDown) {

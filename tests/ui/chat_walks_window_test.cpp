@@ -679,4 +679,47 @@ TEST_F(ChatWalks, AGroupTakesShortKeysAndASmallWindowKeepsItsChatReadable) {
   ASSERT_TRUE(until([&] { return item("chatRow_" + group) == nullptr; }));
 }
 
+// A text longer than a peer accepts: the composer counts it and keeps Send disabled,
+// Enter sends nothing, and a send that reaches the backend anyway comes back with the
+// backend's refusal, which the composer shows.
+TEST_F(ChatWalks, ATextAboveTheBoundIsCountedNotSentAndTheBackendsRefusalIsShown) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  QQuickItem* area = waitFor("inputAreaView");
+  ASSERT_NE(area, nullptr);
+  const int bound = area->property("maxTextLength").toInt();
+  ASSERT_EQ(bound, 10000);
+  QQuickItem* sendButton = waitFor("sendButton");
+  ASSERT_NE(sendButton, nullptr);
+
+  compose(QString(bound, 'a'));
+  EXPECT_TRUE(until([&] { return sendButton->isEnabled(); }));
+  EXPECT_FALSE(shown("composerLengthCounter"));
+
+  compose(QString(bound, 'a') + "b");
+  ASSERT_TRUE(until([&] { return shown("composerLengthCounter") && !sendButton->isEnabled(); }));
+  EXPECT_EQ(item("composerLengthCounter")->property("text").toString(),
+            QStringLiteral("10001 / 10000 characters: too long to send"));
+  sendComposed();
+  EXPECT_EQ(item("composerInput")->property("text").toString().size(), bound + 1);
+  EXPECT_FALSE(area->property("busy").toBool());
+
+  // The input area's send, as a composer without the bound would call it.
+  QObject* inputArea = area->property("inputArea").value<QObject*>();
+  ASSERT_NE(inputArea, nullptr);
+  bool started = false;
+  ASSERT_TRUE(QMetaObject::invokeMethod(inputArea, "sendMessage", Q_RETURN_ARG(bool, started),
+                                        Q_ARG(QString, QString(bound + 1, 'c')), Q_ARG(QString, QString()),
+                                        Q_ARG(qlonglong, 1)));
+  EXPECT_TRUE(started);
+  ASSERT_TRUE(until([&] { return shown("sendErrorText") && composerIdle(); }));
+  EXPECT_TRUE(item("sendErrorText")->property("text").toString().contains("the text is longer than 10000 characters"))
+      << item("sendErrorText")->property("text").toString().toStdString();
+
+  // A text within the bound goes out and the error goes away.
+  send("short again");
+  EXPECT_TRUE(until([&] { return !shown("sendErrorText"); }));
+}
+
 }  // namespace

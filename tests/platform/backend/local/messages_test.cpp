@@ -340,4 +340,47 @@ TEST_F(LocalMessages, TheEmptyAnswers) {
   EXPECT_EQ(result("wallet_getTokensByChain", json::array({1})), json::array());
 }
 
+// A text above the bound is refused whoever writes it: the user's send and edit, and a
+// peer's message or contact request. A text at the bound goes through, counted in
+// UTF-16 units (an emoji counts two).
+TEST_F(LocalMessages, TextsAboveTheBoundAreRefusedFromEverySide) {
+  const std::string chat = quietChat();
+  const std::string atBound(10000, 'a');
+  const std::string above = atBound + "b";
+  std::string emojis;
+  for (int i = 0; i < 5000; ++i) emojis += "\xF0\x9F\x98\x80";  // 10,000 units
+  const json kept = send(chat, atBound);
+  EXPECT_EQ(kept["text"], atBound);
+  EXPECT_EQ(send(chat, emojis)["text"], emojis);
+
+  const char* refusal = "the text is longer than 10000 characters";
+  const struct {
+    const char* side;
+    std::string method;
+    json params;
+  } calls[] = {
+      {"a send", "zephelext_sendChatMessage", json::array({{{"chatId", chat}, {"text", above}, {"contentType", 1}}})},
+      {"a send of emojis", "zephelext_sendChatMessage",
+       json::array({{{"chatId", chat}, {"text", emojis + "a"}, {"contentType", 1}}})},
+      {"an edit", "zephelext_editMessage", json::array({{{"id", kept["id"]}, {"text", above}}})},
+  };
+  for (const auto& c : calls) {
+    SCOPED_TRACE(c.side);
+    const json reply = call(c.method, c.params);
+    ASSERT_TRUE(reply.contains("error")) << reply.dump().substr(0, 200);
+    EXPECT_EQ(reply["error"]["message"], refusal);
+  }
+  for (const char* action : {"peerMessage", "contactRequest"}) {
+    SCOPED_TRACE(action);
+    try {
+      runAction(action, {{"peer", "Nova"}, {"text", above}});
+      ADD_FAILURE() << "not refused";
+    } catch (const local_backend::RpcFailure& failure) {
+      EXPECT_STREQ(failure.what(), refusal);
+    }
+  }
+  // Nothing of the refused texts was kept: the chat's last message is the one before.
+  EXPECT_EQ(chatNamed(chat)["lastMessage"]["text"], emojis);
+}
+
 }  // namespace

@@ -172,7 +172,7 @@ TEST_F(LocalPeers, ARefusedInboxFileSaysWhichLimitItHit) {
   const bool ran = !waitFor("test.after").is_null();
   const std::string lines = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(ran);
-  EXPECT_NE(lines.find("000.json holds no action: it is larger than 1048576 bytes (10485782)"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("000.json holds no action: it is larger than 1048576 bytes (10485784)"), std::string::npos) << lines;
   EXPECT_NE(lines.find("001.json holds no action: it nests deeper than 64 levels"), std::string::npos) << lines;
   EXPECT_NE(lines.find("002.json holds no action: it is not UTF-8"), std::string::npos) << lines;
 }

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <utility>
 
+#include "app/app_controller/error_report.h"
+#include "app/app_controller/failure_window.h"
 #include "app/app_controller/urls_manager.h"
 #include "core/errors.h"
 #include "core/foundation/app_quitting.h"
@@ -369,12 +371,15 @@ void AppController::mainDidLoad() {
   }
 }
 
-// The reason goes to the standard error stream (the log has it too); the event loop
-// then ends with exit code 1 so that whoever started the program sees the failure.
+// The reason goes to the standard error stream (the log has it too) and, on a
+// display, into a window: the event loop ends with exit code 1 once the person
+// acknowledges it, at once without a display.
 void AppController::quitWithFailure(const QString& message) {
   std::cerr << "Veltrix: " << message.toStdString() << std::endl;
   setAppQuitting();
-  if (QCoreApplication::instance() && !QCoreApplication::closingDown()) QCoreApplication::exit(1);
+  if (!QCoreApplication::instance() || QCoreApplication::closingDown()) return;
+  if (displayAvailable() && showFailureWindow(global::getEngine(), message)) return;
+  QCoreApplication::exit(1);
 }
 
 void AppController::destroy() {

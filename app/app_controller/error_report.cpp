@@ -10,13 +10,6 @@
 
 namespace {
 
-// A window needs a display: an X11 or Wayland session and no offscreen platform.
-bool displayAvailable() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (platform.startsWith("offscreen") || platform.startsWith("minimal")) return false;
-  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-}
-
 constexpr const char* kMessageBox = R"(
 import QtQuick
 import QtQuick.Window
@@ -45,6 +38,12 @@ void showMessageBox(const std::string& text, int argc, char** argv) {
 }
 
 }  // namespace
+
+bool displayAvailable() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.startsWith("offscreen") || platform.startsWith("minimal")) return false;
+  return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
 
 std::string unhandledErrorText(const std::exception& error) {
   return "Error: unhandled exception: " + std::string(error.what()) + " [" + exceptionTypeName(error) + "]";

@@ -5,6 +5,10 @@
 #include <exception>
 #include <string>
 
+// Whether a window can be shown: an X11 or Wayland session and no offscreen or
+// minimal platform.
+bool displayAvailable();
+
 // "Error: unhandled exception: " + the error's message + " [" + its type + "]".
 std::string unhandledErrorText(const std::exception& error);
 

@@ -355,7 +355,7 @@ void write(Level level, std::string_view topic, std::string_view message, Proper
   line.property("tid", std::string_view(tid, static_cast<std::size_t>(tidEnd - tid)));
 
   for (const auto& property : properties) {
-    if (isSecretKey(property.key)) {
+    if (!property.isFlag() && isSecretKey(property.key)) {
       line.property(property.key, "<redacted>");
       continue;
     }

@@ -64,10 +64,14 @@ std::string logValueText(T value) {
 class Property {
  public:
   template <class T>
-  Property(std::string_view k, const T& v) : key(k), m_value(&v), m_text(&textOf<T>) {}
+  Property(std::string_view k, const T& v)
+      : key(k), m_value(&v), m_text(&textOf<T>), m_flag(std::is_same_v<T, bool>) {}
 
   // The value's text, computed on each call.
   std::string text() const { return m_text(m_value); }
+  // A yes/no value: it tells nothing of a secret whatever its key, so it is never
+  // hidden (`wrongPassword=true`).
+  bool isFlag() const { return m_flag; }
 
   std::string_view key;
 
@@ -79,6 +83,7 @@ class Property {
 
   const void* m_value;
   std::string (*m_text)(const void*);
+  bool m_flag;
 };
 
 using Properties = std::initializer_list<Property>;

@@ -11,6 +11,8 @@ namespace {
 const vlog::Logger kLog{"task-threadpool"};
 }
 
+bool isRunnableTaskArgText(std::string_view argText) { return readTopLevelString(argText, "$type", true).valid; }
+
 void runTask(TaskProc taskProc, const std::string& argText) {
   // The text is checked whole but never logged: arguments may carry secrets. A
   // broken text is told by its type and the byte position of the error.

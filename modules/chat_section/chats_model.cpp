@@ -374,6 +374,9 @@ void ChatsModel::reorderItems(const Chats& chats) {
       }
     }
     itemChanged(row, roles);
+    // The row moves to its new place at once, so the list stays in order whatever
+    // comes next; one row at a time keeps every other row where its values put it.
+    placeChannel(item.id);
   }
 }
 

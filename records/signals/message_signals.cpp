@@ -1,7 +1,10 @@
 #include "records/signals/message_signals.h"
 
 #include <array>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +18,8 @@ namespace {
 
 const vlog::Logger kLog{"signals-manager"};
 constexpr std::string_view kMessagesNew = "messages.new";
+// The reader's error for a value nested past its depth limit.
+constexpr std::string_view kTooDeep = "max depth of nested structure reached, please set `nestedDepthLimit` to override";
 
 // The order in which the event's keys are handled; it decides which failing
 // element reader ends the decoding.
@@ -43,28 +48,19 @@ std::shared_ptr<MessageSignal> newRecord(SignalType type) {
   return record;
 }
 
-// The slow road, taken only after a failure: the event's members are handled one
-// by one in the fixed key order, each message logged as soon as it is read, so the
-// failure raised is the first one in that order.
-std::shared_ptr<Signal> decodeInKeyOrder(SignalType type, std::string_view signalText) {
+using Members = std::map<std::string, std::string_view, std::less<>>;
+
+// Decodes the event's members one by one in the fixed key order, each message logged
+// as soon as it is read, so the failure raised is the first one in that order. Each
+// element of "messages" is read by readMessage, which may leave one out.
+template <class ReadMessages>
+std::shared_ptr<Signal> decodeMembersInKeyOrder(SignalType type, const Members& members, ReadMessages&& readMessages) {
   auto record = newRecord(type);
-  std::map<std::string, std::string_view, std::less<>> members;
-  readEventOf(signalText, [&](JsonReader& in) {
-    forEachMember(in, [&](std::string_view name) {
-      std::string key(name);
-      members.insert_or_assign(std::move(key), in.readRawText());
-    });
-  });
   for (std::string_view key : kKeyOrder) {
     auto member = members.find(key);
     if (member == members.end()) continue;
     if (key == "messages") {
-      JsonReader in(member->second, Mode::Lenient);
-      forEachElement(in, [&] {
-        auto& message = record->messages.emplace_back();
-        Lenient<records::messages::MessageDto>::read(in, message);
-        logReceived(message);
-      });
+      readMessages(member->second, *record);
       continue;
     }
     std::string single = "{";
@@ -74,6 +70,174 @@ std::shared_ptr<Signal> decodeInKeyOrder(SignalType type, std::string_view signa
     records::detail::RecordCodec<MessageSignal>::readFresh(in, *record);
   }
   return record;
+}
+
+// The slow road, taken only after a failure: the event's members are handled in the
+// fixed key order, so the failure raised is the first one in that order.
+std::shared_ptr<Signal> decodeInKeyOrder(SignalType type, std::string_view signalText) {
+  Members members;
+  readEventOf(signalText, [&](JsonReader& in) {
+    forEachMember(in, [&](std::string_view name) {
+      std::string key(name);
+      members.insert_or_assign(std::move(key), in.readRawText());
+    });
+  });
+  return decodeMembersInKeyOrder(type, members, [](std::string_view messages, MessageSignal& record) {
+    JsonReader in(messages, Mode::Lenient);
+    forEachElement(in, [&] {
+      auto& message = record.messages.emplace_back();
+      Lenient<records::messages::MessageDto>::read(in, message);
+      logReceived(message);
+    });
+  });
+}
+
+// Where the values of a JSON text end, found without the reader and its depth limit:
+// the brackets still open are kept on the heap, so no nesting costs the call stack.
+// The texts between are not checked here; the reader checks each one it is given.
+class ValueSpans {
+ public:
+  static constexpr std::size_t kNone = std::string_view::npos;
+
+  explicit ValueSpans(std::string_view text) : m_text(text) {}
+
+  std::size_t blanksFrom(std::size_t at) const {
+    while (at < m_text.size() && (m_text[at] == ' ' || m_text[at] == '\t' || m_text[at] == '\n' || m_text[at] == '\r'))
+      ++at;
+    return at;
+  }
+
+  // The end of the value that starts at `at` (after blanks); kNone where none ends.
+  std::size_t endOfValue(std::size_t at) const {
+    at = blanksFrom(at);
+    if (at >= m_text.size()) return kNone;
+    const char first = m_text[at];
+    if (first == '"') return endOfString(at);
+    if (first != '{' && first != '[') {
+      std::size_t end = at;
+      while (end < m_text.size() && std::string_view(",:]} \t\r\n\"{[").find(m_text[end]) == std::string_view::npos) ++end;
+      return end;
+    }
+    std::vector<char> closers;
+    for (std::size_t i = at; i < m_text.size();) {
+      const char c = m_text[i];
+      if (c == '"') {
+        i = endOfString(i);
+        if (i == kNone) return kNone;
+        continue;
+      }
+      if (c == '{' || c == '[') {
+        closers.push_back(c == '{' ? '}' : ']');
+      } else if (c == '}' || c == ']') {
+        if (closers.empty() || closers.back() != c) return kNone;
+        closers.pop_back();
+        if (closers.empty()) return i + 1;
+      }
+      ++i;
+    }
+    return kNone;
+  }
+
+  // Calls each(name text with its quotes, value text) for the members of the object
+  // at `at`; the end of the object, or kNone where it is not one.
+  template <class F>
+  std::size_t members(std::size_t at, F&& each) const {
+    return entries(at, '{', '}', [&](std::size_t& i) {
+      if (i >= m_text.size() || m_text[i] != '"') return false;
+      const std::size_t nameEnd = endOfString(i);
+      if (nameEnd == kNone) return false;
+      const std::string_view name = m_text.substr(i, nameEnd - i);
+      i = blanksFrom(nameEnd);
+      if (i >= m_text.size() || m_text[i] != ':') return false;
+      const std::size_t start = blanksFrom(i + 1);
+      const std::size_t end = endOfValue(start);
+      if (end == kNone) return false;
+      each(name, m_text.substr(start, end - start));
+      i = end;
+      return true;
+    });
+  }
+
+  // Calls each(element text) for the elements of the list at `at`; as members.
+  template <class F>
+  std::size_t elements(std::size_t at, F&& each) const {
+    return entries(at, '[', ']', [&](std::size_t& i) {
+      const std::size_t end = endOfValue(i);
+      if (end == kNone) return false;
+      each(m_text.substr(i, end - i));
+      i = end;
+      return true;
+    });
+  }
+
+ private:
+  std::size_t endOfString(std::size_t at) const {
+    for (std::size_t i = at + 1; i < m_text.size(); ++i) {
+      if (m_text[i] == '\\')
+        ++i;
+      else if (m_text[i] == '"')
+        return i + 1;
+    }
+    return kNone;
+  }
+
+  template <class F>
+  std::size_t entries(std::size_t at, char open, char close, F&& entry) const {
+    std::size_t i = blanksFrom(at);
+    if (i >= m_text.size() || m_text[i] != open) return kNone;
+    i = blanksFrom(i + 1);
+    if (i < m_text.size() && m_text[i] == close) return i + 1;
+    while (true) {
+      if (!entry(i)) return kNone;
+      i = blanksFrom(i);
+      if (i >= m_text.size()) return kNone;
+      if (m_text[i] == close) return i + 1;
+      if (m_text[i] != ',') return kNone;
+      i = blanksFrom(i + 1);
+    }
+  }
+
+  std::string_view m_text;
+};
+
+// The last road, taken when the slow one failed: a message nested deeper than the
+// reader goes fails the reading of everything around it, so the event is cut into
+// its members and its messages by ValueSpans and each message is read on its own. One
+// too deep to read is left out with a warning; any other failure ends this road too
+// (none, or an error: the caller raises the slow road's failure).
+std::shared_ptr<Signal> decodeLeavingOutTooDeepMessages(SignalType type, std::string_view signalText) {
+  const ValueSpans spans(signalText);
+  std::optional<std::string_view> event;
+  const std::size_t end = spans.members(0, [&](std::string_view name, std::string_view value) {
+    if (!event && name == "\"event\"") event = value;
+  });
+  if (end == ValueSpans::kNone || spans.blanksFrom(end) != signalText.size() || !event) return nullptr;
+  Members members;
+  const ValueSpans eventSpans(*event);
+  if (eventSpans.members(0, [&](std::string_view quoted, std::string_view value) {
+        JsonReader name(quoted, Mode::Lenient);
+        members.insert_or_assign(readText(name), value);
+      }) == ValueSpans::kNone)
+    return nullptr;
+  return decodeMembersInKeyOrder(type, members, [&](std::string_view messages, MessageSignal& signal) {
+    const ValueSpans list(messages);
+    if (list.elements(0, [&](std::string_view element) {
+          records::messages::MessageDto message;
+          try {
+            JsonReader in(element, Mode::Lenient);
+            Lenient<records::messages::MessageDto>::read(in, message);
+            in.expectEnd();
+          } catch (const records::ReaderError& error) {
+            if (error.message() != kTooDeep) throw;
+            kLog.warn("a message nested too deep to read is left out",
+                      {{"signal", kMessagesNew}, {"bytes", element.size()}});
+            return;
+          }
+          logReceived(message);
+          signal.messages.push_back(std::move(message));
+        }) == ValueSpans::kNone)
+      throw ValueError("the messages of the signal are not a list");
+  });
 }
 
 }  // namespace
@@ -119,7 +283,20 @@ std::shared_ptr<Signal> decodeMessageSignal(SignalType type, std::string_view si
   try {
     readEventOf(signalText, [&](JsonReader& in) { LenientRecordCodec<MessageSignal>::readFresh(in, *record); });
   } catch (const VeltrixError&) {
-    return decodeInKeyOrder(type, signalText);
+    try {
+      return decodeInKeyOrder(type, signalText);
+    } catch (const records::ReaderError& error) {
+      // A value nested too deep: the failure stands unless it came only from
+      // messages, which are then left out one by one.
+      if (error.message() != kTooDeep) throw;
+      std::shared_ptr<Signal> apart;
+      try {
+        apart = decodeLeavingOutTooDeepMessages(type, signalText);
+      } catch (const VeltrixError&) {
+      }
+      if (!apart) throw;
+      return apart;
+    }
   }
   if (kLog.enabled(vlog::Level::Debug))
     for (const auto& message : record->messages) logReceived(message);

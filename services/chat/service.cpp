@@ -22,6 +22,7 @@
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "core/tasks/task_receivers.h"
+#include "core/tasks/run_task.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/common/owner_only.h"
@@ -446,16 +447,23 @@ void Service::updateUnviewedCounts(const std::string& chatId, std::int64_t unvie
 
 // --- messenger replies ---
 
-void Service::keepNewerMessageState(ChatDto& fromReply) const {
-  // A reply describes the chat as it was when the backend answered; a signal taken
-  // in meanwhile (a peer's answer) may have brought a later message. Such a reply
-  // keeps the table's unread counts and last message.
-  auto stored = m_chats.find(fromReply.id);
-  if (stored == m_chats.end() || stored->second.lastClockValue <= fromReply.lastClockValue) return;
-  fromReply.lastClockValue = stored->second.lastClockValue;
-  fromReply.lastMessage = stored->second.lastMessage;
-  fromReply.unviewedMessagesCount = stored->second.unviewedMessagesCount;
-  fromReply.unviewedMentionsCount = stored->second.unviewedMentionsCount;
+void Service::keepNewerMessageState(ChatDto& fromBackend) const {
+  // A reply describes the chat as it was when the backend answered, a signal as it
+  // was when it was sent; one taken in meanwhile (a peer's answer before the reply to
+  // the user's send) may have brought a later state. An older copy keeps the table's
+  // last message, its clock and time, and the unread counts.
+  auto stored = m_chats.find(fromBackend.id);
+  if (stored == m_chats.end()) return;
+  const ChatDto& kept = stored->second;
+  const bool storedIsNewer = kept.lastClockValue != fromBackend.lastClockValue
+                                 ? kept.lastClockValue > fromBackend.lastClockValue
+                                 : kept.timestamp > fromBackend.timestamp;
+  if (!storedIsNewer) return;
+  fromBackend.lastClockValue = kept.lastClockValue;
+  fromBackend.timestamp = kept.timestamp;
+  fromBackend.lastMessage = kept.lastMessage;
+  fromBackend.unviewedMessagesCount = kept.unviewedMessagesCount;
+  fromBackend.unviewedMentionsCount = kept.unviewedMentionsCount;
 }
 
 Service::ChatsAndMessages Service::parseGroupChatResponse(const RpcResponse& response) {
@@ -528,6 +536,7 @@ void Service::processGroupChatResponse(const RpcResponse& response) {
     kLog.error("Received an error in the ProcessGroupChatResponse: ", {{"errorDescription", error}});
     return;
   }
+  keepNewerMessageState(chat);
   updateOrAddChat(chat);
   processChatsAndMessages({chat}, messages);
 }
@@ -594,6 +603,10 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
           args->members = chat.members;
           emitShared(*m_events, "chatMembersChanged", args);
         }
+        // A history cleared by this signal starts the chat's message state afresh.
+        if (std::none_of(signal.clearedHistories.begin(), signal.clearedHistories.end(),
+                         [&](const auto& cleared) { return cleared.chatId == chat.id; }))
+          keepNewerMessageState(copy);
         update->chats.push_back(copy);
         updateOrAddChat(copy);
       } else if (stored != m_chats.end() && stored->second.active) {
@@ -707,7 +720,9 @@ void Service::sendChatMessage(const std::string& chatId, const std::string& msg,
     arg.preferredUsername = preferredUsername;
     arg.communityId = communityId;
     setAttachments(arg, linkPreviews, paymentRequests);
-    queueSend(chatId, [this, arg = std::move(arg)] { m_threadpool->start(arg); });
+    queueSend(chatId, [this, arg = std::move(arg)] {
+      startSend(arg.chatId, arg.taskProc, encodeTaskArg(arg), "Error sending message");
+    });
   } catch (const std::exception& error) {
     sendFailed(chatId, error.what(), "Error sending message");
   }
@@ -728,7 +743,9 @@ void Service::sendImages(const std::string& chatId, const std::string& imagePath
     arg.replyTo = replyTo;
     arg.preferredUsername = preferredUsername;
     setAttachments(arg, linkPreviews, paymentRequests);
-    queueSend(chatId, [this, arg = std::move(arg)] { m_threadpool->start(arg); });
+    queueSend(chatId, [this, arg = std::move(arg)] {
+      startSend(arg.chatId, arg.taskProc, encodeTaskArg(arg), "Error sending images");
+    });
   } catch (const std::exception& error) {
     sendFailed(chatId, error.what(), "Error sending images");
   }
@@ -740,7 +757,41 @@ void Service::queueSend(const std::string& chatId, std::function<void()> start) 
     return;
   }
   m_sendsInFlight.insert(chatId);
-  start();
+  try {
+    start();
+  } catch (...) {
+    // A send that could not start is no longer in flight.
+    sendFinished(chatId);
+    throw;
+  }
+}
+
+void Service::startSend(const std::string& chatId, void (*taskProc)(std::string_view), std::string argText,
+                        std::string_view failureLine) {
+  if (isRunnableTaskArgText(argText)) {
+    m_threadpool->queue(taskProc, std::move(argText));
+    return;
+  }
+  // The task would never run, so no reply would ever come: the send fails here and
+  // the chat's next send goes, also when a handler of the failure raises.
+  try {
+    sendFailed(chatId, "the message cannot be sent: its text is not valid UTF-8", failureLine);
+  } catch (...) {
+    sendFinished(chatId);
+    throw;
+  }
+  sendFinished(chatId);
+}
+
+void Service::sendFinished(const std::string& chatId) {
+  m_sendsInFlight.erase(chatId);
+  auto queued = m_queuedSends.find(chatId);
+  if (queued == m_queuedSends.end()) return;
+  std::function<void()> next = std::move(queued->second.front());
+  queued->second.pop_front();
+  if (queued->second.empty()) m_queuedSends.erase(queued);
+  m_sendsInFlight.insert(chatId);
+  next();
 }
 
 void Service::sendFailed(const std::string& chatId, const std::string& error, std::string_view failureLine) {
@@ -769,14 +820,7 @@ void Service::sendDone(const QString& resultText, std::string_view failureLine) 
   }
   const std::string chatId = textMember(result, "chatId");
   // The next send to this chat goes out whatever became of this one.
-  m_sendsInFlight.erase(chatId);
-  if (auto queued = m_queuedSends.find(chatId); queued != m_queuedSends.end()) {
-    std::function<void()> next = std::move(queued->second.front());
-    queued->second.pop_front();
-    if (queued->second.empty()) m_queuedSends.erase(queued);
-    m_sendsInFlight.insert(chatId);
-    next();
-  }
+  sendFinished(chatId);
   try {
     if (const std::string error = textMember(result, "error"); !error.empty()) throw VeltrixError(error);
     auto response = result.find("response");

@@ -134,12 +134,18 @@ class Service : public bridge::BridgeObject {
 
  private:
   void storeActiveChats(const nlohmann::ordered_json& chats);
-  // Keeps in a reply's chat the table's message state when the table's is newer.
-  void keepNewerMessageState(ChatDto& fromReply) const;
+  // Keeps in a chat copy from a reply or a signal the table's message state when the
+  // table's is newer (a later clock, or the same clock and a later time).
+  void keepNewerMessageState(ChatDto& fromBackend) const;
   void onMessagesNew(const signal_records::MessageSignal& signal);
   void onNotificationReplySent(const signal_records::NotificationReplySentSignal& signal);
   // Starts the send now, or after the send in flight to the same chat.
   void queueSend(const std::string& chatId, std::function<void()> start);
+  // Queues a send's task, or fails the send at once when its task could not run.
+  void startSend(const std::string& chatId, void (*taskProc)(std::string_view), std::string argText,
+                 std::string_view failureLine);
+  // The chat's send in flight has ended: the next one queued starts.
+  void sendFinished(const std::string& chatId);
   void sendDone(const QString& resultText, std::string_view failureLine);
   void sendFailed(const std::string& chatId, const std::string& error, std::string_view failureLine);
 

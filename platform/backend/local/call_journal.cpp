@@ -27,7 +27,7 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> par
 
 bool isSecretName(std::string_view name) {
   const std::string key = lowered(name);
-  return containsAny(key, {"password", "mnemonic", "privatekey", "passphrase", "secret"}) ||
+  return containsAny(key, {"password", "mnemonic", "privatekey", "passphrase", "secret", "connectionstring"}) ||
          key == "pin" || key == "puk" || key == "newpin" || key == "newpuk" || key == "dek" || key == "seed";
 }
 
@@ -91,6 +91,23 @@ void recordExport(std::string_view name, const char* input) {
   if (!journalOn()) return;
   append("{\"export\":" + ordered_json(std::string(name)).dump() + ",\"input\":" + (input ? redacted(input, false) : "null") +
          "}");
+}
+
+void recordExportArgs(std::string_view name, std::initializer_list<std::pair<const char*, const char*>> args) {
+  if (!journalOn()) return;
+  ordered_json input = ordered_json::object();
+  for (const auto& [argName, text] : args) {
+    if (!text) {
+      input[argName] = nullptr;
+      continue;
+    }
+    // Objects and lists stay JSON; anything else (a key, a number-like id) its text.
+    ordered_json value = ordered_json::parse(text, nullptr, false);
+    input[argName] = value.is_structured() ? std::move(value) : ordered_json(std::string(text));
+  }
+  hideSecrets(input);
+  append("{\"export\":" + ordered_json(std::string(name)).dump() + ",\"input\":" +
+         input.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "}");
 }
 
 }  // namespace local_backend::journal

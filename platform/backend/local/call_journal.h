@@ -5,13 +5,19 @@
 // parameters of the methods that carry a password or sign.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace local_backend::journal {
 
 void recordRequest(const char* requestText);
 void recordExport(std::string_view name, const char* input);
+// An export of several arguments, or of plain texts (a key, a phrase, a password):
+// its input is an object of the arguments by name, each an object or list as JSON,
+// anything else as its text; secrets are hidden by the argument's name as by a member's.
+void recordExportArgs(std::string_view name, std::initializer_list<std::pair<const char*, const char*>> args);
 // The text a journal line holds for this input (exposed for tests).
 std::string redacted(const char* jsonText, bool request);
 

@@ -45,6 +45,10 @@ std::string channelIdOf(const std::string& communityId, const std::string& chatI
   return out;
 }
 
+std::string channelChatId(const std::string& communityId, const std::string& key) {
+  return communityId + channelIdOf(communityId, key);
+}
+
 std::string uuidFor(const std::string& communityId, const std::string& name, std::int64_t clock) {
   const auto digest = keykit::keccak256(communityId + name + std::to_string(clock));
   const std::string hex = keykit::toHex(std::span<const std::uint8_t>(digest.data(), 16));

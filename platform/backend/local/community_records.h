@@ -34,6 +34,9 @@ nlohmann::ordered_json communitiesOf(const nlohmann::ordered_json& community);
 
 // A channel's own id: the chat id with every occurrence of the community id removed.
 std::string channelIdOf(const std::string& communityId, const std::string& chatId);
+// The chat id of the channel a community holds under `key`: the community id once,
+// then the key without the community id, which is how the client reads a channel.
+std::string channelChatId(const std::string& communityId, const std::string& key);
 // A uuid text made from the first 16 bytes of H(communityId ‖ name ‖ clock).
 std::string uuidFor(const std::string& communityId, const std::string& name, std::int64_t clock);
 

@@ -57,7 +57,7 @@ std::vector<std::string> CommunityStore::channelChatIds(const ordered_json& comm
   const auto chats = community.find("chats");
   if (chats == community.end() || !chats->is_object()) return ids;
   for (const auto& [channelId, channel] : chats->items())
-    if (channel.is_object()) ids.push_back(id + channelId);
+    if (channel.is_object()) ids.push_back(community_records::channelChatId(id, channelId));
   return ids;
 }
 
@@ -66,7 +66,7 @@ ordered_json CommunityStore::channelChat(const ordered_json& community, const st
   const std::string communityId = textOf(community, "id");
   const bool active = flagOf(community, "joined", false) || flagOf(community, "spectated", false);
   ordered_json chat = stored.is_object() ? std::move(stored) : ordered_json::object();
-  chat["id"] = communityId + channelId;
+  chat["id"] = community_records::channelChatId(communityId, channelId);
   for (const char* key : {"name", "description", "color", "emoji"}) chat[key] = textOf(channel, key);
   chat["chatType"] = 6;
   chat["active"] = active;
@@ -104,7 +104,7 @@ void CommunityStore::put(const ordered_json& community, std::optional<std::int64
   if (channels != community.end() && channels->is_object()) {
     for (const auto& [channelId, channel] : channels->items()) {
       if (!channel.is_object()) continue;
-      const std::string chatId = id + channelId;
+      const std::string chatId = community_records::channelChatId(id, channelId);
       kept.insert(chatId);
       chats.putChat(channelChat(community, channelId, channel, chats.chat(chatId).value_or(ordered_json())));
     }

@@ -81,6 +81,7 @@ char* InitializeApplication(char* requestJSON) {
   return guarded([&] { return Backend::instance().initializeApplication(requestJSON); });
 }
 char* GetActiveAccount(void) {
+  local_backend::journal::recordExport("GetActiveAccount", nullptr);
   return guarded([] { return Backend::instance().activeAccount(); });
 }
 char* LoginAccount(char* requestJSON) {
@@ -96,13 +97,22 @@ char* DeleteMultiaccount(char* requestJSON) {
   return guarded([&] { return Backend::instance().deleteMultiaccount(requestJSON); });
 }
 char* GetNodeConfig(void) {
+  local_backend::journal::recordExport("GetNodeConfig", nullptr);
   return guarded([] { return Backend::instance().nodeConfig(); });
 }
-char* ImageServerTLSCert(void) { return give(""); }  // no media server: images are file:// URLs
+// No media server: images are file:// URLs.
+char* ImageServerTLSCert(void) {
+  local_backend::journal::recordExport("ImageServerTLSCert", nullptr);
+  return give("");
+}
 
-char* GetProfileEncryptionInfo(char*) { return give(R"({"migrated":true,"error":""})"); }
+char* GetProfileEncryptionInfo(char* requestJSON) {
+  local_backend::journal::recordExport("GetProfileEncryptionInfo", requestJSON);
+  return give(R"({"migrated":true,"error":""})");
+}
 
 char* GetPasswordStrengthScore(char* requestJSON) {
+  local_backend::journal::recordExport("GetPasswordStrengthScore", requestJSON);
   return guarded([&] {
     auto doc = ordered_json::parse(requestJSON ? requestJSON : "", nullptr, false);
     if (!doc.is_object() || !doc.contains("password") || !doc["password"].is_string())
@@ -114,14 +124,21 @@ char* GetPasswordStrengthScore(char* requestJSON) {
 }
 
 char* ValidateConnectionString(char* connectionString) {
+  local_backend::journal::recordExportArgs("ValidateConnectionString", {{"connectionString", connectionString}});
   return give(local_backend::readPairingString(connectionString ? connectionString : "")
                   ? ""
                   : local_backend::kInvalidPairingString);
 }
 
 // Status calls that have nothing to do yet beyond answering success.
-char* ConnectionChange(char*) { return give(statusReply("")); }
-char* SetProfileLogMaxBackups(char*) { return give(statusReply("")); }
+char* ConnectionChange(char* requestJSON) {
+  local_backend::journal::recordExport("ConnectionChange", requestJSON);
+  return give(statusReply(""));
+}
+char* SetProfileLogMaxBackups(char* requestJSON) {
+  local_backend::journal::recordExport("SetProfileLogMaxBackups", requestJSON);
+  return give(statusReply(""));
+}
 
 char* CreateAccountAndLogin(char* requestJSON) {
   local_backend::journal::recordExport("CreateAccountAndLogin", requestJSON);
@@ -135,10 +152,18 @@ char* ChangeDatabasePasswordV2(char* requestJSON) {
   local_backend::journal::recordExport("ChangeDatabasePasswordV2", requestJSON);
   return guarded([&] { return Backend::instance().changePassword(requestJSON); });
 }
-char* ConvertToQuilletAccount(char* accountJSON, char*, char* keycardUID, char* password, char* newPassword) {
+char* ConvertToQuilletAccount(char* accountJSON, char* settingsJSON, char* keycardUID, char* password,
+                              char* newPassword) {
+  local_backend::journal::recordExportArgs("ConvertToQuilletAccount", {{"account", accountJSON},
+                                                                {"settings", settingsJSON},
+                                                                {"keycardUID", keycardUID},
+                                                                {"password", password},
+                                                                {"newPassword", newPassword}});
   return guarded([&] { return Backend::instance().convertToQuillet(accountJSON, keycardUID, password, newPassword); });
 }
 char* ConvertToRegularAccount(char* mnemonic, char* currPassword, char* newPassword) {
+  local_backend::journal::recordExportArgs("ConvertToRegularAccount",
+                                          {{"mnemonic", mnemonic}, {"currPassword", currPassword}, {"newPassword", newPassword}});
   return guarded([&] { return Backend::instance().convertToRegular(mnemonic, currPassword, newPassword); });
 }
 char* LoadLocalBackup(char* requestJSON) {
@@ -146,6 +171,7 @@ char* LoadLocalBackup(char* requestJSON) {
   return guarded([&] { return Backend::instance().loadLocalBackup(requestJSON); });
 }
 char* PerformLocalBackup(void) {
+  local_backend::journal::recordExport("PerformLocalBackup", nullptr);
   return guarded([&] { return Backend::instance().performLocalBackup(); });
 }
 char* ExportProfileDEK(char* requestJSON) {
@@ -158,7 +184,9 @@ char* ExportProfileDEK(char* requestJSON) {
 // refused before any connection; a device that does not answer on loopback ends the
 // pairing with a connection error, reported as a pairing step too. Sending a profile
 // is not built in this backend, so a device that answers sends none.
-char* InputConnectionStringForBootstrapping(char* connectionString, char*) {
+char* InputConnectionStringForBootstrapping(char* connectionString, char* configJSON) {
+  local_backend::journal::recordExportArgs("InputConnectionStringForBootstrapping",
+                                          {{"connectionString", connectionString}, {"config", configJSON}});
   return guarded([&] {
     const auto pairing = local_backend::readPairingString(connectionString ? connectionString : "");
     if (!pairing) return statusReply(local_backend::kInvalidPairingString);
@@ -170,15 +198,37 @@ char* InputConnectionStringForBootstrapping(char* connectionString, char*) {
     return statusReply(error);
   });
 }
-char* GetConnectionStringForBootstrappingAnotherDevice(char*) { return give(statusReply(kNotAvailable)); }
-char* GetConnectionStringForExportingKeypairsKeystores(char*) { return give(statusReply(kNotAvailable)); }
-char* InputConnectionStringForImportingKeypairsKeystores(char*, char*) { return give(statusReply(kNotAvailable)); }
+char* GetConnectionStringForBootstrappingAnotherDevice(char* configJSON) {
+  local_backend::journal::recordExport("GetConnectionStringForBootstrappingAnotherDevice", configJSON);
+  return give(statusReply(kNotAvailable));
+}
+char* GetConnectionStringForExportingKeypairsKeystores(char* configJSON) {
+  local_backend::journal::recordExport("GetConnectionStringForExportingKeypairsKeystores", configJSON);
+  return give(statusReply(kNotAvailable));
+}
+char* InputConnectionStringForImportingKeypairsKeystores(char* connectionString, char* configJSON) {
+  local_backend::journal::recordExportArgs("InputConnectionStringForImportingKeypairsKeystores",
+                                          {{"connectionString", connectionString}, {"config", configJSON}});
+  return give(statusReply(kNotAvailable));
+}
 
 // Calls answered in the JSON-RPC envelope with id 0. The key exports and the visual
 // identity are in exports_keys.cpp, the key derivations in exports_derivation.cpp.
-char* DeriveExtendedPublicKeyAtPath(char*) { return notAvailableInEnvelope(); }
-char* HashMessage(char*) { return notAvailableInEnvelope(); }
-char* HashTypedData(char*) { return notAvailableInEnvelope(); }
-char* HashTypedDataV4(char*) { return notAvailableInEnvelope(); }
+char* DeriveExtendedPublicKeyAtPath(char* requestJSON) {
+  local_backend::journal::recordExport("DeriveExtendedPublicKeyAtPath", requestJSON);
+  return notAvailableInEnvelope();
+}
+char* HashMessage(char* message) {
+  local_backend::journal::recordExportArgs("HashMessage", {{"message", message}});
+  return notAvailableInEnvelope();
+}
+char* HashTypedData(char* data) {
+  local_backend::journal::recordExportArgs("HashTypedData", {{"data", data}});
+  return notAvailableInEnvelope();
+}
+char* HashTypedDataV4(char* data) {
+  local_backend::journal::recordExportArgs("HashTypedDataV4", {{"data", data}});
+  return notAvailableInEnvelope();
+}
 
 }  // extern "C"

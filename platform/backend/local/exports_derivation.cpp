@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/curve.h"
@@ -81,10 +82,12 @@ std::optional<keykit::DerivedKey> belowXpub(const keykit::ExtendedKey& parent, c
 extern "C" {
 
 char* GetRandomMnemonic(void) {
+  local_backend::journal::recordExport("GetRandomMnemonic", nullptr);
   return answered([] { return keykit::randomPhrase(); });
 }
 
 char* ValidateMnemonic(char* mnemonic) {
+  local_backend::journal::recordExportArgs("ValidateMnemonic", {{"mnemonic", mnemonic}});
   return answered([&] {
     auto ring = keykit::KeyRing::fromPhrase(argText(mnemonic));
     if (!ring) return statusReply("invalid mnemonic");
@@ -93,6 +96,7 @@ char* ValidateMnemonic(char* mnemonic) {
 }
 
 char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char* requestJSON) {
+  local_backend::journal::recordExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", requestJSON);
   return answered([&] {
     const ordered_json request = local_backend::parseRequest(requestJSON);
     auto ring = keykit::KeyRing::fromPhrase(textMember(request, "mnemonicPhrase"), textMember(request, "Bip39Passphrase"));
@@ -102,6 +106,7 @@ char* CreateAccountFromMnemonicAndDeriveAccountsForPaths(char* requestJSON) {
 }
 
 char* CreateAccountFromPrivateKey(char* requestJSON) {
+  local_backend::journal::recordExport("CreateAccountFromPrivateKey", requestJSON);
   return answered([&] {
     std::string key = textMember(local_backend::parseRequest(requestJSON), "privateKey");
     if (key.starts_with("0x")) key.erase(0, 2);
@@ -114,6 +119,7 @@ char* CreateAccountFromPrivateKey(char* requestJSON) {
 }
 
 char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char* requestJSON) {
+  local_backend::journal::recordExport("DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths", requestJSON);
   return answered([&] {
     const ordered_json request = local_backend::parseRequest(requestJSON);
     const auto parent = keykit::ExtendedKey::fromXpub(textMember(request, "extendedPublicKey"));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/curve.h"
@@ -37,6 +38,7 @@ char* answered(Body&& body) {
 extern "C" {
 
 char* CompressPublicKey(char* publicKey) {
+  local_backend::journal::recordExportArgs("CompressPublicKey", {{"publicKey", publicKey}});
   return answered([&] {
     const auto point = keykit::pointFromText(argText(publicKey));
     if (!point) return failure("invalid public key");
@@ -45,6 +47,7 @@ char* CompressPublicKey(char* publicKey) {
 }
 
 char* DecompressPublicKey(char* publicKey) {
+  local_backend::journal::recordExportArgs("DecompressPublicKey", {{"publicKey", publicKey}});
   return answered([&] {
     const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return failure("invalid public key");
@@ -55,6 +58,7 @@ char* DecompressPublicKey(char* publicKey) {
 // "0xe701" + an uncompressed or compressed key, written as base58btc ("z") of the
 // multicodec prefix and the compressed key.
 char* MultiformatSerializePublicKey(char* key, char* outBase) {
+  local_backend::journal::recordExportArgs("MultiformatSerializePublicKey", {{"key", key}, {"outBase", outBase}});
   return answered([&] {
     const std::string input = argText(key);
     if (argText(outBase) != "z") return failure("unsupported base");
@@ -67,6 +71,7 @@ char* MultiformatSerializePublicKey(char* key, char* outBase) {
 
 // A compressed chat key back to "fe70104" + the 128 hex digits of the point.
 char* MultiformatDeserializePublicKey(char* key, char* outBase) {
+  local_backend::journal::recordExportArgs("MultiformatDeserializePublicKey", {{"key", key}, {"outBase", outBase}});
   return answered([&] {
     const std::string input = argText(key);
     if (argText(outBase) != "f") return failure("unsupported base");
@@ -78,6 +83,7 @@ char* MultiformatDeserializePublicKey(char* key, char* outBase) {
 }
 
 char* GenerateAlias(char* publicKey) {
+  local_backend::journal::recordExportArgs("GenerateAlias", {{"publicKey", publicKey}});
   return answered([&] {
     const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return failure("invalid public key");
@@ -86,12 +92,14 @@ char* GenerateAlias(char* publicKey) {
 }
 
 char* IsAlias(char* value) {
+  local_backend::journal::recordExportArgs("IsAlias", {{"value", value}});
   return answered([&] {
     return envelopeReply(keykit::isAlias(argText(value)));
   });
 }
 
 char* EmojiHash(char* publicKey) {
+  local_backend::journal::recordExportArgs("EmojiHash", {{"publicKey", publicKey}});
   return answered([&] {
     const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return envelopeErrorReply("invalid public key");
@@ -100,6 +108,7 @@ char* EmojiHash(char* publicKey) {
 }
 
 char* ColorID(char* publicKey) {
+  local_backend::journal::recordExportArgs("ColorID", {{"publicKey", publicKey}});
   return answered([&] {
     const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return envelopeErrorReply("invalid public key");

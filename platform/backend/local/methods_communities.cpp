@@ -525,8 +525,8 @@ std::string channelChatOf(const ordered_json& community, const std::string& chan
   const auto chats = community.find("chats");
   if (chats != community.end() && chats->is_object()) {
     for (const auto& [id, record] : chats->items())
-      if (channel.empty() || id == channel || communityId + id == channel || textOf(record, "name") == channel)
-        return communityId + id;
+      if (channel.empty() || id == channel || channelChatId(communityId, id) == channel || textOf(record, "name") == channel)
+        return channelChatId(communityId, id);
   }
   throw RpcFailure(kDomainError, "channel not found: " + channel);
 }

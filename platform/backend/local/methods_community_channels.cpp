@@ -4,6 +4,7 @@
 // category's channels or the whole community. Channels are numbered 0, 1, … within
 // their category, categories 0, 1, … within the community.
 #include <algorithm>
+#include <limits>
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/community_records.h"
@@ -25,6 +26,19 @@ ordered_json& channelsOf(ordered_json& community) {
 ordered_json& categoriesOf(ordered_json& community) {
   if (!community["categories"].is_object()) community["categories"] = ordered_json::object();
   return community["categories"];
+}
+
+// The key under which the community holds the channel a chat id names: mostly the
+// chat id's own part, but a key may hold the community id itself.
+std::string channelKeyOf(ordered_json& community, const std::string& chatId) {
+  const std::string communityId = community["id"];
+  const std::string own = channelIdOf(communityId, chatId);
+  auto& channels = channelsOf(community);
+  if (channels.contains(own)) return own;
+  const std::string wanted = communityId + own;
+  for (const auto& [key, channel] : channels.items())
+    if (channelChatId(communityId, key) == wanted) return key;
+  return own;
 }
 
 // The own ids of the channels of one category, by position (ties in record order).
@@ -85,7 +99,7 @@ std::vector<std::string> listedChannels(ordered_json& community, const ordered_j
   const std::string communityId = community["id"];
   for (const auto& chatId : *listed) {
     if (!chatId.is_string()) continue;
-    const std::string id = channelIdOf(communityId, chatId.get<std::string>());
+    const std::string id = channelKeyOf(community, chatId.get<std::string>());
     if (channelsOf(community).contains(id) && std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
   }
   return ids;
@@ -141,7 +155,7 @@ ordered_json channelReply(CommunityStore& store, MethodContext& c, const ordered
   store.put(community);
   ChatStore chats(c.profile());
   const std::string communityId = community["id"];
-  return ordered_json{{"chats", ordered_json::array({chats.chat(communityId + id).value_or(ordered_json::object())})},
+  return ordered_json{{"chats", ordered_json::array({chats.chat(channelChatId(communityId, id)).value_or(ordered_json::object())})},
                       {"communities", ordered_json::array({community})}};
 }
 
@@ -177,19 +191,32 @@ ordered_json createChannel(MethodContext& c, const ordered_json& params) {
 ordered_json editChannel(MethodContext& c, const ordered_json& params) {
   CommunityStore store(c.profile());
   ordered_json community = managed(store, stringParam(params, 0));
-  const std::string id = channelIdOf(community["id"], stringParam(params, 1));
+  const std::string id = channelKeyOf(community, stringParam(params, 1));
   const ordered_json& settings = objectParam(params, 2);
   if (!channelsOf(community).contains(id)) throw RpcFailure(kDomainError, "channel not found: " + id);
   ordered_json& channel = channelsOf(community)[id];
+  const std::string from = textOf(channel, "categoryId");
   applyChannelSettings(channel, settings);
-  if (settings.contains("position") && settings["position"].is_number_integer()) channel["position"] = settings["position"];
+  const std::string to = textOf(channel, "categoryId");
+  if (!to.empty() && !categoriesOf(community).contains(to)) throw RpcFailure(kDomainError, "category not found: " + to);
+  if (settings.contains("position") && settings["position"].is_number_integer()) {
+    channel["position"] = settings["position"];
+  } else if (to != from) {
+    // A channel moved without a place asked goes last in its new category.
+    channel["position"] = std::numeric_limits<std::int64_t>::max();
+  }
+  if (to != from) {
+    // Both categories are numbered 0, 1, … again: the one left behind closes its gap.
+    placeChannels(community, to, channelsIn(community, to));
+    placeChannels(community, from, channelsIn(community, from));
+  }
   return channelReply(store, c, community, id);
 }
 
 ordered_json deleteChannel(MethodContext& c, const ordered_json& params) {
   CommunityStore store(c.profile());
   ordered_json community = managed(store, stringParam(params, 0));
-  const std::string id = channelIdOf(community["id"], stringParam(params, 1));
+  const std::string id = channelKeyOf(community, stringParam(params, 1));
   if (!channelsOf(community).contains(id)) throw RpcFailure(kDomainError, "channel not found: " + id);
   const std::string categoryId = textOf(channelsOf(community)[id], "categoryId");
   channelsOf(community).erase(id);
@@ -202,7 +229,7 @@ ordered_json deleteChannel(MethodContext& c, const ordered_json& params) {
 // the first place, a place past the end the last).
 ordered_json reorderChannel(CommunityCall& call) {
   auto& [asked, store, community] = call;
-  const std::string id = channelIdOf(community["id"], textOf(asked, "chatId"));
+  const std::string id = channelKeyOf(community, textOf(asked, "chatId"));
   const std::string categoryId = textOf(asked, "categoryId");
   if (!channelsOf(community).contains(id)) throw RpcFailure(kDomainError, "channel not found: " + id);
   if (!categoryId.empty() && !categoriesOf(community).contains(categoryId))
@@ -283,7 +310,7 @@ ordered_json muteCategory(MethodContext& c, const std::string& communityId, cons
   ordered_json community = known(store, communityId);
   ChatStore chats(c.profile());
   for (const auto& id : channelsIn(community, categoryId)) {
-    if (auto chat = chats.chat(communityId + id)) {
+    if (auto chat = chats.chat(channelChatId(communityId, id))) {
       (*chat)["muted"] = muted;
       chats.putChat(*chat);
     }

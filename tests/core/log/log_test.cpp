@@ -245,6 +245,17 @@ TEST_F(LogWrite, SecretPropertiesAreNeverWritten) {
   EXPECT_NE(line.find("password=<redacted>"), std::string::npos);
 }
 
+// A flag under a secret's name gives nothing away: a failed login says whether the
+// password was wrong, while a text under the same name stays hidden.
+TEST_F(LogWrite, FlagsUnderSecretNamesAreWrittenPlainly) {
+  const vlog::Logger log{"onboarding-module"};
+  log.warn("failed to login", {{"wrongPassword", true}, {"error", "bad"}, {"oldPassword", "hunter2"}});
+  const auto line = console();
+  EXPECT_NE(line.find("wrongPassword=true"), std::string::npos) << line;
+  EXPECT_NE(line.find("oldPassword=<redacted>"), std::string::npos) << line;
+  EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
+}
+
 TEST_F(LogWrite, ControlCharactersInMessagesCannotForgeLines) {
   vlog::Logger{"rpc"}.info("one\nINF forged", {{"v", "a\nb"}});
   EXPECT_EQ(consoleLines().size(), 1u);

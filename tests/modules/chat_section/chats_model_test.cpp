@@ -252,21 +252,59 @@ TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {
   EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [275,276,278,293]"}));
 
   // Reordering: a move into a category takes its position and its opened state (the
-  // collapsed one hides it); into a category that has no row the chat is skipped; out of
-  // the category it shows again.
+  // collapsed one hides it) and its row goes below the category's; into a category
+  // that has no row the chat is skipped; out of the category it shows again, back
+  // among the chats without one.
   f.model.items()[2]->categoryPosition = 5;
   f.model.reorderItems({chatDto("y", 4, "cat"), chatDto("x", 9, "nowhere"), chatDto("ghost", 0, "")});
   EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [274,275,276,278,293]"}));
-  EXPECT_EQ(f.model.items()[1]->categoryPosition, 5);
-  EXPECT_TRUE(f.model.items()[1]->hidden());
+  EXPECT_EQ(f.ids(), QStringList({"x", "cat", "y"}));
+  EXPECT_EQ(f.model.items()[2]->categoryPosition, 5);
+  EXPECT_TRUE(f.model.items()[2]->hidden());
   f.model.reorderItems({chatDto("y", 4, "")});
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [275,276,278,293]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 2-2 [275,276,278,293]"}));
+  EXPECT_EQ(f.ids(), QStringList({"x", "y", "cat"}));
   EXPECT_FALSE(f.model.items()[1]->hidden());
 
   f.model.refreshCategoryHiddenByPermissions("cat");
   f.model.refreshCategoryHiddenByPermissions("x");
   f.model.refreshCategoryHiddenByPermissions("");
   EXPECT_EQ(f.log.take(), QStringList({"m changed 2-2 [290]"}));
+}
+
+// A reorder moves the rows themselves: the list reads in the new order at once,
+// without waiting for another update to rebuild it.
+TEST(ChatsModelTest, ReorderMovesTheRows) {
+  struct Case {
+    const char* name;
+    std::vector<records::messages::ChatDto> moves;
+    QStringList ids;
+  };
+  const Case cases[] = {
+      {"first to last", {chatDto("a", 3, "")}, {"b", "c", "a", "cat", "d", "e"}},
+      {"last to first", {chatDto("c", -1, "")}, {"c", "a", "b", "cat", "d", "e"}},
+      {"a swap", {chatDto("a", 1, ""), chatDto("b", 0, "")}, {"b", "a", "c", "cat", "d", "e"}},
+      {"into the category, first", {chatDto("b", -1, "cat")}, {"a", "c", "cat", "b", "d", "e"}},
+      {"out of the category", {chatDto("e", 5, "")}, {"a", "b", "c", "e", "cat", "d"}},
+      {"within the category", {chatDto("d", 2, "cat")}, {"a", "b", "c", "cat", "e", "d"}},
+      {"nothing changes", {chatDto("b", 1, "")}, {"a", "b", "c", "cat", "d", "e"}},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.add(chatRow("a", 0));
+    f.add(chatRow("b", 1));
+    f.add(chatRow("c", 2));
+    f.add(categoryRow("cat", 3));
+    f.add(chatRow("d", 0, "cat"));
+    f.add(chatRow("e", 1, "cat"));
+    ASSERT_EQ(f.ids(), QStringList({"a", "b", "c", "cat", "d", "e"})) << c.name;
+    f.model.reorderItems(c.moves);
+    EXPECT_EQ(f.ids(), c.ids) << c.name;
+    for (const auto& move : c.moves) {
+      const int row = f.model.getItemIdxById(QString::fromStdString(move.id));
+      EXPECT_EQ(f.model.data(f.model.index(row), ChatsModel::Position).toLongLong(), move.position) << c.name;
+    }
+  }
 }
 
 TEST(ChatsModelTest, RemoveAndCountFromQml) {

@@ -234,3 +234,46 @@ TEST_F(MessageSignalTest, AReplyFromAPeerReadsAsFullRecords) {
   EXPECT_EQ(s->statusUpdates[0].statusType, 3);
   EXPECT_EQ(s->statusUpdates[1].statusType, 0);
 }
+
+namespace {
+
+// A message whose parsed text nests `levels` deep.
+std::string deepMessage(const std::string& id, int levels) {
+  std::string text = R"({"id":")" + id + R"(","chatId":"c","parsedText":)";
+  for (int i = 0; i < levels; ++i) text += R"([{"type":"paragraph","children":)";
+  text += "[]";
+  for (int i = 0; i < levels; ++i) text += "}]";
+  return text + "}";
+}
+
+}  // namespace
+
+// One message nested deeper than the reader goes costs only itself: the messages
+// around it and the chat of the batch still arrive, and a warning tells of it.
+TEST_F(MessageSignalTest, AMessageNestedTooDeepCostsOnlyItself) {
+  const struct {
+    const char* name;
+    int levels;
+    std::vector<std::string> ids;
+  } cases[] = {
+      {"shallow", 10, {"m1", "m2", "m3"}},
+      {"deep", 300, {"m1", "m3"}},
+      {"far deeper than the stack", 100000, {"m1", "m3"}},
+  };
+  for (const auto& c : cases) {
+    const std::string event = R"({"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m1","chatId":"c"},)" +
+                              deepMessage("m2", c.levels) + R"(,{"id":"m3","chatId":"c","text":"after"}]})";
+    auto s = decodeAs<MessageSignal>(T::MessagesNew, event);
+    std::vector<std::string> ids;
+    for (const auto& message : s->messages) ids.push_back(message.id);
+    EXPECT_EQ(ids, c.ids) << c.name;
+    ASSERT_EQ(s->chats.size(), 1u) << c.name;
+    EXPECT_EQ(s->chats[0].id, "c");
+    EXPECT_EQ(s->messages.back().text, "after") << c.name;
+    const bool warned = console().find("a message nested too deep to read is left out") != std::string::npos;
+    EXPECT_EQ(warned, c.ids.size() == 2) << c.name;
+  }
+  // A chat nested too deep still fails the signal, as any unreadable chat does.
+  std::string deepChat = R"({"chats":[{"id":"c","chatType":1,"x":)" + std::string(600, '[') + std::string(600, ']') + "}]}";
+  EXPECT_NE(decodeError(T::MessagesNew, deepChat).find("max depth of nested structure reached"), std::string::npos);
+}

@@ -177,6 +177,70 @@ TEST_F(ChatServiceTest, AStaleSendReplyKeepsTheNewerUnreadCountAndLastMessage) {
   EXPECT_EQ(service->getChatById("c").lastMessage.id, "later");
 }
 
+// Echo's answer can come before the reply to the send it answers: the reply's older
+// copy of the chat, and a signal's older copy, leave the newer one in the table,
+// older by clock or, at the same clock, by time.
+TEST_F(ChatServiceTest, AnOlderCopyOfAChatNeverOverwritesANewerOne) {
+  fake_backend::script("zephelext_activeChats", "[]");
+  service->init();
+  struct Held {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool asked = false, released = false;
+  };
+  auto held = std::make_shared<Held>();
+  fake_backend::onRpc("zephelext_sendChatMessage", [held](const std::string& request) -> fake_backend::Reply {
+    std::unique_lock guard(held->lock);
+    held->asked = true;
+    held->changed.notify_all();
+    held->changed.wait_for(guard, std::chrono::seconds(10), [&] { return held->released; });
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(Json::parse(request)["id"].get<std::int64_t>()) +
+           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true,"lastClockValue":10,"timestamp":10,)"
+           R"("unviewedMessagesCount":0,"lastMessage":{"id":"mine","chatId":"c","clock":10}}],)"
+           R"("messages":[{"id":"mine","chatId":"c","clock":10}]}})";
+  });
+  const auto answer = [&](std::int64_t clock, std::int64_t timestamp, int unread, const std::string& id) {
+    signal_records::MessageSignal signal;
+    signal.chats.push_back(toChatDto(Json::parse(
+        R"({"id":"c","chatType":1,"active":true,"lastClockValue":)" + std::to_string(clock) + R"(,"timestamp":)" +
+        std::to_string(timestamp) + R"(,"unviewedMessagesCount":)" + std::to_string(unread) +
+        R"(,"lastMessage":{"id":")" + id + R"(","chatId":"c"}})")));
+    events->emitEvent("signal:messages.new", signal);
+  };
+  int sent = 0;
+  events->on("messageSendingSuccess", [&](const Args&) { ++sent; });
+  service->sendChatMessage("c", "hi", "", 1, "", {}, {});
+  {
+    std::unique_lock guard(held->lock);
+    ASSERT_TRUE(held->changed.wait_for(guard, std::chrono::seconds(10), [&] { return held->asked; }));
+  }
+  answer(11, 11, 1, "echo");
+  {
+    std::lock_guard guard(held->lock);
+    held->released = true;
+  }
+  held->changed.notify_all();
+  ASSERT_TRUE(runEventsUntil([&] { return sent == 1; }));
+  EXPECT_EQ(service->getChatById("c").unviewedMessagesCount, 1);
+  EXPECT_EQ(service->getChatById("c").lastMessage.id, "echo");
+  EXPECT_EQ(service->getChatById("c").timestamp, 11);
+
+  // Signals: an older one by clock, then one of the same clock and an earlier time,
+  // change nothing; a later time at the same clock is taken.
+  const struct {
+    std::int64_t clock, timestamp;
+    int unread;
+    const char* id;
+    int keptUnread;
+    const char* keptId;
+  } cases[] = {{9, 20, 0, "old", 1, "echo"}, {11, 5, 0, "early", 1, "echo"}, {11, 12, 3, "same clock later", 3, "same clock later"}};
+  for (const auto& c : cases) {
+    answer(c.clock, c.timestamp, c.unread, c.id);
+    EXPECT_EQ(service->getChatById("c").unviewedMessagesCount, c.keptUnread) << c.id;
+    EXPECT_EQ(service->getChatById("c").lastMessage.id, c.keptId) << c.id;
+  }
+}
+
 TEST_F(ChatServiceTest, AChatWithoutIdIsNeverAnnouncedAsCreated) {
   record({"chatCreated", "messageSendingSuccess"});
   service->processMessengerResponse(
@@ -267,6 +331,37 @@ TEST_F(ChatServiceTest, AFailedSendIsAnnouncedAndTheNextOneStillGoes) {
   service->sendChatMessage("c", "x", "", 1, "", {}, {});
   ASSERT_TRUE(runEventsUntil([&] { return errors.size() == 3; }));
   EXPECT_EQ(errors[2], "no chat or message returned");
+}
+
+// Every send ends sent or failed, also one whose task could not read its argument
+// back (a text that is not UTF-8, from C++), and the chat's queue goes on after it.
+TEST_F(ChatServiceTest, ASendWhoseTextIsNotUtf8FailsAndTheQueueGoesOn) {
+  fake_backend::script("zephelext_sendChatMessage",
+                       R"({"chats":[{"id":"c","active":true,"chatType":1}],"messages":[{"id":"m","chatId":"c"}]})");
+  struct Case {
+    const char* name;
+    std::string text, replyTo, username;
+  };
+  const Case cases[] = {
+      {"a lone continuation byte", "caf\x80", "", ""},
+      {"a cut sequence", "\xe2\x82", "", ""},
+      {"a reply id", "fine", "0x\xff", ""},
+      {"a user name", "fine", "", "\xc3"},
+  };
+  int sent = 0;
+  std::vector<std::string> failedChats;
+  events->on("messageSendingSuccess", [&](const Args&) { ++sent; });
+  events->on("messageSendingFailed",
+             [&](const Args& args) { failedChats.push_back(argsAs<MessageSendingFailureArgs>(args).chatId); });
+  for (const Case& c : cases) {
+    sent = 0;
+    failedChats.clear();
+    service->sendChatMessage("c", "before", "", 1, "", {}, {});
+    service->sendChatMessage("c", c.text, c.replyTo, 1, c.username, {}, {});
+    service->sendChatMessage("c", "after", "", 1, "", {}, {});
+    ASSERT_TRUE(runEventsUntil([&] { return sent == 2 && failedChats.size() == 1; })) << c.name;
+    EXPECT_EQ(failedChats, std::vector<std::string>{"c"}) << c.name;
+  }
 }
 
 TEST_F(ChatServiceTest, AGroupReplyWithAnErrorAnnouncesNoMemberChange) {

@@ -526,6 +526,61 @@ TEST_F(LocalCommunities, ACommunityFromAPeerIsStoredAsGivenAndJoined) {
   EXPECT_EQ(badChat["canPost"], true);
 }
 
+// A channel's key may already hold the community id; its chat still takes the id the
+// client reads (the community id once), in the signal, the chat list and the calls.
+TEST_F(LocalCommunities, AChannelKeyHoldingTheCommunityIdGivesTheChatIdTheClientReads) {
+  const std::string id = "0x03" + std::string(64, 'd');
+  const json given = {{"id", id},
+                      {"name", "Keys"},
+                      {"memberRole", 1},
+                      {"chats", {{id + "c1", {{"name", "lobby"}, {"position", 0}}}, {"c2", {{"name", "plain"}, {"position", 1}}}}},
+                      {"categories", json::object()}};
+  const json signals = runAction("community", {{"community", given}});
+  ASSERT_EQ(signals.size(), 1u);
+  std::vector<std::string> announced;
+  for (const auto& chat : signals[0]["event"]["chats"]) announced.push_back(chat["id"]);
+  EXPECT_EQ(announced, (std::vector<std::string>{id + "c1", id + "c2"}));
+  EXPECT_EQ(chatOf(id + "c1")["name"], "lobby");
+  EXPECT_TRUE(chatOf(id + id + "c1").is_null()) << "no chat under the doubled id";
+  // The calls that name the channel by that chat id find it.
+  const json moved = result("zephelext_reorderCommunityChat",
+                            json::array({{{"communityId", id}, {"categoryId", ""}, {"chatId", id + "c1"}, {"position", 2}}}));
+  EXPECT_EQ(moved["communities"][0]["chats"][id + "c1"]["position"], 1);
+  EXPECT_EQ(moved["communities"][0]["chats"]["c2"]["position"], 0);
+}
+
+// Editing a channel into another category puts it last there and closes the gap it
+// leaves; both categories stay numbered 0, 1, …
+TEST_F(LocalCommunities, AChannelEditedIntoAnotherCategoryLeavesAGapFreeList) {
+  const json c = create();
+  const std::string id = c["id"];
+  const std::string general = firstChannel(c);
+  std::vector<std::string> own;
+  for (const char* name : {"news", "games", "art"}) {
+    const std::string chatId = result("zephelext_createCommunityChat", json::array({id, channelSettings(name)}))["chats"][0]["id"];
+    own.push_back(chatId.substr(id.size()));
+  }
+  const std::string talk = result("zephelext_createCommunityCategory",
+                                  json::array({{{"communityId", id}, {"categoryName", "Talk"}, {"chatIds", {id + own[2]}}}}))
+                               ["communityChanges"][0]["categoriesAdded"].begin().key();
+  // general 0, news 1, games 2 without a category; art 0 in Talk.
+  json edit = channelSettings("news");
+  edit["category_id"] = talk;
+  const json edited = result("zephelext_editCommunityChat", json::array({id, id + own[0], edit}));
+  const json& channels = edited["communities"][0]["chats"];
+  const struct {
+    std::string channel, category;
+    int position;
+  } expected[] = {{general, "", 0}, {own[1], "", 1}, {own[2], talk, 0}, {own[0], talk, 1}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(channels[e.channel]["categoryId"], e.category) << e.channel;
+    EXPECT_EQ(channels[e.channel]["position"], e.position) << e.channel;
+    EXPECT_EQ(chatOf(id + e.channel)["position"], e.position) << e.channel;
+  }
+  edit["category_id"] = "nocat";
+  EXPECT_EQ(call("zephelext_editCommunityChat", json::array({id, id + own[0], edit}))["error"]["code"], -32000);
+}
+
 TEST_F(LocalCommunities, AMentionInAChannelIsReadMeasuredAndRemoved) {
   const json c = create();
   const std::string id = c["id"];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/export_list.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
@@ -51,6 +52,78 @@ TEST_F(CallJournal, OneLinePerCallWithoutSecrets) {
   EXPECT_EQ(json::parse(written[3])["input"]["displayName"], "X");
   for (const auto& line : written)
     for (const char* secret : {"0xsecrethash", "hunter2", "zoo zoo", "0xkey"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+// One export called with `arity` copies of a text that holds a password, a phrase
+// and a connection string under their names.
+struct ExportCall {
+  const char* name;
+  char* (*call)(char* text);
+};
+
+template <int Arity>
+struct WithArgs;
+template <>
+struct WithArgs<0> {
+  template <char* (*F)()>
+  static char* call(char*) { return F(); }
+};
+template <>
+struct WithArgs<1> {
+  template <char* (*F)(char*)>
+  static char* call(char* t) { return F(t); }
+};
+template <>
+struct WithArgs<2> {
+  template <char* (*F)(char*, char*)>
+  static char* call(char* t) { return F(t, t); }
+};
+template <>
+struct WithArgs<3> {
+  template <char* (*F)(char*, char*, char*)>
+  static char* call(char* t) { return F(t, t, t); }
+};
+template <>
+struct WithArgs<5> {
+  template <char* (*F)(char*, char*, char*, char*, char*)>
+  static char* call(char* t) { return F(t, t, t, t, t); }
+};
+
+const ExportCall kExports[] = {
+#define VELTRIX_EXPORT_CALL(name, arity) {#name, &WithArgs<arity>::call<&name>},
+    VELTRIX_BACKEND_TEXT_EXPORTS(VELTRIX_EXPORT_CALL)
+#undef VELTRIX_EXPORT_CALL
+};
+
+// Every export of the table leaves exactly its own line, and no secret it was given.
+TEST_F(CallJournal, EveryExportWritesItsLine) {
+  const std::string input =
+      json{{"password", "hunter2"}, {"mnemonic", "zoo zoo zoo"}, {"connectionString", "cs-secret"}, {"keyUID", "k"}}.dump();
+  std::size_t before = lines().size();
+  for (const ExportCall& e : kExports) {
+    std::string text = input;
+    take(e.call(text.data()));
+    const auto written = lines();
+    ASSERT_EQ(written.size(), before + 1) << e.name << " wrote no line of its own";
+    const json line = json::parse(written.back());
+    EXPECT_EQ(line["export"], e.name);
+    for (const char* secret : {"hunter2", "zoo zoo", "cs-secret"})
+      EXPECT_EQ(written.back().find(secret), std::string::npos) << e.name << ": " << written.back();
+    before = written.size();
+  }
+}
+
+// Plain-text arguments are named; the secret ones are hidden whatever they hold.
+TEST_F(CallJournal, PlainTextArgumentsAreNamedAndSecretsHidden) {
+  std::string phrase = "zoo zoo zoo", current = "hunter2", next = "hunter3", key = "0x04ab";
+  take(ConvertToRegularAccount(phrase.data(), current.data(), next.data()));
+  take(GenerateAlias(key.data()));
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 2u);
+  EXPECT_EQ(json::parse(written[0]),
+            json({{"export", "ConvertToRegularAccount"},
+                  {"input", {{"mnemonic", "<redacted>"}, {"currPassword", "<redacted>"}, {"newPassword", "<redacted>"}}}}));
+  EXPECT_EQ(json::parse(written[1]), json({{"export", "GenerateAlias"}, {"input", {{"publicKey", "0x04ab"}}}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QString>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -386,14 +387,32 @@ void Service::startTask(TaskArg& arg, void (*body)(std::string_view), const char
   m_threadpool->start(arg);
 }
 
-void Service::init() {
-  m_subscriptions.on<signal_records::MessageSignal>(
-      "signal:messages.new", [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
-  AsyncLoadCommunitiesDataTaskArg arg;
-  startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
+std::chrono::milliseconds loadRetryDelay(int attempt) {
+  constexpr std::chrono::milliseconds kFirst{1000};
+  constexpr std::chrono::milliseconds kLongest{60000};
+  std::chrono::milliseconds delay = kFirst;
+  for (int i = 1; i < attempt && delay < kLongest; ++i) delay *= 2;
+  return std::min(delay, kLongest);
 }
 
-void Service::destroy() { m_subscriptions.disconnectAll(); }
+void Service::init() {
+  subscribeSignals();
+  startLoadingCommunitiesData();
+}
+
+void Service::startLoadingCommunitiesData() {
+  catching(
+      [&] {
+        AsyncLoadCommunitiesDataTaskArg arg;
+        startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
+      },
+      [](const std::string& error) { kLog.error("Error requesting communities data", {{"msg", error}}); });
+}
+
+void Service::destroy() {
+  m_subscriptions.disconnectAll();
+  m_destroyed = true;
+}
 
 // --- the table ---
 
@@ -519,15 +538,27 @@ void Service::asyncCommunitiesDataLoaded(const QString& response) {
       catching([&] { *data = decodeCommunitiesData(parseText(response)); },
                [&](const std::string& error) { data->readError = error; });
     }
-    applyCommunitiesData(std::move(*data));
+    if (applyCommunitiesData(std::move(*data))) {
+      m_loadRetries = 0;
+      return;
+    }
+    // A load that failed is tried again, later each time, so that the communities do
+    // not stay unloaded until the next login.
+    const auto delay = loadRetryDelay(++m_loadRetries);
+    kLog.info("communities data will be loaded again", {{"retry", std::to_string(m_loadRetries)},
+                                                         {"delayMs", std::to_string(delay.count())}});
+    QTimer::singleShot(delay, this, [this] {
+      if (!m_destroyed) startLoadingCommunitiesData();
+    });
   };
 }
 
-void Service::applyCommunitiesData(CommunitiesData data) {
+bool Service::applyCommunitiesData(CommunitiesData data) {
   if (!data.error.empty()) {
     kLog.error("error loading communities data", {{"msg", data.error}});
-    return;
+    return false;
   }
+  bool loaded = false;
   catching(
       [&] {
         if (data.read >= CommunitiesData::Tags) m_communityTags = std::move(data.tags);
@@ -579,11 +610,13 @@ void Service::applyCommunitiesData(CommunitiesData data) {
           }
         }
         if (!data.readError.empty()) throw VeltrixError(data.readError);
+        loaded = true;
         emitArgs(*m_events, "communityDataLoaded", Args{});
       },
       [](const std::string& error) {
         kLog.error("error loading all communities: ", {{"errDesription", error}});
       });
+  return loaded;
 }
 
 // --- background results ---
@@ -1020,8 +1053,14 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
 
 bool Service::isMyCommunityRequestPending(const QString& communityId) {
   BRIDGE_SLOT {
+    const auto community = getCommunityById(communityId.toStdString());
+    if (community->id.empty()) {
+      kLog.error("IsMyCommunityRequestPending failed: unknown community",
+                 {{"communityId", communityId.toStdString()}});
+      return false;
+    }
     const std::string self = userPubKey();
-    for (const auto& request : getCommunityById(communityId.toStdString())->pendingRequestsToJoin)
+    for (const auto& request : community->pendingRequestsToJoin)
       if (request.publicKey == self) return true;
     return false;
   };

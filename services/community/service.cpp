@@ -756,31 +756,51 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
     catching(
         [&] {
           const Json result = parseText(response);
-          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
-          const Json& reply = optional(optional(result, "response"), "result");
-          std::unordered_set<std::string> featured;
-          if (const Json& list = optional(reply, "contractFeaturedCommunities"); list.is_array())
-            for (const auto& id : list)
-              if (id.is_string()) featured.insert(id.get<std::string>());
+          if (const std::string error = errorText(result); !error.empty()) {
+            kLog.error("Error loading curated communities", {{"msg", error}});
+            emitArgs(*m_events, "curatedCommunitiesLoadingFailed", Args{});
+            return;
+          }
+          const Json& reply = required(required(result, "response"), "result");
+          if (!reply.is_object()) throw ValueError("result: not a JSON object");
           CommunitiesArgs args;
-          const auto add = [&](CommunityDto community) {
+          if (const Json& known = required(reply, "communities"); known.is_object())
+            for (const auto& [key, element] : known.items()) args.communities.push_back(toCommunityDto(element));
+          if (const Json& unknown = required(reply, "unknownCommunities"); unknown.is_array())
+            for (const auto& id : unknown) {
+              CommunityDto placeholder;
+              placeholder.id = id.is_string() ? id.get<std::string>() : std::string();
+              args.communities.push_back(std::move(placeholder));
+            }
+          std::unordered_set<std::string> featured;
+          if (const Json& list = required(reply, "contractFeaturedCommunities"); list.is_array())
+            for (const auto& id : list) {
+              if (!id.is_string() && !id.is_null()) throw ValueError("contractFeaturedCommunities: not a text");
+              featured.insert(id.is_string() ? id.get<std::string>() : std::string());
+            }
+          for (auto& community : args.communities) {
             community.listed = true;
             community.featured = featured.contains(community.id);
-            args.communities.push_back(std::move(community));
-          };
-          if (const Json& communities = optional(reply, "communities");
-              communities.is_object() || communities.is_array())
-            for (const auto& element : communities) add(toCommunityDto(element));
-          if (const Json& unknown = optional(reply, "unknownCommunities"); unknown.is_array())
-            for (const auto& id : unknown) {
-              CommunityDto community;
-              community.id = id.is_string() ? id.get<std::string>() : std::string();
-              add(std::move(community));
+          }
+          // A curated record replaces the stored one but keeps what it cannot carry:
+          // the settings and the requests to join.
+          for (const auto& community : args.communities) {
+            CommunityDto entry = community;
+            if (const auto stored = getCommunityById(entry.id); !stored->id.empty()) {
+              if (entry.settings.communityId.empty()) entry.settings = stored->settings;
+              entry.pendingRequestsToJoin = stored->pendingRequestsToJoin;
+              entry.declinedRequestsToJoin = stored->declinedRequestsToJoin;
+              entry.canceledRequestsToJoin = stored->canceledRequestsToJoin;
+              entry.awaitingAddressesRequestsToJoin = stored->awaitingAddressesRequestsToJoin;
             }
+            const std::string id = entry.id;
+            m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(entry)));
+          }
           emitArgs(*m_events, "curatedCommunitiesLoaded", args);
         },
-        [](const std::string& error) {
-          kLog.error("Error loading curated communities", {{"msg", error}});
+        [&](const std::string& error) {
+          kLog.error("error loading curated communities: ", {{"errMsg", error}});
+          emitArgs(*m_events, "curatedCommunitiesLoadingFailed", Args{});
         });
   };
 }

@@ -3,7 +3,9 @@
 // extends it with its fields.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -11,10 +13,22 @@
 
 namespace activity_center {
 
-struct ActivityCenterNotificationDto {};
+// What the community service reads of a notification: a request to join (type 8) and
+// its outcome (membership status 3 declined), a community's ownership handed over (13).
+struct ActivityCenterNotificationDto {
+  std::string id;
+  std::string communityId;
+  std::int64_t membershipStatus = 0;
+  std::string author;
+  std::int64_t notificationType = 0;
+};
 
 constexpr auto recordFields(records::Of<ActivityCenterNotificationDto>) {
-  return records::table<ActivityCenterNotificationDto>("ActivityCenterNotificationDto");
+  using R = ActivityCenterNotificationDto;
+  return records::table<R>("ActivityCenterNotificationDto", records::field("id", &R::id),
+                           records::field("communityId", &R::communityId),
+                           records::field("membershipStatus", &R::membershipStatus),
+                           records::field("author", &R::author), records::field("notificationType", &R::notificationType));
 }
 
 std::shared_ptr<ActivityCenterNotificationDto> toActivityCenterNotificationDto(const nlohmann::ordered_json& value);

@@ -126,6 +126,18 @@ struct CommunityChannelArgs : Args {
   ChatDto chat;
 };
 
+// communityChannelReordered, communityChannelCategoryChanged: one channel of a pushed
+// update whose place changed; read as a CommunityChannelArgs too.
+struct CommunityChatOrderArgs : CommunityChannelArgs {
+  std::string communityId;
+};
+
+// communityTokenMetadataAdded: a token the community's update brought.
+struct CommunityTokenMetadataArgs : Args {
+  std::string communityId;
+  CommunityTokensMetadataDto tokenMetadata;
+};
+
 // communityChannelsReordered: the channels a move changed, as the backend gave them.
 struct CommunityChatsOrderArgs : Args {
   std::string communityId;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QString>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -386,14 +387,32 @@ void Service::startTask(TaskArg& arg, void (*body)(std::string_view), const char
   m_threadpool->start(arg);
 }
 
-void Service::init() {
-  m_subscriptions.on<signal_records::MessageSignal>(
-      "signal:messages.new", [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
-  AsyncLoadCommunitiesDataTaskArg arg;
-  startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
+std::chrono::milliseconds loadRetryDelay(int attempt) {
+  constexpr std::chrono::milliseconds kFirst{1000};
+  constexpr std::chrono::milliseconds kLongest{60000};
+  std::chrono::milliseconds delay = kFirst;
+  for (int i = 1; i < attempt && delay < kLongest; ++i) delay *= 2;
+  return std::min(delay, kLongest);
 }
 
-void Service::destroy() { m_subscriptions.disconnectAll(); }
+void Service::init() {
+  subscribeSignals();
+  startLoadingCommunitiesData();
+}
+
+void Service::startLoadingCommunitiesData() {
+  catching(
+      [&] {
+        AsyncLoadCommunitiesDataTaskArg arg;
+        startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
+      },
+      [](const std::string& error) { kLog.error("Error requesting communities data", {{"msg", error}}); });
+}
+
+void Service::destroy() {
+  m_subscriptions.disconnectAll();
+  m_destroyed = true;
+}
 
 // --- the table ---
 
@@ -519,15 +538,27 @@ void Service::asyncCommunitiesDataLoaded(const QString& response) {
       catching([&] { *data = decodeCommunitiesData(parseText(response)); },
                [&](const std::string& error) { data->readError = error; });
     }
-    applyCommunitiesData(std::move(*data));
+    if (applyCommunitiesData(std::move(*data))) {
+      m_loadRetries = 0;
+      return;
+    }
+    // A load that failed is tried again, later each time, so that the communities do
+    // not stay unloaded until the next login.
+    const auto delay = loadRetryDelay(++m_loadRetries);
+    kLog.info("communities data will be loaded again", {{"retry", std::to_string(m_loadRetries)},
+                                                         {"delayMs", std::to_string(delay.count())}});
+    QTimer::singleShot(delay, this, [this] {
+      if (!m_destroyed) startLoadingCommunitiesData();
+    });
   };
 }
 
-void Service::applyCommunitiesData(CommunitiesData data) {
+bool Service::applyCommunitiesData(CommunitiesData data) {
   if (!data.error.empty()) {
     kLog.error("error loading communities data", {{"msg", data.error}});
-    return;
+    return false;
   }
+  bool loaded = false;
   catching(
       [&] {
         if (data.read >= CommunitiesData::Tags) m_communityTags = std::move(data.tags);
@@ -579,11 +610,13 @@ void Service::applyCommunitiesData(CommunitiesData data) {
           }
         }
         if (!data.readError.empty()) throw VeltrixError(data.readError);
+        loaded = true;
         emitArgs(*m_events, "communityDataLoaded", Args{});
       },
       [](const std::string& error) {
         kLog.error("error loading all communities: ", {{"errDesription", error}});
       });
+  return loaded;
 }
 
 // --- background results ---
@@ -723,31 +756,51 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
     catching(
         [&] {
           const Json result = parseText(response);
-          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
-          const Json& reply = optional(optional(result, "response"), "result");
-          std::unordered_set<std::string> featured;
-          if (const Json& list = optional(reply, "contractFeaturedCommunities"); list.is_array())
-            for (const auto& id : list)
-              if (id.is_string()) featured.insert(id.get<std::string>());
+          if (const std::string error = errorText(result); !error.empty()) {
+            kLog.error("Error loading curated communities", {{"msg", error}});
+            emitArgs(*m_events, "curatedCommunitiesLoadingFailed", Args{});
+            return;
+          }
+          const Json& reply = required(required(result, "response"), "result");
+          if (!reply.is_object()) throw ValueError("result: not a JSON object");
           CommunitiesArgs args;
-          const auto add = [&](CommunityDto community) {
+          if (const Json& known = required(reply, "communities"); known.is_object())
+            for (const auto& [key, element] : known.items()) args.communities.push_back(toCommunityDto(element));
+          if (const Json& unknown = required(reply, "unknownCommunities"); unknown.is_array())
+            for (const auto& id : unknown) {
+              CommunityDto placeholder;
+              placeholder.id = id.is_string() ? id.get<std::string>() : std::string();
+              args.communities.push_back(std::move(placeholder));
+            }
+          std::unordered_set<std::string> featured;
+          if (const Json& list = required(reply, "contractFeaturedCommunities"); list.is_array())
+            for (const auto& id : list) {
+              if (!id.is_string() && !id.is_null()) throw ValueError("contractFeaturedCommunities: not a text");
+              featured.insert(id.is_string() ? id.get<std::string>() : std::string());
+            }
+          for (auto& community : args.communities) {
             community.listed = true;
             community.featured = featured.contains(community.id);
-            args.communities.push_back(std::move(community));
-          };
-          if (const Json& communities = optional(reply, "communities");
-              communities.is_object() || communities.is_array())
-            for (const auto& element : communities) add(toCommunityDto(element));
-          if (const Json& unknown = optional(reply, "unknownCommunities"); unknown.is_array())
-            for (const auto& id : unknown) {
-              CommunityDto community;
-              community.id = id.is_string() ? id.get<std::string>() : std::string();
-              add(std::move(community));
+          }
+          // A curated record replaces the stored one but keeps what it cannot carry:
+          // the settings and the requests to join.
+          for (const auto& community : args.communities) {
+            CommunityDto entry = community;
+            if (const auto stored = getCommunityById(entry.id); !stored->id.empty()) {
+              if (entry.settings.communityId.empty()) entry.settings = stored->settings;
+              entry.pendingRequestsToJoin = stored->pendingRequestsToJoin;
+              entry.declinedRequestsToJoin = stored->declinedRequestsToJoin;
+              entry.canceledRequestsToJoin = stored->canceledRequestsToJoin;
+              entry.awaitingAddressesRequestsToJoin = stored->awaitingAddressesRequestsToJoin;
             }
+            const std::string id = entry.id;
+            m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(entry)));
+          }
           emitArgs(*m_events, "curatedCommunitiesLoaded", args);
         },
-        [](const std::string& error) {
-          kLog.error("Error loading curated communities", {{"msg", error}});
+        [&](const std::string& error) {
+          kLog.error("error loading curated communities: ", {{"errMsg", error}});
+          emitArgs(*m_events, "curatedCommunitiesLoadingFailed", Args{});
         });
   };
 }
@@ -1020,8 +1073,14 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
 
 bool Service::isMyCommunityRequestPending(const QString& communityId) {
   BRIDGE_SLOT {
+    const auto community = getCommunityById(communityId.toStdString());
+    if (community->id.empty()) {
+      kLog.error("IsMyCommunityRequestPending failed: unknown community",
+                 {{"communityId", communityId.toStdString()}});
+      return false;
+    }
     const std::string self = userPubKey();
-    for (const auto& request : getCommunityById(communityId.toStdString())->pendingRequestsToJoin)
+    for (const auto& request : community->pendingRequestsToJoin)
       if (request.publicKey == self) return true;
     return false;
   };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,6 +27,7 @@ class EventEmitter;
 class ThreadPool;
 namespace activity_center {
 class Service;
+struct ActivityCenterNotificationDto;
 }
 namespace chat {
 class Service;
@@ -66,6 +68,10 @@ struct CommunitiesData : TaskResultObject {
   std::vector<records::communities::CommunitySettingsDto> settings;
   std::vector<CommunityMembershipRequestDto> requests;
 };
+
+// The wait before the attempt-th retry of a failed load (attempt from 1): a second,
+// doubling each time, never more than a minute.
+std::chrono::milliseconds loadRetryDelay(int attempt);
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -228,6 +234,13 @@ class Service : public bridge::BridgeObject {
   // The handler of "signal:messages.new", subscribed by `init`: the requests to join
   // it carries, in order (service_signals.cpp).
   void handleMessagesNewSignal(const signal_records::MessageSignal& signal);
+  // Stores each pushed community and announces what changed against the stored record
+  // (service_reconcile.cpp). `removedChats` are the chats the same signal removed.
+  void handleCommunityUpdates(const std::vector<CommunityDto>& communities,
+                              const std::vector<std::string>& removedChats);
+  // The chat service's copies of the community's channels in that category, in list order.
+  std::vector<ChatDto> getCategoryChats(const CommunityDto& community, const std::string& categoryId) const;
+  void notifyChatMemberUpdated(const std::string& chatId, const records::messages::ChatMember& member);
 
  public slots:
   void asyncCommunitiesDataLoaded(const QString& response);
@@ -248,11 +261,22 @@ class Service : public bridge::BridgeObject {
   void onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response);
 
  private:
-  void applyCommunitiesData(CommunitiesData data);
+  // True when everything read; a failed load is loaded again later.
+  bool applyCommunitiesData(CommunitiesData data);
+  void startLoadingCommunitiesData();
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
   // One request to join of a "messages.new" signal.
   void handleRequestToJoin(const CommunityMembershipRequestDto& request);
+  // The backend signals and activity-center events the service follows (service_signals.cpp).
+  void subscribeSignals();
+  // A declined request to join that an activity-center notification reveals.
+  void reconcileMembershipRequestFromNotification(const activity_center::ActivityCenterNotificationDto& notification);
+  void reconcileCommunity(CommunityDto community, const std::vector<std::string>& removedChats);
+  void reconcileCategories(const CommunityDto& community, const CommunityDto& prev);
+  void reconcileChannels(const CommunityDto& community, const CommunityDto& prev,
+                         const std::vector<std::string>& removedChats);
+  void reconcilePermissions(const CommunityDto& community, const CommunityDto& prev);
   // The stored community; a key error "key not found: <id>" when there is none.
   const CommunityDto& stored(const std::string& communityId) const;
   std::vector<ChatDto> regroupChannels(const std::string& communityId, const nlohmann::ordered_json& changes,
@@ -270,6 +294,11 @@ class Service : public bridge::BridgeObject {
   std::unordered_map<std::string, CommunityMetricsDto> m_communityMetrics;
   std::shared_ptr<const CommunityDto> m_emptyCommunity;
   std::unordered_map<std::string, std::chrono::steady_clock::time_point> m_requestedCommunityInfo;
+  // Communities whose history archives are being downloaded.
+  std::unordered_set<std::string> m_archiveDownloadCommunityIds;
+  // Failed loads since the last one that read.
+  int m_loadRetries = 0;
+  bool m_destroyed = false;
   EventSubscriptions m_subscriptions;
 };
 

@@ -36,11 +36,12 @@ const vlog::Logger kLog{"community-service"};
 
 // {communityId, response: the backend's result, error}; the error empty on success.
 template <class TaskArg>
-void answerCommunityTask(std::string_view argText, std::string_view method) {
+void answerCommunityTask(std::string_view argText, std::string_view method, bool asObject = false) {
   const auto arg = decodeTaskArg<TaskArg>(argText);
   Json result{{"communityId", arg.communityId}};
   try {
-    result["response"] = callMessenger(method, Json::array({arg.communityId})).result;
+    const Json param = asObject ? Json{{"communityId", arg.communityId}} : Json(arg.communityId);
+    result["response"] = callMessenger(method, Json::array({param})).result;
     result["error"] = "";
   } catch (const std::exception& error) {
     result["error"] = error.what();
@@ -53,7 +54,9 @@ void asyncGetRevealedAccountsForAllMembersTask(std::string_view argText) {
 }
 
 void asyncReevaluateCommunityMembersPermissionsTask(std::string_view argText) {
-  answerCommunityTask<AsyncReevaluateCommunityMembersPermissionsArg>(argText, "reevaluateCommunityMembersPermissions");
+  // The backend takes the community as a request object.
+  answerCommunityTask<AsyncReevaluateCommunityMembersPermissionsArg>(argText, "reevaluateCommunityMembersPermissions",
+                                                                     true);
 }
 
 template <class TaskArg>

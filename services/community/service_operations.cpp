@@ -195,14 +195,19 @@ void Service::leaveCommunity(const std::string& communityId) {
 }
 
 void Service::setCommunityMuted(const std::string& communityId, std::int64_t mutedType) {
+  // Mute types 1 to 6 mute for a while or for good, 7 unmutes. A type outside them or
+  // a community the table does not hold goes no further than here: the backend is not
+  // asked to mute what the client would not show muted.
+  constexpr std::int64_t kUnmuted = 7;
   logged("Error setting community un/muted", [&] {
-    callMessenger("setCommunityMuted", Json::array({Json{{"communityId", communityId}, {"mutedType", mutedType}}}));
+    if (mutedType < 1 || mutedType > kUnmuted) throw ValueError("mutedType must lie in 1 to 7");
     CommunityDto community = stored(communityId);
-    community.muted = mutedType != 0;
+    callMessenger("setCommunityMuted", Json::array({Json{{"communityId", communityId}, {"mutedType", mutedType}}}));
+    community.muted = mutedType != kUnmuted;
     store(community);
     CommunityMutedArgs args;
     args.communityId = communityId;
-    args.muted = mutedType != 0;
+    args.muted = community.muted;
     m_events->emitEvent("communityMuted", args);
   });
 }
@@ -331,12 +336,11 @@ void Service::editCommunityChannel(const std::string& communityId, const std::st
 void Service::deleteCommunityChat(const std::string& communityId, const std::string& chatId) {
   catching(
       [&] {
-        const RpcResponse response = callMessenger("deleteCommunityChat", Json::array({communityId, chatId}));
-        if (!response.result.is_object()) {
-          kLog.error("response is invalid", {{"procName", "deleteCommunityChat"}});
-          return;
-        }
+        // A community the table does not hold is refused before the backend is asked.
         CommunityDto community = stored(communityId);
+        const RpcResponse response = callMessenger("deleteCommunityChat", Json::array({communityId, chatId}));
+        // An empty answer still removes the channel here: the backend took the call.
+        if (response.result.is_null()) kLog.error("response is invalid", {{"procName", "deleteCommunityChat"}});
         const std::int64_t index = findChatIndex(community, chatId);
         ChatDto chat;
         if (index >= 0) {

@@ -5,10 +5,16 @@
 // request to rejoin tells that it waits for the new owner.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "records/communities/community_event_args.h"
+#include "records/activity_center/activity_center_notifications_response.h"
+#include "records/signals/community_signals.h"
+#include "records/signals/discord_signals.h"
 #include "records/signals/message_signals.h"
+#include "services/backend_calls/activity_center_calls.h"
 #include "services/community/catching.h"
 #include "services/community/service.h"
 #include "services/global/process_objects.h"
@@ -42,8 +48,98 @@ CommunityRequestArgs requestArgs(const CommunityMembershipRequestDto& request) {
 
 }  // namespace
 
+void Service::subscribeSignals() {
+  m_subscriptions.on<signal_records::MessageSignal>(
+      "signal:messages.new", [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
+  m_subscriptions.on<backend_calls::RawActivityCenterNotificationsArgs>(
+      backend_calls::kRawActivityCenterNotificationsEvent,
+      [this](const backend_calls::RawActivityCenterNotificationsArgs& args) {
+        if (!args.notifications || !args.notifications->is_array()) return;
+        for (const auto& raw : *args.notifications)
+          reconcileMembershipRequestFromNotification(*activity_center::toActivityCenterNotificationDto(raw));
+      });
+  m_subscriptions.on<activity_center::ActivityCenterNotificationsArgs>(
+      activity_center::kActivityCenterNotificationsReceivedEvent,
+      [this](const activity_center::ActivityCenterNotificationsArgs& args) {
+        for (const auto& notification : args.activityCenterNotifications)
+          if (notification) reconcileMembershipRequestFromNotification(*notification);
+      });
+  m_subscriptions.on<signal_records::DiscordCommunityImportCleanedUpSignal>(
+      "signal:community.discordCommunityImportCleanedUp",
+      [this](const signal_records::DiscordCommunityImportCleanedUpSignal& signal) {
+        CommunityIdArgs args;
+        args.communityId = signal.communityId;
+        m_events->emitEvent("communityLeft", args);
+      });
+  // One "started" per download however many import signals come, and one "finished"
+  // when the last download under way ends.
+  m_subscriptions.on<signal_records::HistoryArchivesSignal>(
+      "signal:community.importingHistoryArchiveMessages", [this](const signal_records::HistoryArchivesSignal& signal) {
+        if (!m_archiveDownloadCommunityIds.insert(signal.communityId).second) return;
+        CommunityIdArgs args;
+        args.communityId = signal.communityId;
+        m_events->emitEvent("communityHistoryArchivesDownloadStarted", args);
+      });
+  m_subscriptions.on<signal_records::HistoryArchivesSignal>(
+      "signal:community.downloadingHistoryArchivesFinished", [this](const signal_records::HistoryArchivesSignal& signal) {
+        if (!m_archiveDownloadCommunityIds.erase(signal.communityId) || !m_archiveDownloadCommunityIds.empty()) return;
+        CommunityIdArgs args;
+        args.communityId = signal.communityId;
+        m_events->emitEvent("communityHistoryArchivesDownloadFinished", args);
+      });
+  m_subscriptions.on<signal_records::CommunityMemberReevaluationStatusSignal>(
+      "signal:community.memberReevaluationStatus",
+      [this](const signal_records::CommunityMemberReevaluationStatusSignal& signal) {
+        CommunityMemberStateArgs args;
+        args.communityId = signal.communityId;
+        args.state = signal.status;
+        m_events->emitEvent("communityMemberReevaluationStatus", args);
+      });
+}
+
 void Service::handleMessagesNewSignal(const signal_records::MessageSignal& signal) {
   for (const CommunityMembershipRequestDto& request : signal.requestsToJoinCommunity) handleRequestToJoin(request);
+  for (const auto& notification : signal.activityCenterNotifications)
+    if (notification) reconcileMembershipRequestFromNotification(*notification);
+  if (!signal.communities.empty()) handleCommunityUpdates(signal.communities, signal.removedChats);
+  // Settings come apart from the community record; joined communities show them at once.
+  for (const auto& settings : signal.communitiesSettings) {
+    if (!m_communities.count(settings.communityId)) continue;
+    CommunityDto community = *getCommunityById(settings.communityId);
+    community.settings = settings;
+    const bool joined = community.joined;
+    store(community);
+    if (!joined) continue;
+    CommunityArgs args;
+    args.community = std::move(community);
+    m_events->emitEvent("communityEdited", args);
+  }
+}
+
+void Service::reconcileMembershipRequestFromNotification(const activity_center::ActivityCenterNotificationDto& notification) {
+  constexpr std::int64_t kRequestToJoinNotification = 8;
+  constexpr std::int64_t kDeclinedStatus = 3;
+  if (notification.notificationType != kRequestToJoinNotification || notification.membershipStatus != kDeclinedStatus ||
+      notification.communityId.empty() || notification.id.empty() || notification.author.empty() ||
+      !m_communities.count(notification.communityId))
+    return;
+  if (getPendingRequestIndex(notification.communityId, notification.id) == -1 &&
+      getDeclinedRequestIndex(notification.communityId, notification.id) == -1)
+    return;
+  catching(
+      [&] {
+        const std::shared_ptr<const CommunityDto> stored = getCommunityById(notification.communityId);
+        if (updateMembershipRequestToNewState(notification.communityId, notification.id, *stored, kDeclined)) {
+          CommunityMemberStateArgs args;
+          args.communityId = notification.communityId;
+          args.memberPubkey = notification.author;
+          args.state = static_cast<std::uint8_t>(kDeclined);
+          m_events->emitEvent("communityMemberStatusChanged", args);
+        }
+      },
+      [](const std::string& error) {
+        kLog.error("Error reconciling membership request from activity center notification", {{"msg", error}});
+      });
 }
 
 void Service::handleRequestToJoin(const CommunityMembershipRequestDto& request) {

@@ -103,7 +103,7 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
     click(waitFor("communityMenuButton"));
     if (!runEventsUntil([&] { return drawn("markAllReadInCommunity"); })) return "no menu";
     runEventsFor(100);
-    const bool mute = drawn("setCommunityMuted_5"), unmute = drawn("setCommunityMuted_0");
+    const bool mute = drawn("setCommunityMuted_5"), unmute = drawn("setCommunityMuted_7");
     return mute && unmute ? "both" : mute ? "mute" : unmute ? "unmute" : "none";
   }
 };
@@ -153,7 +153,7 @@ TEST_F(CommunityChannelPlacesWindow, TheMenuOffersOnlyTheMuteEntryThatApplies) {
 
   EXPECT_EQ(offeredMuteEntry(), "unmute");
   shoot("channel_places_unmute_entry.png");
-  pick("setCommunityMuted_0");
+  pick("setCommunityMuted_7");
   ASSERT_TRUE(runEventsUntil([&] { return !sections().getSectionItemById(kFinches).muted; }));
   EXPECT_EQ(offeredMuteEntry(), "mute");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);

@@ -786,7 +786,7 @@ FocusScope {
         MenuItem { objectName: "joinRequestsItem"; text: qsTr("Requests to join"); visible: root.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: joinRequestsDialog.open() }
         // Only the entry that applies: mute a community that is not muted, unmute one that is.
         MenuItem { objectName: "setCommunityMuted_5"; text: qsTr("Mute community"); visible: !root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(5) }
-        MenuItem { objectName: "setCommunityMuted_0"; text: qsTr("Unmute community"); visible: root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(0) }
+        MenuItem { objectName: "setCommunityMuted_7"; text: qsTr("Unmute community"); visible: root.communityMuted; height: visible ? implicitHeight : 0; onTriggered: root.sectionModule.setCommunityMuted(7) }
         MenuItem { objectName: "markAllReadInCommunity"; text: qsTr("Mark all as read"); onTriggered: root.sectionModule.markAllReadInCommunity() }
         MenuItem {
             objectName: "leaveCommunity"

@@ -344,11 +344,10 @@ const MethodRegistration kCommunityChannels{
      [](MethodContext& c, const ordered_json& params) {
        const ordered_json& asked = objectParam(params, 0);
        const std::int64_t type = integerOf(asked, "mutedType");
-       if (type < 0 || type > 7) throw RpcFailure(kInvalidParams, "mutedType must lie in 0 to 7");
+       if (type < 1 || type > 7) throw RpcFailure(kInvalidParams, "mutedType must lie in 1 to 7");
        CommunityStore store(c.profile());
        ordered_json community = known(store, textOf(asked, "communityId"));
-       // 0 is how the client unmutes; 7 is the unmuted duration.
-       community["muted"] = type != 0 && type != 7;
+       community["muted"] = type != 7;
        store.put(community);
        return ordered_json();
      }},

@@ -77,7 +77,7 @@ const MethodRegistration kCommunityExtras{
     {"zephelext_reevaluateCommunityMembersPermissions",
      [](MethodContext& c, const ordered_json& params) {
        CommunityStore store(c.profile());
-       managed(store, stringParam(params, 0));
+       managed(store, textOf(objectParam(params, 0), "communityId"));
        return ordered_json();
      }},
     {"zephelext_isDisplayNameDupeOfCommunityMember",

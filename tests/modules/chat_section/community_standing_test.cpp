@@ -110,7 +110,7 @@ TEST_F(CommunityStanding, TheStandingFollowsTheCommunitysMute) {
     chat_section::Module* section;
     qlonglong mutedType;
     bool muted;
-  } steps[] = {{&muted, 0, false}, {&plain, 5, true}, {&muted, 5, true}, {&plain, 0, false}};
+  } steps[] = {{&muted, 7, false}, {&plain, 5, true}, {&muted, 5, true}, {&plain, 7, false}};
   int mutedCount = 0, plainCount = 0;
   for (const auto& step : steps) {
     step.section->view()->setCommunityMuted(step.mutedType);
@@ -119,7 +119,7 @@ TEST_F(CommunityStanding, TheStandingFollowsTheCommunitysMute) {
     EXPECT_EQ(mutedTold.count(), mutedCount) << "only the section of that community is told";
     EXPECT_EQ(plainTold.count(), plainCount);
   }
-  EXPECT_EQ(params("zephelext_setCommunityMuted").dump(), R"([{"communityId":"0xnone","mutedType":0}])");
+  EXPECT_EQ(params("zephelext_setCommunityMuted").dump(), R"([{"communityId":"0xnone","mutedType":7}])");
   muted.destroy();
   plain.destroy();
 }

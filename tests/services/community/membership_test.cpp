@@ -141,4 +141,14 @@ TEST_F(CommunityMembership, TheRevealedAccountsOfAllMembersAreAnnouncedOrTheFail
   EXPECT_EQ(loggedCount("error while getting the community members' revealed addressesses"), 2u);
 }
 
+// The re-evaluation names its community in a request object.
+TEST_F(CommunityMembership, ReevaluatingPermissionsSendsTheCommunityAsAnObject) {
+  fake_backend::script("zephelext_reevaluateCommunityMembersPermissions", "null");
+  service->asyncReevaluateCommunityMembersPermissions("0xc");
+  ASSERT_TRUE(runEventsUntil(
+      [] { return !fake_backend::requests("zephelext_reevaluateCommunityMembersPermissions").empty(); }));
+  EXPECT_EQ(paramsOf("zephelext_reevaluateCommunityMembersPermissions"),
+            std::vector<std::string>{R"([{"communityId":"0xc"}])"});
+}
+
 }  // namespace

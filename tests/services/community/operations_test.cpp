@@ -345,3 +345,70 @@ TEST_F(CommunityOperations, SavingAndDeletingTokenPermissions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Muting takes the types 1 to 6 as muted and 7 as unmuted; a type outside them, or a
+// community the table does not hold, is refused before the backend is asked.
+TEST_F(CommunityOperations, MuteTypesAndUnknownCommunitiesAreRefusedBeforeTheBackendIsAsked) {
+  record({"communityMuted"});
+  fake_backend::script("zephelext_setCommunityMuted", "null");
+  const struct {
+    const char* communityId;
+    std::int64_t mutedType;
+    const char* sent;  // nullptr: nothing goes out
+    bool mutedAfter;
+  } cases[] = {
+      {"0xc", 1, R"([{"communityId":"0xc","mutedType":1}])", true},
+      {"0xc", 7, R"([{"communityId":"0xc","mutedType":7}])", false},
+      {"0xc", 6, R"([{"communityId":"0xc","mutedType":6}])", true},
+      {"0xc", 0, nullptr, true},
+      {"0xc", 8, nullptr, true},
+      {"0xc", -1, nullptr, true},
+      {"0xunknown", 7, nullptr, true},
+  };
+  for (const auto& c : cases) {
+    const std::size_t sentBefore = paramsOf("zephelext_setCommunityMuted").size();
+    const std::size_t seenBefore = seen.size();
+    const std::size_t failuresBefore = loggedCount("Error setting community un/muted");
+    service->setCommunityMuted(c.communityId, c.mutedType);
+    const auto sent = paramsOf("zephelext_setCommunityMuted");
+    if (c.sent) {
+      ASSERT_EQ(sent.size(), sentBefore + 1) << c.mutedType;
+      EXPECT_EQ(sent.back(), c.sent);
+      EXPECT_EQ(seen.size(), seenBefore + 1) << c.mutedType;
+    } else {
+      EXPECT_EQ(sent.size(), sentBefore) << c.communityId << " " << c.mutedType;
+      EXPECT_EQ(seen.size(), seenBefore) << c.mutedType;
+      EXPECT_EQ(loggedCount("Error setting community un/muted"), failuresBefore + 1) << c.mutedType;
+    }
+    EXPECT_EQ(community().muted, c.mutedAfter) << c.communityId << " " << c.mutedType;
+  }
+}
+
+// A channel is removed for an empty answer too, and a community the table does not
+// hold is refused before the backend is asked.
+TEST_F(CommunityOperations, DeletingAChannelOnAnEmptyAnswerAndOfAnUnknownCommunity) {
+  record({"communityChannelDeleted"});
+  fake_backend::script("zephelext_deleteCommunityChat", "null");
+  service->deleteCommunityChat("0xc", "0xck1");
+  EXPECT_EQ(paramsOf("zephelext_deleteCommunityChat"), std::vector<std::string>{R"(["0xc","0xck1"])"});
+  EXPECT_TRUE(logged("response is invalid"));
+  EXPECT_EQ(seen, std::vector<std::string>{"communityChannelDeleted"});
+  ASSERT_EQ(community().chats.size(), 3u);
+  EXPECT_EQ(community().chats[0].id, "0xck2");
+
+  service->deleteCommunityChat("0xunknown", "0xunknownk1");
+  EXPECT_EQ(paramsOf("zephelext_deleteCommunityChat").size(), 1u);
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(logged("Error deleting community channel"));
+}
+
+TEST_F(CommunityOperations, AskingWhetherTheUsersRequestIsPendingForAnUnknownCommunityIsLogged) {
+  EXPECT_FALSE(service->isMyCommunityRequestPending("0xunknown"));
+  EXPECT_EQ(loggedCount("IsMyCommunityRequestPending failed: unknown community"), 1u);
+  EXPECT_FALSE(service->isMyCommunityRequestPending("0xc"));
+  EXPECT_EQ(loggedCount("IsMyCommunityRequestPending failed: unknown community"), 1u);
+}
+
+}  // namespace

@@ -287,6 +287,7 @@ TEST_F(LocalCommunities, UnknownCommunitiesCategoriesAndChannelsAreErrors) {
       {"zephelext_acceptRequestToJoinCommunity", json::array({{{"id", "0x99"}}}), -32000},
       {"zephelext_createCommunity", json::array({"text"}), -32602},
       {"zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 8}}}), -32602},
+      {"zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 0}}}), -32602},
   };
   for (const auto& k : cases) {
     const json reply = call(k.method, k.params);
@@ -325,9 +326,8 @@ TEST_F(LocalCommunities, EditShareExportAndMute) {
   EXPECT_TRUE(communityOf(id)["muted"].get<bool>());
   result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 7}}}));
   EXPECT_FALSE(communityOf(id)["muted"].get<bool>());
-  // The client unmutes with 0.
   result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 2}}}));
-  result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 0}}}));
+  result("zephelext_setCommunityMuted", json::array({{{"communityId", id}, {"mutedType", 7}}}));
   EXPECT_FALSE(communityOf(id)["muted"].get<bool>());
 }
 
@@ -476,7 +476,7 @@ TEST_F(LocalCommunities, SharedAddressesTravelWithTheRequestAndTheKeyGivesTheId)
   EXPECT_EQ(result("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({key})), id);
   EXPECT_EQ(result("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({"0x12"})), "");
   EXPECT_TRUE(result("zephelext_promoteSelfToControlNode", json::array({id}))["communities"][0]["isControlNode"].get<bool>());
-  EXPECT_TRUE(result("zephelext_reevaluateCommunityMembersPermissions", json::array({id})).is_null());
+  EXPECT_TRUE(result("zephelext_reevaluateCommunityMembersPermissions", json::array({{{"communityId", id}}})).is_null());
 
   const json nova = local_backend::ChatStore::contactOf(local_backend::ChatStore::peerKey("Nova"), "");
   const std::string request = runAction("joinRequest", {{"peer", "Nova"}, {"communityId", id}})[0]["event"]

@@ -1166,13 +1166,10 @@ void Module::updateSectionBadge() {
   if (!chats) return;
   const bool community = m_controller->isCommunitySection();
   const bool sectionMuted = community && m_controller->getMySectionCommunity().muted;
-  std::int64_t unread = 0;
-  std::int64_t mentionsCount = 0;
-  for (const ChatDto& chat : chats->getAllChats()) {
-    if (community ? chat.communityId != m_controller->sectionId() : !chat.communityId.empty()) continue;
-    mentionsCount += chat.unviewedMentionsCount;
-    if (chat.unviewedMentionsCount > 0 || (!chat.muted && !sectionMuted)) unread += chat.unviewedMessagesCount;
-  }
+  // The chat service keeps the sums with its table: one message costs the same with
+  // one chat as with thousands.
+  const auto [unread, mentionsCount] =
+      chats->getSectionUnviewedCounts(community ? m_controller->sectionId() : std::string(), sectionMuted);
   if (m_sectionBadgeListener) m_sectionBadgeListener(getMySectionId(), unread > 0, mentionsCount);
 }
 

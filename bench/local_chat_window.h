@@ -131,8 +131,10 @@ class LocalProfile {
     return chatId;
   }
 
- private:
-  static Json messageOf(const std::string& chatId, const std::string& from, int chat, int n) {
+ public:
+  // The n-th stored message of the chat numbered `chat`, as wide as the backend's own.
+  static Json messageOf(const std::string& chatId, const std::string& from, int chat, int n, bool seen = true,
+                        bool mentioned = false) {
     const std::string text = "Message number " + std::to_string(n) + " of a long history, with a few words more";
     const Json parsed = Json::array(
         {{{"type", "paragraph"}, {"children", Json::array({{{"type", ""}, {"literal", text}}})}}});
@@ -147,7 +149,8 @@ class LocalProfile {
                 {"messageType", 1},
                 {"timestamp", storedMessageClock(n)},
                 {"clock", storedMessageClock(n)},
-                {"seen", true},
+                {"seen", seen},
+                {"mentioned", mentioned},
                 {"outgoingStatus", ""},
                 {"responseTo", ""},
                 {"ensName", ""},
@@ -158,6 +161,7 @@ class LocalProfile {
                 {"paymentRequests", Json::array()}};
   }
 
+ private:
   std::filesystem::path m_dir;
   std::string m_keyUid = "0x" + std::string(64, 'b');
   std::string m_self = local_backend::ChatStore::peerKey("profile Bench");
@@ -183,6 +187,63 @@ inline std::unique_ptr<QQuickView> shownView() {
   return view;
 }
 
+// The services and the main module of a login on the profile as it is when made, their
+// data loaded and the Messages section built; no window. A signal text reaches them
+// through `signalIntake()`, as the backend's callback hands it over.
+class LoggedInStack {
+ public:
+  LoggedInStack() {
+    main_module::Services services;
+    services.chat = m_chat;
+    services.contacts = m_contacts;
+    services.messages = m_messages;
+    services.community = m_community;
+    m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+    m_module->load();
+    m_contacts->init();
+    m_chat->init();
+    m_messages->init();
+    m_community->init();
+    m_ok = eventsUntil([&] { return m_module->personalChatSection() != nullptr; });
+    if (!m_ok) std::fprintf(stderr, "the Messages section was not built\n");
+  }
+  ~LoggedInStack() {
+    if (m_module) m_module->destroy();
+    m_module.reset();
+    m_community->destroy();
+    m_messages->destroy();
+    m_chat->destroy();
+    m_contacts->destroy();
+    m_pool->shutdown();
+  }
+  LoggedInStack(const LoggedInStack&) = delete;
+  LoggedInStack& operator=(const LoggedInStack&) = delete;
+
+  bool ok() const { return m_ok; }
+  main_module::Module& module() const { return *m_module; }
+  SignalsManager& signalIntake() { return m_signals; }
+  const chat::Service& chats() const { return *m_chat; }
+
+ private:
+  struct NoTasks : main_module::Delegate {
+    void mainDidLoad() override {}
+    void quitWithFailure(const QString&) override {}
+  };
+
+  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(3);
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  SignalsManager m_signals{m_events};
+  std::shared_ptr<contacts::Service> m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
+  std::shared_ptr<chat::Service> m_chat = std::make_shared<chat::Service>(m_events, m_pool, m_contacts);
+  std::shared_ptr<message::Service> m_messages =
+      std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
+  std::shared_ptr<community::Service> m_community =
+      std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
+  NoTasks m_delegate;
+  std::unique_ptr<main_module::Module> m_module;
+  bool m_ok = false;
+};
+
 // The logged-in window of a profile whose one-to-one chats hold stored histories: the
 // services of the login loaded, the main module built, its window offscreen on the
 // Messages section, no chat open yet.
@@ -203,26 +264,14 @@ class ChatWindow {
     global::getLocalAccountSensitiveSettings()->setFileName(QString::fromStdString(folder));
     for (std::size_t i = 0; i < chats.size(); ++i)
       m_chatIds.push_back(QString::fromStdString(m_profile.chatWithHistory(chats[i].peer, int(i), chats[i].messages)));
-    setSignalReceivers(&m_signals, nullptr);
     // As in the program: the main module loads, the services load their data, and the
     // chat sections are built once chats, contacts and communities are in.
-    main_module::Services services;
-    services.chat = m_chat;
-    services.contacts = m_contacts;
-    services.messages = m_messages;
-    services.community = m_community;
-    m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
-    m_module->load();
-    m_contacts->init();
-    m_chat->init();
-    m_messages->init();
-    m_community->init();
-    if (!eventsUntil([&] { return m_module->personalChatSection() != nullptr; })) {
-      std::fprintf(stderr, "the Messages section was not built\n");
-      return;
-    }
+    m_stack = std::make_unique<LoggedInStack>();
+    setSignalReceivers(&m_stack->signalIntake(), nullptr);
+    if (!m_stack->ok()) return;
     m_window = shownView();
-    m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+    m_window->setInitialProperties(
+        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_stack->module().view()))}});
     m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
     if (m_window->status() != QQuickView::Ready) {
       std::fprintf(stderr, "%s\n", qPrintable(m_window->errors().value(0).toString()));
@@ -230,19 +279,13 @@ class ChatWindow {
       return;
     }
     m_window->show();
-    m_module->setActiveSectionById(QString::fromStdString(m_profile.self()));
+    m_stack->module().setActiveSectionById(QString::fromStdString(m_profile.self()));
     toFrameWhere(*m_window, [] {}, [] { return true; });
   }
   ~ChatWindow() {
     m_window.reset();
-    if (m_module) m_module->destroy();
-    m_module.reset();
     clearSignalReceivers();
-    m_community->destroy();
-    m_messages->destroy();
-    m_chat->destroy();
-    m_contacts->destroy();
-    m_pool->shutdown();
+    m_stack.reset();
     global::destroyLocalAccountSensitiveSettings();
     global::destroyEngine();
   }
@@ -252,7 +295,7 @@ class ChatWindow {
   bool ok() const { return bool(m_window); }
   QQuickWindow& window() const { return *m_window; }
   const QString& chatId(std::size_t i) const { return m_chatIds.at(i); }
-  chat_section::Module& section() const { return *m_module->personalChatSection(); }
+  chat_section::Module& section() const { return *m_stack->module().personalChatSection(); }
   bridge::MessagesModel& messagesOf(const QString& chatId) const {
     return section().chatContentModule(chatId)->messagesModule().model();
   }
@@ -292,24 +335,9 @@ class ChatWindow {
   const std::string& self() const { return m_profile.self(); }
 
  private:
-  struct NoTasks : main_module::Delegate {
-    void mainDidLoad() override {}
-    void quitWithFailure(const QString&) override {}
-  };
-
   LocalProfile m_profile;
   std::vector<QString> m_chatIds;
-  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(3);
-  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
-  SignalsManager m_signals{m_events};
-  std::shared_ptr<contacts::Service> m_contacts = std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr);
-  std::shared_ptr<chat::Service> m_chat = std::make_shared<chat::Service>(m_events, m_pool, m_contacts);
-  std::shared_ptr<message::Service> m_messages =
-      std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
-  std::shared_ptr<community::Service> m_community =
-      std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
-  NoTasks m_delegate;
-  std::unique_ptr<main_module::Module> m_module;
+  std::unique_ptr<LoggedInStack> m_stack;
   std::unique_ptr<QQuickView> m_window;
   mutable QPointer<QQuickItem> m_messageList;
 };

@@ -140,8 +140,19 @@ bool ChatsModel::shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item)
 }
 
 int ChatsModel::getItemIdxById(const QString& id) const {
+  const int count = m_idCounts.value(id);
+  if (count == 0) return -1;
+  // An id held once is where it was last found, unless rows moved since.
+  if (count == 1)
+    if (const auto hint = m_rowHints.constFind(id); hint != m_rowHints.cend()) {
+      const std::size_t row = std::size_t(*hint);
+      if (row < m_items.size() && m_items[row]->id == id) return int(row);
+    }
   for (std::size_t row = 0; row < m_items.size(); ++row)
-    if (m_items[row]->id == id) return int(row);
+    if (m_items[row]->id == id) {
+      m_rowHints.insert(id, int(row));
+      return int(row);
+    }
   return -1;
 }
 
@@ -174,6 +185,7 @@ void ChatsModel::addItem(const ChatItemPtr& item, bool appendToEnd) {
   row = std::clamp<std::int64_t>(row, 0, std::int64_t(m_items.size()));
   notifyBeginInsert(int(row), int(row));
   m_items.insert(m_items.begin() + row, item);
+  ++m_idCounts[item->id];
   notifyEndInsert();
   emit countChanged();
 }
@@ -182,7 +194,12 @@ void ChatsModel::removeItem(int row) {
   if (row < 0 || std::size_t(row) >= m_items.size())
     throw std::out_of_range("chats model row out of range: " + std::to_string(row));
   notifyBeginRemove(row, row);
+  const QString id = m_items[std::size_t(row)]->id;
   m_items.erase(m_items.begin() + row);
+  if (--m_idCounts[id] <= 0) {
+    m_idCounts.remove(id);
+    m_rowHints.remove(id);
+  }
   notifyEndRemove();
   emit countChanged();
 }

@@ -4,6 +4,7 @@
 // roles. Every change names exactly the roles that changed, on the single row.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -122,6 +123,12 @@ class ChatsModel : public bridge::BridgeListModel {
   void changeRow(const QString& id, Change change);
 
   std::vector<ChatItemPtr> m_items;
+  // How many rows hold each id, so that a lookup of an id the list does not hold costs
+  // nothing; and the row each id was last found at, checked before the list is searched,
+  // so that repeated lookups of one chat (every incoming message makes several) do not
+  // walk thousands of rows.
+  QHash<QString, int> m_idCounts;
+  mutable QHash<QString, int> m_rowHints;
 };
 
 }  // namespace chat_section

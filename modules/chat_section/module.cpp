@@ -123,7 +123,7 @@ Module::~Module() { destroy(); }
 
 void Module::destroy() {
   if (m_controller) m_controller->disconnect();
-  for (auto& entry : m_chatContents) entry.module->destroy();
+  for (auto& [id, entry] : m_chatContents) entry.module->destroy();
   m_chatContents.clear();
   if (m_membersModule) m_membersModule->destroy();
 }
@@ -145,21 +145,19 @@ void Module::chatContentDidLoad() { checkIfModuleDidLoad(); }
 // personal section reports loaded before every chat was opened once.
 void Module::checkIfModuleDidLoad() {
   if (m_loaded || !m_viewLoaded) return;
-  for (const auto& entry : m_chatContents)
+  for (const auto& [id, entry] : m_chatContents)
     if (entry.loadBegun && !entry.module->isLoaded()) return;
   m_loaded = true;
 }
 
 chat_content::Module* Module::chatContentModule(const QString& chatId) const {
-  for (const auto& entry : m_chatContents)
-    if (entry.chatId == chatId) return entry.module.get();
-  return nullptr;
+  const auto it = m_chatContents.find(chatId);
+  return it == m_chatContents.end() ? nullptr : it->second.module.get();
 }
 
 Module::ChatContentEntry* Module::chatContentEntry(const QString& chatId) {
-  for (auto& entry : m_chatContents)
-    if (entry.chatId == chatId) return &entry;
-  return nullptr;
+  const auto it = m_chatContents.find(chatId);
+  return it == m_chatContents.end() ? nullptr : &it->second;
 }
 
 // A chat's content reads the chat, its contacts and its messages, and follows the
@@ -185,17 +183,18 @@ void Module::addChatContentModule(const ChatDto& chat) {
     return std::make_unique<chat_content::UsersListSubModule>(std::make_unique<users::Module>(
         events, sectionId, chatId, belongsToCommunity, isUsersListAvailable, usersServices, false));
   };
-  m_chatContents.push_back({id,
-                            std::make_unique<chat_content::Module>(this, events, sectionId, chat, belongsToCommunity,
-                                                                   m_contentServices, std::move(factories)),
-                            false});
+  m_chatContents.emplace(id, ChatContentEntry{id,
+                                              std::make_unique<chat_content::Module>(this, events, sectionId, chat,
+                                                                                     belongsToCommunity,
+                                                                                     m_contentServices,
+                                                                                     std::move(factories)),
+                                              false});
 }
 
 void Module::removeChatContentModule(const QString& chatId) {
-  const auto it = std::find_if(m_chatContents.begin(), m_chatContents.end(),
-                               [&](const auto& entry) { return entry.chatId == chatId; });
+  const auto it = m_chatContents.find(chatId);
   if (it == m_chatContents.end()) return;
-  it->module->destroy();
+  it->second.module->destroy();
   m_chatContents.erase(it);
 }
 
@@ -661,7 +660,7 @@ void Module::setActiveItem(const QString& itemId) {
   m_view->updateActiveItem(item);
   model.setActiveItem(itemId);
   m_controller->setActiveChat(ss(itemId));
-  for (const auto& entry : m_chatContents) {
+  for (const auto& [id, entry] : m_chatContents) {
     if (entry.chatId == itemId) entry.module->onMadeActive();
     else entry.module->onMadeInactive();
   }
@@ -1166,13 +1165,10 @@ void Module::updateSectionBadge() {
   if (!chats) return;
   const bool community = m_controller->isCommunitySection();
   const bool sectionMuted = community && m_controller->getMySectionCommunity().muted;
-  std::int64_t unread = 0;
-  std::int64_t mentionsCount = 0;
-  for (const ChatDto& chat : chats->getAllChats()) {
-    if (community ? chat.communityId != m_controller->sectionId() : !chat.communityId.empty()) continue;
-    mentionsCount += chat.unviewedMentionsCount;
-    if (chat.unviewedMentionsCount > 0 || (!chat.muted && !sectionMuted)) unread += chat.unviewedMessagesCount;
-  }
+  // The chat service keeps the sums with its table: one message costs the same with
+  // one chat as with thousands.
+  const auto [unread, mentionsCount] =
+      chats->getSectionUnviewedCounts(community ? m_controller->sectionId() : std::string(), sectionMuted);
   if (m_sectionBadgeListener) m_sectionBadgeListener(getMySectionId(), unread > 0, mentionsCount);
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "modules/chat_section/chat_content/module_interface.h"
@@ -260,7 +261,8 @@ class Module : public AccessInterface, public chat_content::Delegate {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   // One per chat of the list, in the order the chats were added.
-  std::vector<ChatContentEntry> m_chatContents;
+  // By chat id: a section of thousands of chats finds one chat's content at once.
+  std::unordered_map<QString, ChatContentEntry> m_chatContents;
   bool m_viewLoaded = false;
   bool m_loaded = false;
   std::unique_ptr<Controller> m_controller;

@@ -377,7 +377,8 @@ void Service::storeActiveChats(const Json& chats) {
     ChatDto chat = records::messages::toChatDto(element);
     if (chat.active && chat.chatType != ChatType::Unknown) {
       const std::string id = chat.id;
-      m_chats.insert_or_assign(id, std::move(chat));
+      if (auto it = m_chats.find(id); it != m_chats.end()) m_unviewed.remove(it->second);
+      m_unviewed.add(m_chats.insert_or_assign(id, std::move(chat)).first->second);
     }
   }
 }
@@ -387,9 +388,13 @@ void Service::storeActiveChats(const Json& chats) {
 void Service::updateOrAddChat(const ChatDto& chat) {
   if (chat.id.empty()) return;
   std::string keptCategory;
-  if (auto it = m_chats.find(chat.id); it != m_chats.end()) keptCategory = it->second.categoryId;
+  if (auto it = m_chats.find(chat.id); it != m_chats.end()) {
+    keptCategory = it->second.categoryId;
+    m_unviewed.remove(it->second);
+  }
   ChatDto& stored = m_chats.insert_or_assign(chat.id, chat).first->second;
   stored.categoryId = std::move(keptCategory);
+  m_unviewed.add(stored);
   emitChatArgs(*m_events, "chatAddedOrUpdated", chat.communityId, chat.id);
 }
 
@@ -424,16 +429,7 @@ std::vector<ChatDto> Service::getChatsOfChatTypes(const std::vector<ChatType>& t
 
 std::pair<std::int64_t, std::int64_t> Service::getSectionUnviewedCounts(const std::string& sectionId,
                                                                         bool sectionMuted) const {
-  const std::string section = sectionId == userPubKey() ? std::string() : sectionId;
-  std::int64_t messages = 0;
-  std::int64_t mentions = 0;
-  for (const auto& [id, chat] : m_chats) {
-    if (chat.communityId != section) continue;
-    mentions += chat.unviewedMentionsCount;
-    if (chat.unviewedMentionsCount == 0 && (chat.muted || sectionMuted)) continue;
-    if (chat.unviewedMessagesCount > 0) messages += chat.unviewedMessagesCount;
-  }
-  return {messages, mentions};
+  return m_unviewed.counts(sectionId == userPubKey() ? std::string() : sectionId, sectionMuted);
 }
 
 void Service::updateUnviewedCounts(const std::string& chatId, std::int64_t unviewedMessagesCount,
@@ -907,7 +903,11 @@ void Service::leaveChat(const std::string& chatId) {
     const ChatDto chat = it->second;
     if (chat.chatType == ChatType::PrivateGroupChat) emitChatUpdate(backend_calls::ChatBackend::leaveGroupChat(chatId));
     backend_calls::ChatBackend::deactivateChat(chatId, chat.chatType == ChatType::OneToOne);
-    m_chats.erase(chatId);
+    // The update of a group left may have changed the table: find the chat again.
+    if (const auto left = m_chats.find(chatId); left != m_chats.end()) {
+      m_unviewed.remove(left->second);
+      m_chats.erase(left);
+    }
     emitChatArgs(*m_events, "channelLeft", "", chatId);
   } catch (const VeltrixError& error) {
     kLog.error("Error deleting channel", {{"chatId", chatId}, {"msg", error.what()}});

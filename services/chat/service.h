@@ -21,6 +21,7 @@
 #include "records/chat/chat_task_args.h"
 #include "records/contacts/contacts_dto.h"
 #include "records/messages/chat_dto.h"
+#include "services/chat/unviewed_sums.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -56,7 +57,7 @@ class Service : public bridge::BridgeObject {
   std::vector<ChatDto> getActiveOneToOneAndGroupChats() const;
   std::vector<ChatDto> getChatsOfChatTypes(const std::vector<ChatType>& types) const;
   // (unviewed messages, unviewed mentions) of a community, or of the personal chats
-  // when sectionId is the user's own key.
+  // when sectionId is the user's own key; read from sums kept with the table.
   std::pair<std::int64_t, std::int64_t> getSectionUnviewedCounts(const std::string& sectionId,
                                                                  bool sectionMuted) const;
   void updateUnviewedCounts(const std::string& chatId, std::int64_t unviewedMessagesCount,
@@ -152,6 +153,7 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<EventEmitter> m_events;
   std::unordered_map<std::string, ChatDto> m_chats;
+  UnviewedSums m_unviewed;  // kept with every change of m_chats
   std::shared_ptr<contacts::Service> m_contactService;
   ChatDto m_emptyChat;
   // Sends to one chat go to the backend one at a time, in the order they were made:

@@ -44,6 +44,81 @@ void createMessageTables(SqliteDb& db) {
   db.exec("CREATE INDEX IF NOT EXISTS pins_by_chat ON pins (local_chat_id, pinned_at DESC, message_id DESC)");
 }
 
+// The read state of a message as its record has it, in the columns the read queries
+// use: seen unless "seen" is false, deleted and mentioned when given and not false.
+// The same expressions fill the columns when a message is stored and when a profile
+// made before the columns existed is brought up to date, so both agree.
+#define VX_SEEN_OF(json) "CASE WHEN json_extract(" json ", '$.seen') = 0 THEN 0 ELSE 1 END"
+#define VX_FLAG_OF(json, key) "(coalesce(json_extract(" json ", '$." key "'), 0) != 0)"
+
+long long schemaVersion(SqliteDb& db) {
+  long long version = 0;
+  db.run("PRAGMA user_version", {}, [&](const SqliteDb::Row& row) { version = row.integer(0); });
+  return version;
+}
+
+// Version 1: each message's seen, deleted and mentioned flags in columns beside its
+// record, an index of each chat's unseen messages in clock order, and each chat's
+// unseen counts kept by triggers on every insert, update and delete of a message, so
+// that the first unseen message and the counts are found without reading every
+// record of a long history.
+void addReadStateColumns(SqliteDb& db) {
+  db.exec("ALTER TABLE messages ADD COLUMN seen INTEGER NOT NULL DEFAULT 1");
+  db.exec("ALTER TABLE messages ADD COLUMN deleted INTEGER NOT NULL DEFAULT 0");
+  db.exec("ALTER TABLE messages ADD COLUMN mentioned INTEGER NOT NULL DEFAULT 0");
+  db.exec("UPDATE messages SET seen = " VX_SEEN_OF("json") ", deleted = " VX_FLAG_OF("json", "deleted")
+          ", mentioned = " VX_FLAG_OF("json", "mentioned"));
+  db.exec(
+      "CREATE INDEX messages_unseen ON messages (local_chat_id, clock, id) WHERE seen = 0 AND deleted = 0");
+  db.exec(
+      "CREATE TABLE unseen_counts (local_chat_id TEXT PRIMARY KEY, messages INTEGER NOT NULL, "
+      "mentions INTEGER NOT NULL)");
+  db.exec(
+      "INSERT INTO unseen_counts (local_chat_id, messages, mentions) SELECT local_chat_id, COUNT(*), SUM(mentioned) "
+      "FROM messages WHERE seen = 0 AND deleted = 0 GROUP BY local_chat_id");
+  db.exec(
+      "CREATE TRIGGER messages_unseen_added AFTER INSERT ON messages WHEN new.seen = 0 AND new.deleted = 0 BEGIN "
+      "INSERT INTO unseen_counts (local_chat_id, messages, mentions) VALUES (new.local_chat_id, 1, new.mentioned) "
+      "ON CONFLICT(local_chat_id) DO UPDATE SET messages = messages + 1, mentions = mentions + excluded.mentions; "
+      "END");
+  db.exec(
+      "CREATE TRIGGER messages_unseen_removed AFTER DELETE ON messages WHEN old.seen = 0 AND old.deleted = 0 BEGIN "
+      "UPDATE unseen_counts SET messages = messages - 1, mentions = mentions - old.mentioned "
+      "WHERE local_chat_id = old.local_chat_id; "
+      "END");
+  db.exec(
+      "CREATE TRIGGER messages_unseen_changed AFTER UPDATE OF seen, deleted, mentioned, local_chat_id ON messages "
+      "BEGIN "
+      "UPDATE unseen_counts SET messages = messages - 1, mentions = mentions - old.mentioned "
+      "WHERE old.seen = 0 AND old.deleted = 0 AND local_chat_id = old.local_chat_id; "
+      "INSERT INTO unseen_counts (local_chat_id, messages, mentions) SELECT new.local_chat_id, 1, new.mentioned "
+      "WHERE new.seen = 0 AND new.deleted = 0 "
+      "ON CONFLICT(local_chat_id) DO UPDATE SET messages = messages + 1, mentions = mentions + excluded.mentions; "
+      "END");
+}
+
+constexpr long long kSchemaVersion = 1;
+
+// Brings a profile's message tables to the current version, all steps or none: a
+// savepoint works inside the caller's transaction and without one.
+void upgradeMessageTables(SqliteDb& db) {
+  const long long version = schemaVersion(db);
+  if (version >= kSchemaVersion) return;
+  db.exec("SAVEPOINT upgrade_messages");
+  try {
+    if (version < 1) addReadStateColumns(db);
+    db.exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    db.exec("RELEASE upgrade_messages");
+  } catch (...) {
+    try {
+      db.exec("ROLLBACK TO upgrade_messages");
+      db.exec("RELEASE upgrade_messages");
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
 }  // namespace
 
 ChatStore::ChatStore(ProfileDb& profile) : m_profile(profile) {
@@ -51,6 +126,7 @@ ChatStore::ChatStore(ProfileDb& profile) : m_profile(profile) {
   const bool fresh = !hasTable(db, "contacts");
   if (!fresh) {
     createMessageTables(db);
+    upgradeMessageTables(db);
     return;
   }
   db.exec("CREATE TABLE IF NOT EXISTS contacts (id TEXT PRIMARY KEY, json TEXT NOT NULL)");
@@ -59,6 +135,7 @@ ChatStore::ChatStore(ProfileDb& profile) : m_profile(profile) {
       "CREATE TABLE IF NOT EXISTS messages (id TEXT PRIMARY KEY, local_chat_id TEXT NOT NULL, clock INTEGER NOT NULL, "
       "json TEXT NOT NULL)");
   createMessageTables(db);
+  upgradeMessageTables(db);
   if (echoWanted()) {
     ordered_json echo = peer("Echo");
     echo["added"] = true;
@@ -172,8 +249,10 @@ std::int64_t ChatStore::nextClock(const std::string& chatId, std::int64_t nowMs)
 
 void ChatStore::putMessage(const ordered_json& message) {
   m_profile.db().run(
-      "INSERT INTO messages (id, local_chat_id, clock, json) VALUES (?, ?, ?, ?) ON CONFLICT(id) DO UPDATE SET "
-      "json = excluded.json",
+      "INSERT INTO messages (id, local_chat_id, clock, json, seen, deleted, mentioned) VALUES (?1, ?2, ?3, ?4, "
+      VX_SEEN_OF("?4") ", " VX_FLAG_OF("?4", "deleted") ", " VX_FLAG_OF("?4", "mentioned") ") "
+      "ON CONFLICT(id) DO UPDATE SET json = excluded.json, seen = excluded.seen, deleted = excluded.deleted, "
+      "mentioned = excluded.mentioned",
       {message.at("id").get<std::string>(), message.at("localChatId").get<std::string>(),
        static_cast<long long>(message.at("clock").get<std::int64_t>()), message.dump()});
 }

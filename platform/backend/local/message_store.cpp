@@ -70,8 +70,8 @@ MessageStore::Page MessageStore::page(const std::string& chatId, const std::stri
 std::optional<ordered_json> MessageStore::lastMessageFrom(const std::string& chatId, const std::string& from) {
   std::optional<ordered_json> found;
   db().run(
-      "SELECT json FROM messages WHERE local_chat_id = ? AND (? = '' OR json_extract(json, '$.from') = ?) AND "
-      "coalesce(json_extract(json, '$.deleted'), 0) = 0 ORDER BY clock DESC, id DESC LIMIT 1",
+      "SELECT json FROM messages WHERE local_chat_id = ? AND deleted = 0 AND "
+      "(? = '' OR json_extract(json, '$.from') = ?) ORDER BY clock DESC, id DESC LIMIT 1",
       {chatId, from, from}, [&](const SqliteDb::Row& row) { found = parsed(row.text(0)); });
   return found;
 }
@@ -80,7 +80,8 @@ std::optional<ordered_json> MessageStore::lastMessage(const std::string& chatId)
 
 std::optional<std::int64_t> MessageStore::oldestClock(const std::string& chatId) {
   std::optional<std::int64_t> clock;
-  db().run("SELECT MIN(clock) FROM messages WHERE local_chat_id = ? HAVING COUNT(*) > 0", {chatId},
+  // The chat's end of the (local_chat_id, clock, id) index: no row is read but that one.
+  db().run("SELECT clock FROM messages WHERE local_chat_id = ? ORDER BY clock, id LIMIT 1", {chatId},
            [&](const SqliteDb::Row& row) { clock = row.integer(0); });
   return clock;
 }
@@ -184,9 +185,9 @@ void MessageStore::unpin(const ordered_json& message) {
 }
 
 namespace {
-// The unseen, not deleted messages of a chat.
-constexpr const char* kUnseen =
-    "local_chat_id = ? AND json_extract(json, '$.seen') = 0 AND coalesce(json_extract(json, '$.deleted'), 0) = 0";
+// The unseen, not deleted messages of a chat: the terms of the partial index of
+// unseen messages, so that it answers.
+constexpr const char* kUnseen = "local_chat_id = ? AND seen = 0 AND deleted = 0";
 }  // namespace
 
 std::string MessageStore::firstUnseen(const std::string& chatId) {
@@ -198,11 +199,9 @@ std::string MessageStore::firstUnseen(const std::string& chatId) {
 
 MessageStore::Counts MessageStore::unseen(const std::string& chatId) {
   Counts counts;
-  db().run((std::string("SELECT COUNT(*), coalesce(SUM(coalesce(json_extract(json, '$.mentioned'), 0) != 0), 0) "
-                        "FROM messages WHERE ") +
-            kUnseen)
-               .c_str(),
-           {chatId}, [&](const SqliteDb::Row& row) {
+  // Kept by the triggers on the messages table with every change of a message.
+  db().run("SELECT messages, mentions FROM unseen_counts WHERE local_chat_id = ?", {chatId},
+           [&](const SqliteDb::Row& row) {
              counts.messages = row.integer(0);
              counts.mentions = row.integer(1);
            });
@@ -225,7 +224,8 @@ MessageStore::Counts MessageStore::markSeen(const std::string& chatId, const std
 }
 
 void MessageStore::markAllSeen(const std::string& chatId) {
-  db().run((std::string("UPDATE messages SET json = json_set(json, '$.seen', json('true')) WHERE ") + kUnseen).c_str(),
+  db().run((std::string("UPDATE messages SET seen = 1, json = json_set(json, '$.seen', json('true')) WHERE ") + kUnseen)
+               .c_str(),
            {chatId});
 }
 
@@ -233,10 +233,9 @@ void MessageStore::markUnseenFrom(const ordered_json& message, const std::string
   const std::string id = message.value("id", std::string());
   const long long clock = message.value("clock", std::int64_t{0});
   db().run(
-      "UPDATE messages SET json = json_set(json, '$.seen', json('false')) WHERE local_chat_id = ? AND "
-      "coalesce(json_extract(json, '$.deleted'), 0) = 0 AND (id = ? OR ((clock > ? OR (clock = ? AND id > ?)) AND "
-      "json_extract(json, '$.from') != ?))",
-      {message.value("localChatId", std::string()), id, clock, clock, id, ownKey});
+      "UPDATE messages SET seen = 0, json = json_set(json, '$.seen', json('false')) WHERE local_chat_id = ? AND "
+      "deleted = 0 AND (clock, id) >= (?, ?) AND (id = ? OR json_extract(json, '$.from') != ?)",
+      {message.value("localChatId", std::string()), clock, id, id, ownKey});
 }
 
 ordered_json MessageStore::refreshCounts(const std::string& chatId) {

@@ -321,3 +321,42 @@ TEST(ChatsModelTest, RemoveAndCountFromQml) {
   EXPECT_EQ(f.model.property("count").toLongLong(), 1);
   EXPECT_THROW(f.model.removeItem(3), std::out_of_range);
 }
+
+// A row found by id is the first row holding that id, whatever inserted, removed or
+// moved rows since the id was last looked up: after each step every id, and one the
+// list never held, is found where a search of every row finds it.
+TEST(ChatsModelTest, LookupsByIdFollowInsertsRemovalsAndMoves) {
+  Fixture f;
+  const auto searched = [&](const QString& id) {
+    for (std::size_t row = 0; row < f.model.items().size(); ++row)
+      if (f.model.items()[row]->id == id) return int(row);
+    return -1;
+  };
+  const QStringList ids{"a", "b", "c", "d", "cat", "x"};
+  const struct {
+    const char* step;
+    std::function<void()> run;
+  } steps[] = {
+      {"chats added at the top", [&] { for (const char* id : {"a", "b", "c"}) f.add(chatRow(id, 0)); }},
+      {"a chat appended", [&] { f.add(chatRow("d", 3)); }},
+      {"another chat at the top", [&] { f.add(chatRow("x", 0)); }},
+      {"the top row removed", [&] { f.model.removeItem(0); }},
+      {"a category and a chat in it", [&] {
+         f.add(categoryRow("cat", 0));
+         ChatItem::Fields inCategory = chatRow("x", 0);
+         inCategory.categoryId = "cat";
+         f.add(inCategory);
+       }},
+      {"a second row of one id", [&] { f.add(chatRow("b", 0)); }},
+      {"the first of the two removed", [&] { f.model.removeItem(f.model.getItemIdxById("b")); }},
+      {"a middle row removed", [&] { f.model.removeItem(2); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.step);
+    // Looked up before the step too, so that the step meets remembered rows.
+    for (const QString& id : ids) f.model.getItemIdxById(id);
+    step.run();
+    for (const QString& id : ids) EXPECT_EQ(f.model.getItemIdxById(id), searched(id)) << id.toStdString();
+    EXPECT_EQ(f.model.getItemIdxById("never"), -1);
+  }
+}

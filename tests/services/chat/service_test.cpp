@@ -134,6 +134,73 @@ TEST_F(ChatServiceTest, SectionCountsFollowMutesAndMentions) {
   EXPECT_EQ(service->getActiveOneToOneAndGroupChats().size(), 4u);
 }
 
+// The sums a section's badge reads are kept with the table rather than added up per
+// call: after each step of every road a chat enters, changes or leaves the table by,
+// they equal the sums over every chat.
+TEST_F(ChatServiceTest, KeptSectionCountsEqualTheSumsOverEveryChat) {
+  const auto recount = [&](const std::string& community, bool sectionMuted) {
+    std::pair<std::int64_t, std::int64_t> sums;
+    for (const ChatDto& chat : service->getAllChats()) {
+      if (chat.communityId != community) continue;
+      sums.second += chat.unviewedMentionsCount;
+      if (chat.unviewedMentionsCount == 0 && (chat.muted || sectionMuted)) continue;
+      if (chat.unviewedMessagesCount > 0) sums.first += chat.unviewedMessagesCount;
+    }
+    return sums;
+  };
+  const auto chat = [](const char* text) { return toChatDto(Json::parse(text)); };
+  fake_backend::script("zephelext_muteChatV2", "null");
+  fake_backend::script("zephelext_unmuteChat", "null");
+  fake_backend::script("zephelext_clearHistory", "null");
+  fake_backend::script("zephelext_leaveGroupChat", R"({"chats":[]})");
+  fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
+  const struct {
+    const char* step;
+    std::function<void()> run;
+  } steps[] = {
+      {"a chat with unread messages", [&] { service->updateOrAddChat(chat(R"({"id":"a","chatType":1,"active":true,"unviewedMessagesCount":5})")); }},
+      {"a group with a mention", [&] { service->updateOrAddChat(chat(R"({"id":"g","chatType":3,"active":true,"unviewedMessagesCount":2,"unviewedMentionsCount":1})")); }},
+      {"a channel of a community", [&] { service->updateOrAddChat(chat(R"({"id":"x","chatType":6,"active":true,"communityId":"K","unviewedMessagesCount":7,"unviewedMentionsCount":2})")); }},
+      {"the chat's count goes up", [&] { service->updateUnviewedCounts("a", 9, 0); }},
+      {"the group muted", [&] { service->muteChat("g", 2); }},
+      {"the chat muted", [&] { service->muteChat("a", 2); }},
+      {"the group's mention read", [&] { service->updateUnviewedCounts("g", 2, 0); }},
+      {"the chat unmuted", [&] { service->unmuteChat("a"); }},
+      {"the chat's history cleared", [&] { service->clearChatHistory("a"); }},
+      {"the channel changes", [&] { service->updateOrAddChat(chat(R"({"id":"x","chatType":6,"active":true,"communityId":"K","muted":true,"unviewedMessagesCount":1})")); }},
+      {"a channel of another community", [&] { service->updateOrAddChat(chat(R"({"id":"x","chatType":6,"active":true,"communityId":"L","unviewedMessagesCount":1})")); }},
+      {"a count below zero", [&] { service->updateUnviewedCounts("a", -3, 0); }},
+      {"the group left", [&] { service->leaveChat("g"); }},
+      {"the chat left", [&] { service->leaveChat("a"); }},
+      {"the first community's channel left", [&] { service->leaveChat("Kx"); }},
+  };
+  for (const auto& step : steps) {
+    step.run();
+    for (const std::string community : {"", "K", "L"})
+      for (const bool sectionMuted : {false, true}) {
+        const std::string section = community.empty() ? kSelf : community;
+        EXPECT_EQ(service->getSectionUnviewedCounts(section, sectionMuted), recount(community, sectionMuted))
+            << step.step << ", section " << section << (sectionMuted ? " muted" : "");
+      }
+  }
+  std::vector<std::string> left;
+  for (const ChatDto& kept : service->getAllChats()) left.push_back(kept.id);
+  // A community's channel is kept under the community's id before its own.
+  EXPECT_EQ(left, std::vector<std::string>{"Lx"});
+}
+
+// Loading the active chats replaces what the table held of the same chats.
+TEST_F(ChatServiceTest, LoadedChatsReplaceTheirCountsInTheSums) {
+  service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"a","chatType":1,"active":true,"unviewedMessagesCount":4})")));
+  fake_backend::script("zephelext_activeChats",
+                       R"([{"id":"a","chatType":1,"active":true,"unviewedMessagesCount":1,"unviewedMentionsCount":1},
+                           {"id":"b","chatType":1,"active":true,"unviewedMessagesCount":2}])");
+  record({"activeChatsLoaded"});
+  service->init();
+  ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, false), (std::pair<std::int64_t, std::int64_t>{3, 1}));
+}
+
 TEST_F(ChatServiceTest, ASendReplyStoresItsChatAndAnnouncesTheMessage) {
   record({"chatAddedOrUpdated", "chatCreated", "messageSendingSuccess"});
   const auto [chats, messages] = service->processMessengerResponse(reply(fixture("send_reply.json")));

@@ -314,7 +314,7 @@ TEST_F(OnboardingFlow, DeleteAStoredProfile) {
   ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
   QMetaObject::invokeMethod(dialog, "close");
   ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
-  EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+  EXPECT_TRUE(waitFor([&] { return run.find("profileList")->property("count").toInt() == 1; }));
 
   run.click("deleteProfileButton");
   ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));

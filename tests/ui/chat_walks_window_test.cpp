@@ -142,10 +142,16 @@ class ChatWalks : public ::testing::Test {
     QQuickItem* found = item(objectName);
     return found && found->isVisible();
   }
+  // A click at the item's centre once it is enabled: a control that has just come up
+  // may enable only once what it needs is in.
   void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
+    const QPointer<QQuickItem> guard(target);
+    const std::string name = target->objectName().toStdString();
     runEventsFor(50);  // rows and dialogs take their places after a change
-    ASSERT_TRUE(target->isEnabled()) << target->objectName().toStdString() << " is disabled";
+    ASSERT_TRUE(until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
+        << name << " stays disabled or hidden";
+    ASSERT_FALSE(guard.isNull()) << "the item went before the click";
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }

@@ -119,7 +119,13 @@ bool LoggedInWindow::drawn(const QString& objectName) {
 void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_NE(target, nullptr);
   const QPointer<QQuickItem> guard(target);
+  const std::string name = target->objectName().toStdString();
   runEventsFor(50);  // rows and dialogs take their places after a change
+  ASSERT_FALSE(guard.isNull()) << "the item went before the click";
+  // A control that has just come up may not take clicks yet (a button enables once
+  // what it needs is in); a click on a disabled one would go nowhere.
+  ASSERT_TRUE(runEventsUntil([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
+      << name << " stays disabled or hidden";
   ASSERT_FALSE(guard.isNull()) << "the item went before the click";
   clickNow(target, button);
 }

@@ -52,7 +52,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   QQuickItem* waitFor(const QString& objectName);
   // Visible and laid out with a height.
   bool drawn(const QString& objectName);
-  // A click at the item's centre, after rows and dialogs took their places.
+  // A click at the item's centre, after rows and dialogs took their places and once
+  // the item is enabled and shown.
   void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);
   // A click at once, for an item the view may soon remake (a list's rows as it scrolls).
   void clickNow(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QTest>
 #include <mutex>
 #include <sstream>
 
@@ -40,7 +41,6 @@ TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
   auto foundation = newAppFoundation();
   auto controller = newAppController(foundation);
   controller->start();
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 
   const QList<QObject*> roots = global::getEngine().rootObjects();
   ASSERT_EQ(roots.size(), 1);
@@ -49,7 +49,9 @@ TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
   EXPECT_TRUE(window->isVisible());
   QObject* state = window->findChild<QObject*>(QStringLiteral("stateText"));
   ASSERT_NE(state, nullptr);
-  EXPECT_TRUE(state->property("text").toString().startsWith("Welcome"));
+  // The welcome follows once the controller has settled on the onboarding.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return state->property("text").toString().startsWith("Welcome"); }, 20000))
+      << state->property("text").toString().toStdString();
   // Every QML-facing object the program created runs its slots and accessors guarded.
   EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
 

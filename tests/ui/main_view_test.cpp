@@ -59,6 +59,8 @@ class MainViewTest : public ::testing::Test {
     m_window->show();
     m_window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    // Shortcuts and keys go to the active window only; the activation comes as an event.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
   }
   void TearDown() override {
     m_window.reset();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -95,7 +96,7 @@ class ProgramRun {
   // Waits for the object, which screens create as they come up.
   QObject* need(const char* name) const {
     QObject* object = nullptr;
-    waitFor([&] { return (object = find(name)) != nullptr; }, 5000);
+    waitFor([&] { return (object = find(name)) != nullptr; });
     return object;
   }
   void type(const char* field, const QString& text) const {
@@ -103,10 +104,13 @@ class ProgramRun {
     ASSERT_NE(object, nullptr) << field;
     object->setProperty("text", text);
   }
+  // A press of the button once it is enabled: a screen that has just come up enables
+  // its buttons when what they need is in, as a person waits for them.
   void click(const char* button) const {
-    QObject* object = need(button);
-    ASSERT_NE(object, nullptr) << button;
-    ASSERT_TRUE(object->property("enabled").toBool()) << button << " is disabled";
+    QPointer<QObject> object = need(button);
+    ASSERT_FALSE(object.isNull()) << button;
+    ASSERT_TRUE(waitFor([&] { return object && object->property("enabled").toBool(); }))
+        << button << (object ? " stays disabled" : " went away");
     QMetaObject::invokeMethod(object, "clicked");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
@@ -186,7 +190,9 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
   {
     ProgramRun run(m_dir.path());
     ASSERT_NE(run.need("profileList"), nullptr);
-    EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+    // The screen is found while it still loads: its list counts the profile once made.
+    EXPECT_TRUE(waitFor([&] { return run.find("profileList")->property("count").toInt() == 1; }))
+        << run.find("profileList")->property("count").toInt();
     EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
     run.type("loginPasswordField", "wrong password");
     run.click("loginButton");
@@ -308,7 +314,7 @@ TEST_F(OnboardingFlow, DeleteAStoredProfile) {
   ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
   QMetaObject::invokeMethod(dialog, "close");
   ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
-  EXPECT_EQ(run.find("profileList")->property("count").toInt(), 1);
+  EXPECT_TRUE(waitFor([&] { return run.find("profileList")->property("count").toInt() == 1; }));
 
   run.click("deleteProfileButton");
   ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
@@ -370,9 +376,11 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
     ASSERT_NE(run.need("profileList"), nullptr);
     QObject* field = run.need("loginPasswordField");
     ASSERT_NE(field, nullptr);
-    EXPECT_TRUE(field->property("label").toString().startsWith("PIN of the card")) << field->property("label").toString().toStdString();
-    ASSERT_NE(run.find("lostCardButton"), nullptr);
-    EXPECT_TRUE(run.find("lostCardButton")->property("visible").toBool());
+    // The screen is found while it still loads: its texts follow once it is complete.
+    EXPECT_TRUE(waitFor([&] { return field->property("label").toString().startsWith("PIN of the card"); }))
+        << field->property("label").toString().toStdString();
+    ASSERT_NE(run.need("lostCardButton"), nullptr);
+    EXPECT_TRUE(waitFor([&] { return run.find("lostCardButton")->property("visible").toBool(); }));
     run.type("loginPasswordField", "000000");
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));

@@ -16,12 +16,16 @@ FocusScope {
     property bool busy: false
     property string deleteError: ""
     property int selected: 0
-    // The list's current row, untyped: its roles are the delegate's own properties,
-    // which the list's Item-typed currentItem does not know.
-    readonly property var selectedRow: profileList.currentItem
-    readonly property string selectedKeyUid: selectedRow ? selectedRow.keyUid : ""
-    readonly property string selectedName: selectedRow ? selectedRow.username : ""
-    readonly property bool selectedIsCard: selectedRow ? selectedRow.quilletCreatedAccount : false
+    // The selected profile is read from the model's row, not from the list's current
+    // delegate: the list makes its delegates some frames after the screen shows (the
+    // screen loads asynchronously), and until then a typed password could not log in.
+    // The model's roles are numbered in its declaration order.
+    readonly property int usernameRole: 258
+    readonly property int keyUidRole: 262
+    readonly property int quilletCreatedAccountRole: 265
+    readonly property string selectedKeyUid: rowValue(keyUidRole, "")
+    readonly property string selectedName: rowValue(usernameRole, "")
+    readonly property bool selectedIsCard: rowValue(quilletCreatedAccountRole, false)
     // What became of the last move of a card profile into this app.
     readonly property int conversionState: module.convertQuilletAccountState
     readonly property string conversionText: conversionState === 2 && module.convertQuilletAccountRestartRequired
@@ -32,6 +36,15 @@ FocusScope {
     signal lostCardRequested(string keyUid, string name)
     signal newProfileRequested()
     signal profilesEmptied()
+
+    // The selected row's value of a role, or `none` without a selected row. Reading
+    // the count ties the bindings above to every change of the rows: the model
+    // announces each of them with countChanged.
+    function rowValue(role, none) {
+        if (!accounts || selected < 0 || selected >= accounts.count) return none
+        const value = accounts.data(accounts.index(selected, 0), role)
+        return value === undefined ? none : value
+    }
 
     function login() {
         if (selectedKeyUid === "" || passwordField.text === "" || busy) return

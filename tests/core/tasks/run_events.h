@@ -20,8 +20,9 @@ inline int testWaitScale() {
 }
 
 // Runs the event loop until `done` holds or `timeoutMs` (times the wait scale) passed;
-// returns `done()`.
-inline bool runEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+// returns `done()`. The default is generous: on a loaded machine a login or a window's
+// first rows can take seconds, and a wait that holds ends as soon as it does.
+inline bool runEventsUntil(const std::function<bool()>& done, int timeoutMs = 15000) {
   QElapsedTimer timer;
   timer.start();
   const qint64 limit = qint64(timeoutMs) * testWaitScale();

@@ -865,7 +865,7 @@ void Service::leaveChat(const std::string& chatId) {
     backend_calls::ChatBackend::deactivateChat(chatId, chat.chatType == ChatType::OneToOne);
     m_chats.erase(chatId);
     emitChatArgs(*m_events, "channelLeft", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("Error deleting channel", {{"chatId", chatId}, {"msg", error.what()}});
   }
 }
@@ -887,7 +887,7 @@ void Service::addGroupMembers(const std::string& communityId, const std::string&
     args->ids = members;
     emitShared(*m_events, "chatMemberAdded", args);
     processGroupChatResponse(response);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error while adding group members: ", {{"msg", error.what()}});
   }
 }
@@ -902,7 +902,7 @@ void Service::removeMemberFromGroupChat(const std::string& communityId, const st
     args->id = member;
     emitShared(*m_events, "chatMemberRemoved", args);
     processGroupChatResponse(response);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error while removing member from group: ", {{"msg", error.what()}});
   }
 }
@@ -925,7 +925,7 @@ void Service::muteChat(const std::string& chatId, std::int64_t mutedType) {
     copy.muted = true;
     updateOrAddChat(copy);
     emitChatArgs(*m_events, "chatMuted", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
 }
@@ -943,25 +943,17 @@ void Service::unmuteChat(const std::string& chatId) {
     copy.muted = false;
     updateOrAddChat(copy);
     emitChatArgs(*m_events, "chatUnmuted", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
 }
 
 void Service::clearChatHistory(const std::string& chatId) {
   try {
+    // The stored chat stays as it is; the backend's next copy of it brings the counters.
     callPrivateRPC(messengerMethodName("clearHistory"), Json::array({Json{{"id", chatId}}}));
-    // The cleared messages are neither unread nor the chat's last message any more, as
-    // the backend has them: the badges read these counters.
-    if (auto it = m_chats.find(chatId); it != m_chats.end()) {
-      ChatDto copy = it->second;
-      copy.unviewedMessagesCount = 0;
-      copy.unviewedMentionsCount = 0;
-      copy.lastMessage = {};
-      updateOrAddChat(copy);
-    }
     emitChatArgs(*m_events, "chatHistoryCleared", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
 }

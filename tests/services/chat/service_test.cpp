@@ -24,6 +24,7 @@
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 
 namespace {
@@ -301,9 +302,42 @@ TEST_F(ChatServiceTest, MuteClearAndLeave) {
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_leaveGroupChat").at(0))["params"].dump(), R"(["g",true])");
 }
 
-// The cleared messages were the chat's unread ones and its last message: the table
-// drops them as the backend does, so no badge counts them afterwards.
-TEST_F(ChatServiceTest, ClearingTheHistoryZeroesTheChatsCountersAndLastMessage) {
+// A handler that fails on an action's event ends the action where it is: the error is
+// logged as the action's failure and never reaches the module that asked.
+TEST_F(ChatServiceTest, AnActionsFailingHandlerIsLoggedAndNeverReachesTheCaller) {
+  fake_backend::script("zephelext_muteChatV2", "null");
+  fake_backend::script("zephelext_unmuteChat", "null");
+  fake_backend::script("zephelext_clearHistory", "null");
+  fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
+  fake_backend::script("chat_addMembers", R"({"chats":[]})");
+  fake_backend::script("chat_removeMember", R"({"chats":[]})");
+  const struct {
+    const char* event;
+    const char* logged;
+    std::function<void(chat::Service&)> act;
+  } cases[] = {
+      {"chatMuted", "error: ", [](chat::Service& s) { s.muteChat("c", 1); }},
+      {"chatUnmuted", "error: ", [](chat::Service& s) { s.unmuteChat("c"); }},
+      {"chatHistoryCleared", "error: ", [](chat::Service& s) { s.clearChatHistory("c"); }},
+      {"chatMemberAdded", "error while adding group members: ", [](chat::Service& s) { s.addGroupMembers("", "c", {"0xa"}); }},
+      {"chatMemberRemoved", "error while removing member from group: ",
+       [](chat::Service& s) { s.removeMemberFromGroupChat("", "c", "0xa"); }},
+      {"channelLeft", "Error deleting channel", [](chat::Service& s) { s.leaveChat("c"); }},
+  };
+  for (const auto& c : cases) {
+    service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
+    ConsoleCapture console;
+    events->on(c.event, [](const Args&) { throw std::runtime_error("handler broke"); });
+    EXPECT_NO_THROW(c.act(*service)) << c.event;
+    const auto lines = console.linesWith(c.logged);
+    ASSERT_EQ(lines.size(), 1u) << c.event << "\n" << console.text();
+    EXPECT_NE(lines[0].find("handler broke"), std::string::npos) << lines[0];
+  }
+}
+
+// Clearing asks the backend and tells the modules; the stored chat is the backend's
+// copy, which only the backend's next copy replaces.
+TEST_F(ChatServiceTest, ClearingTheHistoryLeavesTheStoredChatAsItIs) {
   service->updateOrAddChat(toChatDto(Json::parse(
       R"({"id":"c","chatType":1,"active":true,"unviewedMessagesCount":3,"unviewedMentionsCount":1,)"
       R"("lastMessage":{"id":"m1","chatId":"c","localChatId":"c","text":"hi","contentType":1}})")));
@@ -311,12 +345,13 @@ TEST_F(ChatServiceTest, ClearingTheHistoryZeroesTheChatsCountersAndLastMessage) 
   fake_backend::script("zephelext_clearHistory", "null");
   record({"chatAddedOrUpdated", "chatHistoryCleared"});
   service->clearChatHistory("c");
+  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_clearHistory").at(0))["params"].dump(), R"([{"id":"c"}])");
   const ChatDto& cleared = service->getChatById("c");
-  EXPECT_EQ(cleared.unviewedMessagesCount, 0);
-  EXPECT_EQ(cleared.unviewedMentionsCount, 0);
-  EXPECT_EQ(cleared.lastMessage.id, "");
+  EXPECT_EQ(cleared.unviewedMessagesCount, 3);
+  EXPECT_EQ(cleared.unviewedMentionsCount, 1);
+  EXPECT_EQ(cleared.lastMessage.id, "m1");
   EXPECT_TRUE(cleared.active);
-  EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "chatHistoryCleared"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatHistoryCleared"}));
 }
 
 TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {

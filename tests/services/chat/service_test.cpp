@@ -335,9 +335,9 @@ TEST_F(ChatServiceTest, AnActionsFailingHandlerIsLoggedAndNeverReachesTheCaller)
   }
 }
 
-// Clearing asks the backend and tells the modules; the stored chat is the backend's
-// copy, which only the backend's next copy replaces.
-TEST_F(ChatServiceTest, ClearingTheHistoryLeavesTheStoredChatAsItIs) {
+// The cleared messages were the chat's unread ones and its last message: the table
+// drops them as the backend does, so no badge counts them afterwards.
+TEST_F(ChatServiceTest, ClearingTheHistoryZeroesTheChatsCountersAndLastMessage) {
   service->updateOrAddChat(toChatDto(Json::parse(
       R"({"id":"c","chatType":1,"active":true,"unviewedMessagesCount":3,"unviewedMentionsCount":1,)"
       R"("lastMessage":{"id":"m1","chatId":"c","localChatId":"c","text":"hi","contentType":1}})")));
@@ -345,13 +345,12 @@ TEST_F(ChatServiceTest, ClearingTheHistoryLeavesTheStoredChatAsItIs) {
   fake_backend::script("zephelext_clearHistory", "null");
   record({"chatAddedOrUpdated", "chatHistoryCleared"});
   service->clearChatHistory("c");
-  EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_clearHistory").at(0))["params"].dump(), R"([{"id":"c"}])");
   const ChatDto& cleared = service->getChatById("c");
-  EXPECT_EQ(cleared.unviewedMessagesCount, 3);
-  EXPECT_EQ(cleared.unviewedMentionsCount, 1);
-  EXPECT_EQ(cleared.lastMessage.id, "m1");
+  EXPECT_EQ(cleared.unviewedMessagesCount, 0);
+  EXPECT_EQ(cleared.unviewedMentionsCount, 0);
+  EXPECT_EQ(cleared.lastMessage.id, "");
   EXPECT_TRUE(cleared.active);
-  EXPECT_EQ(seen, (std::vector<std::string>{"chatHistoryCleared"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "chatHistoryCleared"}));
 }
 
 TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {

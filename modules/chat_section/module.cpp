@@ -37,6 +37,7 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "services/message/message_text.h"
 #include "services/message/service.h"
 
 namespace chat_section {
@@ -49,6 +50,35 @@ using records::messages::ChatType;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }
+
+// A user's presence from the status type the backend reports: types 1 and 3 are online.
+OnlineStatus onlineOf(std::int64_t statusType) {
+  return statusType == 1 || statusType == 3 ? OnlineStatus::Online : OnlineStatus::Inactive;
+}
+
+// A message as a chat row summarises it: "🖼️" for a sticker, "@name" for a mention. A
+// community names the channels its messages tag; the personal chats tag none.
+QString lastMessagePreview(const Controller& controller, const records::messages::MessageDto& message) {
+  const auto& messages = controller.services().messages;
+  const std::vector<ChatDto> chats =
+      controller.isCommunitySection() ? controller.getMySectionCommunity().chats : std::vector<ChatDto>();
+  // Without the messages service no mention can be named: it stays as written.
+  return QString::fromStdString(messages ? messages->getMessagePlainTextPreview(message, chats)
+                                         : message::messagePlainTextPreview(message, chats, nullptr));
+}
+
+// A row's fields that name a chat, as its record has them: id, name, colour, emoji,
+// description and type; everything else at its default.
+ChatItem::Fields chatNaming(const ChatDto& chat) {
+  ChatItem::Fields f;
+  f.id = QString::fromStdString(chat.id);
+  f.name = QString::fromStdString(chat.name);
+  f.color = QString::fromStdString(chat.color);
+  f.emoji = QString::fromStdString(chat.emoji);
+  f.description = QString::fromStdString(chat.description);
+  f.type = std::int64_t(chat.chatType);
+  return f;
+}
 
 // Chat rows the section module changes in place announce these roles.
 template <class T>
@@ -257,30 +287,33 @@ void Module::buildChatSectionUI() {
 }
 
 ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
-  ChatItem::Fields f;
-  f.id = qs(chat.id);
-  f.name = qs(chat.name);
+  ChatItem::Fields f = chatNaming(chat);
   f.icon = qs(chat.icon);
-  f.color = qs(chat.color);
-  f.emoji = qs(chat.emoji);
-  f.description = qs(chat.description);
-  f.type = std::int64_t(chat.chatType);
   const std::string self = m_controller->isCommunitySection() ? std::string() : m_controller->sectionId();
   for (const auto& member : chat.members)
     if (member.id == self) f.memberRole = member.role;
   f.lastMessageTimestamp = chat.timestamp;
-  f.lastMessageText = qs(chat.lastMessage.text);
+  f.lastMessageText = lastMessagePreview(*m_controller, chat.lastMessage);
   f.hasUnreadMessages = chat.unviewedMessagesCount > 0;
   f.notificationsCount = badgeCount(chat);
   f.muted = chat.muted;
   std::tie(f.categoryId, f.position) = rowPlace(chat);
   f.categoryPosition = -1;
-  if (!f.categoryId.isEmpty())
+  f.categoryOpened = true;
+  if (!f.categoryId.isEmpty()) {
     if (const ChatItemPtr category = m_view->chatsModel().getItemById(f.categoryId)) {
       f.categoryPosition = category->categoryPosition;
       f.categoryOpened = category->categoryOpened();
+    } else if (const records::messages::Category held =
+                   m_controller->getCommunityCategoryDetails(m_controller->sectionId(), ss(f.categoryId));
+               !held.id.empty()) {
+      f.categoryPosition = held.position;
+      f.categoryOpened = !held.collapsed;
+    } else {
+      // The row keeps the category id; with no category to sit in it is shown at the top level.
+      kLog.error("No category found for chat", {{"chatName", chat.name}, {"categoryId", chat.categoryId}});
     }
-  if (f.categoryId.isEmpty()) f.categoryOpened = true;
+  }
   f.highlight = chat.highlight;
   f.canPost = chat.canPost;
   f.canView = chat.canView;
@@ -288,6 +321,8 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   f.viewersCanPostReactions = chat.viewersCanPostReactions;
   f.hideIfPermissionsNotMet = chat.hideIfPermissionsNotMet;
   f.requiresPermissions = chat.tokenGated;
+  // A gated channel the user may read but not write in shows a lock.
+  f.locked = chat.tokenGated && !chat.canPost;
   f.missingEncryptionKey = chat.missingEncryptionKey;
   TrustStatus trust = TrustStatus::Unknown;
   const auto& contacts = m_controller->services().contacts;
@@ -299,7 +334,7 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     f.icon = qs(details.icon);
     f.colorId = details.colorId;
     f.blocked = details.dto.blocked;
-    f.onlineStatus = contacts->getContactStatus(chat.id).statusType == 1 ? OnlineStatus::Online : OnlineStatus::Inactive;
+    f.onlineStatus = onlineOf(contacts->getContactStatus(chat.id).statusType);
     trust = details.dto.trustStatus;
   }
   ChatItemPtr item = newChatItem(f);
@@ -337,6 +372,8 @@ void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
   if (item->hidden() != hiddenBefore) roles << M::Hidden;
   assign(item->blocked, fresh->blocked, M::Blocked, roles);
   assign(item->trustStatus, fresh->trustStatus, M::TrustStatusRole, roles);
+  assign(item->requiresPermissions, fresh->requiresPermissions, M::RequiresPermissions, roles);
+  assign(item->locked, fresh->locked, M::Locked, roles);
   ChatsModel& model = m_view->chatsModel();
   model.itemChanged(model.getItemIdxById(item->id), roles);
   if (placed) model.placeChannel(item->id);
@@ -491,23 +528,9 @@ void Module::refreshContactRequests(bool announceNew) {
   for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests)) {
     const auto details = contacts->getContactDetails(dto.id);
     if (announceNew && !m_view->contactRequestsModel().hasUser(qs(dto.id))) newNames.push_back(details.defaultDisplayName);
-    bridge::UserItem::Fields f;
-    f.pubKey = qs(dto.id);
-    f.displayName = qs(dto.displayName);
-    f.ensName = qs(dto.name);
-    f.isEnsVerified = dto.ensVerified;
-    f.localNickname = qs(dto.localNickname);
-    f.alias = qs(dto.alias);
-    f.icon = qs(details.icon);
-    f.colorId = dto.colorId;
-    f.isContact = dto.added && dto.hasAddedUs;
-    f.isBlocked = dto.blocked;
-    f.contactRequest = dto.contactRequestState;
-    f.compressedPubKey = qs(dto.compressedKey);
-    f.emojiHash = qs(dto.emojiHash);
-    f.trustStatus = dto.trustStatus;
-    auto item = std::make_shared<bridge::UserItem>();
-    item->initUserItem(std::move(f));
+    // A request row is the contact's user row with its presence; it carries no request state.
+    auto item = bridge::contactToUserItem(
+        details, onlineOf(contacts->getContactStatus(dto.id).statusType), 0);
     items.push_back(std::move(item));
   }
   // Rows of answered requests go; new requests join after the ones still open.
@@ -881,21 +904,29 @@ void Module::deleteCommunityCategory(const QString& categoryId) {
   if (auto* community = communityOfSection()) community->deleteCommunityCategory(sectionCommunityId(), ss(categoryId));
 }
 
-// The channels a category dialog offers: those without category and those of the
-// category being edited, by position.
+// The channels a category dialog offers: first those no category holds, by position,
+// then the edited category's own; a row with a category id is one of the latter.
 void Module::prepareEditCategoryModel(const QString& categoryId) {
   ChatsModel& model = m_view->editCategoryChannelsModel();
   while (model.getCount() > 0) model.removeItem(int(model.getCount()) - 1);
-  if (!m_controller->isCommunitySection()) return;
-  std::int64_t row = 0;
-  for (const ChatDto& chat : m_controller->getAllChats(m_controller->sectionId())) {
-    const QString chatCategory = qs(chat.categoryId);
-    if (!chatCategory.isEmpty() && chatCategory != categoryId) continue;
-    // Placed in list order, whatever their categories.
-    ChatItemPtr item = buildChatItem(chat);
-    item->position = row++;
-    model.addItem(item, true);
-  }
+  const auto& services = m_controller->services();
+  if (!m_controller->isCommunitySection() || !services.community || !services.chat) return;
+  const auto add = [&](const std::string& inCategory, bool appendToEnd) {
+    for (const ChatDto& channel : services.community->getChatsInCategory(m_controller->sectionId(), inCategory)) {
+      const ChatDto& chat = services.chat->getChatById(channel.id);
+      ChatItem::Fields f = chatNaming(chat);
+      f.lastMessageTimestamp = -1;
+      f.muted = chat.muted;
+      f.position = chat.position;
+      f.categoryId = qs(inCategory);
+      f.categoryPosition = -1;
+      f.categoryOpened = true;
+      f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+      model.addItem(newChatItem(f), appendToEnd);
+    }
+  };
+  add(std::string(), false);
+  if (!categoryId.isEmpty()) add(ss(categoryId), true);
 }
 
 void Module::reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) {
@@ -956,6 +987,12 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
     const std::string key = element.contains("key") && element["key"].is_string() ? element["key"].get<std::string>()
                                                                                     : std::string();
     records::wallet::TokenCriteriaDto item = records::communities::toTokenCriteriaDto(element);
+    // The backend's records name an ENS criterion by its key; the view's criterion keeps
+    // its pattern in "ens_pattern", which is what is saved.
+    if (item.type == records::wallet::TokenType::ENS)
+      item.ensPattern = element.contains("ens_pattern") && element["ens_pattern"].is_string()
+                            ? element["ens_pattern"].get<std::string>()
+                            : std::string();
     std::map<std::int64_t, std::string> addresses;
     if (item.type != records::wallet::TokenType::ENS) {
       // Without token tables here, an address key stands for its own contract; a group
@@ -1082,9 +1119,11 @@ void Module::updateLastMessage(const std::string& chatId, std::int64_t timestamp
   ChatItem& item = *model.items()[std::size_t(row)];
   QList<int> roles;
   assign(item.lastMessageTimestamp, timestamp, ChatsModel::LastMessageTimestamp, roles);
-  assign(item.lastMessageText, qs(message.text), ChatsModel::LastMessageText, roles);
+  assign(item.lastMessageText, lastMessagePreview(*m_controller, message), ChatsModel::LastMessageText, roles);
   model.itemChanged(row, roles);
 }
+
+
 
 void Module::onNewMessagesReceived(const std::string& sectionId, const std::string& chatId, ChatType chatType,
                                    std::int64_t lastMessageTimestamp, const records::messages::MessageDto& message) {
@@ -1222,9 +1261,9 @@ void Module::contactsStatusUpdated(const std::vector<std::pair<std::string, std:
   for (const auto& [publicKey, statusType] : statusUpdates) {
     const int row = model.getItemIdxById(qs(publicKey));
     if (row < 0) continue;
-    const OnlineStatus status = statusType == 1 || statusType == 3 ? OnlineStatus::Online : OnlineStatus::Inactive;
     QList<int> roles;
-    assign(model.items()[std::size_t(row)]->onlineStatus, status, ChatsModel::OnlineStatusRole, roles);
+    assign(model.items()[std::size_t(row)]->onlineStatus, onlineOf(statusType),
+           ChatsModel::OnlineStatusRole, roles);
     model.itemChanged(row, roles);
   }
 }
@@ -1393,7 +1432,10 @@ void Module::onCommunityCheckChannelPermissionsResponse(
   const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
   if (!viewOnly && !viewAndPost) return;
   for (const ChatDto& chat : m_controller->getMySectionCommunity().chats)
-    if (chat.id == chatId) m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+    if (chat.id == chatId) {
+      m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+      m_view->chatsModel().setLocked(qs(chat.id), chat.tokenGated && !chat.canPost);
+    }
 }
 
 void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissionsCheckOngoing(value); }

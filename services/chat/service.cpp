@@ -909,7 +909,7 @@ void Service::leaveChat(const std::string& chatId) {
       m_chats.erase(left);
     }
     emitChatArgs(*m_events, "channelLeft", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("Error deleting channel", {{"chatId", chatId}, {"msg", error.what()}});
   }
 }
@@ -931,7 +931,7 @@ void Service::addGroupMembers(const std::string& communityId, const std::string&
     args->ids = members;
     emitShared(*m_events, "chatMemberAdded", args);
     processGroupChatResponse(response);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error while adding group members: ", {{"msg", error.what()}});
   }
 }
@@ -946,7 +946,7 @@ void Service::removeMemberFromGroupChat(const std::string& communityId, const st
     args->id = member;
     emitShared(*m_events, "chatMemberRemoved", args);
     processGroupChatResponse(response);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error while removing member from group: ", {{"msg", error.what()}});
   }
 }
@@ -969,7 +969,7 @@ void Service::muteChat(const std::string& chatId, std::int64_t mutedType) {
     copy.muted = true;
     updateOrAddChat(copy);
     emitChatArgs(*m_events, "chatMuted", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
 }
@@ -987,7 +987,7 @@ void Service::unmuteChat(const std::string& chatId) {
     copy.muted = false;
     updateOrAddChat(copy);
     emitChatArgs(*m_events, "chatUnmuted", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
 }
@@ -1005,7 +1005,7 @@ void Service::clearChatHistory(const std::string& chatId) {
       updateOrAddChat(copy);
     }
     emitChatArgs(*m_events, "chatHistoryCleared", "", chatId);
-  } catch (const VeltrixError& error) {
+  } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
 }

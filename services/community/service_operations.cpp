@@ -471,14 +471,16 @@ void Service::createOrEditCommunityTokenPermission(const std::string& communityI
 
 void Service::deleteCommunityTokenPermission(const std::string& communityId, const std::string& permissionId) {
   try {
-    callMessenger("deleteCommunityTokenPermission",
-                  Json::array({Json{{"communityId", communityId}, {"permissionId", permissionId}}}));
-  } catch (const VeltrixError& error) {
-    kLog.error("Error deleting community token permission", {{"msg", error.what()}});
+    const RpcResponse reply = callMessenger(
+        "deleteCommunityTokenPermission", Json::array({Json{{"communityId", communityId}, {"permissionId", permissionId}}}));
+    if (!reply.result.is_null()) return;
+    // No result: the backend did not delete it, and the section shows the failure.
     CommunityTokenPermissionArgs args;
     args.communityId = communityId;
     args.tokenPermission.id = permissionId;
     m_events->emitEvent("communityTokenPermissionDeletionFailed", args);
+  } catch (const VeltrixError& error) {
+    kLog.error("Error deleting community token permission", {{"msg", error.what()}});
   }
 }
 

@@ -634,8 +634,9 @@ void Service::acceptContactRequest(const std::string& publicKey, const std::stri
             : callPrivateRPC(messengerMethodName("acceptContactRequest"),
                              Json::array({Json{{"id", contactRequestId}, {"contactId", publicKey}}}));
     requestAnswered(reply, publicKey, true);
-  } catch (const VeltrixError& error) {
-    kLog.error("error accepting contact request", {{"msg", error.what()}});
+  } catch (const std::exception& error) {
+    // Also a handler's error of the events of the answer: the caller sees none.
+    kLog.error("an error occurred while accepting the contact request", {{"msg", error.what()}});
   }
 }
 
@@ -648,8 +649,8 @@ void Service::dismissContactRequest(const std::string& publicKey, const std::str
             : callPrivateRPC(messengerMethodName("declineContactRequest"),
                              Json::array({Json{{"id", contactRequestId}, {"contactId", publicKey}}}));
     requestAnswered(reply, publicKey, false);
-  } catch (const VeltrixError& error) {
-    kLog.error("error dismissing contact request", {{"msg", error.what()}});
+  } catch (const std::exception& error) {
+    kLog.error("an error occurred while dismissing the contact request", {{"msg", error.what()}});
   }
 }
 

@@ -106,15 +106,10 @@ void Service::editMessage(const std::string& messageId, const std::string& text)
 
 std::string Service::resendChatMessage(const std::string& messageId) {
   try {
-    // The backend's refusal is read here rather than by the call, so that its text
-    // form goes into the failure the row shows.
-    std::shared_ptr<records::rpc::RpcError> refused;
-    callPrivateRPCWith(messengerMethodName("reSendChatMessage"), Json::array({messageId}),
-                       [&refused](std::string_view reply) -> std::shared_ptr<records::rpc::RpcError> {
-                         refused = records::rpc::readRpcResponse(reply).error;
-                         return nullptr;
-                       });
-    if (refused) throw RpcException("Error resending chat message: " + rpcErrorToString(*refused));
+    // A refusal raises in the call already; its text, naming the method and the code,
+    // is what the row shows.
+    const records::rpc::RpcResponse reply = callPrivateRPC(messengerMethodName("reSendChatMessage"), Json::array({messageId}));
+    if (reply.error) throw RpcException("Error resending chat message: " + rpcErrorToString(*reply.error));
     return std::string();
   } catch (const std::exception& error) {
     logFailure("resendChatMessage", error);

@@ -120,6 +120,36 @@ TEST_F(ChatRowLastMessageWindow, LinksShowAsLinksInTheUsersRowAndInEchosAnswer) 
                     rowShows(echo, "see https://example.org/a?x=1&y=2."));
 }
 
+// A chat whose last message is a sticker shows "🖼️" in its row, one whose last message
+// mentions Nova shows "@Nova": the rows show each message's one-line preview, as the
+// backend's signal brings the chats.
+TEST_F(ChatRowLastMessageWindow, TheRowsShowAStickerAsAnImageAndAMentionByName) {
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  const std::string nova = local_backend::ChatStore::peerKey("Nova");
+  const std::string orion = local_backend::ChatStore::peerKey("Orion");
+  const std::string vega = local_backend::ChatStore::peerKey("Vega");
+  const auto chat = [](const std::string& id, std::int64_t clock, const json& lastMessage) {
+    return json{{"id", id},          {"name", ""},      {"chatType", 1}, {"active", true},
+                {"timestamp", clock}, {"lastClockValue", clock}, {"lastMessage", lastMessage}};
+  };
+  const json sticker = {{"id", "0x" + std::string(64, '5')}, {"chatId", orion}, {"localChatId", orion},
+                        {"from", orion},  {"text", "Update to the latest version to see a nice sticker here!"},
+                        {"contentType", 2}, {"sticker", {{"hash", "0xabc"}, {"pack", 1}}}, {"clock", 5}};
+  const json mention = {{"id", "0x" + std::string(64, '6')}, {"chatId", vega}, {"localChatId", vega},
+                        {"from", vega}, {"text", "hi @" + nova}, {"contentType", 1}, {"clock", 6},
+                        {"parsedText", json::array({{{"type", "paragraph"},
+                                                     {"children", json::array({{{"literal", "hi "}},
+                                                                               {{"type", "mention"}, {"literal", nova}}})}}})}};
+  peerAction({{"do", "signal"},
+              {"signal",
+               {{"type", "messages.new"},
+                {"event",
+                 {{"contacts", json::array({{{"id", nova}, {"displayName", "Nova"}, {"added", true}, {"hasAddedUs", true}}})},
+                  {"chats", json::array({chat(orion, 5, sticker), chat(vega, 6, mention)})}}}}}});
+  ASSERT_EVENTUALLY(rowShows(QString::fromStdString(orion), QString::fromUtf8("🖼️")));
+  ASSERT_EVENTUALLY(rowShows(QString::fromStdString(vega), "hi @Nova"));
+}
+
 // Addresses inside anchors already there (mentions, channel tags) and in other users'
 // escaped markup stay as they are; only the address itself becomes a link.
 TEST_F(ChatRowLastMessageWindow, OnlyWebAddressesOutsideAnchorsBecomeLinks) {

@@ -36,6 +36,11 @@ json channel(const char* name, const char* categoryId, int position) {
 // "Talk" holding chirps; three other members (an owner, an admin, a plain one); a
 // membership permission of 10 VLX and a view-and-post permission for vip of one Owl pass.
 json birds() {
+  // lounge: gated too, open to read but not to posts.
+  json lounge = channel("lounge", "", 2);
+  lounge["tokenGated"] = true;
+  lounge["canPost"] = false;
+  lounge["canView"] = true;
   json vip = channel("vip", "", 1);
   vip["tokenGated"] = true;
   vip["canPost"] = false;
@@ -47,7 +52,8 @@ json birds() {
       {"description", "All about birds"},
       {"memberRole", 0},
       {"categories", {{"talk", {{"id", "talk"}, {"name", "Talk"}, {"position", 0}}}}},
-      {"chats", {{"general", channel("general", "", 0)}, {"chirps", channel("chirps", "talk", 0)}, {"vip", vip}}},
+      {"chats", {{"general", channel("general", "", 0)}, {"chirps", channel("chirps", "talk", 0)}, {"vip", vip},
+                 {"lounge", lounge}}},
       {"members",
        {{kOwner, {{"roles", json::array({1})}}}, {kAdmin, {{"roles", json::array({4})}}}, {kPlain, json::object()}}},
       {"tokenPermissions",
@@ -112,11 +118,22 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
   EXPECT_FALSE(ids.contains(kBroken)) << "the malformed community is skipped";
   ASSERT_NE(open(kBirds), nullptr);
 
-  // The channels; only the gated one carries a lock.
-  const QString general = kBirds + "general", vip = kBirds + "vip";
+  // The channels; only the gated ones carry a lock.
+  const QString general = kBirds + "general", vip = kBirds + "vip", lounge = kBirds + "lounge";
   ASSERT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + general) && drawn("chatRow_" + vip); }));
   EXPECT_TRUE(drawn("lockMark_" + vip));
   EXPECT_FALSE(drawn("lockMark_" + general));
+
+  // The gated lounge may be read, not written in: its lock, and a composer that takes no text.
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + lounge) && drawn("lockMark_" + lounge); }));
+  community(kBirds)->setActiveItem(lounge);
+  ASSERT_TRUE(runEventsUntil([&] {
+    QQuickItem* input = item("composerInput");
+    return input && input->isVisible() && input->property("readOnly").toBool();
+  }));
+  EXPECT_FALSE(item("sendButton")->isEnabled());
+  community(kBirds)->setActiveItem(general);
+  ASSERT_TRUE(runEventsUntil([&] { return item("composerInput") && !item("composerInput")->property("readOnly").toBool(); }));
 
   // A plain member: no owner's buttons, the member's own options.
   EXPECT_FALSE(item("createChannelButton")->isVisible());

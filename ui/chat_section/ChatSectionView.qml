@@ -70,6 +70,16 @@ FocusScope {
             return false
         }
     }
+    // Whether the open channel is locked: token gated and not open to the user's posts.
+    readonly property bool activeLocked: {
+        revision
+        if (!isCommunity || activeId === "") return false
+        try {
+            return !!JSON.parse(sectionModule.getItemAsJson(activeId)).locked
+        } catch (error) {
+            return false
+        }
+    }
     // The community page shown in place of the open chat: "", "members", "permissions"
     // or "activity".
     property string communityPage: ""
@@ -361,7 +371,7 @@ FocusScope {
 
                 // A token-gated channel whose permissions the user does not meet: it
                 // may be read (view only) or not at all, never written to.
-                readonly property bool showsLock: !isCategory && requiresPermissions && (locked || !canPost)
+                readonly property bool showsLock: !isCategory && locked
 
                 function activate() {
                     chatList.currentIndex = index
@@ -638,6 +648,7 @@ FocusScope {
             anchors.bottom: parent.bottom
             height: visible ? implicitHeight : 0
             inputArea: root.chatContent ? root.chatContent.inputAreaModule : null
+            readOnly: root.activeLocked
             onEditLastMessageRequested: contentView.editLastOwnMessage()
         }
         Rectangle {

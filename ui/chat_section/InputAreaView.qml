@@ -21,6 +21,8 @@ FocusScope {
     property string replyText: ""
     // A message of the user's being edited instead of a new one being written.
     property bool editing: false
+    // The chat takes no posts from the user (a locked channel): nothing can be written.
+    property bool readOnly: false
 
     // Asks the messages view to edit the user's last message (Up in an empty field).
     signal editLastMessageRequested()
@@ -40,7 +42,7 @@ FocusScope {
     readonly property int maxTextLength: inputArea ? inputArea.maxTextLength : 0
     readonly property bool tooLong: maxTextLength > 0 && composer.length > maxTextLength
     readonly property string sendError: inputArea ? inputArea.sendError : ""
-    readonly property bool canSend: !busy && !tooLong
+    readonly property bool canSend: !readOnly && !busy && !tooLong
                                     && (composer.text.trim() !== "" || paymentCount > 0 || attachments.length > 0)
 
     // Starts a reply to the message; the banner shows it until sent or cancelled.
@@ -392,7 +394,7 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 implicitWidth: 40
                 text: "+"
-                enabled: !root.editing
+                enabled: !root.editing && !root.readOnly
                 Accessible.name: qsTr("Add images")
                 onClicked: imageDialog.open()
             }
@@ -407,7 +409,8 @@ FocusScope {
                     focus: true
                     wrapMode: TextEdit.Wrap
                     textFormat: TextEdit.PlainText
-                    placeholderText: qsTr("Message")
+                    readOnly: root.readOnly
+                    placeholderText: root.readOnly ? qsTr("You cannot post in this channel") : qsTr("Message")
                     font.pixelSize: Theme.bodySize
                     color: Theme.text
                     placeholderTextColor: Theme.mutedText

@@ -16,6 +16,7 @@
 #include "records/messages/chat_dto.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
+#include "tests/core/tasks/run_events.h"
 
 namespace {
 
@@ -98,6 +99,13 @@ TEST_F(CommunityOperations, SettingsExportShareAndMembers) {
 }
 
 TEST_F(CommunityOperations, TheCategoryDialogOffersTheCommunitysChannelsByPosition) {
+  // The community's record lists its channels; the chat service has their records.
+  fake_backend::scriptOnce("zephelext_fetchCommunity", R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+      "chats":{"b":{"id":"b","name":"b","position":1},"a":{"id":"a","name":"a","position":0}}})");
+  bool stored = false;
+  events->once("communityDataImported", [&](const Args&) { stored = true; });
+  community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+  ASSERT_TRUE(runEventsUntil([&] { return stored; }));
 
   chat->updateOrAddChat(chat_section_test::channelDto("0xcb", "0xc", 1));
   chat->updateOrAddChat(chat_section_test::channelDto("0xca", "0xc", 0));

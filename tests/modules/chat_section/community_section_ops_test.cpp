@@ -498,3 +498,87 @@ TEST_F(CommunitySectionOps, TheOpenChatsHeaderFollowsItsReadMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The category dialog lists the channels no category holds, by position, then the
+// edited category's own, each with the dialog's fixed fields; the community's record
+// lists them in another order, with a second category whose channel stays out.
+TEST_F(CommunitySectionOps, TheCategoryDialogListsUncategorisedChannelsThenTheCategorysOwn) {
+  fake_backend::scriptOnce("zephelext_fetchCommunity", R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+      "categories":{"cat":{"id":"cat","name":"Info","position":0},"two":{"id":"two","name":"Two","position":1}},
+      "chats":{"p":{"id":"p","name":"p","position":2},
+               "d":{"id":"d","name":"d","categoryID":"cat","position":1},
+               "o":{"id":"o","name":"o","categoryID":"two","position":0},
+               "q":{"id":"q","name":"q","position":0},
+               "e":{"id":"e","name":"e","categoryID":"cat","position":0},
+               "r":{"id":"r","name":"r","position":1}}})");
+  bool stored = false;
+  events->once("communityDataImported", [&](const Args&) { stored = true; });
+  community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+  ASSERT_TRUE(runEventsUntil([&] { return stored; }));
+  for (const char* id : {"p", "d", "o", "q", "e", "r"}) {
+    ChatDto channel = chat_section_test::channelDto(std::string("0xc") + id, "0xc", storedChannel(std::string("0xc") + id).position);
+    channel.icon = "data:image/png;base64,AA";
+    channel.color = "#123456";
+    channel.timestamp = 99;
+    chat->updateOrAddChat(channel);
+  }
+  section = std::make_unique<Module>(events, "0xc", true, services);
+  section->load(true);
+
+  chat_section::ChatsModel& edit = view().editCategoryChannelsModel();
+  QAbstractItemModelTester tester(&edit, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  section->prepareEditCategoryModel("cat");
+  QStringList listed;
+  for (const auto& item : edit.items()) listed << item->id + "/" + item->categoryId;
+  EXPECT_EQ(listed, QStringList({"0xcq/", "0xcr/", "0xcp/", "0xce/cat", "0xcd/cat"}));
+  for (const auto& item : edit.items()) {
+    const std::string id = item->id.toStdString();
+    EXPECT_FALSE(item->usesDefaultName) << id;
+    EXPECT_EQ(item->icon, "") << id;
+    EXPECT_EQ(item->color, "#123456") << id;
+    EXPECT_EQ(item->memberRole, records::messages::MemberRole::None) << id;
+    EXPECT_EQ(item->lastMessageTimestamp, -1) << id;
+    EXPECT_EQ(item->categoryPosition, -1) << id;
+    EXPECT_TRUE(item->categoryOpened()) << id;
+    EXPECT_TRUE(item->canPost && item->canView && item->canPostReactions && item->viewersCanPostReactions) << id;
+  }
+  // Opened again for the other category, the list holds its channel instead.
+  section->prepareEditCategoryModel("two");
+  listed.clear();
+  for (const auto& item : edit.items()) listed << item->id + "/" + item->categoryId;
+  EXPECT_EQ(listed, QStringList({"0xcq/", "0xcr/", "0xcp/", "0xco/two"}));
+}
+
+// An ENS criterion is saved with its pattern, whatever its key names; a channel whose
+// category the community does not hold is logged and shown at the top level.
+TEST_F(CommunitySectionOps, AnEnsCriterionKeepsItsPattern) {
+  buildSection();
+  fake_backend::script("zephelext_createCommunityTokenPermission", "{}");
+  view().createOrEditCommunityTokenPermission(
+      "", 2, R"([{"key":"veltrix.eth","ens_pattern":"*.veltrix.eth","type":5,"amount":"1"}])", "", false);
+  ASSERT_FALSE(params("zephelext_createCommunityTokenPermission").is_null());
+  const Json criterion = params("zephelext_createCommunityTokenPermission")[0]["tokenCriteria"][0];
+  EXPECT_EQ(criterion["ens_pattern"], "*.veltrix.eth") << criterion.dump();
+  EXPECT_EQ(criterion["contract_addresses"].dump(), "{}");
+  EXPECT_EQ(criterion["amountInWei"], "1");
+}
+
+TEST_F(CommunitySectionOps, AChannelOfAMissingCategoryIsLoggedAndStandsAtTheTop) {
+  buildSection();
+  clearConsole();
+  ChatDto stray = chat_section_test::channelDto("0xcz", "0xc", 0, "gone");
+  stray.name = "stray";
+  section->addOrUpdateChat(stray, true, false, true, false);
+  const auto row = rows().getItemById("0xcz");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->categoryId, "gone");
+  EXPECT_EQ(row->categoryPosition, -1);
+  EXPECT_TRUE(row->categoryOpened());
+  EXPECT_TRUE(logged("No category found for chat")) << console();
+  EXPECT_TRUE(logged("chatName=stray")) << console();
+  EXPECT_TRUE(logged("categoryId=gone")) << console();
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // process-wide notifications are read back.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 #include <map>
@@ -25,6 +26,7 @@
 #include "records/communities/community_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/signals/payload_dtos.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
@@ -34,6 +36,7 @@
 #include "services/message/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
+#include "tests/qml_bridge/notification_log.h"
 
 namespace {
 
@@ -85,15 +88,14 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     m.from = from;
     m.text = "hi";
     m.contentType = type;
-    if (!literal.empty()) {
-      records::messages::ParsedText paragraph;
-      paragraph.type = "paragraph";
-      records::messages::ParsedText mention;
-      mention.type = "mention";
-      mention.literal = literal;
-      paragraph.children.push_back(mention);
-      m.parsedText.push_back(paragraph);
-    }
+    // The backend's parsed form of the text: the paragraph "hi", or one mention.
+    records::messages::ParsedText paragraph;
+    paragraph.type = "paragraph";
+    records::messages::ParsedText child;
+    child.type = literal.empty() ? "" : "mention";
+    child.literal = literal.empty() ? m.text : literal;
+    paragraph.children.push_back(child);
+    m.parsedText.push_back(paragraph);
     return m;
   }
 
@@ -228,6 +230,124 @@ TEST_F(SectionEvents, EachNewContactRequestIsToldOnceAndOnlyByThePersonalSection
   }
   EXPECT_EQ(personal.view()->contactRequestsModel().getCount(), 3);
   EXPECT_EQ(section.view()->contactRequestsModel().getCount(), 0);
+}
+
+// A row's last message is the message's one-line preview, by content type, both when
+// the row is built from its chat and when a new message arrives.
+TEST_F(SectionEvents, ARowsLastMessageIsThePreviewOfItsContent) {
+  const std::string nova = "0x04" + std::string(128, 'b');
+  records::contacts::ContactsDto novaContact;
+  novaContact.id = nova;
+  novaContact.displayName = "Nova";
+  contacts->updateContact(novaContact);
+  const auto paragraph = [](std::vector<records::messages::ParsedText> children) {
+    records::messages::ParsedText p;
+    p.type = "paragraph";
+    p.children = std::move(children);
+    return std::vector<records::messages::ParsedText>{p};
+  };
+  const auto piece = [](const char* type, const std::string& literal, const char* destination = "") {
+    records::messages::ParsedText t;
+    t.type = type;
+    t.literal = literal;
+    t.destination = destination;
+    return t;
+  };
+  const auto messageOf = [](ContentType type, const std::string& text, std::vector<records::messages::ParsedText> parsed) {
+    MessageDto m;
+    m.id = "m-" + text;
+    m.from = kAlice;
+    m.contentType = type;
+    m.text = text;
+    m.parsedText = std::move(parsed);
+    return m;
+  };
+  MessageDto deleted = messageOf(ContentType::Message, "", {});
+  deleted.deleted = true;
+  const struct {
+    const char* label;
+    MessageDto message;
+    const char* preview;
+  } cases[] = {
+      {"text", messageOf(ContentType::Message, "hello there", paragraph({piece("", "hello there")})), "hello there"},
+      {"mention", messageOf(ContentType::Message, "hi " + nova, paragraph({piece("", "hi "), piece("mention", nova)})),
+       "hi @Nova"},
+      {"sticker", messageOf(ContentType::Sticker, "ignored", paragraph({piece("", "ignored")})), "🖼️"},
+      {"image without text", messageOf(ContentType::Image, "", {}), "🖼️"},
+      {"image with text", messageOf(ContentType::Image, "look", paragraph({piece("", "look")})), "look"},
+      {"link", messageOf(ContentType::Message, "see https://a.example/x",
+                         paragraph({piece("", "see "), piece("link", "https://a.example/x", "https://a.example/x")})),
+       "see https://a.example/x"},
+      {"deleted", deleted, ""},
+  };
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.load(true);
+  ChatsModel& rows = personal.view()->chatsModel();
+  QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  int n = 0;
+  for (const auto& c : cases) {
+    // Built from its chat.
+    ChatDto built = group("built" + std::to_string(n), "Built");
+    built.lastMessage = c.message;
+    personal.addOrUpdateChat(addChat(built), false, false, true, false);
+    ASSERT_TRUE(rows.getItemById(QString::fromStdString(built.id))) << c.label;
+    EXPECT_EQ(rows.getItemById(QString::fromStdString(built.id))->lastMessageText, QString::fromUtf8(c.preview))
+        << c.label;
+    // A new message of a listed chat.
+    ChatDto team = group("team" + std::to_string(n++), "Team");
+    personal.addOrUpdateChat(addChat(team), false, false, true, false);
+    received(kMe, team, c.message);
+    EXPECT_EQ(rows.getItemById(QString::fromStdString(team.id))->lastMessageText, QString::fromUtf8(c.preview))
+        << c.label;
+  }
+}
+
+// A one-to-one row is online for the status types 1 and 3, when built and when the
+// contact's status changes.
+TEST_F(SectionEvents, AOneToOneRowIsOnlineForStatusTypesOneAndThree) {
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.load(true);
+  ChatsModel& rows = personal.view()->chatsModel();
+  for (std::int64_t type : {0, 1, 2, 3, 4}) {
+    const std::string key = "0x04" + std::string(127, 'c') + std::to_string(type);
+    const auto expected = type == 1 || type == 3 ? records::contacts::OnlineStatus::Online
+                                                 : records::contacts::OnlineStatus::Inactive;
+    contacts->contactsStatusUpdated({{key, type, 1, ""}});
+    personal.addOrUpdateChat(addChat(oneToOne(key, "peer")), false, false, true, false);
+    ASSERT_TRUE(rows.getItemById(QString::fromStdString(key))) << type;
+    EXPECT_EQ(rows.getItemById(QString::fromStdString(key))->onlineStatus, expected) << "built, type " << type;
+    personal.contactsStatusUpdated({{key, 0}});
+    personal.contactsStatusUpdated({{key, type}});
+    EXPECT_EQ(rows.getItemById(QString::fromStdString(key))->onlineStatus, expected) << "updated, type " << type;
+  }
+}
+
+// A contact request's row is the contact's user row: no request state, "received" from
+// the contact having added the user, and the contact's presence.
+TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
+  const std::string vega = "0x04" + std::string(128, 'd');
+  contacts->contactsStatusUpdated({{vega, 3, 1, ""}});
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.load(true);
+  records::contacts::ContactsDto dto;
+  dto.id = vega;
+  dto.displayName = "Vega";
+  dto.hasAddedUs = true;
+  dto.contactRequestState = 3;
+  contacts->updateContact(dto);
+  records::contacts::ContactArgs args;
+  args.contactId = vega;
+  events->emitEvent("contactUpdated", args);
+  const auto& requests = personal.view()->contactRequestsModel();
+  ASSERT_EQ(requests.items().size(), 1u);
+  const bridge::UserItem& row = *requests.items()[0];
+  EXPECT_EQ(row.pubKey, QString::fromStdString(vega));
+  EXPECT_EQ(row.displayName(), "Vega");
+  EXPECT_EQ(row.contactRequest, 0);
+  EXPECT_TRUE(row.isContactRequestReceived);
+  EXPECT_FALSE(row.isContactRequestSent);
+  EXPECT_FALSE(row.isContact);
+  EXPECT_EQ(row.onlineStatus, records::contacts::OnlineStatus::Online);
 }
 
 TEST_F(SectionEvents, MutedChatUpdatesTheLastMessageOnly) {
@@ -471,10 +591,10 @@ TEST_F(SectionEvents, ReadableTokenCriteriaAreSaved) {
 namespace {
 
 // A community holding one join permission "p1" (type 2) with two criteria, and the
-// token-gated channel "gated".
+// token-gated channel "gated", which takes no posts from the user.
 constexpr const char* kGatedCommunity =
     R"({"id":"0xc","name":"C","joined":true,"isMember":true,
-        "chats":{"gated":{"id":"gated","name":"gated","tokenGated":true},"open":{"id":"open","name":"open"}},
+        "chats":{"gated":{"id":"gated","name":"gated","tokenGated":true,"canPost":false},"open":{"id":"open","name":"open"}},
         "tokenPermissions":{"p1":{"id":"p1","type":2,"chat_ids":["0xcgated"],
           "token_criteria":[{"contract_addresses":{"1":"0xa"},"type":1,"amount":"1"},
                             {"contract_addresses":{"1":"0xb"},"type":1,"amount":"2"}]}}})";
@@ -517,6 +637,52 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
   events->emitEvent("checkPermissionsToJoinResponse", full);
   EXPECT_TRUE(view.tokenPermissionsModel().items()[0].tokenCriteriaMet);
   EXPECT_TRUE(view.getAllTokenRequirementsMet());
+}
+
+// A gated channel the user cannot post in is locked; an open one, or a gated one that
+// takes the user's posts, is not. The row follows a changed chat and a channel check.
+TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  ChatsModel& rows = section.view()->chatsModel();
+  QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const struct {
+    const char* id;
+    bool tokenGated;
+    bool canPost;
+    bool locked;
+  } cases[] = {
+      {"0xcgated", true, false, true},
+      {"0xcposting", true, true, false},
+      {"0xcopen", false, false, false},
+  };
+  for (const auto& c : cases) {
+    ChatDto channel = chat_section_test::channelDto(c.id, "0xc", 0);
+    channel.tokenGated = c.tokenGated;
+    channel.canPost = c.canPost;
+    ASSERT_TRUE(section.addOrUpdateChat(channel, true, false, true, false)) << c.id;
+    EXPECT_EQ(rows.getItemById(c.id)->locked, c.locked) << c.id;
+  }
+  // The posting channel loses its posting: its row locks with one change.
+  bridge_test::Log log;
+  log.follow(rows, "m");
+  ChatDto closed = chat_section_test::channelDto("0xcposting", "0xc", 0);
+  closed.tokenGated = true;
+  closed.canPost = false;
+  section.addOrUpdateChat(closed, true, false, true, false);
+  EXPECT_TRUE(rows.getItemById("0xcposting")->locked);
+  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [283]"}));
+
+  // A channel check that changes a permission row refreshes the channel's lock from the
+  // community's record, where "gated" is gated and takes no posts.
+  rows.setLocked("0xcgated", false);
+  section.rebuildTokenPermissionsModel();
+  records::communities::CheckChannelPermissionsResponse check;
+  check.viewAndPostPermissions.permissions["p1"].criteria = {true, false};
+  section.onCommunityCheckChannelPermissionsResponse("0xcgated", check);
+  EXPECT_TRUE(rows.getItemById("0xcgated")->locked);
+  EXPECT_TRUE(rows.getItemById("0xcgated")->requiresPermissions);
 }
 
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {

@@ -101,6 +101,10 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
 TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
   ChatDto chat = oneToOne("0xa", 1, 3);
   chat.lastMessage.text = "hello";
+  records::messages::ParsedText paragraph;
+  paragraph.type = "paragraph";
+  paragraph.children.push_back({"", "hello", "", {}});
+  chat.lastMessage.parsedText.push_back(paragraph);
   m_personal.addOrUpdateChat(chat, false, false, true, false);
   bridge_test::Log log;
   log.follow(model(), "m");

@@ -24,6 +24,7 @@
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 
 namespace {
@@ -461,6 +462,39 @@ TEST_F(ChatServiceTest, MuteClearAndLeave) {
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_deactivateChat").at(0))["params"].dump(),
             R"([{"ID":"g","preserveHistory":false}])");
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_leaveGroupChat").at(0))["params"].dump(), R"(["g",true])");
+}
+
+// A handler that fails on an action's event ends the action where it is: the error is
+// logged as the action's failure and never reaches the module that asked.
+TEST_F(ChatServiceTest, AnActionsFailingHandlerIsLoggedAndNeverReachesTheCaller) {
+  fake_backend::script("zephelext_muteChatV2", "null");
+  fake_backend::script("zephelext_unmuteChat", "null");
+  fake_backend::script("zephelext_clearHistory", "null");
+  fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
+  fake_backend::script("chat_addMembers", R"({"chats":[]})");
+  fake_backend::script("chat_removeMember", R"({"chats":[]})");
+  const struct {
+    const char* event;
+    const char* logged;
+    std::function<void(chat::Service&)> act;
+  } cases[] = {
+      {"chatMuted", "error: ", [](chat::Service& s) { s.muteChat("c", 1); }},
+      {"chatUnmuted", "error: ", [](chat::Service& s) { s.unmuteChat("c"); }},
+      {"chatHistoryCleared", "error: ", [](chat::Service& s) { s.clearChatHistory("c"); }},
+      {"chatMemberAdded", "error while adding group members: ", [](chat::Service& s) { s.addGroupMembers("", "c", {"0xa"}); }},
+      {"chatMemberRemoved", "error while removing member from group: ",
+       [](chat::Service& s) { s.removeMemberFromGroupChat("", "c", "0xa"); }},
+      {"channelLeft", "Error deleting channel", [](chat::Service& s) { s.leaveChat("c"); }},
+  };
+  for (const auto& c : cases) {
+    service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
+    ConsoleCapture console;
+    events->on(c.event, [](const Args&) { throw std::runtime_error("handler broke"); });
+    EXPECT_NO_THROW(c.act(*service)) << c.event;
+    const auto lines = console.linesWith(c.logged);
+    ASSERT_EQ(lines.size(), 1u) << c.event << "\n" << console.text();
+    EXPECT_NE(lines[0].find("handler broke"), std::string::npos) << lines[0];
+  }
 }
 
 // The cleared messages were the chat's unread ones and its last message: the table

@@ -336,12 +336,43 @@ TEST_F(CommunityOperations, SavingAndDeletingTokenPermissions) {
   EXPECT_EQ(paramsOf("zephelext_editCommunityTokenPermission").at(0).substr(0, 42),
             R"([{"communityId":"0xc","permissionId":"p1",)");
   EXPECT_TRUE(logged("No result returned from create/edit community token permission"));
-  fake_backend::scriptError("zephelext_deleteCommunityTokenPermission", -32000, "no");
-  service->deleteCommunityTokenPermission("0xc", "p1");
-  EXPECT_EQ(paramsOf("zephelext_deleteCommunityTokenPermission").at(0), R"([{"communityId":"0xc","permissionId":"p1"}])");
   EXPECT_EQ(seen, (std::vector<std::string>{"communityTokenPermissionCreationOrUpdateSucceeded",
-                                            "communityTokenPermissionUpdateFailed",
-                                            "communityTokenPermissionDeletionFailed"}));
+                                            "communityTokenPermissionUpdateFailed"}));
+}
+
+// A reply without result is a deletion the backend did not make, which the section is
+// told of; a failed call is only logged.
+TEST_F(CommunityOperations, ADeletionWithoutResultIsReportedAndAFailedCallOnlyLogged) {
+  const struct {
+    const char* label;
+    const char* result;  // nullptr: the call fails
+    bool reported;
+    bool logged;
+  } cases[] = {
+      {"a result", "{}", false, false},
+      {"a null result", "null", true, false},
+      {"a failed call", nullptr, false, true},
+  };
+  record({"communityTokenPermissionDeletionFailed"});
+  std::string failedId;
+  onEvent = [&](const std::string&, const Args& args) {
+    const auto& failed = static_cast<const CommunityTokenPermissionArgs&>(args);
+    failedId = failed.communityId + "/" + failed.tokenPermission.id;
+  };
+  for (const auto& c : cases) {
+    failedId.clear();
+    clearConsole();
+    if (c.result)
+      fake_backend::scriptOnce("zephelext_deleteCommunityTokenPermission", c.result);
+    else
+      fake_backend::scriptError("zephelext_deleteCommunityTokenPermission", -32000, "no");
+    service->deleteCommunityTokenPermission("0xc", "p1");
+    EXPECT_EQ(paramsOf("zephelext_deleteCommunityTokenPermission").at(0),
+              R"([{"communityId":"0xc","permissionId":"p1"}])")
+        << c.label;
+    EXPECT_EQ(failedId, c.reported ? "0xc/p1" : "") << c.label;
+    EXPECT_EQ(logged("Error deleting community token permission"), c.logged) << c.label;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 
 namespace {
@@ -144,6 +145,44 @@ TEST_F(ContactsServiceTest, BlockingATextThatIsNoKeyFailsBeforeAnyCall) {
   EXPECT_EQ(blocked, std::vector<std::string>{kNova});
   EXPECT_TRUE(service->getContactDetails(kNova).dto.blocked);
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_blockContact").at(0))["params"].dump(), "[\"" + kNova + "\"]");
+}
+
+// Accepting and dismissing keep every failure from their caller, a refused call as much
+// as a handler that fails on the events of the answer, and log it with their own text.
+TEST_F(ContactsServiceTest, AnsweringARequestLogsEveryFailureAndRaisesNone) {
+  const std::string reply = R"({"contacts":[{"id":")" + kNova + R"(","added":true,"hasAddedUs":true}]})";
+  const struct {
+    const char* label;
+    bool accept;
+    bool refused;  // else a handler of the answer's contact event fails
+    const char* logged;
+  } cases[] = {
+      {"accept refused", true, true, "an error occurred while accepting the contact request"},
+      {"accept, a handler fails", true, false, "an error occurred while accepting the contact request"},
+      {"dismiss refused", false, true, "an error occurred while dismissing the contact request"},
+      {"dismiss, a handler fails", false, false, "an error occurred while dismissing the contact request"},
+  };
+  for (const auto& c : cases) {
+    fake_backend::reset();
+    for (const char* method : {"zephelext_acceptLatestContactRequestForContact", "zephelext_dismissLatestContactRequestForContact"})
+      if (c.refused)
+        fake_backend::scriptError(method, -32000, "refused");
+      else
+        fake_backend::script(method, reply);
+    auto local = std::make_shared<EventEmitter>();
+    auto contacts = std::make_shared<contacts::Service>(local, pool, nullptr, nullptr);
+    for (const char* event : {"contactAdded", "contactUpdated"})
+      local->on(event, [](const Args&) { throw std::runtime_error("handler broke"); });
+    ConsoleCapture console;
+    if (c.accept)
+      EXPECT_NO_THROW(contacts->acceptContactRequest(kNova, "")) << c.label;
+    else
+      EXPECT_NO_THROW(contacts->dismissContactRequest(kNova, "")) << c.label;
+    const auto lines = console.linesWith(c.logged);
+    ASSERT_EQ(lines.size(), 1u) << c.label << "\n" << console.text();
+    EXPECT_NE(lines[0].find(c.refused ? "refused" : "handler broke"), std::string::npos) << lines[0];
+    contacts->destroy();
+  }
 }
 
 TEST_F(ContactsServiceTest, AcceptingAppendsTheChatMessages) {

@@ -126,11 +126,12 @@ TEST_F(MessageEditsTest, AResendAnswersNothingOrTheFailureItsRowShows) {
   EXPECT_EQ(params("zephelext_reSendChatMessage")[0], Json::parse(R"(["m1"])"));
   EXPECT_FALSE(logged("error: "));
 
-  // The backend's refusal in its text form, after the failure's kind.
+  // The backend's refusal as the call raises it, naming the method and the code, after
+  // the failure's kind.
   fake_backend::scriptError("zephelext_reSendChatMessage", -32000, "unknown message");
   EXPECT_EQ(service->resendChatMessage("m2"),
-            "RpcException: Error resending chat message: RpcError(\n      code: -32000,\n"
-            "      message: unknown message,\n      )");
+            "RpcException: \nveltrixd error [methodName:zephelext_reSendChatMessage, code:-32000, "
+            "message:unknown message ]\n");
   EXPECT_TRUE(logged("procName=resendChatMessage"));
   EXPECT_TRUE(logged("errName=RpcException"));
 

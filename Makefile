@@ -7,13 +7,15 @@ CMAKE_FLAGS ?=
 SANITIZE_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_SHORT_SECONDS ?= 20
+FUZZ_SHORT_PARALLEL ?= 8
 # Sanitizer settings of `make test-sanitize`: every finding fails the test it occurs in.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0 \
 	VELTRIX_TEST_WAIT_SCALE=4
 
-.PHONY: setup configure build run test test-sanitize fuzz bench install clean
+.PHONY: setup configure build run test test-sanitize fuzz-build fuzz fuzz-short bench install clean
 
 setup:
 	@bash scripts/setup.sh
@@ -40,11 +42,18 @@ test-sanitize: setup
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# Every libFuzzer target of tests/fuzz for FUZZ_SECONDS each (clang).
-fuzz: setup
+fuzz-build: setup
 	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DVELTRIX_FUZZ=ON $(CMAKE_FLAGS); fi
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+
+# Every libFuzzer target of tests/fuzz for FUZZ_SECONDS each (clang), one at a time.
+fuzz: fuzz-build
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_TARGETS)
+
+# The short run of CI: every target for FUZZ_SHORT_SECONDS, FUZZ_SHORT_PARALLEL at a
+# time, from its corpus and with its dictionary (one libFuzzer refuses fails the run).
+fuzz-short: fuzz-build
+	@FUZZ_SECONDS=$(FUZZ_SHORT_SECONDS) FUZZ_PARALLEL=$(FUZZ_SHORT_PARALLEL) bash scripts/run_fuzz.sh $(FUZZ_DIR) $(FUZZ_TARGETS)
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks veltrix veltrix_resources

@@ -13,6 +13,7 @@
 #include "modules/quillet_management/module.h"
 #include "records/devices/local_pairing_status.h"
 #include "records/quillet/quillet_records.h"
+#include "records/signals/signal_reading.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
 #include "services/keychain_credential/biometric_credential.h"
@@ -40,8 +41,10 @@ Tree parseData(const std::string& text) {
   }
 }
 
+// A missing member fails with the readers' own key-not-found text, which names the
+// member and nothing the user typed.
 Tree::const_iterator requiredMember(const Tree& data, const char* name) {
-  if (!data.is_object() || !data.contains(name)) throw ValueError(std::string("key '") + name + "' not found");
+  if (!data.is_object() || !data.contains(name)) signal_records::failKeyNotFound(name);
   return data.find(name);
 }
 

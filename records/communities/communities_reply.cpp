@@ -9,9 +9,11 @@ namespace records::communities {
 void CommunityListCodec::read(records::JsonReader& in, std::vector<CommunityDto>& value) {
   value.clear();
   if (in.peek() != records::TokenKind::Array) {
-    // Read past with the checks of a tree (repeated names fail), as the tree of the
-    // whole reply was read before.
-    (void)in.readRawText();
+    // Read as a tree and dropped, so that it fails exactly where the tree of the whole
+    // reply fails: repeated names, and numbers beyond the range of a double ("1e400"),
+    // which reading past the text alone lets through.
+    nlohmann::ordered_json dropped;
+    in.readRaw(dropped);
     return;
   }
   in.beginArray();

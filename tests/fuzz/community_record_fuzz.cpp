@@ -20,23 +20,6 @@
 #include "records/communities/membership_request_dto.h"
 #include "records/communities/permission_check_dto.h"
 
-#if __has_include("fuzz_inputs.h")
-#include "fuzz_inputs.h"
-
-std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
-  auto community = [](std::string_view member, const std::string& value) {
-    return std::string(R"({"id":"0xc",")") + std::string(member) + "\":" + value + "}";
-  };
-  return {
-      {"members-wide", community("members", fuzz::wideObject(fuzz::kHugeCount, R"({"roles":[1,4]})"))},
-      {"chats-wide", R"({"id":"0xc","members":{"0xm":{}},"chats":)" + fuzz::wideObject(fuzz::kHugeCount, R"({"id":"0xc0xc"})") + "}"},
-      {"categories-wide", community("categories", fuzz::wideObject(fuzz::kHugeCount, R"({"id":"x"})"))},
-      {"tags-deep", community("tags", fuzz::deepArray(400))},
-      {"banned-wide", community("pendingAndBannedMembers", fuzz::wideObject(fuzz::kHugeCount, "9"))},
-      {"permissions-wide", community("tokenPermissions", fuzz::wideObject(fuzz::kHugeCount, R"({"token_criteria":[{"contract_addresses":{"1":"0xA"}}]})"))},
-  };
-}
-#endif
 
 namespace {
 
@@ -59,6 +42,32 @@ void checkChannels(const records::communities::CommunityDto& community, std::str
 }
 
 }  // namespace
+
+#if __has_include("fuzz_inputs.h")
+#include "fuzz_inputs.h"
+
+// The wide communities go to the two readings of a community alone, the decoders they
+// are shaped for; community-shaped texts of the corpus reach the other decoders.
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  using fuzz::kWideCount;
+  auto community = [](std::string_view member, const std::string& value) {
+    return std::string(R"({"id":"0xc",")") + std::string(member) + "\":" + value + "}";
+  };
+  const auto decode = [](std::string_view text) {
+    using namespace records::communities;
+    decodesOrFails([&] { checkChannels(records::fromJson<CommunityDto>(text), text); });
+    decodesOrFails([&] { checkChannels(toCommunityDto(records::treeFromText(text)), text); });
+  };
+  return {
+      {"members-wide", community("members", fuzz::wideObject(kWideCount, R"({"roles":[1,4]})")), decode},
+      {"chats-wide", R"({"id":"0xc","members":{"0xm":{}},"chats":)" + fuzz::wideObject(kWideCount, R"({"id":"0xc0xc"})") + "}", decode},
+      {"categories-wide", community("categories", fuzz::wideObject(kWideCount, R"({"id":"x"})")), decode},
+      {"tags-deep", community("tags", fuzz::deepArray(400))},
+      {"banned-wide", community("pendingAndBannedMembers", fuzz::wideObject(kWideCount, "9")), decode},
+      {"permissions-wide", community("tokenPermissions", fuzz::wideObject(kWideCount, R"({"token_criteria":[{"contract_addresses":{"1":"0xA"}}]})")), decode},
+  };
+}
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace records::communities;

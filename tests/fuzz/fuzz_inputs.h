@@ -2,6 +2,12 @@
 // nesting and width far beyond any real reply. The replay driver feeds the common set
 // to every target; a target adds shaped ones (a huge value inside its own envelope)
 // by defining fuzzGeneratedInputs().
+//
+// Nesting is refused at the readers' depth limit, so deep inputs cost little however
+// deep they are. A wide input is read whole by every decoder it reaches, which in the
+// unoptimised sanitizer build costs about a second per megabyte and decoder: the
+// common wide inputs are kept at kWideCount, and a shaped input names the decoder it
+// is meant for, so that it is not read by every other decoder of its target too.
 #pragma once
 
 #include <cstddef>
@@ -13,10 +19,15 @@
 namespace fuzz {
 
 inline constexpr std::size_t kHugeCount = 100'000;
+// Members or elements of a wide input: far beyond any real reply, and cheap enough to
+// read in every decoder of a target.
+inline constexpr std::size_t kWideCount = 10'000;
 
 struct GeneratedInput {
   std::string name;
   std::string text;
+  // The decoder the input is meant for; none: the whole target, as any fuzz input.
+  void (*decode)(std::string_view text) = nullptr;
 };
 
 // `piece` `times` times over.
@@ -74,9 +85,9 @@ inline std::vector<GeneratedInput> commonGeneratedInputs() {
   inputs.push_back({"deep-object", deepObject()});
   const std::string object = deepObject();
   inputs.push_back({"deep-object-unclosed", object.substr(0, object.size() / 2)});
-  inputs.push_back({"wide-object", wideObject()});
-  inputs.push_back({"wide-object-same-member", "{\"m\":0" + repeated(",\"m\":0", kHugeCount - 1) + "}"});
-  inputs.push_back({"wide-array", wideArray()});
+  inputs.push_back({"wide-object", wideObject(kWideCount)});
+  inputs.push_back({"wide-object-same-member", "{\"m\":0" + repeated(",\"m\":0", kWideCount - 1) + "}"});
+  inputs.push_back({"wide-array", wideArray(kWideCount)});
   inputs.push_back({"long-string", "\"" + std::string(kHugeCount * 10, 'a') + "\""});
   return inputs;
 }

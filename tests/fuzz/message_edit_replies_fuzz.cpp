@@ -47,10 +47,12 @@ message::Service& service() {
   return instance;
 }
 
-// Whether the reply text reads as a reply without an error.
+// Whether the reply text reads as a reply without an error. The fake hands the reply
+// over as a C string, as every export does, so the service reads it up to its first
+// NUL: so does this check.
 bool readsAsSuccess(const std::string& reply) {
   try {
-    return !records::rpc::readRpcResponse(reply).error;
+    return !records::rpc::readRpcResponse(std::string_view(reply.c_str())).error;
   } catch (...) {
     return false;
   }

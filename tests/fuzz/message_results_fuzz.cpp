@@ -23,21 +23,6 @@
 #include "services/message/request_uuid.h"
 #include "services/message/service.h"
 
-#if __has_include("fuzz_inputs.h")
-#include "fuzz_inputs.h"
-
-std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
-  return {
-      {"plan-wide-urls", R"({"error":"","response":{"urls":)" +
-                             fuzz::wideArray(fuzz::kHugeCount, R"({"url":"https://a.b","permission":1})") + "}}"},
-      {"unfurl-wide-previews", R"({"error":"","response":{"linkPreviews":)" +
-                                   fuzz::wideArray(fuzz::kHugeCount, R"({"url":"https://a.b","type":1})") +
-                                   R"(},"requestedUrls":)" + fuzz::wideArray(fuzz::kHugeCount, R"("u")") + "}"},
-      {"counters-wide", R"({"chatId":"c","seenAndUnseenMessages":)" +
-                            fuzz::wideArray(fuzz::kHugeCount, R"({"chatId":"d","count":1})") + "}"},
-  };
-}
-#endif
 
 namespace {
 
@@ -58,6 +43,44 @@ void readsOrFails(F&& read) {
 }
 
 }  // namespace
+
+#if __has_include("fuzz_inputs.h")
+#include "fuzz_inputs.h"
+
+// Each wide result goes to the slot and the readers it is meant for alone.
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  using fuzz::kWideCount;
+  return {
+      {"plan-wide-urls",
+       R"({"error":"","response":{"urls":)" +
+           fuzz::wideArray(kWideCount, R"({"url":"https://a.b","permission":1})") + "}}",
+       [](std::string_view text) {
+         const nlohmann::ordered_json tree = records::treeOrDiscarded(text);
+         if (tree.is_object() && tree.contains("response"))
+           readsOrFails([&] { records::messages::toUrlUnfurlingPlan(tree["response"]); });
+         service().onAsyncGetTextURLsToUnfurl(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+       }},
+      {"unfurl-wide-previews",
+       R"({"error":"","response":{"linkPreviews":)" +
+           fuzz::wideArray(kWideCount, R"({"url":"https://a.b","type":1})") +
+           R"(},"requestedUrls":)" + fuzz::wideArray(kWideCount, R"("u")") + "}",
+       [](std::string_view text) {
+         service().onAsyncUnfurlUrlsFinished(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+       }},
+      {"counters-wide",
+       R"({"chatId":"c","seenAndUnseenMessages":)" + fuzz::wideArray(kWideCount, R"({"chatId":"d","count":1})") + "}",
+       [](std::string_view text) {
+         const nlohmann::ordered_json tree = records::treeOrDiscarded(text);
+         if (tree.is_object() && tree.contains("seenAndUnseenMessages"))
+           readsOrFails([&] { records::messages::seenUnseenCountsForChat("c", tree["seenAndUnseenMessages"]); });
+         if (!tree.is_discarded()) records::messages::toSeenUnseenMessagesDto(tree);
+         const QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+         service().onMarkAllMessagesRead(result);
+         service().onMarkCertainMessagesRead(result);
+       }},
+  };
+}
+#endif
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vlog::setRuntimeLevels(vlog::Level::Fatal);

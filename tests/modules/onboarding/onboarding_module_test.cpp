@@ -165,7 +165,7 @@ TEST_F(OnboardingModuleTest, FlowDataAndValuesThatAreRefused) {
            Case{0, flowData(), "Unknown onboarding flow: Unknown"},
            Case{13, flowData(), "Unknown onboarding flow: Unknown"},
            Case{-1, flowData(), "Unknown onboarding flow: Unknown"},
-           Case{3, R"({"password":"","seedphrase":"","quilletPin":""})", "key 'keyUid' not found"},
+           Case{3, R"({"password":"","seedphrase":"","quilletPin":""})", "key not found: keyUid"},
            Case{1, flowData({{"password", 5}}), "member 'password' is not a string"},
            Case{1, flowData({{"seedphrase", nullptr}}), "member 'seedphrase' is not a string"},
            Case{10, flowData({{"quilletPayload", ordered_json::array()}}),
@@ -594,7 +594,7 @@ TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
   m_module->onQuilletExportLoginKeysSuccess({});
   EXPECT_EQ(fake_backend::calls("LoginAccount").size(), 2u);
   view().loginRequested(QString::fromStdString(kUid), 2, R"({"pairingPassword":"x"})");
-  EXPECT_EQ(errors.list.back().first, "key 'pin' not found");
+  EXPECT_EQ(errors.list.back().first, "key not found: pin");
 }
 
 // The card flow that restores a profile from the card's exported keys.

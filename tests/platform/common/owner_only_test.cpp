@@ -85,4 +85,29 @@ TEST_F(OwnerOnly, FilesAreClosedToEveryoneElse) {
   EXPECT_FALSE(restrictFileToOwner((m_root / "gone.log").string()));
 }
 
+// What is made here is the owner's alone: the parents a folder needs, and a file made
+// before a library writes into it; a file left open is closed, a link is not followed.
+TEST_F(OwnerOnly, MadeParentsAndFilesAreTheOwnersAlone) {
+  const mode_t before = ::umask(022);
+  EXPECT_TRUE(makeOwnerOnlyFolder((m_root / "a" / "b" / "c").string()));
+  EXPECT_TRUE(makeOwnerOnlyFile((m_root / "a" / "new.sqlite").string()));
+  std::ofstream(m_root / "left-open") << "x";
+  ::umask(before);
+  EXPECT_EQ(modeOf(m_root / "a"), 0700u);
+  EXPECT_EQ(modeOf(m_root / "a" / "b"), 0700u);
+  EXPECT_EQ(modeOf(m_root / "a" / "new.sqlite"), 0600u);
+  EXPECT_TRUE(makeOwnerOnlyFile((m_root / "left-open").string()));
+  EXPECT_EQ(modeOf(m_root / "left-open"), 0600u);
+  // A folder that was there keeps its rights.
+  ::chmod(m_root.c_str(), 0755);
+  EXPECT_TRUE(makeOwnerOnlyFolder((m_root / "d").string()));
+  EXPECT_EQ(modeOf(m_root), 0755u);
+
+  std::ofstream(m_root / "target") << "x";
+  ::chmod((m_root / "target").c_str(), 0644);
+  fs::create_symlink(m_root / "target", m_root / "link");
+  EXPECT_FALSE(makeOwnerOnlyFile((m_root / "link").string()));
+  EXPECT_EQ(modeOf(m_root / "target"), 0644u);
+}
+
 }  // namespace

@@ -121,6 +121,22 @@ void appendUtf8(std::string& out, std::uint32_t code) {
 
 namespace detail {
 
+bool isWellFormedUtf8(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  // A run stops at the end, at an ill-formed sequence, or at an ASCII byte that a quoted
+  // text escapes, which is well-formed.
+  while ((p = plainRun(p, end)) != end) {
+    if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    ++p;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+namespace detail {
+
 // The names met in one object of a raw value, for the repeated-name check: a short
 // list looked through in turn, a hash set once the object grows, so that wide
 // objects read in linear time. Names that stand unescaped in the input are held as

@@ -17,6 +17,17 @@ nlohmann::ordered_json treeOrDiscarded(std::string_view text) {
   }
 }
 
+namespace detail {
+
+nlohmann::ordered_json textTree(const std::string& text) {
+  if (isWellFormedUtf8(text)) return text;
+  std::string quoted;
+  JsonWriter::appendQuoted(quoted, text);
+  return treeFromText(quoted);
+}
+
+}  // namespace detail
+
 std::string dumpText(const nlohmann::ordered_json& tree) {
   return tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

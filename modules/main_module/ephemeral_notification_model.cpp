@@ -22,6 +22,7 @@ const bridge::RoleTable<Item>& bannerRoles() {
       bridge::role<&Item::url>("url"),
       bridge::role<&Item::actionType>("actionType"),
       bridge::role<&Item::actionData>("actionData"),
+      bridge::role<&Item::messageCount>("messageCount"),
   };
   return table;
 }
@@ -45,6 +46,29 @@ void EphemeralNotificationModel::addItem(const EphemeralNotificationItem& item) 
   notifyBeginInsert(row, row);
   m_items.push_back(item);
   notifyEndInsert();
+}
+
+bool EphemeralNotificationModel::joinChatBanner(const QString& title, const QString& message,
+                                                const notifications::NotificationDetails& details) {
+  if (!notifications::isMessageKind(details.notificationType)) return false;
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    Item& item = m_items[row];
+    if (!notifications::isMessageKind(item.details.notificationType) || item.details.chatId != details.chatId ||
+        item.details.sectionId != details.sectionId)
+      continue;
+    // The banner keeps its id, so the interface's close and click still find it, and
+    // its first message, where reading the burst begins; a mention among the messages
+    // makes it a mention banner.
+    ++item.messageCount;
+    item.title = QStringLiteral("%1: %2 new messages").arg(title).arg(item.messageCount);
+    item.subTitle = message;
+    if (details.notificationType != notifications::NotificationType::NewMessage)
+      item.details.notificationType = details.notificationType;
+    const int changed = int(row);
+    notifyDataChanged(changed, changed, {});
+    return true;
+  }
+  return false;
 }
 
 void EphemeralNotificationModel::removeItemWithId(std::int64_t id) {

@@ -30,6 +30,8 @@ struct EphemeralNotificationItem {
   std::uint8_t actionType = 0;
   QString actionData;
   notifications::NotificationDetails details;
+  // How many messages of one chat the banner stands for; a banner of another kind is 1.
+  std::int64_t messageCount = 1;
 };
 
 class EphemeralNotificationModel : public bridge::BridgeListModel {
@@ -39,6 +41,11 @@ class EphemeralNotificationModel : public bridge::BridgeListModel {
   ~EphemeralNotificationModel() override;
 
   void addItem(const EphemeralNotificationItem& item);
+  // A message of a chat that has its message banner still shown joins that banner,
+  // which then reads "<title>: <n> new messages" over the newest message; false (and
+  // nothing changed) when that chat has none. A burst in one chat is one banner.
+  bool joinChatBanner(const QString& title, const QString& message,
+                      const notifications::NotificationDetails& details);
   // The first banner of that id, if any.
   void removeItemWithId(std::int64_t id);
   std::optional<EphemeralNotificationItem> getItemWithId(std::int64_t id) const;

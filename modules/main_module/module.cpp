@@ -322,6 +322,10 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
   item.actionData = actionData;
   item.details = details;
   m_view->viewEphemeralNotificationModel().addItem(item);
+  playBannerSound(details);
+}
+
+void Module::playBannerSound(const NotificationDetails& details) {
   if (details.notificationType != NotificationType::UnknownNotification && m_services.settings &&
       m_services.settings->getNotificationSoundsEnabled() && m_events)
     m_events->emitEvent("playNotificationSound", Args());
@@ -360,6 +364,8 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
       if (m_view) emit m_view->newsFeedEphemeralNotification(title, details.notificationId);
       return;
     default:
+      if (m_view && m_view->viewEphemeralNotificationModel().joinChatBanner(title, subTitle, details))
+        return playBannerSound(details);
       break;
   }
   displayEphemeralNotification(title, shownSubTitle, {}, icon, {}, false, type, actionType, actionData, {},

@@ -123,7 +123,8 @@ class Module : public AccessInterface {
                                     const QString& icon, const QString& iconColor, bool loading,
                                     qlonglong ephNotifType, qlonglong actionType, const QString& actionData,
                                     const QString& url, const notifications::NotificationDetails& details) override;
-  // The banner of an in-app notification, its look chosen by the notification's kind.
+  // The banner of an in-app notification, its look chosen by the notification's kind;
+  // a message for a chat whose banner is still shown joins that banner.
   void displayEphemeralNotification(const QString& title, const QString& subTitle,
                                     const notifications::NotificationDetails& details) override;
   void removeEphemeralNotification(const QString& id) override;
@@ -295,6 +296,7 @@ class Module : public AccessInterface {
   bool profileMigrationFlowOpen() const { return m_profileMigrationFlowOpen; }
 
  private:
+  void playBannerSound(const notifications::NotificationDetails& details);
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
   void buildChatSections();
   void buildPersonalChatSection(const QString& publicKey);

@@ -1,4 +1,4 @@
-// The window's banners, newest last. Each stays for its display time, or until it is
+// The window's banners, newest last; messages of one chat share one banner. Each stays for its display time, or until it is
 // closed (its close button, or Escape while it has the focus); a click on it tells the
 // main module, which leads to the notification's place.
 import QtQuick
@@ -86,7 +86,12 @@ Column {
             Keys.onEnterPressed: clicked()
             Keys.onEscapePressed: close()
 
+            // A banner that more messages of its chat joined stays its full time again.
+            readonly property int messageCount: model.messageCount
+            onMessageCountChanged: shownFor.restart()
+
             Timer {
+                id: shownFor
                 interval: banner.model.durationInMs
                 running: true
                 onTriggered: banner.close()

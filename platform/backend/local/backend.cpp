@@ -47,13 +47,23 @@ std::string Backend::signalText(const std::string& type, ordered_json event) {
 
 std::string Backend::standinDir() { return (fs::path(m_root) / "standin").string(); }
 
+void Backend::openProfileStore() {
+  if (m_profiles) return;
+  if (!m_initialized) throw RpcFailure(kDomainError, "application not initialized");
+  if (!makeOwnerOnlyFolder(standinDir()))
+    throw std::runtime_error("cannot make the owner-only folder " + standinDir());
+  auto store = std::make_unique<ProfileStore>((fs::path(standinDir()) / "profiles.sqlite").string());
+  m_secrets = std::make_unique<ProfileSecrets>(store->db());
+  m_profiles = std::move(store);
+}
+
 ProfileStore& Backend::profiles() {
-  if (!m_profiles) throw RpcFailure(kDomainError, "application not initialized");
+  openProfileStore();
   return *m_profiles;
 }
 
 ProfileSecrets& Backend::secrets() {
-  if (!m_secrets) throw RpcFailure(kDomainError, "application not initialized");
+  openProfileStore();
   return *m_secrets;
 }
 
@@ -114,7 +124,8 @@ std::string Backend::initializeApplication(const char* request) {
     // Opened anew for another folder, and when the file went away under the open
     // store (a folder removed and made again), so writes never go to a lost file.
     const fs::path profilesFile = fs::path(dataDir) / "standin" / "profiles.sqlite";
-    if (!m_profiles || dataDir != m_root || !fs::exists(profilesFile)) {
+    const bool present = fs::exists(profilesFile);
+    if (!m_initialized || dataDir != m_root || (m_profiles && !present)) {
       closeProfile();
       m_secrets.reset();
       m_profiles.reset();
@@ -122,13 +133,18 @@ std::string Backend::initializeApplication(const char* request) {
       // The profiles, their chats and keys are the owner's alone.
       if (!makeOwnerOnlyFolder(m_root) || !makeOwnerOnlyFolder(standinDir()))
         throw std::runtime_error("cannot make the owner-only folder " + standinDir());
-      m_profiles = std::make_unique<ProfileStore>((fs::path(standinDir()) / "profiles.sqlite").string());
-      m_secrets = std::make_unique<ProfileSecrets>(m_profiles->db());
     }
+    m_initialized = true;
+    // A folder without a profile list has no profiles. Its file is made when the first
+    // profile is: that runs on the worker, and the caller's thread (the program's main
+    // thread, before its first frame) neither creates nor syncs a database.
+    if (!m_profiles && !present) return ordered_json{{"accounts", ordered_json::array()}, {"error", ""}}.dump();
+    openProfileStore();
     return ordered_json{{"accounts", m_profiles->accounts()}, {"error", ""}}.dump();
   } catch (const std::exception& error) {
     m_secrets.reset();
     m_profiles.reset();
+    m_initialized = false;
     return ordered_json{{"accounts", ordered_json::array()}, {"error", error.what()}}.dump();
   }
 }

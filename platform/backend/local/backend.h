@@ -80,6 +80,9 @@ class Backend {
   Backend() = default;
   void post(std::vector<MethodContext::Outgoing>& outbox, std::uint64_t generation);
   void closeProfile();
+  // With the store lock held: opens the profile list of the initialized folder,
+  // making the file on first use.
+  void openProfileStore();
   // With the store lock held: opens the profile and keeps its secrets; the
   // generation of the new login.
   std::uint64_t openProfile(const std::string& keyUid, nlohmann::ordered_json account,
@@ -99,7 +102,8 @@ class Backend {
 
   std::mutex m_store;
   std::string m_root;
-  std::unique_ptr<ProfileStore> m_profiles;
+  bool m_initialized = false;  // m_root names the folder of the last successful initialization
+  std::unique_ptr<ProfileStore> m_profiles;  // null until the folder's profile list is needed
   std::unique_ptr<ProfileSecrets> m_secrets;
   std::unique_ptr<ProfileDb> m_active;
   nlohmann::ordered_json m_activeAccount;  // null while nobody is logged in

@@ -88,7 +88,7 @@ std::string Backend::createAccount(const char* requestText, bool restore) {
   }
   {
     std::lock_guard lock(m_store);
-    if (!m_profiles) return statusReply("application not initialized");
+    if (!m_initialized) return statusReply("application not initialized");
   }
   m_worker.post([this, request = std::move(request), restore, generation = m_generation.load()]() mutable {
     createJob(std::move(request), restore, generation);
@@ -273,7 +273,7 @@ std::string Backend::exportProfileDek(const char* requestText) {
   std::optional<SealedProfile> sealed;
   {
     std::lock_guard lock(m_store);
-    if (!m_secrets) return answer("", "application not initialized");
+    if (!m_initialized) return answer("", "application not initialized");
     // The logged-in profile with its own password answers from memory, without a KDF run.
     if (m_active && m_active->keyUid() == keyUid && m_unlocked && !m_unlocked->seed.empty() &&
         !m_sessionPassword.empty() && password == m_sessionPassword) {
@@ -298,7 +298,7 @@ std::string Backend::reseal(const std::string& keyUid, const std::string& passwo
   std::optional<SealedProfile> sealed;
   {
     std::lock_guard lock(m_store);
-    if (!m_secrets) return "application not initialized";
+    if (!m_initialized) return "application not initialized";
     sealed = secrets().get(keyUid);
   }
   if (!sealed) return "account not found";

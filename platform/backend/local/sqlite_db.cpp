@@ -39,8 +39,14 @@ SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
   try {
     sqlite3_busy_timeout(m_db, 5000);
     // The first statement reads the file: a file that is no database fails here.
-    exec("PRAGMA journal_mode=WAL");
+    // NORMAL is set first so that turning a new file to WAL already syncs no more
+    // than WAL needs: with WAL, NORMAL keeps the file sound through a crash, and
+    // only the last commits before a power loss may be missing.
     exec("PRAGMA synchronous=NORMAL");
+    exec("PRAGMA journal_mode=WAL");
+    // Closing leaves the log for the next opening to replay instead of copying it
+    // into the file and syncing both: a logout or an exit does not wait on the disk.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   } catch (...) {
     sqlite3_close(m_db);
     m_db = nullptr;

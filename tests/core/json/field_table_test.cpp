@@ -254,6 +254,84 @@ TEST(FieldTableTest, TreesInAndOut) {
   EXPECT_TRUE(records::toTree(std::shared_ptr<sample::Inner>()).is_null());
 }
 
+// The same tree, member order and number kinds included (a count that is not negative
+// reads back unsigned), as the record's text read back.
+void expectSameTree(const nlohmann::ordered_json& built, const nlohmann::ordered_json& read, const std::string& at) {
+  ASSERT_EQ(built.type(), read.type()) << at << ": " << built.dump() << " against " << read.dump();
+  if (built.is_object()) {
+    ASSERT_EQ(built.size(), read.size()) << at;
+    auto b = built.begin();
+    for (auto r = read.begin(); r != read.end(); ++r, ++b) {
+      ASSERT_EQ(b.key(), r.key()) << at;
+      expectSameTree(*b, *r, at + "." + r.key());
+    }
+  } else if (built.is_array()) {
+    ASSERT_EQ(built.size(), read.size()) << at;
+    for (std::size_t i = 0; i < read.size(); ++i) expectSameTree(built[i], read[i], at + "[" + std::to_string(i) + "]");
+  } else {
+    EXPECT_EQ(built, read) << at;
+  }
+}
+
+TEST(FieldTableTest, ARecordsTreeIsItsTextReadBack) {
+  using sample::Outer;
+  auto outer = [](auto change) {
+    Outer o;
+    o.title = "plain";
+    o.inner = {"in", -4};
+    o.list = {{"one", 1}, {"two", 0}};
+    o.byName = {{"b", 2}, {"a", -1}};
+    o.byChain = {{10, "ten"}, {1, "one"}};
+    change(o);
+    return o;
+  };
+  struct Case {
+    const char* name;
+    Outer value;
+  };
+  const std::vector<Case> cases{
+      {"defaults", Outer{}},
+      {"filled", outer([](Outer&) {})},
+      {"shared and optional set",
+       outer([](Outer& o) {
+         o.shared = std::make_shared<sample::Inner>(sample::Inner{"s", 7});
+         o.maybe = -9;
+         o.color = sample::Color::DarkBlue;
+         o.colorNumber = sample::Color::Green;
+         o.level = sample::Level::High;
+         o.small = 4000000000u;
+         o.raw = nlohmann::ordered_json::parse(R"([null,{"x":-3,"y":[1.5,"t"]}])");
+       })},
+      {"ill-formed texts",
+       outer([](Outer& o) {
+         o.title = "a\xff" "b\xed\xa0\x80" "c\xc3";
+         o.inner.a = std::string("nul\0tab\tquote\"", 14);
+         o.byName = {{"k\xfe", 1}};
+       })},
+      {"numbers at the edges",
+       outer([](Outer& o) {
+         o.inner.b = std::numeric_limits<std::int64_t>::min();
+         o.list = {{"max", std::numeric_limits<std::int64_t>::max()}};
+         o.ratio = std::numeric_limits<float>::quiet_NaN();
+       })},
+      {"large and tiny floats", outer([](Outer& o) { o.ratio = 1.5e30f; })},
+      {"negative zero", outer([](Outer& o) { o.ratio = -0.0f; })},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectSameTree(records::toTree(c.value), records::treeFromText(records::toJson(c.value)), "$");
+  }
+  // Derived records keep their text's order; a list of them and a null shared record too.
+  sample::Leaf leaf;
+  leaf.slot = "onDone";
+  leaf.vptr = 42;
+  leaf.topic = "t";
+  leaf.chainId = -1;
+  const std::vector<sample::Leaf> leaves{leaf, leaf};
+  expectSameTree(records::toTree(leaves), records::treeFromText(records::toJson(leaves)), "leaves");
+  EXPECT_TRUE(records::toTree(std::shared_ptr<Outer>()).is_null());
+}
+
 TEST(FieldTableTest, UInt256Forms) {
   const UInt256 kMax256 = UInt256::fromLimbs({UINT64_MAX, UINT64_MAX, UINT64_MAX, UINT64_MAX});
   const auto price = fromJson<sample::Price>(

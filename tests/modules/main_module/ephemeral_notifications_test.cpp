@@ -167,4 +167,65 @@ TEST_F(EphemeralNotificationsTest, RelaysBecomeViewSignals) {
   expectActive("browser", "browser");
 }
 
+// A burst in one chat is one banner that counts its messages; other chats, the same chat
+// id in another section and other kinds keep banners of their own, and a chat whose banner
+// was closed starts a new one.
+TEST_F(EphemeralNotificationsTest, MessagesOfOneChatJoinItsShownBanner) {
+  auto message = [](NotificationType type, const QString& sectionId, const QString& chatId, const QString& id) {
+    NotificationDetails details = kind(type, sectionId);
+    details.chatId = chatId;
+    details.messageId = id;
+    details.isOneToOne = true;
+    return details;
+  };
+  struct Arrival {
+    const char* title;
+    const char* text;
+    NotificationDetails details;
+  };
+  const std::vector<Arrival> arrivals{
+      {"Nova", "hi", message(NotificationType::NewMessage, "0xc", "0xnova", "m1")},
+      {"Orion", "yo", message(NotificationType::NewMessage, "0xc", "0xorion", "m2")},
+      {"Nova", "are you there", message(NotificationType::NewMessage, "0xc", "0xnova", "m3")},
+      {"New contact request", "Vega", message(NotificationType::NewContactRequest, "0xc", "0xnova", "")},
+      {"Nova (#general)", "elsewhere", message(NotificationType::NewMessage, "0xcommunity", "0xnova", "m4")},
+      {"Nova", "@you look", message(NotificationType::NewMessageWithPersonalMention, "0xc", "0xnova", "m5")},
+  };
+  for (const Arrival& a : arrivals) {
+    m_now += 1;
+    inApp(a.title, a.text, a.details);
+  }
+  struct Shown {
+    const char* title;
+    const char* subTitle;
+    qlonglong count;
+  };
+  const std::vector<Shown> expected{
+      {"Nova: 3 new messages", "@you look", 3},
+      {"Orion", "yo", 1},
+      {"New contact request", "Vega", 1},
+      {"Nova (#general)", "elsewhere", 1},
+  };
+  ASSERT_EQ(banners().rowCount(), int(expected.size()));
+  for (int row = 0; row < int(expected.size()); ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(role(row, "title").toString(), expected[std::size_t(row)].title);
+    EXPECT_EQ(role(row, "subTitle").toString(), expected[std::size_t(row)].subTitle);
+    EXPECT_EQ(role(row, "messageCount").toLongLong(), expected[std::size_t(row)].count);
+  }
+  // The joined banner keeps its id and leads to the first message of the burst; a mention
+  // among the messages made it a mention banner.
+  const QString joined = role(0, "timestamp").toString();
+  EXPECT_EQ(banners().items()[0].details.notificationType, NotificationType::NewMessageWithPersonalMention);
+  m_module->view()->ephemeralNotificationClicked(joined);
+  EXPECT_EQ(m_navigations, QStringList{"0xc/0xnova/m1"});
+
+  m_module->view()->removeEphemeralNotification(joined);
+  m_now += 1;
+  inApp("Nova", "back again", message(NotificationType::NewMessage, "0xc", "0xnova", "m6"));
+  ASSERT_EQ(banners().rowCount(), int(expected.size()));
+  EXPECT_EQ(role(3, "title").toString(), "Nova");
+  EXPECT_EQ(role(3, "messageCount").toLongLong(), 1);
+}
+
 }  // namespace

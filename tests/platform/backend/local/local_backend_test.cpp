@@ -85,10 +85,17 @@ TEST_F(LocalBackendTest, TableRowsComeFromEachDomainFile) {
   EXPECT_THROW(local_backend::MethodTable::instance().add("web3_clientVersion", {}), std::logic_error);
 }
 
+// A fresh folder answers its empty list without making a database (the program asks
+// before its first frame); the file comes with the first profile and holds it from then on.
 TEST_F(LocalBackendTest, InitializeApplicationOpensTheProfileListInTheStandinFolder) {
   EXPECT_EQ(take(GetActiveAccount()), "{}");
   EXPECT_EQ(initialize(m_dir), R"({"accounts":[],"error":""})");
+  EXPECT_FALSE(fs::exists(m_dir / "standin" / "profiles.sqlite"));
+  EXPECT_EQ(initialize(m_dir), R"({"accounts":[],"error":""})");
+  addProfile(m_dir);
   EXPECT_TRUE(fs::exists(m_dir / "standin" / "profiles.sqlite"));
+  EXPECT_EQ(json::parse(initialize(m_dir / "elsewhere"))["accounts"].size(), 0u);
+  EXPECT_EQ(json::parse(initialize(m_dir))["accounts"].size(), 1u);
   EXPECT_EQ(take(InitializeApplication(const_cast<char*>("{}"))), R"({"accounts":[],"error":"no dataDir given"})");
   EXPECT_EQ(take(InitializeApplication(nullptr)), R"({"accounts":[],"error":"no dataDir given"})");
 }

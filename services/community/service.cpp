@@ -89,14 +89,6 @@ CommunityArgs communityArgs(const CommunityDto& community) {
   return args;
 }
 
-std::vector<std::string> textList(const Json& list) {
-  if (!list.is_array()) throw ValueError("not a JSON array");
-  std::vector<std::string> texts;
-  texts.reserve(list.size());
-  for (const auto& element : list) texts.push_back(element.is_string() ? element.get<std::string>() : std::string());
-  return texts;
-}
-
 // The standing a member list shows for a key of a community.
 std::uint8_t memberState(const CommunityDto& community, const std::string& key) {
   if (auto it = community.pendingAndBannedMembers.find(key); it != community.pendingAndBannedMembers.end()) {

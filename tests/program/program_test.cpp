@@ -197,7 +197,8 @@ TEST(Program, FoldersAndFilesLeftOpenByAnEarlierRunAreClosed) {
   }());
   ::umask(before);
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
-  EXPECT_TRUE(QFileInfo::exists(dataDir + "/data/standin/profiles.sqlite"));
+  // The profile list is made with the first profile, not before the first frame.
+  EXPECT_FALSE(QFileInfo::exists(dataDir + "/data/standin/profiles.sqlite"));
   EXPECT_EQ(openToOthers(dataDir), QStringList());
   // The folder the user named keeps its own rights.
   EXPECT_EQ(modeOf(dataDir), 0755u);

@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -51,6 +52,9 @@ void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 // The recovery phrase of the public BIP39 test vectors ("abandon" x 11 + "about").
 const QString kAbout = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
+// Loader.Loading, the status of a loader whose item is still being made.
+constexpr int kLoaderLoading = 2;
+
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
   QElapsedTimer timer;
   timer.start();
@@ -79,6 +83,16 @@ class ProgramRun {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   ~ProgramRun() {
+    // A screen still being made when the engine goes makes Qt warn about it; the run
+    // lets every loader finish first, as the window would while a person looks at it.
+    if (QQuickWindow* w = window()) {
+      waitFor([w] {
+        const QList<QObject*> all = w->findChildren<QObject*>();
+        return std::none_of(all.begin(), all.end(), [](QObject* object) {
+          return object->inherits("QQuickLoader") && object->property("status").toInt() == kLoaderLoading;
+        });
+      });
+    }
     clearSignalReceivers();
     m_controller->destroy();
     m_controller.reset();

@@ -36,6 +36,13 @@ class LocalPeers : public MessagingProfile {
     });
   }
   fs::path inbox() { return m_dir / "standin" / "inbox"; }
+  // Drops a file as the tool does: written under another name, then renamed, so the
+  // backend, which reads the inbox every half second, never sees it half written.
+  void drop(const std::string& name, const std::string& text) {
+    const fs::path partial = inbox() / (name + ".part");
+    std::ofstream(partial, std::ios::binary) << text;
+    fs::rename(partial, inbox() / name);
+  }
 };
 
 TEST_F(LocalPeers, EchoCommandsRunTheirActions) {
@@ -136,13 +143,13 @@ TEST_F(LocalPeers, InboxFilesRunAndGo) {
   result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
   const json mine = sendToEcho("quote me");
   fs::create_directories(inbox());
-  std::ofstream(inbox() / "000.json") << "junk";
-  std::ofstream(inbox() / "001.json") << R"({"do":"peerMessage","args":["Vega","from","the","inbox"]})";
-  std::ofstream(inbox() / "002.json")
-      << json{{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "a reply"}, {"responseTo", mine["id"]}}.dump();
+  drop("000.json", "junk");
+  drop("001.json", R"({"do":"peerMessage","args":["Vega","from","the","inbox"]})");
+  drop("002.json",
+       json{{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "a reply"}, {"responseTo", mine["id"]}}.dump());
   // Values nested too deep to write out are refused with their file; the next file runs.
-  std::ofstream(inbox() / "003.json") << R"({"do":"signal","signal":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-  std::ofstream(inbox() / "004.json") << R"({"do":"signal","signal":{"type":"test.after","event":{}}})";
+  drop("003.json", R"({"do":"signal","signal":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  drop("004.json", R"({"do":"signal","signal":{"type":"test.after","event":{}}})");
   const json vega = messageSignal("from the inbox");
   ASSERT_FALSE(vega.is_null());
   EXPECT_EQ(vega["chats"][0]["name"], "Vega");
@@ -163,10 +170,10 @@ TEST_F(LocalPeers, InboxFilesRunAndGo) {
 // knows what to mend.
 TEST_F(LocalPeers, ARefusedInboxFileSaysWhichLimitItHit) {
   fs::create_directories(inbox());
-  std::ofstream(inbox() / "000.json") << R"({"do":"news","title":")" + std::string(10 << 20, 'a') + "\"}";
-  std::ofstream(inbox() / "001.json") << R"({"do":"signal","signal":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-  std::ofstream(inbox() / "002.json") << "{\"do\":\"news\",\"title\":\"\xff\xfe\"}";
-  std::ofstream(inbox() / "003.json") << R"({"do":"signal","signal":{"type":"test.after","event":{}}})";
+  drop("000.json", R"({"do":"news","title":")" + std::string(10 << 20, 'a') + "\"}");
+  drop("001.json", R"({"do":"signal","signal":)" + std::string(100000, '[') + std::string(100000, ']') + "}");
+  drop("002.json", "{\"do\":\"news\",\"title\":\"\xff\xfe\"}");
+  drop("003.json", R"({"do":"signal","signal":{"type":"test.after","event":{}}})");
   testing::internal::CaptureStderr();
   // The files go in name order: once the last one ran, the others were judged.
   const bool ran = !waitFor("test.after").is_null();

@@ -39,6 +39,7 @@
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
 
 namespace {
@@ -151,6 +152,9 @@ class ChatWalks : public ::testing::Test {
     runEventsFor(50);  // rows and dialogs take their places after a change
     ASSERT_TRUE(until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
         << name << " stays disabled or hidden";
+    ASSERT_FALSE(guard.isNull()) << "the item went before the click";
+    // A screen still being made may not have laid the control out where it will be.
+    ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), target)) << name << " does not settle";
     ASSERT_FALSE(guard.isNull()) << "the item went before the click";
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());

@@ -19,7 +19,6 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -37,6 +36,7 @@
 #include "services/signals/signals_manager.h"
 #include "services/global/key_conversions.h"
 #include "services/global/qml_engine.h"
+#include "tests/ui/interface_settled.h"
 
 namespace {
 
@@ -51,9 +51,6 @@ void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
 
 // The recovery phrase of the public BIP39 test vectors ("abandon" x 11 + "about").
 const QString kAbout = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
-
-// Loader.Loading, the status of a loader whose item is still being made.
-constexpr int kLoaderLoading = 2;
 
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 20000) {
   QElapsedTimer timer;
@@ -83,16 +80,9 @@ class ProgramRun {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
   ~ProgramRun() {
-    // A screen still being made when the engine goes makes Qt warn about it; the run
-    // lets every loader finish first, as the window would while a person looks at it.
-    if (QQuickWindow* w = window()) {
-      waitFor([w] {
-        const QList<QObject*> all = w->findChildren<QObject*>();
-        return std::none_of(all.begin(), all.end(), [](QObject* object) {
-          return object->inherits("QQuickLoader") && object->property("status").toInt() == kLoaderLoading;
-        });
-      });
-    }
+    // An engine that goes while it still makes items (a screen loading asynchronously)
+    // warns about each; the run lets them finish first, as the window would.
+    ui_test::waitUntilNothingIncubates(global::getEngine());
     clearSignalReceivers();
     m_controller->destroy();
     m_controller.reset();
@@ -125,6 +115,10 @@ class ProgramRun {
     ASSERT_FALSE(object.isNull()) << button;
     ASSERT_TRUE(waitFor([&] { return object && object->property("enabled").toBool(); }))
         << button << (object ? " stays disabled" : " went away");
+    // The click is the button's own signal, but a screen still being made may not yet
+    // hold the state its bindings give the button.
+    if (auto* item = qobject_cast<QQuickItem*>(object.data())) ui_test::waitUntilSettled(global::getEngine(), item);
+    ASSERT_FALSE(object.isNull()) << button << " went away";
     QMetaObject::invokeMethod(object, "clicked");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }

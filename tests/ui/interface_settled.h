@@ -1,0 +1,43 @@
+// Waits for the window's interface to settle before a walk acts on it.
+#pragma once
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
+#include <QQuickItem>
+#include <QRectF>
+
+#include "tests/core/tasks/run_events.h"
+
+namespace ui_test {
+
+// True while the engine still makes items asynchronously (an asynchronous Loader's
+// screen, a list's delegates): an item found then may not have its place yet, and a
+// click at its centre lands somewhere else.
+inline bool stillIncubating(QQmlEngine& engine) {
+  const QQmlIncubationController* controller = engine.incubationController();
+  return controller && controller->incubatingObjectCount() > 0;
+}
+
+// Waits until nothing is being made and the item kept its place and size, not empty,
+// for three looks in a row; true also when the item went meanwhile.
+inline bool waitUntilSettled(QQmlEngine& engine, QQuickItem* target) {
+  const QPointer<QQuickItem> guard(target);
+  QRectF last;
+  int still = 0;
+  return runEventsUntil([&] {
+    if (!guard) return true;
+    const QRectF now = guard->mapRectToScene(QRectF(0, 0, guard->width(), guard->height()));
+    still = now == last && !now.isEmpty() && !stillIncubating(engine) ? still + 1 : 0;
+    last = now;
+    return still >= 3;
+  });
+}
+
+// Waits until the engine makes nothing any more: an engine that goes while it still
+// makes items warns about each of them.
+inline bool waitUntilNothingIncubates(QQmlEngine& engine) {
+  return runEventsUntil([&] { return !stillIncubating(engine); });
+}
+
+}  // namespace ui_test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/export_list.h"
+#include "platform/backend/local/backend.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
@@ -111,6 +112,11 @@ TEST_F(CallJournal, EveryExportWritesItsLine) {
       EXPECT_EQ(written.back().find(secret), std::string::npos) << e.name << ": " << written.back();
     before = written.size();
   }
+  // Creating and restoring a profile go on on the backend's worker after their exports
+  // returned: the test waits for them, or the process could end while one still
+  // derives keys and take the crypto library away under it.
+  ASSERT_TRUE(local_backend::Backend::instance().worker().waitIdle());
+  ASSERT_TRUE(local_backend::Backend::instance().pump().waitIdle());
 }
 
 // Plain-text arguments are named; the secret ones are hidden whatever they hold.

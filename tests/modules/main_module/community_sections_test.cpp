@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 
 #include "core/events/event_emitter.h"
+#include "modules/chat_section/module.h"
+#include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/view.h"
 #include "qml_bridge/member_item.h"
 #include "qml_bridge/member_model.h"
@@ -17,6 +19,7 @@
 #include "services/global/global_events.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
+#include "services/mailservers/service.h"
 #include "community_sections_fixture.h"
 
 namespace {
@@ -299,6 +302,28 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
   const int rows = model().rowCount();
   m_module->loadMembersForSectionId("0xnone");  // no such section: an error line only
   EXPECT_EQ(model().rowCount(), rows);
+}
+
+// A community's channels read the user's settings (the link preview choice) and fill
+// history gaps through the mail servers, as the personal chats do.
+TEST_F(CommunitySections, ACommunitysSectionHasEveryServiceThePersonalChatsHave) {
+  main_module::Services s = services();
+  s.community = m_community;
+  s.contacts = m_contacts;
+  s.mailservers = std::make_shared<mailservers::Service>(m_events, nullptr, s.settings, nullptr);
+  start({}, s);
+  emitLoaded();
+  emitCommunity("communityJoined", communityDto("0xc1", "Climbers"));
+  auto* section = dynamic_cast<main_module::ChatSectionAdapter*>(m_module->chatSectionModule("0xc1"));
+  ASSERT_NE(section, nullptr);
+  const chat_section::Services& used = section->module().controller().services();
+  EXPECT_EQ(used.chat, s.chat);
+  EXPECT_EQ(used.contacts, s.contacts);
+  EXPECT_EQ(used.messages, s.messages);
+  EXPECT_EQ(used.community, s.community);
+  ASSERT_NE(s.settings, nullptr);
+  EXPECT_EQ(used.settings, s.settings);
+  EXPECT_EQ(used.mailservers, s.mailservers);
 }
 
 }  // namespace

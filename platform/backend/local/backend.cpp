@@ -1,5 +1,8 @@
 #include "platform/backend/local/backend.h"
 
+#include <openssl/crypto.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -34,7 +37,18 @@ std::string rpcError(std::int64_t id, int code, const std::string& message) {
 
 Backend& Backend::instance() {
   // Never destroyed: the pump thread and workers may outlive static destruction.
-  static auto* backend = new Backend;
+  static auto* backend = [] {
+    auto* made = new Backend;
+    // The crypto library frees its random generator and digests at the exit. A
+    // derivation still running on the worker then would use freed memory: the
+    // worker finishes its job and ends first. Exit handlers run last-registered
+    // first, so the crypto library must register its own before this one. It does
+    // so on its first full initialization, which a request for nothing or for the
+    // base alone never makes, so this asks for the digests the derivations use.
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+    std::atexit([] { instance().worker().stop(); });
+    return made;
+  }();
   return *backend;
 }
 

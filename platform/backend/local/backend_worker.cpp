@@ -10,12 +10,23 @@ BackendWorker::~BackendWorker() {
     m_stopping = true;
   }
   m_wake.notify_all();
-  m_thread.join();
+  if (m_thread.joinable()) m_thread.join();
+}
+
+void BackendWorker::stop() {
+  {
+    std::lock_guard lock(m_mutex);
+    m_stopping = true;
+    m_jobs.clear();
+  }
+  m_wake.notify_all();
+  if (m_thread.joinable() && m_thread.get_id() != std::this_thread::get_id()) m_thread.join();
 }
 
 void BackendWorker::post(std::function<void()> job) {
   {
     std::lock_guard lock(m_mutex);
+    if (m_stopping) return;
     m_jobs.push_back(std::move(job));
   }
   m_wake.notify_one();

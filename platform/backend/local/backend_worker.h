@@ -22,6 +22,9 @@ class BackendWorker {
   void post(std::function<void()> job);
   // Blocks until every job queued so far has run; false on timeout.
   bool waitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+  // Ends the thread at the process's exit: jobs not yet started are dropped, the one
+  // running finishes first. Later posts are dropped too.
+  void stop();
 
  private:
   void run();

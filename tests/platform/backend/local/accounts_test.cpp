@@ -626,4 +626,31 @@ TEST_F(AccountsTest, RestartListsTheProfileAndOpensItWithItsSavedSettings) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the restarted process failed";
 }
 
+// A person may quit while a profile is being made: the process ends cleanly, the
+// key derivation it interrupted neither crashing the exit nor holding it.
+TEST_F(AccountsTest, AProcessEndingWhileAProfileIsMadeExitsCleanly) {
+  if (std::getenv("VELTRIX_ACCOUNTS_EXIT_PART")) {
+    ::alarm(60);  // an exit that hangs fails the run instead of the whole suite's time
+    initialize();
+    json request = creation("quit-while-made");
+    request["kdfIterations"] = 256000;  // as the client asks: the derivation is still running at the exit
+    EXPECT_EQ(call(CreateAccountAndLogin, request.dump()), R"({"error":""})");
+    std::exit(0);
+  }
+  for (int run = 0; run < 24; ++run) {
+    const pid_t child = fork();
+    if (child == 0) {
+      setenv("VELTRIX_ACCOUNTS_EXIT_PART", "1", 1);
+      execl("/proc/self/exe", "platform_backend_local_tests",
+            "--gtest_filter=AccountsTest.AProcessEndingWhileAProfileIsMadeExitsCleanly", nullptr);
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "run " << run << ": " << (WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                                         : "exit code " + std::to_string(WEXITSTATUS(status)));
+  }
+}
+
 }  // namespace

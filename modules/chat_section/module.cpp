@@ -260,7 +260,9 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   for (const auto& member : chat.members)
     if (member.id == self) f.memberRole = member.role;
   f.lastMessageTimestamp = chat.timestamp;
-  f.lastMessageText = lastMessagePreview(*m_controller, chat.lastMessage);
+  const auto cleared = m_clearedLastMessages.find(chat.id);
+  if (cleared == m_clearedLastMessages.end() || cleared->second != chat.lastMessage.id)
+    f.lastMessageText = lastMessagePreview(*m_controller, chat.lastMessage);
   f.hasUnreadMessages = chat.unviewedMessagesCount > 0;
   f.notificationsCount = badgeCount(chat);
   f.muted = chat.muted;

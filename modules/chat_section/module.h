@@ -268,6 +268,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   bool m_loaded = false;
   std::unique_ptr<Controller> m_controller;
   QString m_mainActiveSectionId;
+  // By chat id, the last message the chat's record held when its history was cleared:
+  // the record keeps it, the row shows none until another one comes.
+  std::unordered_map<std::string, std::string> m_clearedLastMessages;
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
   // The services every chat content of the section shares.
   std::shared_ptr<chat_content::ContentServices> m_contentServices;

@@ -97,10 +97,16 @@ void Module::onChatHistoryCleared(const std::string& chatId) {
   ChatsModel& model = m_view->chatsModel();
   const int row = model.getItemIdxById(qs(chatId));
   if (row < 0) return;
+  if (const auto& chats = m_controller->services().chat)
+    m_clearedLastMessages[chatId] = chats->getChatById(chatId, false).lastMessage.id;
   ChatItem& item = *model.items()[std::size_t(row)];
   QList<int> roles;
   assign(item.lastMessageText, QString(), ChatsModel::LastMessageText, roles);
   model.itemChanged(row, roles);
+  // The backend reads a cleared chat as read. Marking it read takes its messages out of
+  // the chat's counters, the row's badge and the section's badge, the road every read
+  // mark takes; the chat service's record of the chat is not the clear's to change.
+  if (const auto& messages = m_controller->services().messages) messages->markAllMessagesRead(chatId);
 }
 
 void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,

@@ -144,16 +144,9 @@ void Service::unmuteChat(const std::string& chatId) {
 
 void Service::clearChatHistory(const std::string& chatId) {
   try {
+    // The table keeps the chat as it is: the chat section follows the event, and the
+    // read marks it asks for lower the counters the badges read.
     callPrivateRPC(messengerMethodName("clearHistory"), Json::array({Json{{"id", chatId}}}));
-    // The cleared messages are neither unread nor the chat's last message any more, as
-    // the backend has them: the badges read these counters.
-    if (auto it = m_chats.find(chatId); it != m_chats.end()) {
-      ChatDto copy = it->second;
-      copy.unviewedMessagesCount = 0;
-      copy.unviewedMentionsCount = 0;
-      copy.lastMessage = {};
-      updateOrAddChat(copy);
-    }
     emitChatArgs(*m_events, "chatHistoryCleared", "", chatId);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});

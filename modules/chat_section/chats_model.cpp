@@ -272,6 +272,20 @@ void ChatsModel::setHasUnreadMessages(const QString& id, bool value) {
   });
 }
 
+void ChatsModel::setBadge(const QString& id, bool hasUnreadMessages, std::int64_t notificationsCount) {
+  changeRow(id, [&](ChatItem& item, QList<int>& roles) {
+    if (item.hasUnreadMessages() != hasUnreadMessages) {
+      item.setHasUnreadMessages(hasUnreadMessages);
+      roles << HasUnreadMessages;
+    }
+    if (item.notificationsCount() != notificationsCount) {
+      item.setNotificationsCount(notificationsCount);
+      roles << NotificationsCount;
+    }
+    if (!roles.isEmpty()) roles << Hidden;
+  });
+}
+
 void ChatsModel::setRequiresPermissions(const QString& id, bool value) {
   changeRow(id, [value](ChatItem& item, QList<int>& roles) {
     assign(item.requiresPermissions, value, RequiresPermissions, roles);

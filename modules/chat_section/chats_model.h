@@ -79,6 +79,8 @@ class ChatsModel : public bridge::BridgeListModel {
   void setActiveItem(const QString& id);
   void setMutedForCategory(const QString& categoryId, bool muted);
   void setHasUnreadMessages(const QString& id, bool value);
+  // A chat row's unread mark and count; a change announces what changed and `hidden`.
+  void setBadge(const QString& id, bool hasUnreadMessages, std::int64_t notificationsCount);
   void setRequiresPermissions(const QString& id, bool value);
   void setLocked(const QString& id, bool value);
   void setMissingEncryptionKey(const QString& id, bool value);

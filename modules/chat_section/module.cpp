@@ -69,21 +69,6 @@ ChatItem::Fields chatNaming(const ChatDto& chat) {
   return f;
 }
 
-// Sets a chat row's unread mark and count, announcing what changed and its `hidden`.
-void setBadge(ChatsModel& model, int row, bool hasUnreadMessages, std::int64_t notificationsCount) {
-  ChatItem& item = *model.items()[std::size_t(row)];
-  QList<int> roles;
-  if (item.hasUnreadMessages() != hasUnreadMessages) {
-    item.setHasUnreadMessages(hasUnreadMessages);
-    roles << ChatsModel::HasUnreadMessages;
-  }
-  if (item.notificationsCount() != notificationsCount) {
-    item.setNotificationsCount(notificationsCount);
-    roles << ChatsModel::NotificationsCount;
-  }
-  if (!roles.isEmpty()) model.itemChanged(row, roles << ChatsModel::Hidden);
-}
-
 }  // namespace module_detail
 
 using namespace module_detail;

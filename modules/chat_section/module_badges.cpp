@@ -161,8 +161,7 @@ void Module::onMarkMessageAsUnread(const ChatDto& chat) { updateChatBadge(chat.i
 void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount) {
   if (m_view->getChatsLoaded()) {
     ChatsModel& model = m_view->chatsModel();
-    const int row = model.getItemIdxById(qs(chatId));
-    if (row >= 0) setBadge(model, row, hasUnreadMessages, notificationsCount);
+    model.setBadge(qs(chatId), hasUnreadMessages, notificationsCount);
     // The open chat's header shows the same counters as its row.
     if (chat_content::Module* content = chatContentModule(qs(chatId)))
       content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);

@@ -117,7 +117,7 @@ void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesM
   ChatItem& item = *model.items()[std::size_t(row)];
   const std::int64_t lowered = item.type == std::int64_t(ChatType::OneToOne) ? messagesCount : messagesWithMentionsCount;
   const std::int64_t count = allMessagesMarked ? 0 : std::max<std::int64_t>(0, item.notificationsCount() - lowered);
-  setBadge(model, row, allMessagesMarked ? false : item.hasUnreadMessages(), count);
+  model.setBadge(item.id, allMessagesMarked ? false : item.hasUnreadMessages(), count);
 }
 
 void Module::onContactChanged(const std::string& contactId) {

@@ -50,8 +50,5 @@ void assign(T& field, const T& value, int role, QList<int>& roles) {
   roles << role;
 }
 
-// Sets a chat row's unread mark and count, announcing what changed and its `hidden`.
-void setBadge(ChatsModel& model, int row, bool hasUnreadMessages, std::int64_t notificationsCount);
-
 }  // namespace module_detail
 }  // namespace chat_section

@@ -236,6 +236,32 @@ TEST(ChatsModelTest, SingleRowSettersAnnounceTheirRoleOnlyOnAChange) {
   EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [258,265,264,262]"}));
 }
 
+// A badge names the roles of what changed, and `hidden`, which follows the unread mark;
+// an unchanged badge or an unknown id announces nothing.
+TEST(ChatsModelTest, ABadgeAnnouncesWhatChangedAndHidden) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.log.take();
+  const struct {
+    const char* id;
+    bool unread;
+    std::int64_t count;
+    QStringList told;
+  } cases[] = {
+      {"a", true, 0, {"m changed 0-0 [269,293]"}},
+      {"a", true, 2, {"m changed 0-0 [270,293]"}},
+      {"a", true, 2, {}},
+      {"a", false, 0, {"m changed 0-0 [269,270,293]"}},
+      {"nobody", true, 1, {}},
+  };
+  for (const auto& c : cases) {
+    f.model.setBadge(c.id, c.unread, c.count);
+    EXPECT_EQ(f.log.take(), c.told) << c.id << " " << c.unread << " " << c.count;
+  }
+  EXPECT_FALSE(f.model.items()[0]->hasUnreadMessages());
+  EXPECT_EQ(f.model.items()[0]->notificationsCount(), 0);
+}
+
 TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {
   Fixture f;
   f.add(chatRow("x", 0));

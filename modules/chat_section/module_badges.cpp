@@ -99,13 +99,8 @@ void Module::setSectionBadgeListener(std::function<void(const QString&, bool, st
 void Module::updateLastMessage(const std::string& chatId, std::int64_t timestamp,
                                const records::messages::MessageDto& message) {
   ChatsModel& model = m_view->chatsModel();
-  const int row = model.getItemIdxById(qs(chatId));
-  if (row < 0) return;
-  ChatItem& item = *model.items()[std::size_t(row)];
-  QList<int> roles;
-  assign(item.lastMessageTimestamp, timestamp, ChatsModel::LastMessageTimestamp, roles);
-  assign(item.lastMessageText, lastMessagePreview(*m_controller, message), ChatsModel::LastMessageText, roles);
-  model.itemChanged(row, roles);
+  if (model.getItemIdxById(qs(chatId)) < 0) return;
+  model.setLastMessage(qs(chatId), timestamp, lastMessagePreview(*m_controller, message));
 }
 
 void Module::onNewMessagesReceived(const std::string& sectionId, const std::string& chatId, ChatType chatType,
@@ -230,23 +225,13 @@ void Module::onCommunityTokenPermissionDeletionFailed(const std::string& communi
 }
 
 void Module::onChatRenamed(const std::string& chatId, const std::string& newName) {
-  ChatsModel& model = m_view->chatsModel();
-  const int row = model.getItemIdxById(qs(chatId));
-  if (row < 0) return;
-  QList<int> roles;
-  assign(model.items()[std::size_t(row)]->name, qs(newName), ChatsModel::Name, roles);
-  model.itemChanged(row, roles);
+  m_view->chatsModel().setName(qs(chatId), qs(newName));
 }
 
 void Module::contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) {
   ChatsModel& model = m_view->chatsModel();
   for (const auto& [publicKey, statusType] : statusUpdates) {
-    const int row = model.getItemIdxById(qs(publicKey));
-    if (row < 0) continue;
-    QList<int> roles;
-    assign(model.items()[std::size_t(row)]->onlineStatus, onlineOf(statusType),
-           ChatsModel::OnlineStatusRole, roles);
-    model.itemChanged(row, roles);
+    model.setOnlineStatus(qs(publicKey), onlineOf(statusType));
   }
 }
 

@@ -81,16 +81,7 @@ void Module::onChatLeft(const std::string& chatId) {
 }
 
 void Module::onChatMuted(const std::string& chatId, bool muted) {
-  ChatsModel& model = m_view->chatsModel();
-  const int row = model.getItemIdxById(qs(chatId));
-  if (row < 0) return;
-  ChatItem& item = *model.items()[std::size_t(row)];
-  if (item.muted() == muted) return;
-  const bool hiddenBefore = item.hidden();
-  item.setMuted(muted);
-  QList<int> roles{ChatsModel::Muted};
-  if (item.hidden() != hiddenBefore) roles << ChatsModel::Hidden;
-  model.itemChanged(row, roles);
+  m_view->chatsModel().setMuted(qs(chatId), muted);
 }
 
 void Module::onChatHistoryCleared(const std::string& chatId) {
@@ -99,10 +90,7 @@ void Module::onChatHistoryCleared(const std::string& chatId) {
   if (row < 0) return;
   if (const auto& chats = m_controller->services().chat)
     m_clearedLastMessages[chatId] = chats->getChatById(chatId, false).lastMessage.id;
-  ChatItem& item = *model.items()[std::size_t(row)];
-  QList<int> roles;
-  assign(item.lastMessageText, QString(), ChatsModel::LastMessageText, roles);
-  model.itemChanged(row, roles);
+  model.setLastMessageText(qs(chatId), QString());
   // The backend reads a cleared chat as read. Marking it read takes its messages out of
   // the chat's counters, the row's badge and the section's badge, the road every read
   // mark takes; the chat service's record of the chat is not the clear's to change.
@@ -208,11 +196,7 @@ void Module::onCommunityCategoryEdited(const records::messages::Category& catego
   const QString id = qs(category.id);
   const int row = model.getItemIdxById(id);
   if (row >= 0) {
-    ChatItem& item = *model.items()[std::size_t(row)];
-    QList<int> roles;
-    assign(item.name, qs(category.name), ChatsModel::Name, roles);
-    assign(item.categoryPosition, category.position, ChatsModel::CategoryPosition, roles);
-    model.itemChanged(row, roles);
+    model.setCategoryDetails(id, qs(category.name), category.position);
   }
   model.updateItemsWithCategory(chats, id, category.position);
 }
@@ -242,23 +226,11 @@ void Module::onCommunityCategoryDeleted(const records::messages::Category& categ
 }
 
 void Module::onReorderCategory(const QString& categoryId, std::int64_t position) {
-  ChatsModel& model = m_view->chatsModel();
-  for (std::size_t row = 0; row < model.items().size(); ++row) {
-    ChatItem& item = *model.items()[row];
-    if (item.categoryId != categoryId) continue;
-    QList<int> roles;
-    assign(item.categoryPosition, position, ChatsModel::CategoryPosition, roles);
-    model.itemChanged(int(row), roles);
-  }
+  m_view->chatsModel().setCategoryPosition(categoryId, position);
 }
 
 void Module::onCategoryNameChanged(const records::messages::Category& category) {
-  ChatsModel& model = m_view->chatsModel();
-  const int row = model.getItemIdxById(qs(category.id));
-  if (row < 0) return;
-  QList<int> roles;
-  assign(model.items()[std::size_t(row)]->name, qs(category.name), ChatsModel::Name, roles);
-  model.itemChanged(row, roles);
+  m_view->chatsModel().setName(qs(category.id), qs(category.name));
 }
 
 }  // namespace chat_section

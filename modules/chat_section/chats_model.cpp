@@ -272,6 +272,66 @@ void ChatsModel::setHasUnreadMessages(const QString& id, bool value) {
   });
 }
 
+void ChatsModel::setBadge(const QString& id, bool hasUnreadMessages, std::int64_t notificationsCount) {
+  changeRow(id, [&](ChatItem& item, QList<int>& roles) {
+    if (item.hasUnreadMessages() != hasUnreadMessages) {
+      item.setHasUnreadMessages(hasUnreadMessages);
+      roles << HasUnreadMessages;
+    }
+    if (item.notificationsCount() != notificationsCount) {
+      item.setNotificationsCount(notificationsCount);
+      roles << NotificationsCount;
+    }
+    if (!roles.isEmpty()) roles << Hidden;
+  });
+}
+
+void ChatsModel::setMuted(const QString& id, bool muted) {
+  changeRow(id, [muted](ChatItem& item, QList<int>& roles) {
+    if (item.muted() == muted) return;
+    const bool hiddenBefore = item.hidden();
+    item.setMuted(muted);
+    roles << Muted;
+    if (item.hidden() != hiddenBefore) roles << Hidden;
+  });
+}
+
+void ChatsModel::setName(const QString& id, const QString& name) {
+  changeRow(id, [&name](ChatItem& item, QList<int>& roles) { assign(item.name, name, Name, roles); });
+}
+
+void ChatsModel::setLastMessageText(const QString& id, const QString& text) {
+  changeRow(id, [&text](ChatItem& item, QList<int>& roles) {
+    assign(item.lastMessageText, text, LastMessageText, roles);
+  });
+}
+
+void ChatsModel::setLastMessage(const QString& id, std::int64_t timestamp, const QString& text) {
+  changeRow(id, [&](ChatItem& item, QList<int>& roles) {
+    assign(item.lastMessageTimestamp, timestamp, LastMessageTimestamp, roles);
+    assign(item.lastMessageText, text, LastMessageText, roles);
+  });
+}
+
+void ChatsModel::setOnlineStatus(const QString& id, OnlineStatus status) {
+  changeRow(id, [status](ChatItem& item, QList<int>& roles) {
+    assign(item.onlineStatus, status, OnlineStatusRole, roles);
+  });
+}
+
+void ChatsModel::setCategoryDetails(const QString& id, const QString& name, std::int64_t position) {
+  changeRow(id, [&](ChatItem& item, QList<int>& roles) {
+    assign(item.name, name, Name, roles);
+    assign(item.categoryPosition, position, CategoryPosition, roles);
+  });
+}
+
+void ChatsModel::setCategoryPosition(const QString& categoryId, std::int64_t position) {
+  changeInCategory(categoryId, [position](ChatItem& item, QList<int>& roles) {
+    assign(item.categoryPosition, position, CategoryPosition, roles);
+  });
+}
+
 void ChatsModel::setRequiresPermissions(const QString& id, bool value) {
   changeRow(id, [value](ChatItem& item, QList<int>& roles) {
     assign(item.requiresPermissions, value, RequiresPermissions, roles);

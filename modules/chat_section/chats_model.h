@@ -79,6 +79,18 @@ class ChatsModel : public bridge::BridgeListModel {
   void setActiveItem(const QString& id);
   void setMutedForCategory(const QString& categoryId, bool muted);
   void setHasUnreadMessages(const QString& id, bool value);
+  // A chat row's unread mark and count; a change announces what changed and `hidden`.
+  void setBadge(const QString& id, bool hasUnreadMessages, std::int64_t notificationsCount);
+  // Announces `hidden` too when muting hides or shows the row.
+  void setMuted(const QString& id, bool muted);
+  void setName(const QString& id, const QString& name);
+  void setLastMessageText(const QString& id, const QString& text);
+  void setLastMessage(const QString& id, std::int64_t timestamp, const QString& text);
+  void setOnlineStatus(const QString& id, OnlineStatus status);
+  // A category's own row: its name and position.
+  void setCategoryDetails(const QString& id, const QString& name, std::int64_t position);
+  // Every row of the category takes the category's new position.
+  void setCategoryPosition(const QString& categoryId, std::int64_t position);
   void setRequiresPermissions(const QString& id, bool value);
   void setLocked(const QString& id, bool value);
   void setMissingEncryptionKey(const QString& id, bool value);

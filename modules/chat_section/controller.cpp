@@ -8,7 +8,7 @@
 #include "records/communities/community_event_args.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
-#include "modules/chat_section/module.h"
+#include "modules/chat_section/controller_delegate.h"
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "services/chat/service.h"
@@ -28,7 +28,7 @@ using records::messages::MessagesMarkedAsReadArgs;
 using records::messages::ChatDto;
 using records::messages::ChatType;
 
-Controller::Controller(Module& module, std::string sectionId, bool isCommunitySection,
+Controller::Controller(ControllerDelegate& module, std::string sectionId, bool isCommunitySection,
                        std::shared_ptr<EventEmitter> events, Services services)
     : m_module(module),
       m_sectionId(std::move(sectionId)),

@@ -1,6 +1,7 @@
 // The controller of one chat section: its id (a community's id, or the user's public key
 // for the personal chats), whether it is a community, and the services it forwards the
-// section's operations to. It follows the services' events for its module.
+// section's operations to. It follows the services' events for its module, which it
+// sees only as the ControllerDelegate that handles them.
 #pragma once
 
 #include <memory>
@@ -23,7 +24,7 @@ namespace records::messages { struct MessagesMarkedAsReadArgs; }
 
 namespace chat_section {
 
-class Module;
+class ControllerDelegate;
 
 struct Services {
   std::shared_ptr<chat::Service> chat;
@@ -37,8 +38,8 @@ struct Services {
 
 class Controller {
  public:
-  Controller(Module& module, std::string sectionId, bool isCommunitySection, std::shared_ptr<EventEmitter> events,
-             Services services);
+  Controller(ControllerDelegate& module, std::string sectionId, bool isCommunitySection,
+             std::shared_ptr<EventEmitter> events, Services services);
   ~Controller();
 
   const std::string& sectionId() const { return m_sectionId; }
@@ -89,7 +90,7 @@ class Controller {
   records::messages::ChatDto chatOfSection(const std::string& chatId) const;
   void onMessagesMarkedAsRead(const records::messages::MessagesMarkedAsReadArgs& args);
 
-  Module& m_module;
+  ControllerDelegate& m_module;
   std::string m_sectionId;
   bool m_isCommunitySection;
   std::shared_ptr<EventEmitter> m_events;

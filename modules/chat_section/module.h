@@ -19,6 +19,7 @@
 #include "modules/chat_section/chat_content/module_interface.h"
 #include "modules/chat_section/chat_item.h"
 #include "modules/chat_section/controller.h"
+#include "modules/chat_section/controller_delegate.h"
 #include "modules/chat_section/module_interface.h"
 #include "records/communities/channel_permissions.h"
 #include "records/communities/permission_check_dto.h"
@@ -39,7 +40,7 @@ namespace chat_section {
 
 class View;
 
-class Module : public AccessInterface, public chat_content::Delegate {
+class Module : public AccessInterface, public ControllerDelegate, public chat_content::Delegate {
  public:
   // sectionId: the community's id, or the user's public key for the personal chats.
   Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, bool isCommunity, Services services);
@@ -59,31 +60,31 @@ class Module : public AccessInterface, public chat_content::Delegate {
   // Adds (insertIntoModel) or updates the item of a chat of this section; answers the
   // item, or none for a chat of another section.
   ChatItemPtr addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
-                              bool insertIntoModel, bool isSectionBuild);
+                              bool insertIntoModel, bool isSectionBuild) override;
   // The personal chats: opens the one-to-one chat with chatId, creating it first.
-  void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName);
+  void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) override;
 
   // --- event handlers ---
   // The chats or the contacts arrived: rows for the chats not shown yet, fresh names
   // for the others.
-  void onChatsLoaded();
-  void onChatAddedOrUpdated(const std::string& chatId);
-  void onChatUpdated(const records::messages::ChatDto& chat);
-  void onChatLeft(const std::string& chatId);
-  void onChatMuted(const std::string& chatId, bool muted);
-  void onChatHistoryCleared(const std::string& chatId);
+  void onChatsLoaded() override;
+  void onChatAddedOrUpdated(const std::string& chatId) override;
+  void onChatUpdated(const records::messages::ChatDto& chat) override;
+  void onChatLeft(const std::string& chatId) override;
+  void onChatMuted(const std::string& chatId, bool muted) override;
+  void onChatHistoryCleared(const std::string& chatId) override;
   void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
                               std::int64_t messagesWithMentionsCount);
-  void onContactChanged(const std::string& contactId);
-  void onCommunityChannelEdited(const records::messages::ChatDto& chat);
+  void onContactChanged(const std::string& contactId) override;
+  void onCommunityChannelEdited(const records::messages::ChatDto& chat) override;
   void onCommunityCategoryCreated(const records::messages::Category& category,
-                                  const std::vector<records::messages::ChatDto>& chats);
+                                  const std::vector<records::messages::ChatDto>& chats) override;
   void onCommunityCategoryEdited(const records::messages::Category& category,
-                                 const std::vector<records::messages::ChatDto>& chats);
+                                 const std::vector<records::messages::ChatDto>& chats) override;
   void onCommunityCategoryDeleted(const records::messages::Category& category,
-                                  const std::vector<records::messages::ChatDto>& chats);
-  void onReorderCategory(const QString& categoryId, std::int64_t position);
-  void onCategoryNameChanged(const records::messages::Category& category);
+                                  const std::vector<records::messages::ChatDto>& chats) override;
+  void onReorderCategory(const QString& categoryId, std::int64_t position) override;
+  void onCategoryNameChanged(const records::messages::Category& category) override;
   // Rebuilds the contact requests list; with announceNew each request new to it raises
   // the "New Contact Request" notification.
   void refreshContactRequests(bool announceNew = false);
@@ -94,63 +95,63 @@ class Module : public AccessInterface, public chat_content::Delegate {
   // Tells the main module a section's badge: (section id, has unread messages, mentions).
   void setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener);
   void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
-                         const records::messages::MessageDto& message);
+                         const records::messages::MessageDto& message) override;
   void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
                              records::messages::ChatType chatType, std::int64_t lastMessageTimestamp,
-                             const records::messages::MessageDto& message);
-  void onMarkAllMessagesRead(const records::messages::ChatDto& chat);
-  void onMarkMessageAsUnread(const records::messages::ChatDto& chat);
+                             const records::messages::MessageDto& message) override;
+  void onMarkAllMessagesRead(const records::messages::ChatDto& chat) override;
+  void onMarkMessageAsUnread(const records::messages::ChatDto& chat) override;
   void updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount);
-  void updateSectionBadge();
+  void updateSectionBadge() override;
   // The section's community was muted or unmuted: the badge and the standing follow.
-  void onSectionMutedChanged();
-  void onCategoryMuted(const std::string& categoryId, bool muted);
-  void onReorderChats(const std::vector<records::messages::ChatDto>& chats);
+  void onSectionMutedChanged() override;
+  void onCategoryMuted(const std::string& categoryId, bool muted) override;
+  void onReorderChats(const std::vector<records::messages::ChatDto>& chats) override;
   // Shows the community's stored metrics as the overview chart's text.
-  void setCommunityMetrics(const std::string& communityId);
-  void onCommunityTokenPermissionCreationOrUpdateSucceeded();
-  void onCommunityTokenPermissionCreationFailed(const std::string& communityId);
-  void onCommunityTokenPermissionUpdateFailed(const std::string& communityId);
-  void onCommunityTokenPermissionDeletionFailed(const std::string& communityId);
-  void onChatRenamed(const std::string& chatId, const std::string& newName);
+  void setCommunityMetrics(const std::string& communityId) override;
+  void onCommunityTokenPermissionCreationOrUpdateSucceeded() override;
+  void onCommunityTokenPermissionCreationFailed(const std::string& communityId) override;
+  void onCommunityTokenPermissionUpdateFailed(const std::string& communityId) override;
+  void onCommunityTokenPermissionDeletionFailed(const std::string& communityId) override;
+  void onChatRenamed(const std::string& chatId, const std::string& newName) override;
   // (public key, status type) pairs; types 1 and 3 are online.
-  void contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates);
-  void setLoadingHistoryMessagesInProgress(bool value);
+  void contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) override;
+  void setLoadingHistoryMessagesInProgress(bool value) override;
   // A mutual contact opens its one-to-one chat in the personal section.
-  void onContactAdded(const std::string& publicKey);
+  void onContactAdded(const std::string& publicKey) override;
   // A blocked contact's request and one-to-one chat leave the section.
-  void onContactBlocked(const std::string& publicKey);
-  void onContactUnblocked(const std::string& publicKey);
+  void onContactBlocked(const std::string& publicKey) override;
+  void onContactUnblocked(const std::string& publicKey) override;
 
   // --- token permissions ---
   void rebuildTokenPermissionsModel();
   void updateRequiresTokenPermissionToJoin();
   // Applies check results by permission id; true when a row was replaced.
   bool updateTokenPermissionModel(const std::map<std::string, records::communities::CheckPermissionsResult>& permissions);
-  void onCommunityTokenPermissionCreated(const records::communities::CommunityTokenPermissionDto& permission);
+  void onCommunityTokenPermissionCreated(const records::communities::CommunityTokenPermissionDto& permission) override;
   void onCommunityTokenPermissionUpdated(const std::string& communityId,
-                                         const records::communities::CommunityTokenPermissionDto& permission);
-  void onCommunityTokenPermissionDeleted(const records::communities::CommunityTokenPermissionDto& permission);
-  void onCommunityCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseDto& response);
+                                         const records::communities::CommunityTokenPermissionDto& permission) override;
+  void onCommunityTokenPermissionDeleted(const records::communities::CommunityTokenPermissionDto& permission) override;
+  void onCommunityCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseDto& response) override;
   void onCommunityCheckChannelPermissionsResponse(const std::string& chatId,
-                                                  const records::communities::CheckChannelPermissionsResponse& response);
-  void setPermissionsToJoinCheckOngoing(bool value);
+                                                  const records::communities::CheckChannelPermissionsResponse& response) override;
+  void setPermissionsToJoinCheckOngoing(bool value) override;
 
   // --- membership ---
-  void onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin();
-  void onKickedFromCommunity();
-  void onJoinedCommunity();
+  void onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin() override;
+  void onKickedFromCommunity() override;
+  void onJoinedCommunity() override;
   void onAcceptRequestToJoinFailedNoPermission(const std::string& communityId, const std::string& pubKey,
-                                               const std::string& requestId);
-  void communityMemberReevaluationStatusUpdated(std::int64_t status);
-  void updateRequestToJoinState(std::int64_t state);
+                                               const std::string& requestId) override;
+  void communityMemberReevaluationStatusUpdated(std::int64_t status) override;
+  void updateRequestToJoinState(std::int64_t state) override;
   // The community's members changed: they become known contacts, then the section's
   // member list is rebuilt from them.
-  void updateCommunityMemberList(const std::vector<records::messages::ChatMember>& members);
+  void updateCommunityMemberList(const std::vector<records::messages::ChatMember>& members) override;
   // One member's messages join the member messages model, newest first.
-  void onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages);
-  void onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds);
-  bool communityContainsChat(const std::string& chatId) const;
+  void onCommunityMemberMessagesLoaded(const std::vector<records::messages::MessageDto>& messages) override;
+  void onCommunityMemberMessagesDeleted(const std::vector<std::string>& messageIds) override;
+  bool communityContainsChat(const std::string& chatId) const override;
 
   // --- AccessInterface ---
   bool isCommunity() const override;
@@ -267,6 +268,9 @@ class Module : public AccessInterface, public chat_content::Delegate {
   bool m_loaded = false;
   std::unique_ptr<Controller> m_controller;
   QString m_mainActiveSectionId;
+  // By chat id, the last message the chat's record held when its history was cleared:
+  // the record keeps it, the row shows none until another one comes.
+  std::unordered_map<std::string, std::string> m_clearedLastMessages;
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
   // The services every chat content of the section shares.
   std::shared_ptr<chat_content::ContentServices> m_contentServices;

@@ -2,6 +2,8 @@
 // them, where rows are inserted, and the exact roles each operation announces.
 #include "modules/chat_section/chats_model.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -234,6 +236,74 @@ TEST(ChatsModelTest, SingleRowSettersAnnounceTheirRoleOnlyOnAChange) {
   EXPECT_TRUE(f.log.take().isEmpty());
   EXPECT_EQ(f.model.updateDetails("a", "Bea", "d", "e", "#f00", false), QList<int>({258, 265, 264, 262}));
   EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [258,265,264,262]"}));
+}
+
+// A badge names the roles of what changed, and `hidden`, which follows the unread mark;
+// an unchanged badge or an unknown id announces nothing.
+TEST(ChatsModelTest, ABadgeAnnouncesWhatChangedAndHidden) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.log.take();
+  const struct {
+    const char* id;
+    bool unread;
+    std::int64_t count;
+    QStringList told;
+  } cases[] = {
+      {"a", true, 0, {"m changed 0-0 [269,293]"}},
+      {"a", true, 2, {"m changed 0-0 [270,293]"}},
+      {"a", true, 2, {}},
+      {"a", false, 0, {"m changed 0-0 [269,270,293]"}},
+      {"nobody", true, 1, {}},
+  };
+  for (const auto& c : cases) {
+    f.model.setBadge(c.id, c.unread, c.count);
+    EXPECT_EQ(f.log.take(), c.told) << c.id << " " << c.unread << " " << c.count;
+  }
+  EXPECT_FALSE(f.model.items()[0]->hasUnreadMessages());
+  EXPECT_EQ(f.model.items()[0]->notificationsCount(), 0);
+}
+
+// Each value setter names the roles of the fields that changed, on the rows it changed,
+// and nothing when nothing changed.
+TEST(ChatsModelTest, ValueSettersAnnounceExactlyTheRolesThatChanged) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.add(categoryRow("cat", 1));
+  f.add(chatRow("c", 0, "cat"));
+  f.log.take();
+  const auto told = [&](const QString& id, const QString& roles) {
+    const int row = f.model.getItemIdxById(id);
+    return QStringList{QString("m changed %1-%1 [%2]").arg(row).arg(roles)};
+  };
+  const struct {
+    const char* step;
+    std::function<void()> run;
+    QStringList expected;
+  } steps[] = {
+      {"muted", [&] { f.model.setMuted("a", true); }, told("a", "271")},
+      {"muted again", [&] { f.model.setMuted("a", true); }, {}},
+      {"renamed", [&] { f.model.setName("a", "Ada"); }, told("a", "258")},
+      {"last message text", [&] { f.model.setLastMessageText("a", "hi"); }, told("a", "268")},
+      {"last message time", [&] { f.model.setLastMessage("a", 5, "hi"); }, told("a", "267")},
+      {"last message both", [&] { f.model.setLastMessage("a", 6, "yo"); }, told("a", "267,268")},
+      {"online", [&] { f.model.setOnlineStatus("a", chat_section::OnlineStatus::Online); }, told("a", "280")},
+      {"category renamed and moved", [&] { f.model.setCategoryDetails("cat", "Games", 3); }, told("cat", "258,276")},
+      {"category position",
+       [&] { f.model.setCategoryPosition("cat", 4); },
+       told("cat", "276") + told("c", "276")},
+      {"unknown id", [&] { f.model.setName("nobody", "x"); }, {}},
+  };
+  for (const auto& step : steps) {
+    step.run();
+    EXPECT_EQ(f.log.take(), step.expected) << step.step;
+  }
+  const ChatItem& a = *f.model.getItemById("a");
+  EXPECT_TRUE(a.muted());
+  EXPECT_EQ(a.name, "Ada");
+  EXPECT_EQ(a.lastMessageTimestamp, 6);
+  EXPECT_EQ(a.lastMessageText, "yo");
+  EXPECT_EQ(f.model.getItemById("c")->categoryPosition, 4);
 }
 
 TEST(ChatsModelTest, CategoryMembershipAndReorderingAnnounceTheirRoles) {

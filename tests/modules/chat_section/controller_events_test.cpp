@@ -109,6 +109,18 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     events->emitEvent("newMessageReceived", args);
   }
 
+  // The personal section, built over the services, with every section badge it tells.
+  struct BadgedSection {
+    explicit BadgedSection(SectionEvents& test)
+        : module(test.events, QString::fromStdString(kMe), false, test.services) {
+      module.setSectionBadgeListener(
+          [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+      module.load(true);
+    }
+    Module module;
+    std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+  };
+
   chat_section_test::SectionServices built{events, pool, chat};
   std::shared_ptr<contacts::Service> contacts = built.contacts;
   std::shared_ptr<message::Service> messages = built.messages;
@@ -367,11 +379,9 @@ TEST_F(SectionEvents, ReadMarksLowerTheServiceCountersAndTheBadge) {
   team.unviewedMessagesCount = 3;
   team.unviewedMentionsCount = 1;
   addChat(team);
-  Module personal(events, QString::fromStdString(kMe), false, services);
-  std::vector<std::tuple<QString, bool, std::int64_t>> badges;
-  personal.setSectionBadgeListener(
-      [&](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
-  personal.load(true);
+  BadgedSection section(*this);
+  Module& personal = section.module;
+  auto& badges = section.badges;
   ASSERT_TRUE(personal.view()->chatsModel().getItemById("team")->hasUnreadMessages());
 
   records::messages::MessagesMarkedAsReadArgs read;
@@ -395,15 +405,50 @@ TEST_F(SectionEvents, ReadMarksLowerTheServiceCountersAndTheBadge) {
   EXPECT_EQ(item->notificationsCount(), 1);
 }
 
+// A cleared history leaves the chat service's record as it was; the section marks the
+// chat read, and the read mark lowers the counters, the row's badge and the section's.
+TEST_F(SectionEvents, AClearedHistoryLowersTheBadgesThroughTheReadMarks) {
+  ChatDto team = group("team", "Team");
+  team.unviewedMessagesCount = 3;
+  team.unviewedMentionsCount = 1;
+  team.lastMessage = message(kAlice);
+  team.lastMessage.id = "m0";
+  addChat(team);
+  BadgedSection section(*this);
+  Module& personal = section.module;
+  auto& badges = section.badges;
+  const auto item = personal.view()->chatsModel().getItemById("team");
+  ASSERT_TRUE(item->hasUnreadMessages());
+  ASSERT_EQ(item->lastMessageText, "hi");
+  fake_backend::script("zephelext_clearHistory", "null");
+  fake_backend::script("zephelext_markAllRead", R"({"activityCenterNotifications":[]})");
+  badges.clear();
+  chat->clearChatHistory("team");
+  EXPECT_EQ(chat->getChatById("team").unviewedMessagesCount, 3);
+  EXPECT_EQ(chat->getChatById("team").lastMessage.id, "m0");
+  EXPECT_EQ(item->lastMessageText, "");
+  ASSERT_TRUE(runEventsUntil([&] { return !item->hasUnreadMessages() && item->notificationsCount() == 0; }));
+  EXPECT_EQ(params("zephelext_markAllRead").dump(), R"(["team"])");
+  // The record still holds the cleared last message; the row that the read mark
+  // refreshed from it shows none, until another message is the chat's last.
+  EXPECT_EQ(item->lastMessageText, "");
+  ChatDto written = chat->getChatById("team");
+  written.lastMessage = message(kAlice);
+  chat->updateOrAddChat(written);
+  EXPECT_EQ(item->lastMessageText, "hi");
+  EXPECT_EQ(chat->getChatById("team").unviewedMessagesCount, 0);
+  EXPECT_EQ(chat->getChatById("team").unviewedMentionsCount, 0);
+  ASSERT_FALSE(badges.empty());
+  EXPECT_EQ(badges.back(), std::make_tuple(QString::fromStdString(kMe), false, std::int64_t(0)));
+}
+
 TEST_F(SectionEvents, AChatLeftTakesItsUnreadMessagesOutOfTheSectionBadge) {
   ChatDto team = group("team", "Team");
   team.unviewedMessagesCount = 2;
   addChat(team);
-  Module personal(events, QString::fromStdString(kMe), false, services);
-  std::vector<std::tuple<QString, bool, std::int64_t>> badges;
-  personal.setSectionBadgeListener(
-      [&](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
-  personal.load(true);
+  BadgedSection section(*this);
+  Module& personal = section.module;
+  auto& badges = section.badges;
   fake_backend::script("zephelext_leaveGroupChat", R"({"chats":[]})");
   fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
   badges.clear();

@@ -497,9 +497,10 @@ TEST_F(ChatServiceTest, AnActionsFailingHandlerIsLoggedAndNeverReachesTheCaller)
   }
 }
 
-// The cleared messages were the chat's unread ones and its last message: the table
-// drops them as the backend does, so no badge counts them afterwards.
-TEST_F(ChatServiceTest, ClearingTheHistoryZeroesTheChatsCountersAndLastMessage) {
+// Clearing a history leaves the table's record of the chat as it was, counters and last
+// message: only the event goes out, and the chat section lowers the badges through the
+// read marks.
+TEST_F(ChatServiceTest, ClearingTheHistoryLeavesTheChatsRecordAsItWas) {
   service->updateOrAddChat(toChatDto(Json::parse(
       R"({"id":"c","chatType":1,"active":true,"unviewedMessagesCount":3,"unviewedMentionsCount":1,)"
       R"("lastMessage":{"id":"m1","chatId":"c","localChatId":"c","text":"hi","contentType":1}})")));
@@ -508,11 +509,12 @@ TEST_F(ChatServiceTest, ClearingTheHistoryZeroesTheChatsCountersAndLastMessage) 
   record({"chatAddedOrUpdated", "chatHistoryCleared"});
   service->clearChatHistory("c");
   const ChatDto& cleared = service->getChatById("c");
-  EXPECT_EQ(cleared.unviewedMessagesCount, 0);
-  EXPECT_EQ(cleared.unviewedMentionsCount, 0);
-  EXPECT_EQ(cleared.lastMessage.id, "");
+  EXPECT_EQ(cleared.unviewedMessagesCount, 3);
+  EXPECT_EQ(cleared.unviewedMentionsCount, 1);
+  EXPECT_EQ(cleared.lastMessage.id, "m1");
   EXPECT_TRUE(cleared.active);
-  EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "chatHistoryCleared"}));
+  EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, false), std::make_pair(std::int64_t(3), std::int64_t(1)));
+  EXPECT_EQ(seen, (std::vector<std::string>{"chatHistoryCleared"}));
 }
 
 TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {

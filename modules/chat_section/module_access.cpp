@@ -1,0 +1,478 @@
+// What a chat section's view asks of its module: the active item, chat and community
+// operations carried to the services through the controller.
+#include "modules/chat_section/module.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/utils/content_type.h"
+#include "core/utils/token_keys.h"
+#include "core/log/log.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/content_services.h"
+#include "modules/chat_section/chat_content/message_items.h"
+#include "modules/chat_section/chat_content/input_area/input_services.h"
+#include "modules/chat_section/chat_content/input_area/module.h"
+#include "modules/chat_section/chat_content/input_area/view.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/users_services.h"
+#include "modules/chat_section/chats_model.h"
+#include "services/chat/pub_key_list.h"
+#include "modules/chat_section/view.h"
+#include "qml_bridge/messages_model.h"
+#include "qml_bridge/token_permissions_model.h"
+#include "qml_bridge/user_model.h"
+#include "records/communities/community_metrics_type_json.h"
+#include "records/communities/token_permission_dto.h"
+#include "services/global/global_events.h"
+#include "services/global/user_profile.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/message/message_text.h"
+#include "services/message/service.h"
+#include "modules/chat_section/module_helpers.h"
+
+namespace chat_section {
+
+using namespace module_detail;
+
+namespace {
+
+// Runs a service operation for the view; its failure ends in the log, never in QML.
+template <class Body>
+void forward(const char* operation, Body body) {
+  try {
+    body();
+  } catch (const VeltrixError& error) {
+    kLog.error("error: ", {{"procName", operation}, {"errDesription", error.what()}});
+  }
+}
+
+// A key list that is not JSON ends the operation before anything is sent.
+std::optional<std::vector<std::string>> keyList(const char* operation, const QString& text) {
+  try {
+    return chat::parsePubKeyList(ss(text));
+  } catch (const VeltrixError& error) {
+    kLog.error("invalid public key list", {{"procName", operation}, {"msg", error.what()}});
+    return std::nullopt;
+  }
+}
+}  // namespace
+
+bool Module::isCommunity() const { return m_controller->isCommunitySection(); }
+
+QString Module::getMySectionId() const { return qs(m_controller->sectionId()); }
+
+void Module::setActiveItem(const QString& itemId) {
+  if (itemId.isEmpty()) {
+    m_controller->setActiveChat({});
+    global::getLocalAccountSensitiveSettings()->removeSectionLastOpenChat(getMySectionId());
+    m_view->activeItem().clear();
+    return;
+  }
+  ChatsModel& model = m_view->chatsModel();
+  const ChatItemPtr item = model.getItemById(itemId);
+  if (!item) {
+    kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}});
+    return;
+  }
+  // A category row heads chats; it is never the open chat.
+  if (item->isCategory()) {
+    kLog.warn("a category cannot be the active item", {{"itemId", ss(itemId)}});
+    return;
+  }
+  if (ChatContentEntry* entry = chatContentEntry(itemId); entry && !entry->module->isLoaded()) {
+    entry->loadBegun = true;
+    entry->module->load(chatItemFacts(*item));
+  }
+  m_view->updateActiveItem(item);
+  model.setActiveItem(itemId);
+  m_controller->setActiveChat(ss(itemId));
+  for (const auto& [id, entry] : m_chatContents) {
+    if (entry.chatId == itemId) entry.module->onMadeActive();
+    else entry.module->onMadeInactive();
+  }
+  global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
+  if (const auto& messages = m_controller->services().messages)
+    forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
+}
+
+void Module::switchToChannel(const QString& channelName) {
+  if (!m_controller->isCommunitySection()) return;
+  for (const ChatDto& chat : m_controller->getAllChats(m_controller->sectionId()))
+    if (qs(chat.name) == channelName) {
+      setActiveItem(qs(chat.id));
+      return;
+    }
+}
+
+QVariant Module::getChatContentModule(const QString& chatId) {
+  chat_content::Module* content = chatContentModule(chatId);
+  if (!content) {
+    kLog.error("getChatContentModule: unexisting chat key",
+               {{"chatId", ss(chatId)}, {"methodName", "getChatContentModule"}});
+    return {};
+  }
+  return content->getModuleAsVariant();
+}
+
+void Module::createOneToOneChat(const QString& chatId, const QString& ensName) {
+  if (m_controller->isCommunitySection()) {
+    if (const auto& chats = m_controller->services().chat) chats->switchToOrCreateOneToOneChat(ss(chatId), ss(ensName));
+    return;
+  }
+  switchToOrCreateOneToOneChat(chatId, ensName);
+}
+
+void Module::leaveChat(const QString& chatId) {
+  if (const auto& chats = m_controller->services().chat) chats->leaveChat(ss(chatId));
+}
+
+void Module::muteChat(const QString& chatId, qlonglong interval) {
+  if (const auto& chats = m_controller->services().chat) chats->muteChat(ss(chatId), interval);
+}
+
+void Module::unmuteChat(const QString& chatId) {
+  if (const auto& chats = m_controller->services().chat) chats->unmuteChat(ss(chatId));
+}
+
+void Module::markAllMessagesRead(const QString& chatId) {
+  if (const auto& messages = m_controller->services().messages) messages->markAllMessagesRead(ss(chatId));
+}
+
+void Module::clearChatHistory(const QString& chatId) {
+  if (const auto& chats = m_controller->services().chat) chats->clearChatHistory(ss(chatId));
+}
+
+void Module::acceptContactRequest(const QString& publicKey, const QString& contactRequestId) {
+  if (const auto& contacts = m_controller->services().contacts)
+    contacts->acceptContactRequest(ss(publicKey), ss(contactRequestId));
+}
+
+void Module::dismissContactRequest(const QString& publicKey, const QString& contactRequestId) {
+  if (const auto& contacts = m_controller->services().contacts)
+    contacts->dismissContactRequest(ss(publicKey), ss(contactRequestId));
+}
+
+void Module::blockContact(const QString& publicKey) {
+  if (const auto& contacts = m_controller->services().contacts)
+    forward("blockContact", [&] { contacts->blockContact(ss(publicKey)); });
+}
+
+void Module::removeCommunityChat(const QString& chatId) {
+  if (!chatContentModule(chatId)) return;
+  if (const auto& community = m_controller->services().community)
+    community->deleteCommunityChat(m_controller->sectionId(), ss(chatId));
+}
+
+std::string Module::sectionCommunityId() const {
+  return m_controller->isCommunitySection() ? m_controller->sectionId() : std::string();
+}
+
+void Module::addGroupMembers(const QString& chatId, const QString& pubKeys) {
+  const auto keys = keyList("addGroupMembers", pubKeys);
+  if (const auto& chats = m_controller->services().chat; chats && keys)
+    chats->addGroupMembers(sectionCommunityId(), ss(chatId), *keys);
+}
+
+void Module::removeMemberFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKey) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->removeMemberFromGroupChat(ss(communityId), ss(chatId), ss(pubKey));
+}
+
+void Module::removeMembersFromGroupChat(const QString& communityId, const QString& chatId, const QString& pubKeys) {
+  const auto keys = keyList("removeMembersFromGroupChat", pubKeys);
+  if (const auto& chats = m_controller->services().chat; chats && keys)
+    chats->removeMembersFromGroupChat(ss(communityId), ss(chatId), *keys);
+}
+
+void Module::renameGroupChat(const QString& chatId, const QString& newName) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->renameGroupChat(sectionCommunityId(), ss(chatId), ss(newName));
+}
+
+void Module::updateGroupChatDetails(const QString& chatId, const QString& newGroupName, const QString& newGroupColor,
+                                    const QString& newGroupImage) {
+  if (const auto& chats = m_controller->services().chat)
+    chats->updateGroupChatDetails(sectionCommunityId(), ss(chatId), ss(newGroupName), ss(newGroupColor),
+                                  ss(newGroupImage));
+}
+
+void Module::makeAdmin(const QString& communityId, const QString& chatId, const QString& pubKey) {
+  if (const auto& chats = m_controller->services().chat) chats->makeAdmin(ss(communityId), ss(chatId), ss(pubKey));
+}
+
+void Module::createGroupChat(const QString& communityId, const QString& groupName, const QString& pubKeys) {
+  const auto keys = keyList("createGroupChat", pubKeys);
+  const auto& chats = m_controller->services().chat;
+  if (!chats || !keys) return;
+  if (const auto chat = chats->createGroupChat(ss(communityId), ss(groupName), *keys))
+    addOrUpdateChat(*chat, false, true, true, false);
+}
+
+community::Service* Module::communityOfSection() const {
+  return m_controller->isCommunitySection() ? m_controller->services().community.get() : nullptr;
+}
+
+void Module::muteCategory(const QString& categoryId, qlonglong interval) {
+  if (auto* community = communityOfSection()) community->muteCategory(sectionCommunityId(), ss(categoryId), interval);
+}
+
+void Module::unmuteCategory(const QString& categoryId) {
+  if (auto* community = communityOfSection()) community->unmuteCategory(sectionCommunityId(), ss(categoryId));
+}
+
+void Module::acceptRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
+  if (auto* community = communityOfSection()) community->asyncAcceptRequestToJoinCommunity(ss(communityId), ss(requestId));
+}
+
+void Module::declineRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
+  if (auto* community = communityOfSection())
+    community->asyncDeclineRequestToJoinCommunity(ss(communityId), ss(requestId));
+}
+
+void Module::createCommunityChannel(const QString& name, const QString& description, const QString& emoji,
+                                    const QString& color, const QString& categoryId, bool viewersCanPostReactions,
+                                    bool hideIfPermissionsNotMet) {
+  if (auto* community = communityOfSection())
+    community->createCommunityChannel(sectionCommunityId(), ss(name), ss(description), ss(emoji), ss(color),
+                                      ss(categoryId), viewersCanPostReactions, hideIfPermissionsNotMet);
+}
+
+void Module::editCommunityChannel(const QString& channelId, const QString& name, const QString& description,
+                                  const QString& emoji, const QString& color, const QString& categoryId,
+                                  qlonglong position, bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
+  if (auto* community = communityOfSection())
+    community->editCommunityChannel(sectionCommunityId(), ss(channelId), ss(name), ss(description), ss(emoji),
+                                    ss(color), ss(categoryId), position, viewersCanPostReactions,
+                                    hideIfPermissionsNotMet);
+}
+
+void Module::leaveCommunity() {
+  if (auto* community = communityOfSection()) community->leaveCommunity(sectionCommunityId());
+}
+
+void Module::removeUserFromCommunity(const QString& pubKey) {
+  if (auto* community = communityOfSection()) community->asyncRemoveUserFromCommunity(sectionCommunityId(), ss(pubKey));
+}
+
+void Module::banUserFromCommunity(const QString& pubKey, bool deleteAllMessages) {
+  if (auto* community = communityOfSection())
+    community->asyncBanUserFromCommunity(sectionCommunityId(), ss(pubKey), deleteAllMessages);
+}
+
+void Module::editCommunity(const QString& name, const QString& description, const QString& introMessage,
+                           const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                           const QString& logoJsonData, const QString& bannerJsonData,
+                           bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
+  if (auto* community = communityOfSection())
+    community->editCommunity(sectionCommunityId(), ss(name), ss(description), ss(introMessage), ss(outroMessage),
+                             access, ss(color), ss(tags), ss(logoJsonData), ss(bannerJsonData),
+                             historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
+}
+
+void Module::unbanUserFromCommunity(const QString& pubKey) {
+  if (auto* community = communityOfSection()) community->asyncUnbanUserFromCommunity(sectionCommunityId(), ss(pubKey));
+}
+
+// The key is a secret: it goes to the view and nowhere else.
+QString Module::exportCommunity() {
+  auto* community = communityOfSection();
+  return community ? qs(community->exportCommunity(sectionCommunityId())) : QString();
+}
+
+void Module::setCommunityMuted(qlonglong mutedType) {
+  if (auto* community = communityOfSection()) community->setCommunityMuted(sectionCommunityId(), mutedType);
+}
+
+QString Module::shareCommunityToUsers(const QString& pubKeysJson, const QString& inviteMessage) {
+  auto* community = communityOfSection();
+  if (!community) return {};
+  const auto keys = keyList("shareCommunityToUsers", pubKeysJson);
+  if (!keys) return QStringLiteral("Error sharing community: the chat keys do not read");
+  return qs(community->shareCommunityToUsers(sectionCommunityId(), ss(pubKeysJson), ss(inviteMessage)));
+}
+
+void Module::createCommunityCategory(const QString& name, const QString& channels) {
+  const auto ids = keyList("createCommunityCategory", channels);
+  if (auto* community = communityOfSection(); community && ids)
+    community->createCommunityCategory(sectionCommunityId(), ss(name), *ids);
+}
+
+void Module::editCommunityCategory(const QString& categoryId, const QString& name, const QString& channels) {
+  const auto ids = keyList("editCommunityCategory", channels);
+  if (auto* community = communityOfSection(); community && ids)
+    community->editCommunityCategory(sectionCommunityId(), ss(categoryId), ss(name), *ids);
+}
+
+void Module::deleteCommunityCategory(const QString& categoryId) {
+  if (auto* community = communityOfSection()) community->deleteCommunityCategory(sectionCommunityId(), ss(categoryId));
+}
+
+// The channels a category dialog offers: first those no category holds, by position,
+// then the edited category's own; a row with a category id is one of the latter.
+void Module::prepareEditCategoryModel(const QString& categoryId) {
+  ChatsModel& model = m_view->editCategoryChannelsModel();
+  while (model.getCount() > 0) model.removeItem(int(model.getCount()) - 1);
+  const auto& services = m_controller->services();
+  if (!m_controller->isCommunitySection() || !services.community || !services.chat) return;
+  const auto add = [&](const std::string& inCategory, bool appendToEnd) {
+    for (const ChatDto& channel : services.community->getChatsInCategory(m_controller->sectionId(), inCategory)) {
+      const ChatDto& chat = services.chat->getChatById(channel.id);
+      ChatItem::Fields f = chatNaming(chat);
+      f.lastMessageTimestamp = -1;
+      f.muted = chat.muted;
+      f.position = chat.position;
+      f.categoryId = qs(inCategory);
+      f.categoryPosition = -1;
+      f.categoryOpened = true;
+      f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+      model.addItem(newChatItem(f), appendToEnd);
+    }
+  };
+  add(std::string(), false);
+  if (!categoryId.isEmpty()) add(ss(categoryId), true);
+}
+
+void Module::reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) {
+  if (auto* community = communityOfSection())
+    community->reorderCommunityCategories(sectionCommunityId(), ss(categoryId), categoryPosition);
+}
+
+void Module::toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) {
+  if (auto* community = communityOfSection())
+    community->toggleCollapsedCommunityCategoryAsync(sectionCommunityId(), ss(categoryId), collapsed);
+}
+// The backend counts positions from one, the list from zero.
+void Module::reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) {
+  community::Service* service = communityOfSection();
+  if (!service) return;
+  if (position == std::numeric_limits<qlonglong>::max()) {
+    kLog.error("channel position out of range", {{"chatId", ss(chatId)}, {"methodName", "reorderCommunityChat"}});
+    return;
+  }
+  service->reorderCommunityChat(m_controller->sectionId(), ss(categoryId), ss(chatId), position + 1);
+}
+void Module::createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
+                                                  const QString& tokenCriteriaJson, const QString& channelIds,
+                                                  bool isPrivate) {
+  const auto fail = [&] {
+    if (permissionId.isEmpty())
+      onCommunityTokenPermissionCreationFailed(m_controller->sectionId());
+    else
+      onCommunityTokenPermissionUpdateFailed(m_controller->sectionId());
+  };
+  community::Service* service = communityOfSection();
+  if (!service) {
+    kLog.error("token permissions belong to a community", {{"methodName", "createOrEditCommunityTokenPermission"}});
+    return fail();
+  }
+  records::communities::CommunityTokenPermissionDto permission;
+  permission.id = ss(permissionId);
+  permission.isPrivate = isPrivate;
+  // A criteria list or type the view should never send ends the save with its failure
+  // texts, so the spinner never stays.
+  if (permissionType < 0 || permissionType > 6) {
+    kLog.error("invalid token permission type", {{"type", std::to_string(permissionType)}});
+    return fail();
+  }
+  permission.type = static_cast<records::communities::TokenPermissionType>(permissionType);
+  if (permissionType == 3 || permissionType == 4)
+    for (const QString& id : channelIds.split(',')) permission.chatIds.push_back(ss(id));
+  const nlohmann::ordered_json criteria = nlohmann::ordered_json::parse(ss(tokenCriteriaJson), nullptr, false);
+  if (!criteria.is_array()) {
+    kLog.error("token criteria are not readable", {{"methodName", "createOrEditCommunityTokenPermission"}});
+    return fail();
+  }
+  for (const auto& element : criteria) {
+    if (!element.is_object()) {
+      kLog.error("token criteria are not readable", {{"methodName", "createOrEditCommunityTokenPermission"}});
+      return fail();
+    }
+    const std::string key = element.contains("key") && element["key"].is_string() ? element["key"].get<std::string>()
+                                                                                    : std::string();
+    records::wallet::TokenCriteriaDto item = records::communities::toTokenCriteriaDto(element);
+    // The backend's records name an ENS criterion by its key; the view's criterion keeps
+    // its pattern in "ens_pattern", which is what is saved.
+    if (item.type == records::wallet::TokenType::ENS)
+      item.ensPattern = element.contains("ens_pattern") && element["ens_pattern"].is_string()
+                            ? element["ens_pattern"].get<std::string>()
+                            : std::string();
+    std::map<std::int64_t, std::string> addresses;
+    if (item.type != records::wallet::TokenType::ENS) {
+      // Without token tables here, an address key stands for its own contract; a group
+      // key has no token.
+      const bool known = isAddressTokenKey(key) && records::communities::isContractIdText(key);
+      if (!known) {
+        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
+        return fail();
+      }
+      const auto dash = key.find('-');
+      std::int64_t chainId = 0;
+      if (std::from_chars(key.data(), key.data() + dash, chainId).ec != std::errc()) {
+        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
+        return fail();
+      }
+      addresses[chainId] = key.substr(dash + 1);
+      // The contract alone stands for the token: it names no symbol, name or decimals.
+      item.symbol.clear();
+      item.name.clear();
+      item.decimals = 0;
+    }
+    item.amountInWei = element.contains("amount") && element["amount"].is_string()
+                           ? element["amount"].get<std::string>()
+                           : std::string();
+    item.contractAddresses = std::move(addresses);
+    permission.tokenCriteria.push_back(std::move(item));
+  }
+  service->createOrEditCommunityTokenPermission(m_controller->sectionId(), permission);
+}
+void Module::deleteCommunityTokenPermission(const QString& permissionId) {
+  if (community::Service* service = communityOfSection())
+    service->deleteCommunityTokenPermission(m_controller->sectionId(), ss(permissionId));
+}
+// Unreadable intervals are logged by the service and nothing is asked.
+void Module::collectCommunityMetricsMessagesTimestamps(const QString& intervals) {
+  if (community::Service* service = communityOfSection())
+    service->collectCommunityMetricsMessagesTimestamps(m_controller->sectionId(), ss(intervals));
+}
+void Module::collectCommunityMetricsMessagesCount(const QString& intervals) {
+  if (community::Service* service = communityOfSection())
+    service->collectCommunityMetricsMessagesCount(m_controller->sectionId(), ss(intervals));
+}
+// The list shows one member at a time: the last member's rows go before the new ones come.
+void Module::loadCommunityMemberMessages(const QString& communityId, const QString& memberPubKey) {
+  m_view->memberMessagesModel().clear();
+  if (const auto& messages = m_controller->services().messages)
+    messages->asyncLoadCommunityMemberAllMessages(ss(communityId), ss(memberPubKey));
+}
+void Module::deleteCommunityMemberMessages(const QString& memberPubKey, const QString& messageId,
+                                           const QString& chatId) {
+  if (community::Service* service = communityOfSection())
+    service->deleteCommunityMemberMessages(m_controller->sectionId(), ss(memberPubKey), ss(messageId), ss(chatId));
+}
+
+bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
+  if (!chatContentModule(chatId)) return false;
+  setActiveItem(chatId);
+  return true;
+}
+
+// The community's whole member list: module_community_views.cpp.
+
+void Module::markAllReadInCommunity() {
+  if (community::Service* service = communityOfSection()) service->markAllReadInCommunity(m_controller->sectionId());
+}
+
+}  // namespace chat_section

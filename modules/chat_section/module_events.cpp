@@ -1,0 +1,236 @@
+// A chat section module's handlers of the services' chat, contact and category events:
+// they keep the section's rows in step with the chats they show.
+#include "modules/chat_section/module.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/utils/content_type.h"
+#include "core/utils/token_keys.h"
+#include "core/log/log.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/content_services.h"
+#include "modules/chat_section/chat_content/message_items.h"
+#include "modules/chat_section/chat_content/input_area/input_services.h"
+#include "modules/chat_section/chat_content/input_area/module.h"
+#include "modules/chat_section/chat_content/input_area/view.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/users_services.h"
+#include "modules/chat_section/chats_model.h"
+#include "services/chat/pub_key_list.h"
+#include "modules/chat_section/view.h"
+#include "qml_bridge/messages_model.h"
+#include "qml_bridge/token_permissions_model.h"
+#include "qml_bridge/user_model.h"
+#include "records/communities/community_metrics_type_json.h"
+#include "records/communities/token_permission_dto.h"
+#include "services/global/global_events.h"
+#include "services/global/user_profile.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/message/message_text.h"
+#include "services/message/service.h"
+#include "modules/chat_section/module_helpers.h"
+
+namespace chat_section {
+
+using namespace module_detail;
+
+void Module::onChatsLoaded() { buildChatSectionUI(); }
+
+void Module::onChatAddedOrUpdated(const std::string& chatId) {
+  const auto& chats = m_controller->services().chat;
+  if (!chats) return;
+  const ChatDto& chat = chats->getChatById(chatId, false);
+  if (chat.id.empty()) return;
+  // A community lists its channels in its own record, which the section's build and
+  // "communityChannelCreated" bring: the chat service's copy of a channel that record
+  // does not hold (yet) carries no category and makes no row, it only updates one.
+  if (m_controller->isCommunitySection() && m_view->chatsModel().getItemIdxById(qs(chat.id)) < 0) {
+    const Controller::ChannelPlace place = m_controller->channelPlace(chat.id);
+    if (place.known && !place.listed) return;
+  }
+  onChatUpdated(chat);
+}
+
+void Module::onChatUpdated(const ChatDto& chat) {
+  const bool known = m_view->chatsModel().getItemIdxById(qs(chat.id)) >= 0;
+  if (!known && !chat.active) return;
+  addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, false);
+}
+
+void Module::onChatLeft(const std::string& chatId) {
+  const QString id = qs(chatId);
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(id);
+  if (row < 0) return;
+  model.removeItem(row);
+  if (m_view->activeItem().getId() == id) setActiveItem(QString());
+  removeChatContentModule(id);
+}
+
+void Module::onChatMuted(const std::string& chatId, bool muted) {
+  m_view->chatsModel().setMuted(qs(chatId), muted);
+}
+
+void Module::onChatHistoryCleared(const std::string& chatId) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  if (const auto& chats = m_controller->services().chat)
+    m_clearedLastMessages[chatId] = chats->getChatById(chatId, false).lastMessage.id;
+  model.setLastMessageText(qs(chatId), QString());
+  // The backend reads a cleared chat as read. Marking it read takes its messages out of
+  // the chat's counters, the row's badge and the section's badge, the road every read
+  // mark takes; the chat service's record of the chat is not the clear's to change.
+  if (const auto& messages = m_controller->services().messages) messages->markAllMessagesRead(chatId);
+}
+
+void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
+                                    std::int64_t messagesWithMentionsCount) {
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(qs(chatId));
+  if (row < 0) return;
+  ChatItem& item = *model.items()[std::size_t(row)];
+  const std::int64_t lowered = item.type == std::int64_t(ChatType::OneToOne) ? messagesCount : messagesWithMentionsCount;
+  const std::int64_t count = allMessagesMarked ? 0 : std::max<std::int64_t>(0, item.notificationsCount() - lowered);
+  model.setBadge(item.id, allMessagesMarked ? false : item.hasUnreadMessages(), count);
+}
+
+void Module::onContactChanged(const std::string& contactId) {
+  refreshContactRequests(true);
+  const auto& chats = m_controller->services().chat;
+  if (!chats || m_controller->isCommunitySection()) return;
+  const ChatDto& chat = chats->getChatById(contactId, false);
+  if (chat.id.empty()) return;
+  if (const ChatItemPtr item = m_view->chatsModel().getItemById(qs(chat.id))) updateChatItem(item, chat);
+}
+
+void Module::refreshContactRequests(bool announceNew) {
+  const auto& contacts = m_controller->services().contacts;
+  if (!contacts || m_controller->isCommunitySection()) return;
+  bridge::UserModel::Items items;
+  std::vector<std::string> newNames;
+  for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests)) {
+    const auto details = contacts->getContactDetails(dto.id);
+    if (announceNew && !m_view->contactRequestsModel().hasUser(qs(dto.id))) newNames.push_back(details.defaultDisplayName);
+    // A request row is the contact's user row with its presence; it carries no request state.
+    auto item = bridge::contactToUserItem(
+        details, onlineOf(contacts->getContactStatus(dto.id).statusType), 0);
+    items.push_back(std::move(item));
+  }
+  // Rows of answered requests go; new requests join after the ones still open.
+  bridge::UserModel& model = m_view->contactRequestsModel();
+  QStringList gone;
+  for (const auto& row : model.items())
+    if (std::none_of(items.begin(), items.end(), [&](const auto& item) { return item->pubKey == row->pubKey; }))
+      gone << row->pubKey;
+  for (const QString& key : gone) model.removeItemById(key);
+  model.addItems(items);
+  // A request that has just come is told once; the requests found at the first build are not.
+  for (const std::string& name : newNames)
+    emit global::getGlobalEvents()->showNewContactRequestNotification("New Contact Request", qs(name + " added you as contact"),
+                                                                       qs(m_controller->sectionId()));
+}
+
+void Module::onCommunityChannelEdited(const ChatDto& chat) {
+  const QString id = qs(chat.id);
+  ChatsModel& model = m_view->chatsModel();
+  const int row = model.getItemIdxById(id);
+  if (row < 0) return;
+  model.updateDetails(id, qs(chat.name), qs(chat.description), qs(chat.emoji), qs(chat.color),
+                      chat.hideIfPermissionsNotMet);
+  model.updatePermissions(id, chat.canPost, chat.canView, chat.canPostReactions, chat.viewersCanPostReactions);
+  // An edit may put the channel in another category.
+  ChatItem& item = *model.items()[std::size_t(row)];
+  const bool hiddenBefore = item.hidden();
+  QList<int> roles;
+  const auto [categoryId, position] = rowPlace(chat);
+  if (takePlace(item, categoryId, position, roles)) {
+    if (item.hidden() != hiddenBefore) roles << ChatsModel::Hidden;
+    model.itemChanged(row, roles);
+    model.placeChannel(id);
+  }
+  m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
+                                                     model.firstChatIdNotHiddenByPermissions().isEmpty());
+}
+
+void Module::addCategoryItem(const records::messages::Category& category) {
+  ChatItem::Fields f;
+  f.id = qs(category.id);
+  f.categoryId = f.id;
+  f.name = qs(category.name);
+  f.type = kCategoryType;
+  f.memberRole = m_controller->getMySectionCommunity().memberRole;
+  f.hasUnreadMessages = m_controller->chatsWithCategoryHaveUnreadMessages(m_controller->sectionId(), category.id);
+  f.position = -1;
+  f.categoryPosition = category.position;
+  f.categoryOpened = !category.collapsed;
+  f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
+  m_view->chatsModel().addItem(newChatItem(f), false);
+}
+
+void Module::onCommunityCategoryCreated(const records::messages::Category& category,
+                                        const std::vector<ChatDto>& chats) {
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(category.id);
+  if (model.getItemIdxById(id) >= 0) return;
+  addCategoryItem(category);
+  model.updateItemsWithCategory(chats, id, category.position);
+}
+
+void Module::onCommunityCategoryEdited(const records::messages::Category& category,
+                                       const std::vector<ChatDto>& chats) {
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(category.id);
+  const int row = model.getItemIdxById(id);
+  if (row >= 0) {
+    model.setCategoryDetails(id, qs(category.name), category.position);
+  }
+  model.updateItemsWithCategory(chats, id, category.position);
+}
+
+void Module::onCommunityCategoryDeleted(const records::messages::Category& category,
+                                        const std::vector<ChatDto>& chats) {
+  ChatsModel& model = m_view->chatsModel();
+  const QString id = qs(category.id);
+  if (const int row = model.getItemIdxById(id); row >= 0) model.removeItem(row);
+  for (std::size_t row = 0; row < model.items().size(); ++row) {
+    ChatItem& item = *model.items()[row];
+    if (item.categoryId != id) continue;
+    QList<int> roles;
+    for (const ChatDto& chat : chats)
+      if (qs(chat.id) == item.id) {
+        assign(item.position, chat.position, ChatsModel::Position, roles);
+        break;
+      }
+    assign(item.categoryId, QString(), ChatsModel::CategoryId, roles);
+    assign(item.categoryPosition, std::int64_t(-1), ChatsModel::CategoryPosition, roles);
+    if (!item.categoryOpened()) {
+      item.setCategoryOpened(true);
+      roles << ChatsModel::CategoryOpened << ChatsModel::Hidden;
+    }
+    model.itemChanged(int(row), roles);
+  }
+}
+
+void Module::onReorderCategory(const QString& categoryId, std::int64_t position) {
+  m_view->chatsModel().setCategoryPosition(categoryId, position);
+}
+
+void Module::onCategoryNameChanged(const records::messages::Category& category) {
+  m_view->chatsModel().setName(qs(category.id), qs(category.name));
+}
+
+}  // namespace chat_section

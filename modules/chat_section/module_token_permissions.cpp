@@ -1,0 +1,196 @@
+// A community section's token permissions: the model the view lists and the results of
+// the permission checks.
+#include "modules/chat_section/module.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/utils/content_type.h"
+#include "core/utils/token_keys.h"
+#include "core/log/log.h"
+#include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_content/content_services.h"
+#include "modules/chat_section/chat_content/message_items.h"
+#include "modules/chat_section/chat_content/input_area/input_services.h"
+#include "modules/chat_section/chat_content/input_area/module.h"
+#include "modules/chat_section/chat_content/input_area/view.h"
+#include "modules/chat_section/chat_content/module.h"
+#include "modules/chat_section/users/module.h"
+#include "modules/chat_section/users/users_services.h"
+#include "modules/chat_section/chats_model.h"
+#include "services/chat/pub_key_list.h"
+#include "modules/chat_section/view.h"
+#include "qml_bridge/messages_model.h"
+#include "qml_bridge/token_permissions_model.h"
+#include "qml_bridge/user_model.h"
+#include "records/communities/community_metrics_type_json.h"
+#include "records/communities/token_permission_dto.h"
+#include "services/global/global_events.h"
+#include "services/global/user_profile.h"
+#include "services/global/local_account_sensitive_settings.h"
+#include "services/global/process_objects.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+#include "services/contacts/service.h"
+#include "services/message/message_text.h"
+#include "services/message/service.h"
+#include "modules/chat_section/module_helpers.h"
+
+namespace chat_section {
+
+using namespace module_detail;
+
+namespace {
+
+using records::communities::CommunityDto;
+using records::communities::CommunityTokenPermissionDto;
+
+// The community's channels a permission names, in the permission's order; unknown ids skipped.
+std::vector<ChatDto> chatsByIds(const CommunityDto& community, const std::vector<std::string>& ids) {
+  std::vector<ChatDto> chats;
+  for (const std::string& id : ids)
+    for (const ChatDto& chat : community.chats)
+      if (chat.id == id) chats.push_back(chat);
+  return chats;
+}
+
+bridge::TokenPermissionItem permissionItem(const CommunityTokenPermissionDto& permission,
+                                           const std::vector<ChatDto>& chats) {
+  bridge::TokenPermissionInput input;
+  input.id = permission.id;
+  input.type = permission.type;
+  input.tokenCriteria = permission.tokenCriteria;
+  input.chatIds = permission.chatIds;
+  input.isPrivate = permission.isPrivate;
+  input.state = permission.state;
+  return bridge::buildTokenPermissionItem(input, chats);
+}
+
+// Told only for a settled permission the user may see, in a community the user is in.
+bool notifiable(const CommunityDto& community, const CommunityTokenPermissionDto& permission) {
+  return permission.state == 0 && community.isMember && (community.isControlNode || !permission.isPrivate);
+}
+
+}  // namespace
+
+void Module::rebuildTokenPermissionsModel() {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  std::vector<bridge::TokenPermissionItem> items;
+  for (const auto& [id, permission] : community.tokenPermissions)
+    items.push_back(permissionItem(permission, chatsByIds(community, permission.chatIds)));
+  m_view->tokenPermissionsModel().setItems(items);
+  updateRequiresTokenPermissionToJoin();
+}
+
+void Module::updateRequiresTokenPermissionToJoin() {
+  bool needed = false;
+  for (const auto& [id, permission] : m_controller->getMySectionCommunity().tokenPermissions)
+    needed = needed || permission.type == 1 || permission.type == 2 || permission.type == 5;
+  m_view->setRequiresTokenPermissionToJoin(needed);
+}
+
+bool Module::updateTokenPermissionModel(
+    const std::map<std::string, records::communities::CheckPermissionsResult>& permissions) {
+  bridge::TokenPermissionsModel& model = m_view->tokenPermissionsModel();
+  bool replaced = false;
+  for (const auto& [permissionId, result] : permissions) {
+    const std::string& id = permissionId;  // a binding a lambda may capture
+    const CommunityDto community = m_controller->getMySectionCommunity();
+    if (std::none_of(community.tokenPermissions.begin(), community.tokenPermissions.end(),
+                     [&](const auto& entry) { return entry.first == id; }))
+      continue;
+    const int row = model.findIndexById(qs(id));
+    if (row < 0) continue;
+    const bridge::TokenPermissionItem& item = model.items()[std::size_t(row)];
+    std::vector<bridge::TokenCriteriaItem> criteria = item.holdingsListModel->getItems();
+    bool changed = false;
+    bool allMet = true;
+    for (std::size_t j = 0; j < criteria.size(); ++j) {
+      // A criterion the check left out is not met.
+      const bool met = j < result.criteria.size() && result.criteria[j];
+      changed = changed || criteria[j].available != met;
+      criteria[j].available = met;
+      allMet = allMet && met;
+    }
+    if (!changed) continue;
+    model.updateItem(item.id, bridge::initTokenPermissionItem(item.id, item.permissionType, criteria,
+                                                              item.channelsListModel->getItems(), item.isPrivate,
+                                                              allMet, item.permissionState));
+    replaced = true;
+  }
+  return replaced;
+}
+
+void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto& permission) {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  const std::vector<ChatDto> chats = chatsByIds(community, permission.chatIds);
+  const bridge::TokenPermissionItem item = permissionItem(permission, chats);
+  if (m_controller->isCommunitySection())
+    for (const ChatDto& chat : chats) m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+  m_view->tokenPermissionsModel().addItem(item);
+  updateRequiresTokenPermissionToJoin();
+  if (notifiable(community, permission))
+    emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
+        qs(community.id), "Community permission created", "A token permission has been added");
+}
+
+void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
+                                               const CommunityTokenPermissionDto& permission) {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  m_view->tokenPermissionsModel().updateItem(qs(permission.id),
+                                             permissionItem(permission, chatsByIds(community, permission.chatIds)));
+  updateRequiresTokenPermissionToJoin();
+  if (notifiable(community, permission))
+    emit global::getGlobalEvents()->showCommunityTokenPermissionUpdatedNotification(
+        qs(communityId), "Community permission updated", "A token permission has been updated");
+}
+
+void Module::onCommunityTokenPermissionDeleted(const CommunityTokenPermissionDto& permission) {
+  m_view->tokenPermissionsModel().removeItemWithId(qs(permission.id));
+  updateRequiresTokenPermissionToJoin();
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  for (const ChatDto& chat : chatsByIds(community, permission.chatIds))
+    m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+  if (notifiable(community, permission))
+    emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
+        qs(community.id), "Community permission deleted", "A token permission has been removed");
+}
+
+void Module::onCommunityCheckPermissionsToJoinResponse(
+    const records::communities::CheckPermissionsToJoinResponseDto& response) {
+  m_view->setAllTokenRequirementsMet(response.satisfied);
+  updateTokenPermissionModel(response.permissions);
+  bool anyType2 = false;
+  bool anyMet = false;
+  for (const auto& item : m_view->tokenPermissionsModel().items()) {
+    const bool counted = item.permissionType == 2 || item.permissionType == 1 || item.permissionType == 5;
+    anyType2 = anyType2 || item.permissionType == 2;
+    anyMet = anyMet || (counted && item.tokenCriteriaMet);
+  }
+  m_view->setAllTokenRequirementsMet(!anyType2 || anyMet);
+  m_view->setRequiresTokenPermissionToJoin(anyType2);
+  setPermissionsToJoinCheckOngoing(false);
+}
+
+void Module::onCommunityCheckChannelPermissionsResponse(
+    const std::string& chatId, const records::communities::CheckChannelPermissionsResponse& response) {
+  const bool viewOnly = updateTokenPermissionModel(response.viewOnlyPermissions.permissions);
+  const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
+  if (!viewOnly && !viewAndPost) return;
+  for (const ChatDto& chat : m_controller->getMySectionCommunity().chats)
+    if (chat.id == chatId) {
+      m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+      m_view->chatsModel().setLocked(qs(chat.id), chat.tokenGated && !chat.canPost);
+    }
+}
+
+void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissionsCheckOngoing(value); }
+
+}  // namespace chat_section

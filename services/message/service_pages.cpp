@@ -1,0 +1,240 @@
+// The message service's pages of a chat's messages and pins, a member's messages and
+// message search.
+#include "services/message/service.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/chat_key_checks.h"
+#include "records/app_search/app_search_task_args.h"
+#include "records/chat/chat_event_args.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/messages/message_event_args.h"
+#include "records/messages/message_task_args.h"
+#include "records/signals/community_signals.h"
+#include "records/signals/discord_signals.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/message_status_signals.h"
+#include "records/signals/network_signals.h"
+#include "records/wallet/token_item_obj.h"
+#include "services/backend_calls/activity_center_calls.h"
+#include "services/chat/service.h"
+#include "services/contacts/service.h"
+#include "services/global/key_conversions.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/message/error_kind.h"
+#include "services/message/message_tasks.h"
+#include "services/message/message_text.h"
+#include "services/message/request_uuid.h"
+
+#include "services/message/service_helpers.h"
+
+namespace message {
+
+using namespace service_detail;
+
+// --- pages ---
+
+void Service::asyncLoadInitialMessagesForChat(const std::string& chatId) {
+  if (m_messageCursors.contains(chatId)) {
+    MessagesLoadedArgs args;
+    args.chatId = chatId;
+    m_events->emitEvent("messagesLoaded", args);
+    return;
+  }
+  asyncLoadMoreMessagesForChat(chatId, kFirstPageLimit);
+}
+
+bool Service::asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) {
+  if (chatId.empty()) {
+    kLog.error("empty chat id", {{"procName", "asyncLoadMoreMessagesForChat"}});
+    return false;
+  }
+  return m_messageCursors.request(chatId, std::min(limit, kPageLimit));
+}
+
+void Service::asyncLoadPinnedMessagesForChat(const std::string& chatId) {
+  if (chatId.empty()) {
+    kLog.error("empty chat id", {{"procName", "asyncLoadPinnedMessagesForChat"}});
+    return;
+  }
+  m_pinnedMessageCursors.request(chatId, kPageLimit);
+}
+
+void Service::onAsyncLoadMoreMessagesForChat(const QString& response) {
+  BRIDGE_SLOT { guarded("onAsyncLoadMoreMessagesForChat", [&] { handleMessagesPage(response.toStdString()); }); };
+}
+
+namespace {
+
+// What tells a page of messages and a page of pinned messages apart.
+struct PageKind {
+  const char* notAnObject;
+  const char* cursorMember;
+  const char* failureLine;
+  const char* event;
+};
+
+constexpr PageKind kMessagesPage{"load more messages response is not a json object", "messagesCursor",
+                                 "Erorr load more messages for chat async", "messagesLoaded"};
+constexpr PageKind kPinnedPage{"load pinned messages response is not a json object", "pinnedMessagesCursor",
+                               "Error load pinned messages for chat async", "pinnedMessagesLoaded"};
+
+// Applies a page result to the chat's cursor and announces the page; `firstPage`
+// runs for a chat whose cursor had no value yet, `fill` reads the page's lists.
+// Every page ends its request, a failed one too, so that a later request asks
+// again; a page of a cursor dropped meanwhile is ignored.
+template <class PageArgs, class FirstPage, class Fill>
+void handlePage(EventEmitter& events, CursorBook& book, const PageKind& kind, const std::string& text,
+                FirstPage&& firstPage, Fill&& fill) {
+  std::string chatId;
+  std::shared_ptr<MessageCursor> cursor;
+  try {
+    const Json result = parseObject(text, kind.notAnObject);
+    chatId = textMember(result, "chatId");
+    cursor = book.finish(chatId);
+    if (!cursor) {
+      kLog.debug("page of a dropped cursor ignored", {{"chatId", chatId}, {"event", kind.event}});
+      return;
+    }
+    if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);
+    if (cursor->value().empty()) firstPage(chatId);
+    if (const Json* value = member(result, kind.cursorMember); value && value->is_string()) {
+      cursor->setValue(value->get<std::string>());
+    } else {
+      cursor->setPending(false);
+    }
+    PageArgs args;
+    args.chatId = chatId;
+    fill(result, args);
+    events.emitEvent(kind.event, args);
+  } catch (const std::exception& error) {
+    kLog.error(kind.failureLine, {{"msg", error.what()}});
+    if (cursor) cursor->setPending(false);
+    PageArgs args;
+    args.chatId = chatId;
+    events.emitEvent(kind.event, args);
+  }
+}
+
+}  // namespace
+
+void Service::handleMessagesPage(const std::string& text) {
+  handlePage<MessagesLoadedArgs>(
+      *m_events, m_messageCursors, kMessagesPage, text,
+      // The first page of a chat also starts its pinned messages.
+      [this](const std::string& chatId) { asyncLoadPinnedMessagesForChat(chatId); },
+      [](const Json& result, MessagesLoadedArgs& args) {
+        args.messages = readMessages(member(result, "messages"));
+        for (auto& message : args.messages) checkPaymentRequestsInMessage(message);
+        args.reactions = readReactions(member(result, "reactions"));
+      });
+}
+
+void Service::onAsyncLoadPinnedMessagesForChat(const QString& response) {
+  BRIDGE_SLOT { guarded("onAsyncLoadPinnedMessagesForChat", [&] { handlePinnedMessagesPage(response.toStdString()); }); };
+}
+
+void Service::handlePinnedMessagesPage(const std::string& text) {
+  handlePage<PinnedMessagesLoadedArgs>(
+      *m_events, m_pinnedMessageCursors, kPinnedPage, text, [](const std::string&) {},
+      [this](const Json& result, PinnedMessagesLoadedArgs& args) {
+        args.pinnedMessages = readArray<PinnedMessageEntry>(member(result, "pinnedMessages"), toPinnedMessageEntry);
+        setPinnedMessagesCount(args.chatId, static_cast<std::int64_t>(args.pinnedMessages.size()));
+        args.reactions = readReactions(member(result, "reactions"));
+        for (auto& entry : args.pinnedMessages) checkPaymentRequestsInMessage(entry.message);
+      });
+}
+
+// --- member messages and search ---
+
+void Service::asyncLoadCommunityMemberAllMessages(const std::string& communityId, const std::string& memberPubKey) {
+  auto arg = taskArg<AsyncLoadCommunityMemberAllMessagesTaskArg>(this, asyncLoadCommunityMemberAllMessagesTask,
+                                                                  "onAsyncLoadCommunityMemberAllMessages");
+  arg.communityId = communityId;
+  arg.memberPubKey = memberPubKey;
+  m_threadpool->start(arg);
+}
+
+void Service::onAsyncLoadCommunityMemberAllMessages(const QString& response) {
+  BRIDGE_SLOT { handleCommunityMemberAllMessages(response.toStdString()); };
+}
+
+void Service::handleCommunityMemberAllMessages(const std::string& text) {
+  try {
+    const Json result = records::treeFromText(text);
+    if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);
+    const Json* messages = member(result, "messages");
+    if (!messages || messages->is_null()) return;
+    if (!messages->is_array()) throw RpcException("invalid messages type in response");
+    CommunityMemberAllMessagesArgs args;
+    args.communityId = textMember(result, "communityId");
+    args.messages = readMessages(messages);
+    for (auto& message : args.messages) checkPaymentRequestsInMessage(message);
+    m_events->emitEvent("communityMemberAllMessages", args);
+  } catch (const std::exception& error) {
+    logFailure("onAsyncLoadCommunityMemberAllMessages", error);
+  }
+}
+
+void Service::asyncSearchMessages(const std::vector<std::string>& communityIds, const std::vector<std::string>& chatIds,
+                                  const std::string& searchTerm, bool caseSensitive) {
+  if (communityIds.empty() && chatIds.empty()) {
+    kLog.error("either community ids or chat ids or both must be set", {{"procName", "asyncSearchMessages"}});
+    return;
+  }
+  if (searchTerm.empty()) {
+    kLog.error("the searched term cannot be empty", {{"procName", "asyncSearchMessages"}});
+    return;
+  }
+  auto arg = taskArg<records::app_search::AsyncSearchMessagesInChatsAndCommunitiesTaskArg>(
+      this, asyncSearchMessagesTask, "onAsyncSearchMessages");
+  arg.searchTerm = searchTerm;
+  arg.caseSensitive = caseSensitive;
+  arg.communityIds = communityIds;
+  arg.chatIds = chatIds;
+  m_threadpool->start(arg);
+}
+
+void Service::onAsyncSearchMessages(const QString& response) {
+  BRIDGE_SLOT { guarded("onAsyncSearchMessages", [&] { handleSearchMessages(response.toStdString()); }); };
+}
+
+void Service::handleSearchMessages(const std::string& text) {
+  std::string chatId;
+  try {
+    const Json result = parseObject(text, "search messages response is not an json object");
+    if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);
+    chatId = textMember(result, "chatId");
+    const Json* found = member(result, "messages");
+    if (!found) throw RpcException("search messages response doesn't contain messages property");
+    const Json* inner = member(*found, "messages");
+    if (!inner) throw RpcException("search messages response doesn't contain messages array");
+    if (!inner->is_array() && !inner->is_null())
+      throw RpcException("expected messages json array is neither of JArray nor JNull type");
+    MessagesArgs args;
+    args.chatId = chatId;
+    args.messages = readMessages(inner);
+    m_events->emitEvent("searchMessagesLoaded", args);
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"procName", "onAsyncSearchMessages"}, {"errDescription", error.what()}});
+    MessagesArgs args;
+    args.chatId = chatId;
+    m_events->emitEvent("searchMessagesLoaded", args);
+  }
+}
+
+}  // namespace message

@@ -158,10 +158,8 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
   const std::string myPubKey = global::getUserProfile()->getPubKey().toStdString();
 
   // What a pushed record does not carry stays as stored: the settings unless sent, the
-  // curated and featured marks.
-  if (community.settings.communityId.empty()) community.settings = prev.settings;
-  community.listed = prev.listed;
-  community.featured = prev.featured;
+  // requests to join, the curated and featured marks.
+  keepStored(community, true);
 
   // A pending requester who is a member now was accepted; the other lists stay.
   community.pendingRequestsToJoin.clear();
@@ -174,9 +172,6 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
     }
     community.pendingRequestsToJoin.push_back(request);
   }
-  community.declinedRequestsToJoin = prev.declinedRequestsToJoin;
-  community.canceledRequestsToJoin = prev.canceledRequestsToJoin;
-  community.awaitingAddressesRequestsToJoin = prev.awaitingAddressesRequestsToJoin;
   // Stored before any change is announced: every handler below sees the new record.
   m_communities.insert_or_assign(community.id, std::make_shared<const CommunityDto>(community));
 

@@ -318,8 +318,10 @@ class Service : public bridge::BridgeObject {
   void reconcileMembershipRequestFromNotification(const activity_center::ActivityCenterNotificationDto& notification);
   void reconcileCommunity(CommunityDto community, const std::vector<std::string>& removedChats);
   void reconcileCategories(const CommunityDto& community, const CommunityDto& prev);
+  // `membersChanged`: the community's own member list changed, which tells it for every
+  // channel that shares that list.
   void reconcileChannels(const CommunityDto& community, const CommunityDto& prev,
-                         const std::vector<std::string>& removedChats);
+                         const std::vector<std::string>& removedChats, bool membersChanged);
   void reconcilePermissions(const CommunityDto& community, const CommunityDto& prev);
   // The stored community; a key error "key not found: <id>" when there is none.
   const CommunityDto& stored(const std::string& communityId) const;

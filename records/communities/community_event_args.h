@@ -166,6 +166,14 @@ struct CategoryPositionArgs : Args {
   std::int64_t position = 0;
 };
 
+// communityMemberRevealedAccountsLoaded: the accounts one member revealed, in the
+// backend's order.
+struct CommunityMemberRevealedAccountsArgs : Args {
+  std::string communityId;
+  std::string memberPubkey;
+  std::vector<RevealedAccount> memberRevealedAccounts;
+};
+
 // communityMembersRevealedAccountsLoaded: each member's revealed accounts, by public key.
 struct CommunityMembersRevealedAccountsArgs : Args {
   std::string communityId;

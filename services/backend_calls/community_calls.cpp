@@ -37,7 +37,35 @@ void addDescription(Json& request, std::string_view name, std::string_view descr
   request["imageBy"] = imageBy;
 }
 
+// The members a new community's request opens with, a created or an imported one.
+Json newCommunityRequest(std::string_view name, std::string_view description, std::string_view introMessage,
+                         std::string_view outroMessage, std::int64_t access, std::string_view color, const Json& tags,
+                         std::string_view image, std::int64_t imageAx, std::int64_t imageAy, std::int64_t imageBx,
+                         std::int64_t imageBy, bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
+  Json request = Json::object();
+  request["Membership"] = access;
+  addDescription(request, name, description, introMessage, outroMessage, color, tags, image, imageAx, imageAy,
+                 imageBx, imageBy);
+  request["historyArchiveSupportEnabled"] = historyArchiveSupportEnabled;
+  request["pinMessageAllMembersEnabled"] = pinMessageAllMembersEnabled;
+  return request;
+}
+
 }  // namespace
+
+RpcResponse CommunitiesBackend::requestImportDiscordCommunity(
+    std::string_view name, std::string_view description, std::string_view introMessage, std::string_view outroMessage,
+    std::int64_t access, std::string_view color, std::string_view tags, std::string_view image, std::int64_t imageAx,
+    std::int64_t imageAy, std::int64_t imageBx, std::int64_t imageBy, bool historyArchiveSupportEnabled,
+    bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp, const std::vector<std::string>& filesToImport) {
+  Json request = newCommunityRequest(name, description, introMessage, outroMessage, access, color,
+                                     records::treeFromText(tags.empty() ? std::string_view("[]") : tags), image,
+                                     imageAx, imageAy, imageBx, imageBy, historyArchiveSupportEnabled,
+                                     pinMessageAllMembersEnabled);
+  request["from"] = fromTimestamp;
+  request["filesToImport"] = filesToImport;
+  return callPrivateRPC(messengerMethodName("requestImportDiscordCommunity"), Json::array({std::move(request)}));
+}
 
 RpcResponse CommunitiesBackend::createCommunity(std::string_view name, std::string_view description,
                                                 std::string_view introMessage, std::string_view outroMessage,
@@ -47,13 +75,9 @@ RpcResponse CommunitiesBackend::createCommunity(std::string_view name, std::stri
                                                 bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
                                                 std::string_view banner) {
   const Json bannerJson = bannerOf(banner);
-  const Json tagsJson = records::treeFromText(tags);
-  Json request = Json::object();
-  request["Membership"] = access;
-  addDescription(request, name, description, introMessage, outroMessage, color, tagsJson, image, imageAx, imageAy,
-                 imageBx, imageBy);
-  request["historyArchiveSupportEnabled"] = historyArchiveSupportEnabled;
-  request["pinMessageAllMembersEnabled"] = pinMessageAllMembersEnabled;
+  Json request = newCommunityRequest(name, description, introMessage, outroMessage, access, color,
+                                     records::treeFromText(tags), image, imageAx, imageAy, imageBx, imageBy,
+                                     historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
   request["banner"] = bannerJson;
   return callPrivateRPC(messengerMethodName("createCommunity"), Json::array({std::move(request)}));
 }

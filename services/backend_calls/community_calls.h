@@ -27,6 +27,15 @@ struct CommunitiesBackend {
                                                    std::int64_t imageBx, std::int64_t imageBy,
                                                    bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
                                                    std::string_view banner);
+  // A Discord export made a community: [{"Membership", the description members as
+  // createCommunity's, "historyArchiveSupportEnabled","pinMessageAllMembersEnabled",
+  // "from","filesToImport"}]; tags "" are "[]". The reply carries nothing.
+  static records::rpc::RpcResponse requestImportDiscordCommunity(
+      std::string_view name, std::string_view description, std::string_view introMessage,
+      std::string_view outroMessage, std::int64_t access, std::string_view color, std::string_view tags,
+      std::string_view image, std::int64_t imageAx, std::int64_t imageAy, std::int64_t imageBx, std::int64_t imageBy,
+      bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp,
+      const std::vector<std::string>& filesToImport);
   // [{"CommunityID","membership","name","description","introMessage","outroMessage",
   //   "ensOnly":false,"color","tags","image","imageAx","imageAy","imageBx","imageBy",
   //   "banner","historyArchiveSupportEnabled","pinMessageAllMembersEnabled"}]

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/log/log.h"
+
 namespace community {
 
 // Runs `body`; a catchable error (ours, the reader's, a JSON tree's) goes to
@@ -19,6 +21,12 @@ void catching(Body&& body, OnError&& onError) {
   } catch (const std::exception& error) {
     onError(std::string(error.what()));
   }
+}
+
+// Runs `body`; a catchable error becomes one ERR line `message` with `msg` = its text.
+template <class Body>
+void catchingLogged(const vlog::Logger& log, std::string_view message, Body&& body) {
+  catching(std::forward<Body>(body), [&](const std::string& error) { log.error(message, {{"msg", error}}); });
 }
 
 }  // namespace community

@@ -1,6 +1,7 @@
 #include "services/community/service.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "core/tasks/typed_task_results.h"
 #include "records/communities/communities_reply.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_operations.h"
@@ -32,6 +34,7 @@
 #include "services/chat/service.h"
 #include "services/community/catching.h"
 #include "services/community/messenger_call.h"
+#include "services/community/task_reply.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
@@ -125,6 +128,27 @@ std::uint8_t stateChange(std::uint8_t before, std::uint8_t after) {
   return after;
 }
 
+// A duration as the log writes it: weeks, days, hours, minutes, seconds and the
+// smaller units that are not zero ("1m30s500ms"); "0s" for none, "-" before a
+// negative one.
+std::string durationText(std::chrono::nanoseconds duration) {
+  using namespace std::chrono_literals;
+  if (duration == duration.zero()) return "0s";
+  std::string text;
+  if (duration < duration.zero()) {
+    text = "-";
+    duration = -duration;
+  }
+  static constexpr std::pair<const char*, std::chrono::nanoseconds> kUnits[] = {
+      {"w", 168h}, {"d", 24h}, {"h", 1h}, {"m", 1min}, {"s", 1s}, {"ms", 1ms}, {"us", 1us}, {"ns", 1ns}};
+  for (const auto& [name, size] : kUnits) {
+    if (duration < size) continue;
+    text += std::to_string(duration / size) + name;
+    duration %= size;
+  }
+  return text;
+}
+
 // --- task bodies (pool workers) ---
 
 // Reads the five loading replies as far as they read; any thread. What follows a
@@ -191,16 +215,6 @@ Json takeEnvelope(RpcResponse response) {
   return tree;
 }
 
-// One messenger call of a task: its envelope goes under "response" and an empty
-// "error" follows; a failure leaves only "error", with the failure's text.
-void callInto(Json& result, std::string_view method, const Json& params) {
-  try {
-    result["response"] = takeEnvelope(callMessenger(method, params));
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
-}
 
 void asyncLoadCommunitiesDataTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncLoadCommunitiesDataTaskArg>(argText);
@@ -303,12 +317,27 @@ void asyncRequestToJoinCommunityTask(std::string_view argText) {
   deliverTaskResult(arg, result);
 }
 
+// The typed result on success; a failure is {"error", then the task's keys}.
+template <class TaskArg, class Typed>
+void deliverTyped(const TaskArg& arg, std::optional<Typed> typed, Json failure) {
+  if (typed)
+    deliverTaskResult(arg, *typed);
+  else
+    deliverTaskResult(arg, failure);
+}
+
 template <class TaskArg>
 void answerRequestToJoinTask(std::string_view argText, std::string_view method) {
   const auto arg = decodeTaskArg<TaskArg>(argText);
-  Json result{{"communityId", arg.communityId}, {"requestId", arg.requestId}};
-  callInto(result, method, Json::array({Json{{"id", arg.requestId}}}));
-  deliverTaskResult(arg, result);
+  std::optional<CommunityRequestResult> typed;
+  Json failure;
+  try {
+    typed = CommunityRequestResult{arg.communityId, arg.requestId,
+                                   callMessenger(method, Json::array({Json{{"id", arg.requestId}}})), ""};
+  } catch (const std::exception& error) {
+    failure = Json{{"error", error.what()}, {"communityId", arg.communityId}, {"requestId", arg.requestId}};
+  }
+  deliverTyped(arg, std::move(typed), std::move(failure));
 }
 
 void asyncAcceptRequestToJoinCommunityTask(std::string_view argText) {
@@ -319,34 +348,47 @@ void asyncDeclineRequestToJoinCommunityTask(std::string_view argText) {
   answerRequestToJoinTask<AsyncDeclineRequestToJoinCommunityTaskArg>(argText, "declineRequestToJoinCommunity");
 }
 
-template <class Params>
-void memberActionTask(std::string_view argText, std::string_view method, Params params) {
+void asyncRemoveUserFromCommunityTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncCommunityMemberActionTaskArg>(argText);
   Json result{{"communityId", arg.communityId}, {"pubKey", arg.pubKey}};
-  callInto(result, method, params(arg));
+  callInto(result, "removeUserFromCommunity", Json::array({arg.communityId, arg.pubKey}));
   deliverTaskResult(arg, result);
 }
 
-void asyncRemoveUserFromCommunityTask(std::string_view argText) {
-  memberActionTask(argText, "removeUserFromCommunity", [](const AsyncCommunityMemberActionTaskArg& arg) {
-    return Json::array({arg.communityId, arg.pubKey});
-  });
+// Ban and unban answer with the typed member result; their failures lead with "error".
+void typedMemberActionTask(std::string_view argText, std::string_view method, bool ban) {
+  const auto arg = decodeTaskArg<AsyncCommunityMemberActionTaskArg>(argText);
+  Json request{{"communityId", arg.communityId}, {"user", arg.pubKey}};
+  if (ban) request["deleteAllMessages"] = arg.deleteAllMessages;
+  std::optional<CommunityMemberResult> typed;
+  Json failure;
+  try {
+    typed = CommunityMemberResult{arg.communityId, arg.pubKey, callMessenger(method, Json::array({request})), ""};
+  } catch (const std::exception& error) {
+    failure = Json{{"error", error.what()}, {"communityId", arg.communityId}, {"pubKey", arg.pubKey}};
+    if (ban) failure["deleteAllMessages"] = arg.deleteAllMessages;
+  }
+  deliverTyped(arg, std::move(typed), std::move(failure));
 }
 
 void asyncBanUserFromCommunityTask(std::string_view argText) {
-  memberActionTask(argText, "banUserFromCommunity", [](const AsyncCommunityMemberActionTaskArg& arg) {
-    return Json::array(
-        {Json{{"communityId", arg.communityId}, {"user", arg.pubKey}, {"deleteAllMessages", arg.deleteAllMessages}}});
-  });
+  typedMemberActionTask(argText, "banUserFromCommunity", true);
 }
 
 void asyncUnbanUserFromCommunityTask(std::string_view argText) {
-  memberActionTask(argText, "unbanUserFromCommunity", [](const AsyncCommunityMemberActionTaskArg& arg) {
-    return Json::array({Json{{"communityId", arg.communityId}, {"user", arg.pubKey}}});
-  });
+  typedMemberActionTask(argText, "unbanUserFromCommunity", false);
 }
 
 }  // namespace
+
+void callInto(Json& result, std::string_view method, const Json& params) {
+  try {
+    result["response"] = takeEnvelope(callMessenger(method, params));
+    result["error"] = "";
+  } catch (const std::exception& error) {
+    result["error"] = error.what();
+  }
+}
 
 records::rpc::RpcError decodeRpcError(std::string_view text) {
   auto error = records::rpc::readRpcError(text);
@@ -448,6 +490,20 @@ void Service::store(CommunityDto community) {
   if (membersChanged && m_events) emitArgs(*m_events, "communityMembersChanged", changed);
 }
 
+void Service::keepStored(CommunityDto& community, bool marks) const {
+  const auto it = m_communities.find(community.id);
+  if (it == m_communities.end()) return;
+  const CommunityDto& stored = *it->second;
+  if (community.settings.communityId.empty()) community.settings = stored.settings;
+  community.pendingRequestsToJoin = stored.pendingRequestsToJoin;
+  community.declinedRequestsToJoin = stored.declinedRequestsToJoin;
+  community.canceledRequestsToJoin = stored.canceledRequestsToJoin;
+  community.awaitingAddressesRequestsToJoin = stored.awaitingAddressesRequestsToJoin;
+  if (!marks) return;
+  community.listed = stored.listed;
+  community.featured = stored.featured;
+}
+
 std::vector<ChatDto> Service::getChatsInCategory(const std::string& communityId, const std::string& categoryId) const {
   auto it = m_communities.find(communityId);
   if (it == m_communities.end()) {
@@ -481,10 +537,7 @@ void Service::checkForMemberStatusUpdates(CommunityDto community) {
       const std::uint8_t after = memberState(community, key);
       if (before != after) changes.emplace_back(key, stateChange(before, after));
     }
-    community.pendingRequestsToJoin = previous->pendingRequestsToJoin;
-    community.declinedRequestsToJoin = previous->declinedRequestsToJoin;
-    community.canceledRequestsToJoin = previous->canceledRequestsToJoin;
-    community.awaitingAddressesRequestsToJoin = previous->awaitingAddressesRequestsToJoin;
+    keepStored(community, true);
   }
   const std::string communityId = community.id;
   store(std::move(community));
@@ -775,16 +828,10 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
             community.featured = featured.contains(community.id);
           }
           // A curated record replaces the stored one but keeps what it cannot carry:
-          // the settings and the requests to join.
+          // the settings and the requests to join; its marks are the directory's.
           for (const auto& community : args.communities) {
             CommunityDto entry = community;
-            if (const auto stored = getCommunityById(entry.id); !stored->id.empty()) {
-              if (entry.settings.communityId.empty()) entry.settings = stored->settings;
-              entry.pendingRequestsToJoin = stored->pendingRequestsToJoin;
-              entry.declinedRequestsToJoin = stored->declinedRequestsToJoin;
-              entry.canceledRequestsToJoin = stored->canceledRequestsToJoin;
-              entry.awaitingAddressesRequestsToJoin = stored->awaitingAddressesRequestsToJoin;
-            }
+            keepStored(entry, false);
             const std::string id = entry.id;
             m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(entry)));
           }
@@ -1047,14 +1094,8 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
           args.communityId = communityId;
           args.memberPubkey = pubKey;
           args.state = stateChange(before, after);
-          CommunityDto withRequests = std::move(community);
-          if (const auto previous = getCommunityById(withRequests.id); !previous->id.empty()) {
-            withRequests.pendingRequestsToJoin = previous->pendingRequestsToJoin;
-            withRequests.declinedRequestsToJoin = previous->declinedRequestsToJoin;
-            withRequests.canceledRequestsToJoin = previous->canceledRequestsToJoin;
-            withRequests.awaitingAddressesRequestsToJoin = previous->awaitingAddressesRequestsToJoin;
-          }
-          store(std::move(withRequests));
+          keepStored(community, true);
+          store(std::move(community));
           emitArgs(*m_events, "communityMemberStatusChanged", args);
         },
         [](const std::string& error) {
@@ -1093,21 +1134,8 @@ bool Service::waitingOnNewCommunityOwnerToConfirmRequestToRejoin(const QString& 
   };
 }
 
-// The revealed accounts of one member and the re-evaluation of members are the
-// communities section's work; their results are only logged when they failed. (All
-// members' revealed accounts: service_membership.cpp.)
-void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& response) {
-  BRIDGE_SLOT {
-    catching(
-        [&] {
-          if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
-        },
-        [](const std::string& error) {
-          kLog.error("Error getting revealed accounts for member", {{"msg", error}});
-        });
-  };
-}
-
+// A re-evaluation reports its progress by signals later; its result only tells a
+// failure.
 void Service::onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response) {
   BRIDGE_SLOT {
     catching(
@@ -1115,7 +1143,7 @@ void Service::onAsyncReevaluateCommunityMembersPermissionsCompleted(const QStrin
           if (const std::string error = errorText(parseText(response)); !error.empty()) throw VeltrixError(error);
         },
         [](const std::string& error) {
-          kLog.error("Error reevaluating community members permissions", {{"msg", error}});
+          kLog.error("error while reevaluating community members permissions", {{"msg", error}});
         });
   };
 }
@@ -1124,10 +1152,19 @@ void Service::onAsyncReevaluateCommunityMembersPermissionsCompleted(const QStrin
 
 void Service::requestCommunityInfo(const std::string& communityId, bool importing, bool tryDatabase,
                                    std::chrono::milliseconds minimumInterval) {
-  const auto now = std::chrono::steady_clock::now();
+  const auto now = m_clock();
+  // An explicit request (interval zero) always goes out, whatever the clock says.
   if (auto it = m_requestedCommunityInfo.find(communityId);
-      it != m_requestedCommunityInfo.end() && now - it->second < minimumInterval)
-    return;
+      minimumInterval > std::chrono::milliseconds::zero() && it != m_requestedCommunityInfo.end()) {
+    const std::chrono::nanoseconds elapsed = now - it->second;
+    if (elapsed < minimumInterval) {
+      kLog.debug("requestCommunityInfo: skipping as required time has not passed yet since last request",
+                 {{"communityId", communityId},
+                  {"actualTimeSincLastRequest", durationText(elapsed)},
+                  {"requiredTimeSinceLastRequest", durationText(minimumInterval)}});
+      return;
+    }
+  }
   m_requestedCommunityInfo.insert_or_assign(communityId, now);
   AsyncRequestCommunityInfoTaskArg arg;
   arg.communityId = communityId;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -107,7 +108,7 @@ class Service : public bridge::BridgeObject {
 
   // --- background requests, answered by events ---
   // Asks the backend for a community, unless the same one was asked for less than
-  // `minimumInterval` ago.
+  // `minimumInterval` ago (a DBG line then); an interval of zero always asks.
   void requestCommunityInfo(const std::string& communityId, bool importing = false, bool tryDatabase = true,
                             std::chrono::milliseconds minimumInterval = std::chrono::minutes(10));
   void asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses);
@@ -134,6 +135,10 @@ class Service : public bridge::BridgeObject {
   void asyncGetRevealedAccountsForAllMembers(const std::string& communityId);
   // Asks the backend to evaluate the members' token-gated permissions again.
   void asyncReevaluateCommunityMembersPermissions(const std::string& communityId);
+  // Loads the accounts one member revealed; "communityMemberRevealedAccountsLoaded".
+  void asyncGetRevealedAccountsForMember(const std::string& communityId, const std::string& memberPubkey);
+  // Withdraws the user's first pending request to join the community.
+  void cancelRequestToJoinCommunity(const std::string& communityId);
   // Looks into the community without joining it: stored as the backend returns it, its
   // channels known to the chat service, then "communityUpdated" and "communitySpectated".
   // Empty on success and when the community is spectated or joined already, else
@@ -161,6 +166,10 @@ class Service : public bridge::BridgeObject {
   std::string shareCommunityToUsers(const std::string& communityId, const std::string& pubKeysJson,
                                     const std::string& inviteMessage);
   void leaveCommunity(const std::string& communityId);
+  // Whether a member of one of the user's communities goes by that name; false on failure.
+  bool isDisplayNameDupeOfCommunityMember(const std::string& displayName);
+  // Makes this device the community's control node: "communityUpdated" with it.
+  void promoteSelfToControlNode(const std::string& communityId);
   void setCommunityMuted(const std::string& communityId, std::int64_t mutedType);
   void muteCategory(const std::string& communityId, const std::string& categoryId, std::int64_t interval);
   void unmuteCategory(const std::string& communityId, const std::string& categoryId);
@@ -218,6 +227,34 @@ class Service : public bridge::BridgeObject {
   void deleteCommunityMemberMessages(const std::string& communityId, const std::string& memberPubKey,
                                      const std::string& messageId, const std::string& chatId);
 
+  // --- Discord import (service_discord.cpp); the backend answers with signals ---
+  void requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport);
+  void requestImportDiscordCommunity(const std::string& name, const std::string& description,
+                                     const std::string& introMessage, const std::string& outroMessage,
+                                     std::int64_t access, const std::string& color, const std::string& tags,
+                                     const std::string& imagePath, std::int64_t aX, std::int64_t aY, std::int64_t bX,
+                                     std::int64_t bY, bool historyArchiveSupportEnabled,
+                                     bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp,
+                                     const std::vector<std::string>& filesToImport);
+  void requestImportDiscordChannel(const std::string& name, const std::string& discordChannelId,
+                                   const std::string& communityId, const std::string& description,
+                                   const std::string& color, const std::string& emoji, std::int64_t fromTimestamp,
+                                   const std::vector<std::string>& filesToImport);
+  void requestCancelDiscordCommunityImport(const std::string& id);
+  void requestCancelDiscordChannelImport(const std::string& discordChannelId);
+
+  // --- links and keys (service_links.cpp): the backend's text, "" on failure ---
+  std::string shareCommunityUrlWithChatKey(const std::string& communityId);
+  std::string shareCommunityUrlWithData(const std::string& communityId);
+  std::string shareCommunityChannelUrlWithChatKey(const std::string& communityId, const std::string& chatId);
+  std::string shareCommunityChannelUrlWithData(const std::string& communityId, const std::string& chatId);
+  // The key is sent and otherwise never logged or kept; a failure echoing it logs "<redacted>".
+  std::string getCommunityPublicKeyFromPrivateKey(const std::string& communityPrivateKey);
+
+  // The clock of the community-info rate limit; steady by default (tests step it).
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  void setClock(Clock clock) { m_clock = std::move(clock); }
+
   // --- requests to join ---
   std::int64_t getPendingRequestIndex(const std::string& communityId, const std::string& requestId) const;
   std::int64_t getDeclinedRequestIndex(const std::string& communityId, const std::string& requestId) const;
@@ -266,6 +303,13 @@ class Service : public bridge::BridgeObject {
   void startLoadingCommunitiesData();
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
+  // A community from a reply or a signal keeps what its reader cannot fill from the
+  // stored one: the settings unless it brings its own, the requests to join and,
+  // with `marks`, the curated and featured marks.
+  void keepStored(CommunityDto& community, bool marks) const;
+  // "signal:community.found": stored and announced (service_signals.cpp).
+  void handleCommunityFound(const CommunityDto& found);
+  void subscribeDiscordSignals();
   // One request to join of a "messages.new" signal.
   void handleRequestToJoin(const CommunityMembershipRequestDto& request);
   // The backend signals and activity-center events the service follows (service_signals.cpp).
@@ -274,8 +318,10 @@ class Service : public bridge::BridgeObject {
   void reconcileMembershipRequestFromNotification(const activity_center::ActivityCenterNotificationDto& notification);
   void reconcileCommunity(CommunityDto community, const std::vector<std::string>& removedChats);
   void reconcileCategories(const CommunityDto& community, const CommunityDto& prev);
+  // `membersChanged`: the community's own member list changed, which tells it for every
+  // channel that shares that list.
   void reconcileChannels(const CommunityDto& community, const CommunityDto& prev,
-                         const std::vector<std::string>& removedChats);
+                         const std::vector<std::string>& removedChats, bool membersChanged);
   void reconcilePermissions(const CommunityDto& community, const CommunityDto& prev);
   // The stored community; a key error "key not found: <id>" when there is none.
   const CommunityDto& stored(const std::string& communityId) const;
@@ -294,6 +340,7 @@ class Service : public bridge::BridgeObject {
   std::unordered_map<std::string, CommunityMetricsDto> m_communityMetrics;
   std::shared_ptr<const CommunityDto> m_emptyCommunity;
   std::unordered_map<std::string, std::chrono::steady_clock::time_point> m_requestedCommunityInfo;
+  Clock m_clock = [] { return std::chrono::steady_clock::now(); };
   // Communities whose history archives are being downloaded.
   std::unordered_set<std::string> m_archiveDownloadCommunityIds;
   // Failed loads since the last one that read.

@@ -2,6 +2,7 @@
 // that members revealed, the re-evaluation of their token-gated permissions, and
 // spectating a community.
 #include <QString>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -20,10 +21,16 @@
 #include "records/communities/community_task_args.h"
 #include "records/communities/revealed_accounts_result.h"
 #include "records/messages/tree_values.h"
+#include "records/communities/membership_request_dto.h"
+#include "records/signals/signal_reading.h"
+#include "services/backend_calls/activity_center_calls.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
 #include "services/community/messenger_call.h"
 #include "services/community/service.h"
+#include "services/community/task_reply.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
 
 namespace community {
 namespace {
@@ -49,6 +56,13 @@ void answerCommunityTask(std::string_view argText, std::string_view method, bool
   deliverTaskResult(arg, result);
 }
 
+void asyncGetRevealedAccountsForMemberTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<AsyncGetRevealedAccountsArg>(argText);
+  Json result{{"communityId", arg.communityId}, {"memberPubkey", arg.memberPubkey}};
+  callInto(result, "getRevealedAccounts", Json::array({arg.communityId, arg.memberPubkey}));
+  deliverTaskResult(arg, result);
+}
+
 void asyncGetRevealedAccountsForAllMembersTask(std::string_view argText) {
   answerCommunityTask<AsyncGetRevealedAccountsArg>(argText, "getRevealedAccountsForAllMembers");
 }
@@ -67,6 +81,14 @@ void startOn(ThreadPool* pool, QObject* receiver, TaskArg& arg, TaskProc body, c
   arg.slot = slot;
   pool->start(arg);
 }
+
+const Json& requiredMember(const Json& object, const char* key) {
+  const Json* member = records::tree::memberOf(object, key);
+  if (!member) signal_records::failKeyNotFound(key);
+  return *member;
+}
+
+std::string textOrEmpty(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 
 // The first element of an array member that holds at least one; none otherwise.
 const Json* firstElement(const Json& result, const char* key) {
@@ -90,6 +112,67 @@ void Service::asyncReevaluateCommunityMembersPermissions(const std::string& comm
           "onAsyncReevaluateCommunityMembersPermissionsCompleted");
 }
 
+void Service::asyncGetRevealedAccountsForMember(const std::string& communityId, const std::string& memberPubkey) {
+  AsyncGetRevealedAccountsArg arg;
+  arg.communityId = communityId;
+  arg.memberPubkey = memberPubkey;
+  startOn(m_threadpool.get(), this, arg, asyncGetRevealedAccountsForMemberTask,
+          "onAsyncGetRevealedAccountsForMemberCompleted");
+}
+
+// The member's key is the one the request carried, read back from the result.
+void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& response) {
+  BRIDGE_SLOT {
+    catching(
+        [&] {
+          const Json result = records::treeFromText(response.toStdString());
+          if (const std::string error = records::tree::textOf(result, "error"); !error.empty())
+            throw VeltrixError(error);
+          const Json& reply = requiredMember(result, "response");
+          if (const Json* error = records::tree::memberOf(reply, "error"); error && !error->is_null())
+            throw VeltrixError(decodeRpcError(records::dumpText(*error)).message);
+          const Json& accounts = requiredMember(reply, "result");
+          if (!accounts.is_array()) throw ValueError("the revealed accounts are not a list");
+          CommunityMemberRevealedAccountsArgs args;
+          args.communityId = textOrEmpty(requiredMember(result, "communityId"));
+          args.memberPubkey = textOrEmpty(requiredMember(result, "memberPubkey"));
+          args.memberRevealedAccounts = toRevealedAccounts(accounts);
+          m_events->emitEvent("communityMemberRevealedAccountsLoaded", args);
+        },
+        [](const std::string& error) {
+          kLog.error("error while getting the community members' revealed addressesses", {{"msg", error}});
+        });
+  };
+}
+
+void Service::cancelRequestToJoinCommunity(const std::string& communityId) {
+  if (!m_communities.count(communityId)) {
+    kLog.error("Cancel request to join community failed: unknown community", {{"communityId", communityId}});
+    return;
+  }
+  catching(
+      [&] {
+        CommunityDto community = *getCommunityById(communityId);
+        const std::string self = global::getUserProfile()->getPubKey().toStdString();
+        auto& pending = community.pendingRequestsToJoin;
+        const auto mine = std::find_if(pending.begin(), pending.end(),
+                                       [&](const CommunityMembershipRequestDto& r) { return r.publicKey == self; });
+        if (mine == pending.end()) return;
+        const RpcResponse response =
+            callMessenger("cancelRequestToJoinCommunity", Json::array({Json{{"id", mine->id}}}));
+        CanceledCommunityRequestArgs canceled;
+        canceled.communityId = communityId;
+        canceled.requestId = mine->id;
+        canceled.pubKey = mine->publicKey;
+        m_events->emitEvent("requestToJoinCommunityCanceled", canceled);
+        pending.erase(mine);
+        m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(std::move(community)));
+        const Json* notifications = records::tree::memberOf(response.result, "activityCenterNotifications");
+        backend_calls::parseRawActivityCenterNotifications(*m_events, notifications ? *notifications : Json());
+      },
+      [](const std::string& error) { kLog.error("Error canceled request to join community", {{"msg", error}}); });
+}
+
 void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& response) {
   BRIDGE_SLOT {
     catching(
@@ -109,27 +192,23 @@ std::string Service::spectateCommunity(const std::string& communityId) {
     if (stored.spectated || (stored.joined && stored.isMember)) return {};
   }
   std::string failure;
+  // A reply the spectating cannot use is a failure the caller is told of, like an
+  // error of the backend: the community is not open to the user.
+  const auto unusable = [&](const char* reason) {
+    kLog.error("error: ", {{"procName", "spectateCommunity"}, {"errDesription", reason}});
+    failure = std::string("Error joining the community: ") + reason;
+  };
   catching(
       [&] {
         const RpcResponse response = callMessenger("spectateCommunity", Json::array({communityId}));
-        if (!response.hasResult || response.result.is_null()) {
-          kLog.error("error: ", {{"procName", "spectateCommunity"}, {"errDesription", "result is nil"}});
-          return;
-        }
+        if (!response.hasResult || response.result.is_null()) return unusable("result is nil");
         const Json* communityNode = firstElement(response.result, "communities");
-        if (!communityNode) {
-          kLog.error("error: ",
-                     {{"procName", "spectateCommunity"}, {"errDesription", "no 'communities' key in response"}});
-          return;
-        }
+        if (!communityNode) return unusable("no 'communities' key in response");
         const Json* settingsNode = firstElement(response.result, "communitiesSettings");
-        if (!settingsNode) {
-          kLog.error("error: ", {{"procName", "spectateCommunity"},
-                                 {"errDesription", "no 'communitiesSettings' key in response"}});
-          return;
-        }
+        if (!settingsNode) return unusable("no 'communitiesSettings' key in response");
         CommunityDto community = toCommunityDto(*communityNode);
         community.settings = toCommunitySettingsDto(*settingsNode);
+        keepStored(community, true);
         m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(community));
         // A pending ownership is told by the activity center's notifications, which
         // the client does not keep yet: none is pending.

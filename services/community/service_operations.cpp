@@ -30,6 +30,7 @@
 #include "services/community/messenger_call.h"
 #include "services/global/utils.h"
 #include "services/message/error_kind.h"
+#include "services/message/service.h"
 
 namespace community {
 
@@ -55,10 +56,9 @@ const Json& firstOf(const Json& object, const char* key) {
   return list.front();
 }
 
-// Runs `body`; a catchable error is logged as `message` with its text as "msg".
 template <class Body>
 void logged(std::string_view message, Body&& body) {
-  catching(std::forward<Body>(body), [&](const std::string& error) { kLog.error(message, {{"msg", error}}); });
+  catchingLogged(kLog, message, std::forward<Body>(body));
 }
 
 // A {imagePath, cropRect} text with its path made a local path.
@@ -101,9 +101,11 @@ std::shared_ptr<const CommunityDto> Service::createCommunity(
         name, description, introMessage, outroMessage, access, color, tags.empty() ? "[]" : tags,
         global::fromPathUri(imageUrl), aX, aY, bX, bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled,
         banner);
-    if (response.result.is_null()) return;
+    // No community in the reply is a failure the user must hear of: nothing was made.
+    if (response.result.is_null()) throw RpcException("result is nil");
     CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
     community.settings = toCommunitySettingsDto(firstOf(response.result, "communitiesSettings"));
+    keepStored(community, true);
     store(community);
     created = getCommunityById(community.id);
     for (const auto& chat : community.chats) m_chatService->updateOrAddChat(chat);
@@ -177,10 +179,14 @@ void Service::leaveCommunity(const std::string& communityId) {
           return;
         }
         CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
+        keepStored(community, true);
         store(community);
         CommunitiesArgs updated;
         updated.communities.push_back(community);
         m_events->emitEvent("communityUpdated", updated);
+        // The channels of a left community load from their first page if it is opened again.
+        if (m_messageService)
+          for (const auto& chat : community.chats) m_messageService->resetMessageCursor(chat.id);
         CommunityIdArgs left;
         left.communityId = communityId;
         m_events->emitEvent("communityLeft", left);
@@ -192,6 +198,40 @@ void Service::leaveCommunity(const std::string& communityId) {
       [&](const std::string& error) {
         kLog.error("Error leaving community", {{"msg", error}, {"communityId", communityId}});
       });
+}
+
+bool Service::isDisplayNameDupeOfCommunityMember(const std::string& displayName) {
+  bool dupe = false;
+  catching(
+      [&] {
+        const RpcResponse response = callMessenger("isDisplayNameDupeOfCommunityMember", Json::array({displayName}));
+        dupe = response.result.is_boolean() && response.result.get<bool>();
+      },
+      [](const std::string& error) {
+        kLog.error("error scanning communities for member name: ", {{"errMsg", error}});
+      });
+  return dupe;
+}
+
+void Service::promoteSelfToControlNode(const std::string& communityId) {
+  logged("error promoting self to control node", [&] {
+    const RpcResponse response = callMessenger("promoteSelfToControlNode", Json::array({communityId}));
+    const Json* communities = response.result.is_null() ? nullptr : &required(response.result, "communities");
+    if (!communities || communities->is_null() || communities->empty()) {
+      kLog.error("error: ", {{"procName", "promoteSelfToControlNode"}, {"errDesription", "result is nil"}});
+      return;
+    }
+    if (!communities->is_array()) throw ValueError("communities is not a list");
+    CommunityDto community = toCommunityDto(communities->front());
+    // A reply about another community would put that record under this id.
+    if (community.id != communityId)
+      throw ValueError("the reply holds community " + community.id + ", not " + communityId);
+    keepStored(community, true);
+    store(community);
+    CommunitiesArgs updated;
+    updated.communities.push_back(std::move(community));
+    m_events->emitEvent("communityUpdated", updated);
+  });
 }
 
 void Service::setCommunityMuted(const std::string& communityId, std::int64_t mutedType) {

@@ -5,6 +5,8 @@
 // only what changed.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,11 +37,6 @@ const vlog::Logger kLog{"community-service"};
 template <class List, class Key>
 bool holdsId(const List& list, const Key& id) {
   return std::any_of(list.begin(), list.end(), [&](const auto& item) { return item.id == id; });
-}
-
-template <class List>
-auto findById(const List& list, const std::string& id) {
-  return std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.id == id; });
 }
 
 bool holdsSymbol(const std::vector<CommunityTokensMetadataDto>& list, const std::string& symbol) {
@@ -158,10 +155,8 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
   const std::string myPubKey = global::getUserProfile()->getPubKey().toStdString();
 
   // What a pushed record does not carry stays as stored: the settings unless sent, the
-  // curated and featured marks.
-  if (community.settings.communityId.empty()) community.settings = prev.settings;
-  community.listed = prev.listed;
-  community.featured = prev.featured;
+  // requests to join, the curated and featured marks.
+  keepStored(community, true);
 
   // A pending requester who is a member now was accepted; the other lists stay.
   community.pendingRequestsToJoin.clear();
@@ -174,9 +169,6 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
     }
     community.pendingRequestsToJoin.push_back(request);
   }
-  community.declinedRequestsToJoin = prev.declinedRequestsToJoin;
-  community.canceledRequestsToJoin = prev.canceledRequestsToJoin;
-  community.awaitingAddressesRequestsToJoin = prev.awaitingAddressesRequestsToJoin;
   // Stored before any change is announced: every handler below sees the new record.
   m_communities.insert_or_assign(community.id, std::make_shared<const CommunityDto>(community));
 
@@ -206,9 +198,11 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
     m_events->emitEvent("communityTokensChanged", Args{});
 
   reconcileCategories(community, prev);
-  reconcileChannels(community, prev, removedChats);
+  // Compared once: a community's channels mostly share its member list.
+  const bool membersChanged = community.members.list() != prev.members.list();
+  reconcileChannels(community, prev, removedChats, membersChanged);
 
-  if (community.members.list() != prev.members.list()) {
+  if (membersChanged) {
     CommunityMembersArgs args;
     args.communityId = community.id;
     args.members = community.members.list();
@@ -274,7 +268,7 @@ void Service::reconcileCategories(const CommunityDto& community, const Community
 }
 
 void Service::reconcileChannels(const CommunityDto& community, const CommunityDto& prev,
-                                const std::vector<std::string>& removedChats) {
+                                const std::vector<std::string>& removedChats, bool membersChanged) {
   const std::size_t now = community.chats.size();
   const std::size_t before = prev.chats.size();
   const auto orderArgs = [&](const ChatDto& channel) {
@@ -302,9 +296,13 @@ void Service::reconcileChannels(const CommunityDto& community, const CommunityDt
       m_events->emitEvent("communityChannelDeleted", deleted);
     }
   } else {
+    std::unordered_map<std::string_view, const ChatDto*> previous;
+    previous.reserve(prev.chats.size());
+    for (const auto& channel : prev.chats) previous.emplace(channel.id, &channel);
     for (const auto& channel : community.chats) {
-      const auto old = findById(prev.chats, channel.id);
-      if (old == prev.chats.end()) continue;
+      const auto found = previous.find(channel.id);
+      if (found == previous.end()) continue;
+      const ChatDto* old = found->second;
       if (old->position != channel.position) m_events->emitEvent("communityChannelReordered", orderArgs(channel));
       if (old->categoryId != channel.categoryId)
         m_events->emitEvent("communityChannelCategoryChanged", orderArgs(channel));
@@ -314,7 +312,9 @@ void Service::reconcileChannels(const CommunityDto& community, const CommunityDt
         edited.chat = channel;
         m_events->emitEvent("communityChannelEdited", edited);
       }
-      if (channel.members.list() != old->members.list()) m_chatService->updateChannelMembers(channel);
+      const bool shared = channel.members.sharesWith(community.members) && old->members.sharesWith(prev.members);
+      if (shared ? membersChanged : channel.members.list() != old->members.list())
+        m_chatService->updateChannelMembers(channel);
     }
   }
 }

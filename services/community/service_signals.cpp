@@ -49,6 +49,16 @@ CommunityRequestArgs requestArgs(const CommunityMembershipRequestDto& request) {
 }  // namespace
 
 void Service::subscribeSignals() {
+  m_subscriptions.on<signal_records::CommunitySignal>(
+      "signal:community.found",
+      [this](const signal_records::CommunitySignal& signal) { handleCommunityFound(signal.community); });
+  // A changed directory reaches the portal as it came; nothing is stored or marked.
+  m_subscriptions.on<signal_records::CuratedCommunitiesSignal>(
+      "signal:curated.communities.update", [this](const signal_records::CuratedCommunitiesSignal& signal) {
+        CommunitiesArgs args;
+        args.communities = signal.communities;
+        m_events->emitEvent("curatedCommunitiesUpdated", args);
+      });
   m_subscriptions.on<signal_records::MessageSignal>(
       "signal:messages.new", [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
   m_subscriptions.on<backend_calls::RawActivityCenterNotificationsArgs>(
@@ -64,6 +74,7 @@ void Service::subscribeSignals() {
         for (const auto& notification : args.activityCenterNotifications)
           if (notification) reconcileMembershipRequestFromNotification(*notification);
       });
+  subscribeDiscordSignals();
   m_subscriptions.on<signal_records::DiscordCommunityImportCleanedUpSignal>(
       "signal:community.discordCommunityImportCleanedUp",
       [this](const signal_records::DiscordCommunityImportCleanedUpSignal& signal) {
@@ -95,6 +106,22 @@ void Service::subscribeSignals() {
         args.state = signal.status;
         m_events->emitEvent("communityMemberReevaluationStatus", args);
       });
+}
+
+// A found community replaces the stored entry but keeps its settings, requests to
+// join and curated marks; when that entry was a curated placeholder (an id the
+// directory listed before the backend knew it), the portal is told it was found.
+void Service::handleCommunityFound(const CommunityDto& found) {
+  const auto previous = getCommunityById(found.id);
+  const bool placeholder =
+      !previous->id.empty() && previous->listed && (previous->name.empty() || previous->description.empty());
+  CommunityDto entry = found;
+  keepStored(entry, true);
+  m_communities.insert_or_assign(entry.id, std::make_shared<const CommunityDto>(entry));
+  CommunityArgs args;
+  args.community = std::move(entry);
+  m_events->emitEvent("communityDataImported", args);
+  if (placeholder) m_events->emitEvent("curatedCommunityFound", args);
 }
 
 void Service::handleMessagesNewSignal(const signal_records::MessageSignal& signal) {

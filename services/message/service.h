@@ -67,6 +67,9 @@ class Service : public bridge::BridgeObject {
   bool hasPinnedMessageCursor(const std::string& chatId) const;
   // The community service forgets the channels of a community the user left.
   void forgetMessageCursor(const std::string& chatId);
+  // The same for one channel of a left community: its next initial load starts from
+  // the first page again.
+  void resetMessageCursor(const std::string& chatId) { forgetMessageCursor(chatId); }
   // Drops the cursors of every chat of the community and announces "reloadMessages".
   void reloadCommunityMessages(const std::string& communityId);
   void notifyMessagesDeleted(const std::map<std::string, std::vector<std::string>>& deletedMessages,

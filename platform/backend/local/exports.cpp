@@ -218,10 +218,6 @@ char* DeriveExtendedPublicKeyAtPath(char* requestJSON) {
   local_backend::journal::recordExport("DeriveExtendedPublicKeyAtPath", requestJSON);
   return notAvailableInEnvelope();
 }
-char* HashMessage(char* message) {
-  local_backend::journal::recordExportArgs("HashMessage", {{"message", message}});
-  return notAvailableInEnvelope();
-}
 char* HashTypedData(char* data) {
   local_backend::journal::recordExportArgs("HashTypedData", {{"data", data}});
   return notAvailableInEnvelope();

@@ -7,7 +7,9 @@
 #include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/keykit/byte_codec.h"
 #include "platform/keykit/curve.h"
+#include "platform/keykit/keccak.h"
 #include "platform/keykit/key_texts.h"
 #include "platform/keykit/visual_identity.h"
 
@@ -113,6 +115,18 @@ char* ColorID(char* publicKey) {
     const auto key = keykit::pointFromText(argText(publicKey));
     if (!key) return envelopeErrorReply("invalid public key");
     return envelopeReply(keykit::colorIdOf(*key));
+  });
+}
+
+// "0x" + the Keccak-256 of the message: of its bytes when it is "0x" hex (the data a
+// signing request carries), else of its text.
+char* HashMessage(char* message) {
+  local_backend::journal::recordExportArgs("HashMessage", {{"message", message}});
+  return answered([&] {
+    const std::string text = argText(message);
+    const auto bytes = text.starts_with("0x") ? keykit::fromPrefixedHex(text) : std::nullopt;
+    const auto digest = bytes ? keykit::keccak256(*bytes) : keykit::keccak256(text);
+    return envelopeReply("0x" + keykit::toHex(digest));
   });
 }
 

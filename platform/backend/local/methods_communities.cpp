@@ -186,8 +186,10 @@ ordered_json answerRequest(MethodContext& c, const ordered_json& params, int sta
   return requestsReply(community, ordered_json::array({*request}));
 }
 
-// Takes a member out of the community; a ban also lists the key as banned (state 0)
-// and, when asked, removes the member's messages.
+// Takes a member out of the community; a ban also lists the key as banned (state 0,
+// or 4 when all the member's messages go too) and, when asked, removes the member's
+// messages. Half a second later the community goes out as "messages.new", as the
+// other members' devices would see the change.
 ordered_json moderate(MethodContext& c, const std::string& communityId, const std::string& member, bool ban,
                       bool unban, bool deleteAllMessages) {
   CommunityStore store(c.profile());
@@ -195,7 +197,7 @@ ordered_json moderate(MethodContext& c, const std::string& communityId, const st
   if (member == ownKey(c)) throw RpcFailure(kDomainError, "cannot remove yourself from the community");
   if (!unban && community["members"].is_object()) community["members"].erase(member);
   if (!community["pendingAndBannedMembers"].is_object()) community["pendingAndBannedMembers"] = ordered_json::object();
-  if (ban) community["pendingAndBannedMembers"][member] = 0;
+  if (ban) community["pendingAndBannedMembers"][member] = deleteAllMessages ? 4 : 0;
   if (unban) community["pendingAndBannedMembers"].erase(member);
   refreshMemberCount(community);
   store.put(community);
@@ -203,6 +205,7 @@ ordered_json moderate(MethodContext& c, const std::string& communityId, const st
     ChatStore chats(c.profile());
     removeMessages(c, communityMessages(chats, community, member));
   }
+  c.signal("messages.new", communitiesOf(community), std::chrono::milliseconds(500));
   return requestsReply(community, ordered_json::array());
 }
 

@@ -106,11 +106,13 @@ const MethodRegistration kCommunityExtras{
        return communitiesOf(community);
      }},
     // "0x" + the compressed public key of a community's private key: the community's id.
+    // A key that is none is refused without echoing it.
     {"zephelext_getCommunityPublicKeyFromPrivateKey",
      [](MethodContext&, const ordered_json& params) {
        const auto key = keykit::fromPrefixedHex(stringParam(params, 0));
        const auto point = key && key->size() == 32 ? keykit::publicKeyOf(*key, true) : std::nullopt;
-       return ordered_json(point ? "0x" + keykit::toHex(*point) : std::string());
+       if (!point) throw RpcFailure(kDomainError, "invalid private key");
+       return ordered_json("0x" + keykit::toHex(*point));
      }},
     {"zephelext_registerLostOwnershipNotification",
      [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},

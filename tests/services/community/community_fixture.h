@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "services/message/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
@@ -34,6 +36,7 @@ class CommunityServiceTest : public LogCapture {
   }
   void TearDown() override {
     service->destroy();
+    messageService->destroy();
     chatService->destroy();
     contactsService->destroy();
     pool->shutdown();
@@ -61,6 +64,12 @@ class CommunityServiceTest : public LogCapture {
   }
 
   bool logged(const std::string& text) const { return console().find(text) != std::string::npos; }
+  std::vector<std::string> linesWith(const std::string& text) const {
+    std::vector<std::string> lines;
+    for (const auto& line : consoleLines())
+      if (line.find(text) != std::string::npos) lines.push_back(line);
+    return lines;
+  }
   std::size_t loggedCount(const std::string& text) const {
     std::size_t count = 0;
     for (const auto& line : consoleLines()) count += line.find(text) != std::string::npos;
@@ -83,8 +92,10 @@ class CommunityServiceTest : public LogCapture {
   std::shared_ptr<contacts::Service> contactsService =
       std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
   std::shared_ptr<chat::Service> chatService = std::make_shared<chat::Service>(events, pool, contactsService);
+  std::shared_ptr<message::Service> messageService =
+      std::make_shared<message::Service>(events, pool, chatService, contactsService, nullptr, nullptr, nullptr);
   std::shared_ptr<community::Service> service =
-      std::make_shared<community::Service>(events, pool, chatService, nullptr, nullptr);
+      std::make_shared<community::Service>(events, pool, chatService, nullptr, messageService);
   std::vector<std::string> seen;
   std::function<void(const std::string&, const Args&)> onEvent;
 };

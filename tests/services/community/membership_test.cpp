@@ -78,6 +78,7 @@ TEST_F(CommunityMembership, OnlyACommunityNeitherSpectatedNorJoinedAsMemberIsSpe
   }
 }
 
+// The caller hears of every failure, an unusable reply as much as a backend error.
 TEST_F(CommunityMembership, AnUnusableSpectateReplyStoresAndAnnouncesNothing) {
   struct Case {
     const char* name;
@@ -86,17 +87,19 @@ TEST_F(CommunityMembership, AnUnusableSpectateReplyStoresAndAnnouncesNothing) {
     std::string result;
   };
   const Case cases[] = {
-      {"null result", [] { fake_backend::script("zephelext_spectateCommunity", "null"); }, "result is nil", ""},
+      {"null result", [] { fake_backend::script("zephelext_spectateCommunity", "null"); }, "result is nil",
+       "Error joining the community: result is nil"},
       {"no communities",
        [] { fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array(), walkersSettings())); },
-       "no 'communities' key in response", ""},
+       "no 'communities' key in response", "Error joining the community: no 'communities' key in response"},
       {"not an object", [] { fake_backend::script("zephelext_spectateCommunity", "[1]"); },
-       "no 'communities' key in response", ""},
+       "no 'communities' key in response", "Error joining the community: no 'communities' key in response"},
       {"no settings",
        [] {
          fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), Json::array()));
        },
-       "no 'communitiesSettings' key in response", ""},
+       "no 'communitiesSettings' key in response",
+       "Error joining the community: no 'communitiesSettings' key in response"},
       {"backend error", [] { fake_backend::scriptError("zephelext_spectateCommunity", -32000, "unknown community"); },
        "Error joining the community", "Error joining the community: "},
   };

@@ -373,3 +373,40 @@ TEST_F(CommunityReconcile, EveryCommunityOfOneSignalIsReconciledEachUnderItsOwnG
 }
 
 }  // namespace
+
+namespace {
+
+// A channel's members follow the update: the channels that share the community's list
+// when that list changed, a token-gated channel with a list of its own when its own did.
+TEST_F(CommunityReconcile, TheChannelsMembersFollowTheirListsChange) {
+  List changed;
+  events->on("chatMembersChanged", [&](const Args& args) {
+    const std::string id = static_cast<const records::chat::ChatMembersChangedArgs&>(args).chatId;
+    changed.push_back(id.substr(m_communityId.size()));
+  });
+  Json community = baseCommunity();
+  community["chats"]["t"] = Json::parse(R"({"id":"t","name":"gated","position":2,"tokenGated":true,
+                                            "members":{"0xowner":{"roles":[1]}}})");
+  push(Json::array({community}));
+  for (const auto& channel : service->getCommunityById("0xc")->chats) chatService->updateOrAddChat(channel);
+  const struct {
+    const char* what;
+    std::function<void(Json&)> change;
+    List changed;
+  } cases[] = {
+      {"nothing", [](Json&) {}, {}},
+      {"a member joined the community", [](Json& c) { c["members"]["0xn"] = Json::object(); }, {"g", "r"}},
+      {"a member joined the gated channel", [](Json& c) { c["chats"]["t"]["members"]["0xm"] = Json::object(); },
+       {"t"}},
+      {"a channel renamed", [](Json& c) { c["chats"]["r"]["name"] = "chat"; }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    changed.clear();
+    c.change(community);
+    push(Json::array({community}));
+    EXPECT_EQ(changed, c.changed);
+  }
+}
+
+}  // namespace

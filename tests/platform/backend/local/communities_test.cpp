@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
@@ -415,6 +417,81 @@ TEST_F(LocalCommunities, RequestsToJoinAndModeration) {
   EXPECT_EQ(self.value("error", json::object()).value("code", 0), -32000) << self.dump();
 }
 
+// A method run as the export runs it, with the signals it queued and their delays.
+struct Queued {
+  json result;
+  std::vector<std::pair<json, std::chrono::milliseconds>> signals;
+};
+Queued runQueued(const std::string& method, const json& params) {
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const local_backend::Method* found = local_backend::MethodTable::instance().find(method);
+  EXPECT_NE(found, nullptr) << method;
+  Queued out;
+  if (!found) return out;
+  out.result = (*found)(context, params);
+  for (const auto& signal : context.outbox()) out.signals.emplace_back(json::parse(signal.text), signal.delay);
+  return out;
+}
+
+// Every moderation sends the community as the other members see it half a second
+// after the reply; a ban that deletes the member's messages lists the member with 4.
+TEST_F(LocalCommunities, ModerationListsTheBanAndSendsTheCommunityHalfASecondLater) {
+  const std::string id = create()["id"];
+  const std::string nova = local_backend::ChatStore::peerKey("Nova");
+  const struct {
+    const char* what;
+    const char* method;
+    json params;
+    json code;  // Nova's entry in pendingAndBannedMembers afterwards; null for none
+  } cases[] = {
+      {"remove", "zephelext_removeUserFromCommunity", json::array({id, nova}), nullptr},
+      {"ban, messages kept", "zephelext_banUserFromCommunity",
+       json::array({{{"communityId", id}, {"user", nova}, {"deleteAllMessages", false}}}), 0},
+      {"unban", "zephelext_unbanUserFromCommunity", json::array({{{"communityId", id}, {"user", nova}}}), nullptr},
+      {"ban, messages deleted", "zephelext_banUserFromCommunity",
+       json::array({{{"communityId", id}, {"user", nova}, {"deleteAllMessages", true}}}), 4},
+  };
+  const std::string request =
+      runAction("joinRequest", {{"peer", "Nova"}, {"communityId", id}})[0]["event"]["requestsToJoinCommunity"][0]["id"];
+  result("zephelext_acceptRequestToJoinCommunity", json::array({{{"id", request}}}));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Queued done = runQueued(c.method, c.params);
+    const json& listed = done.result["communities"][0]["pendingAndBannedMembers"];
+    EXPECT_EQ(listed.contains(nova) ? listed[nova] : json(), c.code);
+    ASSERT_EQ(done.signals.size(), 1u);
+    EXPECT_EQ(done.signals[0].first["type"], "messages.new");
+    EXPECT_EQ(done.signals[0].first["event"]["communities"][0], done.result["communities"][0]);
+    EXPECT_EQ(done.signals[0].second, std::chrono::milliseconds(500));
+    EXPECT_FALSE(done.result["communities"][0]["members"].contains(nova));
+  }
+}
+
+// "0x" + the Keccak-256 of a message's bytes (hex data) or of its text.
+TEST_F(LocalCommunities, AMessageHashesAsKeccak) {
+  const std::string helloWorld = "\"0x47173285a8d7341e5e972fc677286384f802f8ef42a5ec5f03bbfa254cb01fad\"";
+  const struct {
+    std::string message;
+    std::string result;
+  } cases[] = {
+      {"hello world", helloWorld},
+      {"0x68656c6c6f20776f726c64", helloWorld},
+      {"", "\"0xc5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470\""},
+  };
+  for (const auto& c : cases) {
+    std::string message = c.message;
+    EXPECT_EQ(local_backend_test::take(HashMessage(message.data())), R"({"jsonrpc":"2.0","id":0,"result":)" + c.result + "}")
+        << c.message;
+  }
+}
+
+TEST_F(LocalCommunities, AKeyThatIsNoneIsRefusedWithoutEchoingIt) {
+  for (const std::string key : {std::string("0x12"), "0x" + std::string(64, 'z'), std::string("not a key")}) {
+    const json reply = call("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({key}));
+    EXPECT_EQ(reply["error"], json({{"code", -32000}, {"message", "invalid private key"}})) << key;
+  }
+}
+
 TEST_F(LocalCommunities, TheUsersOwnRequestToJoinAndItsCancel) {
   const std::string other = "0x02" + std::string(64, '7');
   runAction("community", {{"community", {{"id", other}, {"name", "Open"}, {"joined", false}, {"isMember", false},
@@ -474,7 +551,6 @@ TEST_F(LocalCommunities, SharedAddressesTravelWithTheRequestAndTheKeyGivesTheId)
   const std::string id = mine["id"];
   const std::string key = result("zephelext_exportCommunity", json::array({id}));
   EXPECT_EQ(result("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({key})), id);
-  EXPECT_EQ(result("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({"0x12"})), "");
   EXPECT_TRUE(result("zephelext_promoteSelfToControlNode", json::array({id}))["communities"][0]["isControlNode"].get<bool>());
   EXPECT_TRUE(result("zephelext_reevaluateCommunityMembersPermissions", json::array({{{"communityId", id}}})).is_null());
 

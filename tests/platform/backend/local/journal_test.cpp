@@ -55,6 +55,16 @@ TEST_F(CallJournal, OneLinePerCallWithoutSecrets) {
     for (const char* secret : {"0xsecrethash", "hunter2", "zoo zoo", "0xkey"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
+// A community's private key goes to the backend and never into the journal.
+TEST_F(CallJournal, ACommunityPrivateKeyIsRedacted) {
+  const std::string key = "0x" + std::string(62, '3') + "cd";
+  call("zephelext_getCommunityPublicKeyFromPrivateKey", json::array({key}));
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(json::parse(written[0])["params"], json::array({"<redacted>"}));
+  EXPECT_EQ(written[0].find(key.substr(2)), std::string::npos) << written[0];
+}
+
 // One export called with `arity` copies of a text that holds a password, a phrase
 // and a connection string under their names.
 struct ExportCall {

@@ -28,7 +28,7 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
       {"networks-wide-distinct", [] {
          std::string text = "[";
          for (std::size_t i = 0; i < fuzz::kWideCount; ++i)
-           text += (i ? "," : "") + R"({"chainId":)" + std::to_string(i) + R"(,"chainName":"n)" + std::to_string(i) + "\"}";
+           text += std::string(i ? "," : "") + R"({"chainId":)" + std::to_string(i) + R"(,"chainName":"n)" + std::to_string(i) + "\"}";
          return text + "]";
        }()},
   };

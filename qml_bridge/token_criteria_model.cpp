@@ -31,7 +31,7 @@ QString TokenCriteriaItem::key() const {
 
 TokenCriteriaItem initTokenCriteriaItem(const QString& symbol, const QString& name, const QString& amount,
                                         std::int64_t type, const QString& ensPattern, bool available,
-                                        const std::map<std::int64_t, std::string>& contractAddresses) {
+                                        const records::wallet::ChainAddressTable& contractAddresses) {
   return TokenCriteriaItem{symbol, name, amount, type, ensPattern, available, contractAddresses, 0};
 }
 

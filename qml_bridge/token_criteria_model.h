@@ -5,11 +5,11 @@
 #include <QString>
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "qml_bridge/rows_model.h"
+#include "records/wallet/chain_address_table.h"
 
 namespace bridge {
 
@@ -20,7 +20,7 @@ struct TokenCriteriaItem {
   std::int64_t type = 0;  // TokenType: 0 Native, 1 ERC20, 2 ERC721, 3 ERC1155, 4 Unknown, 5 ENS
   QString ensPattern;
   bool available = false;  // the user meets this criterion
-  std::map<std::int64_t, std::string> contractAddresses;  // chain id to contract address
+  records::wallet::ChainAddressTable contractAddresses;  // chain id to contract address, the backend's order
   // The token's decimals, so that a screen can show the amount in whole tokens.
   std::int64_t decimals = 0;
 
@@ -33,7 +33,7 @@ struct TokenCriteriaItem {
 
 TokenCriteriaItem initTokenCriteriaItem(const QString& symbol, const QString& name, const QString& amount,
                                         std::int64_t type, const QString& ensPattern, bool available,
-                                        const std::map<std::int64_t, std::string>& contractAddresses);
+                                        const records::wallet::ChainAddressTable& contractAddresses);
 
 class TokenCriteriaModel : public RowsModel<TokenCriteriaItem> {
   Q_OBJECT

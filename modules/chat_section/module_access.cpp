@@ -409,7 +409,7 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
       item.ensPattern = element.contains("ens_pattern") && element["ens_pattern"].is_string()
                             ? element["ens_pattern"].get<std::string>()
                             : std::string();
-    std::map<std::int64_t, std::string> addresses;
+    records::wallet::ChainAddressTable addresses;
     if (item.type != records::wallet::TokenType::ENS) {
       // Without token tables here, an address key stands for its own contract; a group
       // key has no token.
@@ -424,7 +424,7 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
         kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
         return fail();
       }
-      addresses[chainId] = key.substr(dash + 1);
+      addresses.insertOrAssign(chainId, key.substr(dash + 1));
       // The contract alone stands for the token: it names no symbol, name or decimals.
       item.symbol.clear();
       item.name.clear();

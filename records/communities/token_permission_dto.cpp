@@ -31,9 +31,10 @@ std::string unicodeLower(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdString();
 }
 
-// A chain id table: member names are decimal chain ids, values addresses in lower case.
-std::map<std::int64_t, std::string> chainIdTable(const Json& node) {
-  std::map<std::int64_t, std::string> table;
+// A chain id table: member names are decimal chain ids, values addresses in lower case,
+// in the order of the members.
+records::wallet::ChainAddressTable chainIdTable(const Json& node) {
+  records::wallet::ChainAddressTable table;
   const Json* member = memberOf(node, "contract_addresses");
   if (!member || !member->is_object()) return table;
   for (const auto& [name, value] : member->items()) {
@@ -42,7 +43,7 @@ std::map<std::int64_t, std::string> chainIdTable(const Json& node) {
     const char* end = begin + name.size();
     const auto [at, error] = std::from_chars(begin, end, chainId);
     if (name.empty() || error != std::errc() || at != end) throw ValueError("invalid integer: " + name);
-    table.insert_or_assign(chainId, value.is_string() ? unicodeLower(value.get<std::string>()) : std::string());
+    table.insertOrAssign(chainId, value.is_string() ? unicodeLower(value.get<std::string>()) : std::string());
   }
   return table;
 }

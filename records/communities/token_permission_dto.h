@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ struct CommunityTokenPermissionDto {
 };
 
 struct CommunityTokensMetadataDto {
-  std::map<std::int64_t, std::string> contractAddresses;
+  records::wallet::ChainAddressTable contractAddresses;
   std::string description;
   std::string image;
   std::string symbol;

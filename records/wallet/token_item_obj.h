@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "core/json/field_table.h"
+#include "records/wallet/chain_address_table.h"
 #include "records/wallet/token_dto.h"
 #include "records/wallet/token_type.h"
 
@@ -46,8 +46,8 @@ constexpr auto recordFields(Of<TokenItemObj>) {
 }
 
 struct TokenCriteriaDto {
-  // Chain id to the token's contract address on that chain; written in key order.
-  std::map<std::int64_t, std::string> contractAddresses;
+  // Chain id to the token's contract address on that chain, in the backend's order.
+  ChainAddressTable contractAddresses;
   TokenType type = TokenType::Native;
   std::string symbol;
   std::string name;

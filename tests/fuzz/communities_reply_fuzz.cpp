@@ -11,9 +11,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/json/json_writer.h"
 #include "core/rpc/rpc_response.h"
 #include "record_checks.h"
 #include "records/communities/communities_reply.h"
+#include "records/communities/community_dto.h"
 #include "records/communities/community_operations.h"
 
 #if __has_include("fuzz_inputs.h")
@@ -33,14 +35,20 @@ namespace {
 
 using records::communities::CommunityDto;
 
-// The communities as texts, or none when the reading failed.
+// The communities as the record writer writes them, or none when the reading failed.
+// Two readings agree when they write the same texts: the writer is a function of the
+// community alone. Its text is compared as written; reading it back into a tree and
+// writing that out again, once per community and reading, was most of the replay's
+// time on wide inputs under the sanitizers, and added nothing to the comparison.
 template <class Read>
 std::optional<std::vector<std::string>> texts(Read&& read) {
   try {
     std::vector<std::string> out;
-    for (const CommunityDto& community : read())
-      out.push_back(records::communities::communityToJson(community).dump(
-          -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    for (const CommunityDto& community : read()) {
+      std::string& text = out.emplace_back();
+      records::JsonWriter writer(text);
+      records::communities::CommunityCodec::write(writer, community);
+    }
     return out;
   } catch (const VeltrixError&) {
   } catch (const nlohmann::json::exception&) {
@@ -56,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string reply = R"({"jsonrpc":"2.0","id":1,"result":)" + std::string(text) + "\n}";
   const auto streamed = texts([&] { return records::rpc::readRpcReply<CommunitiesReply>(reply).result; });
   const auto fromTree = texts([&] {
-    const records::rpc::RpcResponse response = records::rpc::readRpcResponse(reply);
-    return parseCommunities(nlohmann::ordered_json{{"result", response.result}}, {});
+    records::rpc::RpcResponse response = records::rpc::readRpcResponse(reply);
+    // Moved, not copied: a copy of a wide result costs as much as its reading.
+    return parseCommunities(nlohmann::ordered_json{{"result", std::move(response.result)}}, {});
   });
   if (streamed.has_value() != fromTree.has_value())
     fuzz::broken(streamed ? "the streamed reply read where its tree failed" : "the streamed reply failed where its tree read",

@@ -40,6 +40,8 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
       {"link-previews-wide-array", message("linkPreviews", fuzz::wideArray(fuzz::kHugeCount, R"({"url":"https://a.b","title":"t"})"))},
       {"members-wide-object", R"({"id":"c","chatType":3,"members":)" + fuzz::wideObject(fuzz::kHugeCount, R"({"admin":true})") + "}"},
       {"members-wide-array", R"({"id":"c","chatType":3,"members":)" + distinctMembers() + "}"},
+      {"community-members-wide-object",
+       R"({"id":"c","chatType":6,"members":)" + fuzz::wideObject(fuzz::kWideCount, R"({"roles":[1]})") + "}"},
   };
 }
 #endif

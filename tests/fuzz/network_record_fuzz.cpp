@@ -25,6 +25,12 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
        network("rpcProviders", fuzz::wideArray(fuzz::kHugeCount, R"({"type":"user","url":"https://x"})"))},
       {"unknown-member-wide-object", network("unknown", fuzz::wideObject())},
       {"networks-wide-array", fuzz::wideArray(fuzz::kHugeCount, R"({"chainId":1})")},
+      {"networks-wide-distinct", [] {
+         std::string text = "[";
+         for (std::size_t i = 0; i < fuzz::kWideCount; ++i)
+           text += std::string(i ? "," : "") + R"({"chainId":)" + std::to_string(i) + R"(,"chainName":"n)" + std::to_string(i) + "\"}";
+         return text + "]";
+       }()},
   };
 }
 #endif

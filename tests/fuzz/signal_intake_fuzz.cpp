@@ -33,6 +33,7 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   return {
       {"wallet-deep-event", signal("wallet", deep)},
       {"wallet-deep-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deepObject + "}")},
+      {"wallet-deep-array-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deep + "}")},
       {"wallet-wide-event", signal("wallet", R"({"type":"t","accounts":[],)" + wide.substr(1))},
       {"wallet-deep-status",
        signal("wallet", R"({"type":"pending-transaction-status-changed","accounts":[],"message":")" +

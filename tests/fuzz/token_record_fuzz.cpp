@@ -29,6 +29,7 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
       {"market-values-wide-object",
        R"({"tokenMarketValues":)" + fuzz::wideObject(fuzz::kHugeCount, R"({"MKTCAP":1e23})") + "}"},
       {"prices-deep-array", R"({"tokensPrices":)" + fuzz::deepArray() + "}"},
+      {"market-values-wide-top-level", fuzz::wideObject(fuzz::kWideCount, R"({"MKTCAP":2e20})")},
   };
 }
 #endif

@@ -7,8 +7,11 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <nlohmann/json.hpp>
+
 #include "bridge_fixture.h"
 #include "notification_log_fixture.h"
+#include "records/communities/token_permission_dto.h"
 
 using bridge::TokenCriteriaItem;
 using bridge::TokenCriteriaModel;
@@ -23,7 +26,7 @@ using records::wallet::TokenType;
 
 namespace {
 
-TokenCriteriaDto criterion(TokenType type, std::map<std::int64_t, std::string> contracts, const char* ens = "") {
+TokenCriteriaDto criterion(TokenType type, records::wallet::ChainAddressTable contracts, const char* ens = "") {
   TokenCriteriaDto dto;
   dto.type = type;
   dto.symbol = "SNT";
@@ -106,7 +109,7 @@ TEST(TokenPermissionsModelTest, ABuiltRowShowsWeiAmountsFirstContractKeysAndNoth
   const struct {
     const char* key;
     std::int64_t type;
-  } expected[] = {{"1-0xa", 1}, {"*.veltrix.eth", 5}, {"", 2}};
+  } expected[] = {{"10-0xb", 1}, {"*.veltrix.eth", 5}, {"", 2}};
   for (int row = 0; row < 3; ++row) {
     EXPECT_EQ(at(*holdings, row, "key").toString(), expected[row].key) << row;
     EXPECT_EQ(at(*holdings, row, "type").toLongLong(), expected[row].type) << row;
@@ -177,4 +180,35 @@ TEST(TokenPermissionsModelTest, AddAndRemoveKeepTheOrder) {
   t.model.setItems({});
   EXPECT_EQ(log.take(), (QStringList{"reset", "count"}));
   EXPECT_EQ(t.model.property("count").toLongLong(), 0);
+}
+
+// A criterion's key names the chain the backend listed first, not the lowest chain id,
+// from the reply's text through the reader to the row; the criterion goes back to the
+// backend in the order it came.
+TEST(TokenPermissionsModelTest, ACriterionsKeyNamesTheBackendsFirstChain) {
+  const struct {
+    const char* addresses;
+    const char* key;
+    const char* written;
+  } cases[] = {
+      {R"({"10":"0xDEF","1":"0xAbC"})", "10-0xdef", R"({"10":"0xdef","1":"0xabc"})"},
+      {R"({"1":"0xAbC","10":"0xDEF"})", "1-0xabc", R"({"1":"0xabc","10":"0xdef"})"},
+      {R"({"137":"0x1","5":"0x2","42161":"0x3"})", "137-0x1", R"({"137":"0x1","5":"0x2","42161":"0x3"})"},
+      {R"({})", "", R"({})"},
+  };
+  for (const auto& c : cases) {
+    const auto tree = nlohmann::ordered_json::parse(std::string(R"({"type":1,"contract_addresses":)") + c.addresses + "}");
+    TokenPermissionInput input;
+    input.id = "p";
+    input.tokenCriteria = {records::communities::toTokenCriteriaDto(tree)};
+    Tested<TokenPermissionsModel> t;
+    t.model.setItems({bridge::buildTokenPermissionItem(input, {})});
+    auto* holdings = qobject_cast<TokenCriteriaModel*>(at(t.model, 0, "holdingsListModel").value<QObject*>());
+    ASSERT_NE(holdings, nullptr) << c.addresses;
+    ASSERT_EQ(holdings->rowCount(), 1) << c.addresses;
+    EXPECT_EQ(at(*holdings, 0, "key").toString(), c.key) << c.addresses;
+    EXPECT_EQ(records::communities::writeTokenCriteriaDto(input.tokenCriteria[0])["contract_addresses"].dump(),
+              c.written)
+        << c.addresses;
+  }
 }

@@ -16,6 +16,7 @@
 #include "services/global/qml_engine.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
+#include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
 #include "tests/support/eventually.h"
 
@@ -72,7 +73,8 @@ class ChatSectionCategories : public ::testing::Test {
   }
   void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
-    runEventsFor(50);  // rows take their places after a change
+    // Rows take their places after a change.
+    ASSERT_TRUE(ui_test::waitUntilSettled(*m_window->engine(), target)) << target->objectName().toStdString();
     QTest::mouseClick(m_window.get(), Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
@@ -124,7 +126,7 @@ TEST_F(ChatSectionCategories, TheKeyboardSkipsRowsThatAreNotDrawn) {
   // Enter on the category opens it; then Down reaches its channel, and no further.
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("chatRow_0xcgames"));
-  runEventsFor(50);
+  ASSERT_TRUE(ui_test::waitUntilSettled(*m_window->engine(), item("chatRow_0xcgames")));
   QTest::keyClick(m_window.get(), Qt::Key_Down);
   EXPECT_EQ(list->property("currentIndex").toInt(), 2);
   QTest::keyClick(m_window.get(), Qt::Key_Down);

@@ -211,8 +211,8 @@ TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
   pickFromMessageMenu(answer, "reactMenuItem_👍");
   QQuickItem* chip = waitFor("reaction_" + answer + "_👍");
   ASSERT_NE(chip, nullptr);
-  runEventsFor(200);
-  EXPECT_NE(waitFor("reaction_" + answer + "_👍"), nullptr);
+  ASSERT_EVENTUALLY(ownReactionSettled(*model, answer, QStringLiteral("👍")));
+  EXPECT_NE(item("reaction_" + answer + "_👍"), nullptr);
   EXPECT_TRUE(item("reactionError")->property("text").toString().isEmpty());
 
   // Pinned: the row says so.
@@ -239,8 +239,8 @@ TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   // The newest page: our text and 19 of the history.
+  // A page comes in one insertion: the rows of the first are all there at once.
   ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > 0; }));
-  runEventsFor(100);
   int shown = rowsStartingWith(*model, "history ");
   EXPECT_EQ(shown, 19);
   EXPECT_TRUE(rowWithText(*model, "/history 70"));
@@ -251,7 +251,6 @@ TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
     ASSERT_NE(loadMore, nullptr) << "page " << page;
     clickNow(loadMore);
     ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > shown; })) << "page " << page;
-    runEventsFor(100);
     const int now = rowsStartingWith(*model, "history ");
     EXPECT_EQ(now, std::min(70, shown + 20)) << "page " << page;
     shown = now;

@@ -184,6 +184,28 @@ class ChatSectionWindow : public LoggedInWindow {
     const int index = m_model->findIndexForMessageId(id);
     return index < 0 ? nullptr : m_model->items()[std::size_t(index)];
   }
+  // The reactions the backend keeps for a message of Echo's chat, as "<from> <emoji>"
+  // lines: what a start of the program loads with the message's page.
+  QStringList storedReactions(const QString& messageId) {
+    const json stored = callPrivateRPC("zephelext_emojiReactionsByChatIDMessageID",
+                                       json::array({m_echo, messageId.toStdString()}))
+                            .result;
+    QStringList found;
+    if (!stored.is_array()) return {"not a list: " + QString::fromStdString(stored.dump())};
+    for (const json& reaction : stored)
+      found << QString::fromStdString(reaction.value("from", std::string()) + " " +
+                                      reaction.value("emoji", std::string()));
+    return found;
+  }
+  // Whether the user's own reaction with that emoji is on the message's row under the
+  // backend's id (it shows at once under a temporary one) and kept by the backend: the
+  // backend has answered, and nothing about it is still under way.
+  bool ownReactionSettled(const bridge::MessagesModel& model, const QString& messageId, const QString& emoji) {
+    const int index = model.findIndexForMessageId(messageId);
+    if (index < 0) return false;
+    return model.items()[std::size_t(index)]->getReactionId(emoji, m_self).startsWith("0x") &&
+           storedReactions(messageId).contains(m_self + " " + emoji);
+  }
   int rowsStartingWith(const bridge::MessagesModel& model, const QString& prefix) {
     return int(std::count_if(model.items().begin(), model.items().end(),
                              [&](const auto& row) { return row->unparsedText.startsWith(prefix); }));

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QResource>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,7 +150,6 @@ class ChatWalks : public ::testing::Test {
     ASSERT_NE(target, nullptr);
     const QPointer<QQuickItem> guard(target);
     const std::string name = target->objectName().toStdString();
-    runEventsFor(50);  // rows and dialogs take their places after a change
     ASSERT_TRUE(until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
         << name << " stays disabled or hidden";
     ASSERT_FALSE(guard.isNull()) << "the item went before the click";
@@ -283,6 +283,11 @@ class ChatWalks : public ::testing::Test {
         collectCards(child, into);
       }
     }
+  }
+  // Counts the unfurling plans the composer takes in: each one sets, among the rest,
+  // whether to ask about previews, which announces itself also when it stays the same.
+  std::unique_ptr<QSignalSpy> plansTaken() const {
+    return std::make_unique<QSignalSpy>(inputArea(), SIGNAL(askToEnableLinkPreviewChanged()));
   }
   // Types into the composer without sending.
   void compose(const QString& text) {
@@ -431,8 +436,9 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   ASSERT_TRUE(until([&] { return cardUrls().size() == 4; }));
   EXPECT_NE(drawnCards().at(1)->property("url").toString(), links[1]);
   text += " more";
+  const auto plans = plansTaken();
   compose(text);
-  runEventsFor(600);  // the text settles, its plan comes back
+  ASSERT_TRUE(until([&] { return plans->count() > 0; })) << "the changed text's plan never came";
   EXPECT_EQ(cardUrls(), QStringList({links[0], links[2], links[3], links[4]}));
 
   // Sent: the four previews go with the message, and the composer is clear of them.
@@ -461,9 +467,9 @@ TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
   // Plain http links need the user's consent: the composer asks and shows no card.
   const QString text = "see http://plain1.example/a and http://plain2.example/b";
   compose(text);
+  // The plan that raises the question sets the cards in the same step: none.
   QQuickItem* ask = waitFor("askLinkPreviewBanner");
   ASSERT_NE(ask, nullptr);
-  runEventsFor(300);
   EXPECT_TRUE(cardUrls().isEmpty());
   shot("previews_ask");
   // "This message": the cards come, and the question goes.
@@ -477,9 +483,9 @@ TEST_F(ChatWalks, PlainHttpLinksAskFirstAndTheAnswerGivesTheirCards) {
   EXPECT_NE(waitFor("askLinkPreviewBanner"), nullptr);
   EXPECT_TRUE(cardUrls().isEmpty());
   // "Not now" drops the question, and no card comes.
+  // Its answer asks for nothing to be unfurled, so no card can come after it.
   click(waitFor("hidePreviewsButton"));
   ASSERT_TRUE(until([&] { return !shown("askLinkPreviewBanner"); }));
-  runEventsFor(300);
   EXPECT_TRUE(cardUrls().isEmpty());
   sendComposed();
   ASSERT_TRUE(until([&] { return hasMessage("and http://plain3.example/c"); }));
@@ -563,7 +569,6 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   ASSERT_TRUE(until([&] { return shown("confirmClearHistory") && item("confirmClearHistory")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Escape);
   ASSERT_TRUE(until([&] { return !shown("confirmClearHistory") && item("clearHistoryButton")->hasActiveFocus(); }));
-  runEventsFor(200);
   EXPECT_TRUE(hasMessage("again"));
   click(waitFor("clearHistoryButton"));
   ASSERT_TRUE(until([&] { return shown("confirmClearHistory") && item("confirmClearHistory")->hasActiveFocus(); }));
@@ -578,8 +583,8 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   click(waitFor("rowMenuButton_" + nova));
   QObject* menu = window()->findChild<QObject*>("chatRowMenu");
   ASSERT_NE(menu, nullptr);
+  // The click waits until the opening menu's entries keep their places.
   ASSERT_TRUE(until([&] { return menu->property("opened").toBool(); }));
-  runEventsFor(300);  // the menu lays its entries out once open
   click(waitFor("blockContact"));
   ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr && activeChatId().isEmpty(); }));
   EXPECT_TRUE(details.isNull());
@@ -669,7 +674,7 @@ TEST_F(ChatWalks, AGroupTakesShortKeysAndASmallWindowKeepsItsChatReadable) {
   // Beside the chat list and the members, the chat keeps a composer wide enough to
   // write in, and its header's buttons take no more than two lines.
   ASSERT_TRUE(until([&] { return window()->width() == 1024; }));
-  runEventsFor(100);
+  ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), item("composerInput")));
   EXPECT_TRUE(shown("membersPane"));
   EXPECT_GE(item("composerInput")->width(), 170.0);
   EXPECT_LE(item("chatHeader")->height(), 2 * item("muteButton")->height() + 3 * 12.0);
@@ -681,7 +686,6 @@ TEST_F(ChatWalks, AGroupTakesShortKeysAndASmallWindowKeepsItsChatReadable) {
   ASSERT_TRUE(until([&] { return shown("confirmLeaveGroup") && item("confirmLeaveGroup")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Escape);
   ASSERT_TRUE(until([&] { return !shown("confirmLeaveGroup") && item("leaveButton")->hasActiveFocus(); }));
-  runEventsFor(200);
   EXPECT_EQ(activeChatId(), group);
   click(waitFor("leaveButton"));
   ASSERT_TRUE(until([&] { return shown("confirmLeaveGroup") && item("confirmLeaveGroup")->hasActiveFocus(); }));

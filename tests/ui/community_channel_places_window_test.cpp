@@ -87,7 +87,7 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
   void editInto(const QString& chatId, const QString& category) {
     click(waitFor("rowMenuButton_" + chatId));
     ASSERT_TRUE(runEventsUntil([&] { return drawn("editChannel"); }));
-    clickWhenStill(item("editChannel"));
+    click(item("editChannel"));
     ASSERT_TRUE(runEventsUntil([&] { return drawn("channelNameField"); }));
     pickCategory(category);
     click(waitFor("editCommunityChannel"));
@@ -95,14 +95,14 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
   // Picks an entry of the menu that is open; the menu then closes.
   void pick(const QString& entry) {
     ASSERT_TRUE(runEventsUntil([&] { return drawn(entry); })) << entry.toStdString();
-    clickWhenStill(item(entry));
+    click(item(entry));
     ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
   }
   // Opens the community's menu and says which of the two mute entries it draws.
   std::string offeredMuteEntry() {
     click(waitFor("communityMenuButton"));
     if (!runEventsUntil([&] { return drawn("markAllReadInCommunity"); })) return "no menu";
-    runEventsFor(100);
+    if (!settled(item("markAllReadInCommunity"))) return "the menu does not settle";
     const bool mute = drawn("setCommunityMuted_5"), unmute = drawn("setCommunityMuted_7");
     return mute && unmute ? "both" : mute ? "mute" : unmute ? "unmute" : "none";
   }

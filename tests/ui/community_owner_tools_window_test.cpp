@@ -57,7 +57,7 @@ class CommunityOwnerToolsWindow : public ui_test::CommunityWindow {
   chat_section::Module* open(const QString& id) {
     chat_section::Module* section = openSection(id);
     if (!section || !runEventsUntil([&] { return drawn("communityMembersButton"); })) return nullptr;
-    runEventsFor(50);
+    if (!settled(item("communityMembersButton"))) return nullptr;
     return section;
   }
   // The members page, once it lists both other members.
@@ -90,7 +90,7 @@ class CommunityOwnerToolsWindow : public ui_test::CommunityWindow {
   // Picks an entry of a menu that is opening, once it stays put; the menu then closes.
   void pick(const QString& entry) {
     ASSERT_TRUE(runEventsUntil([&] { return drawn(entry); })) << entry.toStdString();
-    clickWhenStill(item(entry));
+    click(item(entry));
     ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
   }
   void openRowMenu(const QString& chatId) {
@@ -150,7 +150,6 @@ TEST_F(CommunityOwnerToolsWindow, ChannelsMoveUpAndDownFromTheMenuAndTheKeyboard
   // At the top already: nothing moves.
   list->setProperty("currentIndex", section->view()->chatsModel().getItemIdxById(news));
   QTest::keyClick(m_window.get(), Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier);
-  runEventsFor(200);
   EXPECT_EQ(channelOrder(*section), (QStringList{"news", "tips", "general"}));
 }
 
@@ -188,7 +187,6 @@ TEST_F(CommunityOwnerToolsWindow, OneMembersMessagesAreShownAndDeletedAfterAConf
   shoot("owner_tools_delete_confirmation.png");
   click(item("cancelDeleteMemberMessages"));
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("confirmDeleteMemberMessages"); }));
-  runEventsFor(100);
   EXPECT_EQ(list->property("count").toInt(), 3);
 
   // Delete takes every one, in the list and in the backend.
@@ -197,8 +195,13 @@ TEST_F(CommunityOwnerToolsWindow, OneMembersMessagesAreShownAndDeletedAfterAConf
   click(item("confirmDeleteMemberMessages"));
   ASSERT_TRUE(runEventsUntil([&] { return list->property("count").toInt() == 0 && drawn("noMemberMessages"); }))
       << list->property("count").toInt();
+  // Asked again, the backend's answer lists none of them.
+  bool answered = false;
+  const Uuid watch = m_events->onWithUUID("communityMemberAllMessages", [&answered](const Args&) { answered = true; });
   click(item("showMemberMessages_" + at));
-  runEventsFor(300);
+  const bool came = runEventsUntil([&] { return answered; });
+  m_events->disconnect(watch);
+  ASSERT_TRUE(came) << "the member's messages were not loaded again";
   EXPECT_EQ(section->view()->memberMessagesModel().rowCount(), 0) << "the backend holds none of them";
   // The channels' rows no longer show a deleted message as their last.
   for (const char* channel : {"general", "news"}) {
@@ -312,7 +315,6 @@ TEST_F(CommunityOwnerToolsWindow, DeletingAChannelAndLeavingTheCommunityAskFirst
             QStringLiteral("Delete this channel and its messages for every member? This cannot be undone."));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("confirmSectionAction"); }));
-  runEventsFor(200);
   EXPECT_TRUE(channelOrder(*section).contains("tips")) << "Escape deletes nothing";
 
   openRowMenu(tips);
@@ -330,7 +332,6 @@ TEST_F(CommunityOwnerToolsWindow, DeletingAChannelAndLeavingTheCommunityAskFirst
             QStringLiteral("Leave this community? Its channels will no longer reach you."));
   click(item("cancelSectionAction"));
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("cancelSectionAction"); }));
-  runEventsFor(200);
   EXPECT_NE(communitySection(kHerons), nullptr) << "Cancel leaves nothing";
 }
 

@@ -79,7 +79,7 @@ TEST_F(CommunityWindow, ACategoryHoldingTheNewChannelCollapsesAndDeletedFreesIt)
         category = chats.data(chats.index(row), chat_section::ChatsModel::ItemId).toString();
     return !category.isEmpty();
   });
-  if (!categoryShown) GTEST_SKIP() << "the section does not follow category events yet";
+  ASSERT_TRUE(categoryShown) << "the new category never reached the section's list";
   ASSERT_TRUE(runEventsUntil([&] { return chats.getItemById(chirps) && chats.getItemById(chirps)->categoryId == category; }));
   ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_" + category); }));
   // A new channel goes in the category picked by its name in the dialog.

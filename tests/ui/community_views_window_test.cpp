@@ -215,8 +215,7 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
 TEST_F(CommunityViewsWindow, AStoredCategoryHeadsItsChannelAndCollapses) {
   ASSERT_NE(open(kBirds), nullptr);
   const QString general = kBirds + "general", chirps = kBirds + "chirps", vip = kBirds + "vip";
-  if (!runEventsUntil([&] { return drawn("categoryRow_talk"); }))
-    GTEST_SKIP() << "the section does not build stored categories at its start yet";
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_talk"); })) << "the stored category is not shown";
   EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + chirps); }));
   community(kBirds)->setActiveItem(general);
   click(item("categoryRow_talk"));
@@ -243,7 +242,7 @@ TEST_F(CommunityViewsWindow, OnlyPrivilegedRolesGetTheOwnersButtons) {
     ASSERT_NE(open(c.id), nullptr) << c.who;
     ASSERT_TRUE(runEventsUntil([&] { return waitFor("communityMembersButton") != nullptr; })) << c.who;
     // The view reads the standing once its section is in the window.
-    runEventsFor(50);
+    ASSERT_TRUE(settled(item("communityMembersButton"))) << c.who;
     for (const char* button : {"createChannelButton", "createCategoryButton", "communityMenuButton"})
       EXPECT_EQ(item(button)->isVisible(), c.privileged) << c.who << ": " << button;
     EXPECT_EQ(item("communityOptionsButton")->isVisible(), !c.privileged) << c.who;

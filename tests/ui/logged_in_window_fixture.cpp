@@ -22,6 +22,7 @@
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
 
 namespace ui_test {
@@ -120,7 +121,9 @@ void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_NE(target, nullptr);
   const QPointer<QQuickItem> guard(target);
   const std::string name = target->objectName().toStdString();
-  runEventsFor(50);  // rows and dialogs take their places after a change
+  // Rows and dialogs take their places after a change: the click waits until nothing is
+  // being made and the item kept its place, so that it lands on the item.
+  ASSERT_TRUE(settled(target)) << name << " does not settle";
   ASSERT_FALSE(guard.isNull()) << "the item went before the click";
   // A control that has just come up may not take clicks yet (a button enables once
   // what it needs is in); a click on a disabled one would go nowhere.
@@ -129,6 +132,8 @@ void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_FALSE(guard.isNull()) << "the item went before the click";
   clickNow(target, button);
 }
+
+bool LoggedInWindow::settled(QQuickItem* target) { return waitUntilSettled(*m_window->engine(), target); }
 
 void LoggedInWindow::clickNow(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_NE(target, nullptr);
@@ -148,20 +153,10 @@ void LoggedInWindow::pickFromOpeningMenu(QObject* menu, const QString& entry) {
   ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
   QQuickItem* menuItem = waitFor(entry);
   ASSERT_NE(menuItem, nullptr) << entry.toStdString();
-  clickWhenStill(menuItem);
+  click(menuItem);
   ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
 }
 
-void LoggedInWindow::clickWhenStill(QQuickItem* target) {
-  QPointF last(-1, -1);
-  for (int still = 0; still < 3;) {
-    runEventsFor(20);
-    const QPointF now = target->mapToScene(QPointF(0, 0));
-    still = now == last ? still + 1 : 0;
-    last = now;
-  }
-  click(target);
-}
 
 chat_section::Module* LoggedInWindow::personalSection() const { return m_module->personalChatSection(); }
 

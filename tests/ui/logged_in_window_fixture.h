@@ -52,16 +52,18 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   QQuickItem* waitFor(const QString& objectName);
   // Visible and laid out with a height.
   bool drawn(const QString& objectName);
-  // A click at the item's centre, after rows and dialogs took their places and once
-  // the item is enabled and shown.
+  // A click at the item's centre once nothing is being made, the item kept its place
+  // (rows and dialogs after a change, a menu's entries as it opens), and it is enabled
+  // and shown.
   void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);
   // A click at once, for an item the view may soon remake (a list's rows as it scrolls).
   void clickNow(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);
   void typeInto(const QString& field, const QString& text);
+  // Waits until nothing is being made and the item kept its place and size (a menu
+  // laid out, a section's view in place); true also when the item went meanwhile.
+  bool settled(QQuickItem* target);
   // Picks an entry of a menu that is opening, once its entries stay put.
   void pickFromOpeningMenu(QObject* menu, const QString& entry);
-  // A click once the item stayed in place for three looks (a menu entry as it opens).
-  void clickWhenStill(QQuickItem* target);
 
   // The Messages section's module, once built.
   chat_section::Module* personalSection() const;

@@ -47,7 +47,7 @@ TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUn
   ASSERT_NE(chipText, nullptr);
   EXPECT_FALSE(chipText->property("truncated").toBool());
   // It stays once the backend has it.
-  runEventsFor(200);
+  ASSERT_EVENTUALLY(ownReactionSettled(*m_model, answer, QStringLiteral("❤")));
   EXPECT_NE(item("reaction_" + answer + "_❤"), nullptr);
   // A click on the chip takes it back.
   click(item("reaction_" + answer + "_❤"));
@@ -96,8 +96,8 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
   field->setProperty("text", QStringLiteral("   "));
+  // A blank edit is refused as Enter is pressed: the row stays in edit mode.
   QTest::keyClick(m_window.get(), Qt::Key_Return);
-  runEventsFor(100);
   EXPECT_TRUE(row(mine)->editMode);
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !row(mine)->editMode; }));
@@ -138,7 +138,6 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   pickFromMessageMenu(mine, "deleteMenuItem");
   click(waitFor("cancelDeleteMessage"));
   ASSERT_EVENTUALLY(!visible("deleteMessageQuestion"));
-  runEventsFor(100);
   EXPECT_FALSE(row(mine)->deleted);
   EXPECT_TRUE(visible("messageText_" + mine));
   const json kept = callPrivateRPC("zephelext_messageByMessageID", json::array({mine.toStdString()})).result;

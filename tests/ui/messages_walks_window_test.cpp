@@ -6,11 +6,13 @@
 // from the members panel. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "modules/chat_section/chat_content/messages/view.h"
+#include "records/contacts/contact_event_args.h"
 #include "services/global/global_events.h"
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
@@ -96,9 +98,18 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   ASSERT_NE(novaRequest, nullptr);
   ASSERT_NE(waitFor("contactRequest_" + orion), nullptr);
   shot("contact-requests");
-  // A request that is shown again (the contact's details change) adds no second row.
+  // A request that is shown again (the contact's details change) adds no second row:
+  // once the contact's change has reached the section, it still lists two.
+  bool novaChanged = false;
+  std::vector<Uuid> watches;
+  for (const char* event : {"contactAdded", "contactUpdated"})
+    watches.push_back(m_events->onWithUUID(event, [&novaChanged, nova](const Args& args) {
+      novaChanged = novaChanged || argsAs<records::contacts::ContactArgs>(args).contactId == nova.toStdString();
+    }));
   peerAction({{"do", "contactRequest"}, {"peer", "Nova"}, {"text", "Still there?"}});
-  runEventsFor(800);
+  const bool changed = runEventsUntil([&] { return novaChanged; });
+  for (const Uuid& watch : watches) m_events->disconnect(watch);
+  ASSERT_TRUE(changed);
   EXPECT_EQ(section().contactRequestsModel().getCount(), 2);
 
   // Accept: the row goes, the chat with Nova opens.
@@ -177,16 +188,24 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
   };
   EXPECT_TRUE(specialRowsLast());
   shot("history-first-page");
-  // At the top of the list the next 20 come by themselves, else by "Load more".
+  // At the top of the list the next 20 come by themselves, else by "Load more". The
+  // automatic page starts with the scroll that reaches the top, and "Load more" asks
+  // for nothing while a page is under way: so the click goes once the list has
+  // settled, only when no page has come yet, checked right before the click with no
+  // event between the two.
   for (int expected : {40, 60, 70}) {
     QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
-    if (!runEventsUntil([&] { return historyRows(*model) >= expected; }, 500)) {
-      QQuickItem* loadMore = waitFor("loadMoreButton");
-      ASSERT_NE(loadMore, nullptr) << expected;
-      click(loadMore);
-      ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) >= expected; })) << expected;
-    }
-    runEventsFor(100);
+    // Either the page came by itself (and the button, a row of the list, may have
+    // scrolled away), or the button stands still at the top, enabled.
+    QPointer<QQuickItem> loadMore;
+    ASSERT_TRUE(runEventsUntil([&] {
+      if (historyRows(*model) >= expected) return true;
+      loadMore = item("loadMoreButton");
+      return loadMore && loadMore->isVisible() && loadMore->isEnabled() && settled(loadMore) && loadMore;
+    })) << expected;
+    if (historyRows(*model) < expected) clickNow(loadMore);
+    ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) >= expected; })) << expected;
+    ASSERT_TRUE(settled(item("loadMoreButton"))) << expected;
     EXPECT_EQ(historyRows(*model), expected);
     EXPECT_TRUE(specialRowsLast()) << expected;
   }
@@ -194,10 +213,11 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
   // At the end "Load more" brings nothing more.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
   ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
+  // The history is known to have ended: the click asks for nothing, so what the list
+  // holds right after it is final.
   click(waitFor("loadMoreButton"));
-  runEventsFor(300);
-  EXPECT_EQ(historyRows(*model), 70);
   ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
+  EXPECT_EQ(historyRows(*model), 70);
   shot("history-all");
 
   // "Mark unread" puts the "New messages" line right above that message, and a second
@@ -343,7 +363,6 @@ TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollo
   ASSERT_GE(memberRow(" (you)", 2, true), 0);
   list->setProperty("currentIndex", memberRow(" (you)", 2, true));
   QTest::keyClick(m_window.get(), Qt::Key_Delete);
-  runEventsFor(200);
   EXPECT_EQ(members().size(), 2u);
 }
 

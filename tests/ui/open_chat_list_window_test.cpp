@@ -8,11 +8,13 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include "records/chat/chat_event_args.h"
 #include "tests/ui/chat_section_window.h"
 
 namespace {
 
 using ui_test::ChatSectionWindow;
+using ui_test::json;
 
 class OpenChatList : public ChatSectionWindow {
  protected:
@@ -92,7 +94,9 @@ TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnrea
   ASSERT_TRUE(runEventsUntil([&] { return !m_window->isActive(); }));
   peerWrites("Nova", "while away");
   ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "while away") && badgesShown(nova); }));
-  runEventsFor(300);
+  // It stays unread because the chat does not read what it shows, which decides at
+  // each change whether to mark it read.
+  EXPECT_FALSE(item("chatContentView")->property("readsWhatItShows").toBool());
   EXPECT_TRUE(badgesShown(nova));
   EXPECT_TRUE(item("markReadButton")->isEnabled());
   m_other.reset();
@@ -106,7 +110,9 @@ TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnrea
   ASSERT_TRUE(runEventsUntil([&] { return badgesShown(nova); }));
   peerWrites("Nova", "kept unread");
   ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "kept unread"); }));
-  runEventsFor(300);
+  // It stays unread because the chat does not read what it shows, which decides at
+  // each change whether to mark it read.
+  EXPECT_FALSE(item("chatContentView")->property("readsWhatItShows").toBool());
   EXPECT_TRUE(badgesShown(nova));
   EXPECT_TRUE(item("markReadButton")->isEnabled());
   EXPECT_FALSE(rowWithText(*model, "kept unread")->seen);
@@ -131,12 +137,67 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
   ASSERT_TRUE(runEventsUntil([&] { return !view->property("showsNewest").toBool(); }));
   m_chat->sendChatMessage(m_echo, "hi", "", 1, "", {}, {});
   ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi") && badgesShown(echo); }));
-  runEventsFor(300);
+  // It stays unread because the chat does not read what it shows, which decides at
+  // each change whether to mark it read.
+  EXPECT_FALSE(item("chatContentView")->property("readsWhatItShows").toBool());
   EXPECT_TRUE(badgesShown(echo));
   EXPECT_FALSE(view->property("showsNewest").toBool());
   // ... until the list is back at the newest message.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtBeginning");
   ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
+}
+
+// Ten texts to Echo with the peers at speed 0, the window in the background so that no
+// answer is read as it comes: an answer can arrive before the reply to its own send,
+// and that reply carries the chat as it was before the answer. Whatever the order, the
+// row and the section end with the ten answers unread, as the backend counts them.
+TEST_F(OpenChatList, TenAnswersThatComeBeforeTheRepliesToTheirSendsAllStayUnread) {
+  ::setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+  const QString echo = QString::fromStdString(m_echo);
+  ASSERT_NE(waitFor("chatRow_" + echo), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
+  activateAnotherWindow();
+  ASSERT_TRUE(runEventsUntil([&] { return !m_window->isActive(); }));
+  constexpr int kSends = 10;
+  int answers = 0, replies = 0, answeredFirst = 0;
+  const Uuid answered = m_events->onWithUUID("newMessageReceived", [&](const Args& args) {
+    const auto& received = argsAs<records::messages::MessagesArgs>(args);
+    for (const auto& message : received.messages)
+      if (received.chatId == m_echo && message.text.starts_with("echo: text ")) ++answers;
+  });
+  const Uuid sent = m_events->onWithUUID("messageSendingSuccess", [&](const Args& args) {
+    if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id != m_echo) return;
+    ++replies;
+    if (answers >= replies) ++answeredFirst;
+  });
+  for (int i = 1; i <= kSends; ++i)
+    m_chat->sendChatMessage(m_echo, "text " + std::to_string(i), "", 1, "", {}, {});
+  const bool done = runEventsUntil([&] { return answers == kSends && replies == kSends; });
+  m_events->disconnect(answered);
+  m_events->disconnect(sent);
+  ASSERT_TRUE(done) << answers << " answers, " << replies << " replies";
+  RecordProperty("answersBeforeTheirReplies", answeredFirst);
+
+  const json stored = [&] {
+    for (const json& chat : callPrivateRPC("zephelext_activeChats", json::array()).result)
+      if (chat.value("id", std::string()) == m_echo) return chat;
+    return json();
+  }();
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_EQ(stored.value("unviewedMessagesCount", -1), kSends) << stored.dump();
+  const auto badgeText = [&](const QString& objectName) {
+    QQuickItem* badge = item(objectName);
+    if (!badge || !badge->isVisible() || badge->childItems().isEmpty()) return QString();
+    return badge->childItems().front()->property("text").toString();
+  };
+  ASSERT_EVENTUALLY(rowOf(echo) && rowOf(echo)->notificationsCount() == kSends);
+  EXPECT_TRUE(rowOf(echo)->hasUnreadMessages());
+  ASSERT_EVENTUALLY_EQ(badgeText("unreadBadge_" + echo), QString::number(kSends));
+  // The section's badge counts mentions; it shows that there is something unread, and
+  // the sums it is drawn from hold the ten.
+  EXPECT_EQ(m_chat->getSectionUnviewedCounts(m_self.toStdString(), false).first, kSends);
+  ASSERT_EVENTUALLY(badgesShown(echo));
+  shot("ten_answers_unread");
 }
 
 TEST_F(OpenChatList, AMessagesRowIsAsTallAsItsTextAndOtherPeoplesMarkupStaysText) {

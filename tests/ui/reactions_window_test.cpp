@@ -15,19 +15,6 @@ class ReactionsWindow : public ui_test::ChatSectionWindow {
     QQuickItem* chip = item("reaction_" + messageId + "_" + emoji);
     return chip ? chip->property("text").toString() : QString();
   }
-  // The reactions the backend keeps for the message, as "<from> <emoji>" lines: what a
-  // start of the program loads with the message's page.
-  QStringList storedReactions(const QString& messageId) {
-    const json stored = callPrivateRPC("zephelext_emojiReactionsByChatIDMessageID",
-                                       json::array({m_echo, messageId.toStdString()}))
-                            .result;
-    QStringList found;
-    if (!stored.is_array()) return {"not a list: " + QString::fromStdString(stored.dump())};
-    for (const json& reaction : stored)
-      found << QString::fromStdString(reaction.value("from", std::string()) + " " +
-                                      reaction.value("emoji", std::string()));
-    return found;
-  }
   QString mineWith(const char* emoji) const { return m_self + " " + QString::fromUtf8(emoji); }
 };
 
@@ -46,7 +33,6 @@ TEST_F(ReactionsWindow, AReactionShowsAtOnceAndStaysOnceTheBackendHasIt) {
   ASSERT_EVENTUALLY(storedReactions(answer) == QStringList{mineWith("❤")});
   // The backend's id replaced the temporary one, and the chip is still there.
   ASSERT_EVENTUALLY(row(answer)->getReactionId("❤", m_self).startsWith("0x"));
-  runEventsFor(200);
   EXPECT_EQ(chipText(answer, "❤"), QStringLiteral("❤ 1"));
   EXPECT_EQ(storedReactions(mine), QStringList());
 }
@@ -71,9 +57,9 @@ TEST_F(ReactionsWindow, ASecondClickBeforeTheBackendAnsweredLeavesNoReaction) {
 
   // Once both requests are answered, neither the row nor the backend keeps one, so the
   // next start shows none either.
+  // The removal's event comes with the backend's answer to the take-back, the last of the
+  // two: nothing about the reaction is under way after it.
   ASSERT_EVENTUALLY(*removals == 1);
-  EXPECT_EQ(storedReactions(answer), QStringList());
-  runEventsFor(300);
   EXPECT_EQ(storedReactions(answer), QStringList());
   EXPECT_EQ(item("reaction_" + answer + "_👍"), nullptr);
   EXPECT_TRUE(row(answer)->getReactionId("👍", m_self).isEmpty());

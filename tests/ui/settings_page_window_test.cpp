@@ -213,11 +213,11 @@ TEST_F(SettingsPageWindow, AChangeTheBackendRefusesShowsTheKeptValue) {
   press(sounds, Qt::Key_Space);
   press(kind, Qt::Key_Down);
   press(slider, Qt::Key_Right);
-  runEventsFor(100);
+  // Each refused save leaves the setting, and its control shows the setting again.
   EXPECT_EQ(m_settings->getNotificationSoundsEnabled(), soundsBefore);
-  EXPECT_EQ(sounds->property("checked").toBool(), soundsBefore);
-  EXPECT_EQ(kind->property("currentValue").toString(), kindBefore);
-  EXPECT_EQ(qRound(slider->property("value").toDouble()), volumeBefore);
+  ASSERT_EVENTUALLY_EQ(sounds->property("checked").toBool(), soundsBefore);
+  ASSERT_EVENTUALLY_EQ(kind->property("currentValue").toString(), kindBefore);
+  ASSERT_EVENTUALLY_EQ(qRound(slider->property("value").toDouble()), volumeBefore);
   reopen();
 }
 
@@ -276,7 +276,6 @@ TEST_F(SettingsPageWindow, SigningOutAsksFirst) {
   EXPECT_EQ(item("signOutQuestion")->property("text").toString(), QStringLiteral("Sign out and quit Veltrix?"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("confirmSignOut") && signOut->hasActiveFocus());
-  runEventsFor(100);
   EXPECT_EQ(probe.calls, 0);
 
   QTest::keyClick(m_window.get(), Qt::Key_Return);

@@ -20,7 +20,8 @@ ordered_json peerOf(ChatStore& store, const ordered_json& args) {
   const std::string name = textOf(args, "peer");
   const std::string key = textOf(args, "peerKey");
   if (!key.empty()) {
-    if (!ChatStore::isPublicKey(key)) throw RpcFailure(kInvalidParams, "peerKey is not a public key");
+    // Refused as the same id is from the client: a peer's chat is named by its key.
+    if (!ChatStore::isPublicKey(key)) throw RpcFailure(kDomainError, "not a public key: " + key);
     if (auto known = store.contact(key)) {
       if (known->value("displayName", std::string()).empty() && !name.empty()) {
         (*known)["displayName"] = name;

@@ -126,6 +126,9 @@ TEST_F(RpcCore, ReplyDecoding) {
   const Good good[] = {
       {R"({"jsonrpc":"2.0","id":3,"result":null})", 3, true, nullptr},
       {R"({"jsonrpc":"2.0","id":3,"error":null})", 3, false, nullptr},
+      // Neither "result" nor "error", nor an id: no result, whatever the id.
+      {R"({"jsonrpc":"2.0"})", 0, false, nullptr},
+      {R"({"jsonrpc":"2.0","id":0})", 0, false, nullptr},
       {R"({"id":99,"result":{"a":[1,2]},"jsonrpc":"2.0","error":null})", 99, true, {{"a", {1, 2}}}},
       {R"({"jsonrpc":"2.0","id":-1,"result":"x"} )", -1, true, "x"},
   };

@@ -253,8 +253,13 @@ TEST_F(NotificationRoadTest, ATestNotificationWithoutPreviewReachesTheDesktop) {
 
   scriptSettings({.allow = false});
   m_manager->onShowTestNotification("Test notification", "Hello");
-  QTest::qWait(200);
-  EXPECT_EQ(m_recorder.shown.size(), 1);
+  // Notifications reach the desktop in the order they are shown: once the next
+  // allowed one has come, the refused one would have come before it.
+  scriptSettings({});
+  m_manager->onShowTestNotification("Test notification", "Allowed again");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_recorder.shown.size() >= 2; }, 5000));
+  ASSERT_EQ(m_recorder.shown.size(), 2);
+  EXPECT_EQ(m_recorder.shown[1].body, "Allowed again");
 }
 
 TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
@@ -263,7 +268,7 @@ TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
   ASSERT_TRUE(waitForShown(1));
   EXPECT_EQ(m_recorder.shown[0].summary, "Ada");
   EXPECT_EQ(m_recorder.shown[0].body, "hello");
-  QTest::qWait(50);  // the reply with the id travels back first
+  ASSERT_TRUE(repliesTaken(m_manager->osNotification()));  // the reply with the id travels back first
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
   EXPECT_TRUE(QTest::qWaitFor([&] { return !m_navigations.isEmpty(); }, 5000));
   EXPECT_EQ(m_navigations, QStringList{"0xsection/0xchat/0xmsg"});
@@ -288,7 +293,7 @@ TEST_F(NotificationRoadTest, TheSettingsTestNotificationReachesTheDesktop) {
   ASSERT_TRUE(waitForShown(1));
   EXPECT_EQ(m_recorder.shown[0].summary, "Veltrix");
   EXPECT_EQ(m_recorder.shown[0].body, "You have a new message");
-  QTest::qWait(50);
+  ASSERT_TRUE(repliesTaken(m_manager->osNotification()));
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));
   EXPECT_NE(console.text().find("Test notification was clicked"), std::string::npos) << console.text();

@@ -7,6 +7,7 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QStringList>
@@ -74,6 +75,12 @@ class NotificationsBusTest : public ::testing::Test {
   }
   bool waitForShown(int count) {
     return QTest::qWaitFor([&] { return m_recorder.shown.size() == count; }, 5000);
+  }
+  // Waits until the notification object has read the desktop's reply to each of its
+  // Notify calls: the reply carries the id that a later click names. Each call's
+  // watcher goes once its reply is read.
+  static bool repliesTaken(QObject* notification) {
+    return QTest::qWaitFor([&] { return notification->findChildren<QDBusPendingCallWatcher*>().isEmpty(); }, 5000);
   }
 
   QProcess m_daemon;

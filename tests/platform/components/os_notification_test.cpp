@@ -37,7 +37,7 @@ TEST_F(OsNotificationBusTest, SendsTheNotificationWithItsActionsAndReportsTheCli
   EXPECT_EQ(shown.actions, (QStringList{"default", "Open", "open", "Open"}));
 
   // The reply with the notification's id travels back before a click can name it.
-  QTest::qWait(50);
+  ASSERT_TRUE(repliesTaken(&notification));
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
   ASSERT_TRUE(clicked.wait(5000));
   EXPECT_EQ(clicked.takeFirst().at(0).toString(), R"({"notificationType":1})");
@@ -52,12 +52,20 @@ TEST_F(OsNotificationBusTest, IgnoresOtherNotificationsAndClosedOnes) {
   QSignalSpy clicked(&notification, &veltrixq::OsNotification::notificationClicked);
   notification.showNotification("t", "m", "first");
   ASSERT_TRUE(waitForShown(1));
-  QTest::qWait(50);
+  ASSERT_TRUE(repliesTaken(&notification));
   sendSignal("ActionInvoked", {uint(999), QStringLiteral("default")});  // another program's
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("snooze")});   // not one of ours
   sendSignal("NotificationClosed", {uint(101), uint(2)});
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});  // closed already
-  EXPECT_FALSE(clicked.wait(300));
+  // The desktop's signals arrive in the order it sent them: once a click on a second
+  // notification is reported, every signal above has been taken, and none was a click.
+  notification.showNotification("t", "m", "second");
+  ASSERT_TRUE(waitForShown(2));
+  ASSERT_TRUE(repliesTaken(&notification));
+  sendSignal("ActionInvoked", {uint(102), QStringLiteral("default")});
+  ASSERT_TRUE(clicked.wait(5000));
+  ASSERT_EQ(clicked.size(), 1);
+  EXPECT_EQ(clicked.takeFirst().at(0).toString(), "second");
 }
 
 TEST_F(OsNotificationBusTest, TheBadgeReachesTheLauncherOnlyWhenItChanges) {
@@ -71,14 +79,18 @@ TEST_F(OsNotificationBusTest, TheBadgeReachesTheLauncherOnlyWhenItChanges) {
   notification.showBadge(3);  // no change: nothing sent
   notification.showBadge(0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.updates.size() >= 2; }, 5000));
-  QTest::qWait(100);
-  ASSERT_EQ(launcher.updates.size(), 2);
+  // The updates arrive in the order they were sent: once a third, different one has
+  // come, the unchanged 3 would have come before it.
+  notification.showBadge(5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return launcher.updates.size() >= 3; }, 5000));
+  ASSERT_EQ(launcher.updates.size(), 3);
+  EXPECT_EQ(launcher.updates[2].value("count").toLongLong(), 5);
   EXPECT_EQ(launcher.updates[0].value("count").toLongLong(), 3);
   EXPECT_TRUE(launcher.updates[0].value("count-visible").toBool());
   EXPECT_EQ(launcher.updates[1].value("count").toLongLong(), 0);
   EXPECT_FALSE(launcher.updates[1].value("count-visible").toBool());
-  EXPECT_EQ(changed.count(), 2);
-  EXPECT_EQ(notification.badgeCount(), 0);
+  EXPECT_EQ(changed.count(), 3);
+  EXPECT_EQ(notification.badgeCount(), 5);
 }
 
 TEST(OsNotificationNoBusTest, WithoutASessionBusANotificationIsOnlyLogged) {

@@ -70,7 +70,7 @@ TEST(CommunityDtoTest, ReadsTheBackendsCommunity) {
   ASSERT_EQ(permission.tokenCriteria.size(), 1u);
   EXPECT_EQ(permission.tokenCriteria[0].symbol, "SNT");  // a contract id key keeps "symbol"
   EXPECT_EQ(permission.tokenCriteria[0].contractAddresses,
-            (std::map<std::int64_t, std::string>{{1, "0xabc"}, {10, "0xdef"}}));
+            (records::wallet::ChainAddressTable{{1, "0xabc"}, {10, "0xdef"}}));
   EXPECT_TRUE(community.adminSettings.pinMessageAllMembersEnabled);
   // 0 and 4 are states, another kind reads as 0, 9 is none and goes.
   EXPECT_EQ(community.pendingAndBannedMembers,

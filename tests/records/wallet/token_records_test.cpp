@@ -113,7 +113,7 @@ TEST(TokenRecordsTest, CriteriaList) {
   empty.type = TokenType::ENS;
   empty.ensPattern = "*.eth";
   EXPECT_EQ(toJson(std::vector<TokenCriteriaDto>{first, empty}),
-            R"([{"contract_addresses":{"1":"0xa","10":"0xb"},"type":2,"symbol":"NFT","name":"","amount":"",)"
+            R"([{"contract_addresses":{"10":"0xb","1":"0xa"},"type":2,"symbol":"NFT","name":"","amount":"",)"
             R"("decimals":0,"tokenIds":["1","2"],"ens_pattern":"","amountInWei":"1000"},)"
             R"({"contract_addresses":{},"type":5,"symbol":"","name":"","amount":"","decimals":0,)"
             R"("tokenIds":[],"ens_pattern":"*.eth","amountInWei":""}])");

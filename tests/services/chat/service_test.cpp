@@ -432,6 +432,24 @@ TEST_F(ChatServiceTest, ASendWhoseTextIsNotUtf8FailsAndTheQueueGoesOn) {
   }
 }
 
+// A send whose reply holds neither "result" nor "error" was not sent: the task hands
+// the envelope on with a null result, and the send fails instead of passing for sent.
+TEST_F(ChatServiceTest, ASendAnsweredWithoutAResultFails) {
+  int sent = 0;
+  std::vector<std::string> failures;
+  events->on("messageSendingSuccess", [&](const Args&) { ++sent; });
+  events->on("messageSendingFailed",
+             [&](const Args& args) { failures.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
+  for (const char* reply : {R"({"jsonrpc":"2.0"})", R"({"jsonrpc":"2.0","id":4})"}) {
+    failures.clear();
+    fake_backend::scriptReply("zephelext_sendChatMessage", reply);
+    service->sendChatMessage("c", "hello", "", 1, "", {}, {});
+    ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); })) << reply;
+    EXPECT_EQ(failures, std::vector<std::string>{"no chat or message returned"}) << reply;
+  }
+  EXPECT_EQ(sent, 0);
+}
+
 TEST_F(ChatServiceTest, AGroupReplyWithAnErrorAnnouncesNoMemberChange) {
   record({"chatMemberAdded", "chatMemberRemoved", "chatAddedOrUpdated"});
   fake_backend::script("chat_addMembers", R"({"error":"not an admin"})");

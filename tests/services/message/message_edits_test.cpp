@@ -120,6 +120,27 @@ TEST_F(MessageEditsTest, ADeletionOrEditThatIsNotConfirmedIsLoggedAndAnnouncesNo
   EXPECT_TRUE(edited->empty());
 }
 
+// A reply without "result" and "error" has no result, whatever its id: every operation
+// that reads the result takes it as it takes a null result, never as a success.
+TEST_F(MessageEditsTest, AReplyWithoutResultIsNoSuccessForTheOperationsThatReadTheResult) {
+  auto removed = record<MessageRemovedArgs>("messageRemoved");
+  auto edited = record<MessageEditedArgs>("messageEdited");
+  for (const char* reply : {R"({"jsonrpc":"2.0"})", R"({"jsonrpc":"2.0","id":7})", R"({"jsonrpc":"2.0","error":null})"}) {
+    for (const char* method : {"zephelext_messageByMessageID", "zephelext_deleteMessageAndSend", "zephelext_editMessage"})
+      fake_backend::scriptReply(method, reply);
+    clearConsole();
+    auto [none, why] = service->getMessageByMessageId("m");
+    EXPECT_EQ(none.id, "") << reply;
+    EXPECT_EQ(why, "message with id: m doesn't exist") << reply;
+    service->deleteMessage("m");
+    EXPECT_TRUE(logged(R"(errDesription="no messages remove or it's not an array")")) << reply << "\n" << console();
+    service->editMessage("m", "new");
+    EXPECT_TRUE(logged(R"(errDesription="messages array is empty")")) << reply << "\n" << console();
+  }
+  EXPECT_TRUE(removed->empty());
+  EXPECT_TRUE(edited->empty());
+}
+
 TEST_F(MessageEditsTest, AResendAnswersNothingOrTheFailureItsRowShows) {
   fake_backend::script("zephelext_reSendChatMessage", "null");
   EXPECT_EQ(service->resendChatMessage("m1"), "");

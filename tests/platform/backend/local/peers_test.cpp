@@ -139,6 +139,42 @@ TEST_F(LocalPeers, ScriptLinesRunAtTheirTimesAfterLogin) {
   EXPECT_EQ(stored["id"], "0x" + keykit::toHex(keykit::keccak256(m_keyUid + "5")));
 }
 
+// A peer names its chat by its chat key: a script line whose key is none (or whose
+// chat is unknown) is refused as the client's own request for such a chat is, and no
+// chat or message of it is stored or announced.
+TEST_F(LocalPeers, AScriptedChatThatIsNoChatKeyIsRefusedAndNeverListed) {
+  const fs::path script = m_dir / "script.jsonl";
+  std::ofstream(script) << R"({"at":0,"do":"peerMessage","peerKey":"not-a-key","text":"from no key"})" "\n"
+                        << R"({"at":0,"do":"peerMessage","peer":"Nova","chat":"not-a-key","text":"into no chat"})" "\n"
+                        << R"({"at":0,"do":"contactRequest","peerKey":"not-a-key","text":"no key asks"})" "\n"
+                        << R"({"at":0,"do":"peerReaction","peerKey":"not-a-key","emoji":"x"})" "\n"
+                        << R"({"at":10,"do":"signal","signal":{"type":"test.done","event":{}}})" "\n";
+  setenv("VELTRIX_STANDIN_SCRIPT", script.c_str(), 1);
+  testing::internal::CaptureStderr();
+  reopen();
+  const bool done = !waitFor("test.done").is_null();
+  // The lines run in order on one thread: their refusals are written before the last.
+  const std::string refusals = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(done);
+  for (const char* action : {"peerMessage", "contactRequest", "peerReaction"})
+    EXPECT_NE(refusals.find(std::string("peer action ") + action + " failed: not a public key: not-a-key"),
+              std::string::npos)
+        << refusals;
+  EXPECT_NE(refusals.find("peer action peerMessage failed: chat not found: not-a-key"), std::string::npos) << refusals;
+  for (const char* text : {"from no key", "into no chat", "no key asks"})
+    EXPECT_TRUE(waitFor("messages.new", [&](const json& e) { return e.dump().find(text) != std::string::npos; },
+                        std::chrono::milliseconds(0))
+                    .is_null())
+        << text;
+  for (const json& chat : result("zephelext_activeChats", json::array()))
+    EXPECT_NE(chat.value("id", std::string()), "not-a-key") << chat.dump();
+  // The client asking for that chat is refused the same way.
+  const json refused = call("chat_createOneToOneChat", json::array({"", "not-a-key", ""}));
+  ASSERT_TRUE(refused.contains("error")) << refused.dump();
+  EXPECT_EQ(refused["error"]["code"], -32000);
+  EXPECT_EQ(refused["error"]["message"], "not a public key: not-a-key");
+}
+
 TEST_F(LocalPeers, InboxFilesRunAndGo) {
   result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
   const json mine = sendToEcho("quote me");

@@ -106,6 +106,9 @@ PeerRunner::~PeerRunner() {
 }
 
 void PeerRunner::loggedIn(std::uint64_t generation, std::string standinDir, std::string keyUid) {
+  // The inbox is the owner's alone before the login is announced, also when an earlier
+  // run left it open: closed on the runner's thread, it stayed open for a moment after.
+  makeOwnerOnlyFolder((fs::path(standinDir) / "inbox").string());
   if (ChatStore::echoWanted()) {
     const auto point = keykit::pointFromText(ChatStore::peerKey("Echo"));
     if (point) std::fprintf(stderr, "INF local-backend: Echo's chat key is %s\n", keykit::chatKeyOf(*point).c_str());
@@ -153,7 +156,6 @@ void PeerRunner::run() {
         nextLine = 0;
         scriptRead = false;
         nextPoll = Clock::now();
-        if (login) makeOwnerOnlyFolder((fs::path(login->standinDir) / "inbox").string());
       }
     }
     if (!login) continue;

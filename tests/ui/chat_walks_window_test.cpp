@@ -153,7 +153,11 @@ class ChatWalks : public ::testing::Test {
     ASSERT_TRUE(until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
         << name << " stays disabled or hidden";
     ASSERT_FALSE(guard.isNull()) << "the item went before the click";
-    // A screen still being made may not have laid the control out where it will be.
+    // A screen still being made may not have laid the control out where it will be;
+    // what came up since the last frame is laid out (polished) when the next is drawn.
+    QSignalSpy drawnFrames(window(), &QQuickWindow::frameSwapped);
+    window()->update();
+    ASSERT_TRUE(until([&] { return !drawnFrames.isEmpty(); })) << "no frame is drawn before " << name;
     ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), target)) << name << " does not settle";
     ASSERT_FALSE(guard.isNull()) << "the item went before the click";
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,

@@ -326,8 +326,9 @@ TEST_F(CommunityOperations, SavingAndDeletingTokenPermissions) {
       Json::parse(R"({"type":1,"symbol":"SNT","amount":"1","decimals":18,"contract_addresses":{"10":"0xB","1":"0xA"}})")));
   fake_backend::scriptOnce("zephelext_createCommunityTokenPermission", "{}");
   service->createOrEditCommunityTokenPermission("0xc", permission);
+  // The chains go back in the order the backend gave them.
   EXPECT_EQ(paramsOf("zephelext_createCommunityTokenPermission").at(0),
-            R"([{"communityId":"0xc","type":1,"tokenCriteria":[{"contract_addresses":{"1":"0xa","10":"0xb"},"type":1,)"
+            R"([{"communityId":"0xc","type":1,"tokenCriteria":[{"contract_addresses":{"10":"0xb","1":"0xa"},"type":1,)"
             R"("symbol":"SNT","name":"","amount":"1","decimals":18,"tokenIds":[],"ens_pattern":"","amountInWei":""}],)"
             R"("chat_ids":["0xck1"],"isPrivate":false}])");
   permission.id = "p1";

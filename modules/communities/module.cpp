@@ -41,10 +41,10 @@ Module::Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterfac
       m_view(std::make_unique<View>(*this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
 
+// The handlers go before the view they write to. The engine that showed the view is
+// gone by now (the application destroys it first), so nothing is said to it.
 Module::~Module() {
-  // The handlers go before the view they write to.
   m_subscriptions.reset();
-  global::setContextProperty("communitiesModule", QVariant());
   m_viewVariant = QVariant();
 }
 

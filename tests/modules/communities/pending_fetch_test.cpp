@@ -3,6 +3,8 @@
 // late answer still says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "records/communities/community_event_args.h"
 #include "tests/modules/communities/communities_fixture.h"
 
@@ -62,11 +64,14 @@ TEST_F(PendingCommunityFetch, ANewerFetchCancelsTheOneBeforeAndATimeoutPutsTheSe
   module->cancelPendingCommunityFetch();
   EXPECT_EQ(fetch, QStringList({"failed 0xb 2"})) << "nothing pending: nothing said";
   // The answers of both requests come later and end nothing.
+  // The two requests run on two workers: their answers come in either order.
   ASSERT_TRUE(answered(2));
-  EXPECT_EQ(fetch.mid(1), QStringList({"info 0xa [Couldn't find community info]",
-                                       "info 0xb [Couldn't find community info]"}));
-  const auto params = paramsOf("zephelext_fetchCommunity");
+  QStringList late = fetch.mid(1);
+  late.sort();
+  EXPECT_EQ(late, QStringList({"info 0xa [Couldn't find community info]", "info 0xb [Couldn't find community info]"}));
+  auto params = paramsOf("zephelext_fetchCommunity");
   ASSERT_EQ(params.size(), 2u);
+  std::sort(params.begin(), params.end());
   EXPECT_EQ(params[0], R"([{"communityKey":"0xa","tryDatabase":true,"waitForResponse":true}])");
 }
 

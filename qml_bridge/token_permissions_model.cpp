@@ -57,6 +57,18 @@ TokenPermissionItem initTokenPermissionItem(const QString& id, std::int64_t perm
   return item;
 }
 
+TokenPermissionItem buildTokenPermissionItem(const records::communities::CommunityTokenPermissionDto& permission,
+                                             const std::vector<records::messages::ChatDto>& chats) {
+  TokenPermissionInput input;
+  input.id = permission.id;
+  input.type = permission.type;
+  input.tokenCriteria = permission.tokenCriteria;
+  input.chatIds = permission.chatIds;
+  input.isPrivate = permission.isPrivate;
+  input.state = permission.state;
+  return buildTokenPermissionItem(input, chats);
+}
+
 TokenPermissionItem buildTokenPermissionItem(const TokenPermissionInput& permission,
                                              const std::vector<records::messages::ChatDto>& chats) {
   std::vector<TokenCriteriaItem> criteria;

@@ -13,6 +13,7 @@
 #include "qml_bridge/rows_model.h"
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permission_chat_list_model.h"
+#include "records/communities/token_permission_dto.h"
 #include "records/messages/chat_dto.h"
 #include "records/wallet/token_item_obj.h"
 
@@ -47,6 +48,9 @@ TokenPermissionItem initTokenPermissionItem(const QString& id, std::int64_t perm
 // A fresh row: no criterion available, the criteria not met; each criterion's amount is
 // its amount in wei. `chats` are the community's channels the permission lists, in order.
 TokenPermissionItem buildTokenPermissionItem(const TokenPermissionInput& permission,
+                                             const std::vector<records::messages::ChatDto>& chats);
+// The same from a community's permission record.
+TokenPermissionItem buildTokenPermissionItem(const records::communities::CommunityTokenPermissionDto& permission,
                                              const std::vector<records::messages::ChatDto>& chats);
 
 class TokenPermissionsModel : public RowsModel<TokenPermissionItem> {

@@ -19,6 +19,7 @@
 #include "core/log/log_outputs.h"
 #include "core/config/process_state.h"
 #include "platform/common/owner_only.h"
+#include "modules/communities/module.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/notifications_manager.h"
 #include "modules/onboarding/module.h"
@@ -169,6 +170,12 @@ void AppController::createModules() {
       std::make_shared<onboarding::Module>(*this, events, m_services.general, m_services.accounts,
                                            m_services.walletAccount, m_services.devices, m_services.quillet);
   m_mainModule = std::make_unique<main_module::Module>(*this, events, m_foundation->urlsManager, m_services);
+  m_communitiesModule = std::make_unique<communities::Module>(
+      events, *m_mainModule,
+      communities::Module::Services{m_services.community, m_services.chat, m_foundation->threadpool});
+  m_mainModule->setPendingCommunityFetch([this](const QString& communityId, const QString& channelUuid) {
+    if (m_communitiesModule) m_communitiesModule->startPendingCommunityFetch(communityId, channelUuid);
+  });
 }
 
 // The advanced settings' debug switch sets both outputs' levels, unless this
@@ -281,6 +288,7 @@ void AppController::load() {
                                      startup::folders().backendDataFolder, vlog::processStartedAt().seconds,
                                      m_services.nodeConfiguration->logMaxBackups());
 
+  m_communitiesModule->load();
   m_mainModule->load();
 
   if (m_onboardingModule) {
@@ -402,6 +410,7 @@ void AppController::destroy() {
     m_onboardingModule->destroy();
     m_onboardingModule.reset();
   }
+  m_communitiesModule.reset();
   m_mainModule->destroy();
   if (m_quilletChannelModule) {
     m_quilletChannelModule->destroy();

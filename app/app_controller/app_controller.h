@@ -20,6 +20,7 @@
 #include "modules/onboarding/delegate.h"
 
 struct AppFoundation;
+namespace communities { class Module; }
 namespace main_module { class Module; class NotificationsManager; }
 namespace onboarding { class Module; }
 namespace quillet_channel { class Module; }
@@ -91,6 +92,7 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // window has loaded and QML then cleans it up.
   std::shared_ptr<onboarding::Module> m_handedOverOnboarding;
   std::unique_ptr<main_module::Module> m_mainModule;
+  std::unique_ptr<communities::Module> m_communitiesModule;
   std::unique_ptr<quillet_channel::Module> m_quilletChannelModule;
   bool m_skipOnboarding = false;
 };

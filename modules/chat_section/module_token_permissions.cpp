@@ -63,14 +63,7 @@ std::vector<ChatDto> chatsByIds(const CommunityDto& community, const std::vector
 
 bridge::TokenPermissionItem permissionItem(const CommunityTokenPermissionDto& permission,
                                            const std::vector<ChatDto>& chats) {
-  bridge::TokenPermissionInput input;
-  input.id = permission.id;
-  input.type = permission.type;
-  input.tokenCriteria = permission.tokenCriteria;
-  input.chatIds = permission.chatIds;
-  input.isPrivate = permission.isPrivate;
-  input.state = permission.state;
-  return bridge::buildTokenPermissionItem(input, chats);
+  return bridge::buildTokenPermissionItem(permission, chats);
 }
 
 // Told only for a settled permission the user may see, in a community the user is in.

@@ -136,6 +136,10 @@ class Module : public AccessInterface {
   void osNotificationClicked(const notifications::NotificationDetails& details) override;
   // The banner clock, nanoseconds since the epoch; the system clock unless set.
   void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+  // Who fetches a community a link names that the client does not hold (the portal).
+  void setPendingCommunityFetch(std::function<void(const QString&, const QString&)> start) {
+    m_startPendingCommunityFetch = std::move(start);
+  }
 
   // Links. Before the chats have loaded a link is kept (the last one) and opened
   // when they have.
@@ -325,6 +329,7 @@ class Module : public AccessInterface {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   std::unique_ptr<Controller> m_controller;
+  std::function<void(const QString&, const QString&)> m_startPendingCommunityFetch;
   std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
   std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
   std::unique_ptr<DialogModule<signing::View>> m_signingModule;

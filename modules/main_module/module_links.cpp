@@ -159,7 +159,13 @@ void Module::onVeltrixUrlRequested(VeltrixUrlAction action, const QString& commu
       m_controller->spectateCommunity(communityId);
       return;
     }
-    setCommunityIdToSpectate(communityId, action == VeltrixUrlAction::OpenCommunityChannel ? chatId : QString());
+    const QString channelUuid = action == VeltrixUrlAction::OpenCommunityChannel ? chatId : QString();
+    // The communities portal fetches it, with its countdown, cancel and retry.
+    if (m_startPendingCommunityFetch) {
+      m_startPendingCommunityFetch(communityId, channelUuid);
+      return;
+    }
+    setCommunityIdToSpectate(communityId, channelUuid);
     m_services.community->requestCommunityInfo(communityId.toStdString());
     return;
   }

@@ -42,6 +42,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"community", {{"community", Kind::Json}}},
       {"mention", {{"peer", Kind::Word}, {"communityId", Kind::Word}, {"channel", Kind::Word}, {"text", Kind::Rest}}},
       {"joinRequest", {{"peer", Kind::Word}, {"communityId", Kind::Word}}},
+      {"peerCommunity", {{"name", Kind::Rest}}},
       {"news", {{"title", Kind::Rest}}},
       {"dappRequestAccounts", {{"url", Kind::Word}, {"name", Kind::Rest}}},
       {"dappSendTransaction", {{"url", Kind::Word}, {"name", Kind::Rest}}},

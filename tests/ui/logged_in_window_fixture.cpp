@@ -73,6 +73,7 @@ void LoggedInWindow::SetUp() {
   beforeWindow();
   ui_test::QmlProblems::install();
   m_window = std::make_unique<QQuickView>();
+  addContextProperties(*m_window->rootContext());
   m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
   m_window->setResizeMode(QQuickView::SizeRootObjectToView);
   m_window->resize(1100, 700);

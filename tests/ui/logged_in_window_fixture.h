@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QQuickItem>
+#include <QQmlContext>
 #include <QQuickView>
 #include <QString>
 
@@ -42,6 +43,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   virtual void beforeWindow() {}
   // More services for the main module, before it is built.
   virtual void addServices(main_module::Services&) {}
+  // Root context properties of the window's engine, before the view loads.
+  virtual void addContextProperties(QQmlContext&) {}
 
   void SetUp() override;
   void TearDown() override;

@@ -2,7 +2,9 @@
 // visitor, a request being sent, a request waiting for the community's answer) and lets a
 // visitor ask to join. A joined member sees nothing.
 import QtQuick
+import QtQuick.Templates as T
 import "../controls"
+import "../communities"
 
 Rectangle {
     id: bar
@@ -16,12 +18,39 @@ Rectangle {
     // The section's request-to-join state: 0 none, 1 being sent, 2 waiting for an answer.
     property int requestToJoinState: 0
 
+    // With the portal, whether the user's own request waits is asked of it again after
+    // each request, answer and cancel.
+    property int portalRevision: 0
+    readonly property bool ownRequestPending: {
+        portalRevision
+        return portalModule && communityId !== "" ? portalModule.isMyCommunityRequestPending(communityId)
+                                                  : requestPending
+    }
+
     // "joined", "requesting", "pending" or "spectating".
     readonly property string joinState: joined ? "joined"
         : requestToJoinState === 1 ? "requesting"
-        : (requestPending || requestToJoinState === 2) ? "pending"
+        : ownRequestPending ? "pending"
+        : !portalModule && requestToJoinState === 2 ? "pending"
         : "spectating"
 
+    Connections {
+        target: bar.portalModule
+        function onCommunityAccessRequested(communityId) { bar.portalRevision++ }
+        function onCommunityAccessFailed(communityId, error) { bar.portalRevision++ }
+        function onCommunityChanged(communityId) { bar.portalRevision++ }
+        function onCommunityAdded(communityId) { bar.portalRevision++ }
+    }
+    onRequestToJoinStateChanged: portalRevision++
+
+    // The community is the active section; the portal's join dialog asks to join it
+    // with the addresses the user shares.
+    readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
+    readonly property string communityId: mainModuleView && mainModuleView.activeSection
+        ? mainModuleView.activeSection.id : ""
+
+    // Without the portal (a window without its module) the section sends the request itself.
     signal requestToJoin()
 
     visible: !joined
@@ -36,7 +65,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         anchors.left: parent.left
         anchors.leftMargin: Theme.padding
-        anchors.right: requestButton.visible ? requestButton.left : parent.right
+        anchors.right: requestButton.visible ? requestButton.left
+            : cancelRequestButton.visible ? cancelRequestButton.left : parent.right
         anchors.rightMargin: Theme.spacing
         text: bar.joinState === "requesting" ? qsTr("Sending your request to join %1…").arg(bar.communityName)
             : bar.joinState === "pending" ? qsTr("Your request to join %1 is waiting for an answer.").arg(bar.communityName)
@@ -57,6 +87,33 @@ Rectangle {
         implicitWidth: 140
         primary: true
         text: qsTr("Request to join")
-        onClicked: bar.requestToJoin()
+        onClicked: {
+            if (bar.portalModule) joinDialog.openFor(bar.communityId, bar.communityName)
+            else bar.requestToJoin()
+        }
+    }
+
+    // The user's own request, waiting for an answer, can be taken back.
+    VButton {
+        id: cancelRequestButton
+        objectName: "cancelRequestToJoin"
+        visible: bar.joinState === "pending" && !!bar.portalModule
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.padding
+        implicitWidth: 140
+        text: qsTr("Cancel request")
+        Accessible.name: text
+        onClicked: {
+            bar.portalModule.cancelRequestToJoinCommunity(bar.communityId)
+            bar.portalRevision++
+        }
+    }
+
+    JoinCommunityDialog {
+        id: joinDialog
+        parent: T.Overlay.overlay
+        communitiesModule: bar.portalModule
+        mainModule: bar.mainModuleView
     }
 }

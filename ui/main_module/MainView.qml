@@ -3,7 +3,9 @@
 // profile is open.
 import QtQuick
 import QtQuick.Window
+import QtQuick.Templates as T
 import "../chat_section"
+import "../communities"
 
 FocusScope {
     id: mainView
@@ -23,6 +25,10 @@ FocusScope {
     readonly property var chatSectionModule: !mainModule ? null
         : activeSectionType === 2 ? mainModule.getChatSectionModule()
         : activeSectionType === 3 ? communitySectionModule(activeSectionId) : null
+
+    // The communities portal's module (QML: communitiesModule), when the program has it.
+    readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+    readonly property bool portalShown: activeSectionType === 6 && !!portalModule
 
     function communitySectionModule(communityId) {
         mainModule.prepareCommunitySectionModuleForCommunityId(communityId)
@@ -64,7 +70,7 @@ FocusScope {
 
         Text {
             objectName: "sectionTitle"
-            visible: !mainView.chatSectionModule
+            visible: !mainView.chatSectionModule && !mainView.portalShown
             anchors.top: parent.top
             anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
@@ -76,8 +82,20 @@ FocusScope {
         ProfileHome {
             objectName: "profileHome"
             anchors.fill: parent
-            visible: !mainView.chatSectionModule
+            visible: !mainView.chatSectionModule && !mainView.portalShown
             profileName: mainView.profileName
+        }
+
+        // The Communities Portal section: the user's communities and the directory.
+        Loader {
+            objectName: "communitiesPortalLoader"
+            anchors.fill: parent
+            active: mainView.portalShown
+            sourceComponent: CommunitiesPortal {
+                communitiesModule: mainView.portalModule
+                mainModule: mainView.mainModule
+                onOpenByKeyRequested: communityFetch.openToEnter()
+            }
         }
 
         // A community section says itself where the user stands in it.
@@ -114,6 +132,13 @@ FocusScope {
 
     Toasts {
         mainModule: mainView.mainModule
+    }
+
+    // A community fetched by its key or by a link: its countdown, cancel and retry.
+    OpenCommunityByKey {
+        id: communityFetch
+        parent: T.Overlay.overlay
+        communitiesModule: mainView.portalModule
     }
 
     UserStatusSelector {

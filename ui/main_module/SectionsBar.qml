@@ -4,10 +4,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import "../communities"
 
 FocusScope {
     id: bar
     objectName: "sectionsBar"
+
+    // The communities portal's module (QML: communitiesModule), which creates communities.
+    readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
     // The main module's view (QML: mainModule).
     required property var mainModule
@@ -97,9 +101,10 @@ FocusScope {
         Keys.onEnterPressed: clicked()
     }
 
-    CreateCommunityDialog {
+    CommunityCreateDialog {
         id: createCommunityDialog
         parent: T.Overlay.overlay
+        communitiesModule: bar.portalModule
         mainModule: bar.mainModule
     }
 

@@ -12,6 +12,7 @@
 #include "platform/backend/local/community_store.h"
 #include "platform/backend/local/message_store.h"
 #include "platform/backend/local/messaging.h"
+#include "platform/backend/local/peer_communities.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/keykit/byte_codec.h"
@@ -302,6 +303,8 @@ ordered_json requestToJoin(MethodContext& c, const ordered_json& params) {
     store.putRequest(request);
     community["requestedToJoinAt"] = clock;
     store.put(community);
+    // A community a simulated peer owns is answered by its owner a little later.
+    peer_communities::answerRequest(c, community, request);
   }
   return ordered_json{{"requestsToJoinCommunity", ordered_json::array({request})},
                       {"communities", ordered_json::array({community})},
@@ -444,12 +447,6 @@ const MethodRegistration kCommunities{
      [](MethodContext&, const ordered_json&) {
        return ordered_json{
            {"satisfied", true}, {"permissions", ordered_json::object()}, {"validCombinations", ordered_json::array()}};
-     }},
-    {"zephelext_curatedCommunities",
-     [](MethodContext&, const ordered_json&) {
-       return ordered_json{{"communities", ordered_json::object()},
-                           {"unknownCommunities", ordered_json::array()},
-                           {"contractFeaturedCommunities", ordered_json::array()}};
      }},
     {"zephelext_markAllReadInCommunity", markAllRead},
     {"zephelext_getCommunityMemberAllMessages",

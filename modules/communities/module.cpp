@@ -1,0 +1,212 @@
+#include "modules/communities/module.h"
+
+#include <utility>
+
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "modules/communities/curated_load.h"
+#include "modules/communities/view.h"
+#include "modules/main_module/io_interface.h"
+#include "qml_bridge/curated_community_model.h"
+#include "qml_bridge/section_item.h"
+#include "qml_bridge/section_model.h"
+#include "records/communities/community_event_args.h"
+#include "services/community/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+
+namespace communities {
+
+namespace {
+
+// The module's own lines carry no topic.
+const vlog::Logger kLog{""};
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string ss(const QString& text) { return text.toStdString(); }
+
+using records::communities::CommunitiesArgs;
+using records::communities::CommunityArgs;
+using records::communities::CommunityDto;
+using records::communities::CommunityIdArgs;
+
+}  // namespace
+
+Module::Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterface& mainModule, Services services)
+    : m_events(std::move(events)),
+      m_mainModule(mainModule),
+      m_services(std::move(services)),
+      m_view(std::make_unique<View>(*this)),
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+
+// The handlers go before the view they write to. The engine that showed the view is
+// gone by now (the application destroys it first), so nothing is said to it.
+Module::~Module() {
+  m_subscriptions.reset();
+  m_viewVariant = QVariant();
+}
+
+void Module::load() {
+  global::setContextProperty("communitiesModule", m_viewVariant);
+  subscribe();
+  fillFromService();
+  // The directory is read once a session.
+  if (m_curatedRequested || !m_services.community) return;
+  m_curatedRequested = true;
+  m_view->setCuratedCommunitiesLoading(true);
+  startCuratedCommunitiesLoad(*m_services.community, m_services.threadpool);
+}
+
+QString Module::userPublicKey() const { return global::getUserProfile()->getPubKey(); }
+
+bridge::SectionItem Module::sectionItemOf(const CommunityDto& community) const {
+  const auto own = community.pendingAndBannedMembers.find(ss(userPublicKey()));
+  const bool amIBanned = own != community.pendingAndBannedMembers.end() &&
+                         own->second == records::communities::PendingOrBannedState::Banned;
+  return bridge::initSectionItem(
+      qs(community.id), bridge::SectionType::Community, qs(community.name), community.memberRole,
+      community.isControlNode, qs(community.description), qs(community.introMessage), qs(community.outroMessage),
+      qs(community.images.thumbnail), qs(community.images.banner), {}, qs(community.color), qs(community.tags), false,
+      0, false, true, community.joined, community.canJoin, community.spectated, community.canManageUsers,
+      community.canRequestAccess, community.isMember, amIBanned, community.permissions.access,
+      community.permissions.ensOnly, community.muted, {}, std::int64_t(community.members.size()),
+      community.settings.historyArchiveSupportEnabled, community.adminSettings.pinMessageAllMembersEnabled,
+      community.encrypted, {}, community.activeMembersCount);
+}
+
+// The user's communities are those joined or spectated; a known one is edited in place.
+void Module::addOrUpdateCommunity(const CommunityDto& community) {
+  if (community.id.empty()) return;
+  bridge::SectionModel& model = m_view->sectionModel();
+  const QString id = qs(community.id);
+  if (!community.joined && !community.spectated) {
+    if (model.hasItem(id)) model.removeItem(id);
+    return;
+  }
+  if (model.hasItem(id)) {
+    model.editItem(sectionItemOf(community));
+    emit m_view->communityChanged(id);
+  } else {
+    m_view->addItem(sectionItemOf(community));
+  }
+}
+
+void Module::addOrUpdateCurated(const CommunityDto& community, bool keepFeatured) {
+  bridge::CuratedCommunityModel& curated = m_view->curatedModel();
+  const QString id = qs(community.id);
+  bridge::CuratedCommunityItem item;
+  item.id = id;
+  item.name = qs(community.name);
+  item.description = qs(community.description);
+  item.available = !community.name.empty() && !community.description.empty();
+  item.icon = qs(community.images.thumbnail);
+  item.banner = qs(community.images.banner);
+  item.color = qs(community.color);
+  item.tags = qs(community.tags);
+  item.members = qlonglong(community.members.size());
+  item.activeMembers = community.activeMembersCount;
+  item.featured = community.featured;
+  const qlonglong row = curated.findIndexById(id);
+  if (keepFeatured && row >= 0) item.featured = curated.items()[row].featured;
+  item.permissionsModel = bridge::makeCuratedPermissionsModel();
+  const auto own = community.pendingAndBannedMembers.find(ss(userPublicKey()));
+  item.amIBanned = own != community.pendingAndBannedMembers.end() &&
+                   own->second == records::communities::PendingOrBannedState::Banned;
+  item.joined = community.joined;
+  item.encrypted = community.encrypted;
+  curated.addOrUpdateItem(item);
+}
+
+void Module::fillFromService() {
+  if (!m_services.community) return;
+  m_view->setTags(qs(m_services.community->getCommunityTags()));
+  for (const auto& community : m_services.community->getAllCommunities()) addOrUpdateCommunity(*community);
+}
+
+void Module::subscribe() {
+  if (!m_events || m_subscriptions) return;
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  EventSubscriptions& on = *m_subscriptions;
+  // The directory is read once, after the user's own communities are in.
+  on.on<Args>("communityDataLoaded", [this](const Args&) { fillFromService(); });
+  for (const char* name : {"communityCreated", "communityJoined", "communitySpectated", "communityEdited"})
+    on.on<CommunityArgs>(name, [this](const CommunityArgs& args) { addOrUpdateCommunity(args.community); });
+  on.on<CommunityArgs>("communityImported", [this](const CommunityArgs& args) {
+    if (args.error.empty()) {
+      addOrUpdateCommunity(args.community);
+      return;
+    }
+    emit m_view->importingCommunityStateChanged(qs(args.communityId), 2, qs(args.error));
+  });
+  on.on<CommunitiesArgs>("communityUpdated", [this](const CommunitiesArgs& args) {
+    for (const CommunityDto& community : args.communities) {
+      if (m_view->sectionModel().hasItem(qs(community.id)) || community.joined || community.spectated)
+        addOrUpdateCommunity(community);
+      if (m_view->curatedModel().findIndexById(qs(community.id)) >= 0) addOrUpdateCurated(community, true);
+    }
+  });
+  on.on<CommunityIdArgs>("communityLeft", [this](const CommunityIdArgs& args) {
+    const QString id = qs(args.communityId);
+    if (m_view->sectionModel().hasItem(id)) m_view->sectionModel().removeItem(id);
+    if (m_services.community) {
+      const auto left = m_services.community->getCommunityById(args.communityId);
+      if (!left->id.empty() && m_view->curatedModel().findIndexById(id) >= 0) addOrUpdateCurated(*left, true);
+    }
+  });
+  on.on<CommunitiesArgs>("curatedCommunitiesLoaded", [this](const CommunitiesArgs& args) {
+    for (const CommunityDto& community : args.communities) addOrUpdateCurated(community, false);
+    m_view->setCuratedCommunitiesLoading(false);
+  });
+  on.on<Args>("curatedCommunitiesLoadingFailed", [this](const Args&) { m_view->setCuratedCommunitiesLoading(false); });
+  on.on<CommunityArgs>("communityDataImported",
+                       [this](const CommunityArgs& args) { onCommunityDataImported(qs(args.community.id)); });
+  on.on<CommunityArgs>("communityLoadDataFailed", [this](const CommunityArgs& args) {
+    onCommunityInfoRequestFailed(qs(args.communityId), qs(args.error));
+  });
+  subscribeJoining(on);
+}
+
+std::string Module::spectateCommunity(const QString& communityId) {
+  if (!m_services.community) return {};
+  return m_services.community->spectateCommunity(ss(communityId));
+}
+
+void Module::navigateToCommunity(const QString& communityId) {
+  const bridge::SectionItem item = m_view->sectionModel().getSectionItemById(communityId);
+  if (!item.id.isEmpty() && (item.joined || item.spectated)) {
+    m_mainModule.setActiveSectionById(communityId);
+    return;
+  }
+  spectateCommunity(communityId);
+}
+
+bool Module::isUserMemberOfCommunity(const QString& communityId) const {
+  if (!m_services.community) return false;
+  const auto community = m_services.community->getCommunityById(ss(communityId));
+  if (community->id.empty() || community->id != ss(communityId) || !community->joined) return false;
+  return community->isMember;
+}
+
+bool Module::isMyCommunityRequestPending(const QString& communityId) const {
+  return m_services.community && m_services.community->isMyCommunityRequestPending(communityId);
+}
+
+void Module::requestCommunityInfo(const QString& communityId, bool importing) {
+  if (m_services.community)
+    m_services.community->requestCommunityInfo(ss(communityId), importing, true, std::chrono::milliseconds(0));
+}
+
+void Module::createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                             const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                             const QString& imagePath, qlonglong aX, qlonglong aY, qlonglong bX, qlonglong bY,
+                             bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
+                             const QString& bannerJson) {
+  if (!m_services.community) return;
+  m_services.community->createCommunity(ss(name), ss(description), ss(introMessage), ss(outroMessage), access,
+                                        ss(color), tags.isEmpty() ? "[]" : ss(tags), ss(imagePath), aX, aY, bX, bY,
+                                        historyArchiveSupportEnabled, pinMessageAllMembersEnabled, ss(bannerJson));
+}
+
+}  // namespace communities

@@ -1,0 +1,168 @@
+// The communities portal's module: it makes the portal's view and models, publishes
+// the view to QML as "communitiesModule", keeps the user's communities and the curated
+// directory in its models from the community service's events, and runs what the
+// view's slots ask: the permission checks for addresses chosen to share, the signing
+// of those addresses keypair by keypair before a request to join (or an edit of the
+// shared addresses) goes out, and the fetch of a community the client does not hold
+// yet, which ends as completed, failed, timed out or cancelled.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class EventEmitter;
+class EventSubscriptions;
+class ThreadPool;
+namespace chat {
+class Service;
+}
+namespace community {
+class Service;
+}
+namespace main_module {
+class AccessInterface;
+}
+namespace records::communities {
+struct CommunityDto;
+}
+namespace bridge {
+struct SectionItem;
+}
+
+namespace communities {
+
+class View;
+
+// One request the backend composed for a shared address, and its signature once given.
+struct AddressSigningEntry {
+  QString keyUid;
+  QString address;
+  QString path;
+  bool isAirdropAddress = false;
+  QString messageToSign;
+  QString signature;
+};
+
+// A prepared request to join (action 1) or edit of the shared addresses (action 2).
+struct JoinEditCommunityData {
+  QString communityId;
+  QString permissionCheckCommunityId;
+  QString revealedAccountsCommunityId;
+  QString ensName;
+  // Keyed by the request's address as the backend wrote it; insertion order kept.
+  std::vector<AddressSigningEntry> signingEntries;
+  std::uint8_t action = 0;
+
+  AddressSigningEntry* entry(const QString& address);
+};
+
+// The community a link named that the client is fetching to open.
+struct PendingCommunityFetch {
+  QString communityId;
+  QString channelUuid;
+  QString previousSectionId;
+  qlonglong requestId = 0;
+  bool active = false;
+};
+
+// One signing request of the backend: the message and the address it is for.
+struct SignParamsDto {
+  std::string data;
+  std::string account;
+  std::string password;
+};
+
+// The requests of a request-generation reply's array, in order; a value that is not
+// an object, or a member that is no text, leaves texts empty.
+std::vector<SignParamsDto> mapJsonToSignParams(std::string_view arrayJson);
+
+class Module {
+ public:
+  struct Services {
+    std::shared_ptr<community::Service> community;
+    std::shared_ptr<chat::Service> chat;
+    std::shared_ptr<ThreadPool> threadpool;
+  };
+
+  Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterface& mainModule, Services services);
+  ~Module();
+  Module(const Module&) = delete;
+  Module& operator=(const Module&) = delete;
+
+  // Publishes the view, follows the community service and lists what it holds.
+  void load();
+  View& view() { return *m_view; }
+  const JoinEditCommunityData& joinEditCommunityData() const { return m_joinEditData; }
+  const PendingCommunityFetch& pendingCommunityFetch() const { return m_pendingFetch; }
+
+  // --- what the view's slots ask (module.cpp) ---
+  std::string spectateCommunity(const QString& communityId);
+  void navigateToCommunity(const QString& communityId);
+  bool isUserMemberOfCommunity(const QString& communityId) const;
+  bool isMyCommunityRequestPending(const QString& communityId) const;
+  void cancelRequestToJoinCommunity(const QString& communityId);
+  void requestCommunityInfo(const QString& communityId, bool importing);
+  void createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                       const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                       const QString& imagePath, qlonglong aX, qlonglong aY, qlonglong bX, qlonglong bY,
+                       bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
+                       const QString& bannerJson);
+  // The fetch of a community to open (module_fetch.cpp).
+  void startPendingCommunityFetch(const QString& communityId, const QString& channelUuid);
+  void cancelPendingCommunityFetch() { stopPendingFetch(false); }
+  void timeoutPendingCommunityFetch() { stopPendingFetch(true); }
+
+  // --- permissions and signing (module_joining.cpp) ---
+  void prepareTokenModelForCommunity(const QString& communityId);
+  void prepareTokenModelForCommunityChat(const QString& communityId, const QString& chatId);
+  void checkPermissions(const QString& communityId, const std::vector<std::string>& addresses);
+  bool checkingPermissionToJoinInProgress() const { return m_checkingPermissionToJoinInProgress; }
+  void prepareKeypairsForSigning(const QString& communityId, const QString& ensName, const QString& addresses,
+                                 const QString& airdropAddress, bool editMode);
+  void signSharedAddressesForKeypair(const QString& keyUid);
+  void onSigningResult(const QString& signature, const QString& address);
+  void joinCommunityOrEditSharedAddresses();
+  void cleanJoinEditCommunityData();
+  void communityAccessFailed(const QString& communityId, const QString& error);
+  // The wallet's accounts (address, name, key UID), chat accounts left out.
+  QString walletAccountsJson() const;
+
+ private:
+  void subscribe();
+  void fillFromService();
+  bridge::SectionItem sectionItemOf(const records::communities::CommunityDto& community) const;
+  void addOrUpdateCommunity(const records::communities::CommunityDto& community);
+  void addOrUpdateCurated(const records::communities::CommunityDto& community, bool keepFeatured);
+  void stopPendingFetch(bool timedOut);
+  void restorePreviousSection(const QString& previousSectionId);
+  void onCommunityDataImported(const QString& communityId);
+  void onCommunityInfoRequestFailed(const QString& communityId, const QString& errorMsg);
+  void setCheckingPermissionToJoin(bool inProgress);
+  void settleCheckingPermissions();
+  void subscribeJoining(EventSubscriptions& on);
+  void updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly);
+  std::vector<SignParamsDto> generateRequestsForSigning(bool edit, const QString& communityId,
+                                                        const std::vector<std::string>& addresses, bool& failed);
+  QString userPublicKey() const;
+
+  std::shared_ptr<EventEmitter> m_events;
+  main_module::AccessInterface& m_mainModule;
+  Services m_services;
+  std::unique_ptr<View> m_view;
+  QVariant m_viewVariant;
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+  JoinEditCommunityData m_joinEditData;
+  bool m_checkingPermissionToJoinInProgress = false;
+  bool m_checkingAllChannelsPermissionsInProgress = false;
+  PendingCommunityFetch m_pendingFetch;
+  qlonglong m_fetchRequestCounter = 0;
+  bool m_curatedRequested = false;
+};
+
+}  // namespace communities

@@ -1,0 +1,417 @@
+// Asking to join a community (or changing the addresses shared with one): the
+// community's token permissions for the view, the checks of the chosen addresses, the
+// keypairs that must sign, the backend's message for each address signed keypair by
+// keypair, and the request sent with every signature.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "core/backend/backend_text.h"
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "core/rpc/method_names.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "modules/communities/module.h"
+#include "modules/communities/view.h"
+#include "modules/main_module/io_interface.h"
+#include "platform/backend/veltrix_backend.h"
+#include "qml_bridge/key_pair_model.h"
+#include "qml_bridge/token_permissions_model.h"
+#include "records/chat/chat_event_args.h"
+#include "records/communities/community_event_args.h"
+#include "records/communities/community_operations.h"
+#include "records/wallet/wallet_event_args.h"
+#include "services/chat/service.h"
+#include "services/community/service.h"
+
+namespace communities {
+
+namespace {
+
+const vlog::Logger kLog{""};
+const vlog::Logger kServiceLog{"community-service"};
+const vlog::Logger kRpcLog{"rpc-general"};
+
+using Json = nlohmann::ordered_json;
+using records::communities::CheckPermissionsToJoinFailedArgs;
+using records::communities::CheckPermissionsToJoinResponseArgs;
+using records::communities::CommunityDto;
+using records::communities::CommunityIdArgs;
+using records::communities::CommunityRequestArgs;
+using records::communities::CommunityRequestFailedArgs;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string ss(const QString& text) { return text.toStdString(); }
+
+std::string textOf(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bridge::TokenPermissionItem permissionItem(const CommunityDto& community,
+                                           const records::communities::CommunityTokenPermissionDto& permission) {
+  return bridge::buildTokenPermissionItem(permission,
+                                          records::communities::getCommunityChatsByIds(community, permission.chatIds));
+}
+
+// The wallet's keypairs as the backend lists them, the profile keypair first; a
+// keypair's chat account is no wallet account and stays out.
+std::vector<std::shared_ptr<bridge::KeyPairItem>> knownKeypairItems() {
+  const Json keypairs = callPrivateRPC("accounts_getKeypairs", Json::array()).result;
+  std::vector<std::shared_ptr<bridge::KeyPairItem>> items;
+  if (!keypairs.is_array()) return items;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const auto& keypair : keypairs) {
+      if (!keypair.is_object() || (textOf(keypair, "type") == "profile") != (pass == 0)) continue;
+      std::vector<bridge::KeyPairAccountItem> accounts;
+      if (const auto list = keypair.find("accounts"); list != keypair.end() && list->is_array())
+        for (const auto& account : *list) {
+          if (!account.is_object() || account.value("chat", false)) continue;
+          accounts.push_back({qs(textOf(account, "name")), qs(textOf(account, "address")), qs(textOf(account, "path")),
+                              qs(textOf(account, "colorId")), qs(textOf(account, "emoji"))});
+        }
+      items.push_back(bridge::makeKeyPairItem(qs(textOf(keypair, "key-uid")), qs(textOf(keypair, "name")),
+                                              qs(textOf(keypair, "type")), std::move(accounts)));
+    }
+  return items;
+}
+
+// The texts of a JSON array of addresses, in order (an element that is no text gives
+// ""); another JSON value gives none. Text that is not JSON raises with the reader's message.
+std::vector<std::string> addressList(const QString& text) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError) throw ValueError(ss(error.errorString()));
+  std::vector<std::string> addresses;
+  if (!document.isArray()) return addresses;
+  for (const auto& value : document.array()) addresses.push_back(value.isString() ? ss(value.toString()) : std::string());
+  return addresses;
+}
+
+// The backend's hash of a message to sign; "" when its reply does not read.
+QString hashMessage(const QString& message) {
+  try {
+    const Json reply = Json::parse(callBackendExport(&HashMessage, ss(message)));
+    const auto result = reply.find("result");
+    return result != reply.end() && result->is_string() ? qs(result->get<std::string>()) : QString();
+  } catch (const std::exception& error) {
+    kRpcLog.error("hashMessage: failed to parse json response", {{"error", error.what()}});
+    return {};
+  }
+}
+
+}  // namespace
+
+AddressSigningEntry* JoinEditCommunityData::entry(const QString& address) {
+  for (auto& e : signingEntries)
+    if (e.address == address) return &e;
+  return nullptr;
+}
+
+std::vector<SignParamsDto> mapJsonToSignParams(std::string_view arrayJson) {
+  const Json values = Json::parse(arrayJson);
+  std::vector<SignParamsDto> params;
+  if (!values.is_array()) return params;
+  for (const auto& value : values) {
+    SignParamsDto dto;
+    if (value.is_object()) {
+      dto.data = textOf(value, "data");
+      dto.account = textOf(value, "account");
+      dto.password = textOf(value, "password");
+    }
+    params.push_back(std::move(dto));
+  }
+  return params;
+}
+
+void Module::subscribeJoining(EventSubscriptions& on) {
+  on.on<CommunityRequestArgs>("communityMyRequestAdded", [this](const CommunityRequestArgs& args) {
+    cleanJoinEditCommunityData();
+    emit m_view->communityAccessRequested(qs(args.communityRequest.communityId));
+  });
+  on.on<CommunityRequestFailedArgs>("communityMyRequestFailed", [this](const CommunityRequestFailedArgs& args) {
+    communityAccessFailed(qs(args.communityId), qs(args.error));
+  });
+  on.on<CommunityIdArgs>("communityEditSharedAddressesSucceded", [this](const CommunityIdArgs& args) {
+    cleanJoinEditCommunityData();
+    emit m_view->communityEditSharedAddressesSucceeded(qs(args.communityId));
+  });
+  on.on<CommunityRequestFailedArgs>("communityEditSharedAddressesFailed",
+                                    [this](const CommunityRequestFailedArgs& args) {
+                                      cleanJoinEditCommunityData();
+                                      emit m_view->communityEditSharedAddressesFailed(qs(args.communityId),
+                                                                                      qs(args.error));
+                                    });
+  on.on<CheckPermissionsToJoinResponseArgs>("checkPermissionsToJoinResponse",
+                                            [this](const CheckPermissionsToJoinResponseArgs&) {
+                                              setCheckingPermissionToJoin(false);
+                                              m_view->setJoinPermissionsCheckSuccessful(true);
+                                              settleCheckingPermissions();
+                                            });
+  on.on<CheckPermissionsToJoinFailedArgs>("checkPermissionsToJoinFailed", [this](const CheckPermissionsToJoinFailedArgs&) {
+    m_view->setJoinPermissionsCheckSuccessful(false);
+    setCheckingPermissionToJoin(false);
+    settleCheckingPermissions();
+  });
+  on.on<records::chat::CheckAllChannelsPermissionsResponseArgs>(
+      "checkAllChannelsPermissionsResponse", [this](const records::chat::CheckAllChannelsPermissionsResponseArgs&) {
+        m_checkingAllChannelsPermissionsInProgress = false;
+        m_view->setChannelsPermissionsCheckSuccessful(true);
+        settleCheckingPermissions();
+      });
+  on.on<records::chat::CheckChannelsPermissionsErrorArgs>(
+      "checkAllChannelsPermissionsFailed", [this](const records::chat::CheckChannelsPermissionsErrorArgs&) {
+        m_view->setChannelsPermissionsCheckSuccessful(false);
+        m_checkingAllChannelsPermissionsInProgress = false;
+        settleCheckingPermissions();
+      });
+}
+
+void Module::setCheckingPermissionToJoin(bool inProgress) {
+  if (m_checkingPermissionToJoinInProgress == inProgress) return;
+  m_checkingPermissionToJoinInProgress = inProgress;
+  emit m_view->checkingPermissionToJoinInProgressChanged();
+}
+
+void Module::settleCheckingPermissions() {
+  if (!m_checkingPermissionToJoinInProgress && !m_checkingAllChannelsPermissionsInProgress)
+    m_view->setCheckingPermissionsInProgress(false);
+}
+
+void Module::updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly) {
+  std::vector<bridge::TokenPermissionItem> items;
+  if (m_services.community) {
+    const auto community = m_services.community->getCommunityById(ss(communityId));
+    for (const auto& [id, permission] : community->tokenPermissions) {
+      if (chatOnly && std::find(permission.chatIds.begin(), permission.chatIds.end(), ss(chatId)) ==
+                          permission.chatIds.end())
+        continue;
+      items.push_back(permissionItem(*community, permission));
+    }
+  }
+  m_view->spectatedPermissionModel().setItems(items);
+  checkPermissions(communityId, {});
+}
+
+void Module::prepareTokenModelForCommunity(const QString& communityId) {
+  m_joinEditData.revealedAccountsCommunityId = communityId;
+  updatePermissionModel(communityId, {}, false);
+}
+
+void Module::prepareTokenModelForCommunityChat(const QString& communityId, const QString& chatId) {
+  updatePermissionModel(communityId, chatId, true);
+}
+
+void Module::checkPermissions(const QString& communityId, const std::vector<std::string>& addresses) {
+  m_joinEditData.permissionCheckCommunityId = communityId;
+  if (m_services.community) m_services.community->asyncCheckPermissionsToJoin(ss(communityId), addresses);
+  m_view->setJoinPermissionsCheckSuccessful(false);
+  setCheckingPermissionToJoin(true);
+  if (m_services.chat) m_services.chat->asyncCheckAllChannelsPermissions(ss(communityId), addresses);
+  m_view->setChannelsPermissionsCheckSuccessful(false);
+  m_checkingAllChannelsPermissionsInProgress = true;
+  m_view->setCheckingPermissionsInProgress(true);
+}
+
+std::vector<SignParamsDto> Module::generateRequestsForSigning(bool edit, const QString& communityId,
+                                                              const std::vector<std::string>& addresses, bool& failed) {
+  failed = false;
+  try {
+    const Json response =
+        callPrivateRPC(messengerMethodName(edit ? "generateEditCommunityRequestsForSigning"
+                                                : "generateJoiningCommunityRequestsForSigning"),
+                       Json::array({ss(userPublicKey()), ss(communityId), addresses}))
+            .result;
+    if (!response.is_array()) return {};
+    return mapJsonToSignParams(response.dump());
+  } catch (const std::exception& error) {
+    failed = true;
+    kServiceLog.error(edit ? "Error while generating edit community request"
+                           : "Error while generating join community request",
+                      {{"msg", error.what()}});
+    CommunityRequestFailedArgs args;
+    args.communityId = ss(communityId);
+    args.error = error.what();
+    if (m_events) m_events->emitEvent(edit ? "communityEditSharedAddressesFailed" : "communityMyRequestFailed", args);
+    return {};
+  }
+}
+
+void Module::prepareKeypairsForSigning(const QString& communityId, const QString& ensName, const QString& addresses,
+                                       const QString& airdropAddress, bool editMode) {
+  std::vector<std::string> chosen;
+  try {
+    chosen = addressList(addresses);
+  } catch (const std::exception& error) {
+    communityAccessFailed(communityId, QStringLiteral("error parsing addresses: ") + qs(error.what()));
+    return;
+  }
+  std::vector<std::shared_ptr<bridge::KeyPairItem>> kept;
+  try {
+    for (auto& item : knownKeypairItems()) {
+      std::vector<QString> own;
+      for (const auto& account : item->getAccountsModel()->items()) own.push_back(account.address);
+      for (const QString& address : own) {
+        bool isChosen = false;
+        for (const auto& c : chosen) isChosen = isChosen || bridge::sameAddress(address, qs(c));
+        if (!isChosen) item->removeAccountByAddress(address);
+      }
+      if (!item->getAccountsModel()->items().empty()) kept.push_back(std::move(item));
+    }
+  } catch (const std::exception& error) {
+    kLog.error("communities: reading the keypairs failed", {{"err", error.what()}});
+  }
+  m_view->setKeypairsSigningModelItems(kept);
+  m_joinEditData.communityId = communityId;
+  m_joinEditData.action = editMode ? 2 : 1;
+  if (!editMode) m_joinEditData.ensName = ensName;
+  bool failed = false;
+  const auto requests = generateRequestsForSigning(editMode, communityId, chosen, failed);
+  m_joinEditData.signingEntries.clear();
+  // A request that cannot be generated leaves nothing prepared to send.
+  if (failed) {
+    cleanJoinEditCommunityData();
+    return;
+  }
+  for (const auto& request : requests) {
+    const QString account = qs(request.account);
+    bool isChosen = false;
+    for (const auto& c : chosen) isChosen = isChosen || bridge::sameAddress(account, qs(c));
+    // Only the addresses the user chose are signed and shared.
+    if (!isChosen) {
+      kLog.warn("communities: a signing request for an address not chosen is left out", {{"address", account}});
+      continue;
+    }
+    AddressSigningEntry entry;
+    entry.address = account;
+    for (const auto& item : kept) {
+      for (const auto& own : item->getAccountsModel()->items())
+        if (bridge::sameAddress(own.address, account)) {
+          entry.keyUid = item->getKeyUid();
+          entry.path = own.path;
+          break;
+        }
+      if (!entry.keyUid.isEmpty()) break;
+    }
+    entry.isAirdropAddress = bridge::sameAddress(account, airdropAddress);
+    entry.messageToSign = qs(request.data);
+    if (AddressSigningEntry* existing = m_joinEditData.entry(account))
+      *existing = entry;
+    else
+      m_joinEditData.signingEntries.push_back(entry);
+  }
+}
+
+void Module::signSharedAddressesForKeypair(const QString& keyUid) {
+  for (const auto& entry : m_joinEditData.signingEntries) {
+    if (entry.keyUid != keyUid || !entry.signature.isEmpty()) continue;
+    emit m_view->signingRequested(entry.keyUid, hashMessage(entry.messageToSign), entry.path, entry.address);
+    return;
+  }
+  for (const auto& entry : m_joinEditData.signingEntries)
+    if (entry.signature.isEmpty()) return;
+  emit m_view->allSharedAddressesSigned();
+}
+
+void Module::onSigningResult(const QString& signature, const QString& address) {
+  AddressSigningEntry* signedEntry = m_joinEditData.entry(address);
+  if (!signedEntry) return;
+  if (signature.isEmpty()) {
+    kLog.warn("community shared addresses signing returned an empty signature", {{"address", address}});
+    return;
+  }
+  signedEntry->signature = signature;
+  const QString keyUid = signedEntry->keyUid;
+  for (const auto& entry : m_joinEditData.signingEntries)
+    if (entry.keyUid == keyUid && entry.signature.isEmpty()) {
+      signSharedAddressesForKeypair(keyUid);
+      return;
+    }
+  if (bridge::KeyPairModel* model = m_view->keypairsSigningModel()) model->setOwnershipVerified(keyUid);
+  signSharedAddressesForKeypair(keyUid);
+}
+
+void Module::joinCommunityOrEditSharedAddresses() {
+  const QString communityId = m_joinEditData.communityId;
+  for (const auto& entry : m_joinEditData.signingEntries)
+    if (entry.signature.isEmpty()) {
+      communityAccessFailed(communityId,
+                            QStringLiteral("unexpected call to join community function before all addresses are signed"));
+      return;
+    }
+  std::vector<std::string> addresses;
+  std::vector<std::string> signatures;
+  std::string airdrop;
+  for (const auto& entry : m_joinEditData.signingEntries) {
+    addresses.push_back(ss(entry.address));
+    signatures.push_back(ss(entry.signature));
+    if (entry.isAirdropAddress) airdrop = ss(entry.address);
+  }
+  if (m_joinEditData.action != 1 && m_joinEditData.action != 2) {
+    communityAccessFailed(communityId, QStringLiteral("unexpected action"));
+    return;
+  }
+  if (!m_services.community) return;
+  if (m_joinEditData.action == 1) {
+    m_services.community->asyncRequestToJoinCommunity(ss(communityId), ss(m_joinEditData.ensName), addresses,
+                                                      signatures, airdrop);
+    m_mainModule.updateRequestToJoinState(communityId, 1);
+  } else {
+    m_services.community->asyncEditSharedAddresses(ss(communityId), addresses, signatures, airdrop);
+  }
+  records::wallet::WalletAddressesArgs shown;
+  shown.addresses = addresses;
+  if (m_events) m_events->emitEvent(records::wallet::kMarkWalletAddressesAsShownEvent, shown);
+}
+
+void Module::cleanJoinEditCommunityData() { m_joinEditData = {}; }
+
+void Module::communityAccessFailed(const QString& communityId, const QString& error) {
+  kLog.error("communities: ", {{"err", error}});
+  cleanJoinEditCommunityData();
+  m_mainModule.updateRequestToJoinState(communityId, 0);
+  emit m_view->communityAccessFailed(communityId, error);
+}
+
+QString Module::walletAccountsJson() const {
+  Json accounts = Json::array();
+  try {
+    for (const auto& item : knownKeypairItems())
+      for (const auto& account : item->getAccountsModel()->items())
+        accounts.push_back(Json{{"address", ss(account.address)}, {"name", ss(account.name)}, {"keyUid", ss(item->getKeyUid())}});
+  } catch (const std::exception& error) {
+    kLog.error("communities: reading the keypairs failed", {{"err", error.what()}});
+  }
+  return qs(accounts.dump());
+}
+
+// The user's own pending request goes back to the backend as cancelled; the service
+// moves it to the cancelled requests.
+void Module::cancelRequestToJoinCommunity(const QString& communityId) {
+  if (!m_services.community) return;
+  const auto community = m_services.community->getCommunityById(ss(communityId));
+  const std::string self = ss(userPublicKey());
+  for (const auto& request : community->pendingRequestsToJoin) {
+    if (request.publicKey != self) continue;
+    try {
+      callPrivateRPC(messengerMethodName("cancelRequestToJoinCommunity"), Json::array({Json{{"id", request.id}}}));
+      m_services.community->updateMembershipRequestToNewState(community->id, request.id, *community, 4);
+      m_mainModule.updateRequestToJoinState(communityId, 0);
+    } catch (const std::exception& error) {
+      kServiceLog.error("Error canceling request to join community", {{"msg", error.what()}});
+    }
+    return;
+  }
+}
+
+}  // namespace communities

@@ -1,0 +1,502 @@
+#include "modules/communities/view.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/log/log.h"
+#include "modules/communities/module.h"
+#include "modules/communities/service_shim.h"
+#include "qml_bridge/curated_community_model.h"
+#include "qml_bridge/discord_categories_model.h"
+#include "qml_bridge/discord_channels_model.h"
+#include "qml_bridge/discord_file_list_model.h"
+#include "qml_bridge/discord_import_tasks_model.h"
+#include "qml_bridge/key_pair_model.h"
+#include "qml_bridge/section_item.h"
+#include "qml_bridge/section_model.h"
+#include "qml_bridge/token_list_model.h"
+#include "qml_bridge/token_permissions_model.h"
+
+namespace communities {
+
+namespace {
+
+const vlog::Logger kLog{""};
+
+QVariant objectValue(QObject* object) { return QVariant::fromValue(object); }
+std::string ss(const QString& text) { return text.toStdString(); }
+
+// The import of a community from export files needs the backend's import calls,
+// which the community service does not make yet.
+void importUnavailable(const char* what) { kLog.warn("community import is not available", {{"action", what}}); }
+
+}  // namespace
+
+View::View(Module& delegate)
+    : m_tags(QVariant(QString())),
+      m_delegate(delegate),
+      m_model(std::make_unique<bridge::SectionModel>()),
+      m_modelVariant(objectValue(m_model.get())),
+      m_spectatedCommunityPermissionModel(std::make_unique<bridge::TokenPermissionsModel>()),
+      m_spectatedCommunityPermissionModelVariant(objectValue(m_spectatedCommunityPermissionModel.get())),
+      m_curatedCommunitiesModel(std::make_unique<bridge::CuratedCommunityModel>()),
+      m_curatedCommunitiesModelVariant(objectValue(m_curatedCommunitiesModel.get())),
+      m_tokenListModel(std::make_unique<bridge::TokenListModel>()),
+      m_tokenListModelVariant(objectValue(m_tokenListModel.get())),
+      m_collectiblesListModel(std::make_unique<bridge::TokenListModel>()),
+      m_collectiblesListModelVariant(objectValue(m_collectiblesListModel.get())),
+      m_discordFileListModel(std::make_unique<bridge::DiscordFileListModel>()),
+      m_discordFileListModelVariant(objectValue(m_discordFileListModel.get())),
+      m_discordCategoriesModel(std::make_unique<bridge::DiscordCategoriesModel>()),
+      m_discordCategoriesModelVariant(objectValue(m_discordCategoriesModel.get())),
+      m_discordChannelsModel(std::make_unique<bridge::DiscordChannelsModel>()),
+      m_discordChannelsModelVariant(objectValue(m_discordChannelsModel.get())),
+      m_discordImportTasksModel(std::make_unique<bridge::DiscordImportTasksModel>()),
+      m_discordImportTasksModelVariant(objectValue(m_discordImportTasksModel.get())) {}
+
+View::~View() = default;
+
+// --- for the module ---
+
+void View::addItem(const bridge::SectionItem& item) {
+  if (!m_model->hasItem(item.id)) m_model->addItem(item);
+  emit communityAdded(item.id);
+}
+
+void View::setTags(const QString& tags) {
+  m_tags = QVariant(tags);
+  emit communityTagsChanged();
+}
+
+void View::setCuratedCommunitiesLoading(bool loading) {
+  assign(m_curatedCommunitiesLoading, loading, &View::curatedCommunitiesLoadingChanged);
+}
+void View::setTokenListLoading(bool loading) { assign(m_tokenListLoading, loading, &View::tokenListLoadingChanged); }
+void View::setDownloadingCommunityHistoryArchives(bool downloading) {
+  assign(m_downloadingCommunityHistoryArchives, downloading, &View::downloadingCommunityHistoryArchivesChanged);
+}
+void View::setCheckingPermissionsInProgress(bool inProgress) {
+  assign(m_checkingPermissionsInProgress, inProgress, &View::checkingPermissionsInProgressChanged);
+}
+void View::setJoinPermissionsCheckSuccessful(bool successful) {
+  assign(m_joinPermissionsCheckSuccessful, successful, &View::joinPermissionsCheckSuccessfulChanged);
+}
+void View::setChannelsPermissionsCheckSuccessful(bool successful) {
+  assign(m_channelsPermissionsCheckSuccessful, successful, &View::channelsPermissionsCheckSuccessfulChanged);
+}
+
+void View::setKeypairsSigningModelItems(const std::vector<std::shared_ptr<bridge::KeyPairItem>>& items) {
+  if (!m_keypairsSigningModel) m_keypairsSigningModel = std::make_unique<bridge::KeyPairModel>();
+  m_keypairsSigningModel->setItems(items);
+  emit keypairsSigningModelChanged();
+}
+
+void View::setMyRevealedAddressesForCurrentCommunity(const QString& revealedAddresses, const QString& airdropAddress) {
+  m_myRevealedAddressesStringForCurrentCommunity = revealedAddresses;
+  m_myRevealedAirdropAddressForCurrentCommunity = airdropAddress;
+  emit myRevealedAirdropAddressesForCurrentCommunityChanged();
+}
+
+// --- slots ---
+
+void View::cleanJoinEditCommunityData() {
+  BRIDGE_SLOT { m_delegate.cleanJoinEditCommunityData(); };
+}
+void View::setDiscordOldestMessageTimestamp(qlonglong timestamp) {
+  BRIDGE_SLOT { assign(m_discordOldestMessageTimestamp, timestamp, &View::discordOldestMessageTimestampChanged); };
+}
+qlonglong View::getDiscordOldestMessageTimestamp() const {
+  BRIDGE_SLOT { return m_discordOldestMessageTimestamp; };
+}
+bool View::getDownloadingCommunityHistoryArchives() const {
+  BRIDGE_SLOT { return m_downloadingCommunityHistoryArchives; };
+}
+bool View::getDiscordImportHasCommunityImage() const {
+  BRIDGE_SLOT { return m_discordImportHasCommunityImage; };
+}
+qlonglong View::getDiscordImportWarningsCount() const {
+  BRIDGE_SLOT { return m_discordImportWarningsCount; };
+}
+QString View::getDiscordImportedChannelId() const {
+  BRIDGE_SLOT { return m_discordImportedChannelId; };
+}
+qlonglong View::getDiscordImportErrorsCount() const {
+  BRIDGE_SLOT { return m_discordImportErrorsCount; };
+}
+qlonglong View::getDiscordImportProgress() const {
+  BRIDGE_SLOT { return m_discordImportProgress; };
+}
+bool View::getDiscordImportInProgress() const {
+  BRIDGE_SLOT { return m_discordImportInProgress; };
+}
+bool View::getDiscordImportCancelled() const {
+  BRIDGE_SLOT { return m_discordImportCancelled; };
+}
+bool View::getDiscordImportProgressStopped() const {
+  BRIDGE_SLOT { return m_discordImportProgressStopped; };
+}
+qlonglong View::getDiscordImportProgressTotalChunksCount() const {
+  BRIDGE_SLOT { return m_discordImportProgressTotalChunksCount; };
+}
+qlonglong View::getDiscordImportProgressCurrentChunk() const {
+  BRIDGE_SLOT { return m_discordImportProgressCurrentChunk; };
+}
+QVariant View::getTags() const {
+  BRIDGE_SLOT { return m_tags; };
+}
+QVariant View::getModel() const {
+  BRIDGE_SLOT { return m_modelVariant; };
+}
+void View::prepareTokenModelForCommunity(const QString& communityId) {
+  BRIDGE_SLOT { m_delegate.prepareTokenModelForCommunity(communityId); };
+}
+void View::prepareTokenModelForCommunityChat(const QString& communityId, const QString& chatId) {
+  BRIDGE_SLOT { m_delegate.prepareTokenModelForCommunityChat(communityId, chatId); };
+}
+void View::signSharedAddressesForKeypair(const QString& keyUid) {
+  BRIDGE_SLOT { m_delegate.signSharedAddressesForKeypair(keyUid); };
+}
+void View::onSigningResult(const QString& signature, const QString& address) {
+  BRIDGE_SLOT { m_delegate.onSigningResult(signature, address); };
+}
+void View::joinCommunityOrEditSharedAddresses() {
+  BRIDGE_SLOT { m_delegate.joinCommunityOrEditSharedAddresses(); };
+}
+
+// A text that is not JSON prints one line and checks nothing; an array gives its
+// texts, anything else no addresses.
+void View::checkPermissions(const QString& communityId, const QString& addressesToShare) {
+  BRIDGE_SLOT {
+    try {
+      QJsonParseError error{};
+      const QJsonDocument document = QJsonDocument::fromJson(addressesToShare.toUtf8(), &error);
+      if (error.error != QJsonParseError::NoError) throw std::runtime_error(ss(error.errorString()));
+      std::vector<std::string> addresses;
+      if (document.isArray())
+        for (const auto& value : document.array())
+          addresses.push_back(value.isString() ? ss(value.toString()) : std::string());
+      m_delegate.checkPermissions(communityId, addresses);
+    } catch (const std::exception& error) {
+      std::printf("Error updating token model with addresses: %s\n", error.what());
+      std::fflush(stdout);
+    }
+  };
+}
+QVariant View::getSpectatedCommunityPermissionModel() const {
+  BRIDGE_SLOT { return m_spectatedCommunityPermissionModelVariant; };
+}
+QVariant View::getCuratedCommunitiesModel() const {
+  BRIDGE_SLOT { return m_curatedCommunitiesModelVariant; };
+}
+bool View::getCuratedCommunitiesLoading() const {
+  BRIDGE_SLOT { return m_curatedCommunitiesLoading; };
+}
+QVariant View::getDiscordFileListModel() const {
+  BRIDGE_SLOT { return m_discordFileListModelVariant; };
+}
+QVariant View::getDiscordCategoriesModel() const {
+  BRIDGE_SLOT { return m_discordCategoriesModelVariant; };
+}
+QVariant View::getDiscordChannelsModel() const {
+  BRIDGE_SLOT { return m_discordChannelsModelVariant; };
+}
+QVariant View::getDiscordImportTasksModel() const {
+  BRIDGE_SLOT { return m_discordImportTasksModelVariant; };
+}
+bool View::getDiscordDataExtractionInProgress() const {
+  BRIDGE_SLOT { return m_discordDataExtractionInProgress; };
+}
+void View::setDiscordDataExtractionInProgress(bool inProgress) {
+  BRIDGE_SLOT {
+    assign(m_discordDataExtractionInProgress, inProgress, &View::discordDataExtractionInProgressChanged);
+  };
+}
+QString View::getDiscordImportCommunityId() const {
+  BRIDGE_SLOT { return m_discordImportCommunityId; };
+}
+void View::setDiscordImportCommunityId(const QString& id) {
+  BRIDGE_SLOT { assign(m_discordImportCommunityId, id, &View::discordImportCommunityIdChanged); };
+}
+QString View::getDiscordImportCommunityImage() const {
+  BRIDGE_SLOT { return m_discordImportCommunityImage; };
+}
+void View::setDiscordImportCommunityImage(const QString& image) {
+  BRIDGE_SLOT {
+    assign(m_discordImportCommunityImage, image, &View::discordImportCommunityImageChanged);
+    assign(m_discordImportHasCommunityImage, !image.isEmpty(), &View::discordImportHasCommunityImageChanged);
+  };
+}
+QString View::getDiscordImportCommunityName() const {
+  BRIDGE_SLOT { return m_discordImportCommunityName; };
+}
+void View::setDiscordImportCommunityName(const QString& name) {
+  BRIDGE_SLOT { assign(m_discordImportCommunityName, name, &View::discordImportCommunityNameChanged); };
+}
+void View::navigateToCommunity(const QString& communityId) {
+  BRIDGE_SLOT { m_delegate.navigateToCommunity(communityId); };
+}
+void View::spectateCommunity(const QString& communityId) {
+  BRIDGE_SLOT { m_delegate.spectateCommunity(communityId); };
+}
+bool View::isDisplayNameDupeOfCommunityMember(const QString& displayName) {
+  BRIDGE_SLOT { return shim::isDisplayNameDupeOfCommunityMember(ss(displayName)); };
+}
+void View::createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                           const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
+                           const QString& imagePath, qlonglong aX, qlonglong aY, qlonglong bX, qlonglong bY,
+                           bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled,
+                           const QString& bannerJsonStr) {
+  BRIDGE_SLOT {
+    m_delegate.createCommunity(name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY,
+                               bX, bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled, bannerJsonStr);
+  };
+}
+void View::clearFileList() {
+  BRIDGE_SLOT {
+    m_discordFileListModel->setItems({});
+    assign(m_discordImportErrorsCount, qlonglong(0), &View::discordImportErrorsCountChanged);
+    assign(m_discordImportWarningsCount, qlonglong(0), &View::discordImportWarningsCountChanged);
+  };
+}
+void View::clearDiscordCategoriesAndChannels() {
+  BRIDGE_SLOT {
+    m_discordCategoriesModel->clearItems();
+    m_discordChannelsModel->setItems({});
+  };
+}
+void View::clearImportState(bool cancelled) {
+  m_discordFileListModel->setItems({});
+  m_discordCategoriesModel->clearItems();
+  m_discordChannelsModel->setItems({});
+  m_discordImportTasksModel->clearItems();
+  assign(m_discordOldestMessageTimestamp, qlonglong(0), &View::discordOldestMessageTimestampChanged);
+  assign(m_discordImportErrorsCount, qlonglong(0), &View::discordImportErrorsCountChanged);
+  assign(m_discordImportWarningsCount, qlonglong(0), &View::discordImportWarningsCountChanged);
+  assign(m_discordImportProgress, qlonglong(0), &View::discordImportProgressChanged);
+  assign(m_discordImportProgressTotalChunksCount, qlonglong(0), &View::discordImportProgressTotalChunksCountChanged);
+  assign(m_discordImportProgressCurrentChunk, qlonglong(0), &View::discordImportProgressCurrentChunkChanged);
+  assign(m_discordImportInProgress, false, &View::discordImportInProgressChanged);
+  assign(m_discordImportProgressStopped, false, &View::discordImportProgressStoppedChanged);
+  assign(m_discordDataExtractionInProgress, false, &View::discordDataExtractionInProgressChanged);
+  assign(m_discordImportCommunityId, QString(), &View::discordImportCommunityIdChanged);
+  assign(m_discordImportCommunityName, QString(), &View::discordImportCommunityNameChanged);
+  assign(m_discordImportCommunityImage, QString(), &View::discordImportCommunityImageChanged);
+  assign(m_discordImportHasCommunityImage, false, &View::discordImportHasCommunityImageChanged);
+  assign(m_discordImportChannelId, QString(), &View::discordImportChannelChanged);
+  assign(m_discordImportChannelName, QString(), &View::discordImportChannelChanged);
+  assign(m_discordImportedChannelId, QString(), &View::discordImportedChannelIdChanged);
+  m_discordImportedChannelCommunityId.clear();
+  assign(m_discordImportCancelled, cancelled, &View::discordImportCancelledChanged);
+}
+void View::resetDiscordImport(bool cancelled) {
+  BRIDGE_SLOT { clearImportState(cancelled); };
+}
+void View::requestImportDiscordCommunity(const QString&, const QString&, const QString&, const QString&, qlonglong,
+                                         const QString&, const QString&, const QString&, qlonglong, qlonglong,
+                                         qlonglong, qlonglong, bool, bool, qlonglong) {
+  BRIDGE_SLOT { importUnavailable("requestImportDiscordCommunity"); };
+}
+void View::requestImportDiscordChannel(const QString&, const QString&, const QString&, const QString&,
+                                       const QString&, const QString&, qlonglong) {
+  BRIDGE_SLOT { importUnavailable("requestImportDiscordChannel"); };
+}
+void View::cancelRequestToJoinCommunity(const QString& communityId) {
+  BRIDGE_SLOT { m_delegate.cancelRequestToJoinCommunity(communityId); };
+}
+void View::requestCommunityInfo(const QString& communityId, bool importing) {
+  BRIDGE_SLOT { m_delegate.requestCommunityInfo(communityId, importing); };
+}
+void View::cancelPendingCommunityFetch() {
+  BRIDGE_SLOT { m_delegate.cancelPendingCommunityFetch(); };
+}
+void View::timeoutPendingCommunityFetch() {
+  BRIDGE_SLOT { m_delegate.timeoutPendingCommunityFetch(); };
+}
+void View::retryCommunityFetch(const QString& communityId, const QString& channelUuid) {
+  BRIDGE_SLOT {
+    if (communityId.isEmpty()) return;
+    m_delegate.startPendingCommunityFetch(communityId, channelUuid);
+  };
+}
+QString View::getCommunityDetails(const QString& communityId) const {
+  BRIDGE_SLOT {
+    const bridge::SectionItem item = m_model->getSectionItemById(communityId);
+    if (item.id.isEmpty()) return QString();
+    const nlohmann::ordered_json details{{"name", ss(item.name)},
+                                         {"image", ss(item.image)},
+                                         {"color", ss(item.color)},
+                                         {"isControlNode", item.isControlNode}};
+    return QString::fromStdString(details.dump());
+  };
+}
+bool View::isUserMemberOfCommunity(const QString& communityId) const {
+  BRIDGE_SLOT { return m_delegate.isUserMemberOfCommunity(communityId); };
+}
+bool View::isMyCommunityRequestPending(const QString& communityId) const {
+  BRIDGE_SLOT { return m_delegate.isMyCommunityRequestPending(communityId); };
+}
+void View::removeFileListItem(const QString& filePath) {
+  BRIDGE_SLOT {
+    std::vector<bridge::DiscordFileItem> kept;
+    bool removed = false;
+    for (const auto& item : m_discordFileListModel->items()) {
+      if (!removed && item.filePath == filePath) {
+        removed = true;
+        continue;
+      }
+      kept.push_back(item);
+    }
+    if (removed) m_discordFileListModel->setItems(kept);
+  };
+}
+// A JSON array of paths, else the paths separated by ",".
+void View::setFileListItems(const QString& filePaths) {
+  BRIDGE_SLOT {
+    QStringList paths;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(filePaths.toUtf8(), &error);
+    if (error.error == QJsonParseError::NoError && document.isArray()) {
+      for (const auto& value : document.array())
+        if (value.isString()) paths.push_back(value.toString());
+    } else {
+      paths = filePaths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    }
+    std::vector<bridge::DiscordFileItem> items;
+    for (const QString& path : paths) items.push_back({path.trimmed(), QString(), 0, true, false});
+    m_discordFileListModel->setItems(items);
+  };
+}
+void View::requestExtractDiscordChannelsAndCategories() {
+  BRIDGE_SLOT { importUnavailable("requestExtractDiscordChannelsAndCategories"); };
+}
+void View::requestCancelDiscordCommunityImport(const QString&) {
+  BRIDGE_SLOT { importUnavailable("requestCancelDiscordCommunityImport"); };
+}
+void View::requestCancelDiscordChannelImport(const QString&) {
+  BRIDGE_SLOT { importUnavailable("requestCancelDiscordChannelImport"); };
+}
+void View::removeImportedDiscordChannel() {
+  BRIDGE_SLOT { clearImportState(false); };
+}
+void View::resetImport() {
+  BRIDGE_SLOT { clearImportState(true); };
+}
+void View::toggleDiscordCategory(const QString& id, bool selected) {
+  BRIDGE_SLOT {
+    if (selected)
+      m_discordCategoriesModel->selectItem(id);
+    else
+      m_discordCategoriesModel->unselectItem(id);
+    const auto& channels = m_discordChannelsModel->items();
+    for (qsizetype row = 0; row < channels.size(); ++row)
+      if (channels[row].categoryId == id && channels[row].selected != selected)
+        m_discordChannelsModel->setData(m_discordChannelsModel->index(int(row)), selected,
+                                        bridge::DiscordChannelsModel::Selected);
+  };
+}
+void View::toggleDiscordChannel(const QString& id, bool selected) {
+  BRIDGE_SLOT {
+    const auto& channels = m_discordChannelsModel->items();
+    for (qsizetype row = 0; row < channels.size(); ++row)
+      if (channels[row].id == id) {
+        m_discordChannelsModel->setData(m_discordChannelsModel->index(int(row)), selected,
+                                        bridge::DiscordChannelsModel::Selected);
+        return;
+      }
+  };
+}
+void View::toggleOneDiscordChannel(const QString& id) {
+  BRIDGE_SLOT {
+    const auto& channels = m_discordChannelsModel->items();
+    for (qsizetype row = 0; row < channels.size(); ++row)
+      m_discordChannelsModel->setData(m_discordChannelsModel->index(int(row)), channels[row].id == id,
+                                      bridge::DiscordChannelsModel::Selected);
+  };
+}
+void View::setDiscordImportChannelId(const QString& id) {
+  BRIDGE_SLOT { assign(m_discordImportChannelId, id, &View::discordImportChannelChanged); };
+}
+QString View::getDiscordImportChannelId() const {
+  BRIDGE_SLOT { return m_discordImportChannelId; };
+}
+void View::setDiscordImportChannelName(const QString& name) {
+  BRIDGE_SLOT { assign(m_discordImportChannelName, name, &View::discordImportChannelChanged); };
+}
+QString View::getDiscordImportChannelName() const {
+  BRIDGE_SLOT { return m_discordImportChannelName; };
+}
+QVariant View::getTokenListModel() const {
+  BRIDGE_SLOT { return m_tokenListModelVariant; };
+}
+bool View::getTokenListLoading() const {
+  BRIDGE_SLOT { return m_tokenListLoading; };
+}
+// The token service does not load token groups yet, so nothing ends the loading here.
+void View::loadTokenList() {
+  BRIDGE_SLOT {
+    kLog.info("loadTokenList - setting tokenListLoading to true and fetching");
+    setTokenListLoading(true);
+  };
+}
+QVariant View::getCollectiblesListModel() const {
+  BRIDGE_SLOT { return m_collectiblesListModelVariant; };
+}
+QString View::shareCommunityUrlWithChatKey(const QString& communityId) {
+  BRIDGE_SLOT { return QString::fromStdString(shim::shareCommunityUrl("shareCommunityURLWithChatKey", ss(communityId), {})); };
+}
+QString View::shareCommunityUrlWithData(const QString& communityId) {
+  BRIDGE_SLOT { return QString::fromStdString(shim::shareCommunityUrl("shareCommunityURLWithData", ss(communityId), {})); };
+}
+QString View::shareCommunityChannelUrlWithChatKey(const QString& communityId, const QString& chatId) {
+  BRIDGE_SLOT {
+    return QString::fromStdString(shim::shareCommunityUrl("shareCommunityChannelURLWithChatKey", ss(communityId), ss(chatId)));
+  };
+}
+QString View::shareCommunityChannelUrlWithData(const QString& communityId, const QString& chatId) {
+  BRIDGE_SLOT {
+    return QString::fromStdString(shim::shareCommunityUrl("shareCommunityChannelURLWithData", ss(communityId), ss(chatId)));
+  };
+}
+void View::prepareKeypairsForSigning(const QString& communityId, const QString& ensName, const QString& addresses,
+                                     const QString& airdropAddress, bool editMode) {
+  BRIDGE_SLOT { m_delegate.prepareKeypairsForSigning(communityId, ensName, addresses, airdropAddress, editMode); };
+}
+QString View::getCommunityPublicKeyFromPrivateKey(const QString& communityPrivateKey) {
+  BRIDGE_SLOT { return QString::fromStdString(shim::communityPublicKeyFromPrivateKey(ss(communityPrivateKey))); };
+}
+QString View::getMyRevealedAddressesStringForCurrentCommunity() const {
+  BRIDGE_SLOT { return m_myRevealedAddressesStringForCurrentCommunity; };
+}
+QString View::getMyRevealedAirdropAddressStringForCurrentCommunity() const {
+  BRIDGE_SLOT { return m_myRevealedAirdropAddressForCurrentCommunity; };
+}
+bool View::getCheckingPermissionsInProgress() const {
+  BRIDGE_SLOT { return m_checkingPermissionsInProgress; };
+}
+bool View::getCheckingPermissionToJoinInProgress() const {
+  BRIDGE_SLOT { return m_delegate.checkingPermissionToJoinInProgress(); };
+}
+bool View::getJoinPermissionsCheckSuccessful() const {
+  BRIDGE_SLOT { return m_joinPermissionsCheckSuccessful; };
+}
+bool View::getChannelsPermissionsCheckSuccessful() const {
+  BRIDGE_SLOT { return m_channelsPermissionsCheckSuccessful; };
+}
+QVariant View::getKeypairsSigningModel() const {
+  BRIDGE_SLOT { return m_keypairsSigningModel ? objectValue(m_keypairsSigningModel.get()) : QVariant(); };
+}
+void View::promoteSelfToControlNode(const QString& communityId) {
+  BRIDGE_SLOT { shim::promoteSelfToControlNode(ss(communityId)); };
+}
+QString View::getWalletAccounts() {
+  BRIDGE_SLOT { return m_delegate.walletAccountsJson(); };
+}
+
+}  // namespace communities

@@ -1,0 +1,183 @@
+// Asking to join with shared addresses: the chosen addresses' keypairs, one signing
+// request per address signed keypair by keypair (a fixed signature here), the request
+// sent with every signature, the parsing of the addresses the interface gives, and the
+// failures that leave nothing prepared.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+#include "qml_bridge/key_pair_model.h"
+#include "tests/support/qt_printers.h"
+#include "records/communities/community_event_args.h"
+#include "tests/modules/communities/communities_fixture.h"
+
+namespace {
+
+using communities_test::CommunitiesModuleTest;
+using Json = nlohmann::ordered_json;
+
+const std::string kA = "0xaaaa000000000000000000000000000000000001";
+const std::string kB = "0xBBBB000000000000000000000000000000000002";
+const std::string kC = "0xcccc000000000000000000000000000000000003";
+const std::string kD = "0xdddd000000000000000000000000000000000004";
+const std::string kSignature = "0x" + std::string(130, '5');
+
+// The profile keypair (listed second by the backend) holds A, B and its chat account;
+// another keypair holds C and D.
+std::string keypairs() {
+  const auto account = [](const std::string& address, const std::string& path, bool chat = false) {
+    return Json{{"address", address}, {"path", path}, {"name", "acc " + path}, {"chat", chat}};
+  };
+  return Json::array({Json{{"key-uid", "0xseed"}, {"name", "Seed"}, {"type", "seed"},
+                           {"accounts", Json::array({account(kC, "m/0"), account(kD, "m/1")})}},
+                      Json{{"key-uid", "0xprofile"}, {"name", "Profile"}, {"type", "profile"},
+                           {"accounts", Json::array({account("0xchat", "m/chat", true), account(kA, "m/2"),
+                                                     account(kB, "m/3")})}}})
+      .dump();
+}
+
+std::string request(const std::string& account) {
+  return Json{{"data", "msg " + account}, {"account", account}, {"password", ""}}.dump();
+}
+
+class JoiningCommunity : public CommunitiesModuleTest {
+ protected:
+  void SetUp() override {
+    CommunitiesModuleTest::SetUp();
+    storeCommunity(R"({"id":"0xc","name":"Club","joined":false})");
+    module->load();
+    fake_backend::script("accounts_getKeypairs", keypairs());
+    fake_backend::scriptExport("HashMessage", R"({"result":"0xhash"})");
+    QObject::connect(&view(), &communities::View::signingRequested,
+                     [this](const QString& keyUid, const QString& hash, const QString& path, const QString& address) {
+                       lines << QStringList{"sign", keyUid, hash, path, address}.join(' ');
+                     });
+    QObject::connect(&view(), &communities::View::allSharedAddressesSigned, [this] { lines << "all signed"; });
+    QObject::connect(&view(), &communities::View::communityAccessFailed,
+                     [this](const QString& id, const QString& error) { lines << "failed " + id + ": " + error; });
+  }
+  std::vector<QString> entryAddresses() const {
+    std::vector<QString> out;
+    for (const auto& e : module->joinEditCommunityData().signingEntries) out.push_back(e.address);
+    return out;
+  }
+  QStringList lines;
+};
+
+TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesEverySignature) {
+  // The backend asks for A and B (B in another case than chosen), for C, and for D,
+  // which the user did not choose.
+  fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning",
+                       "[" + request(kA) + "," + request(kB) + "," + request(kC) + "," + request(kD) + "]");
+  QSignalSpy keypairsChanged(&view(), &communities::View::keypairsSigningModelChanged);
+  EXPECT_FALSE(view().getKeypairsSigningModel().isValid()) << "no model before the first preparation";
+  const QString chosen = QString::fromStdString(Json::array({"0xAAAA000000000000000000000000000000000001",
+                                                             "0xbbbb000000000000000000000000000000000002", kC})
+                                                    .dump());
+  view().prepareKeypairsForSigning("0xc", "me.eth", chosen, QString::fromStdString(kC), false);
+  EXPECT_EQ(keypairsChanged.count(), 1);
+  EXPECT_EQ(paramsOf("zephelext_generateJoiningCommunityRequestsForSigning"),
+            std::vector<std::string>({"[\"" + kSelfKey + "\",\"0xc\"," + chosen.toStdString() + "]"}));
+  bridge::KeyPairModel* model = view().keypairsSigningModel();
+  ASSERT_NE(model, nullptr);
+  QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  ASSERT_EQ(model->getCount(), 2);
+  EXPECT_EQ(model->items()[0]->getKeyUid(), "0xprofile") << "the profile keypair first";
+  EXPECT_EQ(model->items()[0]->getAccountsModel()->getCount(), 2);
+  EXPECT_EQ(model->items()[1]->getAccountsModel()->getCount(), 1) << "D was not chosen";
+  EXPECT_EQ(entryAddresses(), std::vector<QString>({QString::fromStdString(kA), QString::fromStdString(kB),
+                                                    QString::fromStdString(kC)}))
+      << "only requests for chosen addresses become entries";
+  EXPECT_TRUE(logged("a signing request for an address not chosen is left out"));
+
+  // Sending before every address is signed forgets the preparation.
+  view().joinCommunityOrEditSharedAddresses();
+  EXPECT_EQ(module->joinEditCommunityData().action, 0);
+  EXPECT_EQ(sections.take(), QStringList({"requestState 0xc 0"}));
+  view().prepareKeypairsForSigning("0xc", "me.eth", chosen, QString::fromStdString(kC), false);
+  model = view().keypairsSigningModel();
+  view().signSharedAddressesForKeypair("0xprofile");
+  view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kA));
+  QSignalSpy profileVerified(model->items()[0].get(), &bridge::KeyPairItem::ownershipVerifiedChanged);
+  view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kB));
+  EXPECT_EQ(profileVerified.count(), 1);
+  view().signSharedAddressesForKeypair("0xseed");
+  view().onSigningResult("", QString::fromStdString(kC));
+  EXPECT_TRUE(logged("community shared addresses signing returned an empty signature"));
+  view().onSigningResult(QString::fromStdString(kSignature), "0xunknown");
+  view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kC));
+  EXPECT_EQ(lines, QStringList({
+                       "failed 0xc: unexpected call to join community function before all addresses are signed",
+                       "sign 0xprofile 0xhash m/2 " + QString::fromStdString(kA),
+                       "sign 0xprofile 0xhash m/3 " + QString::fromStdString(kB),
+                       "sign 0xseed 0xhash m/0 " + QString::fromStdString(kC),
+                       "all signed",
+                   }));
+  fake_backend::script("zephelext_requestToJoinCommunity", R"({"requestsToJoinCommunity":[],"communities":[]})");
+  view().joinCommunityOrEditSharedAddresses();
+  EXPECT_EQ(sections.take(), QStringList({"requestState 0xc 1"}));
+  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_requestToJoinCommunity").empty(); }));
+  EXPECT_EQ(paramsOf("zephelext_requestToJoinCommunity")[0],
+            Json::array({Json{{"communityId", "0xc"},
+                              {"ensName", "me.eth"},
+                              {"addressesToReveal", Json::array({kA, kB, kC})},
+                              {"signatures", Json::array({kSignature, kSignature, kSignature})},
+                              {"airdropAddress", kC}}})
+                .dump());
+}
+
+TEST_F(JoiningCommunity, AddressTextsAndFailuresOfThePreparation) {
+  struct Case {
+    const char* what;
+    QString addresses;
+    const char* generation;  // the backend's answer, or nullptr for an error
+    QStringList lines;
+    std::uint8_t action;
+  };
+  const Case cases[] = {
+      {"not JSON", "[\"0xa\"", "[]", {"failed 0xc: error parsing addresses: "}, 0},
+      {"an object: no addresses, nothing to sign", "{\"a\":1}", "[]", {"all signed"}, 1},
+      {"the generation fails: nothing stays prepared", "[]", nullptr, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    if (c.generation)
+      fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning", c.generation);
+    else
+      fake_backend::scriptError("zephelext_generateJoiningCommunityRequestsForSigning", -32000, "no keys");
+    QSignalSpy requestFailed(&view(), &communities::View::communityAccessFailed);
+    view().prepareKeypairsForSigning("0xc", "", c.addresses, "", false);
+    if (c.lines.size() == 1 && c.lines[0] == "all signed") view().signSharedAddressesForKeypair("");
+    if (!c.generation) {
+      EXPECT_EQ(lines.size(), 1) << "the failed request is reported";
+    } else {
+      ASSERT_EQ(lines.size(), c.lines.size());
+      // The reader's own message follows the prefix.
+      for (int i = 0; i < lines.size(); ++i) EXPECT_TRUE(lines[i].startsWith(c.lines[i])) << lines[i].toStdString();
+    }
+    EXPECT_EQ(module->joinEditCommunityData().action, c.action);
+  }
+}
+
+TEST_F(JoiningCommunity, CheckPermissionsTakesTheTextsOfAnArrayAndPrintsWhatIsNoJson) {
+  fake_backend::script("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":true,"permissions":{},"validCombinations":[]})");
+  fake_backend::script("zephelext_checkAllCommunityChannelsPermissions", R"({"channels":{}})");
+  QSignalSpy running(&view(), &communities::View::checkingPermissionToJoinInProgressChanged);
+  view().checkPermissions("0xc", "[\"0xA\", 5]");
+  view().checkPermissions("0xc", "{\"a\":1}");
+  EXPECT_EQ(running.count(), 1) << "the second start finds the flag set";
+  EXPECT_TRUE(view().getCheckingPermissionsInProgress());
+  testing::internal::CaptureStdout();
+  view().checkPermissions("0xc", "nope");
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed.rfind("Error updating token model with addresses: ", 0), 0u) << printed;
+  ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
+  EXPECT_TRUE(view().getJoinPermissionsCheckSuccessful());
+  EXPECT_TRUE(view().getChannelsPermissionsCheckSuccessful());
+  EXPECT_EQ(paramsOf("zephelext_checkPermissionsToJoinCommunity"),
+            std::vector<std::string>({R"([{"communityId":"0xc","addresses":["0xA",""]}])",
+                                      R"([{"communityId":"0xc","addresses":[]}])"}));
+}
+
+}  // namespace

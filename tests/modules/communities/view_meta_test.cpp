@@ -1,0 +1,107 @@
+// The portal view's meta object as QML sees it: the 40 signals, then the 86 slots, then
+// the 37 properties, each in its place, with only the five boundary types.
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+#include "modules/communities/view.h"
+
+namespace {
+
+TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
+  const QStringList signalNames{
+      "communityAdded", "communityChanged", "discordOldestMessageTimestampChanged", "discordImportErrorsCountChanged",
+      "communityAccessRequested", "communityAccessFailed", "communityEditSharedAddressesSucceeded",
+      "communityEditSharedAddressesFailed", "communityTagsChanged", "downloadingCommunityHistoryArchivesChanged",
+      "discordImportHasCommunityImageChanged", "discordImportWarningsCountChanged", "discordImportedChannelIdChanged",
+      "discordImportProgressChanged", "discordImportInProgressChanged", "discordImportCancelledChanged",
+      "discordImportProgressStoppedChanged", "discordImportProgressTotalChunksCountChanged",
+      "discordImportProgressCurrentChunkChanged", "signingRequested", "curatedCommunitiesLoadingChanged",
+      "discordDataExtractionInProgressChanged", "discordImportCommunityIdChanged", "discordImportCommunityImageChanged",
+      "discordImportCommunityNameChanged", "communityFetchStarted", "communityFetchCompleted", "communityFetchFailed",
+      "communityFetchCancelled", "importingCommunityStateChanged", "communityInfoRequestCompleted",
+      "discordImportChannelChanged", "tokenListLoadingChanged", "myRevealedAirdropAddressesForCurrentCommunityChanged",
+      "checkingPermissionsInProgressChanged", "checkingPermissionToJoinInProgressChanged",
+      "joinPermissionsCheckSuccessfulChanged", "channelsPermissionsCheckSuccessfulChanged",
+      "keypairsSigningModelChanged", "allSharedAddressesSigned"};
+  const QStringList slotNames{
+      "cleanJoinEditCommunityData", "setDiscordOldestMessageTimestamp", "getDiscordOldestMessageTimestamp",
+      "getDownloadingCommunityHistoryArchives", "getDiscordImportHasCommunityImage", "getDiscordImportWarningsCount",
+      "getDiscordImportedChannelId", "getDiscordImportErrorsCount", "getDiscordImportProgress",
+      "getDiscordImportInProgress", "getDiscordImportCancelled", "getDiscordImportProgressStopped",
+      "getDiscordImportProgressTotalChunksCount", "getDiscordImportProgressCurrentChunk", "getTags", "getModel",
+      "prepareTokenModelForCommunity", "prepareTokenModelForCommunityChat", "signSharedAddressesForKeypair",
+      "onSigningResult", "joinCommunityOrEditSharedAddresses", "checkPermissions",
+      "getSpectatedCommunityPermissionModel", "getCuratedCommunitiesModel", "getCuratedCommunitiesLoading",
+      "getDiscordFileListModel", "getDiscordCategoriesModel", "getDiscordChannelsModel", "getDiscordImportTasksModel",
+      "getDiscordDataExtractionInProgress", "setDiscordDataExtractionInProgress", "getDiscordImportCommunityId",
+      "setDiscordImportCommunityId", "getDiscordImportCommunityImage", "setDiscordImportCommunityImage",
+      "getDiscordImportCommunityName", "setDiscordImportCommunityName", "navigateToCommunity", "spectateCommunity",
+      "isDisplayNameDupeOfCommunityMember", "createCommunity", "clearFileList", "clearDiscordCategoriesAndChannels",
+      "resetDiscordImport", "requestImportDiscordCommunity", "requestImportDiscordChannel",
+      "cancelRequestToJoinCommunity", "requestCommunityInfo", "cancelPendingCommunityFetch",
+      "timeoutPendingCommunityFetch", "retryCommunityFetch", "getCommunityDetails", "isUserMemberOfCommunity",
+      "isMyCommunityRequestPending", "removeFileListItem", "setFileListItems",
+      "requestExtractDiscordChannelsAndCategories", "requestCancelDiscordCommunityImport",
+      "requestCancelDiscordChannelImport", "removeImportedDiscordChannel", "resetImport", "toggleDiscordCategory",
+      "toggleDiscordChannel", "toggleOneDiscordChannel", "setDiscordImportChannelId", "getDiscordImportChannelId",
+      "setDiscordImportChannelName", "getDiscordImportChannelName", "getTokenListModel", "getTokenListLoading",
+      "loadTokenList", "getCollectiblesListModel", "shareCommunityUrlWithChatKey", "shareCommunityUrlWithData",
+      "shareCommunityChannelUrlWithChatKey", "shareCommunityChannelUrlWithData", "prepareKeypairsForSigning",
+      "getCommunityPublicKeyFromPrivateKey", "getMyRevealedAddressesStringForCurrentCommunity",
+      "getMyRevealedAirdropAddressStringForCurrentCommunity", "getCheckingPermissionsInProgress",
+      "getCheckingPermissionToJoinInProgress", "getJoinPermissionsCheckSuccessful",
+      "getChannelsPermissionsCheckSuccessful", "getKeypairsSigningModel", "promoteSelfToControlNode"};
+  const QStringList propertyNames{
+      "discordOldestMessageTimestamp", "downloadingCommunityHistoryArchives", "discordImportHasCommunityImage",
+      "discordImportWarningsCount", "discordImportedChannelId", "discordImportErrorsCount", "discordImportProgress",
+      "discordImportInProgress", "discordImportCancelled", "discordImportProgressStopped",
+      "discordImportProgressTotalChunksCount", "discordImportProgressCurrentChunk", "tags", "model",
+      "spectatedCommunityPermissionModel", "curatedCommunities", "curatedCommunitiesLoading", "discordFileList",
+      "discordCategories", "discordChannels", "discordImportTasks", "discordDataExtractionInProgress",
+      "discordImportCommunityId", "discordImportCommunityImage", "discordImportCommunityName",
+      "discordImportChannelId", "discordImportChannelName", "tokenList", "tokenListLoading", "collectiblesModel",
+      "myRevealedAddressesStringForCurrentCommunity", "myRevealedAirdropAddressForCurrentCommunity",
+      "requirementsCheckPending", "checkingPermissionToJoinInProgress", "joinPermissionsCheckCompletedWithoutErrors",
+      "channelsPermissionsCheckSuccessful", "keypairsSigningModel"};
+  ASSERT_EQ(signalNames.size(), 40);
+  ASSERT_EQ(slotNames.size(), 86);
+  ASSERT_EQ(propertyNames.size(), 37);
+
+  const QMetaObject& meta = communities::View::staticMetaObject;
+  QStringList signalsSeen;
+  QStringList slotsSeen;
+  const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
+                           QMetaType::Void};
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    (method.methodType() == QMetaMethod::Signal ? signalsSeen : slotsSeen) << QString::fromLatin1(method.name());
+    EXPECT_TRUE(allowed.contains(method.returnType())) << method.methodSignature().constData();
+    for (int p = 0; p < method.parameterCount(); ++p)
+      EXPECT_TRUE(allowed.contains(method.parameterType(p))) << method.methodSignature().constData();
+  }
+  EXPECT_EQ(signalsSeen, signalNames);
+  // The slots of the portal's table come first; the join dialog's account list after them.
+  EXPECT_EQ(slotsSeen.mid(0, 86), slotNames);
+  EXPECT_EQ(slotsSeen.mid(86), QStringList({"getWalletAccounts"}));
+  QStringList propertiesSeen;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    propertiesSeen << QString::fromLatin1(property.name());
+    EXPECT_FALSE(property.isWritable()) << property.name();
+    EXPECT_TRUE(allowed.contains(property.userType())) << property.name();
+  }
+  EXPECT_EQ(propertiesSeen, propertyNames);
+  // Two pairs share a notify signal.
+  const auto notifyOf = [&](const char* name) {
+    return QString::fromLatin1(meta.property(meta.indexOfProperty(name)).notifySignal().name());
+  };
+  EXPECT_EQ(notifyOf("discordImportChannelId"), "discordImportChannelChanged");
+  EXPECT_EQ(notifyOf("discordImportChannelName"), "discordImportChannelChanged");
+  EXPECT_EQ(notifyOf("myRevealedAddressesStringForCurrentCommunity"),
+            "myRevealedAirdropAddressesForCurrentCommunityChanged");
+  EXPECT_FALSE(meta.property(meta.indexOfProperty("model")).hasNotifySignal());
+}
+
+}  // namespace

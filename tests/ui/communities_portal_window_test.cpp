@@ -1,0 +1,249 @@
+// The communities portal in the logged-in window on the local backend, driven offscreen
+// as a person would: creating "Alpha" (its row and section, and both again after the
+// services start over), a create the backend refuses, the curated directory with Nova's
+// featured club, spectating it and a request to join it that waits and is taken back,
+// joining Orion's hall that its owner accepts and leaving it, and a community key that
+// nobody knows: its countdown, cancel, retry, "not found" and the section put back.
+// Any QML warning fails a test.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <memory>
+
+#include "modules/communities/module.h"
+#include "modules/communities/view.h"
+#include "qml_bridge/curated_community_model.h"
+#include "qml_bridge/section_model.h"
+#include "tests/ui/community_window.h"
+
+namespace {
+
+using namespace ui_test;
+
+class PortalWindow : public LoggedInWindow {
+ protected:
+  PortalWindow() : LoggedInWindow("veltrix-portal-ui", "0x" + std::string(64, 'b'), "portal-ui") {}
+
+  // Two peers' communities are in the directory before the program starts: Nova's
+  // club never answers a request, Orion's hall accepts it.
+  void beforeStart() override {
+    runAction("peerCommunity", {{"name", "Nova Club"}, {"description", "Stars and more"}, {"answer", "none"}});
+    runAction("peerCommunity",
+              {{"peer", "Orion"}, {"name", "Orion Hall"}, {"featured", false}, {"answer", "accept"}});
+  }
+  void beforeWindow() override {
+    m_portal = std::make_unique<communities::Module>(
+        m_events, *m_module, communities::Module::Services{m_community, m_chat, m_pool});
+    m_portal->load();
+    m_module->setPendingCommunityFetch([this](const QString& id, const QString& channel) {
+      m_portal->startPendingCommunityFetch(id, channel);
+    });
+  }
+  void addContextProperties(QQmlContext& root) override {
+    root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
+  }
+  void TearDown() override {
+    m_window.reset();
+    m_portal.reset();
+    LoggedInWindow::TearDown();
+  }
+
+  bridge::SectionModel& sections() { return m_module->view()->viewModel(); }
+  communities::View& portal() { return m_portal->view(); }
+  void openPortal() {
+    m_module->setActiveSectionById("communitiesPortal");
+    ASSERT_NE(waitFor("communitiesPortal"), nullptr);
+  }
+  // The directory's id of a community, once the directory holds it.
+  QString curatedId(const QString& name) {
+    QString id;
+    runEventsUntil([&] {
+      for (const auto& item : portal().curatedModel().items())
+        if (item.name == name) id = item.id;
+      return !id.isEmpty();
+    });
+    return id;
+  }
+  QString sectionIdNamed(const QString& name) {
+    for (const auto& section : sections().items())
+      if (section.name == name) return section.id;
+    return {};
+  }
+  // The open popup of that objectName (several views make the same dialog).
+  QObject* openDialog(const QString& objectName) {
+    QObject* found = nullptr;
+    runEventsUntil([&] {
+      for (QObject* dialog : m_window->rootObject()->findChildren<QObject*>(objectName))
+        if (dialog->property("opened").toBool()) found = dialog;
+      return found != nullptr;
+    });
+    return found;
+  }
+  QString text(const QString& objectName) {
+    QQuickItem* found = item(objectName);
+    return found ? found->property("text").toString() : QString();
+  }
+  QString defaultAddress() {
+    const QJsonArray accounts = QJsonDocument::fromJson(portal().getWalletAccounts().toUtf8()).array();
+    return accounts.isEmpty() ? QString() : accounts.first().toObject().value("address").toString();
+  }
+  // Asks to join through the open join dialog, sharing no address.
+  void sendJoinRequestSharingNothing() {
+    ASSERT_NE(waitFor("sendJoinRequest"), nullptr);
+    // This stored profile may hold no wallet account; one that does is not shared.
+    const QString address = defaultAddress();
+    if (address.isEmpty()) {
+      click(waitFor("sendJoinRequest"));
+      return;
+    }
+    QQuickItem* share = waitFor("shareAddress_" + address);
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(share->property("checked").toBool()) << "every address is offered at first";
+    click(share);
+    ASSERT_TRUE(runEventsUntil([&] { return !share->property("checked").toBool(); }));
+    click(waitFor("sendJoinRequest"));
+  }
+  void shot(const char* name) {
+    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    if (dir.isEmpty()) return;
+    runEventsFor(100);
+    m_window->grabWindow().save(dir + "/" + name + ".png");
+  }
+
+  std::unique_ptr<communities::Module> m_portal;
+};
+
+TEST_F(PortalWindow, AlphaGetsItsRowAndSectionAlsoAfterARestartAndARefusedCreateKeepsTheDialog) {
+  openPortal();
+  ASSERT_NE(waitFor("portalNoCommunities"), nullptr);
+  click(waitFor("portalCreateCommunity"));
+  typeInto("communityNameField", "Alpha");
+  typeInto("communityDescriptionField", "The first one");
+  typeInto("communityTagsField", "Nature, Art");
+  shot("portal_create_dialog");
+  click(waitFor("createCommunityButton"));
+  QString alpha;
+  ASSERT_TRUE(runEventsUntil([&] { return !(alpha = sectionIdNamed("Alpha")).isEmpty(); }));
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("communityNameField"); })) << "the dialog closes";
+  EXPECT_EQ(m_module->getActiveSectionId(), alpha) << "the new community's section opens";
+  EXPECT_TRUE(portal().sectionModel().hasItem(alpha));
+  EXPECT_EQ(m_community->getCommunityById(alpha.toStdString())->tags, R"(["Nature","Art"])");
+
+  // The backend refuses a banner without its image path: the dialog stays and says so.
+  openPortal();
+  ASSERT_NE(waitFor("portalCommunity_" + alpha), nullptr);
+  shot("portal_with_alpha");
+  click(waitFor("portalCreateCommunity"));
+  typeInto("communityNameField", "Beta");
+  typeInto("communityDescriptionField", "Never made");
+  QObject* dialog = openDialog("createCommunityDialog");
+  ASSERT_NE(dialog, nullptr);
+  QMetaObject::invokeMethod(dialog, "createWith", Q_ARG(QVariant, QVariant(QStringLiteral("{\"cropRect\":{}}"))));
+  ASSERT_TRUE(runEventsUntil([&] { return text("createCommunityError") == "The community could not be created"; }));
+  EXPECT_TRUE(dialog->property("opened").toBool());
+  EXPECT_TRUE(sectionIdNamed("Beta").isEmpty());
+  shot("portal_create_refused");
+  click(waitFor("cancelCreateCommunity"));
+
+  // The services start over on the same profile: Alpha is read back into a new portal.
+  auto community = std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
+  communities::Module again(m_events, *m_module, communities::Module::Services{community, m_chat, m_pool});
+  again.load();
+  community->init();
+  ASSERT_TRUE(runEventsUntil([&] { return again.view().sectionModel().hasItem(alpha); }));
+  EXPECT_EQ(again.view().sectionModel().getSectionItemById(alpha).name, "Alpha");
+  community->destroy();
+}
+
+TEST_F(PortalWindow, NovasFeaturedClubIsSpectatedARequestWaitsAndIsTakenBackAndOrionsHallAccepts) {
+  openPortal();
+  const QString nova = curatedId("Nova Club");
+  const QString orion = curatedId("Orion Hall");
+  ASSERT_FALSE(nova.isEmpty());
+  ASSERT_FALSE(orion.isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("curatedCommunity_" + nova) && drawn("curatedCommunity_" + orion); }));
+  EXPECT_TRUE(drawn("featuredMark_" + nova));
+  EXPECT_FALSE(drawn("featuredMark_" + orion));
+  EXPECT_EQ(text("curatedName_" + nova), "Nova Club");
+  EXPECT_FALSE(portal().getCuratedCommunitiesLoading());
+  shot("portal_directory");
+
+  // View spectates the club and opens its section.
+  click(waitFor("viewCurated_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == nova; }));
+  QQuickItem* bar = waitFor("joinStateBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return bar->property("joinState").toString() == "spectating"; }));
+  shot("portal_spectating");
+
+  // A request sharing no address waits for an answer that does not come; it is taken back.
+  click(waitFor("requestToJoinButton"));
+  sendJoinRequestSharingNothing();
+  ASSERT_TRUE(runEventsUntil([&] { return m_community->isMyCommunityRequestPending(nova); }));
+  ASSERT_TRUE(runEventsUntil([&] { return bar->property("joinState").toString() == "pending"; }));
+  shot("portal_request_pending");
+  click(waitFor("cancelRequestToJoin"));
+  ASSERT_TRUE(runEventsUntil([&] { return !m_community->isMyCommunityRequestPending(nova); }));
+  ASSERT_TRUE(runEventsUntil([&] { return bar->property("joinState").toString() == "spectating"; }))
+      << bar->property("requestToJoinState").toInt() << " " << bar->property("requestPending").toBool();
+
+  // Orion's hall, from the directory, lets the user in.
+  openPortal();
+  click(waitFor("joinCurated_" + orion));
+  sendJoinRequestSharingNothing();
+  ASSERT_TRUE(runEventsUntil([&] { return sections().getSectionItemById(orion).joined; }, 20000));
+  ASSERT_TRUE(runEventsUntil([&] { return portal().sectionModel().hasItem(orion); }));
+  openPortal();
+  ASSERT_NE(waitFor("portalCommunity_" + orion), nullptr);
+  shot("portal_joined");
+
+  // Leaving takes it out of the portal and the window.
+  chat_section::Module* section = communitySection(orion);
+  ASSERT_NE(section, nullptr);
+  section->leaveCommunity();
+  ASSERT_TRUE(runEventsUntil([&] { return !portal().sectionModel().hasItem(orion) && !sections().hasItem(orion); }));
+  openPortal();
+  ASSERT_TRUE(runEventsUntil([&] { return item("portalCommunity_" + orion) == nullptr; }));
+}
+
+TEST_F(PortalWindow, AnUnknownKeyCountsDownCancelsRetriesIsNotFoundAndPutsTheSectionBack) {
+  const QString unknown = "0x02" + QString(64, '9');
+  m_module->setActiveSectionById("wallet");
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == "wallet"; }));
+  // A link names it: the portal's fetch starts, with its countdown of 60 s.
+  m_module->onVeltrixUrlRequested(main_module::VeltrixUrlAction::OpenCommunity, unknown, {}, {});
+  QObject* dialog = m_window->rootObject()->findChild<QObject*>("openCommunityByKey");
+  ASSERT_NE(dialog, nullptr);
+  QObject* timer = dialog->findChild<QObject*>("communityFetchTimeout");
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->property("interval").toInt(), 60000);
+  EXPECT_TRUE(timer->property("running").toBool());
+  EXPECT_EQ(dialog->property("fetchState").toString(), "fetching");
+  // Cancelled at once, before the backend answers.
+  portal().cancelPendingCommunityFetch();
+  EXPECT_EQ(dialog->property("fetchState").toString(), "cancelled");
+  ASSERT_TRUE(runEventsUntil([&] { return text("communityFetchState") == "The search was cancelled"; }));
+  shot("portal_fetch_cancelled");
+
+  // Retry asks again; nobody has the community.
+  click(waitFor("retryCommunityFetch"));
+  ASSERT_TRUE(runEventsUntil([&] { return text("communityFetchState") == "The community was not found"; }));
+  EXPECT_EQ(m_module->getActiveSectionId(), "wallet");
+  EXPECT_EQ(m_portal->pendingCommunityFetch().active, false);
+  shot("portal_fetch_not_found");
+
+  // Another link while the user moves on: the time runs out and the section comes back.
+  m_module->onVeltrixUrlRequested(main_module::VeltrixUrlAction::OpenCommunity, unknown, {}, {});
+  m_module->setActiveSectionById("communitiesPortal");
+  QMetaObject::invokeMethod(timer, "triggered");
+  EXPECT_EQ(dialog->property("fetchState").toString(), "failed");
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == "wallet"; }));
+  click(waitFor("closeCommunityFetch"));
+}
+
+}  // namespace

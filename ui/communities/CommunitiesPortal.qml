@@ -1,0 +1,256 @@
+// The communities portal: the user's communities, the curated directory (featured ones
+// marked) and the ways to a new one: create, open by key, import. Names and
+// descriptions are other people's texts and show as plain text.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import "../controls"
+
+FocusScope {
+    id: portal
+    objectName: "communitiesPortal"
+
+    // The portal's module (QML: communitiesModule) and the main module.
+    required property var communitiesModule
+    required property var mainModule
+
+    readonly property var communities: communitiesModule ? communitiesModule.model : null
+    readonly property var curated: communitiesModule ? communitiesModule.curatedCommunities : null
+
+    // The window's dialog of a community to fetch, which links use too, opens for a key.
+    signal openByKeyRequested()
+
+    function openJoin(communityId, name) {
+        joinDialog.openFor(communityId, name)
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Communities Portal")
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 2 * Theme.padding
+        clip: true
+
+        Column {
+            id: column
+            x: Theme.padding
+            y: Theme.padding
+            width: parent.width - 2 * Theme.padding
+            spacing: Theme.spacing
+
+            VLabel {
+                objectName: "portalTitle"
+                text: qsTr("Communities")
+                font.pixelSize: Theme.titleSize
+            }
+
+            Row {
+                spacing: Theme.spacing
+                VButton {
+                    id: createButton
+                    objectName: "portalCreateCommunity"
+                    text: qsTr("Create community")
+                    primary: true
+                    Accessible.name: text
+                    focus: true
+                    KeyNavigation.tab: openByKeyButton
+                    onClicked: createDialog.openToCreate()
+                }
+                VButton {
+                    id: openByKeyButton
+                    objectName: "portalOpenByKey"
+                    text: qsTr("Open by key")
+                    Accessible.name: text
+                    KeyNavigation.tab: importButton
+                    onClicked: portal.openByKeyRequested()
+                }
+                VButton {
+                    id: importButton
+                    objectName: "portalImport"
+                    text: qsTr("Import")
+                    Accessible.name: text
+                    onClicked: importView.open()
+                }
+            }
+
+            VLabel {
+                text: qsTr("Your communities")
+                font.pixelSize: Theme.headingSize
+            }
+            VLabel {
+                objectName: "portalNoCommunities"
+                visible: !portal.communities || portal.communities.count === 0
+                color: Theme.mutedText
+                text: qsTr("You are not in any community yet.")
+            }
+            Repeater {
+                model: portal.communities
+                delegate: Rectangle {
+                    id: communityRow
+                    required property string id
+                    required property string name
+                    required property string description
+                    required property bool joined
+                    objectName: "portalCommunity_" + id
+                    width: column.width
+                    height: 56
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: Theme.border
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: name
+                    VLabel {
+                        objectName: "portalCommunityName_" + communityRow.id
+                        anchors.left: parent.left
+                        anchors.leftMargin: Theme.padding
+                        anchors.right: openButton.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: communityRow.name
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                    }
+                    VButton {
+                        id: openButton
+                        objectName: "portalOpenCommunity_" + communityRow.id
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        compact: true
+                        text: qsTr("Open")
+                        Accessible.name: qsTr("Open %1").arg(communityRow.name)
+                        onClicked: portal.communitiesModule.navigateToCommunity(communityRow.id)
+                    }
+                }
+            }
+
+            Row {
+                spacing: Theme.spacing
+                VLabel {
+                    text: qsTr("Directory")
+                    font.pixelSize: Theme.headingSize
+                }
+                BusyIndicator {
+                    objectName: "curatedLoading"
+                    running: !!portal.communitiesModule && portal.communitiesModule.curatedCommunitiesLoading
+                    visible: running
+                    height: 24
+                    width: 24
+                    Accessible.name: qsTr("Loading the directory")
+                }
+            }
+            Repeater {
+                model: portal.curated
+                delegate: Rectangle {
+                    id: curatedRow
+                    required property string id
+                    required property string name
+                    required property string description
+                    required property bool featured
+                    required property bool joined
+                    required property bool available
+                    required property int members
+                    objectName: "curatedCommunity_" + id
+                    width: column.width
+                    height: 76
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: featured ? Theme.accent : Theme.border
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: featured ? qsTr("%1, featured").arg(name) : name
+                    Column {
+                        anchors.left: parent.left
+                        anchors.leftMargin: Theme.padding
+                        anchors.right: buttons.left
+                        anchors.rightMargin: Theme.spacing
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Row {
+                            spacing: 8
+                            VLabel {
+                                objectName: "curatedName_" + curatedRow.id
+                                text: curatedRow.available ? curatedRow.name : qsTr("Community not available")
+                                wrapMode: Text.NoWrap
+                                font.bold: true
+                            }
+                            Rectangle {
+                                objectName: "featuredMark_" + curatedRow.id
+                                visible: curatedRow.featured
+                                radius: 4
+                                color: Theme.accent
+                                width: featuredText.implicitWidth + 12
+                                height: featuredText.implicitHeight + 4
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: featuredText.text
+                                Text {
+                                    id: featuredText
+                                    anchors.centerIn: parent
+                                    text: qsTr("Featured")
+                                    textFormat: Text.PlainText
+                                    color: Theme.accentText
+                                    font.pixelSize: Theme.smallSize
+                                }
+                            }
+                        }
+                        VLabel {
+                            width: parent.width
+                            text: curatedRow.description
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: Theme.mutedText
+                            font.pixelSize: Theme.smallSize
+                        }
+                        VLabel {
+                            text: qsTr("%n member(s)", "", curatedRow.members)
+                            color: Theme.mutedText
+                            font.pixelSize: Theme.smallSize
+                        }
+                    }
+                    Row {
+                        id: buttons
+                        anchors.right: parent.right
+                        anchors.rightMargin: Theme.padding
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        VButton {
+                            objectName: "viewCurated_" + curatedRow.id
+                            compact: true
+                            text: qsTr("View")
+                            Accessible.name: qsTr("View %1").arg(curatedRow.name)
+                            onClicked: portal.communitiesModule.navigateToCommunity(curatedRow.id)
+                        }
+                        VButton {
+                            objectName: "joinCurated_" + curatedRow.id
+                            compact: true
+                            primary: true
+                            visible: !curatedRow.joined
+                            text: qsTr("Join")
+                            Accessible.name: qsTr("Join %1").arg(curatedRow.name)
+                            onClicked: portal.openJoin(curatedRow.id, curatedRow.name)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    CommunityCreateDialog {
+        id: createDialog
+        parent: T.Overlay.overlay
+        communitiesModule: portal.communitiesModule
+        mainModule: portal.mainModule
+    }
+
+    JoinCommunityDialog {
+        id: joinDialog
+        parent: T.Overlay.overlay
+        communitiesModule: portal.communitiesModule
+        mainModule: portal.mainModule
+    }
+
+    CommunityImportView {
+        id: importView
+        parent: T.Overlay.overlay
+        communitiesModule: portal.communitiesModule
+    }
+}

@@ -125,6 +125,7 @@ void TokenSelectorModel::setAccountAddress(const QString& address) {
     if (!valuesDiffer(address, m_accountAddress)) return;
     m_accountAddress = address;
     rebuild();
+    emit accountAddressChanged();
   };
 }
 
@@ -138,6 +139,7 @@ void TokenSelectorModel::setEnabledChainId(qlonglong chainId) {
     if (chains == m_enabledChains) return;
     m_enabledChains = std::move(chains);
     rebuild();
+    emit enabledChainIdChanged();
   };
 }
 
@@ -150,6 +152,7 @@ void TokenSelectorModel::setShowZeroBalanceForDefaultTokens(bool value) {
     if (value == m_showZeroBalanceForDefaultTokens) return;
     m_showZeroBalanceForDefaultTokens = value;
     rebuild();
+    emit showZeroBalanceForDefaultTokensChanged();
   };
 }
 
@@ -162,6 +165,7 @@ void TokenSelectorModel::setShowCommunityAssets(bool value) {
     if (value == m_showCommunityAssets) return;
     m_showCommunityAssets = value;
     rebuild();
+    emit showCommunityAssetsChanged();
   };
 }
 

@@ -60,11 +60,11 @@ struct TokenSelectorSources {
 class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   Q_OBJECT
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
-  Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress)
-  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId)
+  Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress NOTIFY accountAddressChanged)
+  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId NOTIFY enabledChainIdChanged)
   Q_PROPERTY(bool showZeroBalanceForDefaultTokens READ getShowZeroBalanceForDefaultTokens WRITE
-                 setShowZeroBalanceForDefaultTokens)
-  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets)
+                 setShowZeroBalanceForDefaultTokens NOTIFY showZeroBalanceForDefaultTokensChanged)
+  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets NOTIFY showCommunityAssetsChanged)
   Q_PROPERTY(QString searchString READ getSearchString NOTIFY searchStringChanged)
   Q_PROPERTY(bool hasMoreItems READ getHasMoreItems NOTIFY hasMoreItemsChanged)
   Q_PROPERTY(bool isLoadingMore READ getIsLoadingMore NOTIFY isLoadingMoreChanged)
@@ -107,6 +107,10 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   void hasMoreItemsChanged();
   void isLoadingMoreChanged();
   void searchStringChanged();
+  void accountAddressChanged();
+  void enabledChainIdChanged();
+  void showZeroBalanceForDefaultTokensChanged();
+  void showCommunityAssetsChanged();
 
  public slots:
   qlonglong getCount() const;

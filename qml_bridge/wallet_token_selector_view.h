@@ -15,10 +15,13 @@ class WalletTokenSelectorModule;
 
 class WalletTokenSelectorView : public BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId)
+  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId NOTIFY lastPreparedModelIdChanged)
  public:
   // The module outlives the view.
   explicit WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent = nullptr);
+
+ signals:
+  void lastPreparedModelIdChanged();
 
  public slots:
   void prepareModel(qlonglong kind);

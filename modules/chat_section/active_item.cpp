@@ -7,11 +7,15 @@ namespace chat_section {
 ActiveItem::ActiveItem(QObject* parent) : BridgeObject(parent) {}
 ActiveItem::~ActiveItem() = default;
 
-void ActiveItem::setItem(ChatItemPtr item) { m_item = std::move(item); }
+void ActiveItem::setItem(ChatItemPtr item) {
+  m_item = std::move(item);
+  emit changed();
+}
 
 void ActiveItem::clear() {
   m_item = std::make_shared<ChatItem>();
   emit idChanged();
+  emit changed();
 }
 
 QString ActiveItem::getId() const {
@@ -52,6 +56,12 @@ qlonglong ActiveItem::getPosition() const {
 }
 bool ActiveItem::getPermissionsCheckOngoing() const {
   BRIDGE_SLOT { return m_item && m_item->permissionsCheckOngoing; };
+}
+bool ActiveItem::getRequiresPermissions() const {
+  BRIDGE_SLOT { return m_item && m_item->requiresPermissions; };
+}
+bool ActiveItem::getLocked() const {
+  BRIDGE_SLOT { return m_item && m_item->locked; };
 }
 
 }  // namespace chat_section

@@ -204,6 +204,16 @@ void ChatsModel::removeItem(int row) {
   emit countChanged();
 }
 
+void ChatsModel::clear() {
+  const bool hadRows = !m_items.empty();
+  notifyBeginReset();
+  m_items.clear();
+  m_idCounts.clear();
+  m_rowHints.clear();
+  notifyEndReset();
+  if (hadRows) emit countChanged();
+}
+
 void ChatsModel::itemChanged(int row, const QList<int>& roles) {
   if (row < 0 || std::size_t(row) >= m_items.size() || roles.isEmpty()) return;
   notifyDataChanged(row, row, roles);

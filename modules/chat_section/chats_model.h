@@ -76,6 +76,8 @@ class ChatsModel : public bridge::BridgeListModel {
   void addItem(const ChatItemPtr& item, bool appendToEnd);
   // The row must exist.
   void removeItem(int row);
+  // Drops every row in one reset.
+  void clear();
   void setActiveItem(const QString& id);
   void setMutedForCategory(const QString& categoryId, bool muted);
   void setHasUnreadMessages(const QString& id, bool value);

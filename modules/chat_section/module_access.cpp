@@ -324,7 +324,7 @@ void Module::deleteCommunityCategory(const QString& categoryId) {
 // then the edited category's own; a row with a category id is one of the latter.
 void Module::prepareEditCategoryModel(const QString& categoryId) {
   ChatsModel& model = m_view->editCategoryChannelsModel();
-  while (model.getCount() > 0) model.removeItem(int(model.getCount()) - 1);
+  model.clear();
   const auto& services = m_controller->services();
   if (!m_controller->isCommunitySection() || !services.community || !services.chat) return;
   const auto add = [&](const std::string& inCategory, bool appendToEnd) {

@@ -7,8 +7,10 @@
 #include "core/json/json_writer.h"
 #include "core/utils/enum_text.h"
 #include "modules/chat_section/active_item.h"
+#include "modules/chat_section/channel_places.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module_interface.h"
+#include "modules/chat_section/shown_chats_model.h"
 #include "qml_bridge/messages_model.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "qml_bridge/user_model.h"
@@ -46,6 +48,8 @@ View::View(AccessInterface* delegate, QObject* parent)
       m_delegate(delegate),
       m_model(new ChatsModel(this)),
       m_modelVariant(objectVariant(m_model)),
+      m_shownChatsModel(new ShownChatsModel(m_model, this)),
+      m_shownChatsModelVariant(objectVariant(m_shownChatsModel)),
       m_activeItem(new ActiveItem(this)),
       m_activeItemVariant(objectVariant(m_activeItem)),
       m_contactRequestsModel(new bridge::UserModel(this)),
@@ -55,7 +59,17 @@ View::View(AccessInterface* delegate, QObject* parent)
       m_tokenPermissionsModel(new bridge::TokenPermissionsModel(this)),
       m_tokenPermissionsModelVariant(objectVariant(m_tokenPermissionsModel)),
       m_memberMessagesModel(new bridge::MessagesModel(this)),
-      m_memberMessagesModelVariant(objectVariant(m_memberMessagesModel)) {}
+      m_memberMessagesModelVariant(objectVariant(m_memberMessagesModel)) {
+  // The active item reads the row's own item: a change the model announces for that row
+  // is a change of the active item.
+  connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+    BRIDGE_SLOT {
+      const auto& rows = m_model->items();
+      for (int row = first.row(); row <= last.row() && row >= 0 && std::size_t(row) < rows.size(); ++row)
+        if (rows[std::size_t(row)] == m_activeItem->item()) return m_activeItem->announceChange();
+    };
+  });
+}
 
 View::~View() = default;
 
@@ -444,6 +458,27 @@ QVariantMap View::getCommunityStanding() const {
 }
 void View::requestToJoinCommunity() {
   BRIDGE_SLOT { m_delegate->requestToJoinCommunity(); };
+}
+
+QVariantMap View::channelPlace(const QString& chatId) const {
+  BRIDGE_SLOT {
+    if (!m_delegate->isCommunity()) return ChannelPlace().toVariant();
+    return chat_section::channelPlace(m_model->items(), chatId).toVariant();
+  };
+}
+void View::moveChannel(const QString& chatId, int direction) {
+  BRIDGE_SLOT {
+    if (!m_delegate->isCommunity()) return;
+    const ChannelPlace place = chat_section::channelPlace(m_model->items(), chatId);
+    const int target = movedRank(place, direction);
+    if (target >= 0) m_delegate->reorderCommunityChat(place.categoryId, chatId, target);
+  };
+}
+QVariantList View::categoryChoices() const {
+  BRIDGE_SLOT { return chat_section::categoryChoices(m_model->items()); };
+}
+QVariant View::getShownChatsModel() const {
+  BRIDGE_SLOT { return m_shownChatsModelVariant; };
 }
 
 }  // namespace chat_section

@@ -22,17 +22,18 @@ namespace chat_section {
 class AccessInterface;
 class ActiveItem;
 class ChatsModel;
+class ShownChatsModel;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QVariant model READ getModel FINAL)
+  Q_PROPERTY(QVariant model READ getModel CONSTANT FINAL)
   Q_PROPERTY(bool chatsLoaded READ getChatsLoaded NOTIFY chatsLoadedChanged FINAL)
-  Q_PROPERTY(QVariant editCategoryChannelsModel READ getEditCategoryChannels FINAL)
-  Q_PROPERTY(QVariant contactRequestsModel READ getContactRequestsModel FINAL)
+  Q_PROPERTY(QVariant editCategoryChannelsModel READ getEditCategoryChannels CONSTANT FINAL)
+  Q_PROPERTY(QVariant contactRequestsModel READ getContactRequestsModel CONSTANT FINAL)
   Q_PROPERTY(QVariant activeItem READ getActiveItem NOTIFY activeItemChanged FINAL)
   Q_PROPERTY(bool loadingHistoryMessagesInProgress READ getLoadingHistoryMessagesInProgress NOTIFY
                  loadingHistoryMessagesInProgressChanged FINAL)
-  Q_PROPERTY(QVariant permissionsModel READ getTokenPermissionsModel FINAL)
+  Q_PROPERTY(QVariant permissionsModel READ getTokenPermissionsModel CONSTANT FINAL)
   Q_PROPERTY(bool requiresTokenPermissionToJoin READ getRequiresTokenPermissionToJoin NOTIFY
                  requiresTokenPermissionToJoinChanged FINAL)
   Q_PROPERTY(bool amIMember READ getAmIMember NOTIFY amIMemberChanged FINAL)
@@ -44,7 +45,7 @@ class View : public bridge::BridgeObject {
                      isWaitingOnNewCommunityOwnerToConfirmRequestToRejoinChanged FINAL)
   Q_PROPERTY(bool allChannelsAreHiddenBecauseNotPermitted READ getAllChannelsAreHiddenBecauseNotPermitted NOTIFY
                  allChannelsAreHiddenBecauseNotPermittedChanged FINAL)
-  Q_PROPERTY(QVariant memberMessagesModel READ getMemberMessagesModelVariant FINAL)
+  Q_PROPERTY(QVariant memberMessagesModel READ getMemberMessagesModelVariant CONSTANT FINAL)
   Q_PROPERTY(qlonglong requestToJoinState READ getRequestToJoinState NOTIFY requestToJoinStateChanged FINAL)
   Q_PROPERTY(qlonglong communityMemberReevaluationStatus READ getCommunityMemberReevaluationStatus NOTIFY
                  communityMemberReevaluationStatusChanged FINAL)
@@ -203,10 +204,25 @@ class View : public bridge::BridgeObject {
   // Asks the community to let the user in (a visitor's request to join).
   void requestToJoinCommunity();
 
+ public:
+  // For the chat list's menus and dialogs, computed from the list's rows (see
+  // channel_places.h). Where a channel stands in its category: {categoryId, rank,
+  // count}; rank -1 outside a community or for a chat not listed.
+  Q_INVOKABLE QVariantMap channelPlace(const QString& chatId) const;
+  // Moves a channel one place up (-1) or down (+1) within its category; a channel at
+  // either end stays.
+  Q_INVOKABLE void moveChannel(const QString& chatId, int direction);
+  // The community's categories in list order, {id, name} each.
+  Q_INVOKABLE QVariantList categoryChoices() const;
+  // The chat list's drawn rows: the model without its hidden rows (shown_chats_model.h).
+  Q_INVOKABLE QVariant getShownChatsModel() const;
+
  private:
   AccessInterface* m_delegate;
   ChatsModel* m_model;
   QVariant m_modelVariant;
+  ShownChatsModel* m_shownChatsModel;
+  QVariant m_shownChatsModelVariant;
   ActiveItem* m_activeItem;
   QVariant m_activeItemVariant;
   QString m_chatIdForContentModule;

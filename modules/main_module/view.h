@@ -24,10 +24,10 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant sectionsModel READ getModel NOTIFY modelChanged FINAL)
   Q_PROPERTY(QVariant ephemeralNotificationModel READ getEphemeralNotificationModel NOTIFY
                  ephemeralNotificationModelChanged FINAL)
-  Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected FINAL)
+  Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected NOTIFY messagingNetworkConnected FINAL)
   Q_PROPERTY(QVariant activeSection READ getActiveSection NOTIFY activeSectionChanged FINAL)
   Q_PROPERTY(bool sectionsLoaded READ getSectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
-  Q_PROPERTY(QVariant appSearchModule READ getAppSearchModule FINAL)
+  Q_PROPERTY(QVariant appSearchModule READ getAppSearchModule CONSTANT FINAL)
   Q_PROPERTY(bool isOnline READ isConnected NOTIFY onlineStatusChanged FINAL)
   Q_PROPERTY(bool notificationAvailable READ notificationAvailable NOTIFY notificationAvailableChanged FINAL)
   Q_PROPERTY(QVariant authenticationModule READ getAuthenticationModule NOTIFY authenticationModuleChanged FINAL)

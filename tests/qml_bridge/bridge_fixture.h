@@ -78,7 +78,7 @@ class DerivedView : public GuardedView {
 
 class LeakyView : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QString label READ getLabel)
+  Q_PROPERTY(QString label READ getLabel CONSTANT)
  public:
   using BridgeObject::BridgeObject;
   QString getLabel() const;  // no guard, and not a slot: only the property reaches it

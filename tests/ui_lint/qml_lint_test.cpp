@@ -31,7 +31,8 @@ struct Finding {
 std::vector<Finding> lint(const QStringList& files, int* exitCode) {
   QProcess process;
   process.setProgram(QStringLiteral(VELTRIX_QMLLINT));
-  process.setArguments(QStringList{"--json", "-"} + files);
+  // The program's own QML module (Veltrix.Chat) is described in the build folder.
+  process.setArguments(QStringList{"--json", "-", "-I", QStringLiteral(VELTRIX_QML_IMPORT_DIR)} + files);
   process.start();
   process.waitForFinished(120000);
   *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -18,17 +18,10 @@ VDialog {
 
     // The categories the channel may go in, "No category" first: {id, name} each.
     property var categories: []
-    // The role numbers of itemId, name and isCategory in the chat model.
-    readonly property int itemIdRole: 257
-    readonly property int nameRole: 258
-    readonly property int isCategoryRole: 281
     function pickCategory(categoryId) {
         const list = [{ id: "", name: qsTr("No category") }]
-        const model = dialog.sectionModule ? dialog.sectionModule.getModel() : null
-        for (let row = 0; model && row < model.rowCount(); ++row) {
-            const at = model.index(row, 0)
-            if (model.data(at, isCategoryRole)) list.push({ id: model.data(at, itemIdRole), name: model.data(at, nameRole) })
-        }
+        const choices = dialog.sectionModule ? dialog.sectionModule.categoryChoices() : []
+        for (let i = 0; i < choices.length; ++i) list.push({ id: choices[i].id, name: choices[i].name })
         // A category the section does not list (yet) stays the channel's.
         if (categoryId !== "" && !list.some(c => c.id === categoryId)) list.push({ id: categoryId, name: qsTr("Unknown category") })
         categories = list

@@ -3,6 +3,7 @@
 // texts are other people's: shown as plain text.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -13,9 +14,9 @@ FocusScope {
     required property var chatContentModule
     property string myPublicKey: ""
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
-    readonly property bool isOneToOne: details ? details.type === 1 : false
+    readonly property bool isOneToOne: details ? details.type === ChatType.OneToOne : false
     // A community's channel is left with its community, never one by one.
-    readonly property bool isCommunityChannel: details ? details.type === 6 : false
+    readonly property bool isCommunityChannel: details ? details.type === ChatType.CommunityChat : false
     property bool pinnedShown: false
     // Off where the surrounding view names the chat already.
     property bool showsTitle: true

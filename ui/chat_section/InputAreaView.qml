@@ -8,6 +8,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -32,7 +33,6 @@ FocusScope {
     signal editAccepted(string text)
 
     readonly property var preserved: inputArea ? inputArea.preservedProperties : null
-    readonly property var linkPreviews: inputArea ? inputArea.linkPreviewModel : null
     readonly property var paymentRequests: inputArea ? inputArea.paymentRequestModel : null
     readonly property bool busy: !!inputArea && inputArea.sendingInProgress
     readonly property string replyMessageId: preserved ? preserved.replyMessageId : ""
@@ -106,11 +106,6 @@ FocusScope {
         preserved.setReplyMessageId("")
         inputArea.removeAllPaymentRequestPreviewData()
     }
-    // The kept text is rich text: the typed text goes in escaped, and comes back through
-    // the input area's plain-text reading of it.
-    function toRichText(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/\n/g, "<br>")
-    }
     // The kept state of the chat comes back when its composer is shown again.
     function restore() {
         composer.text = inputArea ? inputArea.getPlainText().replace(/\u2028/g, "\n") : ""
@@ -122,23 +117,6 @@ FocusScope {
     onInputAreaChanged: restore()
     Component.onCompleted: restore()
 
-    // Cards of previews the user has not dismissed.
-    property int liveCards: 0
-    function countLiveCards() {
-        let live = 0
-        const model = linkPreviews
-        for (let row = 0; model && row < model.rowCount(); ++row)
-            if (!model.data(model.index(row, 0), 259)) ++live
-        liveCards = live
-    }
-    onLinkPreviewsChanged: countLiveCards()
-    Connections {
-        target: root.linkPreviews
-        function onRowsInserted() { root.countLiveCards() }
-        function onRowsRemoved() { root.countLiveCards() }
-        function onDataChanged() { root.countLiveCards() }
-        function onModelReset() { root.countLiveCards() }
-    }
     Connections {
         target: root.paymentRequests
         function onRowsInserted() { root.paymentCount = root.paymentRequests.rowCount() }
@@ -169,200 +147,28 @@ FocusScope {
         anchors.margins: Theme.spacing
         spacing: Theme.spacing / 2
 
-        // --- the reply or edit banner ---
-        Rectangle {
-            objectName: "replyBanner"
-            visible: root.replyMessageId !== "" || root.editing
+        ReplyBanner {
             width: parent.width
-            height: visible ? replyRow.implicitHeight + Theme.spacing : 0
-            radius: Theme.radius
-            color: Theme.background
-            Accessible.role: Accessible.Pane
-            Accessible.name: root.editing ? qsTr("Editing message") : qsTr("Replying to %1").arg(root.replyAuthor)
-
-            Row {
-                id: replyRow
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.spacing / 2
-                spacing: Theme.spacing
-                VLabel {
-                    width: column.width - cancelReply.width - 3 * Theme.spacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.editing ? qsTr("Editing message")
-                                       : qsTr("Replying to %1").arg(root.replyAuthor) + (root.replyText !== "" ? ": " + root.replyText : "")
-                    elide: Text.ElideRight
-                    wrapMode: Text.NoWrap
-                    color: Theme.mutedText
-                    font.pixelSize: Theme.smallSize
-                }
-                VButton {
-                    id: cancelReply
-                    objectName: "cancelReplyButton"
-                    text: qsTr("Cancel")
-                    implicitWidth: 80
-                    onClicked: root.cancel()
-                }
-            }
+            replying: root.replyMessageId !== ""
+            editing: root.editing
+            author: root.replyAuthor
+            text: root.replyText
+            onCancelRequested: root.cancel()
         }
-
-        // --- the question whether to show link previews ---
-        Rectangle {
-            objectName: "askLinkPreviewBanner"
-            visible: !!root.inputArea && root.inputArea.askToEnableLinkPreview
+        LinkPreviewQuestion {
             width: parent.width
-            height: visible ? askRow.implicitHeight + Theme.spacing : 0
-            radius: Theme.radius
-            color: Theme.background
-            Accessible.role: Accessible.Pane
-            Accessible.name: askText.text
-
-            // The question and its answers wrap in a narrow composer.
-            Flow {
-                id: askRow
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.margins: Theme.spacing / 2
-                spacing: Theme.spacing / 2
-                VLabel {
-                    id: askText
-                    height: showOnce.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: qsTr("Show link previews?")
-                    wrapMode: Text.NoWrap
-                }
-                VButton {
-                    id: showOnce
-                    objectName: "showPreviewsOnceButton"
-                    text: qsTr("This message")
-                    primary: true
-                    onClicked: root.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
-                }
-                VButton {
-                    objectName: "showPreviewsAlwaysButton"
-                    text: qsTr("Always")
-                    // From now on, this message included.
-                    onClicked: {
-                        root.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
-                        root.inputArea.enableLinkPreview()
-                    }
-                }
-                VButton {
-                    objectName: "hidePreviewsButton"
-                    text: qsTr("Not now")
-                    onClicked: root.inputArea.setLinkPreviewEnabledForCurrentMessage(false)
-                }
-            }
+            inputArea: root.inputArea
         }
-
-        // --- link preview cards; a dismissed one stays away ---
-        ListView {
-            id: previewList
-            objectName: "linkPreviewList"
+        LinkPreviewStrip {
             width: parent.width
-            // The cards, with room below them for the bar that shows there are more.
-            height: root.liveCards > 0 ? 72 + 10 : 0
-            visible: height > 0
-            orientation: ListView.Horizontal
-            spacing: Theme.spacing / 2
-            clip: true
-            model: root.linkPreviews
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Link previews")
-            ScrollBar.horizontal: ScrollBar {
-                objectName: "linkPreviewScrollBar"
-                policy: previewList.contentWidth > previewList.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
-            }
-
-            delegate: LinkPreviewCard {
-                required property int index
-                required property bool immutable
-                visible: !immutable
-                width: immutable ? 0 : 220
-                removable: true
-                onRemoveRequested: root.inputArea.removeLinkPreviewData(index)
-            }
+            inputArea: root.inputArea
         }
-
-        // --- payment requests and images to send ---
-        Flow {
+        AttachmentStrip {
             width: parent.width
-            spacing: Theme.spacing / 2
-            visible: root.paymentCount > 0 || root.attachments.length > 0
-
-            Repeater {
-                objectName: "paymentRequestChips"
-                model: root.paymentRequests
-                delegate: Rectangle {
-                    id: chip
-                    required property int index
-                    required property string amount
-                    required property string symbol
-                    objectName: "paymentRequestChip"
-                    width: chipRow.implicitWidth + Theme.spacing
-                    height: 40
-                    radius: height / 2
-                    color: Theme.background
-                    border.color: Theme.border
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: qsTr("Payment request of %1 %2").arg(amount).arg(symbol)
-                    Row {
-                        id: chipRow
-                        anchors.centerIn: parent
-                        spacing: 4
-                        VLabel {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: chip.amount + " " + chip.symbol
-                            wrapMode: Text.NoWrap
-                        }
-                        VButton {
-                            objectName: "removePaymentRequestButton"
-                            implicitWidth: 28
-                            implicitHeight: 28
-                            text: "×"
-                            Accessible.name: qsTr("Remove payment request")
-                            onClicked: root.inputArea.removePaymentRequestPreviewData(chip.index)
-                        }
-                    }
-                }
-            }
-
-            Repeater {
-                objectName: "attachmentChips"
-                model: root.attachments
-                delegate: Rectangle {
-                    id: imageChip
-                    required property int index
-                    required property string modelData
-                    objectName: "attachmentChip"
-                    width: 64
-                    height: 64
-                    radius: Theme.radius
-                    color: Theme.background
-                    border.color: Theme.border
-                    Accessible.role: Accessible.Graphic
-                    Accessible.name: qsTr("Image to send")
-                    Image {
-                        anchors.fill: parent
-                        anchors.margins: 2
-                        source: imageChip.modelData.startsWith("data:image/") || imageChip.modelData.startsWith("file:")
-                                ? imageChip.modelData : ""
-                        fillMode: Image.PreserveAspectCrop
-                        asynchronous: true
-                    }
-                    VButton {
-                        objectName: "removeAttachmentButton"
-                        anchors.top: parent.top
-                        anchors.right: parent.right
-                        implicitWidth: 24
-                        implicitHeight: 24
-                        text: "×"
-                        Accessible.name: qsTr("Remove image")
-                        onClicked: root.removeAttachment(imageChip.index)
-                    }
-                }
-            }
+            inputArea: root.inputArea
+            paymentCount: root.paymentCount
+            attachments: root.attachments
+            onRemoveRequested: (index) => root.removeAttachment(index)
         }
 
         // --- why the text cannot go: too long, or refused ---
@@ -425,7 +231,9 @@ FocusScope {
 
                     onTextChanged: {
                         if (!root.preserved) return
-                        root.preserved.setText(root.toRichText(text))
+                        // The kept text is rich text: the typed text goes in escaped, and comes back
+                        // through the input area's plain-text reading of it.
+                        root.preserved.setText(MessageText.composerRichText(text))
                         if (text === "") {
                             textSettled.stop()
                             if (!root.editing) root.inputArea.setText("")

@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 import "chat_keys.js" as ChatKeys
 
@@ -24,9 +25,6 @@ FocusScope {
     signal deleteMessagesRequested(string pubKey, string name)
 
     readonly property var members: usersModule ? usersModule.model : null
-    // The role numbers of pubKey and isCurrentUser in the member model.
-    readonly property int pubKeyRole: 257
-    readonly property int isCurrentUserRole: 259
 
     implicitWidth: 300
     implicitHeight: 480
@@ -35,13 +33,7 @@ FocusScope {
 
     // The keys of every listed member, in row order.
     function memberKeys() {
-        const keys = []
-        if (!members)
-            return keys
-        const count = members.rowCount()
-        for (let row = 0; row < count; ++row)
-            keys.push(members.data(members.index(row, 0), pubKeyRole))
-        return keys
+        return ModelRows.values(members, "pubKey")
     }
 
     function addMember(key) {
@@ -139,7 +131,7 @@ FocusScope {
                 required property bool isCurrentUser
 
                 readonly property string shownRole: panel.roleText(memberRole)
-                readonly property bool online: onlineStatus === 1
+                readonly property bool online: onlineStatus === OnlineStatus.Online
 
                 objectName: "member_" + index
                 width: ListView.view.width
@@ -211,10 +203,9 @@ FocusScope {
             Keys.onDeletePressed: {
                 if (!panel.canEditMembers || currentIndex < 0 || !panel.members)
                     return
-                const at = panel.members.index(currentIndex, 0)
-                if (panel.members.data(at, panel.isCurrentUserRole))
+                if (ModelRows.values(panel.members, "isCurrentUser")[currentIndex])
                     return
-                panel.removeMember(panel.members.data(at, panel.pubKeyRole))
+                panel.removeMember(ModelRows.values(panel.members, "pubKey")[currentIndex])
             }
         }
     }

@@ -5,6 +5,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 import "../chat_section"
 
@@ -58,15 +59,8 @@ FocusScope {
     // The online people, counted from the rows (other changes arrive as row signals).
     property int onlineCount: 0
     function countOnline() {
-        let online = 0
-        const count = membersModel ? membersModel.rowCount() : 0
-        for (let row = 0; row < count; ++row)
-            if (membersModel.data(membersModel.index(row, 0), onlineStatusRole) === 1)
-                ++online
-        onlineCount = online
+        onlineCount = ModelRows.count(membersModel, "onlineStatus", OnlineStatus.Online)
     }
-    // The role number of onlineStatus in the member model.
-    readonly property int onlineStatusRole: 269
     onMembersModelChanged: countOnline()
     Component.onCompleted: countOnline()
     Connections {

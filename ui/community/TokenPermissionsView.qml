@@ -5,6 +5,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -217,22 +218,19 @@ FocusScope {
                         id: channelsText
                         objectName: "permissionChannels_" + permission.key
                         // Channel names come from the list model, read again when it changes.
-                        property int revision: 0
+                        readonly property var channels: permission.channelsListModel
+                        property var channelNames: []
+                        function readNames() {
+                            channelNames = ModelRows.values(channels, "channelName")
+                        }
+                        onChannelsChanged: readNames()
+                        Component.onCompleted: readNames()
                         Connections {
-                            target: permission.channelsListModel
-                            function onModelReset() { channelsText.revision++ }
+                            target: channelsText.channels
+                            function onModelReset() { channelsText.readNames() }
                         }
-                        text: {
-                            revision
-                            const channels = permission.channelsListModel
-                            const count = channels ? channels.rowCount() : 0
-                            if (count === 0)
-                                return qsTr("In: the whole community")
-                            const names = []
-                            for (let row = 0; row < count; ++row)
-                                names.push("#" + channels.data(channels.index(row, 0), 258))
-                            return qsTr("In: %1").arg(names.join(", "))
-                        }
+                        text: channelNames.length === 0 ? qsTr("In: the whole community")
+                            : qsTr("In: %1").arg(channelNames.map(name => "#" + name).join(", "))
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.pixelSize: Theme.smallSize

@@ -544,8 +544,13 @@ TEST_F(CommunitySectionOps, TheCategoryDialogListsUncategorisedChannelsThenTheCa
     EXPECT_TRUE(item->categoryOpened()) << id;
     EXPECT_TRUE(item->canPost && item->canView && item->canPostReactions && item->viewersCanPostReactions) << id;
   }
-  // Opened again for the other category, the list holds its channel instead.
+  // Opened again for the other category, the list holds its channel instead: the old
+  // rows go in one reset, not one removal each.
+  QSignalSpy resets(&edit, &QAbstractItemModel::modelReset);
+  QSignalSpy removals(&edit, &QAbstractItemModel::rowsRemoved);
   section->prepareEditCategoryModel("two");
+  EXPECT_EQ(resets.count(), 1);
+  EXPECT_EQ(removals.count(), 0);
   listed.clear();
   for (const auto& item : edit.items()) listed << item->id + "/" + item->categoryId;
   EXPECT_EQ(listed, QStringList({"0xcq/", "0xcr/", "0xcp/", "0xco/two"}));

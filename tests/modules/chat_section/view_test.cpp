@@ -188,6 +188,62 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
   EXPECT_EQ(activeItemChanged.count(), 2);
 }
 
+// Every property of the active item says when it may read otherwise: another chat held,
+// a cleared one, or the model's change of the held row (and of no other row).
+TEST(ChatSectionViewTest, TheActiveItemSignalsItsChangesAndTheModelHandlesNeverChange) {
+  RecordingModule module;
+  View view(&module);
+  ActiveItem& active = view.activeItem();
+  const QMetaObject& meta = ActiveItem::staticMetaObject;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+    EXPECT_TRUE(meta.property(i).hasNotifySignal()) << meta.property(i).name();
+  EXPECT_EQ(meta.property(meta.indexOfProperty("id")).notifySignal().name(), "idChanged");
+  EXPECT_EQ(meta.property(meta.indexOfProperty("name")).notifySignal().name(), "changed");
+  for (const char* handle : {"model", "editCategoryChannelsModel", "contactRequestsModel", "permissionsModel",
+                             "memberMessagesModel"})
+    EXPECT_TRUE(View::staticMetaObject.property(View::staticMetaObject.indexOfProperty(handle)).isConstant()) << handle;
+
+  QSignalSpy changed(&active, &ActiveItem::changed);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("c1", 0)), false);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("c2", 1)), false);
+  view.updateActiveItem(view.chatsModel().getItemById("c1"));
+  EXPECT_EQ(changed.count(), 1);
+  // A change of the active row is one of the active item; another row's is not.
+  view.chatsModel().setHasUnreadMessages("c1", true);
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_TRUE(active.property("hasUnreadMessages").toBool());
+  view.chatsModel().setHasUnreadMessages("c2", true);
+  EXPECT_EQ(changed.count(), 2);
+  view.chatsModel().setLocked("c1", true);
+  EXPECT_EQ(changed.count(), 3);
+  EXPECT_TRUE(active.property("locked").toBool());
+  active.clear();
+  EXPECT_EQ(changed.count(), 4);
+  EXPECT_FALSE(active.property("locked").toBool());
+}
+
+// The chat list's drawn rows, and a channel's moves, which only a community's channel
+// makes, to its neighbour's rank.
+TEST(ChatSectionViewTest, TheListsShownRowsAndAChannelsMovesComeFromTheRows) {
+  struct MovingModule : RecordingModule {
+    void reorderCommunityChat(const QString& categoryId, const QString& chatId, qlonglong position) override {
+      calls << QStringLiteral("reorder %1 %2 %3").arg(categoryId, chatId).arg(position);
+    }
+  } module;
+  View view(&module);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("a", 3)), false);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("b", 7)), false);
+  QObject* shown = view.getShownChatsModel().value<QObject*>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->property("count").toInt(), 2);
+  EXPECT_EQ(view.channelPlace("b"), (QVariantMap{{"categoryId", ""}, {"rank", 1}, {"count", 2}}));
+  view.moveChannel("b", -1);
+  view.moveChannel("b", 1);
+  view.moveChannel("a", -1);
+  view.moveChannel("a", 1);
+  EXPECT_EQ(module.calls, QStringList({"reorder  b 0", "reorder  a 1"}));
+}
+
 TEST(ChatSectionViewTest, SettersSignalOnChangeExceptTheAlwaysSignallingOnes) {
   RecordingModule module;
   View view(&module);

@@ -1,0 +1,34 @@
+#include "qml_bridge/qml_types/model_rows.h"
+
+#include <QAbstractItemModel>
+
+#include "qml_bridge/boundary_guard.h"
+
+namespace qml_types {
+
+ModelRows::ModelRows(QObject* parent) : QObject(parent) {}
+ModelRows::~ModelRows() = default;
+
+QVariantList ModelRows::values(QAbstractItemModel* model, const QString& roleName) const {
+  BRIDGE_SLOT {
+    QVariantList values;
+    if (!model) return values;
+    const int role = model->roleNames().key(roleName.toUtf8(), -1);
+    if (role < 0) return values;
+    const int rows = model->rowCount();
+    values.reserve(rows);
+    for (int row = 0; row < rows; ++row) values.append(model->data(model->index(row, 0), role));
+    return values;
+  };
+}
+
+int ModelRows::count(QAbstractItemModel* model, const QString& roleName, const QVariant& value) const {
+  BRIDGE_SLOT {
+    int matching = 0;
+    for (const QVariant& cell : values(model, roleName))
+      if (cell == value) ++matching;
+    return matching;
+  };
+}
+
+}  // namespace qml_types

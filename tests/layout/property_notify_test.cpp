@@ -1,0 +1,59 @@
+// Every property QML reads says when it changes or that it never does: each Q_PROPERTY of
+// the sources and the tests has a NOTIFY signal or is CONSTANT, so no view has to poll a
+// value or count revisions to read it again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// "file:line: Q_PROPERTY(...)" for each declaration, continued lines joined, that names
+// neither NOTIFY nor CONSTANT.
+std::vector<std::string> silentProperties(const fs::path& root) {
+  std::vector<std::string> found;
+  for (const char* folder : {"core", "records", "qml_bridge", "services", "modules", "app", "platform", "tests"}) {
+    if (!fs::exists(root / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      int number = 0;
+      while (std::getline(in, line)) {
+        ++number;
+        const auto at = line.find("Q_PROPERTY(");
+        if (at == std::string::npos || line.find("//") < at) continue;
+        std::string declaration = line.substr(at);
+        const int first = number;
+        // A declaration ends at its closing parenthesis.
+        int depth = 0;
+        const auto closed = [&] {
+          depth = 0;
+          for (char c : declaration) depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+          return depth <= 0;
+        };
+        while (!closed() && std::getline(in, line)) {
+          ++number;
+          declaration += " " + line;
+        }
+        if (declaration.find(" NOTIFY ") == std::string::npos && declaration.find("CONSTANT") == std::string::npos)
+          found.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(first) + ": " + declaration);
+      }
+    }
+  }
+  return found;
+}
+
+TEST(PropertyNotify, EveryPropertyHasANotifySignalOrIsConstant) {
+  std::ostringstream list;
+  const auto found = silentProperties(fs::path(VELTRIX_SOURCE_DIR));
+  for (const auto& line : found) list << line << "\n";
+  EXPECT_TRUE(found.empty()) << list.str();
+}
+
+}  // namespace

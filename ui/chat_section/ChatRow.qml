@@ -1,0 +1,162 @@
+// One row of a section's chat list: a chat or channel (its name, last message, unread
+// badge, mute and lock marks, its "…" menu button) or, in a community, a category that
+// opens and closes its channels. A click or Enter opens the chat; a right click or the
+// Menu key opens the row's menu. Other people's names and texts are plain text.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+Rectangle {
+    id: row
+    // The chat section (ChatSectionView) the row belongs to: its module and its menus.
+    required property var section
+
+    required property int index
+    required property string itemId
+    required property string name
+    required property int type
+    required property bool isCategory
+    required property bool active
+    required property bool muted
+    required property bool hasUnreadMessages
+    required property int notificationsCount
+    required property bool categoryOpened
+    required property string lastMessageText
+    required property string emoji
+    required property bool locked
+    required property bool requiresPermissions
+    required property bool canPost
+    required property bool canView
+
+    // A token-gated channel whose permissions the user does not meet: it
+    // may be read (view only) or not at all, never written to.
+    readonly property bool showsLock: !isCategory && locked
+
+    function activate() {
+        row.ListView.view.currentIndex = index
+        if (isCategory) row.section.sectionModule.toggleCollapsedCommunityCategory(itemId, categoryOpened)
+        else row.section.sectionModule.setActiveItem(itemId)
+    }
+    function openMenu() {
+        row.ListView.view.currentIndex = index
+        if (isCategory) row.section.openCategoryMenu(row, itemId, name)
+        else row.section.openRowMenu(row, itemId, type, muted, name)
+    }
+
+    objectName: (isCategory ? "categoryRow_" : "chatRow_") + itemId
+    width: ListView.view ? ListView.view.width : 0
+    height: isCategory ? 36 : 56
+    color: active ? Qt.rgba(0.26, 0.38, 0.87, 0.14)
+                  : rowMouse.containsMouse ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+    border.width: ListView.isCurrentItem && ListView.view.activeFocus ? 2 : 0
+    border.color: Theme.focus
+    Accessible.role: Accessible.ListItem
+    Accessible.name: showsLock ? qsTr("%1, locked").arg(name) : name
+    Accessible.selected: active
+
+    MouseArea {
+        id: rowMouse
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: function(mouse) {
+            row.ListView.view.forceActiveFocus()
+            if (mouse.button === Qt.RightButton) row.openMenu()
+            else row.activate()
+        }
+    }
+
+    Text {
+        objectName: "rowName"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.padding
+        anchors.right: lockMark.visible ? lockMark.left : badge.left
+        anchors.rightMargin: Theme.spacing / 2
+        anchors.top: parent.top
+        anchors.topMargin: row.isCategory ? 9 : 8
+        text: row.isCategory ? (row.categoryOpened ? "▾ " : "▸ ") + row.name
+                             : (row.emoji !== "" ? row.emoji + " " : "") + row.name
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: row.isCategory ? Theme.smallSize : Theme.bodySize
+        font.bold: row.hasUnreadMessages && !row.muted
+        color: row.isCategory || row.muted ? Theme.mutedText : Theme.text
+    }
+    Text {
+        objectName: "rowLastMessage"
+        visible: !row.isCategory
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.padding
+        anchors.right: badge.left
+        anchors.rightMargin: Theme.spacing / 2
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        text: row.lastMessageText
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        font.pixelSize: Theme.smallSize
+        color: Theme.mutedText
+    }
+    LockIcon {
+        id: lockMark
+        objectName: "lockMark_" + row.itemId
+        visible: row.showsLock
+        anchors.right: badge.left
+        anchors.rightMargin: row.muted ? 24 : 6
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        Accessible.role: Accessible.Graphic
+        Accessible.name: row.canView ? qsTr("Locked: you may read but not post")
+                                     : qsTr("Locked: you do not meet its token permissions")
+        ToolTip.visible: lockHover.hovered
+        ToolTip.text: Accessible.name
+        HoverHandler { id: lockHover }
+    }
+    Text {
+        objectName: "mutedMark_" + row.itemId
+        visible: row.muted && !row.isCategory
+        anchors.right: badge.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        text: "🔕"
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.smallSize
+        Accessible.name: qsTr("Muted")
+    }
+    Rectangle {
+        id: badge
+        objectName: "unreadBadge_" + row.itemId
+        visible: !row.isCategory && (row.notificationsCount > 0 || (row.hasUnreadMessages && !row.muted))
+        anchors.right: menuButton.left
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: visible ? Math.max(20, badgeText.implicitWidth + 10) : 0
+        height: 20
+        radius: 10
+        color: row.muted ? Theme.mutedText : Theme.accent
+        Accessible.name: row.notificationsCount > 0 ? qsTr("%1 unread").arg(row.notificationsCount)
+                                                    : qsTr("Unread")
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: row.notificationsCount > 0 ? String(row.notificationsCount) : ""
+            textFormat: Text.PlainText
+            color: Theme.accentText
+            font.pixelSize: Theme.smallSize
+        }
+    }
+    ToolButton {
+        id: menuButton
+        objectName: "rowMenuButton_" + row.itemId
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 28
+        visible: !row.isCategory || row.section.isCommunity
+        text: "…"
+        focusPolicy: Qt.NoFocus
+        Accessible.name: qsTr("Options for %1").arg(row.name)
+        onClicked: row.openMenu()
+    }
+}

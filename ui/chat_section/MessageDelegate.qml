@@ -1,0 +1,98 @@
+// One row of the message list: a message, or one of the rows the list makes itself
+// (the "New messages" line, "Load more", the chat's first row, a gap), picked by the
+// row's content type. Each row is a focus scope: the list gives its current row the
+// focus, and the row hands it on to its edit field, so that an edit started while the
+// list moves to the message (Up in the composer) keeps the keyboard.
+import QtQuick
+import Veltrix.Chat
+
+FocusScope {
+    id: entry
+    // The message list (MessagesView) the row belongs to.
+    required property var view
+    required property int index
+    required property var model
+    readonly property string messageId: entry.model.id
+    required property int contentType
+    required property string senderId
+    required property string senderDisplayName
+    required property string messageText
+    required property string unparsedText
+    required property string messageImage
+    required property string sticker
+    required property double timestamp
+    required property bool amISender
+    required property string outgoingStatus
+    required property string resendError
+    required property bool pinned
+    required property bool deleted
+    required property string deletedBy
+    required property string deletedByContactDisplayName
+    required property bool isEdited
+    required property bool editMode
+    required property var reactions
+    required property string responseToMessageWithId
+    required property string quotedMessageText
+    required property string quotedMessageAuthorDisplayName
+    required property bool quotedMessageDeleted
+    required property int prevMsgIndex
+    required property string prevMsgSenderId
+    required property int prevMsgContentType
+    required property bool prevMsgDeleted
+    required property double prevMsgTimestamp
+
+    readonly property bool grouped: entry.view.groupedWithPrevious(entry)
+    readonly property bool isMessage: contentType > ContentType.Unknown && contentType !== ContentType.Gap
+
+    width: ListView.view.width
+    height: loader.implicitHeight + 4
+    objectName: "messageRow_" + entry.messageId
+
+    function openMenu() {
+        // qmllint disable type
+        if (loader.item && loader.item.openMenu) loader.item.openMenu()
+        // qmllint enable type
+    }
+
+    Loader {
+        id: loader
+        anchors.left: parent.left
+        anchors.right: parent.right
+        sourceComponent: entry.contentType === ContentType.NewMessagesMarker ? markerRow
+            : entry.contentType === ContentType.FetchMoreMessagesButton ? fetchMoreRow
+            : entry.contentType === ContentType.ChatIdentifier ? identifierRow
+            : entry.contentType === ContentType.Gap ? gapRow
+            : messageRow
+    }
+
+    Component {
+        id: markerRow
+        NewMessagesMarker {}
+    }
+    Component {
+        id: fetchMoreRow
+        LoadMoreRow {
+            loading: entry.view.loading
+            onLoadRequested: entry.view.loadOlder()
+        }
+    }
+    Component {
+        id: identifierRow
+        ChatIdentifierRow {
+            chatName: entry.senderDisplayName
+        }
+    }
+    Component {
+        id: gapRow
+        GapRow {
+            onFillRequested: entry.view.messagesModule.fillGaps(entry.messageId)
+        }
+    }
+    Component {
+        id: messageRow
+        MessageBubble {
+            row: entry
+            view: entry.view
+        }
+    }
+}

@@ -1,0 +1,76 @@
+// The menu of one message: reactions, reply, edit, pin, mark as unread, copy, resend
+// and delete (which asks first, in the message list).
+import QtQuick
+import QtQuick.Controls.Basic
+
+Menu {
+    id: menu
+    // The row (MessageDelegate) of the message, and the message list (MessagesView).
+    required property var row
+    required property var view
+
+    objectName: "messageMenu_" + menu.row.messageId
+
+    // The three quick reactions.
+    MenuItem {
+        objectName: "reactMenuItem_👍"
+        text: qsTr("React %1").arg("👍")
+        enabled: !menu.row.deleted
+        onTriggered: menu.view.toggleReaction(menu.row.messageId, "👍")
+    }
+    MenuItem {
+        objectName: "reactMenuItem_❤"
+        text: qsTr("React %1").arg("❤")
+        enabled: !menu.row.deleted
+        onTriggered: menu.view.toggleReaction(menu.row.messageId, "❤")
+    }
+    MenuItem {
+        objectName: "reactMenuItem_😂"
+        text: qsTr("React %1").arg("😂")
+        enabled: !menu.row.deleted
+        onTriggered: menu.view.toggleReaction(menu.row.messageId, "😂")
+    }
+    MenuItem {
+        objectName: "replyMenuItem"
+        text: qsTr("Reply")
+        enabled: !menu.row.deleted
+        onTriggered: menu.view.replyRequested(menu.row.messageId, menu.row.senderDisplayName, menu.row.unparsedText)
+    }
+    MenuItem {
+        objectName: "editMenuItem"
+        text: qsTr("Edit")
+        enabled: menu.row.amISender && !menu.row.deleted && menu.row.messageImage === "" && menu.row.sticker === ""
+        onTriggered: menu.view.messagesModule.setEditModeOn(menu.row.messageId)
+    }
+    MenuItem {
+        objectName: "pinMenuItem"
+        text: menu.row.pinned ? qsTr("Unpin") : qsTr("Pin")
+        enabled: !menu.row.deleted
+        onTriggered: menu.row.pinned ? menu.view.messagesModule.unpinMessage(menu.row.messageId)
+                                : menu.view.messagesModule.pinMessage(menu.row.messageId)
+    }
+    MenuItem {
+        objectName: "markUnreadMenuItem"
+        text: qsTr("Mark as unread")
+        enabled: !menu.row.deleted
+        onTriggered: menu.view.messagesModule.markMessageAsUnread(menu.row.messageId)
+    }
+    MenuItem {
+        objectName: "copyMenuItem"
+        text: qsTr("Copy")
+        enabled: menu.row.unparsedText !== ""
+        onTriggered: menu.view.copyText(menu.row.unparsedText)
+    }
+    MenuItem {
+        objectName: "resendMenuItem"
+        text: qsTr("Resend")
+        enabled: menu.row.amISender && menu.row.outgoingStatus === "expired"
+        onTriggered: menu.view.messagesModule.resendMessage(menu.row.messageId)
+    }
+    MenuItem {
+        objectName: "deleteMenuItem"
+        text: qsTr("Delete")
+        enabled: menu.row.amISender && !menu.row.deleted
+        onTriggered: menu.view.askToDelete(menu.row.messageId)
+    }
+}

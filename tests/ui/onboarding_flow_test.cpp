@@ -650,12 +650,17 @@ TEST_F(OnboardingFlow, WelcomeAndLoginAsAPersonMeetsThem) {
   run.shots("login_delete_asks");
   QMetaObject::invokeMethod(dialog, "close");
   ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
+  EXPECT_TRUE(waitFor([&] { return window->activeFocusItem() == del; }, 5000));
 
   // From the stored profiles, the welcome screen offers the way back to them.
   run.click("newProfileButton");
   EXPECT_TRUE(waitFor([&] { return run.text("welcomeHintText") == "Create or restore a profile, or log in"; }))
       << run.text("welcomeHintText").toStdString();
   EXPECT_FALSE(run.find("stateText")->property("visible").toBool());
+  // The keyboard goes on from the new screen's first button.
+  EXPECT_TRUE(waitFor([&] {
+    return window->activeFocusItem() && window->activeFocusItem()->objectName() == "createProfileButton";
+  }, 5000)) << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
   run.shots("welcome_with_profiles");
 }
 

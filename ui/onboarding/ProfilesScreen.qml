@@ -198,6 +198,8 @@ FocusScope {
     DeleteProfileDialog {
         id: deleteDialog
         profileName: screen.selectedName
+        // Cancelled, the keyboard is back on "Delete".
+        onClosed: if (screen.accounts && screen.accounts.count > 0) deleteButton.forceActiveFocus(Qt.OtherFocusReason)
         onConfirmed: {
             const error = screen.module.requestDeleteMultiaccount(screen.selectedKeyUid)
             screen.deleteError = error

@@ -125,9 +125,12 @@ Window {
                 text: "Veltrix"
                 font.pixelSize: Theme.titleSize
             }
+            // While the onboarding screens show, each says what it is for under its own
+            // title: the state line would only repeat it.
             VLabel {
                 objectName: "stateText"
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: !root.onboarding || root.loggedIn
                 text: root.loggedIn ? "Loading " + root.profileName + "..."
                     : root.onboarding ? "Welcome: create or restore a profile, or log in"
                     : "Starting..."

@@ -6,6 +6,7 @@
 #include "modules/onboarding/login_accounts_model.h"
 #include "records/quillet/quillet_records.h"
 #include "modules/onboarding/module_interface.h"
+#include "modules/onboarding/phrase_check.h"
 
 namespace onboarding {
 
@@ -101,6 +102,14 @@ bool View::isProfileMigratedToDEKEncryption(const QString& keyUid) {
 }
 bool View::validMnemonic(const QString& mnemonic) {
   BRIDGE_SLOT { return m_delegate.validMnemonic(text(mnemonic)); };
+}
+QVariantMap View::checkPhrase(const QString& phrase) {
+  BRIDGE_SLOT {
+    const PhraseCheck check = onboarding::checkPhrase(text(phrase));
+    QStringList unknown;
+    for (const auto& word : check.unknownWords) unknown.append(QString::fromStdString(word));
+    return QVariantMap{{"wordCount", check.wordCount}, {"unknownWords", unknown}, {"valid", check.valid}};
+  };
 }
 bool View::isMnemonicDuplicate(const QString& mnemonic) {
   BRIDGE_SLOT { return m_delegate.isMnemonicDuplicate(text(mnemonic)); };

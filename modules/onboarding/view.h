@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <memory>
 
 #include "qml_bridge/bridge_object.h"
@@ -80,6 +81,10 @@ class View : public bridge::BridgeObject {
   bool isProfileMigratedToDEKEncryption(const QString& keyUid);
   bool validMnemonic(const QString& mnemonic);
   bool isMnemonicDuplicate(const QString& mnemonic);
+  // The typed phrase's word count, its words off the list and whether it can restore:
+  // {"wordCount": int, "unknownWords": [text], "valid": bool}. Checked here, not by
+  // the backend, so that it can run on every keystroke.
+  QVariantMap checkPhrase(const QString& phrase);
   bool validateLocalPairingConnectionString(const QString& connectionString);
   void inputConnectionStringForBootstrapping(const QString& connectionString);
   QString finishOnboardingFlow(qlonglong flowInt, const QString& dataJson);

@@ -40,6 +40,8 @@ bool bitAt(std::span<const std::uint8_t> bytes, std::size_t bit) { return (bytes
 
 }  // namespace
 
+bool isListedWord(std::string_view word) { return wordIndex(word) >= 0; }
+
 std::string phraseFromEntropy(std::span<const std::uint8_t> entropy) {
   if (entropy.size() < 16 || entropy.size() > 32 || entropy.size() % 4 != 0) return {};
   std::uint8_t hash[SHA256_DIGEST_LENGTH];

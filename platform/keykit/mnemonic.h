@@ -18,6 +18,8 @@ std::string phraseFromEntropy(std::span<const std::uint8_t> entropy);
 // The phrase with its words joined by single blanks, when it has 12, 15, 18, 21 or
 // 24 listed words (separated by any whitespace) and a correct checksum.
 std::optional<std::string> normalisedPhrase(std::string_view phrase);
+// Whether the word is one of the 2048 words of the English list (exactly, in lower case).
+bool isListedWord(std::string_view word);
 // PBKDF2-HMAC-SHA512 of the phrase, 2048 rounds, salt "mnemonic" ‖ passphrase.
 Bytes seedFromPhrase(std::string_view phrase, std::string_view passphrase = {});
 

@@ -12,6 +12,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJSValue>
+#include <QSet>
 #include <QQuickItem>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -37,6 +41,7 @@
 #include "services/global/key_conversions.h"
 #include "services/global/qml_engine.h"
 #include "tests/ui/interface_settled.h"
+#include "tests/ui/qml_problems.h"
 
 namespace {
 
@@ -134,11 +139,63 @@ class ProgramRun {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     window()->grabWindow().save(dir + "/" + name + ".png");
   }
+  // The same picture at the two window sizes people use most, each once laid out anew.
+  void shots(const char* name) const {
+    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    QQuickWindow* w = window();
+    if (dir.isEmpty() || !w) return;
+    const QSize before = w->size();
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
+      w->resize(size);
+      waitFor([&] { return w->size() == size; }, 5000);
+      if (QQuickItem* content = qobject_cast<QQuickItem*>(find("contentLoader")))
+        ui_test::waitUntilSettled(global::getEngine(), content);
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      w->grabWindow().save(QStringLiteral("%1/%2_%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+    }
+    w->resize(before);
+  }
 
  private:
   std::shared_ptr<AppFoundation> m_foundation;
   std::shared_ptr<AppController> m_controller;
 };
+
+// A list a QML `var` property holds, as C++ reads it.
+QVariantList listOf(const QVariant& value) {
+  return value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant().toList() : value.toList();
+}
+
+// The positions (from 0) the phrase quiz asks for, once it shows them.
+QList<int> askedPositions(const ProgramRun& run) {
+  QList<int> out;
+  QObject* backup = run.need("recoveryPhraseBackup");
+  if (!backup) return out;
+  for (const QVariant& position : listOf(backup->property("asked"))) out.append(position.toInt());
+  return out;
+}
+
+// Types the words the quiz asks for; the slot `wrong` (or none: -1) gets another word.
+void answerQuiz(const ProgramRun& run, const QStringList& words, int wrong = -1) {
+  const QList<int> asked = askedPositions(run);
+  ASSERT_EQ(asked.size(), 3);
+  for (int slot = 0; slot < 3; ++slot) {
+    const QString field = QStringLiteral("phraseQuizField_%1").arg(slot);
+    const QString word = words.value(asked[slot]);
+    run.type(field.toLatin1().constData(), slot == wrong ? (word == "zoo" ? "abandon" : "zoo") : word);
+  }
+}
+
+// Restores the profile of the test-vector phrase from the welcome screen; true once
+// it is logged in.
+bool restoreTheTestPhrase(const ProgramRun& run) {
+  run.click("restoreProfileButton");
+  run.type("seedPhraseField", kAbout);
+  run.type("newPasswordField", "restored pass 7");
+  run.type("confirmPasswordField", "restored pass 7");
+  run.click("restoreButton");
+  return waitFor([&] { return run.loggedIn(); });
+}
 
 class OnboardingFlow : public ::testing::Test {
  protected:
@@ -192,8 +249,9 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     ASSERT_NE(appSettings, nullptr);
     appSettings->setProperty("volume", 20);
     run.click("phraseWrittenDownButton");
-    EXPECT_FALSE(run.find("recoveryPhraseText")->property("visible").toBool() &&
-                 !run.text("recoveryPhraseText").isEmpty());
+    answerQuiz(run, phrase.split(' '));
+    run.click("phraseQuizConfirmButton");
+    EXPECT_TRUE(waitFor([&] { return !run.find("recoveryPhraseText") || run.text("recoveryPhraseText").isEmpty(); }));
   }
   {
     ProgramRun run(m_dir.path());
@@ -228,15 +286,37 @@ TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   run.click("restoreProfileButton");
   run.type("newPasswordField", "restored pass 7");
   run.type("confirmPasswordField", "restored pass 7");
-  // Eleven words, then twelve with a wrong checksum: the screen's own refusal, not
-  // the backend's answer to a restore request.
+  QObject* button = run.need("restoreButton");
+  ASSERT_NE(button, nullptr);
+  // The phrase is checked as it is typed: beside the field, what is wrong with it, and
+  // "Restore profile" enabled only for a phrase that can restore.
   const QString abandon11 = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon";
-  for (const QString& bad : {abandon11, abandon11 + " abandon"}) {
-    run.type("seedPhraseField", bad);
-    run.click("restoreButton");
-    EXPECT_EQ(run.text("restoreErrorText"), "This is not a valid recovery phrase.") << bad.toStdString();
-    EXPECT_FALSE(run.loggedIn());
+  const struct {
+    QString typed;
+    const char* check;
+    bool enabled;
+  } steps[] = {
+      {"abandon", "1 word. A phrase has 12, 18 or 24 words.", false},
+      {abandon11, "11 words. A phrase has 12, 18 or 24 words.", false},
+      {abandon11 + " abandon", "12 words. These words do not form a valid phrase: check each one.", false},
+      {abandon11 + " Abuot abandn", "13 words. Not on the word list: abuot, abandn", false},
+      {"  " + kAbout.toUpper() + "\n", "12 words. A valid phrase.", true},
+  };
+  for (const auto& step : steps) {
+    run.type("seedPhraseField", step.typed);
+    EXPECT_TRUE(waitFor([&] { return run.text("restorePhraseCheckText") == step.check; }))
+        << step.typed.toStdString() << ": " << run.text("restorePhraseCheckText").toStdString();
+    EXPECT_EQ(button->property("enabled").toBool(), step.enabled) << step.typed.toStdString();
   }
+  run.shots("restore_checked_phrase");
+
+  // Enter in the last password field still asks the backend, which refuses a phrase
+  // with a wrong checksum before anything is created.
+  run.type("seedPhraseField", abandon11 + " abandon");
+  QMetaObject::invokeMethod(run.need("confirmPasswordField"), "accepted");
+  EXPECT_TRUE(waitFor([&] { return run.text("restoreErrorText") == "This is not a valid recovery phrase."; }))
+      << run.text("restoreErrorText").toStdString();
+  EXPECT_FALSE(run.loggedIn());
   run.shot("restore_bad_phrase");
 
   run.type("seedPhraseField", "  " + kAbout + "\n");
@@ -287,12 +367,7 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
 TEST_F(OnboardingFlow, DeleteAStoredProfile) {
   {
     ProgramRun run(m_dir.path());
-    run.click("restoreProfileButton");
-    run.type("seedPhraseField", kAbout);
-    run.type("newPasswordField", "restored pass 7");
-    run.type("confirmPasswordField", "restored pass 7");
-    run.click("restoreButton");
-    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
+    ASSERT_TRUE(restoreTheTestPhrase(run));
   }
   // The backend keeps a profile's files beside the list of profiles.
   const auto profileFiles = [&] {
@@ -417,6 +492,176 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
   }
+}
+
+// The recovery phrase of a new profile: twelve numbered words in three columns, with
+// Copy; before it goes, three of its words asked at random, and a wrong one named.
+TEST_F(OnboardingFlow, PhraseQuizAsksThreeWordsAndNamesAWrongOne) {
+  ProgramRun run(m_dir.path());
+  run.shots("welcome_first_start");
+  run.click("createProfileButton");
+  run.type("newPasswordField", "correct horse 42");
+  run.type("confirmPasswordField", "correct horse 42");
+  run.shots("create_profile");
+  run.click("createButton");
+  ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
+  ASSERT_TRUE(waitFor([&] { return !run.text("recoveryPhraseText").isEmpty(); }));
+  const QString phrase = run.text("recoveryPhraseText");
+  const QStringList words = phrase.split(' ');
+  ASSERT_EQ(words.size(), 12);
+
+  // Numbered 1 to 12, row by row in three columns.
+  QList<QQuickItem*> cells;
+  for (int i = 0; i < 12; ++i) {
+    // Items a Repeater makes are found among the visual children only.
+    QQuickItem* cell = nullptr;
+    waitFor([&] { return (cell = ui_test::findItem(run.window()->contentItem(), QStringLiteral("recoveryPhraseWord_%1").arg(i))); });
+    ASSERT_NE(cell, nullptr) << i;
+    cells.append(cell);
+  }
+  ui_test::waitUntilSettled(global::getEngine(), cells.back());
+  for (int i = 0; i < 12; ++i) {
+    const QPointF at = cells[i]->mapToScene(QPointF(0, 0));
+    const QPointF first = cells[i % 3]->mapToScene(QPointF(0, 0));
+    const QPointF rowStart = cells[i - i % 3]->mapToScene(QPointF(0, 0));
+    EXPECT_EQ(at.x(), first.x()) << i;
+    EXPECT_EQ(at.y(), rowStart.y()) << i;
+    if (i >= 3) EXPECT_GT(at.y(), cells[i - 3]->mapToScene(QPointF(0, 0)).y()) << i;
+  }
+  QStringList shown;
+  for (QQuickItem* cell : cells) {
+    QStringList texts;
+    for (QQuickItem* label : cell->findChildren<QQuickItem*>())
+      if (label->metaObject()->indexOfProperty("text") >= 0) texts.append(label->property("text").toString());
+    shown.append(texts.join(". "));
+  }
+  QStringList expected;
+  for (int i = 0; i < 12; ++i) expected.append(QStringLiteral("%1. %2").arg(i + 1).arg(words[i]));
+  EXPECT_EQ(shown, expected);
+
+  run.click("copyPhraseButton");
+  EXPECT_TRUE(waitFor([&] { return QGuiApplication::clipboard()->text() == phrase; }, 5000));
+  QGuiApplication::clipboard()->clear();
+  run.shots("recovery_phrase");
+
+  // Three different words, asked at random: going back and again asks other ones.
+  QSet<QString> askedSets;
+  for (int round = 0; round < 8; ++round) {
+    run.click("phraseWrittenDownButton");
+    const QList<int> asked = askedPositions(run);
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked[0] < asked[1] && asked[1] < asked[2] && asked[0] >= 0 && asked[2] < 12);
+    for (int slot = 0; slot < 3; ++slot)
+      EXPECT_EQ(run.find(QStringLiteral("phraseQuizField_%1").arg(slot).toLatin1().constData())->property("label"),
+                QStringLiteral("Word %1").arg(asked[slot] + 1));
+    askedSets.insert(QStringLiteral("%1 %2 %3").arg(asked[0]).arg(asked[1]).arg(asked[2]));
+    run.click("phraseQuizBackButton");
+  }
+  EXPECT_GT(askedSets.size(), 1);
+
+  // One wrong word: named by its number, selected for retyping; the phrase stays.
+  run.click("phraseWrittenDownButton");
+  const QList<int> asked = askedPositions(run);
+  ASSERT_EQ(asked.size(), 3);
+  answerQuiz(run, words, 1);
+  run.click("phraseQuizConfirmButton");
+  EXPECT_TRUE(waitFor([&] { return run.text("phraseQuizErrorText") == QStringLiteral("Word %1 is not right.").arg(asked[1] + 1); }))
+      << run.text("phraseQuizErrorText").toStdString();
+  QQuickItem* wrongField = qobject_cast<QQuickItem*>(run.find("phraseQuizField_1"));
+  ASSERT_NE(wrongField, nullptr);
+  EXPECT_TRUE(waitFor([&] { return wrongField->hasActiveFocus(); }, 5000));
+  EXPECT_EQ(wrongField->property("selectedText"), wrongField->property("text"));
+  run.shots("phrase_quiz_wrong_word");
+  EXPECT_EQ(run.text("recoveryPhraseText"), phrase);
+
+  // Two wrong words are both named.
+  answerQuiz(run, words, 0);
+  run.type("phraseQuizField_2", "zoo" == words[asked[2]] ? "abandon" : "zoo");
+  run.click("phraseQuizConfirmButton");
+  EXPECT_TRUE(waitFor([&] {
+    return run.text("phraseQuizErrorText") == QStringLiteral("Words %1, %2 are not right.").arg(asked[0] + 1).arg(asked[2] + 1);
+  })) << run.text("phraseQuizErrorText").toStdString();
+
+  // All three right, in any letter case: the phrase is removed.
+  answerQuiz(run, words);
+  run.type("phraseQuizField_0", words[asked[0]].toUpper());
+  run.click("phraseQuizConfirmButton");
+  EXPECT_TRUE(waitFor([&] { return !run.find("recoveryPhraseText") || run.text("recoveryPhraseText").isEmpty(); }));
+  QObject* privacy = global::getEngine().rootContext()->contextProperty("profileSectionModule").value<QObject*>();
+  ASSERT_NE(privacy, nullptr);
+  privacy = privacy->property("privacyModule").value<QObject*>();
+  ASSERT_NE(privacy, nullptr);
+  EXPECT_TRUE(privacy->property("mnemonicBackedUp").toBool());
+}
+
+// The welcome screen offers "or log in" only with a stored profile, and does not sit
+// under the window's own welcome line; the login screen has the cursor in Password,
+// selects a wrong password for retyping, and keeps "Delete" apart from "Log in".
+TEST_F(OnboardingFlow, WelcomeAndLoginAsAPersonMeetsThem) {
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_TRUE(waitFor([&] { return run.text("welcomeHintText") == "Create or restore a profile"; }))
+        << run.text("welcomeHintText").toStdString();
+    EXPECT_FALSE(run.find("stateText")->property("visible").toBool());
+    ASSERT_TRUE(restoreTheTestPhrase(run));
+  }
+  ProgramRun run(m_dir.path());
+  QQuickWindow* window = run.window();
+  ASSERT_NE(window, nullptr);
+  window->requestActivate();
+  ASSERT_NE(run.need("loginPasswordField"), nullptr);
+  EXPECT_TRUE(waitFor([&] {
+    return window->activeFocusItem() && window->activeFocusItem()->objectName() == "loginPasswordField";
+  }, 5000)) << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+  run.shots("login");
+
+  // Typed as a person types, a wrong password is refused and selected.
+  const auto typeKeys = [&](const QString& text) {
+    for (const QChar c : text) {
+      QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(window, &down);
+      QCoreApplication::sendEvent(window, &up);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  };
+  QObject* field = run.find("loginPasswordField");
+  typeKeys("wrong password");
+  EXPECT_EQ(field->property("text").toString(), "wrong password");
+  run.click("loginButton");
+  ASSERT_TRUE(waitFor([&] { return run.text("loginErrorText") == "Wrong password. Please try again."; }));
+  EXPECT_TRUE(waitFor([&] {
+    return window->activeFocusItem() == field && field->property("selectedText").toString() == "wrong password";
+  }, 5000)) << field->property("selectedText").toString().toStdString();
+  run.shots("login_wrong_password");
+  typeKeys("r");
+  EXPECT_EQ(field->property("text").toString(), "r");
+
+  // "Delete" sits below the row of "Log in", in the danger style, and asks first.
+  auto* login = qobject_cast<QQuickItem*>(run.find("loginButton"));
+  auto* del = qobject_cast<QQuickItem*>(run.find("deleteProfileButton"));
+  ASSERT_TRUE(login && del);
+  EXPECT_TRUE(del->property("destructive").toBool());
+  EXPECT_GT(del->mapToScene(QPointF(0, 0)).y(), login->mapToScene(QPointF(0, login->height())).y() + 8);
+  run.click("deleteProfileButton");
+  QObject* dialog = run.need("deleteProfileDialog");
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(waitFor([&] { return dialog->property("opened").toBool(); }, 5000));
+  run.shots("login_delete_asks");
+  QMetaObject::invokeMethod(dialog, "close");
+  ASSERT_TRUE(waitFor([&] { return !dialog->property("visible").toBool(); }, 5000));
+  EXPECT_TRUE(waitFor([&] { return window->activeFocusItem() == del; }, 5000));
+
+  // From the stored profiles, the welcome screen offers the way back to them.
+  run.click("newProfileButton");
+  EXPECT_TRUE(waitFor([&] { return run.text("welcomeHintText") == "Create or restore a profile, or log in"; }))
+      << run.text("welcomeHintText").toStdString();
+  EXPECT_FALSE(run.find("stateText")->property("visible").toBool());
+  // The keyboard goes on from the new screen's first button.
+  EXPECT_TRUE(waitFor([&] {
+    return window->activeFocusItem() && window->activeFocusItem()->objectName() == "createProfileButton";
+  }, 5000)) << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+  run.shots("welcome_with_profiles");
 }
 
 }  // namespace

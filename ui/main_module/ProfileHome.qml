@@ -4,6 +4,7 @@
 // recovery phrase, shown until the user has written it down.
 import QtQuick
 import "../controls"
+import "../onboarding" as Onboarding
 
 FocusScope {
     id: profileHome
@@ -94,19 +95,12 @@ FocusScope {
                     color: Theme.mutedText
                     text: qsTr("Write these words down in this order and keep them safe. Anyone who has them controls your profile and wallet. They are shown only until you confirm.")
                 }
-                VLabel {
-                    objectName: "recoveryPhraseText"
+                Onboarding.RecoveryPhraseBackup {
+                    objectName: "recoveryPhraseBackup"
                     width: parent.width
-                    font.pixelSize: Theme.headingSize
-                    font.family: "monospace"
-                    text: profileHome.phrase
-                }
-                VButton {
-                    objectName: "phraseWrittenDownButton"
-                    primary: true
                     focus: true
-                    text: qsTr("I wrote it down")
-                    onClicked: profileHome.privacy.removeMnemonic()
+                    phrase: profileHome.phrase
+                    onConfirmed: profileHome.privacy.removeMnemonic()
                 }
             }
         }

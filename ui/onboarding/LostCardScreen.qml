@@ -58,6 +58,14 @@ FocusScope {
             KeyNavigation.tab: passwords.firstField
             onTextChanged: screen.flowError = ""
         }
+        PhraseCheckText {
+            id: phraseCheck
+            objectName: "lostCardPhraseCheckText"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            module: screen.module
+            phrase: phraseField.text
+        }
         PasswordFields {
             id: passwords
             module: screen.module
@@ -75,7 +83,7 @@ FocusScope {
                 id: continueButton
                 objectName: "lostCardContinueButton"
                 primary: true
-                enabled: passwords.acceptable && phraseField.phrase !== "" && !screen.busy
+                enabled: passwords.acceptable && phraseCheck.valid && !screen.busy
                 text: screen.busy ? qsTr("Moving the profile...") : qsTr("Move the profile off the card")
                 KeyNavigation.tab: backButton
                 onClicked: screen.moveOffTheCard()

@@ -46,6 +46,12 @@ FocusScope {
         return value === undefined ? none : value
     }
 
+    // A wrong password is selected, so that what is typed next replaces it.
+    onWrongPasswordChanged: if (wrongPassword) {
+        passwordField.selectAll()
+        passwordField.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     function login() {
         if (selectedKeyUid === "" || passwordField.text === "" || busy) return
         screen.loginStarted()
@@ -90,6 +96,16 @@ FocusScope {
                 objectName: "profileRow_" + index
                 Accessible.role: Accessible.ListItem
                 Accessible.name: username
+                // The keyboard's place in the list: a ring inside the selected row.
+                Rectangle {
+                    visible: row.ListView.isCurrentItem && row.ListView.view.activeFocus
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    radius: Theme.radius - 2
+                    color: "transparent"
+                    border.width: 2
+                    border.color: Theme.accentText
+                }
                 VLabel {
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.left: parent.left
@@ -140,16 +156,8 @@ FocusScope {
                 primary: true
                 enabled: screen.selectedKeyUid !== "" && passwordField.text !== "" && !screen.busy
                 text: screen.busy ? qsTr("Logging in...") : qsTr("Log in")
-                KeyNavigation.tab: deleteButton
-                onClicked: screen.login()
-            }
-            VButton {
-                id: deleteButton
-                objectName: "deleteProfileButton"
-                enabled: screen.selectedKeyUid !== "" && !screen.busy
-                text: qsTr("Delete")
                 KeyNavigation.tab: screen.selectedIsCard ? lostCardButton : newButton
-                onClicked: deleteDialog.open()
+                onClicked: screen.login()
             }
             VButton {
                 id: lostCardButton
@@ -164,15 +172,34 @@ FocusScope {
                 id: newButton
                 objectName: "newProfileButton"
                 text: qsTr("Other profile")
-                KeyNavigation.tab: profileList
+                KeyNavigation.tab: deleteButton
                 onClicked: screen.newProfileRequested()
             }
+        }
+        // Deleting stands apart from logging in, below a divider and in the danger
+        // colour, so that it is not pressed for "Log in"; it still asks first.
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+        VButton {
+            id: deleteButton
+            objectName: "deleteProfileButton"
+            destructive: true
+            enabled: screen.selectedKeyUid !== "" && !screen.busy
+            text: qsTr("Delete")
+            Accessible.name: qsTr("Delete the profile %1").arg(screen.selectedName)
+            KeyNavigation.tab: profileList
+            onClicked: deleteDialog.open()
         }
     }
 
     DeleteProfileDialog {
         id: deleteDialog
         profileName: screen.selectedName
+        // Cancelled, the keyboard is back on "Delete".
+        onClosed: if (screen.accounts && screen.accounts.count > 0) deleteButton.forceActiveFocus(Qt.OtherFocusReason)
         onConfirmed: {
             const error = screen.module.requestDeleteMultiaccount(screen.selectedKeyUid)
             screen.deleteError = error

@@ -52,6 +52,14 @@ FocusScope {
             KeyNavigation.tab: passwords.firstField
             onTextChanged: screen.flowError = ""
         }
+        PhraseCheckText {
+            id: phraseCheck
+            objectName: "restorePhraseCheckText"
+            width: parent.width
+            horizontalAlignment: Text.AlignRight
+            module: screen.module
+            phrase: phraseField.text
+        }
         PasswordFields {
             id: passwords
             module: screen.module
@@ -69,7 +77,7 @@ FocusScope {
                 id: restoreButton
                 objectName: "restoreButton"
                 primary: true
-                enabled: passwords.acceptable && screen.phrase !== "" && !screen.busy
+                enabled: passwords.acceptable && phraseCheck.valid && !screen.busy
                 text: qsTr("Restore profile")
                 KeyNavigation.tab: backButton
                 onClicked: screen.restore()

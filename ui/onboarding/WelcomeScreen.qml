@@ -19,6 +19,13 @@ FocusScope {
             text: qsTr("Welcome to Veltrix")
             font.pixelSize: Theme.headingSize
         }
+        VLabel {
+            objectName: "welcomeHintText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.mutedText
+            text: screen.hasProfiles ? qsTr("Create or restore a profile, or log in")
+                                     : qsTr("Create or restore a profile")
+        }
         VButton {
             id: createButton
             objectName: "createProfileButton"

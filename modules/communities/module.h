@@ -98,6 +98,7 @@ class Module {
   // Publishes the view, follows the community service and lists what it holds.
   void load();
   View& view() { return *m_view; }
+  community::Service* communityService() const { return m_services.community.get(); }
   const JoinEditCommunityData& joinEditCommunityData() const { return m_joinEditData; }
   const PendingCommunityFetch& pendingCommunityFetch() const { return m_pendingFetch; }
 

@@ -395,23 +395,12 @@ QString Module::walletAccountsJson() const {
   return qs(accounts.dump());
 }
 
-// The user's own pending request goes back to the backend as cancelled; the service
-// moves it to the cancelled requests.
+// The user's own pending request goes back to the backend as cancelled, through the
+// community service, which announces it; the join bar then offers a request again.
 void Module::cancelRequestToJoinCommunity(const QString& communityId) {
   if (!m_services.community) return;
-  const auto community = m_services.community->getCommunityById(ss(communityId));
-  const std::string self = ss(userPublicKey());
-  for (const auto& request : community->pendingRequestsToJoin) {
-    if (request.publicKey != self) continue;
-    try {
-      callPrivateRPC(messengerMethodName("cancelRequestToJoinCommunity"), Json::array({Json{{"id", request.id}}}));
-      m_services.community->updateMembershipRequestToNewState(community->id, request.id, *community, 4);
-      m_mainModule.updateRequestToJoinState(communityId, 0);
-    } catch (const std::exception& error) {
-      kServiceLog.error("Error canceling request to join community", {{"msg", error.what()}});
-    }
-    return;
-  }
+  m_services.community->cancelRequestToJoinCommunity(ss(communityId));
+  if (!m_services.community->isMyCommunityRequestPending(communityId)) m_mainModule.updateRequestToJoinState(communityId, 0);
 }
 
 }  // namespace communities

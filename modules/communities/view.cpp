@@ -12,7 +12,6 @@
 
 #include "core/log/log.h"
 #include "modules/communities/module.h"
-#include "modules/communities/service_shim.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/discord_categories_model.h"
 #include "qml_bridge/discord_channels_model.h"
@@ -22,6 +21,7 @@
 #include "qml_bridge/section_item.h"
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_list_model.h"
+#include "services/community/service.h"
 #include "qml_bridge/token_permissions_model.h"
 
 namespace communities {
@@ -32,6 +32,13 @@ const vlog::Logger kLog{""};
 
 QVariant objectValue(QObject* object) { return QVariant::fromValue(object); }
 std::string ss(const QString& text) { return text.toStdString(); }
+
+// A text the community service answers (a link, a key), empty without the service.
+template <class Call>
+QString communityText(Module& module, Call call) {
+  community::Service* service = module.communityService();
+  return service ? QString::fromStdString(call(*service)) : QString();
+}
 
 // The import of a community from export files needs the backend's import calls,
 // which the community service does not make yet.
@@ -246,7 +253,10 @@ void View::spectateCommunity(const QString& communityId) {
   BRIDGE_SLOT { m_delegate.spectateCommunity(communityId); };
 }
 bool View::isDisplayNameDupeOfCommunityMember(const QString& displayName) {
-  BRIDGE_SLOT { return shim::isDisplayNameDupeOfCommunityMember(ss(displayName)); };
+  BRIDGE_SLOT {
+    community::Service* service = m_delegate.communityService();
+    return service && service->isDisplayNameDupeOfCommunityMember(ss(displayName));
+  };
 }
 void View::createCommunity(const QString& name, const QString& description, const QString& introMessage,
                            const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
@@ -449,19 +459,21 @@ QVariant View::getCollectiblesListModel() const {
   BRIDGE_SLOT { return m_collectiblesListModelVariant; };
 }
 QString View::shareCommunityUrlWithChatKey(const QString& communityId) {
-  BRIDGE_SLOT { return QString::fromStdString(shim::shareCommunityUrl("shareCommunityURLWithChatKey", ss(communityId), {})); };
+  BRIDGE_SLOT { return communityText(m_delegate, [&](community::Service& c) { return c.shareCommunityUrlWithChatKey(ss(communityId)); }); };
 }
 QString View::shareCommunityUrlWithData(const QString& communityId) {
-  BRIDGE_SLOT { return QString::fromStdString(shim::shareCommunityUrl("shareCommunityURLWithData", ss(communityId), {})); };
+  BRIDGE_SLOT { return communityText(m_delegate, [&](community::Service& c) { return c.shareCommunityUrlWithData(ss(communityId)); }); };
 }
 QString View::shareCommunityChannelUrlWithChatKey(const QString& communityId, const QString& chatId) {
   BRIDGE_SLOT {
-    return QString::fromStdString(shim::shareCommunityUrl("shareCommunityChannelURLWithChatKey", ss(communityId), ss(chatId)));
+    return communityText(
+        m_delegate, [&](community::Service& c) { return c.shareCommunityChannelUrlWithChatKey(ss(communityId), ss(chatId)); });
   };
 }
 QString View::shareCommunityChannelUrlWithData(const QString& communityId, const QString& chatId) {
   BRIDGE_SLOT {
-    return QString::fromStdString(shim::shareCommunityUrl("shareCommunityChannelURLWithData", ss(communityId), ss(chatId)));
+    return communityText(
+        m_delegate, [&](community::Service& c) { return c.shareCommunityChannelUrlWithData(ss(communityId), ss(chatId)); });
   };
 }
 void View::prepareKeypairsForSigning(const QString& communityId, const QString& ensName, const QString& addresses,
@@ -469,7 +481,10 @@ void View::prepareKeypairsForSigning(const QString& communityId, const QString& 
   BRIDGE_SLOT { m_delegate.prepareKeypairsForSigning(communityId, ensName, addresses, airdropAddress, editMode); };
 }
 QString View::getCommunityPublicKeyFromPrivateKey(const QString& communityPrivateKey) {
-  BRIDGE_SLOT { return QString::fromStdString(shim::communityPublicKeyFromPrivateKey(ss(communityPrivateKey))); };
+  BRIDGE_SLOT {
+    return communityText(
+        m_delegate, [&](community::Service& c) { return c.getCommunityPublicKeyFromPrivateKey(ss(communityPrivateKey)); });
+  };
 }
 QString View::getMyRevealedAddressesStringForCurrentCommunity() const {
   BRIDGE_SLOT { return m_myRevealedAddressesStringForCurrentCommunity; };
@@ -493,7 +508,9 @@ QVariant View::getKeypairsSigningModel() const {
   BRIDGE_SLOT { return m_keypairsSigningModel ? objectValue(m_keypairsSigningModel.get()) : QVariant(); };
 }
 void View::promoteSelfToControlNode(const QString& communityId) {
-  BRIDGE_SLOT { shim::promoteSelfToControlNode(ss(communityId)); };
+  BRIDGE_SLOT {
+    if (community::Service* service = m_delegate.communityService()) service->promoteSelfToControlNode(ss(communityId));
+  };
 }
 QString View::getWalletAccounts() {
   BRIDGE_SLOT { return m_delegate.walletAccountsJson(); };

@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel  # the composer's image picker
   libgl-dev libxkbcommon-dev
   python3-mnemonic  # only its English recovery-phrase word list, read at build time
-  nlohmann-json3-dev libspdlog-dev libfmt-dev libcrypto++-dev libboost-dev
+  nlohmann-json3-dev libspdlog-dev libfmt-dev libboost-dev
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils

@@ -1,6 +1,6 @@
 // Base64url without padding, for texts that travel inside links and connection
 // strings. Reading is strict: only the alphabet, no length that leaves a lone
-// character over (the underlying decoder would skip what it does not know).
+// character over.
 #pragma once
 
 #include <optional>

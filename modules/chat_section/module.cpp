@@ -180,9 +180,20 @@ void Module::checkIfModuleDidLoad() {
   m_loaded = true;
 }
 
-chat_content::Module* Module::chatContentModule(const QString& chatId) const {
+chat_content::Module* Module::madeChatContent(const QString& chatId) const {
   const auto it = m_chatContents.find(chatId);
   return it == m_chatContents.end() ? nullptr : it->second.module.get();
+}
+
+// A section build makes no contents: a chat's is made when first needed (its opening, the
+// view asking for it), so a profile of thousands of chats holds those of the chats opened.
+chat_content::Module* Module::chatContentModule(const QString& chatId) {
+  if (chat_content::Module* made = madeChatContent(chatId)) return made;
+  const ChatItemPtr item = m_view->chatsModel().getItemById(chatId);
+  const ChatDto chat = item && !item->isCategory() ? m_controller->chatOfSection(ss(chatId)) : ChatDto{};
+  if (chat.id.empty()) return nullptr;
+  addChatContentModule(chat);
+  return madeChatContent(chatId);
 }
 
 Module::ChatContentEntry* Module::chatContentEntry(const QString& chatId) {
@@ -378,7 +389,7 @@ void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
   model.itemChanged(model.getItemIdxById(item->id), roles);
   if (placed) model.placeChannel(item->id);
   // An opened chat's header follows its row.
-  if (chat_content::Module* content = chatContentModule(item->id); content && content->isLoaded())
+  if (chat_content::Module* content = madeChatContent(item->id); content && content->isLoaded())
     content->onChatUpdated(chatItemFacts(*item));
 }
 
@@ -424,7 +435,7 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     updateChatItem(item, chat);
   } else {
     item = buildChatItem(chat);
-    if (!chatContentModule(id)) addChatContentModule(chat);
+    if (!isSectionBuild && !madeChatContent(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
   }
   if (setChatAsActive) setActiveItem(id);
@@ -676,6 +687,7 @@ void Module::setActiveItem(const QString& itemId) {
     kLog.warn("a category cannot be the active item", {{"itemId", ss(itemId)}});
     return;
   }
+  chatContentModule(itemId);
   if (ChatContentEntry* entry = chatContentEntry(itemId); entry && !entry->module->isLoaded()) {
     entry->loadBegun = true;
     entry->module->load(chatItemFacts(*item));
@@ -1181,7 +1193,7 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     const int row = model.getItemIdxById(qs(chatId));
     if (row >= 0) setBadge(model, row, hasUnreadMessages, notificationsCount);
     // The open chat's header shows the same counters as its row.
-    if (chat_content::Module* content = chatContentModule(qs(chatId)))
+    if (chat_content::Module* content = madeChatContent(qs(chatId)))
       content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);
     if (m_controller->isCommunitySection()) {
       const records::communities::CommunityDto community = m_controller->getMySectionCommunity();

@@ -9,6 +9,11 @@
 // this machine. Target: load to the frame with the sections under 300 ms, and to
 // mainLoaded under 300 ms too.
 //
+// A third child in the same rounds logs into a profile of 5,000 one-to-one chats (Echo and
+// 4,999 peers, each chat with one unread message, each peer a contact), written into the
+// backend's database before the clock starts. Targets: its load to mainLoaded at most 2
+// times the one-chat load's, and its resident memory at mainLoaded under 150 MB.
+//
 // Program start-up to the first frame of the onboarding window is controller_startup_bench.
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -42,6 +47,7 @@
 #include "core/signals/signal_receivers.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
+#include "platform/backend/local/messaging.h"
 #include "services/global/qml_engine.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -55,6 +61,9 @@ constexpr const char* kBareFlag = "--child-bare";
 constexpr const char* kMarker = "load measured:";
 constexpr int kRounds = 9;
 constexpr double kTargetNs = 300e6;
+constexpr int kManyChats = 5000;
+constexpr double kManyChatsMaxRatio = 2.0;
+constexpr double kManyChatsMaxMb = 150;
 
 // A memory figure of this process in KiB: "VmRSS:" the resident set now, "VmHWM:" its peak.
 long statusKib(const char* field = "VmRSS:") {
@@ -101,9 +110,26 @@ bool logInNewProfile() {
                             20000);
 }
 
+// Chats with peers up to `count` one-to-one chats in all (Echo's is the first), written
+// into the logged-in profile's database in one transaction: each peer a contact, each chat
+// with one unread message from the peer, as the backend stores a peer's message.
+void addPeerChats(int count) {
+  auto& profile = local_backend::Backend::instance().activeProfile();
+  local_backend::ChatStore store(profile);
+  local_backend::Transaction transaction(profile.db());
+  for (int i = 1; i < count; ++i) {
+    const std::string name = "Peer " + std::to_string(i);
+    const std::string key = local_backend::ChatStore::peerKey(name);
+    store.putContact(local_backend::ChatStore::contactOf(key, name));
+    local_backend::messaging::storeInChat(store, local_backend::messaging::newChat(key, name, 1),
+                                          bench::LocalProfile::messageOf(key, key, i, 0, false), true);
+  }
+  transaction.commit();
+}
+
 // A child round: prints "load measured: <ns to the frame> <ns to mainLoaded> <KiB before>
 // <KiB at mainLoaded> <peak KiB>".
-int runLoad(int argc, char** argv, const std::string& dataDir) {
+int runLoad(int argc, char** argv, const std::string& dataDir, int chats) {
   qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
   QGuiApplication app(argc, argv);
   bench::quietLines();
@@ -114,6 +140,7 @@ int runLoad(int argc, char** argv, const std::string& dataDir) {
     std::puts("the profile did not log in");
     return 3;
   }
+  addPeerChats(chats);
   int code = 0;
   std::shared_ptr<AppFoundation> foundation = newAppFoundation();
   {
@@ -187,22 +214,28 @@ struct Round {
   double beforeMb = 0, afterMb = 0, peakMb = 0;
 };
 
-bool runRound(const std::string& self, bool load, int round, Round& result) {
+// What a child round runs: the bare window, or a load with that many chats.
+struct Kind {
+  const char* name;
+  int chats;  // 0 for the bare window
+};
+
+bool runRound(const std::string& self, const Kind& kind, int round, Round& result) {
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() /
       ("veltrix-load-bench-" + std::to_string(::getpid()) + "-" + std::to_string(round));
   std::filesystem::remove_all(dataDir);
-  const bench::ChildRun run =
-      bench::runChild(load ? std::vector<std::string>{self, kLoadFlag, dataDir.string()}
-                           : std::vector<std::string>{self, kBareFlag},
-                      kMarker);
+  const bench::ChildRun run = bench::runChild(
+      kind.chats > 0 ? std::vector<std::string>{self, kLoadFlag, dataDir.string(), std::to_string(kind.chats)}
+                     : std::vector<std::string>{self, kBareFlag},
+      kMarker);
   std::filesystem::remove_all(dataDir);
   const auto at = run.output.find(kMarker);
   long before = 0, after = 0, peak = 0;
   if (!run.ok || at == std::string::npos ||
       std::sscanf(run.output.c_str() + at + std::strlen(kMarker), "%lf %lf %ld %ld %ld", &result.frameNs, &result.loadedNs,
                   &before, &after, &peak) != 5) {
-    std::fprintf(stderr, "a %s round failed:\n%s\n", load ? "load" : "bare", run.output.c_str());
+    std::fprintf(stderr, "a %s round failed:\n%s\n", kind.name, run.output.c_str());
     return false;
   }
   result.beforeMb = double(before) / 1024;
@@ -217,43 +250,61 @@ std::string megabytes(double mb) {
   return text;
 }
 
+// The rounds of one kind of child.
+struct Series {
+  std::vector<double> frame, loaded, before, after, peak;
+  void add(const Round& r) {
+    frame.push_back(r.frameNs);
+    loaded.push_back(r.loadedNs);
+    before.push_back(r.beforeMb);
+    after.push_back(r.afterMb);
+    peak.push_back(r.peakMb);
+  }
+  std::string memory() const {
+    return "RSS " + megabytes(bench::median(before)) + " before load, " + megabytes(bench::median(after)) +
+           " at mainLoaded, peak " + megabytes(bench::median(peak));
+  }
+};
+
 int runRounds(const std::string& self) {
-  std::vector<double> frame, loaded, before, after, peak, bareFrame, barePeak;
+  const std::vector<Kind> kinds = {{"bare", 0}, {"one-chat load", 1}, {"5,000-chat load", kManyChats}};
+  std::vector<Series> series(kinds.size());
   for (int round = 0; round < kRounds; ++round) {
-    // Each round starts with the other child than the last, so neither always runs first.
-    for (const bool load : round % 2 == 0 ? std::vector{true, false} : std::vector{false, true}) {
+    // The order turns by one each round, so that no child always runs first.
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      const std::size_t which = (k + std::size_t(round)) % kinds.size();
       Round r;
-      if (!runRound(self, load, round, r)) {
+      if (!runRound(self, kinds[which], round, r)) {
         bench::verdict("AppController::load reaches the main window's first frame", false, "a child failed");
         return 1;
       }
-      if (load) {
-        std::printf("round %d: load to the frame with the sections %s, to mainLoaded %s, RSS %s before, %s at "
+      if (kinds[which].chats > 0)
+        std::printf("round %d, %s: load to the frame with the sections %s, to mainLoaded %s, RSS %s before, %s at "
                     "mainLoaded, peak %s\n",
-                    round, bench::formatNanoseconds(r.frameNs).c_str(), bench::formatNanoseconds(r.loadedNs).c_str(),
-                    megabytes(r.beforeMb).c_str(), megabytes(r.afterMb).c_str(), megabytes(r.peakMb).c_str());
-        frame.push_back(r.frameNs);
-        loaded.push_back(r.loadedNs);
-        before.push_back(r.beforeMb);
-        after.push_back(r.afterMb);
-        peak.push_back(r.peakMb);
-      } else {
-        bareFrame.push_back(r.frameNs);
-        barePeak.push_back(r.peakMb);
-      }
+                    round, kinds[which].name, bench::formatNanoseconds(r.frameNs).c_str(),
+                    bench::formatNanoseconds(r.loadedNs).c_str(), megabytes(r.beforeMb).c_str(),
+                    megabytes(r.afterMb).c_str(), megabytes(r.peakMb).c_str());
+      std::fflush(stdout);
+      series[which].add(r);
     }
   }
-  const std::string memory = "RSS " + megabytes(bench::median(before)) + " before load, " +
-                             megabytes(bench::median(after)) + " at mainLoaded, peak " +
-                             megabytes(bench::median(peak)) + " (bare window: its frame " +
-                             bench::formatNanoseconds(bench::median(bareFrame)) + ", peak " +
-                             megabytes(bench::median(barePeak)) + ")";
-  const double frameMedian = bench::median(frame);
-  const double loadedMedian = bench::median(loaded);
+  const Series& bare = series[0];
+  const Series& one = series[1];
+  const Series& many = series[2];
+  const std::string memory = one.memory() + " (bare window: its frame " +
+                             bench::formatNanoseconds(bench::median(bare.frame)) + ", peak " +
+                             megabytes(bench::median(bare.peak)) + ")";
+  const double frameMedian = bench::median(one.frame);
+  const double loadedMedian = bench::median(one.loaded);
   bench::verdict("local backend, AppController::load to the main window's first frame with its sections under 300 ms",
                  frameMedian < kTargetNs, "load to that frame " + bench::formatNanoseconds(frameMedian) + "; " + memory);
   bench::verdict("local backend, AppController::load to mainLoaded under 300 ms", loadedMedian < kTargetNs,
                  "load to mainLoaded " + bench::formatNanoseconds(loadedMedian));
+  bench::ratioVerdict("local backend, load to mainLoaded with 5,000 chats at most 2x the same with one chat",
+                      "5,000 chats", bench::median(many.loaded), "one chat", loadedMedian, kManyChatsMaxRatio);
+  const double manyMb = bench::median(many.after);
+  bench::verdict("local backend, resident memory at mainLoaded with 5,000 chats under 150 MB", manyMb < kManyChatsMaxMb,
+                 many.memory() + "; with one chat " + megabytes(bench::median(one.after)));
   return 0;
 }
 
@@ -261,7 +312,7 @@ int runRounds(const std::string& self) {
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (argc > 2 && std::strcmp(argv[1], kLoadFlag) == 0) return runLoad(argc, argv, argv[2]);
+  if (argc > 3 && std::strcmp(argv[1], kLoadFlag) == 0) return runLoad(argc, argv, argv[2], std::atoi(argv[3]));
   if (argc > 1 && std::strcmp(argv[1], kBareFlag) == 0) return runBare(argc, argv);
   return runRounds(std::filesystem::canonical("/proc/self/exe").string());
 }

@@ -83,11 +83,11 @@ class Controller {
   // Whether a chat of the category has unread messages while not muted, or mentions.
   bool chatsWithCategoryHaveUnreadMessages(const std::string& communityId, const std::string& categoryId) const;
   std::string activeChatId() const { return m_activeChatId; }
+  // The chat service's record of a chat of this section; the empty record otherwise.
+  records::messages::ChatDto chatOfSection(const std::string& chatId) const;
 
  private:
   void subscribeCommunityEvents(EventSubscriptions& on);
-  // The chat service's record of a chat of this section; the empty record otherwise.
-  records::messages::ChatDto chatOfSection(const std::string& chatId) const;
   void onMessagesMarkedAsRead(const records::messages::MessagesMarkedAsReadArgs& args);
 
   ControllerDelegate& m_module;

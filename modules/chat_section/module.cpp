@@ -132,9 +132,20 @@ void Module::checkIfModuleDidLoad() {
   m_loaded = true;
 }
 
-chat_content::Module* Module::chatContentModule(const QString& chatId) const {
+chat_content::Module* Module::madeChatContent(const QString& chatId) const {
   const auto it = m_chatContents.find(chatId);
   return it == m_chatContents.end() ? nullptr : it->second.module.get();
+}
+
+// A section build makes no contents: a chat's is made when first needed (its opening, the
+// view asking for it), so a profile of thousands of chats holds those of the chats opened.
+chat_content::Module* Module::chatContentModule(const QString& chatId) {
+  if (chat_content::Module* made = madeChatContent(chatId)) return made;
+  const ChatItemPtr item = m_view->chatsModel().getItemById(chatId);
+  const ChatDto chat = item && !item->isCategory() ? m_controller->chatOfSection(ss(chatId)) : ChatDto{};
+  if (chat.id.empty()) return nullptr;
+  addChatContentModule(chat);
+  return madeChatContent(chatId);
 }
 
 Module::ChatContentEntry* Module::chatContentEntry(const QString& chatId) {
@@ -332,7 +343,7 @@ void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
   model.itemChanged(model.getItemIdxById(item->id), roles);
   if (placed) model.placeChannel(item->id);
   // An opened chat's header follows its row.
-  if (chat_content::Module* content = chatContentModule(item->id); content && content->isLoaded())
+  if (chat_content::Module* content = madeChatContent(item->id); content && content->isLoaded())
     content->onChatUpdated(chatItemFacts(*item));
 }
 
@@ -378,7 +389,7 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     updateChatItem(item, chat);
   } else {
     item = buildChatItem(chat);
-    if (!chatContentModule(id)) addChatContentModule(chat);
+    if (!isSectionBuild && !madeChatContent(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
   }
   if (setChatAsActive) setActiveItem(id);

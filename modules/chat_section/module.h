@@ -226,8 +226,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // --- chat_content::Delegate ---
   void chatContentDidLoad() override;
 
-  // The content module of a chat of this section; none for another id.
-  chat_content::Module* chatContentModule(const QString& chatId) const;
+  // The content module of a chat of this section, made when first asked for; none for
+  // another id.
+  chat_content::Module* chatContentModule(const QString& chatId);
 
  private:
   struct ChatContentEntry {
@@ -240,6 +241,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void addChatContentModule(const records::messages::ChatDto& chat);
   void removeChatContentModule(const QString& chatId);
   ChatContentEntry* chatContentEntry(const QString& chatId);
+  // The content of a chat if it was made already.
+  chat_content::Module* madeChatContent(const QString& chatId) const;
   chat_content::ChatItemFacts chatItemFacts(const ChatItem& item) const;
   void buildChatSectionUI();
   // Appends the row of one of the community's categories.

@@ -92,6 +92,7 @@ void Module::setActiveItem(const QString& itemId) {
     kLog.warn("a category cannot be the active item", {{"itemId", ss(itemId)}});
     return;
   }
+  chatContentModule(itemId);
   if (ChatContentEntry* entry = chatContentEntry(itemId); entry && !entry->module->isLoaded()) {
     entry->loadBegun = true;
     entry->module->load(chatItemFacts(*item));

@@ -158,7 +158,7 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     ChatsModel& model = m_view->chatsModel();
     model.setBadge(qs(chatId), hasUnreadMessages, notificationsCount);
     // The open chat's header shows the same counters as its row.
-    if (chat_content::Module* content = chatContentModule(qs(chatId)))
+    if (chat_content::Module* content = madeChatContent(qs(chatId)))
       content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);
     if (m_controller->isCommunitySection()) {
       const records::communities::CommunityDto community = m_controller->getMySectionCommunity();

@@ -5,6 +5,12 @@
 // own, as a NUL-terminated JSON text that the library owns (copy it to keep it).
 #pragma once
 
+// These are the library's exports: visible even where the library's own code is compiled
+// with hidden symbols.
+#if defined(__GNUC__)
+#pragma GCC visibility push(default)
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -60,4 +66,8 @@ char* SetProfileLogMaxBackups(char* requestJSON);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(__GNUC__)
+#pragma GCC visibility pop
 #endif

@@ -145,8 +145,10 @@ void SettingsFile::synced() {
   if (QFile::permissions(path) != kOwnerOnlyFile) QFile::setPermissions(path, kOwnerOnlyFile);
 }
 
+// A value the file holds already is not written again: each write rewrites and replaces
+// the whole file, and the window, say, stores its unchanged place as the program ends.
 void SettingsFile::setValue(const QString& key, const QVariant& value) {
-  if (!m_settings) return;
+  if (!m_settings || (m_settings->contains(key) && m_settings->value(key) == value)) return;
   m_settings->setValue(key, value);
   synced();
 }
@@ -168,9 +170,10 @@ QVariant SettingsFile::groupValue(const QString& group, const QString& key, cons
 void SettingsFile::setGroupValue(const QString& group, const QString& key, const QVariant& value) {
   if (!m_settings) return;
   m_settings->beginGroup(group);
-  m_settings->setValue(key, value);
+  const bool held = m_settings->contains(key) && m_settings->value(key) == value;
+  if (!held) m_settings->setValue(key, value);
   m_settings->endGroup();
-  synced();
+  if (!held) synced();
 }
 
 void SettingsFile::removeGroupValue(const QString& group, const QString& key) {

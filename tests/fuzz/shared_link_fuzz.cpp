@@ -1,7 +1,8 @@
 // The reader of shared web links (community, channel, user and message links pasted
 // or received): any text is read or refused, never more; a read link has a known
 // kind, an object as data and a key of letters and digits, and the link made from
-// what was read reads back as the same link.
+// what was read reads back as the same link. The base64url coder under the links gives
+// back any bytes from the text it makes of them.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "fuzz_inputs.h"
 #include "key_checks.h"
+#include "platform/common/base64url.h"
 #include "platform/common/shared_link.h"
 
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
@@ -26,6 +28,8 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::asText(data, size);
+  const auto decoded = platform::fromBase64Url(platform::base64Url(text));
+  fuzz::require(decoded && *decoded == text, "bytes that do not come back from their base64url text", text);
   std::string why;
   const auto link = platform::readSharedLink(text, &why);
   if (!link) {

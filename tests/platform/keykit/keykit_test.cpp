@@ -138,6 +138,12 @@ TEST(KeykitKeyRing, ImportedPrivateKeyIsItsOwnKeypair) {
 
 TEST(KeykitTexts, HashesChecksumsAndChatKeys) {
   EXPECT_EQ(toHex(keccak256(std::string_view())), "c5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470");
+  // Longer than one block of the sponge (136 bytes), whole and in parts.
+  const std::string twoBlocks(200, 'a');
+  EXPECT_EQ(toHex(keccak256(twoBlocks)), "96ea54061def936c4be90b518992fdc6f12f535068a256229aca54267b4d084d");
+  const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(twoBlocks.data()), twoBlocks.size());
+  EXPECT_EQ(toHex(keccak256({bytes.first(135), bytes.subspan(135, 1), bytes.subspan(136)})),
+            "96ea54061def936c4be90b518992fdc6f12f535068a256229aca54267b4d084d");
   for (const char* address : {"0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed", "0xfB6916095ca1df60bB79Ce92cE3Ea74c37c5d359",
                               "0xdbF03B407c01E7cD3CBea99509d93f8DDDC8C6FB", "0xD1220A0cf47c7B9Be7A2E6BA89F429762e7b9aDb"}) {
     std::string lower = address;

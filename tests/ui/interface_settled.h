@@ -5,6 +5,7 @@
 #include <QQmlEngine>
 #include <QQmlIncubationController>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRectF>
 
 #include "tests/core/tasks/run_events.h"
@@ -20,18 +21,35 @@ inline bool stillIncubating(QQmlEngine& engine) {
 }
 
 // Waits until nothing is being made and the item kept its place and size, not empty,
-// for three looks in a row; true also when the item went meanwhile.
+// over two frames of its window in a row; true also when the item went meanwhile. The
+// window lays its items out just before it draws a frame (a menu that changed which
+// entries it shows places them then), so looks without a frame between them can all
+// see the same stale place.
 inline bool waitUntilSettled(QQmlEngine& engine, QQuickItem* target) {
   const QPointer<QQuickItem> guard(target);
+  const QPointer<QQuickWindow> window(target ? target->window() : nullptr);
+  int frames = 0;
+  QMetaObject::Connection counting;
+  if (window) counting = QObject::connect(window.data(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
   QRectF last;
   int still = 0;
-  return runEventsUntil([&] {
+  int framesSeen = -1;
+  const bool settled = runEventsUntil([&] {
     if (!guard) return true;
+    if (window) window->update();
     const QRectF now = guard->mapRectToScene(QRectF(0, 0, guard->width(), guard->height()));
-    still = now == last && !now.isEmpty() && !stillIncubating(engine) ? still + 1 : 0;
+    if (now != last || now.isEmpty() || stillIncubating(engine)) {
+      still = 0;
+      framesSeen = frames;
+    } else if (!window || frames != framesSeen) {
+      ++still;
+      framesSeen = frames;
+    }
     last = now;
-    return still >= 3;
+    return still >= (window ? 2 : 3);
   });
+  QObject::disconnect(counting);
+  return settled;
 }
 
 // Waits until the engine makes nothing any more: an engine that goes while it still

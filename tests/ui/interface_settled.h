@@ -21,32 +21,47 @@ inline bool stillIncubating(QQmlEngine& engine) {
 }
 
 // Waits until nothing is being made and the item kept its place and size, not empty,
-// over two frames of its window in a row; true also when the item went meanwhile. The
-// window lays its items out just before it draws a frame (a menu that changed which
-// entries it shows places them then), so looks without a frame between them can all
-// see the same stale place.
+// for three looks in a row; true also when the item went meanwhile.
 inline bool waitUntilSettled(QQmlEngine& engine, QQuickItem* target) {
   const QPointer<QQuickItem> guard(target);
+  QRectF last;
+  int still = 0;
+  return runEventsUntil([&] {
+    if (!guard) return true;
+    const QRectF now = guard->mapRectToScene(QRectF(0, 0, guard->width(), guard->height()));
+    still = now == last && !now.isEmpty() && !stillIncubating(engine) ? still + 1 : 0;
+    last = now;
+    return still >= 3;
+  });
+}
+
+// As waitUntilSettled, but the place must hold over two drawn frames of the item's
+// window. A menu lays out the entries it shows when it draws: looks with no frame
+// between them can all see an entry's stale place, and a click there closes the menu
+// instead of picking the entry.
+inline bool waitUntilDrawnStill(QQmlEngine& engine, QQuickItem* target) {
+  const QPointer<QQuickItem> guard(target);
   const QPointer<QQuickWindow> window(target ? target->window() : nullptr);
+  if (!window) return waitUntilSettled(engine, target);
   int frames = 0;
-  QMetaObject::Connection counting;
-  if (window) counting = QObject::connect(window.data(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+  const QMetaObject::Connection counting =
+      QObject::connect(window.data(), &QQuickWindow::frameSwapped, [&frames] { ++frames; });
   QRectF last;
   int still = 0;
   int framesSeen = -1;
   const bool settled = runEventsUntil([&] {
     if (!guard) return true;
-    if (window) window->update();
+    window->update();
     const QRectF now = guard->mapRectToScene(QRectF(0, 0, guard->width(), guard->height()));
     if (now != last || now.isEmpty() || stillIncubating(engine)) {
       still = 0;
       framesSeen = frames;
-    } else if (!window || frames != framesSeen) {
+    } else if (frames != framesSeen) {
       ++still;
       framesSeen = frames;
     }
     last = now;
-    return still >= (window ? 2 : 3);
+    return still >= 2;
   });
   QObject::disconnect(counting);
   return settled;

@@ -154,6 +154,7 @@ void LoggedInWindow::pickFromOpeningMenu(QObject* menu, const QString& entry) {
   ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));
   QQuickItem* menuItem = waitFor(entry);
   ASSERT_NE(menuItem, nullptr) << entry.toStdString();
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), menuItem)) << entry.toStdString() << " does not settle";
   click(menuItem);
   ASSERT_TRUE(runEventsUntil([&] { return !menu->property("opened").toBool(); }));
 }

@@ -46,7 +46,15 @@ Backend& Backend::instance() {
     // so on its first full initialization, which a request for nothing or for the
     // base alone never makes, so this asks for the digests the derivations use.
     OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
-    std::atexit([] { instance().worker().stop(); });
+    std::atexit([] {
+      Backend& backend = instance();
+      backend.worker().stop();
+      // Nothing reaches the client once its process ends: what it would be handed to is
+      // being torn down. A signal being handed over right now finishes first.
+      backend.pump().setCallback(nullptr);
+      backend.pump().dropPending();
+      backend.pump().waitIdle(std::chrono::seconds(2));
+    });
     return made;
   }();
   return *backend;

@@ -18,6 +18,7 @@
 #include "qml_bridge/section_model.h"
 #include "tests/support/qt_printers.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/interface_settled.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
   // Picks an entry of the menu that is open; the menu then closes.
   void pick(const QString& entry) {
     ASSERT_TRUE(runEventsUntil([&] { return drawn(entry); })) << entry.toStdString();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), item(entry))) << entry.toStdString();
     click(item(entry));
     ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
   }

@@ -16,6 +16,7 @@
 #include "modules/chat_section/view.h"
 #include "qml_bridge/messages_model.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/interface_settled.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ class CommunityOwnerToolsWindow : public ui_test::CommunityWindow {
   // Picks an entry of a menu that is opening, once it stays put; the menu then closes.
   void pick(const QString& entry) {
     ASSERT_TRUE(runEventsUntil([&] { return drawn(entry); })) << entry.toStdString();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), item(entry))) << entry.toStdString();
     click(item(entry));
     ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
   }

@@ -20,17 +20,20 @@ inline int testWaitScale() {
 }
 
 // Runs the event loop until `done` holds or `timeoutMs` (times the wait scale) passed;
-// returns `done()`. The default is generous: on a loaded machine a login or a window's
-// first rows can take seconds, and a wait that holds ends as soon as it does.
+// returns what `done` said last. It is not asked once more: a condition that itself runs
+// events (waits for an item to settle) could see the world change in between and say
+// no to what it had just found. The default is generous: on a loaded machine a login
+// or a window's first rows can take seconds, and a wait that holds ends as soon as it does.
 inline bool runEventsUntil(const std::function<bool()>& done, int timeoutMs = 15000) {
   QElapsedTimer timer;
   timer.start();
   const qint64 limit = qint64(timeoutMs) * testWaitScale();
-  while (!done() && timer.elapsed() < limit) {
+  bool held = false;
+  while (!(held = done()) && timer.elapsed() < limit) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThread::msleep(1);
   }
-  return done();
+  return held;
 }
 
 // Runs the event loop for a while, to let anything already posted arrive.

@@ -7,7 +7,10 @@
 // deep they are. A wide input is read whole by every decoder it reaches, which in the
 // unoptimised sanitizer build costs about a second per megabyte and decoder: the
 // common wide inputs are kept at kWideCount, and a shaped input names the decoder it
-// is meant for, so that it is not read by every other decoder of its target too.
+// is meant for, so that it is not read by every other decoder of its target too. A
+// shaped list of whole records (messages, members, networks, tokens) also holds
+// kWideCount of them: a record costs microseconds to read, and a hundred thousand of
+// them made one replay take minutes under the sanitizers.
 #pragma once
 
 #include <cstddef>

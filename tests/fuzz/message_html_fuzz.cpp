@@ -28,8 +28,8 @@
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   const std::string child = R"({"type":"mention","literal":"0x04<b>&\"  \r\n"})";
   return {
-      {"wide-paragraph", R"({"parsedText":[{"type":"paragraph","children":)" + fuzz::wideArray(fuzz::kHugeCount, child) + "}]}"},
-      {"many-quotes", R"({"parsedText":)" + fuzz::wideArray(fuzz::kHugeCount / 10, R"({"type":"blockquote","literal":"<i>\n\n  "})") + "}"},
+      {"wide-paragraph", R"({"parsedText":[{"type":"paragraph","children":)" + fuzz::wideArray(fuzz::kWideCount, child) + "}]}"},
+      {"many-quotes", R"({"parsedText":)" + fuzz::wideArray(fuzz::kWideCount, R"({"type":"blockquote","literal":"<i>\n\n  "})") + "}"},
       {"long-literal", R"({"parsedText":[{"type":"codeblock","literal":")" + fuzz::repeated("<&>\\n", fuzz::kHugeCount) + "\"}]}"},
   };
 }

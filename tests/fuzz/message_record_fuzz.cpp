@@ -23,7 +23,7 @@ namespace {
 // A group chat's member list, each member once.
 std::string distinctMembers() {
   std::string text = "[";
-  for (std::size_t i = 0; i < fuzz::kHugeCount; ++i)
+  for (std::size_t i = 0; i < fuzz::kWideCount; ++i)
     text += (i ? "," : "") + std::string(R"({"id":"0x)") + std::to_string(i) + R"(","admin":false})";
   return text + "]";
 }
@@ -35,10 +35,10 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
     return std::string(R"({"id":"0x1","chatId":"0xchat","text":"hi",")") + std::string(member) + "\":" + value + "}";
   };
   return {
-      {"parsed-text-wide-array", message("parsedText", fuzz::wideArray(fuzz::kHugeCount, R"({"type":"paragraph","children":[{"literal":"\ud800"}]})"))},
+      {"parsed-text-wide-array", message("parsedText", fuzz::wideArray(fuzz::kWideCount, R"({"type":"paragraph","children":[{"literal":"\ud800"}]})"))},
       {"parsed-text-deep-children", message("parsedText", "[" + fuzz::repeated(R"({"type":"paragraph","children":[)", 400) + std::string(400, ']') + std::string(400, '}') + "]")},
-      {"link-previews-wide-array", message("linkPreviews", fuzz::wideArray(fuzz::kHugeCount, R"({"url":"https://a.b","title":"t"})"))},
-      {"members-wide-object", R"({"id":"c","chatType":3,"members":)" + fuzz::wideObject(fuzz::kHugeCount, R"({"admin":true})") + "}"},
+      {"link-previews-wide-array", message("linkPreviews", fuzz::wideArray(fuzz::kWideCount, R"({"url":"https://a.b","title":"t"})"))},
+      {"members-wide-object", R"({"id":"c","chatType":3,"members":)" + fuzz::wideObject(fuzz::kWideCount, R"({"admin":true})") + "}"},
       {"members-wide-array", R"({"id":"c","chatType":3,"members":)" + distinctMembers() + "}"},
       {"community-members-wide-object",
        R"({"id":"c","chatType":6,"members":)" + fuzz::wideObject(fuzz::kWideCount, R"({"roles":[1]})") + "}"},

@@ -22,9 +22,9 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
       {"providers-deep-object", network("rpcProviders", "[" + fuzz::deepObject() + "]")},
       {"providers-wide-object", network("rpcProviders", "[" + fuzz::wideObject() + "]")},
       {"providers-wide-array",
-       network("rpcProviders", fuzz::wideArray(fuzz::kHugeCount, R"({"type":"user","url":"https://x"})"))},
+       network("rpcProviders", fuzz::wideArray(fuzz::kWideCount, R"({"type":"user","url":"https://x"})"))},
       {"unknown-member-wide-object", network("unknown", fuzz::wideObject())},
-      {"networks-wide-array", fuzz::wideArray(fuzz::kHugeCount, R"({"chainId":1})")},
+      {"networks-wide-array", fuzz::wideArray(fuzz::kWideCount, R"({"chainId":1})")},
       {"networks-wide-distinct", [] {
          std::string text = "[";
          for (std::size_t i = 0; i < fuzz::kWideCount; ++i)

@@ -19,7 +19,7 @@
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   const std::string account = R"([{"address":"0xa","isAirdropAddress":true,"chainIds":[1,10]}])";
   return {
-      {"members-wide", R"({"communityId":"0xc","error":"","response":)" + fuzz::wideObject(fuzz::kHugeCount, account) + "}"},
+      {"members-wide", R"({"communityId":"0xc","error":"","response":)" + fuzz::wideObject(fuzz::kWideCount, account) + "}"},
       {"accounts-wide", R"({"communityId":"0xc","error":"","response":{"0xm":[)" +
                             fuzz::repeated(R"({"address":"0xa"},)", fuzz::kHugeCount) + R"({"address":"0xb"}]}})"},
       {"response-deep", R"({"communityId":"0xc","response":)" + fuzz::deepArray(400) + "}"},

@@ -18,42 +18,6 @@
 #include "records/signals/signal_intake.h"
 #include "records/signals/signal_table.h"
 
-#if __has_include("fuzz_inputs.h")
-#include "fuzz_inputs.h"
-
-// Deep and wide values inside real envelopes, beyond what a length-capped fuzzer
-// builds: a 100,000-deep event and members, and 100,000 members or elements.
-std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
-  auto signal = [](std::string_view type, const std::string& event) {
-    return std::string(R"({"type":")") + std::string(type) + R"(","event":)" + event + "}";
-  };
-  const std::string deep = fuzz::deepArray();
-  const std::string deepObject = fuzz::deepObject();
-  const std::string wide = fuzz::wideObject();
-  return {
-      {"wallet-deep-event", signal("wallet", deep)},
-      {"wallet-deep-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deepObject + "}")},
-      {"wallet-deep-array-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deep + "}")},
-      {"wallet-wide-event", signal("wallet", R"({"type":"t","accounts":[],)" + wide.substr(1))},
-      {"wallet-deep-status",
-       signal("wallet", R"({"type":"pending-transaction-status-changed","accounts":[],"message":")" +
-                            fuzz::repeated("[", fuzz::kHugeCount) + "\"}")},
-      {"routes-deep-route", signal("wallet.suggested.routes", R"({"Uuid":"u","Route":)" + deep + "}")},
-      {"routes-wide-prices", signal("wallet.suggested.routes", R"({"Uuid":"u","UpdatedPrices":)" + wide + "}")},
-      {"routes-wide-path", signal("wallet.suggested.routes", R"({"Uuid":"u","Route":[)" + wide + "]}")},
-      {"router-deep-details", signal("wallet.router.sending-transactions-started", deepObject)},
-      {"messages-deep", signal("messages.new", R"({"messages":[{"id":"m","parsedText":)" + deep + "}]}")},
-      {"messages-wide-list",
-       signal("messages.new", R"({"messages":)" + fuzz::wideArray(fuzz::kHugeCount, R"({"id":"m"})") + "}")},
-      {"messages-wide-deleted", signal("messages.new", R"({"deletedMessages":)" + wide + "}")},
-      {"health-wide", signal("networks.blockchainHealthChanged", wide)},
-      {"envelope-wide", "{\"type\":\"node.ready\"," + wide.substr(1)},
-      {"envelope-deep-first", R"({"event":)" + deep + R"(,"type":"discovery.started"})"},
-      {"settings-deep-value", signal("backedup.settings", R"({"backedUpSettings":{"name":"n","value":)" + deep + "}}")},
-  };
-}
-#endif
-
 namespace {
 
 bool quietLogs() {
@@ -64,16 +28,60 @@ bool quietLogs() {
   return true;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+// The intake as the signals manager takes a text: the early skip on the envelope's
+// type, then that type's decoder alone.
+void takeIn(std::string_view text) {
   static const bool quiet = quietLogs();
   (void)quiet;
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const SignalTable& table = defaultSignalTable();
-
-  SignalIntake intake = decodeSignalText(table, text);
+  SignalIntake intake = decodeSignalText(defaultSignalTable(), text);
   if (intake.outcome == SignalIntake::Outcome::Decoded && !intake.record) __builtin_trap();
+}
+
+}  // namespace
+
+#if __has_include("fuzz_inputs.h")
+#include "fuzz_inputs.h"
+
+// Deep and wide values inside real envelopes, beyond what a length-capped fuzzer
+// builds: a 100,000-deep event and members, 100,000 members and 10,000 messages. Each
+// names its envelope's type, so it goes through the intake alone, not through the
+// decoder of every other type as well.
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  auto signal = [](std::string_view type, const std::string& event) {
+    return std::string(R"({"type":")") + std::string(type) + R"(","event":)" + event + "}";
+  };
+  const std::string deep = fuzz::deepArray();
+  const std::string deepObject = fuzz::deepObject();
+  const std::string wide = fuzz::wideObject();
+  return {
+      {"wallet-deep-event", signal("wallet", deep), takeIn},
+      {"wallet-deep-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deepObject + "}"), takeIn},
+      {"wallet-deep-array-member", signal("wallet", R"({"type":"t","accounts":[],"x":)" + deep + "}"), takeIn},
+      {"wallet-wide-event", signal("wallet", R"({"type":"t","accounts":[],)" + wide.substr(1)), takeIn},
+      {"wallet-deep-status",
+       signal("wallet", R"({"type":"pending-transaction-status-changed","accounts":[],"message":")" +
+                            fuzz::repeated("[", fuzz::kHugeCount) + "\"}"), takeIn},
+      {"routes-deep-route", signal("wallet.suggested.routes", R"({"Uuid":"u","Route":)" + deep + "}"), takeIn},
+      {"routes-wide-prices", signal("wallet.suggested.routes", R"({"Uuid":"u","UpdatedPrices":)" + wide + "}"), takeIn},
+      {"routes-wide-path", signal("wallet.suggested.routes", R"({"Uuid":"u","Route":[)" + wide + "]}"), takeIn},
+      {"router-deep-details", signal("wallet.router.sending-transactions-started", deepObject), takeIn},
+      {"messages-deep", signal("messages.new", R"({"messages":[{"id":"m","parsedText":)" + deep + "}]}"), takeIn},
+      {"messages-wide-list",
+       signal("messages.new", R"({"messages":)" + fuzz::wideArray(fuzz::kWideCount, R"({"id":"m"})") + "}"), takeIn},
+      {"messages-wide-deleted", signal("messages.new", R"({"deletedMessages":)" + wide + "}"), takeIn},
+      {"health-wide", signal("networks.blockchainHealthChanged", wide), takeIn},
+      {"envelope-wide", "{\"type\":\"node.ready\"," + wide.substr(1), takeIn},
+      {"envelope-deep-first", R"({"event":)" + deep + R"(,"type":"discovery.started"})", takeIn},
+      {"settings-deep-value", signal("backedup.settings", R"({"backedUpSettings":{"name":"n","value":)" + deep + "}}"), takeIn},
+  };
+}
+#endif
+
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  takeIn(text);
+  const SignalTable& table = defaultSignalTable();
 
   for (std::size_t i = 0; i < SignalTable::kTypes; ++i) {
     const auto type = static_cast<SignalType>(i);

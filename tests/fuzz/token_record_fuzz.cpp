@@ -23,11 +23,11 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
     return std::string(R"([{"id":"uniswap","name":"Uniswap",")") + std::string(member) + "\":" + value + "}]";
   };
   return {
-      {"tokens-wide-array", list("tokens", fuzz::wideArray(fuzz::kHugeCount, R"({"symbol":"ETH","decimals":18})"))},
+      {"tokens-wide-array", list("tokens", fuzz::wideArray(fuzz::kWideCount, R"({"symbol":"ETH","decimals":18})"))},
       {"tokens-deep-object", list("tokens", "[" + fuzz::deepObject() + "]")},
       {"unknown-member-deep-array", list("unknown", fuzz::deepArray())},
       {"market-values-wide-object",
-       R"({"tokenMarketValues":)" + fuzz::wideObject(fuzz::kHugeCount, R"({"MKTCAP":1e23})") + "}"},
+       R"({"tokenMarketValues":)" + fuzz::wideObject(fuzz::kWideCount, R"({"MKTCAP":1e23})") + "}"},
       {"prices-deep-array", R"({"tokensPrices":)" + fuzz::deepArray() + "}"},
       {"market-values-wide-top-level", fuzz::wideObject(fuzz::kWideCount, R"({"MKTCAP":2e20})")},
   };

@@ -23,7 +23,7 @@ class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
 namespace authentication { class View; }
-namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; struct MemberItem; }
+namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; class MemberItem; }
 namespace records::communities { struct CommunityDto; }
 namespace signing { class View; }
 namespace quillet_management { class View; }

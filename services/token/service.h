@@ -20,6 +20,7 @@
 #include "records/wallet/token_market_values_dto.h"
 #include "services/token/token_group.h"
 #include "services/token/token_item.h"
+#include "services/token/release_queue.h"
 #include "services/token/token_results.h"
 
 class EventEmitter;
@@ -148,6 +149,8 @@ class Service : public bridge::BridgeObject {
   const std::unordered_map<std::string, std::vector<TokenItem>>& allTokensByGroupKey() const {
     return m_allTokensByGroupKey;
   }
+  // Waits until the caches a refresh replaced are released (tests, benchmarks).
+  void drainReleases() { m_releases.drain(); }
 
  public slots:
   void tokensMarketValuesRetrieved(const QString& response);
@@ -230,6 +233,8 @@ class Service : public bridge::BridgeObject {
   bool m_refreshFetchAllPending = false;
   bool m_refreshFetchAllRunning = false;
   bool m_destroyed = false;
+  // Where replaced caches go to be freed; after the caches, so it joins first.
+  ReleaseQueue m_releases;
   // Last: its handlers go before what they use.
   EventSubscriptions m_subscriptions;
 };

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/json/field_table.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/tasks/task_arg_records.h"
 #include "records/wallet/token_slot_responses.h"
@@ -67,7 +68,7 @@ void Service::getHistoricalDataForToken(const std::string& tokenKey, const std::
 void Service::tokenHistoricalDataResolved(const QString& response) {
   BRIDGE_SLOT {
     const std::string text = response.toStdString();
-    if (!Json::parse(text, nullptr, false).is_object()) {
+    if (!records::treeOrDiscarded(text).is_object()) {
       kLog.info("prepared tokens are not a json object");
       return;
     }

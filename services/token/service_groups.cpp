@@ -31,7 +31,8 @@ void Service::onAsyncFetchAllTokenGroupsDone(const QString& response) {
     if (result && !result->error.empty())
       kLog.error("async fetch all token groups failed", {{"errDescription", result->error}});
     else if (result)
-      m_allTokenGroups = std::move(result->groups);
+      m_allTokenGroups.swap(result->groups);
+    m_releases.release(std::move(result));
     m_events->emitEvent(kAllTokenGroupsLoaded, Args());
   };
 }
@@ -55,12 +56,17 @@ void Service::takeGroupsForSlot(const QString& response, bool toSlot) {
   std::shared_ptr<TokenGroupsResult> result = takeTaskResult<TokenGroupsResult>(response);
   const std::int64_t slotChainId = toSlot ? m_tokenGroupsForChainToId : m_tokenGroupsForChainId;
   // An answer for another chain than the newest request's is stale: nothing changes.
-  if (m_destroyed || (result && result->chainId != slotChainId)) return;
+  if (m_destroyed || (result && result->chainId != slotChainId)) {
+    m_releases.release(std::move(result));
+    return;
+  }
   if (result && !result->error.empty())
     kLog.error(toSlot ? "async build groups for chain (to) failed" : "async build groups for chain failed",
                {{"errDescription", result->error}});
   else if (result)
-    (toSlot ? m_tokenGroupsForChainTo : m_tokenGroupsForChain) = std::move(result->groups);
+    (toSlot ? m_tokenGroupsForChainTo : m_tokenGroupsForChain).swap(result->groups);
+  // The answer now holds the groups it replaced.
+  m_releases.release(std::move(result));
   m_events->emitEvent(toSlot ? kGroupsForChainToLoaded : kGroupsForChainLoaded, Args());
 }
 

@@ -33,6 +33,7 @@ void Service::fetchAllTokenLists() {
 void Service::onAsyncFetchAllTokenListsDone(const QString& response) {
   BRIDGE_SLOT {
     std::shared_ptr<TokenListsResult> result = takeTaskResult<TokenListsResult>(response);
+    if (m_destroyed) return;
     const std::int64_t completedGen = result ? result->requestId : m_tokenListsRunningRequestId;
     if (completedGen < m_tokenListsRequestCount) {
       m_tokenListsRunningRequestId = m_tokenListsRequestCount;
@@ -43,7 +44,7 @@ void Service::onAsyncFetchAllTokenListsDone(const QString& response) {
     }
     m_tokenListsInFlight = false;
     m_tokenListsLoading = false;
-    if (!result || m_destroyed) return;
+    if (!result) return;
     if (!result->error.empty()) {
       kLog.error("async fetch all token lists failed", {{"errDescription", result->error}});
       return;

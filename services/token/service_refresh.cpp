@@ -15,6 +15,14 @@ namespace {
 
 const vlog::Logger kLog{"token-service"};
 
+// The caches an accepted refresh replaced, on their way to the release queue.
+struct ReplacedCaches {
+  std::unordered_map<std::string, TokenItem> tokensByKey;
+  TokenGroupTable tokenGroupsByKey;
+  std::vector<TokenGroup> tokenGroups;
+  std::unordered_map<std::string, std::vector<TokenItem>> allTokensByGroupKey;
+};
+
 }  // namespace
 
 void Service::startRefreshTask(std::int64_t requestId, bool fetchAllTokens) {
@@ -38,6 +46,7 @@ void Service::refreshTokens(bool fetchAllTokens) {
 void Service::onAsyncRefreshTokensDone(const QString& response) {
   BRIDGE_SLOT {
     std::shared_ptr<RefreshTokensResult> result = takeTaskResult<RefreshTokensResult>(response);
+    if (m_destroyed) return;
     const std::int64_t completedGen = result ? result->requestId : m_refreshRunningRequestId;
     if (completedGen < m_refreshRequestCount) {
       m_refreshRunningRequestId = m_refreshRequestCount;
@@ -46,17 +55,23 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
       m_refreshFetchAllPending = false;
       m_refreshFetchAllRunning = fetchAll;
       startRefreshTask(m_refreshRequestCount, fetchAll);
+      m_releases.release(std::move(result));
       return;
     }
     m_refreshInFlight = false;
-    if (!result || m_destroyed) return;
+    if (!result) return;
     if (!result->error.empty()) {
       kLog.error("async refresh tokens failed", {{"errDescription", result->error}});
       return;
     }
+    // The old tables are swapped out and freed on the release queue's thread.
+    auto replaced = std::make_shared<ReplacedCaches>();
     if (result->tokensCount < 1 && !m_tokenGroupsByKey.empty()) {
       kLog.debug("ignoring empty tokens-of-interest refresh; keeping existing token groups cache");
     } else {
+      replaced->tokensByKey.swap(m_tokensByKey);
+      replaced->tokenGroupsByKey.swap(m_tokenGroupsByKey);
+      replaced->tokenGroups.swap(m_tokenGroups);
       m_tokensByKey = std::move(result->tokensByKey);
       m_tokenGroupsByKey = std::move(result->tokenGroupsByKey);
       m_tokenGroups = std::move(result->tokenGroups);
@@ -70,8 +85,11 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
     if (result->allTokensCount < 1 && !m_allTokensByGroupKey.empty()) {
       kLog.debug("ignoring empty all-tokens refresh; keeping existing all tokens cache");
     } else {
+      replaced->allTokensByGroupKey.swap(m_allTokensByGroupKey);
       m_allTokensByGroupKey = std::move(result->allTokensByGroupKey);
     }
+    m_releases.release(std::move(replaced));
+    m_releases.release(std::move(result));
     if (m_marketDataDebouncer) m_marketDataDebouncer->call();
     startDetailsTask();
     m_events->emitEvent(kTokensListUpdated, Args());

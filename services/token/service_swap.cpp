@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "records/wallet/token_task_args.h"
 #include "services/token/async_tasks.h"
@@ -62,7 +63,7 @@ void Service::prefetchParaswapSupport() { prefetchSwapSupport(false); }
 void Service::prefetchLiFiSupport() { prefetchSwapSupport(true); }
 
 void Service::takeSwapSupport(const QString& response, bool lifi) {
-  const auto answer = nlohmann::ordered_json::parse(response.toStdString(), nullptr, false);
+  const auto answer = records::treeOrDiscarded(response.toStdString());
   if (answer.is_discarded()) {
     kLog.error(lifi ? "prefetchLiFiSupportRetrieved" : "prefetchParaswapSupportRetrieved",
                {{"err", "the answer is not JSON"}});

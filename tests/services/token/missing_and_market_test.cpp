@@ -1,5 +1,7 @@
 // Missing tokens, swap support and the market data of the token service through the
 // fake backend.
+#include "core/signals/signal.h"
+#include "records/signals/wallet_signal.h"
 #include "tests/services/token/token_fixture.h"
 
 namespace {
@@ -147,6 +149,39 @@ TEST_F(TokenServiceStarted, ThreeCurrencyChangesInHalfASecondMakeOneCycle) {
   EXPECT_EQ(seenCount("tokensMarketValuesAboutToBeUpdated"), 1u);
   EXPECT_EQ(fake_backend::requests("wallet_fetchMarketValues").size(), 2u);
   EXPECT_EQ(fake_backend::requests("wallet_fetchPrices").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The four events the service follows, and what each sets going.
+TEST_F(TokenServiceStarted, EachFollowedEventSetsGoingItsOwnWork) {
+  const auto count = [](const char* method) { return fake_backend::requests(method).size(); };
+  const std::size_t interest = count("wallet_getTokensOfInterestForActiveNetworksMode");
+  const std::size_t all = count("wallet_getAllTokens");
+  const std::size_t paraswap = count("wallet_isChainSupportedForSwapViaParaswap");
+  const std::size_t cycles = count("wallet_fetchPrices");
+
+  signal_records::WalletSignal other(SignalType::Wallet);
+  other.eventType = "wallet-watch-only-account-retrieved";
+  events->emitEvent("signal:wallet", other);
+  signal_records::WalletSignal tick(SignalType::Wallet);
+  tick.eventType = "wallet-tick-reload";
+  events->emitEvent("signal:wallet", tick);
+  ASSERT_EVENTUALLY(seenCount("tokensMarketValuesUpdated") == 1);
+  EXPECT_EQ(count("wallet_fetchPrices"), cycles + 1);
+  EXPECT_EQ(count("wallet_getTokensOfInterestForActiveNetworksMode"), interest);
+
+  events->emitEvent("networkModeUpdated", Args());
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 1);
+  EXPECT_EQ(count("wallet_getAllTokens"), all);
+  ASSERT_EVENTUALLY(count("wallet_isChainSupportedForSwapViaParaswap") == paraswap + 2);
+
+  events->emitEvent("signal:wallet.token-lists.updated", Signal(SignalType::WalletTokenListsUpdated));
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 2);
+  EXPECT_EQ(count("wallet_getAllTokens"), all + 1);
+  ASSERT_EVENTUALLY(count("wallet_getAllTokenLists") == 1);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace contacts { class Service; }
 namespace mailservers { class Service; }
 namespace message { class Service; }
 namespace settings { class Service; }
+namespace token { class Service; }
 namespace records::messages { struct MessagesMarkedAsReadArgs; }
 
 namespace chat_section {
@@ -34,6 +35,8 @@ struct Services {
   // Handed on to each chat's content: the composer's settings, the message list's gaps.
   std::shared_ptr<settings::Service> settings;
   std::shared_ptr<mailservers::Service> mailservers;
+  // Resolves the token criteria of a community's permissions.
+  std::shared_ptr<token::Service> token;
 };
 
 class Controller {

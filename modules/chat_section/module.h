@@ -26,6 +26,7 @@
 
 class EventEmitter;
 namespace community { class Service; }
+namespace records::wallet { struct TokenItemObj; }
 namespace chat_content {
 class ContentServices;
 class Module;
@@ -231,6 +232,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   chat_content::Module* chatContentModule(const QString& chatId);
 
  private:
+  // The tokens a token criterion's key stands for; none for a key no token answers.
+  std::vector<std::shared_ptr<const records::wallet::TokenItemObj>> criteriaTokens(const std::string& key) const;
   struct ChatContentEntry {
     QString chatId;
     std::unique_ptr<chat_content::Module> module;

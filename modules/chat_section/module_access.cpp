@@ -41,6 +41,7 @@
 #include "services/contacts/service.h"
 #include "services/message/message_text.h"
 #include "services/message/service.h"
+#include "services/token/service.h"
 #include "modules/chat_section/module_helpers.h"
 
 namespace chat_section {
@@ -365,6 +366,38 @@ void Module::reorderCommunityChat(const QString& categoryId, const QString& chat
   }
   service->reorderCommunityChat(m_controller->sectionId(), ss(categoryId), ss(chatId), position + 1);
 }
+// The tokens a criterion key stands for. An address key is the token of its token key,
+// or, when the token service knows none, the contract the key names (a collectible);
+// a group key is the tokens of its group, or the one token the service finds for it.
+std::vector<token::TokenItem> Module::criteriaTokens(const std::string& key) const {
+  token::Service* tokens = m_controller->services().token.get();
+  if (isAddressTokenKey(key)) {
+    token::TokenItem found;
+    try {
+      if (tokens) found = tokens->getTokenByKey(communityKeyToTokenKey(key));
+    } catch (const VeltrixError&) {
+    }
+    if (!found && records::communities::isContractIdText(key)) {
+      const auto dash = key.find('-');
+      records::wallet::TokenDto contract;
+      if (std::from_chars(key.data(), key.data() + dash, contract.chainId).ec == std::errc()) {
+        contract.address = key.substr(dash + 1);
+        try {
+          found = token::createTokenItem(contract, records::wallet::TokenType::ERC721);
+        } catch (const VeltrixError&) {
+        }
+      }
+    }
+    if (!found) return {};
+    return {found};
+  }
+  if (!tokens) return {};
+  std::vector<token::TokenItem> group = tokens->getTokensByGroupKey(key);
+  if (group.empty())
+    if (token::TokenItem single = tokens->findTokenByKeyOrGroupKey(key)) group.push_back(std::move(single));
+  return group;
+}
+
 void Module::createOrEditCommunityTokenPermission(const QString& permissionId, qlonglong permissionType,
                                                   const QString& tokenCriteriaJson, const QString& channelIds,
                                                   bool isPrivate) {
@@ -412,24 +445,18 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
                             : std::string();
     records::wallet::ChainAddressTable addresses;
     if (item.type != records::wallet::TokenType::ENS) {
-      // Without token tables here, an address key stands for its own contract; a group
-      // key has no token.
-      const bool known = isAddressTokenKey(key) && records::communities::isContractIdText(key);
-      if (!known) {
+      const std::vector<token::TokenItem> tokens = criteriaTokens(key);
+      if (tokens.empty()) {
         kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
         return fail();
       }
-      const auto dash = key.find('-');
-      std::int64_t chainId = 0;
-      if (std::from_chars(key.data(), key.data() + dash, chainId).ec != std::errc()) {
-        kLog.error("unexisting key: ", {{"key", key}, {"methodName", "createOrEditCommunityTokenPermission"}});
-        return fail();
+      // Every chain of the token joins the criterion; the last token names it.
+      for (const auto& token : tokens) {
+        addresses.insertOrAssign(token->chainId, token->address);
+        item.symbol = token->symbol;
+        item.name = token->name;
+        item.decimals = token->decimals;
       }
-      addresses.insertOrAssign(chainId, key.substr(dash + 1));
-      // The contract alone stands for the token: it names no symbol, name or decimals.
-      item.symbol.clear();
-      item.name.clear();
-      item.decimals = 0;
     }
     item.amountInWei = element.contains("amount") && element["amount"].is_string()
                            ? element["amount"].get<std::string>()

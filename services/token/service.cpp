@@ -2,19 +2,67 @@
 
 #include <utility>
 
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "qml_bridge/debouncer.h"
+#include "records/signals/wallet_signal.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+
 namespace token {
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<network::Service> networkService,
                  std::shared_ptr<settings::Service> settingsService)
-    : m_events(std::move(events)),
+    : m_events(events),
       m_threadpool(std::move(threadpool)),
       m_networkService(std::move(networkService)),
-      m_settingsService(std::move(settingsService)) {}
+      m_settingsService(std::move(settingsService)),
+      m_subscriptions(std::move(events)) {}
 
-// Nothing to load yet: the token lists arrive with the token work.
-void Service::init() {}
+Service::~Service() = default;
 
-void Service::destroy() {}
+void Service::init() {
+  constexpr std::int64_t kMarketDataDelayMs = 1000;
+  constexpr std::int64_t kMarketDataCheckMs = 500;
+  constexpr std::int64_t kMissingTokensDelayMs = 200;
+  constexpr std::int64_t kMissingTokensCheckMs = 100;
+  m_marketDataDebouncer = bridge::newDebouncer(m_threadpool, kMarketDataDelayMs, kMarketDataCheckMs);
+  m_marketDataDebouncer->registerCall0([this] { fetchMarketValuesAndPrices(); });
+  m_missingTokensDebouncer = bridge::newDebouncer(m_threadpool, kMissingTokensDelayMs, kMissingTokensCheckMs);
+  m_missingTokensDebouncer->registerCall0([this] { fetchMissingTokens(); });
+
+  m_subscriptions.on<signal_records::WalletSignal>("signal:wallet", [this](const signal_records::WalletSignal& signal) {
+    if (signal.eventType == "wallet-tick-reload") m_marketDataDebouncer->call();
+  });
+  m_subscriptions.on("signal:wallet.token-lists.updated", [this](const Args&) {
+    refreshTokens(true);
+    fetchAllTokenLists();
+  });
+  m_subscriptions.on("networkModeUpdated", [this](const Args&) {
+    refreshTokens(false);
+    prefetchParaswapSupport();
+    prefetchLiFiSupport();
+  });
+  m_subscriptions.on("currencyUpdated", [this](const Args&) { m_marketDataDebouncer->call(); });
+
+  refreshTokens(true);
+  prefetchParaswapSupport();
+  prefetchLiFiSupport();
+}
+
+void Service::destroy() {
+  m_destroyed = true;
+  m_subscriptions.disconnectAll();
+}
+
+std::vector<std::int64_t> Service::enabledChainIds() const {
+  std::vector<std::int64_t> chainIds;
+  if (!m_networkService) return chainIds;
+  const bool testMode = m_settingsService && m_settingsService->settings().testNetworksEnabled;
+  for (const auto& network : m_networkService->flatNetworks())
+    if (network.isTest == testMode && network.enabled) chainIds.push_back(network.chainId);
+  return chainIds;
+}
 
 }  // namespace token

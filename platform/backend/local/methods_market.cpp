@@ -1,5 +1,5 @@
-// Token preferences and historical market values. No preference is stored and no
-// market history is kept, so the lists are empty.
+// Token preferences: none is stored, so the list is empty. (The tokens, their
+// figures and histories: methods_tokens.cpp.)
 #include "platform/backend/local/method_table.h"
 
 namespace local_backend {
@@ -9,18 +9,6 @@ using nlohmann::ordered_json;
 
 const MethodRegistration kMarket{
     {"accounts_getTokenPreferences", [](MethodContext&, const ordered_json&) { return ordered_json::array(); }},
-    {"wallet_getHourlyMarketValues",
-     [](MethodContext&, const ordered_json& params) {
-       stringParam(params, 0);
-       stringParam(params, 1);
-       return ordered_json::array();
-     }},
-    {"wallet_getDailyMarketValues",
-     [](MethodContext&, const ordered_json& params) {
-       stringParam(params, 0);
-       stringParam(params, 1);
-       return ordered_json::array();
-     }},
 };
 
 }  // namespace

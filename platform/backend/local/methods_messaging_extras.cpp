@@ -329,7 +329,6 @@ const MethodRegistration kMessagingExtras{
      }},
     {"zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm",
      [](MethodContext&, const ordered_json&) { return ordered_json{{"messages", ordered_json::array()}}; }},
-    {"wallet_getTokensByChain", [](MethodContext&, const ordered_json&) { return ordered_json::array(); }},
     {"linkpreview_getTextURLsToUnfurl",
      [](MethodContext&, const ordered_json& params) { return unfurlPlan(stringParam(params, 0)); }},
     {"linkpreview_unfurlURLs",

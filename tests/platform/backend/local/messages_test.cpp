@@ -337,7 +337,10 @@ TEST_F(LocalMessages, GroupChatsAreMadeRenamedEditedAndGetAdmins) {
 TEST_F(LocalMessages, TheEmptyAnswers) {
   EXPECT_EQ(result("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", json::array({json::array(), {"c"}, "x", false})),
             json({{"messages", json::array()}}));
-  EXPECT_EQ(result("wallet_getTokensByChain", json::array({1})), json::array());
+  // The tokens of a chain come from the token table now (tokens_test.cpp): all of that chain.
+  const json chainTokens = result("wallet_getTokensByChain", json::array({1}));
+  ASSERT_FALSE(chainTokens.empty());
+  for (const auto& token : chainTokens) EXPECT_EQ(token["chainId"], 1);
 }
 
 // A text above the bound is refused whoever writes it: the user's send and edit, and a

@@ -1,0 +1,188 @@
+#include "platform/backend/local/token_store.h"
+
+#include <array>
+
+#include "platform/backend/local/sqlite_db.h"
+#include "platform/common/wallet_token_settings.h"
+
+namespace local_backend {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+constexpr std::string_view kZeroAddress = "0x0000000000000000000000000000000000000000";
+constexpr double kEurPerUsd = 0.9;
+
+struct SeedToken {
+  std::int64_t chainId;
+  std::string address;
+  const char* crossChainId;
+  const char* name;
+  const char* symbol;
+  std::int64_t decimals;
+  bool test;
+};
+
+struct SeedFigures {
+  const char* crossChainId;
+  double priceUsd;
+  double marketCapUsd;
+  double changePct24hour;
+  const char* description;
+  const char* website;
+};
+
+constexpr std::array<SeedFigures, 4> kFigures{{
+    {"eth-native", 2000.0, 240000000000.0, 2.5, "Ether is the native currency of Ethereum and its layer-2 networks.",
+     "https://ethereum.org"},
+    {"usdx", 1.0, 90000000000.0, 0.01, "USDX is a dollar-backed stable token.", "https://usdx.invalid"},
+    {"veltrix", 0.05, 50000000.0, -1.2, "The Veltrix token.", "https://veltrix.invalid"},
+    {"veltrix-test-token", 0.0, 0.0, 0.0, "The Veltrix test token.", "https://veltrix.invalid"},
+}};
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return out;
+}
+
+std::vector<SeedToken> seedTokens() {
+  std::vector<SeedToken> seed;
+  for (const auto& [chainId, test] : {std::pair<std::int64_t, bool>{1, false}, {10, false}, {11155111, true},
+                                      {11155420, true}})
+    seed.push_back({chainId, std::string(kZeroAddress), "eth-native", "Ether", "ETH", 18, test});
+  for (const std::int64_t chainId : {1, 10})
+    seed.push_back({chainId, std::string(usdxAddress(chainId)), "usdx", "USDX Dollar", "USDX", 6, false});
+  for (const auto& [chainId, test] : {std::pair<std::int64_t, bool>{1, false}, {10, false}, {11155111, true}}) {
+    const std::string_view address = wallet_token_settings::veltrixTokenAddress(chainId);
+    if (address.empty()) continue;
+    seed.push_back({chainId, std::string(address), test ? "veltrix-test-token" : "veltrix",
+                    test ? "Veltrix Test Token" : "Veltrix", test ? "VLY" : "VLX", 18, test});
+  }
+  return seed;
+}
+
+ordered_json recordOf(const SeedToken& token) {
+  return ordered_json{{"crossChainId", token.crossChainId},
+                      {"address", token.address},
+                      {"name", token.name},
+                      {"symbol", token.symbol},
+                      {"decimals", token.decimals},
+                      {"chainId", token.chainId},
+                      {"logoUri", ""},
+                      {"custom", false},
+                      {"communityData", {{"id", ""}, {"name", ""}, {"color", ""}, {"image", ""}}}};
+}
+
+const SeedFigures* figuresOf(std::string_view crossChainId) {
+  for (const auto& figures : kFigures)
+    if (crossChainId == figures.crossChainId) return &figures;
+  return nullptr;
+}
+
+// Market values in one currency; monetary figures scale, percentages do not.
+ordered_json marketValuesOf(const SeedFigures& figures, double rate) {
+  const double price = figures.priceUsd * rate;
+  return ordered_json{{"MKTCAP", figures.marketCapUsd * rate},
+                      {"HIGHDAY", price * 1.03},
+                      {"LOWDAY", price * 0.97},
+                      {"CHANGEPCTHOUR", figures.changePct24hour / 24.0},
+                      {"CHANGEPCTDAY", figures.changePct24hour},
+                      {"CHANGEPCT24HOUR", figures.changePct24hour},
+                      {"CHANGE24HOUR", price * figures.changePct24hour / 100.0}};
+}
+
+std::vector<ordered_json> records(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
+  std::vector<ordered_json> out;
+  db.run(sql, binds, [&](const SqliteDb::Row& row) { out.push_back(ordered_json::parse(row.text(0))); });
+  return out;
+}
+
+ordered_json oneRecord(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
+  auto found = records(db, sql, binds);
+  return found.empty() ? ordered_json() : std::move(found.front());
+}
+
+}  // namespace
+
+std::string_view usdxAddress(std::int64_t chainId) {
+  if (chainId == 1) return "0x5d1a4c8e2b7f9a0c3e6d8b1f4a7c0e3d6b9f2a58";
+  if (chainId == 10) return "0x7b2e9d4f1a6c3e8b0d5f2a7c4e9b1d6f3a8c5e07";
+  return {};
+}
+
+std::string tokenKeyOf(std::int64_t chainId, std::string_view address) {
+  return std::to_string(chainId) + "-" + lower(address);
+}
+
+TokenStore::TokenStore(SqliteDb& db) : m_db(db) {
+  m_db.exec(
+      "CREATE TABLE IF NOT EXISTS tokens (key TEXT PRIMARY KEY, chain_id INTEGER NOT NULL, test INTEGER NOT NULL, "
+      "record TEXT NOT NULL)");
+  m_db.exec("CREATE TABLE IF NOT EXISTS token_prices (key TEXT PRIMARY KEY, record TEXT NOT NULL)");
+  m_db.exec(
+      "CREATE TABLE IF NOT EXISTS token_market_values (key TEXT NOT NULL, currency TEXT NOT NULL, "
+      "record TEXT NOT NULL, PRIMARY KEY (key, currency))");
+  m_db.exec("CREATE TABLE IF NOT EXISTS token_details (key TEXT PRIMARY KEY, record TEXT NOT NULL)");
+  long long count = 0;
+  m_db.run("SELECT count(*) FROM tokens", {}, [&](const SqliteDb::Row& row) { count = row.integer(0); });
+  // Methods and actions run inside a transaction of their own, which the seed joins.
+  if (count > 0) return;
+  for (const auto& token : seedTokens()) {
+    const std::string key = tokenKeyOf(token.chainId, token.address);
+    m_db.run("INSERT INTO tokens (key, chain_id, test, record) VALUES (?, ?, ?, ?)",
+             {key, static_cast<long long>(token.chainId), static_cast<long long>(token.test),
+              recordOf(token).dump()});
+    const SeedFigures* figures = figuresOf(token.crossChainId);
+    if (!figures) continue;
+    m_db.run("INSERT INTO token_prices (key, record) VALUES (?, ?)",
+             {key, ordered_json{{"USD", figures->priceUsd}, {"EUR", figures->priceUsd * kEurPerUsd}}.dump()});
+    for (const auto& [currency, rate] : {std::pair<const char*, double>{"USD", 1.0}, {"EUR", kEurPerUsd}})
+      m_db.run("INSERT INTO token_market_values (key, currency, record) VALUES (?, ?, ?)",
+               {key, std::string(currency), marketValuesOf(*figures, rate).dump()});
+    m_db.run("INSERT INTO token_details (key, record) VALUES (?, ?)",
+             {key, ordered_json{{"Description", figures->description}, {"AssetWebsiteUrl", figures->website}}.dump()});
+  }
+}
+
+std::vector<ordered_json> TokenStore::tokens(bool allChains, bool testNetworks) {
+  if (allChains) return records(m_db, "SELECT record FROM tokens ORDER BY rowid", {});
+  return records(m_db, "SELECT record FROM tokens WHERE test = ? ORDER BY rowid",
+                 {static_cast<long long>(testNetworks)});
+}
+
+std::vector<ordered_json> TokenStore::tokensOfChain(std::int64_t chainId) {
+  return records(m_db, "SELECT record FROM tokens WHERE chain_id = ? ORDER BY rowid",
+                 {static_cast<long long>(chainId)});
+}
+
+std::vector<ordered_json> TokenStore::tokensByKeys(const std::vector<std::string>& keys) {
+  std::vector<ordered_json> out;
+  for (const auto& key : keys) {
+    ordered_json record = oneRecord(m_db, "SELECT record FROM tokens WHERE key = ?", {key});
+    if (!record.is_null()) out.push_back(std::move(record));
+  }
+  return out;
+}
+
+std::vector<std::string> TokenStore::keys() {
+  std::vector<std::string> out;
+  m_db.run("SELECT key FROM tokens ORDER BY rowid", {}, [&](const SqliteDb::Row& row) { out.push_back(row.text(0)); });
+  return out;
+}
+
+ordered_json TokenStore::prices(const std::string& key) {
+  return oneRecord(m_db, "SELECT record FROM token_prices WHERE key = ?", {key});
+}
+
+ordered_json TokenStore::marketValues(const std::string& key, const std::string& currency) {
+  return oneRecord(m_db, "SELECT record FROM token_market_values WHERE key = ? AND currency = ?", {key, currency});
+}
+
+ordered_json TokenStore::details(const std::string& key) {
+  return oneRecord(m_db, "SELECT record FROM token_details WHERE key = ?", {key});
+}
+
+}  // namespace local_backend

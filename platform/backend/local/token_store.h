@@ -1,0 +1,48 @@
+// The tokens the wallet knows and their figures, in the profile's database: tables
+// tokens (token key, chain, record), token_prices (token key, figures per currency),
+// token_market_values (token key and currency, record) and token_details (token key,
+// record). Seeded on first use: ETH on the four chains, USDX on 1 and 10 and the
+// Veltrix token where the client's configuration puts it, priced in USD and in EUR
+// (0.9 times USD). Token keys are "<chain>-<lower-case address>".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace local_backend {
+
+class SqliteDb;
+
+// USDX's contract on chains 1 and 10; empty elsewhere.
+std::string_view usdxAddress(std::int64_t chainId);
+// "<chain>-<address lower-cased>".
+std::string tokenKeyOf(std::int64_t chainId, std::string_view address);
+
+class TokenStore {
+ public:
+  // Creates and seeds the tables when they are not there yet.
+  explicit TokenStore(SqliteDb& db);
+
+  // Token records in seed order; with `testNetworks` set only those of test chains
+  // (or only of main chains when it is false), unless `allChains`.
+  std::vector<nlohmann::ordered_json> tokens(bool allChains, bool testNetworks);
+  std::vector<nlohmann::ordered_json> tokensOfChain(std::int64_t chainId);
+  // The records whose key is one of the keys, in the order of the keys.
+  std::vector<nlohmann::ordered_json> tokensByKeys(const std::vector<std::string>& keys);
+  // Every stored key, in seed order.
+  std::vector<std::string> keys();
+  // {"USD":2000,"EUR":1800} of a key; null when the key has none.
+  nlohmann::ordered_json prices(const std::string& key);
+  // The market values record of a key in an upper-case currency; null when none.
+  nlohmann::ordered_json marketValues(const std::string& key, const std::string& currency);
+  nlohmann::ordered_json details(const std::string& key);
+
+ private:
+  SqliteDb& m_db;
+};
+
+}  // namespace local_backend

@@ -1,0 +1,84 @@
+// The local backend's token registry and figures: the seeded tokens by network mode,
+// chain and key, prices and market values in USD and EUR, details and histories.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/common/wallet_token_settings.h"
+#include "tests/platform/backend/local/messaging_profile_fixture.h"
+
+namespace {
+
+using namespace local_backend_test;
+
+constexpr const char* kEthOn1 = "1-0x0000000000000000000000000000000000000000";
+
+class LocalTokens : public LoggedInProfile {
+ protected:
+  LocalTokens() : LoggedInProfile("veltrix-tokens", "0x" + std::string(64, 'e')) {}
+
+  static std::set<std::string> symbolsOnChains(const json& tokens) {
+    std::set<std::string> out;
+    for (const auto& token : tokens)
+      out.insert(token["symbol"].get<std::string>() + "@" + std::to_string(token["chainId"].get<std::int64_t>()));
+    return out;
+  }
+};
+
+TEST_F(LocalTokens, TheSeededTokensByModeChainAndKey) {
+  const json interest = result("wallet_getTokensOfInterestForActiveNetworksMode", json::array());
+  EXPECT_EQ(symbolsOnChains(interest),
+            (std::set<std::string>{"ETH@1", "ETH@10", "USDX@1", "USDX@10", "VLX@1", "VLX@10"}));
+  EXPECT_EQ(result("wallet_getTokensForActiveNetworksMode", json::array()), interest);
+  const json all = result("wallet_getAllTokens", json::array());
+  EXPECT_EQ(symbolsOnChains(all), (std::set<std::string>{"ETH@1", "ETH@10", "ETH@11155111", "ETH@11155420", "USDX@1",
+                                                         "USDX@10", "VLX@1", "VLX@10", "VLY@11155111"}));
+  for (const auto& token : all) {
+    if (token["symbol"] == "USDX") EXPECT_EQ(token["decimals"], 6);
+    if (token["symbol"] == "VLX" || token["symbol"] == "VLY")
+      EXPECT_EQ(token["address"], std::string(wallet_token_settings::veltrixTokenAddress(token["chainId"])));
+  }
+  EXPECT_EQ(symbolsOnChains(result("wallet_getTokensByChain", json::array({11155111}))),
+            (std::set<std::string>{"ETH@11155111", "VLY@11155111"}));
+  const json byKeys = result("wallet_getTokensByKeys", json::array({json::array({kEthOn1, "1-0xnothing"})}));
+  ASSERT_EQ(byKeys.size(), 1u);
+  EXPECT_EQ(byKeys[0]["chainId"], 1);
+  EXPECT_EQ(result("wallet_getTokensByKeys", json::array({json::array()})), json::array());
+  EXPECT_EQ(result("wallet_getAllTokenLists", json::array()), json::array());
+  EXPECT_EQ(result("wallet_isChainSupportedForSwapViaParaswap", json::array({1})), false);
+  EXPECT_EQ(result("wallet_isChainSupportedForSwapViaLiFi", json::array({10})), false);
+  EXPECT_EQ(call("wallet_getTokensByChain", json::array({"one"}))["error"]["code"], -32602);
+}
+
+TEST_F(LocalTokens, FiguresComeInTheAskedCurrency) {
+  const json prices = result("wallet_fetchPrices", json::array({json::array(), json::array({"usd", "eur", "xyz"})}));
+  ASSERT_TRUE(prices.contains(kEthOn1));
+  EXPECT_EQ(prices[kEthOn1]["USD"], 2000.0);
+  EXPECT_DOUBLE_EQ(prices[kEthOn1]["EUR"].get<double>(), 1800.0);
+  EXPECT_FALSE(prices[kEthOn1].contains("XYZ"));
+  const std::string usdx = "1-0x5d1a4c8e2b7f9a0c3e6d8b1f4a7c0e3d6b9f2a58";
+  EXPECT_EQ(prices[usdx]["USD"], 1.0);
+  const json one = result("wallet_fetchPrices", json::array({json::array({usdx}), json::array({"USD"})}));
+  EXPECT_EQ(one.size(), 1u);
+
+  const json usd = result("wallet_fetchMarketValues", json::array({json::array(), "USD"}));
+  const json eur = result("wallet_fetchMarketValues", json::array({json::array(), "eur"}));
+  EXPECT_DOUBLE_EQ(eur[kEthOn1]["MKTCAP"].get<double>(), 0.9 * usd[kEthOn1]["MKTCAP"].get<double>());
+  EXPECT_EQ(eur[kEthOn1]["CHANGEPCT24HOUR"], usd[kEthOn1]["CHANGEPCT24HOUR"]);
+  EXPECT_EQ(result("wallet_fetchMarketValues", json::array({json::array(), "XYZ"})), json::object());
+
+  const json details = result("wallet_fetchTokenDetails", json::array({json::array()}));
+  EXPECT_FALSE(details[kEthOn1]["Description"].get<std::string>().empty());
+  EXPECT_EQ(details[kEthOn1]["AssetWebsiteUrl"], "https://ethereum.org");
+
+  const json week = result("wallet_getHourlyMarketValues", json::array({kEthOn1, "USD", 168, 1}));
+  EXPECT_EQ(week.size(), 168u);
+  const json allTime = result("wallet_getDailyMarketValues", json::array({kEthOn1, "usd", 1, true, 12}));
+  EXPECT_FALSE(allTime.empty());
+  EXPECT_EQ(result("wallet_getDailyMarketValues", json::array({"1-0xnothing", "USD", 30, false, 1})), json::array());
+  // The figures stay with the profile.
+  reopen();
+  EXPECT_EQ(result("wallet_fetchPrices", json::array({json::array(), json::array({"usd", "eur", "xyz"})})), prices);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 #include "services/global/process_objects.h"
@@ -99,7 +100,8 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
   }
   // With VELTRIX_UI_SHOT_DIR set, the window at 1280x800 and 1024x720, light and dark,
   // as <name>_<size>_<theme>.png there.
-  void shots(const char* name) {
+  // `again` brings back what the new size undid (the pointer over a row).
+  void shots(const char* name, const std::function<void()>& again = {}) {
     const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
     if (dir.isEmpty()) return;
     const QSize before = m_window->size();
@@ -108,6 +110,7 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
         setDark(dark);
         m_window->resize(size);
         ui_test::waitUntilSettled(*m_window->engine(), item("messageList"));
+        if (again) again();
         runEventsFor(200);
         m_window->grabWindow().save(QString("%1/%2_%3x%4_%5.png").arg(dir, name).arg(size.width()).arg(size.height())
                                         .arg(dark ? "dark" : "light"));
@@ -225,7 +228,15 @@ TEST_F(MessageRowsWindow, HoveringShowsTheActionBarWhoseButtonsAct) {
   ASSERT_TRUE(settled(bubble));
   QTest::mouseMove(m_window.get(), centreOf(bubble).toPoint());
   ASSERT_NE(waitFor("messageActionBar_" + answer), nullptr);
-  shots("message_hover");
+  shots("message_hover", [&] {
+    settled(bubble);
+    QTest::mouseMove(m_window.get(), centreOf(bubble).toPoint());
+    waitFor("messageActionBar_" + answer);
+  });
+  // The pointer comes back to the row after the pictures' sizes.
+  ASSERT_TRUE(settled(bubble));
+  QTest::mouseMove(m_window.get(), centreOf(bubble).toPoint());
+  ASSERT_NE(waitFor("messageActionBar_" + answer), nullptr);
   // Only the hovered row shows one.
   EXPECT_FALSE(shownNow("messageActionBar_" + said.first));
   for (const char* button : {"messageActionReact", "messageActionReply", "messageActionMore"}) {
@@ -239,9 +250,15 @@ TEST_F(MessageRowsWindow, HoveringShowsTheActionBarWhoseButtonsAct) {
   click(ui_test::findItem(item("messageActionBar_" + answer), "messageActionReact"));
   QQuickItem* thumbs = waitFor(QString::fromUtf8("quickReaction_👍"));
   ASSERT_NE(thumbs, nullptr);
+  if (!qEnvironmentVariableIsEmpty("VELTRIX_UI_SHOT_DIR"))
+    m_window->grabWindow().save(qEnvironmentVariable("VELTRIX_UI_SHOT_DIR") + "/message_picker.png");
   click(thumbs);
   ASSERT_NE(waitFor(QString::fromUtf8("reaction_") + answer + QString::fromUtf8("_👍")), nullptr);
   ASSERT_EVENTUALLY(!shownNow("reactionPicker"));
+  if (!qEnvironmentVariableIsEmpty("VELTRIX_UI_SHOT_DIR")) {
+    runEventsFor(200);
+    m_window->grabWindow().save(qEnvironmentVariable("VELTRIX_UI_SHOT_DIR") + "/message_reaction.png");
+  }
 
   // Reply: the composer shows what is answered.
   ASSERT_TRUE(settled(bubble));

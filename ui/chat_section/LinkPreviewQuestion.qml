@@ -50,12 +50,14 @@ Rectangle {
             id: showOnce
             objectName: "showPreviewsOnceButton"
             text: qsTr("This message")
+            compact: true
             primary: true
             onClicked: question.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
         }
         VButton {
             objectName: "showPreviewsAlwaysButton"
             text: qsTr("Always")
+            compact: true
             // From now on, this message included.
             onClicked: {
                 question.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
@@ -65,6 +67,7 @@ Rectangle {
         VButton {
             objectName: "hidePreviewsButton"
             text: qsTr("Not now")
+            compact: true
             onClicked: question.inputArea.setLinkPreviewEnabledForCurrentMessage(false)
         }
     }

@@ -173,6 +173,12 @@ FocusScope {
         }
     }
 
+    // The list paints its own ground in the theme's colours.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+
     ListView {
         id: messageList
         objectName: "messageList"
@@ -232,6 +238,8 @@ FocusScope {
         property string messageId: ""
         emojis: messagesView.quickReactions
         onPicked: emoji => messagesView.toggleReaction(reactionPicker.messageId, emoji)
+        // The bar it opened from goes with the pointer: the picker waits on the list.
+        onClosed: reactionPicker.parent = messagesView
     }
 
     // Enter on the focused button (Delete at first), Escape or Cancel gives up.

@@ -338,6 +338,8 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   // The first of them answers a text sent with its link's preview.
   const QString linked = "see https://kept.example/page";
   compose(linked);
+  // Asked first (a new profile asks each time), the user says yes for this message.
+  click(waitFor("showPreviewsOnceButton"));
   ASSERT_TRUE(until([&] { return cardUrls().size() == 1 && cardsUnfurled(); }));
   sendComposed();
   ASSERT_TRUE(until([&] { return hasMessage("echo: " + linked); }));

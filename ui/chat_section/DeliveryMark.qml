@@ -52,8 +52,8 @@ Item {
         text: mark.status === "delivered" ? "\u2713\u2713" : "\u2713"
         textFormat: Text.PlainText
         color: mark.status === "delivered" ? Theme.accent : Theme.mutedText
-        font.pixelSize: Theme.smallSize
-        font.letterSpacing: mark.status === "delivered" ? -4 : 0
+        font.pixelSize: Theme.bodySize
+        font.letterSpacing: mark.status === "delivered" ? -5 : 0
     }
     // Not sent: a red disc with "!".
     Rectangle {

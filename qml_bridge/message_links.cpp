@@ -8,11 +8,17 @@ namespace {
 
 // An address runs up to white space, a tag or one of the escapes that stand for a quote,
 // an angle bracket or a space, and does not end in closing punctuation.
+// A "www." address counts only where a word starts (not in "awww.x" or "a.www.x") and
+// only when a letter or digit follows the dot.
 const QRegularExpression& webAddress() {
   static const QRegularExpression pattern(
-      QStringLiteral(R"(https?://(?:(?!&(?:nbsp|quot|lt|gt);)[^\s<])*(?:(?!&(?:nbsp|quot|lt|gt);)[^\s<.,;:!?)\]']))"),
+      QStringLiteral(R"((?:https?://|(?<![\w.@/:%+~#=-])www\.(?=[\p{L}\p{N}]))(?:(?!&(?:nbsp|quot|lt|gt);)[^\s<])*(?:(?!&(?:nbsp|quot|lt|gt);)[^\s<.,;:!?)\]']))"),
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
   return pattern;
+}
+
+bool hasScheme(QStringView address) {
+  return address.startsWith(u"http://", Qt::CaseInsensitive) || address.startsWith(u"https://", Qt::CaseInsensitive);
 }
 
 bool opensAnchor(QStringView tag) {
@@ -30,6 +36,8 @@ QString linkAddressesIn(QStringView text) {
     out += text.mid(from, match.capturedStart() - from);
     const QStringView address = match.capturedView();
     out += u"<a href=\"";
+    // A bare "www." address is a web page all the same, opened as https.
+    if (!hasScheme(address)) out += u"https://";
     out += address;
     out += u"\">";
     out += address;
@@ -90,6 +98,13 @@ QString unescapeAddress(const QString& link) {
   }
   out += QStringView(link).mid(from);
   return out;
+}
+
+QString shownImageSource(const QString& url) {
+  const QString trimmed = url.trimmed();
+  for (const QStringView scheme : {QStringView(u"https://"), QStringView(u"file:///"), QStringView(u"data:image/")})
+    if (trimmed.startsWith(scheme, Qt::CaseInsensitive) && trimmed.size() > scheme.size()) return trimmed;
+  return QString();
 }
 
 QString plainToComposerRichText(const QString& plain) {

@@ -16,6 +16,7 @@ packages=(
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils
+  fonts-noto-color-emoji  # the emoji fallback of reactions and message texts
   clang libclang-rt-14-dev llvm
   dbus-daemon  # a private session bus for the desktop notification tests
 )

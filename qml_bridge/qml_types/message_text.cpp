@@ -1,9 +1,23 @@
 #include "qml_bridge/qml_types/message_text.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/message_days.h"
 #include "qml_bridge/message_links.h"
 
 namespace qml_types {
+
+namespace {
+
+// A time as QML hands it over: a number that may be anything, NaN included, taken as a
+// time only within the range of dates; anything else stands for the epoch.
+std::int64_t millisecondsOf(double ms) {
+  return std::isfinite(ms) && std::fabs(ms) < 8.64e15 ? std::int64_t(ms) : 0;
+}
+
+}  // namespace
 
 MessageText::MessageText(QObject* parent) : QObject(parent) {}
 MessageText::~MessageText() = default;
@@ -16,6 +30,15 @@ QString MessageText::withoutClosingParagraph(const QString& html) const {
 }
 QString MessageText::linkAddress(const QString& link) const {
   BRIDGE_SLOT { return bridge::unescapeAddress(link); };
+}
+QString MessageText::imageSource(const QString& url) const {
+  BRIDGE_SLOT { return bridge::shownImageSource(url); };
+}
+bool MessageText::sameDay(double firstMs, double secondMs) const {
+  BRIDGE_SLOT { return bridge::onSameLocalDay(millisecondsOf(firstMs), millisecondsOf(secondMs)); };
+}
+QString MessageText::dayLabel(double timestampMs) const {
+  BRIDGE_SLOT { return bridge::dayLabel(millisecondsOf(timestampMs), QDateTime::currentDateTime()); };
 }
 QString MessageText::composerRichText(const QString& plain) const {
   BRIDGE_SLOT { return bridge::plainToComposerRichText(plain); };

@@ -23,6 +23,12 @@ class MessageText : public QObject {
   Q_INVOKABLE QString withoutClosingParagraph(const QString& html) const;
   // The address a link of that text opens, its escapes undone.
   Q_INVOKABLE QString linkAddress(const QString& link) const;
+  // A sender's picture URL the row may load (https, file:///, image data), else "".
+  Q_INVOKABLE QString imageSource(const QString& url) const;
+  // Whether two message times fall on one local day, and the line that opens a day
+  // ("Today", "Yesterday", the weekday, the date), both in local time (message_days.h).
+  Q_INVOKABLE bool sameDay(double firstMs, double secondMs) const;
+  Q_INVOKABLE QString dayLabel(double timestampMs) const;
   // Typed text as the rich text the composer keeps: &, < and > escaped, line breaks as <br>.
   Q_INVOKABLE QString composerRichText(const QString& plain) const;
 };

@@ -37,6 +37,21 @@ TEST(MessageLinks, OnlyWebAddressesOutsideTagsAndAnchorsBecomeLinks) {
       // A "<" that closes nowhere starts a piece left as it is.
       {"<b https://x.y", "<b https://x.y"},
       {"x <b https://x.y", "x <b <a href=\"https://x.y\">https://x.y</a>"},
+      // "www." starting a word is a web address too, opened as https; its text stays.
+      {"<p>see www.example.org/a?b=1&amp;c, or WWW.X.Y.</p>",
+       "<p>see <a href=\"https://www.example.org/a?b=1&amp;c\">www.example.org/a?b=1&amp;c</a>, or "
+       "<a href=\"https://WWW.X.Y\">WWW.X.Y</a>.</p>"},
+      {"(www.a.b) &quot;www.c.d&quot;",
+       "(<a href=\"https://www.a.b\">www.a.b</a>) &quot;<a href=\"https://www.c.d\">www.c.d</a>&quot;"},
+      // Within a word, an address, a mail address or a path it is no address of its own;
+      // "www." without a name after it is none either.
+      {"awww.x.y a.www.x.y me@www.x.y /www.x.y www. www.-x www..x",
+       "awww.x.y a.www.x.y me@www.x.y /www.x.y www. www.-x www..x"},
+      {"https://www.a.b http://c.d/www.e.f",
+       "<a href=\"https://www.a.b\">https://www.a.b</a> <a href=\"http://c.d/www.e.f\">http://c.d/www.e.f</a>"},
+      // Not in a tag nor in an anchor already there; an escape ends it as any address.
+      {"<a href=\"x\">www.in.anchor</a> <img alt=\"www.in.tag\"> www.a.b&lt;script",
+       "<a href=\"x\">www.in.anchor</a> <img alt=\"www.in.tag\"> <a href=\"https://www.a.b\">www.a.b</a>&lt;script"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(bridge::linkWebAddresses(QString::fromUtf8(c.html)).toStdString(), c.linked) << c.html;
@@ -60,6 +75,27 @@ TEST(MessageLinks, TheClosingParagraphGoesAndAnOpenedAddressIsUnescaped) {
   };
   for (const auto& c : unescaped)
     EXPECT_EQ(bridge::unescapeAddress(QString::fromUtf8(c.html)).toStdString(), c.linked) << c.html;
+}
+
+// A sender's picture is loaded only from https, a local file or an image data URL.
+TEST(MessageLinks, OnlySafeImageSourcesAreShown) {
+  const LinkCase cases[] = {
+      {"https://localhost:8443/images?id=1", "https://localhost:8443/images?id=1"},
+      {"  HTTPS://a.b/p.png ", "HTTPS://a.b/p.png"},
+      {"file:///home/me/p.png", "file:///home/me/p.png"},
+      {"data:image/png;base64,iVBOR", "data:image/png;base64,iVBOR"},
+      {"", ""},
+      {"http://a.b/p.png", ""},
+      {"https://", ""},
+      {"file://host/p.png", ""},
+      {"data:text/html,<b>x</b>", ""},
+      {"javascript:alert(1)", ""},
+      {"qrc:/p.png", ""},
+      {"ftp://a.b/p.png", ""},
+      {"/home/me/p.png", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(bridge::shownImageSource(QString::fromUtf8(c.html)).toStdString(), c.linked) << c.html;
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   EXPECT_TRUE(mine->amISender);
   QQuickItem* mark = waitFor("deliveryMark_" + mine->id);
   ASSERT_NE(mark, nullptr);
-  ASSERT_EVENTUALLY_EQ(mark->property("text").toString(), QStringLiteral("Delivered"));
+  ASSERT_EVENTUALLY_EQ(mark->property("label").toString(), QStringLiteral("Delivered"));
   const auto answer = rowWithText(*model, "echo: hi");
   EXPECT_FALSE(answer->amISender);
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));  // newest first

@@ -338,6 +338,8 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   // The first of them answers a text sent with its link's preview.
   const QString linked = "see https://kept.example/page";
   compose(linked);
+  // Asked first (a new profile asks each time), the user says yes for this message.
+  click(waitFor("showPreviewsOnceButton"));
   ASSERT_TRUE(until([&] { return cardUrls().size() == 1 && cardsUnfurled(); }));
   sendComposed();
   ASSERT_TRUE(until([&] { return hasMessage("echo: " + linked); }));
@@ -378,7 +380,7 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   // The user's texts went out before the restart and say so still.
   QQuickItem* mark = waitFor("deliveryMark_" + lastSeen);
   ASSERT_NE(mark, nullptr);
-  EXPECT_EQ(mark->property("text").toString().toStdString(), "Delivered");
+  EXPECT_EQ(mark->property("label").toString().toStdString(), "Delivered");
   // Its preview came back with it.
   QQuickItem* kept = waitFor("messageLinkPreviews_" + lastSeen);
   ASSERT_NE(kept, nullptr);
@@ -423,6 +425,10 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   const QString own = "https://chat.example/m/abc";
   QString text = QString("look %1 %2 %3 and %4 %5 %6 %7 %8").arg(links[0], links[1], own, links[2], links[3], links[4], links[5], links[6]);
   compose(text);
+  // A new profile asks each time: nothing is fetched until the user says yes.
+  ASSERT_NE(waitFor("askLinkPreviewBanner"), nullptr);
+  EXPECT_TRUE(cardUrls().isEmpty());
+  click(waitFor("showPreviewsOnceButton"));
   ASSERT_TRUE(until([&] { return cardUrls().size() == 5 && cardsUnfurled(); })) << cardUrls().join(' ').toStdString();
   EXPECT_EQ(cardUrls(), links.mid(0, 5));
   ASSERT_TRUE(until([&] { return !drawnCards().isEmpty(); }));

@@ -32,6 +32,11 @@ class MessageActionsWindow : public ui_test::ChatSectionWindow {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
   }
+  // What a mark says in words (its accessible name).
+  QString labelOf(const QString& objectName) {
+    QQuickItem* found = item(objectName);
+    return found ? found->property("label").toString() : QString();
+  }
 };
 
 TEST_F(MessageActionsWindow, AReactionShowsAtOnceGoesByItsChipAndARefusedOneIsUndoneWithAnError) {
@@ -322,7 +327,7 @@ TEST_F(MessageActionsWindow, AnExpiredMessageIsResentAndGoesSendingThenSent) {
     return mine && mine->outgoingStatus == "expired";
   }));
   const QString id = rowWithText(*m_model, "/expire x")->id;
-  ASSERT_EVENTUALLY(textOf("deliveryMark_" + id) == QStringLiteral("Not sent"));
+  ASSERT_EVENTUALLY(labelOf("deliveryMark_" + id) == QStringLiteral("Not sent"));
   QQuickItem* resend = waitFor("resendButton_" + id);
   ASSERT_NE(resend, nullptr);
 
@@ -337,7 +342,7 @@ TEST_F(MessageActionsWindow, AnExpiredMessageIsResentAndGoesSendingThenSent) {
   EXPECT_EQ(states.value(0), "sending") << states.join(',').toStdString();
   EXPECT_TRUE(states.indexOf("sent") < 0 || states.indexOf("sent") < states.indexOf("delivered"))
       << states.join(',').toStdString();
-  ASSERT_EVENTUALLY(textOf("deliveryMark_" + id) == QStringLiteral("Delivered"));
+  ASSERT_EVENTUALLY(labelOf("deliveryMark_" + id) == QStringLiteral("Delivered"));
   ASSERT_EVENTUALLY(!visible("resendButton_" + id));
   EXPECT_FALSE(visible("resendError_" + id));
 }

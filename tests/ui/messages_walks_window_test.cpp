@@ -162,7 +162,7 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
   EXPECT_EQ(states.last(), "delivered");
   const auto mine = rowWithText(*model, "hi");
   const auto answer = rowWithText(*model, "echo: hi");
-  ASSERT_EVENTUALLY_EQ(waitFor("deliveryMark_" + mine->id)->property("text").toString(), QStringLiteral("Delivered"));
+  ASSERT_EVENTUALLY_EQ(waitFor("deliveryMark_" + mine->id)->property("label").toString(), QStringLiteral("Delivered"));
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));
   // The header row stays the oldest row.
   EXPECT_EQ(int(model->items().back()->contentType), -1);

@@ -1,6 +1,8 @@
 // Above the composer: whether to show link previews of the typed text, for this message
-// or always, or not now.
+// or always, or not now. It names the site of the link (or the number of links), as
+// nothing of them is fetched before the answer.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Rectangle {
@@ -10,6 +12,14 @@ Rectangle {
 
     objectName: "askLinkPreviewBanner"
     visible: !!question.inputArea && question.inputArea.askToEnableLinkPreview
+    // The links of the text, read again each time the question comes up.
+    readonly property var urls: question.inputArea ? question.inputArea.urlsModel : null
+    readonly property var links: visible && question.urls && question.urls.count >= 0
+        ? ModelRows.values(question.urls, "url") : []
+    function hostOf(url) {
+        const match = /^[a-z][a-z0-9+.-]*:\/\/([^\/?#:@\s]+)/i.exec(String(url))
+        return match ? match[1] : String(url)
+    }
     height: visible ? askRow.implicitHeight + Theme.spacing : 0
     radius: Theme.radius
     color: Theme.background
@@ -26,21 +36,28 @@ Rectangle {
         spacing: Theme.spacing / 2
         VLabel {
             id: askText
+            objectName: "askLinkPreviewText"
             height: showOnce.height
             verticalAlignment: Text.AlignVCenter
-            text: qsTr("Show link previews?")
+            text: question.links.length === 1 ? qsTr("Show a preview of %1?").arg(question.hostOf(question.links[0]))
+                : question.links.length > 1 ? qsTr("Show previews of %1 links?").arg(question.links.length)
+                : qsTr("Show link previews?")
+            elide: Text.ElideMiddle
+            width: Math.min(implicitWidth, askRow.width)
             wrapMode: Text.NoWrap
         }
         VButton {
             id: showOnce
             objectName: "showPreviewsOnceButton"
             text: qsTr("This message")
+            compact: true
             primary: true
             onClicked: question.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
         }
         VButton {
             objectName: "showPreviewsAlwaysButton"
             text: qsTr("Always")
+            compact: true
             // From now on, this message included.
             onClicked: {
                 question.inputArea.setLinkPreviewEnabledForCurrentMessage(true)
@@ -50,6 +67,7 @@ Rectangle {
         VButton {
             objectName: "hidePreviewsButton"
             text: qsTr("Not now")
+            compact: true
             onClicked: question.inputArea.setLinkPreviewEnabledForCurrentMessage(false)
         }
     }

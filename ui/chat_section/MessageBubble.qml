@@ -1,7 +1,10 @@
-// A message of the list: who wrote it and when (unless it joins the row below), the
-// quote it answers, its text with links, link previews, image or sticker, the inline
-// edit, its delivery mark, reactions, and its menu. Other people's texts are plain
-// text or the escaped HTML the model renders; links open only for http and https.
+// A message of the list: the sender's picture and a header with the name and time
+// (unless it joins the message above it, of the same person a little earlier), the quote
+// it answers, its text with links, link previews, image or sticker, the inline edit, its
+// delivery mark, reactions, and its menu. Own messages carry a tint. Hovering shows a
+// small bar of actions (react, reply, more), and so does the keyboard's current row.
+// Other people's texts are plain text or the escaped HTML the model renders; links open
+// only for http and https.
 import QtQuick
 import Veltrix.Chat
 import "../controls"
@@ -16,17 +19,32 @@ Rectangle {
     readonly property bool highlighted: bubble.view.followedQuoteId !== ""
         ? bubble.row.messageId === bubble.view.followedQuoteId
         : bubble.view.showCurrentRow && bubble.view.currentRow === bubble.row.index
-    implicitHeight: content.implicitHeight + 8
-    color: highlighted ? Qt.rgba(0.26, 0.38, 0.87, 0.14) : "transparent"
-    radius: Theme.radius
+    readonly property bool own: bubble.row.amISender
+    readonly property bool hovered: pointer.hovered
+    // The keyboard's current row while the list has the keyboard.
+    readonly property bool keyboardCurrent: bubble.view.showCurrentRow && bubble.view.listHasFocus
+        && bubble.view.currentRow === bubble.row.index
+    readonly property bool showsActions: !bubble.row.editMode
+        && (bubble.hovered || bubble.keyboardCurrent || bubble.view.pickerMessageId === bubble.row.messageId)
+    readonly property int topGap: bubble.row.grouped ? 1 : 6
+    readonly property int avatarSize: 36
+    readonly property int textLeft: Theme.padding + avatarSize + Theme.spacing
+    // Room at the right for the delivery mark.
+    readonly property int markRoom: 28
+
+    implicitHeight: Math.max(content.implicitHeight, bubble.row.grouped ? 0 : avatarSize) + topGap + 3
+    color: bubble.own ? Theme.ownMessageTint : "transparent"
     Accessible.role: Accessible.ListItem
     Accessible.name: bubble.row.senderDisplayName + ": " + bubble.row.unparsedText
 
-    // From the keyboard the menu opens at the row's top left.
+    // From the keyboard the menu opens at the row's text, left.
     function openMenu() {
-        messageMenu.popup(Theme.padding, 0)
+        messageMenu.popup(bubble.textLeft, bubble.topGap)
     }
 
+    HoverHandler {
+        id: pointer
+    }
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
@@ -35,29 +53,66 @@ Rectangle {
             messageMenu.popup()
         }
     }
+    // Hovered, or marked (a followed quote, the keyboard's current row): more tint over
+    // the own one.
+    Rectangle {
+        anchors.fill: parent
+        color: bubble.highlighted ? Theme.markedTint : bubble.hovered ? Theme.hoverTint : "transparent"
+    }
+
+    MessageAvatar {
+        objectName: "messageAvatar_" + bubble.row.messageId
+        visible: !bubble.row.grouped
+        x: Theme.padding
+        y: bubble.topGap + 2
+        width: bubble.avatarSize
+        height: bubble.avatarSize
+        name: bubble.row.senderDisplayName
+        source: bubble.row.senderIcon
+        colorId: visible ? bubble.view.colorIdOf(bubble.row.senderId) : 0
+    }
+    // A joined message shows its time where the picture would be, while hovered.
+    VLabel {
+        visible: bubble.row.grouped && bubble.hovered
+        x: Theme.padding - 4
+        y: bubble.topGap + 2
+        width: bubble.avatarSize + 8
+        horizontalAlignment: Text.AlignHCenter
+        text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
+        color: Theme.mutedText
+        font.pixelSize: Theme.smallSize - 2
+        wrapMode: Text.NoWrap
+    }
 
     Column {
         id: content
-        x: Theme.padding
-        width: parent.width - 2 * Theme.padding
+        x: bubble.textLeft
+        y: bubble.topGap
+        width: parent.width - bubble.textLeft - bubble.markRoom
         spacing: 2
-        topPadding: 4
 
         Row {
+            objectName: "messageHeader_" + bubble.row.messageId
             spacing: Theme.spacing / 2
             visible: !bubble.row.grouped
             VLabel {
+                id: senderName
+                objectName: "messageSender_" + bubble.row.messageId
                 text: bubble.row.senderDisplayName
                 font.bold: true
                 wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                width: Math.min(implicitWidth, content.width - 120)
             }
             VLabel {
+                anchors.baseline: senderName.baseline
                 text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
                 color: Theme.mutedText
                 font.pixelSize: Theme.smallSize
                 wrapMode: Text.NoWrap
             }
             VLabel {
+                anchors.baseline: senderName.baseline
                 visible: bubble.row.pinned
                 text: qsTr("Pinned")
                 color: Theme.accent
@@ -75,6 +130,12 @@ Rectangle {
             height: visible ? quote.implicitHeight + 4 : 0
             color: Theme.background
             radius: 4
+            Rectangle {
+                width: 3
+                height: parent.height
+                radius: 1.5
+                color: Theme.accent
+            }
             VLabel {
                 id: quote
                 objectName: "quote_" + bubble.row.messageId
@@ -166,33 +227,45 @@ Rectangle {
             }
         }
 
+        // Edited, and what to do about a message that never left; the line takes no
+        // room when it has nothing to say.
         Row {
             spacing: Theme.spacing / 2
+            // By what its entries would show (their visible follows this one's).
+            visible: (bubble.row.isEdited && !bubble.row.deleted) || resendLoader.active || bubble.row.resendError !== ""
             VLabel {
+                id: editedMark
                 objectName: "editedMark_" + bubble.row.messageId
                 visible: bubble.row.isEdited && !bubble.row.deleted
                 text: qsTr("(edited)")
                 color: Theme.mutedText
                 font.pixelSize: Theme.smallSize
             }
-            VLabel {
-                objectName: "deliveryMark_" + bubble.row.messageId
-                visible: bubble.row.amISender && !bubble.row.deleted && text !== ""
-                text: bubble.view.deliveryMark(bubble.row.outgoingStatus)
-                color: bubble.row.outgoingStatus === "expired" ? Theme.danger : Theme.mutedText
-                font.pixelSize: Theme.smallSize
-            }
             // Made only for a message that was not sent, as the menu below.
             Loader {
-                active: bubble.row.amISender && bubble.row.outgoingStatus === "expired"
+                id: resendLoader
+                active: bubble.row.amISender && bubble.row.outgoingStatus === "expired" && !bubble.row.deleted
                 visible: active
-                sourceComponent: VButton {
-                    objectName: "resendButton_" + bubble.row.messageId
-                    text: qsTr("Resend")
-                    onClicked: bubble.view.messagesModule.resendMessage(bubble.row.messageId)
+                sourceComponent: Row {
+                    spacing: Theme.spacing / 2
+                    VLabel {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Not sent")
+                        color: Theme.danger
+                        font.pixelSize: Theme.smallSize
+                        wrapMode: Text.NoWrap
+                    }
+                    VButton {
+                        objectName: "resendButton_" + bubble.row.messageId
+                        text: qsTr("Resend")
+                        compact: true
+                        implicitHeight: 28
+                        onClicked: bubble.view.messagesModule.resendMessage(bubble.row.messageId)
+                    }
                 }
             }
             VLabel {
+                id: resendError
                 objectName: "resendError_" + bubble.row.messageId
                 visible: bubble.row.resendError !== ""
                 text: bubble.row.resendError
@@ -210,6 +283,7 @@ Rectangle {
                 id: reactionChips
                 model: bubble.row.reactions
                 delegate: VButton {
+                    id: chip
                     required property string emoji
                     required property bool didIReactWithThisEmoji
                     required property int numberOfReactions
@@ -221,8 +295,58 @@ Rectangle {
                     primary: didIReactWithThisEmoji
                     Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
                     onClicked: bubble.view.toggleReaction(bubble.row.messageId, emoji)
+                    // The emoji in the colour emoji font, the count in the text's.
+                    contentItem: Item {
+                        readonly property bool truncated: chipEmoji.truncated || chipCount.truncated
+                        implicitWidth: chipEmoji.implicitWidth + 4 + chipCount.implicitWidth
+                        implicitHeight: Math.max(chipEmoji.implicitHeight, chipCount.implicitHeight)
+                        Text {
+                            id: chipEmoji
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: chip.emoji
+                            textFormat: Text.PlainText
+                            font.family: Theme.emojiFamily
+                            font.pixelSize: Theme.bodySize
+                        }
+                        Text {
+                            id: chipCount
+                            anchors.left: chipEmoji.right
+                            anchors.leftMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: String(chip.numberOfReactions)
+                            textFormat: Text.PlainText
+                            color: chip.primary ? Theme.accentText : Theme.text
+                            font.pixelSize: Theme.smallSize
+                        }
+                    }
                 }
             }
+        }
+    }
+
+    DeliveryMark {
+        objectName: "deliveryMark_" + bubble.row.messageId
+        anchors.right: parent.right
+        anchors.rightMargin: 6
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        status: bubble.row.amISender && !bubble.row.deleted ? bubble.row.outgoingStatus : ""
+    }
+
+    // The action bar is made only while it shows.
+    Loader {
+        id: actionBar
+        active: bubble.showsActions
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.padding
+        y: bubble.row.grouped ? -8 : 2
+        z: 2
+        sourceComponent: MessageActionBar {
+            id: bar
+            row: bubble.row
+            onReactRequested: bubble.view.pickReaction(bubble.row.messageId, bar)
+            onReplyRequested: bubble.view.replyRequested(bubble.row.messageId, bubble.row.senderDisplayName, bubble.row.unparsedText)
+            onMoreRequested: messageMenu.popup(actionBar.x + actionBar.width - 4, actionBar.y + actionBar.height)
         }
     }
 

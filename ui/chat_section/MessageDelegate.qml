@@ -16,6 +16,7 @@ FocusScope {
     required property int contentType
     required property string senderId
     required property string senderDisplayName
+    required property string senderIcon
     required property string messageText
     required property string unparsedText
     required property string messageImage
@@ -41,12 +42,18 @@ FocusScope {
     required property bool prevMsgDeleted
     required property double prevMsgTimestamp
 
-    readonly property bool grouped: entry.view.groupedWithPrevious(entry)
     readonly property bool isMessage: contentType > ContentType.Unknown && contentType !== ContentType.Gap
+    // A message (or the "New messages" line) that opens a day has the day's line above it.
+    readonly property bool opensDay: entry.view.opensDay(entry)
+    readonly property bool grouped: !entry.opensDay && entry.view.groupedWithPrevious(entry)
 
     width: ListView.view.width
-    height: loader.implicitHeight + 4
+    height: (daySeparator.visible ? daySeparator.implicitHeight : 0) + loader.implicitHeight
     objectName: "messageRow_" + entry.messageId
+    // A row's hover bar reaches over its neighbours.
+    // qmllint disable type
+    z: loader.item && loader.item.showsActions ? 1 : 0
+    // qmllint enable type
 
     function openMenu() {
         // qmllint disable type
@@ -54,10 +61,19 @@ FocusScope {
         // qmllint enable type
     }
 
+    DaySeparator {
+        id: daySeparator
+        objectName: "daySeparator_" + entry.messageId
+        visible: entry.opensDay
+        anchors.left: parent.left
+        anchors.right: parent.right
+        label: visible ? MessageText.dayLabel(entry.timestamp) : ""
+    }
     Loader {
         id: loader
         anchors.left: parent.left
         anchors.right: parent.right
+        y: daySeparator.visible ? daySeparator.implicitHeight : 0
         sourceComponent: entry.contentType === ContentType.NewMessagesMarker ? markerRow
             : entry.contentType === ContentType.FetchMoreMessagesButton ? fetchMoreRow
             : entry.contentType === ContentType.ChatIdentifier ? identifierRow

@@ -1,7 +1,8 @@
 // The menu of one message: reactions, reply, edit, pin, mark as unread, copy, resend
-// and delete (which asks first, in the message list).
+// and delete (which asks first, in the message list), at the size of the message text.
 import QtQuick
 import QtQuick.Controls.Basic
+import "../controls"
 
 Menu {
     id: menu
@@ -10,6 +11,11 @@ Menu {
     required property var view
 
     objectName: "messageMenu_" + menu.row.messageId
+    // The entries read at the size of the message's text.
+    font.pixelSize: Theme.bodySize
+    // Closed (Escape, or an entry picked), the keyboard goes back where it was, so that
+    // the menu key opens the menu again; an entry's dialog takes it from there.
+    onClosed: menu.view.keyboardBackAfterMenu()
 
     // The three quick reactions.
     MenuItem {

@@ -1,7 +1,8 @@
 // The messages of the open chat, newest at the bottom: a row per message by its
-// content type, grouped with the neighbouring rows of the same sender, with delivery
-// marks, reactions, quotes that jump to their message, inline editing and a menu per
-// message (deleting asks first). The list's own rows: the chat's header, "Load more" and the "New messages"
+// content type, with the sender's picture, grouped with the neighbouring rows of the
+// same sender, a line at the start of each day, delivery marks, reactions, quotes that
+// jump to their message, inline editing, a hover bar and a menu per message (deleting
+// asks first). The list's own rows: the chat's header, "Load more" and the "New messages"
 // line. Older pages load when the list reaches its top.
 //
 // Texts of other people are shown as plain text, or as the escaped HTML the model
@@ -87,6 +88,15 @@ FocusScope {
     // Where the keyboard was when a row's menu opened: it goes back there once the menu's
     // dialog closes (a popup alone would leave it on the window).
     property Item keyboardBeforeMenu: null
+    // A closed menu (Escape, or an entry that opened nothing) leaves the keyboard nowhere
+    // in particular: it goes back where it was, so that the menu key opens the menu
+    // again. An entry that gave it to something (the edit field, a dialog) keeps it so.
+    function keyboardBackAfterMenu() {
+        const now = messagesView.Window.activeFocusItem
+        const back = messagesView.keyboardBeforeMenu
+        if (!back || !back.visible) return
+        if (!now || now === messagesView.Window.contentItem || now === back) back.forceActiveFocus()
+    }
     function leaveEdit(messageId) {
         messagesModule.setEditModeOff(messageId)
         editEnded()
@@ -99,25 +109,50 @@ FocusScope {
         clipboardHelper.copy()
         clipboardHelper.text = ""
     }
-    // A row joins the one below it (older) when the same person wrote it within
-    // five minutes and neither is a row of the list's own.
+    // A row joins the older one above it (sharing its header) when the same person wrote
+    // it within five minutes and neither is a row of the list's own; a new day never joins.
     function groupedWithPrevious(row) {
         return row.prevMsgIndex >= 0 && row.prevMsgSenderId === row.senderId && row.prevMsgContentType > ContentType.Unknown
             && !row.prevMsgDeleted && row.timestamp - row.prevMsgTimestamp < 5 * 60 * 1000
+    }
+    // A message, or the "New messages" line, opens a day when the row above it is of an
+    // earlier local day or is none of these (the list's start, "Load more").
+    function opensDay(row) {
+        const dated = row.contentType === ContentType.NewMessagesMarker
+            || (row.contentType > ContentType.Unknown && row.contentType !== ContentType.Gap)
+        if (!dated) return false
+        const prevDated = row.prevMsgIndex >= 0 && (row.prevMsgContentType === ContentType.NewMessagesMarker
+            || (row.prevMsgContentType > ContentType.Unknown && row.prevMsgContentType !== ContentType.Gap))
+        return !prevDated || !MessageText.sameDay(row.timestamp, row.prevMsgTimestamp)
+    }
+    // The colour id of a sender's key, asked once per key (the utilities object computes
+    // it from the key); 0 where there is no such object or no key.
+    property var colorIds: ({})
+    function colorIdOf(senderId) {
+        if (senderId === "" || !senderId.startsWith("0x")) return 0
+        const known = colorIds[senderId]
+        if (known !== undefined) return known
+        const id = typeof globalUtils !== "undefined" && !!globalUtils ? Number(globalUtils.getColorId(senderId)) : 0
+        colorIds[senderId] = id
+        return id
+    }
+    // The list holds the keyboard: its current row shows the action bar.
+    readonly property bool listHasFocus: messageList.activeFocus
+    // The quick reactions of the action bar's picker and of the menu.
+    readonly property var quickReactions: ["👍", "❤", "😂"]
+    // The message whose reaction picker is open, or "".
+    readonly property string pickerMessageId: reactionPicker.opened ? reactionPicker.messageId : ""
+    function pickReaction(messageId, anchorItem) {
+        reactionPicker.messageId = messageId
+        reactionPicker.parent = anchorItem
+        reactionPicker.x = anchorItem.width - reactionPicker.implicitWidth
+        reactionPicker.y = anchorItem.height + 2
+        reactionPicker.open()
     }
     // Who deleted a message: the user's own deletion says so instead of the user's name.
     function deletedText(deletedBy, deletedByName) {
         if (deletedBy !== "" && deletedBy === myPublicKey) return qsTr("You deleted this message")
         return deletedByName !== "" ? qsTr("Deleted by %1").arg(deletedByName) : qsTr("Deleted message")
-    }
-    function deliveryMark(status) {
-        switch (status) {
-        case "sending": return qsTr("Sending")
-        case "sent": return qsTr("Sent")
-        case "delivered": return qsTr("Delivered")
-        case "expired": return qsTr("Not sent")
-        default: return ""
-        }
     }
 
     TextEdit {
@@ -138,6 +173,12 @@ FocusScope {
         }
     }
 
+    // The list paints its own ground in the theme's colours.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.surface
+    }
+
     ListView {
         id: messageList
         objectName: "messageList"
@@ -149,7 +190,8 @@ FocusScope {
         focus: true
         // Row 0 is the newest message: it sits at the bottom.
         verticalLayoutDirection: ListView.BottomToTop
-        spacing: 2
+        // The rows keep their own gaps: a run of one sender's messages sits close.
+        spacing: 0
         model: messagesView.messagesModel
         keyNavigationEnabled: true
         Accessible.role: Accessible.List
@@ -189,6 +231,15 @@ FocusScope {
         radius: Theme.radius
         border.width: 2
         border.color: Theme.focus
+    }
+
+    ReactionPicker {
+        id: reactionPicker
+        property string messageId: ""
+        emojis: messagesView.quickReactions
+        onPicked: emoji => messagesView.toggleReaction(reactionPicker.messageId, emoji)
+        // The bar it opened from goes with the pointer: the picker waits on the list.
+        onClosed: reactionPicker.parent = messagesView
     }
 
     // Enter on the focused button (Delete at first), Escape or Cancel gives up.

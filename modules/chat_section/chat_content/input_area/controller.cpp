@@ -136,19 +136,19 @@ void Controller::onUrlsUnfurlingPlanReady(const UnfurlingPlanFacts& plan) {
 
   std::vector<std::string> allUrls, previewUrls, sharedUrls, otherUrls;
   bool askToEnable = false;
+  const PreviewConsent consent = previewConsent();
   for (const PlanEntry& entry : m_unfurlingPlan.urls) {
     allUrls.push_back(entry.url);
     if (isOwnMessageLink(entry.url)) continue;
     if (entry.permission == 2 || entry.permission == 3) continue;
+    // Nothing is fetched without the user's yes: while the answer is open the question
+    // shows, and a message whose previews are off gets none.
+    if (consent == PreviewConsent::Ask) askToEnable = true;
+    if (consent != PreviewConsent::Given) continue;
     if (entry.permission == 1) {
-      // Consent first: asked for with the mode "ask", given with "unfurl"; a message
-      // whose previews the user turned off gets none of these.
-      if (m_linkPreviewCurrentMessageSetting == UrlUnfurlingMode::Prompt) {
-        askToEnable = true;
-      } else if (m_linkPreviewCurrentMessageSetting == UrlUnfurlingMode::EnableAll) {
-        otherUrls.push_back(entry.url);
-        previewUrls.push_back(entry.url);
-      }
+      // A link that needs consent was agreed to in so many words: no limit applies.
+      otherUrls.push_back(entry.url);
+      previewUrls.push_back(entry.url);
       continue;
     }
     if (previewUrls.size() >= kMaxPreviews) continue;
@@ -161,6 +161,18 @@ void Controller::onUrlsUnfurlingPlanReady(const UnfurlingPlanFacts& plan) {
   if (!m_unfurlNewUrls) return;
   asyncUnfurlUnknownUrls(sharedUrls);
   asyncUnfurlUnknownUrls(otherUrls);
+}
+
+Controller::PreviewConsent Controller::previewConsent() const {
+  const UrlUnfurlingMode message = m_linkPreviewCurrentMessageSetting;
+  const UrlUnfurlingMode stored = m_linkPreviewPersistentSetting;
+  // The answer for this message wins; without one, the stored setting as it is now
+  // (changed on the settings page while the text was typed, say).
+  if (message == UrlUnfurlingMode::EnableAll) return PreviewConsent::Given;
+  if (message == UrlUnfurlingMode::DisableAll) return PreviewConsent::Refused;
+  if (stored == UrlUnfurlingMode::EnableAll) return PreviewConsent::Given;
+  if (stored == UrlUnfurlingMode::DisableAll) return PreviewConsent::Refused;
+  return PreviewConsent::Ask;
 }
 
 void Controller::asyncUnfurlUnknownUrls(const std::vector<std::string>& urls) {

@@ -32,7 +32,7 @@ bool isOwnMessageLink(std::string_view url);
 
 class Controller {
  public:
-  // At most this many previews of URLs that need no consent.
+  // At most this many previews of URLs that need no consent of their own.
   static constexpr std::size_t kMaxPreviews = 5;
 
   Controller(AccessInterface* delegate, std::shared_ptr<EventEmitter> events, std::string chatId,
@@ -76,6 +76,12 @@ class Controller {
   const LinkPreviewCache& linkPreviewCache() const { return m_linkPreviewCache; }
 
  private:
+  // Whether the previews of the message being typed may be fetched: yes ("unfurl" for
+  // this message, or stored while this message has no answer of its own), no ("never"
+  // likewise), or not before the user answers the question ("ask").
+  enum class PreviewConsent { Given, Refused, Ask };
+  PreviewConsent previewConsent() const;
+
   template <class F>
   EventEmitter::Handler handler(const char* name, F body);
   void onUrlsUnfurlingPlanReady(const UnfurlingPlanFacts& plan);

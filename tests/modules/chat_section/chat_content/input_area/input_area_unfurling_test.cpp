@@ -45,13 +45,16 @@ TEST_F(UnfurlingTest, ThePlanDecidesWhichUrlsGetAPreview) {
     bool ask;
     std::vector<Urls> requests;
   } cases[] = {
-      {"seven allowed URLs: five previews", UrlUnfurlingMode::Prompt, allowedUrls(7),
+      {"seven allowed URLs: five previews", UrlUnfurlingMode::EnableAll, allowedUrls(7),
        {"https://site1.example", "https://site2.example", "https://site3.example", "https://site4.example",
         "https://site5.example"},
        false,
        {{"https://site1.example", "https://site2.example", "https://site3.example", "https://site4.example",
          "https://site5.example"}}},
-      {"consent asked for", UrlUnfurlingMode::Prompt, {ask, a}, {"https://a.example"}, true, {{"https://a.example"}}},
+      // "Ask each time": no URL is fetched, not even one the backend allows, until the
+      // user answers.
+      {"consent asked for", UrlUnfurlingMode::Prompt, {ask, a}, {}, true, {}},
+      {"consent asked for before any fetch", UrlUnfurlingMode::Prompt, {a, shared}, {}, true, {}},
       {"consent given by the setting, past the limit", UrlUnfurlingMode::EnableAll,
        [&] { auto p = allowedUrls(5); p.push_back(ask); return p; }(),
        {"https://site1.example", "https://site2.example", "https://site3.example", "https://site4.example",
@@ -60,8 +63,10 @@ TEST_F(UnfurlingTest, ThePlanDecidesWhichUrlsGetAPreview) {
        {{"https://site1.example", "https://site2.example", "https://site3.example", "https://site4.example",
          "https://site5.example", "http://ask.example"}}},
       {"previews turned off: no consent, no question", UrlUnfurlingMode::DisableAll, {ask}, {}, false, {}},
+      {"previews turned off: not even allowed URLs", UrlUnfurlingMode::DisableAll, {a, shared}, {}, false, {}},
       {"never and unsupported", UrlUnfurlingMode::EnableAll, {never, unsupported}, {}, false, {}},
-      {"shared links first, as a request of their own", UrlUnfurlingMode::Prompt, {a, shared},
+      {"never and unsupported ask nothing", UrlUnfurlingMode::Prompt, {never, unsupported}, {}, false, {}},
+      {"shared links first, as a request of their own", UrlUnfurlingMode::EnableAll, {a, shared},
        {"https://a.example", "https://veltrix.invalid/u/abc"}, false,
        {{"https://veltrix.invalid/u/abc"}, {"https://a.example"}}},
       {"own message links", UrlUnfurlingMode::EnableAll,
@@ -125,8 +130,35 @@ TEST_F(UnfurlingTest, AskingThenAgreingForThisMessagePreviewsTheUrls) {
   EXPECT_EQ(module->controller().linkPreviewCurrentMessageSetting(), UrlUnfurlingMode::Prompt);
 }
 
-TEST_F(UnfurlingTest, APlanOrAnUnfurlingNoLongerAwaitedIsIgnored) {
+// "Not now" leaves the message without previews and without the question; the stored
+// setting turned on meanwhile fetches at once, and the next message asks again.
+TEST_F(UnfurlingTest, NotNowFetchesNothingForThisMessage) {
   make(UrlUnfurlingMode::Prompt);
+  view().preservedProperties().setText("https://a.example");
+  type("https://a.example", {{"https://a.example", 0, false}});
+  EXPECT_TRUE(view().getAskToEnableLinkPreview());
+  view().setLinkPreviewEnabledForCurrentMessage(false);
+  EXPECT_FALSE(view().getAskToEnableLinkPreview());
+  answerPlan({{"https://a.example", 0, false}});
+  EXPECT_FALSE(view().getAskToEnableLinkPreview());
+  EXPECT_TRUE(previewUrls().empty());
+  EXPECT_TRUE(services->unfurlRequests.empty());
+
+  view().setText("");
+  type("https://b.example", {{"https://b.example", 0, false}});
+  EXPECT_TRUE(view().getAskToEnableLinkPreview());
+  EXPECT_TRUE(services->unfurlRequests.empty());
+  records::settings::UrlUnfurlingModeArgs changed;
+  changed.value = UrlUnfurlingMode::EnableAll;
+  view().preservedProperties().setText("https://b.example");
+  events->emitEvent(records::settings::kUrlUnfurlingModeUpdatedEvent, changed);
+  answerPlan({{"https://b.example", 0, false}});
+  EXPECT_FALSE(view().getAskToEnableLinkPreview());
+  EXPECT_EQ(requestedUrls(), std::vector<Urls>{{"https://b.example"}});
+}
+
+TEST_F(UnfurlingTest, APlanOrAnUnfurlingNoLongerAwaitedIsIgnored) {
+  make(UrlUnfurlingMode::EnableAll);
   view().setText("https://old.example");
   const std::string stale = services->planRequests.back().requestUuid;
   view().setText("https://new.example");

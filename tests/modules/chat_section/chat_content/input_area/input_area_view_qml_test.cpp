@@ -192,13 +192,17 @@ TEST_F(InputAreaViewQml, CardsAndChipsFollowTheirModels) {
   answerPlan({{"https://a.example", 0, false}, {"http://ask.example", 1, false}});
   EXPECT_TRUE(item("askLinkPreviewBanner")->isVisible());
   runEventsFor(20);
-  EXPECT_EQ(shown("linkPreviewCard"), 1);
-  click(item("removeLinkPreviewButton"));
-  runEventsFor(20);
-  EXPECT_EQ(shown("linkPreviewCard"), 0);
+  EXPECT_EQ(shown("linkPreviewCard"), 0);  // nothing is fetched before the answer
 
   click(item("showPreviewsOnceButton"));
   EXPECT_FALSE(item("askLinkPreviewBanner")->isVisible());
+  ASSERT_EQ(services->planRequests.size(), 2u);
+  answerPlan({{"https://a.example", 0, false}, {"http://ask.example", 1, false}});
+  runEventsFor(20);
+  EXPECT_EQ(shown("linkPreviewCard"), 2);
+  click(item("removeLinkPreviewButton"));
+  runEventsFor(20);
+  EXPECT_EQ(shown("linkPreviewCard"), 1);
 
   type("");
   view().addPaymentRequest("0xr", "1.5", "ETH", "ETH", "");

@@ -51,7 +51,7 @@ TEST_F(MessagesViewQmlTest, EveryRowShowsAndTheListsOwnRowsAreThere) {
   EXPECT_TRUE(view->find("loadMoreButton"));
   QQuickItem* mark = view->find("deliveryMark_m3");
   ASSERT_TRUE(mark);
-  EXPECT_EQ(mark->property("text").toString(), "Not sent");
+  EXPECT_EQ(mark->property("label").toString(), "Not sent");
   QQuickItem* text = view->find("messageText_m2");
   ASSERT_TRUE(text);
   EXPECT_TRUE(text->property("text").toString().contains("https://example.org"));
@@ -66,7 +66,7 @@ TEST_F(MessagesViewQmlTest, TheRowsButtonsReachTheModule) {
   EXPECT_GE(services->count("loadMore c1 20"), 1u);
   view->settle();
   EXPECT_EQ(row("m3").outgoingStatus, "sending");
-  EXPECT_EQ(view->find("deliveryMark_m3")->property("text").toString(), "Sending");
+  EXPECT_EQ(view->find("deliveryMark_m3")->property("label").toString(), "Sending");
   // A click on a quote jumps to its message.
   QQuickItem* quote = view->find("quote_m4");
   ASSERT_TRUE(quote);

@@ -1,0 +1,75 @@
+// The quick reactions of a message in a small popup, opened from the message's action
+// bar: a click, or Enter on the focused one, adds the reaction (or takes back the user's
+// own); Escape closes it. The emoji are drawn with the colour emoji font.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+Popup {
+    id: picker
+    // The emoji offered, in order.
+    required property var emojis
+    signal picked(string emoji)
+
+    objectName: "reactionPicker"
+    padding: 4
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: if (choices.count > 0) choices.itemAt(0).forceActiveFocus()
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.border
+    }
+    contentItem: Row {
+        spacing: 2
+        Repeater {
+            id: choices
+            model: picker.emojis
+            delegate: ToolButton {
+                id: choice
+                required property string modelData
+                objectName: "quickReaction_" + choice.modelData
+                implicitWidth: 36
+                implicitHeight: 36
+                text: choice.modelData
+                Accessible.name: qsTr("React with %1").arg(choice.modelData)
+                Keys.onReturnPressed: choice.clicked()
+                Keys.onEnterPressed: choice.clicked()
+                Keys.onLeftPressed: picker.moveFocus(-1)
+                Keys.onRightPressed: picker.moveFocus(1)
+                contentItem: Text {
+                    text: choice.modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.family: Theme.emojiFamily
+                    font.pixelSize: 20
+                }
+                background: Rectangle {
+                    radius: Theme.radius - 2
+                    color: choice.hovered ? Theme.hoverTint : "transparent"
+                    border.width: choice.activeFocus ? 2 : 0
+                    border.color: Theme.focus
+                }
+                onClicked: {
+                    picker.picked(choice.modelData)
+                    picker.close()
+                }
+            }
+        }
+    }
+
+    // Left and Right move between the emoji.
+    function moveFocus(step) {
+        for (let i = 0; i < choices.count; ++i) {
+            if (choices.itemAt(i).activeFocus) {
+                const next = choices.itemAt((i + step + choices.count) % choices.count)
+                next.forceActiveFocus()
+                return
+            }
+        }
+    }
+}

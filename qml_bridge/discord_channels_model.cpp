@@ -24,6 +24,20 @@ bool DiscordChannelsModel::setDataImpl(int row, const QVariant& value, int role)
   return editRole(row, value, role);
 }
 
+bool DiscordChannelsModel::setSelectedAt(int row, bool selected) {
+  if (row < 0 || row >= int(m_items.size()) || m_items[row].selected == selected) return false;
+  m_items[row].selected = selected;
+  notifyDataChanged(row, row, {Selected});
+  return true;
+}
+
+void DiscordChannelsModel::removeItemAt(int row) {
+  if (row < 0 || row >= int(m_items.size())) return;
+  notifyBeginRemove(row, row);
+  m_items.erase(row);
+  notifyEndRemove();
+}
+
 void DiscordChannelsModel::roleEdited(int, int role) {
   if (role == Selected) emit hasSelectedItemsChanged();
 }

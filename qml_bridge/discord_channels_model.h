@@ -29,6 +29,10 @@ class DiscordChannelsModel : public RowsModel<DiscordChannelItem> {
 
   // Replaces every row (one model reset).
   void setItems(const std::vector<DiscordChannelItem>& items) { resetItems(items); }
+  // Sets one row's `selected`, with dataChanged for that role only; the caller emits
+  // hasSelectedItemsChanged once after a walk. False when it was so already.
+  bool setSelectedAt(int row, bool selected);
+  void removeItemAt(int row);
 
  signals:
   void hasSelectedItemsChanged();

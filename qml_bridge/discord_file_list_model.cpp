@@ -23,6 +23,12 @@ bool DiscordFileListModel::setDataImpl(int row, const QVariant& value, int role)
   return editRole(row, value, role);
 }
 
+void DiscordFileListModel::replaceItemAt(int row, const DiscordFileItem& item, const QList<int>& roles) {
+  if (row < 0 || row >= int(m_items.size())) return;
+  m_items[row] = item;
+  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
+}
+
 void DiscordFileListModel::roleEdited(int, int role) {
   if (role == Selected) emit selectedCountChanged();
   if (role == Validated) emit selectedFilesValidChanged();

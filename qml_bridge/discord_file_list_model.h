@@ -28,6 +28,8 @@ class DiscordFileListModel : public RowsModel<DiscordFileItem> {
 
   // Replaces every row (one model reset).
   void setItems(const std::vector<DiscordFileItem>& items) { resetItems(items); }
+  // Replaces one row's values, with dataChanged for the roles named.
+  void replaceItemAt(int row, const DiscordFileItem& item, const QList<int>& roles);
 
  signals:
   void selectedCountChanged();

@@ -113,6 +113,25 @@ int TokenPermissionsModel::findIndexById(const QString& id) const {
   return -1;
 }
 
+bool TokenPermissionsModel::applyCriteriaMet(const QString& id, const std::vector<bool>& met) {
+  const int row = findIndexById(id);
+  if (row < 0) return false;
+  const TokenPermissionItem& item = m_items[std::size_t(row)];
+  std::vector<TokenCriteriaItem> criteria = item.holdingsListModel->getItems();
+  bool changed = false;
+  bool allMet = true;
+  for (std::size_t j = 0; j < criteria.size(); ++j) {
+    const bool isMet = j < met.size() && met[j];
+    changed = changed || criteria[j].available != isMet;
+    criteria[j].available = isMet;
+    allMet = allMet && isMet;
+  }
+  if (!changed) return false;
+  updateItem(id, initTokenPermissionItem(id, item.permissionType, criteria, item.channelsListModel->getItems(),
+                                              item.isPrivate, allMet, item.permissionState));
+  return true;
+}
+
 void TokenPermissionsModel::updateItem(const QString& id, const TokenPermissionItem& item) {
   const int row = findIndexById(id);
   if (row < 0) return;

@@ -70,6 +70,11 @@ class TokenPermissionsModel : public RowsModel<TokenPermissionItem> {
   void removeItemWithId(const QString& id);
   // The first row with that id, or -1.
   int findIndexById(const QString& id) const;
+  // A permission check's outcome for the row of that id, one flag per criterion in
+  // the permission's order (a criterion the check left out is not met): the criteria's
+  // `available` and the row's `tokenCriteriaMet` (every criterion met) follow, through
+  // updateItem. False, and nothing announced, when no flag changed or no row has the id.
+  bool applyCriteriaMet(const QString& id, const std::vector<bool>& met);
 
  signals:
   void countChanged();

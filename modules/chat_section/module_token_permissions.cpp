@@ -99,23 +99,7 @@ bool Module::updateTokenPermissionModel(
     if (std::none_of(community.tokenPermissions.begin(), community.tokenPermissions.end(),
                      [&](const auto& entry) { return entry.first == id; }))
       continue;
-    const int row = model.findIndexById(qs(id));
-    if (row < 0) continue;
-    const bridge::TokenPermissionItem& item = model.items()[std::size_t(row)];
-    std::vector<bridge::TokenCriteriaItem> criteria = item.holdingsListModel->getItems();
-    bool changed = false;
-    bool allMet = true;
-    for (std::size_t j = 0; j < criteria.size(); ++j) {
-      // A criterion the check left out is not met.
-      const bool met = j < result.criteria.size() && result.criteria[j];
-      changed = changed || criteria[j].available != met;
-      criteria[j].available = met;
-      allMet = allMet && met;
-    }
-    if (!changed) continue;
-    model.updateItem(item.id, bridge::initTokenPermissionItem(item.id, item.permissionType, criteria,
-                                                              item.channelsListModel->getItems(), item.isPrivate,
-                                                              allMet, item.permissionState));
+    if (!model.applyCriteriaMet(qs(id), result.criteria)) continue;
     replaced = true;
   }
   return replaced;

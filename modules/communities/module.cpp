@@ -166,6 +166,7 @@ void Module::subscribe() {
     onCommunityInfoRequestFailed(qs(args.communityId), qs(args.error));
   });
   subscribeJoining(on);
+  subscribeDiscord(on);
 }
 
 std::string Module::spectateCommunity(const QString& communityId) {

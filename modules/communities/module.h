@@ -30,6 +30,10 @@ class AccessInterface;
 }
 namespace records::communities {
 struct CommunityDto;
+struct CheckPermissionsToJoinResponseArgs;
+struct CommunityMemberRevealedAccountsArgs;
+struct DiscordCategoriesAndChannelsArgs;
+struct DiscordProgressFields;
 }
 namespace bridge {
 struct SectionItem;
@@ -144,9 +148,17 @@ class Module {
   void restorePreviousSection(const QString& previousSectionId);
   void onCommunityDataImported(const QString& communityId);
   void onCommunityInfoRequestFailed(const QString& communityId, const QString& errorMsg);
+  void onCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseArgs& args);
+  void onCommunityMemberRevealedAccountsLoaded(const records::communities::CommunityMemberRevealedAccountsArgs& args);
   void setCheckingPermissionToJoin(bool inProgress);
   void settleCheckingPermissions();
   void subscribeJoining(EventSubscriptions& on);
+  // The Discord import's events (module_discord.cpp).
+  void subscribeDiscord(EventSubscriptions& on);
+  void onDiscordCategoriesAndChannelsExtracted(const records::communities::DiscordCategoriesAndChannelsArgs& args);
+  // A progress record's tasks, then (after the caller's names) its counts and end.
+  void applyDiscordProgress(const records::communities::DiscordProgressFields& progress);
+  void finishDiscordProgress(const records::communities::DiscordProgressFields& progress);
   void updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly);
   std::vector<SignParamsDto> generateRequestsForSigning(bool edit, const QString& communityId,
                                                         const std::vector<std::string>& addresses, bool& failed);

@@ -58,12 +58,6 @@ std::string textOf(const Json& object, const char* key) {
   return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-bridge::TokenPermissionItem permissionItem(const CommunityDto& community,
-                                           const records::communities::CommunityTokenPermissionDto& permission) {
-  return bridge::buildTokenPermissionItem(permission,
-                                          records::communities::getCommunityChatsByIds(community, permission.chatIds));
-}
-
 // The wallet's keypairs as the backend lists them, the profile keypair first; a
 // keypair's chat account is no wallet account and stays out.
 std::vector<std::shared_ptr<bridge::KeyPairItem>> knownKeypairItems() {
@@ -153,11 +147,13 @@ void Module::subscribeJoining(EventSubscriptions& on) {
                                                                                       qs(args.error));
                                     });
   on.on<CheckPermissionsToJoinResponseArgs>("checkPermissionsToJoinResponse",
-                                            [this](const CheckPermissionsToJoinResponseArgs&) {
-                                              setCheckingPermissionToJoin(false);
-                                              m_view->setJoinPermissionsCheckSuccessful(true);
-                                              settleCheckingPermissions();
+                                            [this](const CheckPermissionsToJoinResponseArgs& args) {
+                                              onCheckPermissionsToJoinResponse(args);
                                             });
+  on.on<records::communities::CommunityMemberRevealedAccountsArgs>(
+      "communityMemberRevealedAccountsLoaded", [this](const records::communities::CommunityMemberRevealedAccountsArgs& args) {
+        onCommunityMemberRevealedAccountsLoaded(args);
+      });
   on.on<CheckPermissionsToJoinFailedArgs>("checkPermissionsToJoinFailed", [this](const CheckPermissionsToJoinFailedArgs&) {
     m_view->setJoinPermissionsCheckSuccessful(false);
     setCheckingPermissionToJoin(false);
@@ -175,6 +171,32 @@ void Module::subscribeJoining(EventSubscriptions& on) {
         m_checkingAllChannelsPermissionsInProgress = false;
         settleCheckingPermissions();
       });
+}
+
+// The answer for the community looked at, or any answer while a check runs, shows in
+// the permissions which criteria the chosen addresses meet.
+void Module::onCheckPermissionsToJoinResponse(const CheckPermissionsToJoinResponseArgs& args) {
+  if (qs(args.communityId) == m_joinEditData.permissionCheckCommunityId || m_checkingPermissionToJoinInProgress)
+    for (const auto& [permissionId, result] : args.checkPermissionsToJoinResponse.permissions)
+      m_view->spectatedPermissionModel().applyCriteriaMet(qs(permissionId), result.criteria);
+  setCheckingPermissionToJoin(false);
+  m_view->setJoinPermissionsCheckSuccessful(true);
+  settleCheckingPermissions();
+}
+
+// The user's own revealed addresses for the community looked at: their addresses as a
+// compact JSON array and the last one marked for airdrops.
+void Module::onCommunityMemberRevealedAccountsLoaded(const records::communities::CommunityMemberRevealedAccountsArgs& args) {
+  if (m_joinEditData.revealedAccountsCommunityId.isEmpty() ||
+      qs(args.communityId) != m_joinEditData.revealedAccountsCommunityId || qs(args.memberPubkey) != userPublicKey())
+    return;
+  Json addresses = Json::array();
+  std::string airdrop;
+  for (const auto& account : args.memberRevealedAccounts) {
+    addresses.push_back(account.address);
+    if (account.isAirdropAddress) airdrop = account.address;
+  }
+  m_view->setMyRevealedAddressesForCurrentCommunity(qs(addresses.dump()), qs(airdrop));
 }
 
 void Module::setCheckingPermissionToJoin(bool inProgress) {
@@ -196,7 +218,8 @@ void Module::updatePermissionModel(const QString& communityId, const QString& ch
       if (chatOnly && std::find(permission.chatIds.begin(), permission.chatIds.end(), ss(chatId)) ==
                           permission.chatIds.end())
         continue;
-      items.push_back(permissionItem(*community, permission));
+      items.push_back(bridge::buildTokenPermissionItem(
+          permission, m_services.community->getCommunityChatsByIds(*community, permission.chatIds)));
     }
   }
   m_view->spectatedPermissionModel().setItems(items);
@@ -205,6 +228,7 @@ void Module::updatePermissionModel(const QString& communityId, const QString& ch
 
 void Module::prepareTokenModelForCommunity(const QString& communityId) {
   m_joinEditData.revealedAccountsCommunityId = communityId;
+  if (m_services.community) m_services.community->asyncGetRevealedAccountsForMember(ss(communityId), ss(userPublicKey()));
   updatePermissionModel(communityId, {}, false);
 }
 

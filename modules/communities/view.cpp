@@ -40,9 +40,6 @@ QString communityText(Module& module, Call call) {
   return service ? QString::fromStdString(call(*service)) : QString();
 }
 
-// The import of a community from export files needs the backend's import calls,
-// which the community service does not make yet.
-void importUnavailable(const char* what) { kLog.warn("community import is not available", {{"action", what}}); }
 
 }  // namespace
 
@@ -115,9 +112,6 @@ void View::setMyRevealedAddressesForCurrentCommunity(const QString& revealedAddr
 
 void View::cleanJoinEditCommunityData() {
   BRIDGE_SLOT { m_delegate.cleanJoinEditCommunityData(); };
-}
-void View::setDiscordOldestMessageTimestamp(qlonglong timestamp) {
-  BRIDGE_SLOT { assign(m_discordOldestMessageTimestamp, timestamp, &View::discordOldestMessageTimestampChanged); };
 }
 qlonglong View::getDiscordOldestMessageTimestamp() const {
   BRIDGE_SLOT { return m_discordOldestMessageTimestamp; };
@@ -220,31 +214,14 @@ QVariant View::getDiscordImportTasksModel() const {
 bool View::getDiscordDataExtractionInProgress() const {
   BRIDGE_SLOT { return m_discordDataExtractionInProgress; };
 }
-void View::setDiscordDataExtractionInProgress(bool inProgress) {
-  BRIDGE_SLOT {
-    assign(m_discordDataExtractionInProgress, inProgress, &View::discordDataExtractionInProgressChanged);
-  };
-}
 QString View::getDiscordImportCommunityId() const {
   BRIDGE_SLOT { return m_discordImportCommunityId; };
-}
-void View::setDiscordImportCommunityId(const QString& id) {
-  BRIDGE_SLOT { assign(m_discordImportCommunityId, id, &View::discordImportCommunityIdChanged); };
 }
 QString View::getDiscordImportCommunityImage() const {
   BRIDGE_SLOT { return m_discordImportCommunityImage; };
 }
-void View::setDiscordImportCommunityImage(const QString& image) {
-  BRIDGE_SLOT {
-    assign(m_discordImportCommunityImage, image, &View::discordImportCommunityImageChanged);
-    assign(m_discordImportHasCommunityImage, !image.isEmpty(), &View::discordImportHasCommunityImageChanged);
-  };
-}
 QString View::getDiscordImportCommunityName() const {
   BRIDGE_SLOT { return m_discordImportCommunityName; };
-}
-void View::setDiscordImportCommunityName(const QString& name) {
-  BRIDGE_SLOT { assign(m_discordImportCommunityName, name, &View::discordImportCommunityNameChanged); };
 }
 void View::navigateToCommunity(const QString& communityId) {
   BRIDGE_SLOT { m_delegate.navigateToCommunity(communityId); };
@@ -267,55 +244,6 @@ void View::createCommunity(const QString& name, const QString& description, cons
     m_delegate.createCommunity(name, description, introMessage, outroMessage, access, color, tags, imagePath, aX, aY,
                                bX, bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled, bannerJsonStr);
   };
-}
-void View::clearFileList() {
-  BRIDGE_SLOT {
-    m_discordFileListModel->setItems({});
-    assign(m_discordImportErrorsCount, qlonglong(0), &View::discordImportErrorsCountChanged);
-    assign(m_discordImportWarningsCount, qlonglong(0), &View::discordImportWarningsCountChanged);
-  };
-}
-void View::clearDiscordCategoriesAndChannels() {
-  BRIDGE_SLOT {
-    m_discordCategoriesModel->clearItems();
-    m_discordChannelsModel->setItems({});
-  };
-}
-void View::clearImportState(bool cancelled) {
-  m_discordFileListModel->setItems({});
-  m_discordCategoriesModel->clearItems();
-  m_discordChannelsModel->setItems({});
-  m_discordImportTasksModel->clearItems();
-  assign(m_discordOldestMessageTimestamp, qlonglong(0), &View::discordOldestMessageTimestampChanged);
-  assign(m_discordImportErrorsCount, qlonglong(0), &View::discordImportErrorsCountChanged);
-  assign(m_discordImportWarningsCount, qlonglong(0), &View::discordImportWarningsCountChanged);
-  assign(m_discordImportProgress, qlonglong(0), &View::discordImportProgressChanged);
-  assign(m_discordImportProgressTotalChunksCount, qlonglong(0), &View::discordImportProgressTotalChunksCountChanged);
-  assign(m_discordImportProgressCurrentChunk, qlonglong(0), &View::discordImportProgressCurrentChunkChanged);
-  assign(m_discordImportInProgress, false, &View::discordImportInProgressChanged);
-  assign(m_discordImportProgressStopped, false, &View::discordImportProgressStoppedChanged);
-  assign(m_discordDataExtractionInProgress, false, &View::discordDataExtractionInProgressChanged);
-  assign(m_discordImportCommunityId, QString(), &View::discordImportCommunityIdChanged);
-  assign(m_discordImportCommunityName, QString(), &View::discordImportCommunityNameChanged);
-  assign(m_discordImportCommunityImage, QString(), &View::discordImportCommunityImageChanged);
-  assign(m_discordImportHasCommunityImage, false, &View::discordImportHasCommunityImageChanged);
-  assign(m_discordImportChannelId, QString(), &View::discordImportChannelChanged);
-  assign(m_discordImportChannelName, QString(), &View::discordImportChannelChanged);
-  assign(m_discordImportedChannelId, QString(), &View::discordImportedChannelIdChanged);
-  m_discordImportedChannelCommunityId.clear();
-  assign(m_discordImportCancelled, cancelled, &View::discordImportCancelledChanged);
-}
-void View::resetDiscordImport(bool cancelled) {
-  BRIDGE_SLOT { clearImportState(cancelled); };
-}
-void View::requestImportDiscordCommunity(const QString&, const QString&, const QString&, const QString&, qlonglong,
-                                         const QString&, const QString&, const QString&, qlonglong, qlonglong,
-                                         qlonglong, qlonglong, bool, bool, qlonglong) {
-  BRIDGE_SLOT { importUnavailable("requestImportDiscordCommunity"); };
-}
-void View::requestImportDiscordChannel(const QString&, const QString&, const QString&, const QString&,
-                                       const QString&, const QString&, qlonglong) {
-  BRIDGE_SLOT { importUnavailable("requestImportDiscordChannel"); };
 }
 void View::cancelRequestToJoinCommunity(const QString& communityId) {
   BRIDGE_SLOT { m_delegate.cancelRequestToJoinCommunity(communityId); };
@@ -352,92 +280,8 @@ bool View::isUserMemberOfCommunity(const QString& communityId) const {
 bool View::isMyCommunityRequestPending(const QString& communityId) const {
   BRIDGE_SLOT { return m_delegate.isMyCommunityRequestPending(communityId); };
 }
-void View::removeFileListItem(const QString& filePath) {
-  BRIDGE_SLOT {
-    std::vector<bridge::DiscordFileItem> kept;
-    bool removed = false;
-    for (const auto& item : m_discordFileListModel->items()) {
-      if (!removed && item.filePath == filePath) {
-        removed = true;
-        continue;
-      }
-      kept.push_back(item);
-    }
-    if (removed) m_discordFileListModel->setItems(kept);
-  };
-}
-// A JSON array of paths, else the paths separated by ",".
-void View::setFileListItems(const QString& filePaths) {
-  BRIDGE_SLOT {
-    QStringList paths;
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(filePaths.toUtf8(), &error);
-    if (error.error == QJsonParseError::NoError && document.isArray()) {
-      for (const auto& value : document.array())
-        if (value.isString()) paths.push_back(value.toString());
-    } else {
-      paths = filePaths.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    }
-    std::vector<bridge::DiscordFileItem> items;
-    for (const QString& path : paths) items.push_back({path.trimmed(), QString(), 0, true, false});
-    m_discordFileListModel->setItems(items);
-  };
-}
-void View::requestExtractDiscordChannelsAndCategories() {
-  BRIDGE_SLOT { importUnavailable("requestExtractDiscordChannelsAndCategories"); };
-}
-void View::requestCancelDiscordCommunityImport(const QString&) {
-  BRIDGE_SLOT { importUnavailable("requestCancelDiscordCommunityImport"); };
-}
-void View::requestCancelDiscordChannelImport(const QString&) {
-  BRIDGE_SLOT { importUnavailable("requestCancelDiscordChannelImport"); };
-}
-void View::removeImportedDiscordChannel() {
-  BRIDGE_SLOT { clearImportState(false); };
-}
-void View::resetImport() {
-  BRIDGE_SLOT { clearImportState(true); };
-}
-void View::toggleDiscordCategory(const QString& id, bool selected) {
-  BRIDGE_SLOT {
-    if (selected)
-      m_discordCategoriesModel->selectItem(id);
-    else
-      m_discordCategoriesModel->unselectItem(id);
-    const auto& channels = m_discordChannelsModel->items();
-    for (qsizetype row = 0; row < channels.size(); ++row)
-      if (channels[row].categoryId == id && channels[row].selected != selected)
-        m_discordChannelsModel->setData(m_discordChannelsModel->index(int(row)), selected,
-                                        bridge::DiscordChannelsModel::Selected);
-  };
-}
-void View::toggleDiscordChannel(const QString& id, bool selected) {
-  BRIDGE_SLOT {
-    const auto& channels = m_discordChannelsModel->items();
-    for (qsizetype row = 0; row < channels.size(); ++row)
-      if (channels[row].id == id) {
-        m_discordChannelsModel->setData(m_discordChannelsModel->index(int(row)), selected,
-                                        bridge::DiscordChannelsModel::Selected);
-        return;
-      }
-  };
-}
-void View::toggleOneDiscordChannel(const QString& id) {
-  BRIDGE_SLOT {
-    const auto& channels = m_discordChannelsModel->items();
-    for (qsizetype row = 0; row < channels.size(); ++row)
-      m_discordChannelsModel->setData(m_discordChannelsModel->index(int(row)), channels[row].id == id,
-                                      bridge::DiscordChannelsModel::Selected);
-  };
-}
-void View::setDiscordImportChannelId(const QString& id) {
-  BRIDGE_SLOT { assign(m_discordImportChannelId, id, &View::discordImportChannelChanged); };
-}
 QString View::getDiscordImportChannelId() const {
   BRIDGE_SLOT { return m_discordImportChannelId; };
-}
-void View::setDiscordImportChannelName(const QString& name) {
-  BRIDGE_SLOT { assign(m_discordImportChannelName, name, &View::discordImportChannelChanged); };
 }
 QString View::getDiscordImportChannelName() const {
   BRIDGE_SLOT { return m_discordImportChannelName; };

@@ -10,6 +10,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "qml_bridge/bridge_object.h"
 
@@ -100,6 +102,19 @@ class View : public bridge::BridgeObject {
   void setJoinPermissionsCheckSuccessful(bool successful);
   void setChannelsPermissionsCheckSuccessful(bool successful);
   bool checkingPermissionsInProgress() const { return m_checkingPermissionsInProgress; }
+  // The Discord import's state as the module's handlers of the import events set it;
+  // each emits its notify signal only on a change (view_discord.cpp).
+  void setDiscordImportErrorsCount(qlonglong count);
+  void setDiscordImportWarningsCount(qlonglong count);
+  void setDiscordImportProgress(qlonglong percent);
+  void setDiscordImportProgressStopped(bool stopped);
+  void setDiscordImportHasCommunityImage(bool hasImage);
+  void setDiscordImportInProgress(bool inProgress);
+  void setDiscordImportCancelled(bool cancelled);
+  void setDiscordImportProgressTotalChunksCount(qlonglong count);
+  void setDiscordImportProgressCurrentChunk(qlonglong chunk);
+  // The channel an import just made, which removeImportedDiscordChannel deletes.
+  void setDiscordImportedChannel(const QString& communityId, const QString& channelId);
   bool joinPermissionsCheckSuccessful() const { return m_joinPermissionsCheckSuccessful; }
   bool channelsPermissionsCheckSuccessful() const { return m_channelsPermissionsCheckSuccessful; }
 
@@ -255,7 +270,10 @@ class View : public bridge::BridgeObject {
     field = value;
     emit(this->*signal)();
   }
-  void clearImportState(bool cancelled);
+  // The export files of the selected channels, in row order (a file twice for two channels).
+  std::vector<std::string> selectedChannelFiles() const;
+  // Empties the file list and zeroes the error and warning counts.
+  void emptyFileList();
 
   QVariant m_tags;
   Module& m_delegate;

@@ -24,9 +24,15 @@ void catching(Body&& body, OnError&& onError) {
 }
 
 // Runs `body`; a catchable error becomes one ERR line `message` with `msg` = its text.
+// True when the body ran through.
 template <class Body>
-void catchingLogged(const vlog::Logger& log, std::string_view message, Body&& body) {
-  catching(std::forward<Body>(body), [&](const std::string& error) { log.error(message, {{"msg", error}}); });
+bool catchingLogged(const vlog::Logger& log, std::string_view message, Body&& body) {
+  bool ran = true;
+  catching(std::forward<Body>(body), [&](const std::string& error) {
+    ran = false;
+    log.error(message, {{"msg", error}});
+  });
+  return ran;
 }
 
 }  // namespace community

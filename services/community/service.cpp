@@ -504,6 +504,11 @@ void Service::keepStored(CommunityDto& community, bool marks) const {
   community.featured = stored.featured;
 }
 
+std::vector<ChatDto> Service::getCommunityChatsByIds(const CommunityDto& community,
+                                                     const std::vector<std::string>& chatIds) const {
+  return records::communities::getCommunityChatsByIds(community, chatIds);
+}
+
 std::vector<ChatDto> Service::getChatsInCategory(const std::string& communityId, const std::string& categoryId) const {
   auto it = m_communities.find(communityId);
   if (it == m_communities.end()) {

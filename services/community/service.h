@@ -100,6 +100,9 @@ class Service : public bridge::BridgeObject {
   // Copies of the community's channels of that category ("" for those without one),
   // by ascending position; none (and an error line) for an unknown community.
   std::vector<ChatDto> getChatsInCategory(const std::string& communityId, const std::string& categoryId) const;
+  // Copies of the community's channels with those ids, in the ids' order; unknown ids
+  // are passed over.
+  std::vector<ChatDto> getCommunityChatsByIds(const CommunityDto& community, const std::vector<std::string>& chatIds) const;
   // Stores a community read from a reply (with the stored one's requests to join),
   // announcing each member whose standing changed.
   void checkForMemberStatusUpdates(CommunityDto community);
@@ -228,15 +231,17 @@ class Service : public bridge::BridgeObject {
                                      const std::string& messageId, const std::string& chatId);
 
   // --- Discord import (service_discord.cpp); the backend answers with signals ---
-  void requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport);
-  void requestImportDiscordCommunity(const std::string& name, const std::string& description,
+  // The three requests answer whether the backend took them (a failure is logged), so
+  // that a view waiting for the signals can stop waiting.
+  bool requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport);
+  bool requestImportDiscordCommunity(const std::string& name, const std::string& description,
                                      const std::string& introMessage, const std::string& outroMessage,
                                      std::int64_t access, const std::string& color, const std::string& tags,
                                      const std::string& imagePath, std::int64_t aX, std::int64_t aY, std::int64_t bX,
                                      std::int64_t bY, bool historyArchiveSupportEnabled,
                                      bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp,
                                      const std::vector<std::string>& filesToImport);
-  void requestImportDiscordChannel(const std::string& name, const std::string& discordChannelId,
+  bool requestImportDiscordChannel(const std::string& name, const std::string& discordChannelId,
                                    const std::string& communityId, const std::string& description,
                                    const std::string& color, const std::string& emoji, std::int64_t fromTimestamp,
                                    const std::vector<std::string>& filesToImport);

@@ -47,32 +47,41 @@ void relay(EventSubscriptions& subscriptions, EventEmitter& events, const char* 
   });
 }
 
+// The end of a community import, finished or cancelled, carries only its id.
+template <class Signal>
+void relayCommunityId(EventSubscriptions& subscriptions, EventEmitter& events, const char* signalName,
+                      const char* eventName) {
+  relay<Signal, records::communities::CommunityIdArgs>(
+      subscriptions, events, signalName, eventName,
+      [](const Signal& signal, records::communities::CommunityIdArgs& args) { args.communityId = signal.communityId; });
+}
+
 }  // namespace
 
-void Service::requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport) {
-  catchingLogged(kLog, "Error extracting discord channels and categories",
+bool Service::requestExtractDiscordChannelsAndCategories(const std::vector<std::string>& filesToImport) {
+  return catchingLogged(kLog, "Error extracting discord channels and categories",
          [&] { callMessenger("requestExtractDiscordChannelsAndCategories", Json::array({filesToImport})); });
 }
 
-void Service::requestImportDiscordCommunity(const std::string& name, const std::string& description,
+bool Service::requestImportDiscordCommunity(const std::string& name, const std::string& description,
                                             const std::string& introMessage, const std::string& outroMessage,
                                             std::int64_t access, const std::string& color, const std::string& tags,
                                             const std::string& imagePath, std::int64_t aX, std::int64_t aY,
                                             std::int64_t bX, std::int64_t bY, bool historyArchiveSupportEnabled,
                                             bool pinMessageAllMembersEnabled, std::int64_t fromTimestamp,
                                             const std::vector<std::string>& filesToImport) {
-  catchingLogged(kLog, "Error importing discord community", [&] {
+  return catchingLogged(kLog, "Error importing discord community", [&] {
     backend_calls::CommunitiesBackend::requestImportDiscordCommunity(
         name, description, introMessage, outroMessage, access, color, tags, global::fromPathUri(imagePath), aX, aY, bX,
         bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled, fromTimestamp, filesToImport);
   });
 }
 
-void Service::requestImportDiscordChannel(const std::string& name, const std::string& discordChannelId,
+bool Service::requestImportDiscordChannel(const std::string& name, const std::string& discordChannelId,
                                           const std::string& communityId, const std::string& description,
                                           const std::string& color, const std::string& emoji,
                                           std::int64_t fromTimestamp, const std::vector<std::string>& filesToImport) {
-  catchingLogged(kLog, "Error importing discord channel", [&] {
+  return catchingLogged(kLog, "Error importing discord channel", [&] {
     Json request = Json::object();
     request["name"] = name;
     request["discordChannelId"] = discordChannelId;
@@ -107,12 +116,12 @@ void Service::subscribeDiscordSignals() {
         args.errors = signal.errors;
         args.errorsCount = signal.errorsCount;
       });
-  relay<DiscordCommunityImportSignal, CommunityIdArgs>(
-      m_subscriptions, *m_events, "signal:community.discordCommunityImportFinished", "discordCommunityImportFinished",
-      [](const auto& signal, auto& args) { args.communityId = signal.communityId; });
-  relay<DiscordCommunityImportCancelledSignal, CommunityIdArgs>(
-      m_subscriptions, *m_events, "signal:community.discordCommunityImportCancelled", "discordCommunityImportCanceled",
-      [](const auto& signal, auto& args) { args.communityId = signal.communityId; });
+  relayCommunityId<DiscordCommunityImportSignal>(m_subscriptions, *m_events,
+                                                 "signal:community.discordCommunityImportFinished",
+                                                 "discordCommunityImportFinished");
+  relayCommunityId<DiscordCommunityImportCancelledSignal>(m_subscriptions, *m_events,
+                                                          "signal:community.discordCommunityImportCancelled",
+                                                          "discordCommunityImportCanceled");
   relay<DiscordChannelImportFinishedSignal, CommunityChatIdArgs>(
       m_subscriptions, *m_events, "signal:community.discordChannelImportFinished", "discordChannelImportFinished",
       [](const auto& signal, auto& args) {

@@ -23,6 +23,7 @@
 #include "records/messages/tree_values.h"
 #include "records/communities/membership_request_dto.h"
 #include "records/signals/signal_reading.h"
+#include "services/activity_center/service.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
@@ -210,9 +211,10 @@ std::string Service::spectateCommunity(const std::string& communityId) {
         community.settings = toCommunitySettingsDto(*settingsNode);
         keepStored(community, true);
         m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(community));
-        // A pending ownership is told by the activity center's notifications, which
-        // the client does not keep yet: none is pending.
-        const bool isPendingOwnershipRequest = false;
+        // The ownership handed to the user waits in the activity center as a type-13
+        // notification of this community.
+        const bool isPendingOwnershipRequest =
+            m_activityCenterService && m_activityCenterService->getNotificationForTypeAndCommunityId(communityId);
         if (m_chatService) {
           for (ChatDto chat : community.chats) {
             if (!std::string_view(chat.id).starts_with(communityId)) chat.id = communityId + chat.id;

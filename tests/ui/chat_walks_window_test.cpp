@@ -41,142 +41,20 @@
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/interface_settled.h"
+#include "tests/ui/program_window.h"
 #include "tests/ui/qml_problems.h"
 
 namespace {
 
-const QString kPassword = QStringLiteral("walks are 42 long");
-
-// Runs the event loop until `done` holds; screens a Loader let go are deleted on the
-// way, as no outer event loop runs here to delete them.
-bool until(const std::function<bool()>& done, int ms = 10000) {
-  return runEventsUntil(
-      [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return done();
-      },
-      ms);
-}
+using ui_test::until;
 
 // A model's value of a role given by its name.
 QVariant roleValue(const QAbstractItemModel& model, int row, const QByteArray& role) {
   return model.data(model.index(row, 0), model.roleNames().key(role, -1));
 }
 
-class ChatWalks : public ::testing::Test {
+class ChatWalks : public ui_test::ProgramWindow {
  protected:
-  void SetUp() override {
-    static const bool resources =
-        QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
-    ASSERT_TRUE(resources);
-    ASSERT_TRUE(m_data.isValid());
-    ui_test::QmlProblems::install();
-  }
-  void TearDown() override {
-    stop();
-    ui_test::QmlProblems::uninstall();
-    const QStringList problems = ui_test::QmlProblems::take();
-    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
-  }
-
-  // --- the program ---
-
-  // Starts the program on the test's data folder and waits for its first screen.
-  void start() {
-    std::ostringstream out;
-    startup::initProcessState({"-d=" + m_data.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    m_foundation = newAppFoundation();
-    m_controller = newAppController(m_foundation);
-    setSignalReceivers(m_foundation->signalsManager.get(), m_controller->quilletService().get());
-    installBackendCallbacks();
-    m_controller->start();
-  }
-  void stop() {
-    if (!m_controller) return;
-    clearSignalReceivers();
-    m_controller->destroy();
-    m_controller.reset();
-    deleteAppFoundation(*m_foundation);
-    m_foundation.reset();
-  }
-  void createProfile() {
-    click(waitFor("createProfileButton"));
-    typeInto("newPasswordField", kPassword);
-    typeInto("confirmPasswordField", kPassword);
-    click(waitFor("createButton"));
-    ASSERT_NE(waitFor("mainView", 30000), nullptr);
-    openMessagesSection();
-  }
-  void logIn() {
-    typeInto("loginPasswordField", kPassword);
-    click(waitFor("loginButton"));
-    ASSERT_NE(waitFor("mainView", 30000), nullptr);
-    openMessagesSection();
-  }
-  void openMessagesSection() {
-    m_self = userProfile()->property("pubKey").toString();
-    ASSERT_FALSE(m_self.isEmpty());
-    click(waitFor("sectionButton_" + m_self));
-    ASSERT_NE(waitFor("chatSectionView"), nullptr);
-  }
-  QObject* userProfile() const {
-    return global::getEngine().rootContext()->contextProperty("userProfile").value<QObject*>();
-  }
-
-  // --- the window ---
-
-  QQuickWindow* window() const {
-    const QList<QObject*> roots = global::getEngine().rootObjects();
-    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.front());
-  }
-  QQuickItem* item(const QString& objectName) const {
-    QQuickWindow* w = window();
-    return w ? ui_test::findItem(w->contentItem(), objectName) : nullptr;
-  }
-  // The item once it is there and shown.
-  QQuickItem* waitFor(const QString& objectName, int ms = 10000) const {
-    QQuickItem* found = nullptr;
-    until([&] { return (found = item(objectName)) != nullptr && found->isVisible(); }, ms);
-    return found;
-  }
-  bool shown(const QString& objectName) const {
-    QQuickItem* found = item(objectName);
-    return found && found->isVisible();
-  }
-  // A click at the item's centre once it is enabled: a control that has just come up
-  // may enable only once what it needs is in.
-  void click(QQuickItem* target) {
-    ASSERT_NE(target, nullptr);
-    const QPointer<QQuickItem> guard(target);
-    const std::string name = target->objectName().toStdString();
-    ASSERT_TRUE(until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
-        << name << " stays disabled or hidden";
-    ASSERT_FALSE(guard.isNull()) << "the item went before the click";
-    // A screen still being made may not have laid the control out where it will be;
-    // what came up since the last frame is laid out (polished) when the next is drawn.
-    QSignalSpy drawnFrames(window(), &QQuickWindow::frameSwapped);
-    window()->update();
-    ASSERT_TRUE(until([&] { return !drawnFrames.isEmpty(); })) << "no frame is drawn before " << name;
-    ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), target)) << name << " does not settle";
-    ASSERT_FALSE(guard.isNull()) << "the item went before the click";
-    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
-  }
-  void typeInto(const QString& field, const QString& text) {
-    QQuickItem* input = waitFor(field);
-    ASSERT_NE(input, nullptr) << field.toStdString();
-    input->forceActiveFocus();
-    input->setProperty("text", text);
-  }
-  // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
-  void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty() || !window()) return;
-    runEventsFor(100);
-    window()->grabWindow().save(dir + "/" + name + ".png");
-  }
-
   // --- chats ---
 
   static QString peer(const char* name) { return QString::fromStdString(local_backend::ChatStore::peerKey(name)); }
@@ -318,11 +196,7 @@ class ChatWalks : public ::testing::Test {
     file.write(QJsonDocument(QJsonObject{{"do", "peerMessage"}, {"peer", name}, {"text", text}}).toJson());
   }
 
-  QTemporaryDir m_data;
   int m_inboxFiles = 0;
-  std::shared_ptr<AppFoundation> m_foundation;
-  std::shared_ptr<AppController> m_controller;
-  QString m_self;
 };
 
 // --- a restart ---

@@ -88,13 +88,6 @@ class CommunityOwnerToolsWindow : public ui_test::CommunityWindow {
       if (members->data(members->index(row, 0), 257).toString().toStdString() == key) return row;
     return -1;
   }
-  // Picks an entry of a menu that is opening, once it stays put; the menu then closes.
-  void pick(const QString& entry) {
-    ASSERT_TRUE(runEventsUntil([&] { return drawn(entry); })) << entry.toStdString();
-    ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), item(entry))) << entry.toStdString();
-    click(item(entry));
-    ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
-  }
   void openRowMenu(const QString& chatId) {
     click(waitFor("rowMenuButton_" + chatId));
     ASSERT_TRUE(runEventsUntil([&] { return drawn("moveChannelUp"); }));

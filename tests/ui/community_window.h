@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
+#include <cstdio>
 #include <string>
 
 #include "modules/chat_section/active_item.h"
@@ -21,6 +22,7 @@
 #include "platform/backend/local/method_table.h"
 #include "qml_bridge/section_model.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/ui/interface_settled.h"
 #include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/qml_problems.h"
 
@@ -45,6 +47,21 @@ inline void runAction(const std::string& name, const json& args) {
   (*action)(context, args);
 }
 
+// Runs a backend action while the program runs, as veltrix-standin-send does: a file in
+// the backend's inbox, which it polls, so that what the action emits reaches the client.
+inline void runActionNow(const json& action) {
+  static int sent = 0;
+  const std::string inbox = local_backend::Backend::instance().standinDir() + "/inbox";
+  const std::string path = inbox + "/test-" + std::to_string(++sent) + ".json";
+  std::FILE* file = std::fopen((path + ".part").c_str(), "w");
+  ASSERT_NE(file, nullptr) << path;
+  const std::string text = action.dump();
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  // Whole or not at all: the poller never reads half a file.
+  ASSERT_EQ(std::rename((path + ".part").c_str(), path.c_str()), 0) << path;
+}
+
 class CommunityWindow : public LoggedInWindow {
  protected:
   CommunityWindow() : LoggedInWindow("veltrix-community-ui", "0x" + std::string(64, 'd'), "community-ui") {}
@@ -65,6 +82,13 @@ class CommunityWindow : public LoggedInWindow {
     chat_section::Module* section = community(id);
     if (!section || !runEventsUntil([&] { return section->view()->getChatsLoaded(); })) return nullptr;
     return section;
+  }
+  // Picks an entry of a menu that is opening, once it stays put; the menu then closes.
+  void pick(const QString& entry) {
+    ASSERT_TRUE(runEventsUntil([&] { return drawn(entry); })) << entry.toStdString();
+    ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), item(entry))) << entry.toStdString();
+    click(item(entry));
+    ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
   }
   QQuickItem* below(QQuickItem* from, const QString& objectName) {
     return from ? findItem(from, objectName) : nullptr;

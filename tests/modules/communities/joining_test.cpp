@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 
 #include "qml_bridge/key_pair_model.h"
+#include "qml_bridge/token_criteria_model.h"
+#include "qml_bridge/token_permissions_model.h"
 #include "tests/support/qt_printers.h"
 #include "records/communities/community_event_args.h"
 #include "tests/modules/communities/communities_fixture.h"
@@ -178,6 +180,70 @@ TEST_F(JoiningCommunity, CheckPermissionsTakesTheTextsOfAnArrayAndPrintsWhatIsNo
   EXPECT_EQ(paramsOf("zephelext_checkPermissionsToJoinCommunity"),
             std::vector<std::string>({R"([{"communityId":"0xc","addresses":["0xA",""]}])",
                                       R"([{"communityId":"0xc","addresses":[]}])"}));
+}
+
+// Looking at a community: its permissions with the channels they name, the addresses
+// the user revealed to it, and each check's outcome shown on the permissions' criteria.
+TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAddressesArrive) {
+  const Json criterion = {{"contract_addresses", {{"1", "0x" + std::string(40, 'a')}}}, {"type", 1},
+                          {"symbol", "TK"}, {"name", "Token"}, {"amount", "1"}, {"decimals", 18}};
+  Json second = criterion;
+  second["symbol"] = "NFT";
+  storeCommunity(Json{{"id", "0xt"},
+                      {"name", "Gated"},
+                      {"chats", {{"ch", {{"id", "ch"}, {"name", "general"}}}, {"news", {{"id", "news"}, {"name", "news"}}}}},
+                      {"tokenPermissions",
+                       {{"p1", {{"id", "p1"}, {"type", 2}, {"chat_ids", Json::array({"0xtnews", "0xtgone"})},
+                                {"token_criteria", Json::array({criterion, second})}}}}}}
+                     .dump());
+  bridge::TokenPermissionsModel& model = view().spectatedPermissionModel();
+  QAbstractItemModelTester tester(&model);
+  // The user revealed three addresses, two of them marked for airdrops.
+  fake_backend::script("zephelext_getRevealedAccounts",
+                       R"([{"address":"0xA1","chain_ids":[1],"isAirdropAddress":true},)"
+                       R"({"address":"0xB2","chain_ids":[1],"isAirdropAddress":true},)"
+                       R"({"address":"0xC3","chain_ids":[],"isAirdropAddress":false}])");
+  fake_backend::script("zephelext_checkAllCommunityChannelsPermissions", R"({"channels":{}})");
+  fake_backend::script("zephelext_checkPermissionsToJoinCommunity",
+                       R"({"satisfied":false,"permissions":{"p1":{"criteria":[true,false]}},"validCombinations":[]})");
+  QSignalSpy revealed(&view(), &communities::View::myRevealedAirdropAddressesForCurrentCommunityChanged);
+  view().prepareTokenModelForCommunity("0xt");
+  ASSERT_EQ(model.rowCount(), 1);
+  const auto criteria = [&] {
+    QStringList out;
+    for (const auto& c : model.items()[0].holdingsListModel->getItems()) out << c.symbol + (c.available ? "+" : "-");
+    return out;
+  };
+  const auto& chats = model.items()[0].channelsListModel->getItems();
+  ASSERT_EQ(chats.size(), 1u) << "the channel the community does not hold is passed over";
+  ASSERT_TRUE(runEventsUntil([&] { return revealed.count() == 1; }));
+  EXPECT_EQ(paramsOf("zephelext_getRevealedAccounts"), std::vector<std::string>({R"(["0xt",")" + kSelfKey + R"("])"}));
+  EXPECT_EQ(view().getMyRevealedAddressesStringForCurrentCommunity(), R"(["0xA1","0xB2","0xC3"])");
+  EXPECT_EQ(view().getMyRevealedAirdropAddressStringForCurrentCommunity(), "0xB2") << "the last one marked wins";
+
+  ASSERT_TRUE(runEventsUntil([&] { return view().getJoinPermissionsCheckSuccessful(); }));
+  EXPECT_EQ(criteria(), QStringList({"TK+", "NFT-"}));
+  EXPECT_FALSE(model.items()[0].tokenCriteriaMet);
+
+  // Addresses that meet both criteria.
+  fake_backend::script("zephelext_checkPermissionsToJoinCommunity",
+                       R"({"satisfied":true,"permissions":{"p1":{"criteria":[true,true]}},"validCombinations":[]})");
+  view().checkPermissions("0xt", R"(["0xA1"])");
+  ASSERT_TRUE(runEventsUntil([&] { return view().getJoinPermissionsCheckSuccessful(); }));
+  EXPECT_EQ(criteria(), QStringList({"TK+", "NFT+"}));
+  EXPECT_TRUE(model.items()[0].tokenCriteriaMet);
+
+  // Revealed accounts of another member, or once the join data are cleared, change nothing.
+  records::communities::CommunityMemberRevealedAccountsArgs other;
+  other.communityId = "0xt";
+  other.memberPubkey = "0x04other";
+  other.memberRevealedAccounts.push_back({"0xD4", {1}, false});
+  events->emitEvent("communityMemberRevealedAccountsLoaded", other);
+  view().cleanJoinEditCommunityData();
+  other.memberPubkey = kSelfKey;
+  events->emitEvent("communityMemberRevealedAccountsLoaded", other);
+  EXPECT_EQ(revealed.count(), 1);
+  EXPECT_EQ(view().getMyRevealedAddressesStringForCurrentCommunity(), R"(["0xA1","0xB2","0xC3"])");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "records/communities/community_event_args.h"
+#include "services/activity_center/service.h"
 #include "tests/services/community/community_fixture.h"
 
 namespace {
@@ -54,6 +55,46 @@ TEST_F(CommunityMembership, ASpectatedCommunityIsStoredItsChannelsKnownAndAnnoun
   // Spectated now: nothing is sent again.
   EXPECT_EQ(service->spectateCommunity("0xw"), "");
   EXPECT_EQ(fake_backend::requests("zephelext_spectateCommunity").size(), 1u);
+}
+
+// The ownership handed to the user waits in the activity center as a type-13
+// notification of the community; the look-up reads a first page of 20 of its own.
+TEST_F(CommunityMembership, ASpectatedCommunityIsAPendingOwnershipWhenTheCenterHoldsItsTypeThirteen) {
+  auto center = std::make_shared<activity_center::Service>(events, pool, chatService);
+  center->setFilter({8, 13}, 2);
+  const auto notification = [](const char* id, const char* communityId, int type) {
+    return Json{{"id", id}, {"communityId", communityId}, {"notificationType", type}, {"author", "0x04p"}};
+  };
+  struct Case {
+    const char* name;
+    Json notifications;
+    bool pending;
+  };
+  const Case cases[] = {
+      {"type 13 of this community", Json::array({notification("n1", "0xo", 8), notification("n2", "0xw", 13)}), true},
+      {"type 13 of another community", Json::array({notification("n3", "0xo", 13)}), false},
+      {"another type of this community", Json::array({notification("n4", "0xw", 8)}), false},
+      {"none", Json::array(), false},
+  };
+  bool pending = false;
+  events->on("communitySpectated",
+             [&](const Args& args) { pending = static_cast<const CommunityArgs&>(args).isPendingOwnershipRequest; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_backend::reset();
+    fake_backend::script("zephelext_spectateCommunity", spectateReply(Json::array({walkers()}), walkersSettings()));
+    fake_backend::script("zephelext_activityCenterNotifications",
+                         Json{{"cursor", "next"}, {"notifications", c.notifications}}.dump());
+    pending = !c.pending;
+    auto withCenter = std::make_shared<community::Service>(events, pool, chatService, center, messageService);
+    EXPECT_EQ(withCenter->spectateCommunity("0xw"), "");
+    EXPECT_EQ(pending, c.pending);
+    EXPECT_EQ(bool(center->getNotificationForTypeAndCommunityId("0xw")), c.pending);
+    const std::string firstPage = R"([{"cursor":"","limit":20,"activityTypes":[8,13],"readType":2}])";
+    EXPECT_EQ(paramsOf("zephelext_activityCenterNotifications"), std::vector<std::string>(2, firstPage))
+        << "always the first page, whatever cursor the backend gave";
+    withCenter->destroy();
+  }
 }
 
 TEST_F(CommunityMembership, OnlyACommunityNeitherSpectatedNorJoinedAsMemberIsSpectated) {

@@ -41,17 +41,38 @@ std::int64_t Module::getTotalMarketLeaderboardModelCount() const { return m_cont
 std::int64_t Module::getCurrentPage() const { return m_controller->currentPage(); }
 QString Module::getMarketLeaderboardError() const { return QString::fromStdString(m_controller->pageRequestError()); }
 
+namespace {
+
+// Converts a text only when its bytes changed: a price tick leaves the names, symbols
+// and images of the page as they were, and converting them again would cost more than
+// the rest of the tick.
+void assignText(std::string& keptBytes, QString& kept, const std::string& text) {
+  if (keptBytes == text) return;
+  keptBytes = text;
+  kept = QString::fromStdString(text);
+}
+
+}  // namespace
+
 Module::DataSource Module::getMarketLeaderboardDataSource() {
-  return [this] {
+  return [this]() -> const std::vector<bridge::MarketItem>* {
     const market::Service::Entries& entries = m_controller->entries();
-    std::vector<bridge::MarketItem> items;
-    items.reserve(entries.size());
-    for (const auto& entry : entries) {
-      items.push_back({QString::fromStdString(entry->id), QString::fromStdString(entry->symbol),
-                       QString::fromStdString(entry->name), QString::fromStdString(entry->image), entry->current_price,
-                       entry->market_cap, entry->total_volume, entry->price_change_percentage_24h});
+    m_rows.resize(entries.size());
+    m_rowTexts.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const records::market::MarketItem& entry = *entries[i];
+      bridge::MarketItem& row = m_rows[i];
+      RowTexts& texts = m_rowTexts[i];
+      assignText(texts.id, row.id, entry.id);
+      assignText(texts.symbol, row.symbol, entry.symbol);
+      assignText(texts.name, row.name, entry.name);
+      assignText(texts.image, row.image, entry.image);
+      row.current_price = entry.current_price;
+      row.market_cap = entry.market_cap;
+      row.total_volume = entry.total_volume;
+      row.price_change_percentage_24h = entry.price_change_percentage_24h;
     }
-    return items;
+    return &m_rows;
   };
 }
 

@@ -7,6 +7,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "modules/market/io_interface.h"
 
@@ -52,6 +54,13 @@ class Module : public AccessInterface {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   std::shared_ptr<market::Service> m_marketService;
+  // The entries as the rows last read them, with the bytes their texts came from, so
+  // that unchanged texts are not converted again.
+  struct RowTexts {
+    std::string id, symbol, name, image;
+  };
+  std::vector<bridge::MarketItem> m_rows;
+  std::vector<RowTexts> m_rowTexts;
 };
 
 }  // namespace market_module

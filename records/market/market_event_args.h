@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/args.h"
@@ -15,10 +15,11 @@ inline constexpr const char* kMarketLeaderboardTokenUpdatedEvent = "marketLeader
 
 // One changed entry: its position in the service's entries and the names of the fields
 // that changed, in the order "key", "name", "symbol", "image", "currentPrice",
-// "marketCap", "totalVolume", "priceChangePercentage24h".
+// "marketCap", "totalVolume", "priceChangePercentage24h". The names are the program's
+// own constants, so the views never dangle.
 struct MarketItemUpdate : Args {
   std::int64_t index = 0;
-  std::vector<std::string> roles;
+  std::vector<std::string_view> roles;
 };
 
 struct MarketLeaderboardTokenUpdatedArgs : Args {

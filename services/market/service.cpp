@@ -49,10 +49,10 @@ bool differs(double a, double b) { return !(a == b); }
 bool differs(const std::string& a, const std::string& b) { return a != b; }
 
 template <class T>
-void mergeField(T& stored, const T& update, const char* role, std::vector<std::string>& changed) {
+void mergeField(T& stored, const T& update, std::string_view role, std::vector<std::string_view>& changed) {
   if (!differs(stored, update)) return;
   stored = update;
-  changed.emplace_back(role);
+  changed.push_back(role);
 }
 
 }  // namespace
@@ -134,6 +134,7 @@ void Service::onPageLoaded(const std::string& message) {
   m_entries = std::move(page->cryptocurrencies);
   // A null entry of the list is no currency: it takes no row.
   std::erase(m_entries, nullptr);
+  m_positionsStale = true;
   m_currency = page->currency;
   m_events->emitEvent(records::market::kMarketLeaderboardPageLoadedEvent, Args());
 }
@@ -152,6 +153,7 @@ void Service::onPageDataUpdated(const std::string& message) {
     MarketItem& to = *m_entries[i];
     MarketItemUpdate changed;
     mergeField(to.id, from->id, "key", changed.roles);
+    if (!changed.roles.empty()) m_positionsStale = true;
     mergeField(to.name, from->name, "name", changed.roles);
     mergeField(to.symbol, from->symbol, "symbol", changed.roles);
     mergeField(to.image, from->image, "image", changed.roles);
@@ -167,14 +169,23 @@ void Service::onPageDataUpdated(const std::string& message) {
   if (!args.updates.empty()) m_events->emitEvent(records::market::kMarketLeaderboardTokenUpdatedEvent, args);
 }
 
+// One pass over the entries, again only after their ids changed; of two entries with
+// one id the later one wins.
+const std::unordered_map<std::string, std::size_t>& Service::entryPositions() {
+  if (!m_positionsStale) return m_positions;
+  m_positions.clear();
+  m_positions.reserve(m_entries.size());
+  for (std::size_t i = 0; i < m_entries.size(); ++i) m_positions[m_entries[i]->id] = i;
+  m_positionsStale = false;
+  return m_positions;
+}
+
 void Service::onPagePricesUpdated(const std::string& message) {
   const auto update = records::market::readLeaderboardPagePrices(message);
   if (!update || update->page != m_currentPage || !acceptsCurrency(update->currency)) return;
-  // One pass over the entries; of two entries with one id the later one wins.
-  std::unordered_map<std::string, std::size_t> positions;
-  positions.reserve(m_entries.size());
-  for (std::size_t i = 0; i < m_entries.size(); ++i) positions[m_entries[i]->id] = i;
+  const auto& positions = entryPositions();
   records::market::MarketLeaderboardTokenUpdatedArgs args;
+  args.updates.reserve(update->prices.size());
   for (const auto& price : update->prices) {
     if (!price) continue;
     const auto found = positions.find(price->id);

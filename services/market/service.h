@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
@@ -61,6 +62,8 @@ class Service : public bridge::BridgeObject {
   // The user's display currency in upper case ("USD" when none is set).
   std::string displayCurrency() const;
   bool acceptsCurrency(const std::string& currency) const;
+  // The position of each entry id, for the price updates.
+  const std::unordered_map<std::string, std::size_t>& entryPositions();
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<settings::Service> m_settingsService;
@@ -70,6 +73,8 @@ class Service : public bridge::BridgeObject {
   std::int64_t m_currentPage = -1;
   std::string m_currency;
   std::string m_pageRequestError;
+  std::unordered_map<std::string, std::size_t> m_positions;
+  bool m_positionsStale = true;
   EventSubscriptions m_subscriptions;
 };
 

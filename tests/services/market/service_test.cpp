@@ -65,7 +65,7 @@ class MarketServiceTest : public LogCapture {
       std::string text;
       for (const auto& update : argsAs<MarketLeaderboardTokenUpdatedArgs>(args).updates) {
         std::string one = std::to_string(update.index) + ":";
-        for (std::size_t i = 0; i < update.roles.size(); ++i) one += (i ? "," : "") + update.roles[i];
+        for (std::size_t i = 0; i < update.roles.size(); ++i) one += (i ? "," : "") + std::string(update.roles[i]);
         m_updates.push_back(one);
       }
       ++m_updateEvents;

@@ -1,5 +1,7 @@
 #include "services/currency/service.h"
 
+#include "services/currency/currency_formats.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
-#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/tasks/task_arg_records.h"
@@ -62,26 +63,6 @@ Arg taskArg(QObject* receiver, TaskProc procedure, const char* slot) {
   arg.vptr = taskReceiverHandle(receiver);
   arg.slot = slot;
   return arg;
-}
-
-// One entry of a formats object: texts only when they are texts, the decimals only
-// when they are an integer, the flag only when it is true.
-CurrencyFormatDto formatOf(const ordered_json& entry) {
-  CurrencyFormatDto format;
-  if (!entry.is_object()) return format;
-  const auto text = [&](const char* name) {
-    const auto it = entry.find(name);
-    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
-  };
-  format.key = text("key");
-  format.symbol = text("symbol");
-  if (const auto it = entry.find("displayDecimals"); it != entry.end() && it->is_number_integer())
-    format.displayDecimals = it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT64_MAX)
-                                 ? 0
-                                 : it->get<std::int64_t>();
-  if (const auto it = entry.find("stripTrailingZeroes"); it != entry.end())
-    format.stripTrailingZeroes = it->is_boolean() && it->get<bool>();
-  return format;
 }
 
 }  // namespace
@@ -160,15 +141,10 @@ void Service::onAllCurrencyFormatsFetched(const QString& response) {
 }
 
 void Service::takeFormats(const QString& response, Merge merge) {
-  const ordered_json answer = records::treeFromText(response.toStdString());
-  if (!answer.is_object()) return;
-  const auto formats = answer.find("formats");
+  std::optional<CurrencyFormatTable> fresh = readCurrencyFormats(response.toStdString());
   // "" stands for a failed call, null for no formats: nothing changes.
-  if (formats == answer.end() || !formats->is_object()) return;
-  std::unordered_map<std::string, CurrencyFormatDto> fresh;
-  fresh.reserve(64);
-  for (const auto& [key, entry] : formats->items()) fresh.insert_or_assign(key, formatOf(entry));
-  for (auto& [key, format] : fresh) {
+  if (!fresh) return;
+  for (auto& [key, format] : *fresh) {
     if (merge == Merge::Replace)
       m_currencyFormats.insert_or_assign(key, std::move(format));
     else

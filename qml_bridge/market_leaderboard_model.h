@@ -55,7 +55,9 @@ class MarketLeaderboardModel : public RowsModel<MarketLeaderboardItem> {
     TotalVolume,
     PriceChangePercentage24h,
   };
-  using DataSource = std::function<std::vector<MarketItem>()>;
+  // The entries of the page, read in place (a pointer, so that a source cannot hand out
+  // a temporary); null reads as no entries.
+  using DataSource = std::function<const std::vector<MarketItem>*()>;
 
   explicit MarketLeaderboardModel(DataSource dataSource, QObject* parent = nullptr);
 

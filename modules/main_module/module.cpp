@@ -26,6 +26,7 @@
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/transaction_toast.h"
 #include "modules/main_module/view.h"
+#include "modules/market/module.h"
 #include "modules/profile_section/notifications_view.h"
 #include "modules/profile_section/privacy_view.h"
 #include "modules/profile_section/view.h"
@@ -126,6 +127,10 @@ void Module::load() {
   global::setContextProperty("mainModule", m_viewVariant);
   m_controller->init();
   subscribeToEvents();
+  if (m_services.market) {
+    m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
+    m_marketModule->load();
+  }
   QString remembered = global::getLocalAccountSensitiveSettings()->getActiveSection();
   const bool homePageEnabled = global::getFeatureFlags()->getHomePageEnabled();
   if (remembered.isEmpty() || remembered == QLatin1String("profileSettings") ||
@@ -186,6 +191,7 @@ void Module::destroy() {
   m_authenticationModule.reset();
   m_signingModule.reset();
   m_quilletManagementModule.reset();
+  m_marketModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   m_profileSectionVariant = QVariant();

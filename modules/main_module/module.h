@@ -40,6 +40,7 @@ class Delegate;
 class View;
 }  // namespace main_module
 namespace profile_section { class NotificationsView; class PrivacyView; class View; }
+namespace market_module { class Module; }
 namespace main_module {
 
 class Module : public AccessInterface {
@@ -338,6 +339,8 @@ class Module : public AccessInterface {
   std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
+  // The market section's module, the last section module made.
+  std::unique_ptr<market_module::Module> m_marketModule;
   std::function<std::int64_t()> m_clock;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;

@@ -50,6 +50,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"wcProposal", {{"uri", Kind::Word}}},
       {"incomingTransfer", {{"amount", Kind::Word}, {"token", Kind::Word}, {"chainId", Kind::Integer}}},
       {"online", {{"isOnline", Kind::Boolean}}},
+      {"marketPrice", {{"id", Kind::Word}, {"price", Kind::Json}, {"change24h", Kind::Json}}},
   };
   return orders;
 }

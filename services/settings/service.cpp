@@ -173,7 +173,7 @@ void Service::onSettingChanged(const records::settings::SettingsFieldDto& settin
     emitText("bioUpdated", m_settings.bio);
   } else if (name == "currency") {
     m_settings.currency = textValue(value);
-    emitText("currencyUpdated", m_settings.currency);
+    announceCurrency();
   } else if (name == "preferred-name") {
     m_settings.preferredName = textValue(value);
     global::getUserProfile()->setPreferredName(QString::fromStdString(m_settings.preferredName));
@@ -255,6 +255,36 @@ bool Service::setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode) {
   args.value = mode;
   m_events->emitEvent(records::settings::kUrlUnfurlingModeUpdatedEvent, args);
   return true;
+}
+
+void Service::setSettings(records::settings::SettingsDto&& settings) {
+  const std::string before = m_settings.currency;
+  records::settings::SettingsDto::sink(m_settings, std::move(settings));
+  if (m_initialized && m_settings.currency != before) announceCurrency();
+}
+
+std::string Service::getCurrency() {
+  if (m_settings.currency.empty()) {
+    // Kept even when the save failed: the wallet shows USD figures either way.
+    m_settings.currency = "USD";
+    saveSetting("currency", m_settings.currency);
+    announceCurrency();
+  }
+  return m_settings.currency;
+}
+
+bool Service::saveCurrency(const std::string& currency) {
+  if (!saveSetting("currency", currency)) return false;
+  if (currency == m_settings.currency) return true;
+  m_settings.currency = currency;
+  announceCurrency();
+  return true;
+}
+
+void Service::announceCurrency() {
+  records::settings::SettingsTextValueArgs args;
+  args.value = m_settings.currency;
+  m_events->emitEvent("currencyUpdated", args);
 }
 
 bool Service::setSyncingOnMobileNetwork(bool value) {

@@ -77,8 +77,9 @@ class Service : public bridge::BridgeObject {
   void initNotificationSettings();
 
   const records::settings::SettingsDto& settings() const { return m_settings; }
-  // Replaces the record (the controller's load, or a node signal).
-  void setSettings(records::settings::SettingsDto&& settings) { records::settings::SettingsDto::sink(m_settings, std::move(settings)); }
+  // Replaces the record (the controller's load, or a node signal); once the service is
+  // initialised, a currency that differs from the kept one is announced.
+  void setSettings(records::settings::SettingsDto&& settings);
   // The user's status and whether status updates go out, as the window set them.
   void setCurrentUserStatusType(std::uint8_t statusType) { m_settings.currentUserStatus.statusType = statusType; }
   void setSendStatusUpdates(bool value) { m_settings.sendStatusUpdates = value; }
@@ -107,6 +108,15 @@ class Service : public bridge::BridgeObject {
 
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
+
+  // The wallet's display currency as kept. A profile that never chose one gets "USD",
+  // stored and announced ("currencyUpdated") before it is answered.
+  std::string getCurrency();
+  // Saves "currency"; once the backend took it, keeps it and announces
+  // "currencyUpdated" when it differs from the kept one. False after a failure.
+  bool saveCurrency(const std::string& currency);
+  // The backend's "test-networks-enabled?" as kept now (read on every call).
+  bool areTestNetworksEnabled() const { return m_settings.testNetworksEnabled; }
 
   // Applies the stored push state to the backend: registration, contacts-only,
   // block-mentions; every step runs whatever the one before gave.
@@ -184,6 +194,7 @@ class Service : public bridge::BridgeObject {
   QString readTextKind(const TextKind& kind, std::string& cache);
   void writeTextKind(const TextKind& kind, std::string& cache, const QString& value, void (Service::*changed)());
   void loadSettings();
+  void announceCurrency();
 
   std::shared_ptr<EventEmitter> m_events;
   EventSubscriptions m_subscriptions;

@@ -217,7 +217,7 @@ TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleased) {
 
 TEST(MarketLeaderboardModel, PagesAndPriceTicks) {
   std::vector<bridge::MarketItem> page;
-  bridge::MarketLeaderboardModel model([&] { return page; });
+  bridge::MarketLeaderboardModel model([&] { return &page; });
   Log log;
   log.follow(model, "market");
   auto entry = [](const char* id, double price) {

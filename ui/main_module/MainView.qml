@@ -6,6 +6,7 @@ import QtQuick.Window
 import QtQuick.Templates as T
 import "../chat_section"
 import "../communities"
+import "../market"
 
 FocusScope {
     id: mainView
@@ -29,6 +30,9 @@ FocusScope {
     // The communities portal's module (QML: communitiesModule), when the program has it.
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
     readonly property bool portalShown: activeSectionType === 6 && !!portalModule
+    // The market section's view (QML: marketSection), when the program has it.
+    readonly property var marketModule: typeof marketSection !== "undefined" ? marketSection : null
+    readonly property bool marketShown: activeSectionType === 9 && !!marketModule
 
     function communitySectionModule(communityId) {
         mainModule.prepareCommunitySectionModuleForCommunityId(communityId)
@@ -70,7 +74,7 @@ FocusScope {
 
         Text {
             objectName: "sectionTitle"
-            visible: !mainView.chatSectionModule && !mainView.portalShown
+            visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
             anchors.top: parent.top
             anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
@@ -82,7 +86,7 @@ FocusScope {
         ProfileHome {
             objectName: "profileHome"
             anchors.fill: parent
-            visible: !mainView.chatSectionModule && !mainView.portalShown
+            visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
             profileName: mainView.profileName
         }
 
@@ -96,6 +100,15 @@ FocusScope {
                 mainModule: mainView.mainModule
                 onOpenByKeyRequested: communityFetch.openToEnter()
             }
+        }
+
+        // The Market section: the market leaderboard, live while it shows.
+        MarketView {
+            objectName: "marketView"
+            anchors.fill: parent
+            visible: mainView.marketShown
+            shown: mainView.marketShown
+            marketSection: mainView.marketModule
         }
 
         // A community section says itself where the user stands in it.

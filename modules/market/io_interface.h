@@ -1,0 +1,36 @@
+// What the market view and controller ask of the market module. An operation the
+// object does not answer raises "No implementation available" naming it.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "qml_bridge/market_leaderboard_model.h"
+
+namespace market_module {
+
+class AccessInterface {
+ public:
+  using DataSource = bridge::MarketLeaderboardModel::DataSource;
+
+  virtual ~AccessInterface() = default;
+
+  virtual void load();
+  virtual bool isLoaded() const;
+  virtual void viewDidLoad();
+  virtual bool getMarketLeaderboardLoading() const;
+  virtual std::int64_t getTotalMarketLeaderboardModelCount() const;
+  virtual std::int64_t getCurrentPage() const;
+  // Why the last page request failed; empty while none failed.
+  virtual QString getMarketLeaderboardError() const;
+  virtual DataSource getMarketLeaderboardDataSource();
+  virtual void loadPage();
+  virtual void updatePage();
+  virtual void requestMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder);
+  virtual void unsubscribeFromUpdates();
+};
+
+}  // namespace market_module

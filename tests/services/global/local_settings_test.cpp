@@ -73,6 +73,26 @@ TEST_F(LocalSettingsTest, AppSettingsDefaultsAndWritesReachTheGlobalFileAtOnce) 
   EXPECT_EQ(QFile::permissions(qtFolder() + "/global") & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
+// The window's colours: "system" until the user picks "light" or "dark"; an unknown stored
+// text (an older or damaged file) reads as "system", and storing the kept value again says
+// nothing, so that the window does not repaint for it.
+TEST_F(LocalSettingsTest, AppearanceKeepsOneOfThreeChoices) {
+  LocalAppSettings settings(qtFolder() + "/global", false, "");
+  EXPECT_EQ(settings.getAppearance(), "system");
+  SignalCount changed(&settings, &LocalAppSettings::appearanceChanged);
+  settings.setAppearance("dark");
+  settings.setAppearance("dark");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(stored("global", "global/appearance").toString(), "dark");
+  settings.setAppearance("purple");
+  EXPECT_EQ(settings.getAppearance(), "system");
+  EXPECT_EQ(changed.count(), 2);
+  QSettings(qtFolder() + "/global", QSettings::IniFormat).setValue("global/appearance", "Light ");
+  EXPECT_EQ(LocalAppSettings(qtFolder() + "/global", false, "").getAppearance(), "system");
+  settings.setAppearance("light");
+  EXPECT_EQ(LocalAppSettings(qtFolder() + "/global", false, "").getAppearance(), "light");
+}
+
 TEST_F(LocalSettingsTest, AccountSettingsWithoutAFileAnswerDefaultsAndDropWrites) {
   LocalAccountSettings settings(qtFolder(), false);
   SignalCount changed(&settings, &LocalAccountSettings::storeToKeychainValueChanged);

@@ -6,6 +6,7 @@
 // A word in its place while no chat is open.
 import QtQuick
 import QtQuick.Window
+import QtQml.Models
 import Veltrix.Chat
 import "../controls"
 
@@ -47,14 +48,18 @@ Item {
 
     // Under the name: how many members a group or channel has, or whether the other
     // person of a one-to-one chat is online.
-    property int memberCount: 0
-    property int onlineState: -1
-    function readSubtitleFacts() {
-        const members = chatPane.section.chatContent && chatPane.section.chatContent.usersModule
+    readonly property var membersModel: chatPane.section.isCommunity && !chatPane.section.activeTokenGated
+        ? chatPane.section.sectionMembers
+        : chatPane.section.chatContent && chatPane.section.chatContent.usersModule
             ? chatPane.section.chatContent.usersModule.model : null
-        chatPane.memberCount = chatPane.section.isCommunity && !chatPane.section.activeTokenGated && chatPane.section.sectionMembers
-            ? ModelRows.values(chatPane.section.sectionMembers, "pubKey").length
-            : members ? ModelRows.values(members, "pubKey").length : 0
+    // Counts the members as the model changes; it makes nothing to show.
+    Instantiator {
+        id: memberCounter
+        model: chatPane.hasMembers ? chatPane.membersModel : null
+        delegate: QtObject {}
+    }
+    property int onlineState: -1
+    function readOnlineState() {
         const ids = ModelRows.values(chatPane.section.chatsModel, "itemId")
         const row = ids.indexOf(chatPane.section.activeId)
         const states = row >= 0 ? ModelRows.values(chatPane.section.chatsModel, "onlineStatus") : []
@@ -62,31 +67,17 @@ Item {
     }
     readonly property string subtitle: chatPane.section.activeType === ChatType.OneToOne
         ? (onlineState === OnlineStatus.Online ? qsTr("Online") : qsTr("Offline"))
-        : hasMembers ? (memberCount === 1 ? qsTr("1 member") : qsTr("%1 members").arg(memberCount))
+        : hasMembers ? (memberCounter.count === 1 ? qsTr("1 member") : qsTr("%1 members").arg(memberCounter.count))
         : ""
-    readonly property var watchedMembers: chatPane.section.chatContent && chatPane.section.chatContent.usersModule
-        ? chatPane.section.chatContent.usersModule.model : null
-    Connections {
-        target: chatPane.watchedMembers
-        function onRowsInserted() { chatPane.readSubtitleFacts() }
-        function onRowsRemoved() { chatPane.readSubtitleFacts() }
-        function onModelReset() { chatPane.readSubtitleFacts() }
-    }
-    Connections {
-        target: chatPane.section.sectionMembers
-        function onRowsInserted() { chatPane.readSubtitleFacts() }
-        function onRowsRemoved() { chatPane.readSubtitleFacts() }
-        function onModelReset() { chatPane.readSubtitleFacts() }
-    }
     Connections {
         target: chatPane.section.chatsModel
-        function onDataChanged() { chatPane.readSubtitleFacts() }
+        function onDataChanged() { chatPane.readOnlineState() }
     }
     Connections {
         target: chatPane.section
-        function onChatContentChanged() { chatPane.readSubtitleFacts() }
+        function onActiveIdChanged() { chatPane.readOnlineState() }
     }
-    Component.onCompleted: readSubtitleFacts()
+    Component.onCompleted: readOnlineState()
 
     // The open chat's content: its messages and pinned list, its composer and, for a
     // group chat or a community, its members beside them.

@@ -109,12 +109,11 @@ Rectangle {
     Text {
         id: timeText
         objectName: "rowTime_" + row.itemId
-        visible: !row.isCategory && text !== ""
+        visible: !row.isCategory
         anchors.right: menuButton.visible ? menuButton.left : parent.right
         anchors.rightMargin: menuButton.visible ? 0 : Theme.spacing
         anchors.top: parent.top
         anchors.topMargin: 12
-        width: visible ? implicitWidth : 0
         text: row.lastTime
         textFormat: Text.PlainText
         font.pixelSize: 12

@@ -13,6 +13,8 @@
 #include "modules/main_module/view.h"
 #include "qml_bridge/section_model.h"
 #include "services/global/local_app_settings.h"
+#include "modules/profile_section/contacts_view.h"
+#include "modules/profile_section/view.h"
 
 namespace {
 
@@ -25,6 +27,11 @@ class WindowFrame : public ui_test::ChatSectionWindow {
   void addContextProperties(QQmlContext& context) override {
     m_appSettings = std::make_unique<global::LocalAppSettings>(m_settingsDir.filePath("global"), false, QString());
     context.setContextProperty("localAppSettings", m_appSettings.get());
+    // The profile section with its contacts page, as the main module makes it; the other
+    // pages are not needed here.
+    m_contactsPage = std::make_unique<profile_section::ContactsView>(m_contacts, m_events);
+    m_profileSection = std::make_unique<profile_section::View>(nullptr, nullptr, m_contactsPage.get());
+    context.setContextProperty("profileSectionModule", m_profileSection.get());
   }
 
   // The visible header controls, each once, with the chat's name first.
@@ -61,6 +68,8 @@ class WindowFrame : public ui_test::ChatSectionWindow {
 
   QTemporaryDir m_settingsDir;
   std::unique_ptr<global::LocalAppSettings> m_appSettings;
+  std::unique_ptr<profile_section::ContactsView> m_contactsPage;
+  std::unique_ptr<profile_section::View> m_profileSection;
 };
 
 TEST_F(WindowFrame, TheChatHeaderIsOneRowAt1024x720WithItsActionsInTheMenu) {
@@ -205,6 +214,24 @@ TEST_F(WindowFrame, TheNarrowWindowKeepsAChat480WideAndFoldsTheMembers) {
   EXPECT_TRUE(item("sectionName_" + m_self)->isVisible());
   EXPECT_GE(content->width(), 480);
   EXPECT_LE(sceneRect(content).right(), sceneRect(item("membersPane")).left() + 1);
+}
+
+// "Start chat" offers the user's contacts, Echo among them; picking one opens its chat.
+TEST_F(WindowFrame, StartChatListsTheContactsToPickFrom) {
+  m_window->resize(1024, 720);
+  const QString echo = QString::fromStdString(m_echo);
+  click(waitFor("startChatButton"));
+  QQuickItem* contact = waitFor("newChatContact_" + echo);
+  ASSERT_NE(contact, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return contact->height() > 0; }));
+  ASSERT_NE(waitFor("chatKeyField"), nullptr);
+  shot("start-chat-contacts");
+  click(contact);
+  ASSERT_TRUE(runEventsUntil([&] { return !item("newChatDialog") || !item("newChatDialog")->isVisible(); }));
+  ASSERT_TRUE(runEventsUntil([&] {
+    QQuickItem* name = item("activeChatName");
+    return name && name->property("text").toString() == "Echo";
+  }));
 }
 
 // Every section, a one-to-one chat, a group chat and the start-chat and create-community

@@ -194,6 +194,18 @@ Rectangle {
         visible: !row.isCategory || row.section.isCommunity
         text: "…"
         focusPolicy: Qt.NoFocus
+        contentItem: Text {
+            text: menuButton.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.mutedText
+            font.pixelSize: Theme.bodySize
+        }
+        background: Rectangle {
+            radius: Theme.radius
+            color: menuButton.hovered || menuButton.down ? Theme.hover : "transparent"
+        }
         Accessible.name: qsTr("Options for %1").arg(row.name)
         onClicked: row.openMenu()
     }

@@ -119,7 +119,7 @@ Window {
 
     // The installation's appearance, and the palette of the controls that read it.
     ThemeFollower {
-        settings: root.windowSettings
+        settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
         window: root
     }
 

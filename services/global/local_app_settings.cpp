@@ -15,8 +15,6 @@ constexpr const char* kRefreshToken = "global/refresh_token_enabled";
 constexpr const char* kSeenNetworkChains = "global/seenNetworkChains";
 constexpr const char* kSeenManageNetworksChains = "global/seenManageNetworksChains";
 constexpr const char* kSelectedProfile = "global/selected_profile_key_uid";
-constexpr const char* kAppearance = "global/appearance";
-const QString kSystemAppearance = QStringLiteral("system");
 const QString kNoChains = QStringLiteral("[]");
 
 QString key(const char* name) { return QString::fromLatin1(name); }
@@ -121,20 +119,6 @@ QString LocalAppSettings::getSelectedProfileKeyUid() const {
 }
 void LocalAppSettings::setSelectedProfileKeyUid(const QString& value) {
   BRIDGE_SLOT { store(kSelectedProfile, value, &LocalAppSettings::selectedProfileKeyUidChanged); };
-}
-
-QString LocalAppSettings::getAppearance() const {
-  BRIDGE_SLOT {
-    const QString stored = m_file.value(key(kAppearance), kSystemAppearance).toString();
-    return stored == QLatin1String("light") || stored == QLatin1String("dark") ? stored : kSystemAppearance;
-  };
-}
-void LocalAppSettings::setAppearance(const QString& value) {
-  BRIDGE_SLOT {
-    const QString kept = value == QLatin1String("light") || value == QLatin1String("dark") ? value : kSystemAppearance;
-    if (kept == getAppearance()) return;
-    store(kAppearance, kept, &LocalAppSettings::appearanceChanged);
-  };
 }
 
 }  // namespace global

@@ -1,5 +1,5 @@
 // The installation's own preferences, shared by every profile of this data folder
-// (QML: localAppSettings): language, appearance, window geometry and visibility, scrolling,
+// (QML: localAppSettings): language, window geometry and visibility, scrolling,
 // the token-refresh switch, the networks already seen and the profile chosen on
 // the login screen. Stored in the data folder's "qt/global" file, keys "global/...".
 #pragma once
@@ -33,8 +33,6 @@ class LocalAppSettings : public bridge::BridgeObject {
                  NOTIFY seenManageNetworksChainsChanged)
   Q_PROPERTY(QString selectedProfileKeyUid READ getSelectedProfileKeyUid WRITE setSelectedProfileKeyUid NOTIFY
                  selectedProfileKeyUidChanged)
-  // The colours of the window: "system" (the platform's light or dark), "light" or "dark".
-  Q_PROPERTY(QString appearance READ getAppearance WRITE setAppearance NOTIFY appearanceChanged)
 
  public:
   // Opens the store at filePath at once (none for an empty path); testMode and walletConnectProjectId are
@@ -54,7 +52,6 @@ class LocalAppSettings : public bridge::BridgeObject {
   void seenNetworkChainsChanged();
   void seenManageNetworksChainsChanged();
   void selectedProfileKeyUidChanged();
-  void appearanceChanged();
 
  public slots:
   QString getLanguage() const;
@@ -80,9 +77,6 @@ class LocalAppSettings : public bridge::BridgeObject {
   void setSeenManageNetworksChains(const QString& value);
   QString getSelectedProfileKeyUid() const;
   void setSelectedProfileKeyUid(const QString& value);
-  QString getAppearance() const;
-  // Any other text than the three is kept as "system".
-  void setAppearance(const QString& value);
 
  private:
   // Stores and announces, also a value already stored.

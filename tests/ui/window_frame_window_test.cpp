@@ -12,7 +12,7 @@
 
 #include "modules/main_module/view.h"
 #include "qml_bridge/section_model.h"
-#include "services/global/local_app_settings.h"
+#include "services/global/appearance_settings.h"
 #include "modules/profile_section/contacts_view.h"
 #include "modules/profile_section/view.h"
 
@@ -25,8 +25,8 @@ class WindowFrame : public ui_test::ChatSectionWindow {
   WindowFrame() : ChatSectionWindow("veltrix-window-frame-ui") {}
 
   void addContextProperties(QQmlContext& context) override {
-    m_appSettings = std::make_unique<global::LocalAppSettings>(m_settingsDir.filePath("global"), false, QString());
-    context.setContextProperty("localAppSettings", m_appSettings.get());
+    m_appSettings = std::make_unique<global::AppearanceSettings>(m_settingsDir.filePath("global"));
+    context.setContextProperty("appearanceSettings", m_appSettings.get());
     // The profile section with its contacts page, as the main module makes it; the other
     // pages are not needed here.
     m_contactsPage = std::make_unique<profile_section::ContactsView>(m_contacts, m_events);
@@ -67,7 +67,7 @@ class WindowFrame : public ui_test::ChatSectionWindow {
   }
 
   QTemporaryDir m_settingsDir;
-  std::unique_ptr<global::LocalAppSettings> m_appSettings;
+  std::unique_ptr<global::AppearanceSettings> m_appSettings;
   std::unique_ptr<profile_section::ContactsView> m_contactsPage;
   std::unique_ptr<profile_section::View> m_profileSection;
 };

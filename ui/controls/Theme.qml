@@ -7,7 +7,7 @@ import QtQuick
 QtObject {
     id: theme
 
-    // The stored choice of the user (localAppSettings.appearance); ThemeFollower keeps it.
+    // The stored choice of the user (appearanceSettings.appearance); ThemeFollower keeps it.
     property string appearance: "system"
     // The platform's colours, read for "system".
     readonly property SystemPalette platform: SystemPalette { colorGroup: SystemPalette.Active }

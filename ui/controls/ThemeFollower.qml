@@ -6,7 +6,7 @@ import QtQuick
 QtObject {
     id: follower
 
-    // The installation's settings (localAppSettings), or none: then the theme follows the platform.
+    // The installation's appearance (appearanceSettings), or none: then the theme follows the platform.
     property var settings: null
     // The window whose palette takes the theme's colours.
     property var window: null

@@ -37,7 +37,7 @@ FocusScope {
 
     // The appearance the user chose, and the palette of the window's controls.
     ThemeFollower {
-        settings: typeof localAppSettings !== "undefined" ? localAppSettings : null
+        settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
         window: mainView.Window.window
     }
 

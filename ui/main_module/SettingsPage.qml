@@ -159,7 +159,7 @@ FocusScope {
             AppearanceSettings {
                 id: appearance
                 width: parent.width
-                settings: typeof localAppSettings !== "undefined" ? localAppSettings : null
+                settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
             }
             NotificationSettings {
                 id: notifications

@@ -7,7 +7,7 @@ Column {
     id: section
     objectName: "appearanceSettings"
 
-    // The installation's settings (localAppSettings).
+    // The installation's appearance (appearanceSettings).
     property var settings: null
 
     spacing: Theme.spacing

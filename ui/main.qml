@@ -34,10 +34,26 @@ Window {
             root.y = place.y
             root.width = place.width
             root.height = place.height
+        } else {
+            placeOnPrimaryScreen()
         }
         const saved = windowSettings ? windowSettings.visibility : Window.Windowed
         shownVisibility = saved === Window.Maximized || saved === Window.FullScreen ? saved : Window.Windowed
         root.visibility = shownVisibility
+    }
+
+    // The first start (or a place on a screen that is gone): centred on the primary screen,
+    // at a size that leaves some of the screen around it.
+    function placeOnPrimaryScreen() {
+        const screens = root.application.screens
+        if (screens.length === 0) return
+        const s = screens[0]
+        const availableWidth = s.desktopAvailableWidth > 0 ? Math.min(s.width, s.desktopAvailableWidth) : s.width
+        const availableHeight = s.desktopAvailableHeight > 0 ? Math.min(s.height, s.desktopAvailableHeight) : s.height
+        root.width = Math.max(root.minimumWidth, Math.min(1280, Math.round(availableWidth * 0.9)))
+        root.height = Math.max(root.minimumHeight, Math.min(860, Math.round(availableHeight * 0.9)))
+        root.x = s.virtualX + Math.round((s.width - root.width) / 2)
+        root.y = s.virtualY + Math.round((s.height - root.height) / 2)
     }
 
     function shown(value) {
@@ -99,6 +115,22 @@ Window {
         id: saveTimer
         interval: 500
         onTriggered: root.saveWindowState()
+    }
+
+    // The installation's appearance, and the palette of the controls that read it.
+    ThemeFollower {
+        settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
+        window: root
+    }
+
+    // Ctrl+Q quits from anywhere in the window, keeping its place as closing it does.
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            root.saveWindowState()
+            Qt.quit()
+        }
     }
 
     Connections {

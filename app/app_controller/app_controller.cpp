@@ -43,6 +43,7 @@
 #include "services/following_address/service.h"
 #include "services/general/service.h"
 #include "services/gif/service.h"
+#include "services/global/appearance_settings.h"
 #include "services/global/global_events.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"
@@ -88,6 +89,8 @@ AppController::AppController(std::shared_ptr<AppFoundation> foundation)
   m_notificationsManager =
       std::make_unique<main_module::NotificationsManager>(m_foundation->events, m_services.settings);
   m_localAppSettingsVariant = objectVariant(global::getLocalAppSettings());
+  m_appearanceSettings = std::make_unique<global::AppearanceSettings>(global::getLocalAppSettings()->fileName());
+  m_appearanceSettingsVariant = objectVariant(m_appearanceSettings.get());
   m_localAccountSettingsVariant = objectVariant(global::getLocalAccountSettings());
   m_localAccountSensitiveSettingsVariant = objectVariant(global::getLocalAccountSensitiveSettings());
   m_userProfileVariant = objectVariant(global::getUserProfile());
@@ -217,6 +220,7 @@ void AppController::start() {
 
 void AppController::setupQml() {
   global::setContextProperty("localAppSettings", m_localAppSettingsVariant);
+  global::setContextProperty("appearanceSettings", m_appearanceSettingsVariant);
   global::setContextProperty("localAccountSettings", m_localAccountSettingsVariant);
   global::setContextProperty("globalUtils", m_globalUtilsVariant);
   global::setContextProperty("skipOnboardingContextProperty", QVariant(m_skipOnboarding));
@@ -401,6 +405,8 @@ void AppController::destroy() {
   m_services.contacts->destroy();
   global::destroyLocalAccountSettings();
   global::destroyLocalAccountSensitiveSettings();
+  m_appearanceSettingsVariant = QVariant();
+  m_appearanceSettings.reset();
   global::destroyLocalAppSettings();
   global::destroyUserProfile();
   global::destroyLoaderDeactivator();

@@ -21,6 +21,7 @@
 
 struct AppFoundation;
 namespace communities { class Module; }
+namespace global { class AppearanceSettings; }
 namespace main_module { class Module; class NotificationsManager; }
 namespace onboarding { class Module; }
 namespace quillet_channel { class Module; }
@@ -80,6 +81,9 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   std::unique_ptr<main_module::NotificationsManager> m_notificationsManager;
   QVariant m_appSettingsVariant;
   QVariant m_localAppSettingsVariant;
+  // The window's colours, kept beside the installation's preferences.
+  std::unique_ptr<global::AppearanceSettings> m_appearanceSettings;
+  QVariant m_appearanceSettingsVariant;
   QVariant m_localAccountSettingsVariant;
   QVariant m_localAccountSensitiveSettingsVariant;
   QVariant m_userProfileVariant;

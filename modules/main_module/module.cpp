@@ -27,6 +27,7 @@
 #include "modules/main_module/transaction_toast.h"
 #include "modules/main_module/view.h"
 #include "modules/market/module.h"
+#include "modules/profile_section/contacts_view.h"
 #include "modules/profile_section/notifications_view.h"
 #include "modules/profile_section/privacy_view.h"
 #include "modules/profile_section/view.h"
@@ -121,7 +122,9 @@ void Module::subscribeToEvents() {
 void Module::load() {
   m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy, m_services.settings, m_events);
   m_notificationsView = std::make_unique<profile_section::NotificationsView>();
-  m_profileSectionView = std::make_unique<profile_section::View>(m_privacyView.get(), m_notificationsView.get());
+  m_contactsView = std::make_unique<profile_section::ContactsView>(m_services.contacts, m_events);
+  m_profileSectionView =
+      std::make_unique<profile_section::View>(m_privacyView.get(), m_notificationsView.get(), m_contactsView.get());
   m_profileSectionVariant = QVariant::fromValue(static_cast<QObject*>(m_profileSectionView.get()));
   global::setContextProperty("profileSectionModule", m_profileSectionVariant);
   global::setContextProperty("mainModule", m_viewVariant);
@@ -196,6 +199,7 @@ void Module::destroy() {
   m_view.reset();
   m_profileSectionVariant = QVariant();
   m_profileSectionView.reset();
+  m_contactsView.reset();
   m_notificationsView.reset();
   m_privacyView.reset();
 }

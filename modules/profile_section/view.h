@@ -1,5 +1,6 @@
 // The profile section's face to QML (QML: profileSectionModule); of its pages the
-// privacy page and the notifications page exist so far.
+// contacts page (its list of contacts), the privacy page and the notifications page exist
+// so far.
 #pragma once
 
 #include <QVariant>
@@ -10,16 +11,22 @@ namespace profile_section {
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
+  Q_PROPERTY(QVariant contactsModule READ getContactsModule CONSTANT FINAL)
   Q_PROPERTY(QVariant privacyModule READ getPrivacyModule CONSTANT FINAL)
   Q_PROPERTY(QVariant notificationsModule READ getNotificationsModule CONSTANT FINAL)
 
  public:
-  View(QObject* privacyModule, QObject* notificationsModule, QObject* parent = nullptr)
+  View(QObject* privacyModule, QObject* notificationsModule, QObject* contactsModule = nullptr,
+       QObject* parent = nullptr)
       : BridgeObject(parent),
+        m_contactsModule(QVariant::fromValue(contactsModule)),
         m_privacyModule(QVariant::fromValue(privacyModule)),
         m_notificationsModule(QVariant::fromValue(notificationsModule)) {}
 
  public slots:
+  QVariant getContactsModule() const {
+    BRIDGE_SLOT { return m_contactsModule; };
+  }
   QVariant getPrivacyModule() const {
     BRIDGE_SLOT { return m_privacyModule; };
   }
@@ -28,6 +35,7 @@ class View : public bridge::BridgeObject {
   }
 
  private:
+  QVariant m_contactsModule;
   QVariant m_privacyModule;
   QVariant m_notificationsModule;
 };

@@ -1,8 +1,8 @@
-// The window's banners at 1024×720 with Echo's chat open on the local backend: while
-// they show they stand above the section's view, which moves down, so no button of the
-// chat (its header's mute, mark read, pinned, clear and close) lies under one and each
-// still takes its click; Escape on a banner closes it and the view goes back up. Any
-// QML warning fails.
+// The window's banners at 1024×720 with Echo's chat open on the local backend: they
+// stand in a corner over the section's content, below the chat's header and above its
+// composer, and move nothing of the chat; the header's buttons still take their clicks;
+// Escape on a banner closes it. At most three show, with "+N more"; hovering holds their
+// time. Any QML warning fails.
 #include "tests/ui/chat_section_window.h"
 
 #include "modules/main_module/ephemeral_notification_model.h"
@@ -50,13 +50,17 @@ class BannersWindow : public ui_test::ChatSectionWindow {
   }
 };
 
-TEST_F(BannersWindow, BannersPushTheChatDownInsteadOfCoveringItsHeaderButtons) {
+TEST_F(BannersWindow, BannersStandOverTheContentAndLeaveTheChatHeaderInPlace) {
   m_window->resize(1024, 720);
   ASSERT_NE(openEchosChat(), nullptr);
   QQuickItem* header = waitFor("chatHeader");
   ASSERT_NE(header, nullptr);
   ASSERT_NE(waitFor("muteButton"), nullptr);
-  const qreal headerTop = sceneRect(header).top();
+  ASSERT_TRUE(settled(header));
+  const QRectF headerPlace = sceneRect(header);
+  QQuickItem* composer = waitFor("sendButton");
+  ASSERT_NE(composer, nullptr);
+  const QRectF composerPlace = sceneRect(composer);
 
   // A contact request and a request to join, as the main module shows them.
   showBanner(1, "New contact request", "Someone with a rather long name wants to chat with you");
@@ -65,18 +69,25 @@ TEST_F(BannersWindow, BannersPushTheChatDownInsteadOfCoveringItsHeaderButtons) {
   QQuickItem* second = waitFor("banner_2");
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
-  // Once the strip is laid out (the second banner below the first), the chat starts
-  // below it and no button of it lies under a banner.
+  // Once laid out, the second stands below the first, both below the chat's header and
+  // above its composer, within the section's view; nothing of the chat moved, and no
+  // button of its header lies under a banner.
   ASSERT_TRUE(runEventsUntil([&] {
-    return first->height() > 0 && sceneRect(second).top() >= sceneRect(first).bottom() &&
-           sceneRect(header).top() >= sceneRect(second).bottom() && coveredButtons().isEmpty();
-  })) << "covered: " << coveredButtons().join(", ").toStdString();
+    return first->height() > 0 && second->height() > 0 && sceneRect(second).top() >= sceneRect(first).bottom();
+  }));
+  ASSERT_TRUE(settled(second));
   shot("banners-over-chat");
-  // The whole strip sits within the window, beside the sections bar, and the composer
-  // stays in the window below it.
-  EXPECT_LE(sceneRect(item("banners")).bottom(), sceneRect(header).top());
-  EXPECT_LE(sceneRect(waitFor("sendButton")).bottom(), m_window->height());
-  EXPECT_GE(sceneRect(first).left(), sceneRect(item("sectionView")).left());
+  EXPECT_EQ(sceneRect(header), headerPlace);
+  EXPECT_EQ(sceneRect(composer), composerPlace);
+  EXPECT_GE(sceneRect(first).top(), headerPlace.bottom());
+  EXPECT_LE(sceneRect(second).bottom(), composerPlace.top());
+  EXPECT_TRUE(sceneRect(item("sectionView")).contains(sceneRect(item("banners"))));
+  std::vector<QQuickItem*> headerButtons;
+  collectButtons(header, headerButtons);
+  ASSERT_FALSE(headerButtons.empty());
+  for (QQuickItem* button : headerButtons)
+    for (QQuickItem* banner : {first, second})
+      EXPECT_FALSE(sceneRect(banner).intersects(sceneRect(button))) << button->objectName().toStdString();
 
   // The header's buttons take their clicks while the banners show.
   click(item("muteButton"));
@@ -84,7 +95,7 @@ TEST_F(BannersWindow, BannersPushTheChatDownInsteadOfCoveringItsHeaderButtons) {
   click(item("muteButton"));
   ASSERT_EVENTUALLY(echoRow() && !echoRow()->muted());
 
-  // Escape on a focused banner closes it; with none left the chat is back at the top.
+  // Escape on a focused banner closes it; the chat stays where it was throughout.
   first->forceActiveFocus();
   ASSERT_TRUE(runEventsUntil([&] { return first->hasActiveFocus(); }));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
@@ -93,7 +104,59 @@ TEST_F(BannersWindow, BannersPushTheChatDownInsteadOfCoveringItsHeaderButtons) {
   ASSERT_TRUE(runEventsUntil([&] { return second->hasActiveFocus(); }));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY_EQ(banners().rowCount(), 0);
-  ASSERT_EVENTUALLY(sceneRect(item("chatHeader")).top() == headerTop);
+  EXPECT_EQ(sceneRect(item("chatHeader")), headerPlace);
+}
+
+// Five at once: three show, the others wait behind "+2 more" and take their turn as the
+// shown ones go.
+TEST_F(BannersWindow, AtMostThreeShowWithTheCountOfTheRest) {
+  m_window->resize(1024, 720);
+  for (std::int64_t id = 1; id <= 5; ++id) showBanner(id, "Banner " + QString::number(id), "");
+  ASSERT_NE(waitFor("banner_3"), nullptr);
+  QQuickItem* more = waitFor("bannersMore");
+  ASSERT_NE(more, nullptr);
+  EXPECT_EQ(item("banner_4") ? item("banner_4")->isVisible() : false, false);
+  EXPECT_EQ(item("banner_5") ? item("banner_5")->isVisible() : false, false);
+  QString moreText;
+  for (QQuickItem* child : more->childItems()) moreText += child->property("text").toString();
+  EXPECT_EQ(moreText, "+2 more");
+  m_module->view()->removeEphemeralNotification("1");
+  ASSERT_NE(waitFor("banner_4"), nullptr);
+  EXPECT_FALSE(item("banner_5") && item("banner_5")->isVisible());
+  m_module->view()->removeEphemeralNotification("2");
+  ASSERT_NE(waitFor("banner_5"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return !item("bannersMore")->isVisible(); }));
+}
+
+// A banner's time stands still while the pointer is over the banners, and runs out once
+// the pointer has left.
+TEST_F(BannersWindow, HoveringHoldsTheBannersTime) {
+  m_window->resize(1024, 720);
+  showBanner(1, "One that stays", "");
+  QQuickItem* staying = waitFor("banner_1");
+  ASSERT_NE(staying, nullptr);
+  ASSERT_TRUE(settled(staying));
+  QTest::mouseMove(m_window.get(), staying->mapToScene(QPointF(staying->width() / 2, staying->height() / 2)).toPoint());
+  QQuickItem* strip = item("banners");
+  ASSERT_TRUE(runEventsUntil([&] { return strip->property("held").toBool(); }));
+
+  // A short one comes while the pointer is over the banners: held far longer than its
+  // time, it stays.
+  main_module::EphemeralNotificationItem banner;
+  banner.id = 2;
+  banner.timestamp = "2";
+  banner.title = "A short one";
+  banner.durationInMs = 200;
+  banners().addItem(banner);
+  ASSERT_NE(waitFor("banner_2"), nullptr);
+  runEventsFor(1000);
+  EXPECT_EQ(banners().rowCount(), 2);
+
+  // Once the pointer leaves, its time runs out.
+  QTest::mouseMove(m_window.get(), QPoint(5, m_window->height() - 5));
+  ASSERT_TRUE(runEventsUntil([&] { return !strip->property("held").toBool(); }));
+  ASSERT_EVENTUALLY_EQ(banners().rowCount(), 1);
+  EXPECT_NE(item("banner_1"), nullptr);
 }
 
 }  // namespace

@@ -448,13 +448,14 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   // Cleared: the messages, the row's last message and its unread count go.
   peerWrites("Nova", "again");
   ASSERT_TRUE(until([&] { return hasMessage("again") && shown(rowBadge); }, 15000));
-  // It asks first: Escape gives up and keeps every message.
-  click(waitFor("clearHistoryButton"));
+  // It asks first (from the header's menu): Escape gives up and keeps every message, and
+  // the keyboard goes back to the menu's button.
+  pickFromChatMenu("clearHistoryButton");
   ASSERT_TRUE(until([&] { return shown("confirmClearHistory") && item("confirmClearHistory")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Escape);
-  ASSERT_TRUE(until([&] { return !shown("confirmClearHistory") && item("clearHistoryButton")->hasActiveFocus(); }));
+  ASSERT_TRUE(until([&] { return !shown("confirmClearHistory") && item("chatMenuButton")->hasActiveFocus(); }));
   EXPECT_TRUE(hasMessage("again"));
-  click(waitFor("clearHistoryButton"));
+  pickFromChatMenu("clearHistoryButton");
   ASSERT_TRUE(until([&] { return shown("confirmClearHistory") && item("confirmClearHistory")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(until([&] { return !hasMessage("again") && !hasMessage("hello there"); }));
@@ -495,7 +496,7 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   ASSERT_TRUE(until([&] { return hasMessage("still there?"); }, 15000));
   markUnread("still there?");
   ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }));
-  click(waitFor("leaveButton"));
+  pickFromChatMenu("leaveButton");
   ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr; }));
   EXPECT_NE(waitFor("noActiveChatText"), nullptr);
   EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
@@ -566,12 +567,12 @@ TEST_F(ChatWalks, AGroupTakesShortKeysAndASmallWindowKeepsItsChatReadable) {
 
   // Leaving the group asks first; Escape stays in it, the question's Leave leaves it.
   const QString group = activeChatId();
-  click(waitFor("leaveButton"));
+  pickFromChatMenu("leaveButton");
   ASSERT_TRUE(until([&] { return shown("confirmLeaveGroup") && item("confirmLeaveGroup")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Escape);
-  ASSERT_TRUE(until([&] { return !shown("confirmLeaveGroup") && item("leaveButton")->hasActiveFocus(); }));
+  ASSERT_TRUE(until([&] { return !shown("confirmLeaveGroup") && item("chatMenuButton")->hasActiveFocus(); }));
   EXPECT_EQ(activeChatId(), group);
-  click(waitFor("leaveButton"));
+  pickFromChatMenu("leaveButton");
   ASSERT_TRUE(until([&] { return shown("confirmLeaveGroup") && item("confirmLeaveGroup")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(until([&] { return item("chatRow_" + group) == nullptr; }));

@@ -30,11 +30,18 @@ TEST_F(CommunityWindow, ACommunityMadeFromTheBarIsRunFromItsSection) {
   ASSERT_NE(section, nullptr);
   const QString chirps = createChannel(*section, "chirps");
   ASSERT_FALSE(chirps.isEmpty());
-  // The open channel's header offers no "Leave": a channel goes only with its
+  // The open channel's header menu offers no "Leave": a channel goes only with its
   // community (the owner deletes one from its row's menu).
   ASSERT_NE(waitFor("muteButton"), nullptr);
+  click(waitFor("chatMenuButton"));
+  QObject* chatMenu = m_window->rootObject()->findChild<QObject*>("chatMenu");
+  ASSERT_NE(chatMenu, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return chatMenu->property("opened").toBool(); }));
+  ASSERT_NE(waitFor("clearHistoryButton"), nullptr);
   ASSERT_NE(item("leaveButton"), nullptr);
   EXPECT_FALSE(item("leaveButton")->isVisible());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !chatMenu->property("opened").toBool(); }));
 
   // Edit: the bar shows the new name; export gives the key; share reports no error.
   const QString noImage = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";

@@ -250,11 +250,11 @@ TEST_F(MainLinksTest, TheStatusSelectorFollowsTheProfileAndAsksTheModule) {
   global::getUserProfile()->setCurrentUserStatus(1);
   QQuickItem* selector = item("userStatusSelector");
   ASSERT_NE(selector, nullptr);
-  EXPECT_EQ(selector->property("displayText").toString(), "Automatic");  // no profile published yet
+  EXPECT_EQ(selector->property("displayText").toString(), "Status: Automatic");  // no profile published yet
   global::setContextProperty("userProfile", QVariant::fromValue(static_cast<QObject*>(global::getUserProfile())));
-  ASSERT_EVENTUALLY_EQ(selector->property("displayText").toString(), "Always online");
+  ASSERT_EVENTUALLY_EQ(selector->property("displayText").toString(), "Status: Always online");
   global::getUserProfile()->setCurrentUserStatus(2);
-  ASSERT_EVENTUALLY_EQ(selector->property("displayText").toString(), "Inactive");
+  ASSERT_EVENTUALLY_EQ(selector->property("displayText").toString(), "Status: Inactive");
   // The local backend is not logged in here: the change is refused and the status stays.
   QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 0));
   EXPECT_EQ(global::getUserProfile()->getCurrentUserStatus(), 2);

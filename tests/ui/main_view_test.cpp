@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <mutex>
 #include <sstream>
 
@@ -94,12 +95,27 @@ TEST_F(MainViewTest, TheBarListsTheEnabledSectionsAndSwitchesThem) {
   ASSERT_GE(enabled.size(), 3);
   EXPECT_EQ(item("sectionTitle")->property("text").toString(), model.getSectionNameById(activeId()));
 
+  // The bar shows the personal chats first (none here), then the communities, then the
+  // fixed sections, and the settings last; the model keeps its own order. The keys and the
+  // buttons below follow the order shown.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sectionButton_" + enabled.last())->height() > 0; }));
+  std::stable_sort(enabled.begin(), enabled.end(), [&](const QString& a, const QString& b) {
+    return item("sectionButton_" + a)->mapToScene(QPointF()).y() < item("sectionButton_" + b)->mapToScene(QPointF()).y();
+  });
+  auto group = [&](const QString& id) {
+    const int type = int(model.getSectionItemById(id).sectionType);
+    return type == 2 ? 0 : type == 3 ? 1 : type == 4 ? 3 : 2;
+  };
+  for (int i = 1; i < enabled.size(); ++i)
+    EXPECT_LE(group(enabled[i - 1]), group(enabled[i])) << enabled[i - 1].toStdString() << " before " << enabled[i].toStdString();
+  EXPECT_EQ(int(model.getSectionItemById(enabled.last()).sectionType), 4);
+
   // A click through the button's own signal, as the mouse gives it.
   QMetaObject::invokeMethod(item("sectionButton_" + enabled[0]), "clicked");
   EXPECT_EQ(activeId(), enabled[0]);
   ASSERT_EVENTUALLY_EQ(item("sectionTitle")->property("text").toString(), model.getSectionNameById(enabled[0]));
 
-  // Ctrl+2 is the second enabled section.
+  // Ctrl+2 is the second section the bar shows.
   QTest::keyClick(m_window.get(), Qt::Key_2, Qt::ControlModifier);
   EXPECT_EQ(activeId(), enabled[1]);
 

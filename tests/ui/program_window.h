@@ -148,6 +148,18 @@ class ProgramWindow : public ::testing::Test {
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
+  // Opens the chat header's overflow menu and picks an entry of it, once the entry kept
+  // its place over drawn frames: a menu lays out what it shows as it draws.
+  void pickFromChatMenu(const QString& entry) {
+    click(waitFor("chatMenuButton"));
+    QObject* menu = window()->findChild<QObject*>("chatMenu");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(until([&] { return menu->property("opened").toBool(); }));
+    QQuickItem* target = waitFor(entry);
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << entry.toStdString();
+    click(target);
+    ASSERT_TRUE(until([&] { return !menu->property("opened").toBool(); }));
+  }
   void typeInto(const QString& field, const QString& text) {
     QQuickItem* input = waitFor(field);
     ASSERT_NE(input, nullptr) << field.toStdString();

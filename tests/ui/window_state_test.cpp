@@ -7,8 +7,11 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QtCore/qtestsupport_core.h>
+#include <cstdlib>
 #include <memory>
 
 #include "app/startup/single_instance.h"
@@ -31,6 +34,7 @@ class WindowRun {
   }
 
   QQuickWindow* window() const { return m_window; }
+  QQmlApplicationEngine& engine() { return m_engine; }
   global::LocalAppSettings& settings() { return *m_settings; }
 
  private:
@@ -75,6 +79,41 @@ TEST_F(WindowState, SizeAndPlaceComeBackAfterARestart) {
   ASSERT_NE(second.window(), nullptr);
   EXPECT_EQ(second.window()->geometry(), chosen);
   EXPECT_EQ(second.window()->visibility(), QWindow::Windowed);
+}
+
+// Nothing kept yet, or a place that is gone: the window opens centred on the primary
+// screen and fits inside it.
+TEST_F(WindowState, AFirstStartOpensCentredOnThePrimaryScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QVariant starts[] = {QVariant(), QRect(screen.right() + 2000, 10, 640, 400)};
+  for (const QVariant& kept : starts) {
+    SCOPED_TRACE(kept.isValid() ? "a place on a screen that is gone" : "nothing kept");
+    if (kept.isValid()) global::LocalAppSettings(settingsFile(), false, QString()).setGeometry(kept);
+    WindowRun run(settingsFile());
+    ASSERT_NE(run.window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.window()->isExposed(); }, kWaitMs));
+    const QRect shown = run.window()->geometry();
+    EXPECT_TRUE(screen.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 1);
+    EXPECT_LE(std::abs(shown.center().y() - screen.center().y()), 1);
+    EXPECT_GE(shown.width(), run.window()->minimumWidth());
+  }
+}
+
+// Ctrl+Q quits, keeping the window's place as closing it does.
+TEST_F(WindowState, CtrlQQuitsAndKeepsThePlace) {
+  const QRect chosen(60, 40, 700, 500);
+  WindowRun run(settingsFile());
+  ASSERT_NE(run.window(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run.window()->isExposed(); }, kWaitMs));
+  run.window()->requestActivate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run.window()->isActive(); }, kWaitMs));
+  run.window()->setGeometry(chosen);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run.window()->geometry() == chosen; }, kWaitMs));
+  QSignalSpy quit(&run.engine(), &QQmlEngine::quit);
+  QTest::keyClick(run.window(), Qt::Key_Q, Qt::ControlModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return quit.count() == 1; }, kWaitMs));
+  EXPECT_EQ(run.settings().getGeometry().toRect(), chosen);
 }
 
 TEST_F(WindowState, AMaximisedWindowComesBackMaximisedOverItsNormalSize) {

@@ -1,7 +1,12 @@
-// The open chat of a section: its name, mute mark and description, the group's settings
-// button, its messages (ChatContentView), its composer and, for a group chat or a
-// community, its members beside them; a word in its place while no chat is open.
+// The open chat of a section: its header on one row (name, mute mark, the members or the
+// online state under it, the members and group settings buttons among the chat's own
+// actions), its messages (ChatContentView), its composer and, for a group chat or a
+// community, its members beside them; in a window below about 1000 px the members fold
+// behind their header button, which shows them over the chat's side.
+// A word in its place while no chat is open.
 import QtQuick
+import QtQuick.Window
+import QtQml.Models
 import Veltrix.Chat
 import "../controls"
 
@@ -22,70 +27,132 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: chatPane.section.activeName
 
-    Column {
-        id: activeHeader
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: Theme.padding
-        spacing: 4
-        visible: chatPane.section.activeId !== ""
-
-        Row {
-            spacing: Theme.spacing / 2
-            Text {
-                objectName: "activeChatName"
-                text: chatPane.section.activeName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.pixelSize: Theme.headingSize
-                color: Theme.text
-            }
-            Text {
-                objectName: "activeChatMuted"
-                visible: chatPane.section.activeMuted
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("muted")
-                textFormat: Text.PlainText
-                font.pixelSize: Theme.smallSize
-                color: Theme.mutedText
-            }
-        }
-        Text {
-            objectName: "activeChatDescription"
-            width: parent.width
-            visible: text !== ""
-            text: chatPane.section.activeDescription
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.pixelSize: Theme.smallSize
-            color: Theme.mutedText
-        }
-        Row {
-            spacing: Theme.spacing / 2
-            VButton {
-                objectName: "groupSettingsButton"
-                compact: true
-                visible: chatPane.section.activeType === ChatType.PrivateGroupChat
-                text: qsTr("Group settings")
-                onClicked: chatPane.groupSettingsRequested(chatPane.section.activeId, chatPane.section.activeName)
-            }
-        }
+    // The open chat has members to list (a group chat or a community's channel).
+    readonly property bool hasMembers: !!chatPane.section.chatContent
+        && (chatPane.section.activeType === ChatType.PrivateGroupChat || chatPane.section.isCommunity)
+    // Narrower beside a chat that has little room.
+    readonly property int membersWidth: chatPane.width >= 760 ? 260 : 200
+    // In a window below about 1000 px the members fold behind their button, so that the
+    // chat keeps its room.
+    readonly property bool membersFit: chatPane.Window.width >= 1000
+    // The user's choice: beside the chat when they fit, over its side when asked for.
+    property bool membersWanted: true
+    property bool membersOverChat: false
+    readonly property bool membersBeside: hasMembers && membersFit && membersWanted
+    readonly property bool membersShown: membersBeside || (hasMembers && !membersFit && membersOverChat)
+    onMembersFitChanged: membersOverChat = false
+    function toggleMembers() {
+        if (membersFit) membersWanted = !membersWanted
+        else membersOverChat = !membersOverChat
     }
+
+    // Under the name: how many members a group or channel has, or whether the other
+    // person of a one-to-one chat is online.
+    readonly property var membersModel: chatPane.section.isCommunity && !chatPane.section.activeTokenGated
+        ? chatPane.section.sectionMembers
+        : chatPane.section.chatContent && chatPane.section.chatContent.usersModule
+            ? chatPane.section.chatContent.usersModule.model : null
+    // Counts the members as the model changes; it makes nothing to show.
+    Instantiator {
+        id: memberCounter
+        model: chatPane.hasMembers ? chatPane.membersModel : null
+        delegate: QtObject {}
+    }
+    property int onlineState: -1
+    function readOnlineState() {
+        const ids = ModelRows.values(chatPane.section.chatsModel, "itemId")
+        const row = ids.indexOf(chatPane.section.activeId)
+        const states = row >= 0 ? ModelRows.values(chatPane.section.chatsModel, "onlineStatus") : []
+        chatPane.onlineState = row >= 0 && states.length > row ? Number(states[row]) : -1
+    }
+    readonly property string subtitle: chatPane.section.activeType === ChatType.OneToOne
+        ? (onlineState === OnlineStatus.Online ? qsTr("Online") : qsTr("Offline"))
+        : hasMembers ? (memberCounter.count === 1 ? qsTr("1 member") : qsTr("%1 members").arg(memberCounter.count))
+        : ""
+    Connections {
+        target: chatPane.section.chatsModel
+        function onDataChanged() { chatPane.readOnlineState() }
+    }
+    Connections {
+        target: chatPane.section
+        function onActiveIdChanged() { chatPane.readOnlineState() }
+    }
+    Component.onCompleted: readOnlineState()
 
     // The open chat's content: its messages and pinned list, its composer and, for a
     // group chat or a community, its members beside them.
     ChatContentView {
         id: contentView
         visible: !!chatPane.section.chatContent
-        anchors.top: activeHeader.bottom
-        anchors.topMargin: Theme.spacing / 2
+        anchors.top: parent.top
         anchors.left: parent.left
-        anchors.right: membersPane.visible ? membersPane.left : parent.right
+        anchors.right: chatPane.membersBeside ? membersPane.left : parent.right
         anchors.bottom: composer.top
         chatContentModule: chatPane.section.chatContent
-        // The section's header above names the chat.
+        // The name comes from the section's active item, with the subtitle under it.
         showsTitle: false
+        headerLeading: [
+            Column {
+                anchors.left: parent ? parent.left : undefined
+                anchors.right: parent ? parent.right : undefined
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                spacing: 2
+                Row {
+                    width: parent.width
+                    spacing: Theme.spacing / 2
+                    Text {
+                        id: activeName
+                        objectName: "activeChatName"
+                        width: Math.min(implicitWidth, parent.width - (activeMuted.visible ? activeMuted.width + parent.spacing : 0))
+                        text: chatPane.section.activeName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.headingSize
+                        font.bold: true
+                        color: Theme.text
+                    }
+                    Text {
+                        id: activeMuted
+                        objectName: "activeChatMuted"
+                        visible: chatPane.section.activeMuted
+                        anchors.verticalCenter: activeName.verticalCenter
+                        text: qsTr("muted")
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.mutedText
+                    }
+                }
+                // The subtitle, and a channel's or group's description after it.
+                Text {
+                    objectName: "activeChatDescription"
+                    width: parent.width
+                    visible: text !== ""
+                    text: [chatPane.subtitle, chatPane.section.activeDescription].filter(t => t !== "").join(" \u00b7 ")
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.mutedText
+                }
+            }
+        ]
+        headerTrailing: [
+            IconButton {
+                objectName: "membersButton"
+                visible: chatPane.hasMembers
+                glyph: "\u{1F465}"
+                checked: chatPane.membersShown
+                text: chatPane.membersShown ? qsTr("Hide members") : qsTr("Show members")
+                onClicked: chatPane.toggleMembers()
+            },
+            IconButton {
+                objectName: "groupSettingsButton"
+                visible: chatPane.section.activeType === ChatType.PrivateGroupChat
+                glyph: "\u2699"
+                text: qsTr("Group settings")
+                onClicked: chatPane.groupSettingsRequested(chatPane.section.activeId, chatPane.section.activeName)
+            }
+        ]
         myPublicKey: chatPane.section.myPublicKey
         onReplyRequested: (messageId, senderDisplayName, text) => composer.replyTo(messageId, senderDisplayName, text)
         // Once an edit in a row is over, the user goes on writing in the composer.
@@ -95,7 +162,7 @@ Item {
         id: composer
         visible: !!chatPane.section.chatContent && !!inputArea
         anchors.left: parent.left
-        anchors.right: membersPane.visible ? membersPane.left : parent.right
+        anchors.right: chatPane.membersBeside ? membersPane.left : parent.right
         anchors.bottom: parent.bottom
         height: visible ? implicitHeight : 0
         inputArea: chatPane.section.chatContent ? chatPane.section.chatContent.inputAreaModule : null
@@ -105,13 +172,22 @@ Item {
     Rectangle {
         id: membersPane
         objectName: "membersPane"
-        visible: !!chatPane.section.chatContent && (chatPane.section.activeType === ChatType.PrivateGroupChat || chatPane.section.isCommunity)
-        anchors.top: activeHeader.bottom
-        anchors.bottom: parent.bottom
+        visible: chatPane.membersShown
+        // Beside the chat from the top; over it, below the chat's header and above the
+        // composer, with a line on its edge.
+        anchors.top: parent.top
+        anchors.topMargin: chatPane.membersBeside ? 0 : 56
+        anchors.bottom: chatPane.membersBeside ? parent.bottom : composer.top
         anchors.right: parent.right
-        // Narrower beside a chat that has little room.
-        width: visible ? (chatPane.width >= 760 ? 260 : 200) : 0
+        width: visible ? chatPane.membersWidth : 0
+        z: 2
         color: Theme.surface
+        Rectangle {
+            anchors.left: parent.left
+            width: 1
+            height: parent.height
+            color: Theme.border
+        }
         MembersPanel {
             anchors.fill: parent
             // A channel that is not token gated has the community's members.

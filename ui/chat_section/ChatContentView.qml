@@ -1,8 +1,10 @@
-// The open chat: its header (name from the chat's details, mute, mark read, clear
-// history once confirmed, leave, unblock), its pinned messages and its message list. Names and pinned
+// The open chat: its header on one row (name from the chat's details, mark read, mute,
+// pinned, unblock, and a menu with clear history once confirmed and leave or close), its
+// pinned messages and its message list. Names and pinned
 // texts are other people's: shown as plain text.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import Veltrix.Chat
 import "../controls"
 
@@ -18,8 +20,14 @@ FocusScope {
     // A community's channel is left with its community, never one by one.
     readonly property bool isCommunityChannel: details ? details.type === ChatType.CommunityChat : false
     property bool pinnedShown: false
-    // Off where the surrounding view names the chat already.
+    // Off where the surrounding view names the chat already (in `headerLeading`).
     property bool showsTitle: true
+    // Under the name: the members, or the online state.
+    property string subtitle: ""
+    // Items of the surrounding view for the header's row: before the actions (its name and
+    // subtitle) and among them (its members and settings buttons).
+    property alias headerLeading: leading.data
+    property alias headerTrailing: trailing.data
 
     signal replyRequested(string messageId, string senderDisplayName, string text)
     // An edit in a message's row ended.
@@ -59,91 +67,166 @@ FocusScope {
         function onHasUnreadMessagesChanged() { chatContentView.markShownMessagesRead() }
     }
 
+    // One row: the chat's name with its subtitle on the left, then the actions as symbols
+    // with tool tips, and the rest (clear, leave or close) in the overflow menu, where the
+    // destructive ones show in the danger colour.
     Rectangle {
         id: chatHeader
         objectName: "chatHeader"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: headerRow.implicitHeight + Theme.spacing
+        height: 56
         color: Theme.surface
         Accessible.role: Accessible.Pane
-        Accessible.name: title.text
+        Accessible.name: chatContentView.details ? chatContentView.details.name : ""
 
-        // The actions wrap onto a second line in a narrow window.
-        Flow {
-            id: headerRow
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.border
+        }
+
+        // The surrounding view's own leading items (its name and subtitle) stand here.
+        Item {
+            id: leading
+            anchors.fill: ownTitle
+        }
+        Item {
+            id: ownTitle
+            anchors.left: parent.left
+            anchors.leftMargin: Theme.padding
+            anchors.right: actions.left
+            anchors.rightMargin: Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
-            x: Theme.padding
-            width: parent.width - 2 * Theme.padding
-            spacing: Theme.spacing
+            height: parent.height
+            clip: true
 
-            VLabel {
-                id: title
-                objectName: "chatTitle"
+            Column {
                 visible: chatContentView.showsTitle
-                text: chatContentView.details ? chatContentView.details.name : ""
-                font.pixelSize: Theme.headingSize
-                wrapMode: Text.NoWrap
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Row {
+                    width: parent.width
+                    spacing: Theme.spacing / 2
+                    VLabel {
+                        id: title
+                        objectName: "chatTitle"
+                        text: chatContentView.details ? chatContentView.details.name : ""
+                        font.pixelSize: Theme.headingSize
+                        font.bold: true
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, parent.width - (mutedMark.visible ? mutedMark.width + parent.spacing : 0))
+                    }
+                    VLabel {
+                        id: mutedMark
+                        objectName: "mutedMark"
+                        anchors.verticalCenter: title.verticalCenter
+                        visible: chatContentView.showsTitle && !!chatContentView.details && chatContentView.details.muted
+                        text: qsTr("Muted")
+                        color: Theme.mutedText
+                        font.pixelSize: Theme.smallSize
+                        wrapMode: Text.NoWrap
+                    }
+                }
+                VLabel {
+                    width: parent.width
+                    visible: text !== ""
+                    text: chatContentView.subtitle
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.smallSize
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Row {
+            id: actions
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.padding / 2
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+
+            ErrorText {
+                id: unblockError
+                objectName: "unblockError"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, 200)
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, chatContentView.width / 3)
-            }
-            VLabel {
-                objectName: "mutedMark"
-                visible: chatContentView.showsTitle && !!chatContentView.details && chatContentView.details.muted
-                text: qsTr("Muted")
-                color: Theme.mutedText
-                font.pixelSize: Theme.smallSize
-            }
-            VButton {
-                objectName: "muteButton"
-                compact: true
-                text: chatContentView.details && chatContentView.details.muted ? qsTr("Unmute") : qsTr("Mute")
-                onClicked: chatContentView.details.muted ? chatContentView.chatContentModule.unmuteChat()
-                                                         : chatContentView.chatContentModule.muteChat(chatContentView.muteUntilUnmuted)
-            }
-            VButton {
-                objectName: "markReadButton"
-                compact: true
-                text: qsTr("Mark as read")
-                enabled: chatContentView.details ? chatContentView.details.hasUnreadMessages : false
-                onClicked: chatContentView.chatContentModule.markAllMessagesRead()
-            }
-            VButton {
-                objectName: "pinnedButton"
-                compact: true
-                text: qsTr("Pinned (%1)").arg(pinnedList.count)
-                onClicked: chatContentView.pinnedShown = !chatContentView.pinnedShown
-            }
-            VButton {
-                id: clearButton
-                objectName: "clearHistoryButton"
-                compact: true
-                text: qsTr("Clear history")
-                onClicked: clearDialog.open()
+                maximumLineCount: 1
+                text: ""
             }
             VButton {
                 objectName: "unblockButton"
                 compact: true
+                anchors.verticalCenter: parent.verticalCenter
                 visible: chatContentView.isOneToOne && chatContentView.details.blocked
                 text: qsTr("Unblock")
                 onClicked: unblockError.text = chatContentView.chatContentModule.unblockChat()
             }
-            VButton {
-                id: leaveButton
-                objectName: "leaveButton"
-                compact: true
-                visible: !chatContentView.isCommunityChannel
-                destructive: true
-                text: chatContentView.isOneToOne ? qsTr("Close chat") : qsTr("Leave")
-                // Closing a one-to-one chat loses nothing; leaving a group asks first.
-                onClicked: chatContentView.isOneToOne ? chatContentView.chatContentModule.leaveChat() : leaveDialog.open()
+            IconButton {
+                objectName: "markReadButton"
+                glyph: "\u2713"
+                text: qsTr("Mark as read")
+                enabled: chatContentView.details ? chatContentView.details.hasUnreadMessages : false
+                onClicked: chatContentView.chatContentModule.markAllMessagesRead()
             }
-            ErrorText {
-                id: unblockError
-                objectName: "unblockError"
-                text: ""
+            IconButton {
+                objectName: "muteButton"
+                readonly property bool muted: !!chatContentView.details && chatContentView.details.muted
+                glyph: muted ? "\u{1F515}" : "\u{1F514}"
+                checked: muted
+                text: muted ? qsTr("Unmute") : qsTr("Mute")
+                onClicked: muted ? chatContentView.chatContentModule.unmuteChat()
+                                 : chatContentView.chatContentModule.muteChat(chatContentView.muteUntilUnmuted)
             }
+            IconButton {
+                objectName: "pinnedButton"
+                glyph: "\u{1F4CC}"
+                caption: pinnedList.count > 0 ? String(pinnedList.count) : ""
+                checked: chatContentView.pinnedShown
+                text: qsTr("Pinned (%1)").arg(pinnedList.count)
+                onClicked: chatContentView.pinnedShown = !chatContentView.pinnedShown
+            }
+            // The surrounding view's actions (members, group settings).
+            Row {
+                id: trailing
+                spacing: 2
+            }
+            IconButton {
+                id: menuButton
+                objectName: "chatMenuButton"
+                glyph: "\u22ef"
+                text: qsTr("More actions")
+                onClicked: chatMenu.popup(menuButton, menuButton.width - chatMenu.width, menuButton.height)
+                Keys.onMenuPressed: clicked()
+            }
+        }
+    }
+
+    Menu {
+        id: chatMenu
+        objectName: "chatMenu"
+        VMenuItem {
+            id: clearButton
+            objectName: "clearHistoryButton"
+            text: qsTr("Clear history")
+            destructive: true
+            onTriggered: clearDialog.open()
+        }
+        VMenuItem {
+            id: leaveButton
+            objectName: "leaveButton"
+            visible: !chatContentView.isCommunityChannel
+            destructive: !chatContentView.isOneToOne
+            text: chatContentView.isOneToOne ? qsTr("Close chat") : qsTr("Leave")
+            // Closing a one-to-one chat loses nothing; leaving a group asks first.
+            onTriggered: chatContentView.isOneToOne ? chatContentView.chatContentModule.leaveChat() : leaveDialog.open()
         }
     }
 
@@ -228,7 +311,7 @@ FocusScope {
         confirmName: "confirmClearHistory"
         cancelName: "cancelClearHistory"
         onConfirmed: chatContentView.chatContentModule.clearChatHistory()
-        onClosed: if (clearButton.visible) clearButton.forceActiveFocus()
+        onClosed: menuButton.forceActiveFocus()
     }
 
     ConfirmDialog {
@@ -241,6 +324,6 @@ FocusScope {
         confirmName: "confirmLeaveGroup"
         cancelName: "cancelLeaveGroup"
         onConfirmed: chatContentView.chatContentModule.leaveChat()
-        onClosed: if (leaveButton.visible) leaveButton.forceActiveFocus()
+        onClosed: menuButton.forceActiveFocus()
     }
 }

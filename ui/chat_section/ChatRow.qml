@@ -1,10 +1,11 @@
-// One row of a section's chat list: a chat or channel (its name, last message, unread
-// badge, mute and lock marks, its "…" menu button) or, in a community, a category that
-// opens and closes its channels. A click or Enter opens the chat; a right click or the
+// One row of a section's chat list: a chat or channel (its avatar, name, last message and
+// its time, unread badge, mute and lock marks, its "…" menu button) or, in a community, a
+// category that opens and closes its channels. A click or Enter opens the chat; a right click or the
 // Menu key opens the row's menu. Other people's names and texts are plain text.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "../controls/times.js" as Times
 
 Rectangle {
     id: row
@@ -27,6 +28,19 @@ Rectangle {
     required property bool requiresPermissions
     required property bool canPost
     required property bool canView
+    // The row's other roles: its colour and image, and when its last message came.
+    required property var model
+
+    // When the last message came, as the list says it; read again each minute, so that
+    // "today" turns into a weekday.
+    property date now: new Date()
+    readonly property string lastTime: isCategory ? "" : Times.lastActivity(Number(model.lastMessageTimestamp), now, Qt.locale())
+    Timer {
+        interval: 60000
+        repeat: true
+        running: !row.isCategory && row.visible
+        onTriggered: row.now = new Date()
+    }
 
     // A token-gated channel whose permissions the user does not meet: it
     // may be read (view only) or not at all, never written to.
@@ -45,9 +59,8 @@ Rectangle {
 
     objectName: (isCategory ? "categoryRow_" : "chatRow_") + itemId
     width: ListView.view ? ListView.view.width : 0
-    height: isCategory ? 36 : 56
-    color: active ? Qt.rgba(0.26, 0.38, 0.87, 0.14)
-                  : rowMouse.containsMouse ? Qt.rgba(0, 0, 0, 0.04) : "transparent"
+    height: isCategory ? 36 : 60
+    color: active ? Theme.selected : rowMouse.containsMouse ? Theme.hover : "transparent"
     border.width: ListView.isCurrentItem && ListView.view.activeFocus ? 2 : 0
     border.color: Theme.focus
     Accessible.role: Accessible.ListItem
@@ -66,14 +79,25 @@ Rectangle {
         }
     }
 
+    Avatar {
+        id: avatar
+        visible: !row.isCategory
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.spacing
+        anchors.verticalCenter: parent.verticalCenter
+        size: 40
+        name: row.name
+        image: row.model.icon || ""
+        tint: row.model.color ? row.model.color : Theme.accent
+    }
     Text {
         objectName: "rowName"
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.padding
-        anchors.right: lockMark.visible ? lockMark.left : badge.left
+        anchors.left: row.isCategory ? parent.left : avatar.right
+        anchors.leftMargin: row.isCategory ? Theme.padding : Theme.spacing
+        anchors.right: lockMark.visible ? lockMark.left : timeText.left
         anchors.rightMargin: Theme.spacing / 2
         anchors.top: parent.top
-        anchors.topMargin: row.isCategory ? 9 : 8
+        anchors.topMargin: row.isCategory ? 9 : 10
         text: row.isCategory ? (row.categoryOpened ? "▾ " : "▸ ") + row.name
                              : (row.emoji !== "" ? row.emoji + " " : "") + row.name
         textFormat: Text.PlainText
@@ -83,14 +107,27 @@ Rectangle {
         color: row.isCategory || row.muted ? Theme.mutedText : Theme.text
     }
     Text {
+        id: timeText
+        objectName: "rowTime_" + row.itemId
+        visible: !row.isCategory
+        anchors.right: menuButton.visible ? menuButton.left : parent.right
+        anchors.rightMargin: menuButton.visible ? 0 : Theme.spacing
+        anchors.top: parent.top
+        anchors.topMargin: 12
+        text: row.lastTime
+        textFormat: Text.PlainText
+        font.pixelSize: 12
+        color: row.hasUnreadMessages && !row.muted ? Theme.accentOnBackground : Theme.mutedText
+    }
+    Text {
         objectName: "rowLastMessage"
         visible: !row.isCategory
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.padding
-        anchors.right: badge.left
+        anchors.left: avatar.right
+        anchors.leftMargin: Theme.spacing
+        anchors.right: mutedMark.visible ? mutedMark.left : badge.left
         anchors.rightMargin: Theme.spacing / 2
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
+        anchors.bottomMargin: 10
         text: row.lastMessageText
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -102,8 +139,8 @@ Rectangle {
         id: lockMark
         objectName: "lockMark_" + row.itemId
         visible: row.showsLock
-        anchors.right: badge.left
-        anchors.rightMargin: row.muted ? 24 : 6
+        anchors.right: timeText.left
+        anchors.rightMargin: 6
         anchors.top: parent.top
         anchors.topMargin: 12
         Accessible.role: Accessible.Graphic
@@ -114,11 +151,12 @@ Rectangle {
         HoverHandler { id: lockHover }
     }
     Text {
+        id: mutedMark
         objectName: "mutedMark_" + row.itemId
         visible: row.muted && !row.isCategory
         anchors.right: badge.left
         anchors.rightMargin: 4
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: badge.verticalCenter
         text: "🔕"
         textFormat: Text.PlainText
         font.pixelSize: Theme.smallSize
@@ -128,13 +166,13 @@ Rectangle {
         id: badge
         objectName: "unreadBadge_" + row.itemId
         visible: !row.isCategory && (row.notificationsCount > 0 || (row.hasUnreadMessages && !row.muted))
-        anchors.right: menuButton.left
-        anchors.rightMargin: 4
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: timeText.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
         width: visible ? Math.max(20, badgeText.implicitWidth + 10) : 0
         height: 20
         radius: 10
-        color: row.muted ? Theme.mutedText : Theme.accent
+        color: row.muted ? Theme.mutedText : Theme.badge
         Accessible.name: row.notificationsCount > 0 ? qsTr("%1 unread").arg(row.notificationsCount)
                                                     : qsTr("Unread")
         Text {
@@ -156,6 +194,18 @@ Rectangle {
         visible: !row.isCategory || row.section.isCommunity
         text: "…"
         focusPolicy: Qt.NoFocus
+        contentItem: Text {
+            text: menuButton.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.mutedText
+            font.pixelSize: Theme.bodySize
+        }
+        background: Rectangle {
+            radius: Theme.radius
+            color: menuButton.hovered || menuButton.down ? Theme.hover : "transparent"
+        }
         Accessible.name: qsTr("Options for %1").arg(row.name)
         onClicked: row.openMenu()
     }

@@ -7,7 +7,8 @@
 // says over everything where a visitor stands, and offers the owner's operations only to
 // its owner, admins and token masters. Other people's names and texts are plain text.
 // The rows, the menus, the active chat and the community pages are components of their
-// own; this view lays them out and wires them to the section and its dialogs.
+// own; this view lays them out and wires them to the section and its dialogs. The
+// personal chats stand newest activity first; a community's rows keep their places.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -20,6 +21,9 @@ FocusScope {
 
     // The section's view (chat_section::View).
     required property var sectionModule
+    // The window's sections model (the main module's sectionsModel), for a community's
+    // name, image, colour, description and member count above its channels.
+    property var sectionsModel: null
     readonly property var chatsModel: sectionModule ? sectionModule.getModel() : null
     // The rows the list draws.
     readonly property var shownChats: sectionModule ? sectionModule.getShownChatsModel() : null
@@ -39,8 +43,18 @@ FocusScope {
     // privileged (owner, admin, token master or control node), requestPending. Read
     // again whenever the section says something about its community may have changed.
     property var standing: ({})
+    property var community: ({})
     function readStanding() {
         standing = isCommunity ? sectionModule.getCommunityStanding() : ({})
+        readCommunity()
+    }
+    function readCommunity() {
+        const json = isCommunity && sectionsModel ? sectionsModel.getSectionByIdJson(sectionModule.getMySectionId()) : ""
+        community = json !== "" ? JSON.parse(json) : ({})
+    }
+    Connections {
+        target: root.sectionsModel
+        function onDataChanged() { root.readCommunity() }
     }
     onSectionModuleChanged: readStanding()
     Connections {
@@ -144,15 +158,27 @@ FocusScope {
         anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        // Narrower in a small window, so that the open chat keeps room to be read.
-        width: Math.round(Math.min(320, Math.max(260, root.width * 0.3)))
+        // Narrower in a small window, so that the open chat keeps at least 480 px.
+        width: Math.round(Math.max(200, Math.min(Math.min(320, Math.max(260, root.width * 0.3)), root.width - 481)))
         color: Theme.background
         Accessible.role: Accessible.Pane
         Accessible.name: qsTr("Chats")
 
+        CommunityCard {
+            id: communityCard
+            visible: root.isCommunity
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: Theme.padding
+            height: visible ? implicitHeight : 0
+            community: root.community
+        }
+
         ChatListHeader {
             id: listHeader
-            anchors.top: parent.top
+            anchors.top: communityCard.bottom
+            anchors.topMargin: root.isCommunity ? Theme.spacing : 0
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.margins: Theme.padding
@@ -177,7 +203,13 @@ FocusScope {
             focus: true
             keyNavigationEnabled: false
             activeFocusOnTab: true
-            model: root.shownChats
+            // One-to-one and group chats newest activity first; a community's channels
+            // keep their places.
+            model: ActivityOrderModel {
+                sourceModel: root.shownChats
+                roleName: "lastMessageTimestamp"
+                ordered: !root.isCommunity
+            }
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Chats")
 

@@ -1,4 +1,5 @@
-// The contact requests waiting for an answer: accept or decline each, or all at once.
+// The contact requests waiting for an answer, each with its sender's name and short key:
+// accept or decline each, or all at once.
 // Tab goes through each row's buttons, then the dialog's own, and round again.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -31,19 +32,50 @@ VDialog {
             delegate: Item {
                 id: request
                 required property string pubKey
+                required property string compressedPubKey
                 required property string preferredDisplayName
+                required property string icon
+                // The sender's key as people read it: its start and end.
+                readonly property string shortKey: {
+                    const key = compressedPubKey !== "" ? compressedPubKey : pubKey
+                    return key.length > 14 ? key.slice(0, 8) + "\u2026" + key.slice(-4) : key
+                }
                 objectName: "contactRequest_" + pubKey
                 width: ListView.view ? ListView.view.width : 0
-                height: 48
-                Text {
+                height: 56
+                Avatar {
+                    id: requestAvatar
                     anchors.left: parent.left
-                    anchors.right: actions.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: request.preferredDisplayName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.pixelSize: Theme.bodySize
-                    color: Theme.text
+                    size: 36
+                    name: request.preferredDisplayName
+                    image: request.icon
+                }
+                Column {
+                    anchors.left: requestAvatar.right
+                    anchors.leftMargin: Theme.spacing
+                    anchors.right: actions.left
+                    anchors.rightMargin: Theme.spacing / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Text {
+                        width: parent.width
+                        text: request.preferredDisplayName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.text
+                    }
+                    Text {
+                        objectName: "contactRequestKey_" + request.pubKey
+                        width: parent.width
+                        text: request.shortKey
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font.pixelSize: Theme.smallSize
+                        font.family: "monospace"
+                        color: Theme.mutedText
+                    }
                 }
                 Row {
                     id: actions

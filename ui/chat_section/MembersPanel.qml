@@ -149,7 +149,7 @@ FocusScope {
                         implicitWidth: 10
                         implicitHeight: 10
                         radius: 5
-                        color: row.online ? "#2e9d57" : Theme.border
+                        color: row.online ? Theme.success : Theme.border
                         Accessible.ignored: true
                     }
                     Text {

@@ -1,8 +1,10 @@
-// Starts a one-to-one chat with the person whose chat key is typed: the short form
-// people share ("zQ3sh…") or the public key. A text that is no chat key keeps the
-// dialog open and says so.
+// Starts a one-to-one chat with a contact picked from the list of the user's contacts, or
+// with the person whose chat key is typed: the short form people share ("zQ3sh…") or the
+// public key. A text that is no chat key keeps the dialog open and says so. Names are
+// other people's texts: plain text only.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 import "chat_keys.js" as ChatKeys
 
@@ -11,6 +13,9 @@ VDialog {
     objectName: "newChatDialog"
 
     required property var sectionModule
+    // The user's contacts (the profile section's contacts page), when the program has them.
+    readonly property var contacts: typeof profileSectionModule !== "undefined" && !!profileSectionModule
+        && !!profileSectionModule.contactsModule ? profileSectionModule.contactsModule.contactsModel : null
 
     // A chat was asked for with this public key.
     signal started(string publicKey)
@@ -22,6 +27,12 @@ VDialog {
         keyError.text = ""
     }
 
+    function startWith(key) {
+        dialog.sectionModule.createOneToOneChat("", key, "")
+        dialog.close()
+        dialog.started(key)
+    }
+
     function start() {
         const typed = keyField.text.trim()
         if (typed === "") return
@@ -30,16 +41,99 @@ VDialog {
             keyField.forceActiveFocus()
             return
         }
-        const key = ChatKeys.toPublicKey(typed)
-        dialog.sectionModule.createOneToOneChat("", key, "")
-        dialog.close()
-        dialog.started(key)
+        dialog.startWith(ChatKeys.toPublicKey(typed))
     }
 
     contentItem: Column {
         spacing: Theme.spacing
         Accessible.role: Accessible.Dialog
         Accessible.name: dialog.title
+        VLabel {
+            visible: contactList.count > 0
+            text: qsTr("Your contacts")
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+        }
+        ListView {
+            id: contactList
+            objectName: "newChatContactList"
+            visible: count > 0
+            width: keyField.width
+            height: Math.min(220, contentHeight)
+            clip: true
+            keyNavigationEnabled: true
+            activeFocusOnTab: true
+            model: dialog.contacts
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Your contacts")
+            KeyNavigation.tab: keyField
+            function startCurrent() {
+                const key = ModelRows.values(model, "pubKey")[currentIndex]
+                if (key) dialog.startWith(key)
+            }
+            Keys.onReturnPressed: startCurrent()
+            Keys.onEnterPressed: startCurrent()
+            delegate: ItemDelegate {
+                id: contact
+                required property string pubKey
+                required property string preferredDisplayName
+                required property string compressedPubKey
+                // The row's image (its role shares a name with the delegate's own icon).
+                required property var model
+                required property bool isContact
+                required property bool isBlocked
+                required property int index
+                // Only mutual contacts that are not blocked are offered.
+                readonly property bool offered: isContact && !isBlocked
+                objectName: "newChatContact_" + pubKey
+                visible: offered
+                width: ListView.view ? ListView.view.width : 0
+                height: offered ? 48 : 0
+                highlighted: ListView.isCurrentItem && contactList.activeFocus
+                focusPolicy: Qt.NoFocus
+                Accessible.name: preferredDisplayName
+                Accessible.role: Accessible.ListItem
+                background: Rectangle {
+                    radius: Theme.radius
+                    color: contact.highlighted ? Theme.selected : contact.hovered ? Theme.hover : "transparent"
+                }
+                contentItem: Row {
+                    spacing: Theme.spacing
+                    Avatar {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 32
+                        name: contact.preferredDisplayName
+                        image: contact.model.icon || ""
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: contact.width - 32 - 3 * Theme.spacing
+                        Text {
+                            width: parent.width
+                            text: contact.preferredDisplayName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.bodySize
+                            color: Theme.text
+                        }
+                        Text {
+                            width: parent.width
+                            text: contact.compressedPubKey
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.mutedText
+                        }
+                    }
+                }
+                onClicked: dialog.startWith(pubKey)
+            }
+        }
+        VLabel {
+            text: contactList.count > 0 ? qsTr("Or paste a chat key") : qsTr("Paste a chat key")
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+        }
         VTextField {
             id: keyField
             objectName: "chatKeyField"
@@ -70,7 +164,7 @@ VDialog {
                 id: cancelButton
                 objectName: "cancelNewChat"
                 text: qsTr("Cancel")
-                KeyNavigation.tab: keyField
+                KeyNavigation.tab: contactList.count > 0 ? contactList : keyField
                 onClicked: dialog.close()
             }
         }

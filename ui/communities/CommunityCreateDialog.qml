@@ -1,5 +1,6 @@
 // Creates a community the user owns: name, description, the texts shown on joining and
-// leaving, who may join, its colour and tags, its image and banner. It closes once the
+// leaving, who may join, its colour (a swatch, or a value of one's own shown as a swatch)
+// and tags, its image and banner. It closes once the
 // portal reports the new community (during the call), and otherwise stays open and
 // says the community could not be created.
 import QtQuick
@@ -24,7 +25,7 @@ VDialog {
         descriptionField.text = ""
         introField.text = ""
         outroField.text = ""
-        colorField.text = "#4360df"
+        colorChoice.set("#4360df")
         tagsField.text = ""
         imageField.text = ""
         bannerField.text = ""
@@ -50,13 +51,13 @@ VDialog {
         var access = onRequest.checked ? 3 : 1
         if (!dialog.communitiesModule) {
             dialog.mainModule.createCommunity(name, description, introField.text, outroField.text, access,
-                                              colorField.text.trim())
+                                              colorChoice.value)
             dialog.close()
             return
         }
         waitingForCommunity = true
         dialog.communitiesModule.createCommunity(name, description, introField.text, outroField.text, access,
-                                                 colorField.text.trim(), tagsJson(), imageField.text.trim(),
+                                                 colorChoice.value, tagsJson(), imageField.text.trim(),
                                                  0, 0, 0, 0, false, false, banner)
         if (waitingForCommunity) {
             waitingForCommunity = false
@@ -80,8 +81,14 @@ VDialog {
         VTextField { id: nameField; objectName: "communityNameField"; label: qsTr("Name"); placeholderText: label; maximumLength: 30; KeyNavigation.tab: descriptionField }
         VTextField { id: descriptionField; objectName: "communityDescriptionField"; label: qsTr("Description"); placeholderText: label; maximumLength: 140; KeyNavigation.tab: introField }
         VTextField { id: introField; objectName: "communityIntroField"; label: qsTr("Welcome message"); placeholderText: label; KeyNavigation.tab: outroField }
-        VTextField { id: outroField; objectName: "communityOutroField"; label: qsTr("Farewell message"); placeholderText: label; KeyNavigation.tab: colorField }
-        VTextField { id: colorField; objectName: "communityColorField"; label: qsTr("Colour"); placeholderText: "#4360df"; KeyNavigation.tab: tagsField }
+        VTextField { id: outroField; objectName: "communityOutroField"; label: qsTr("Farewell message"); placeholderText: label; KeyNavigation.tab: colorChoice.firstTab }
+        ColorChoice {
+            id: colorChoice
+            objectName: "communityColorChoice"
+            fieldObjectName: "communityColorField"
+            label: qsTr("Colour")
+            nextTab: tagsField
+        }
         VTextField { id: tagsField; objectName: "communityTagsField"; label: qsTr("Tags, separated by commas"); placeholderText: label; KeyNavigation.tab: imageField }
         VTextField { id: imageField; objectName: "communityImageField"; label: qsTr("Image file"); placeholderText: label; KeyNavigation.tab: bannerField }
         VTextField { id: bannerField; objectName: "communityBannerField"; label: qsTr("Banner file"); placeholderText: label; KeyNavigation.tab: onRequest }

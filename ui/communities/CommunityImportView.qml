@@ -31,6 +31,14 @@ VDialog {
             height: 80
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.NoWrap
+            color: Theme.text
+            placeholderTextColor: Theme.mutedText
+            background: Rectangle {
+                radius: Theme.radius
+                color: Theme.surface
+                border.width: filesField.activeFocus ? 2 : 1
+                border.color: filesField.activeFocus ? Theme.focus : Theme.border
+            }
             Accessible.name: qsTr("Export files")
             KeyNavigation.tab: useFilesButton
         }

@@ -55,7 +55,7 @@ Rectangle {
 
     visible: !joined
     height: visible ? 52 : 0
-    color: joinState === "pending" ? "#e8f0fe" : "#fff4e5"
+    color: joinState === "pending" ? Theme.pendingFill : Theme.noticeFill
     Accessible.role: Accessible.StaticText
     Accessible.name: joinText.text
 

@@ -179,7 +179,7 @@ FocusScope {
                             text: qsTr("✓ You meet it")
                             textFormat: Text.PlainText
                             font.pixelSize: Theme.smallSize
-                            color: "#2e9d57"
+                            color: Theme.success
                         }
                     }
 

@@ -49,6 +49,7 @@ Item {
         Accessible.description: displayText
         font.pixelSize: Theme.bodySize
         delegate: ItemDelegate {
+            id: choice
             required property var modelData
             required property int index
             width: box.width
@@ -56,6 +57,41 @@ Item {
             font.pixelSize: Theme.bodySize
             highlighted: box.highlightedIndex === index
             Accessible.name: text
+            contentItem: Text {
+                text: choice.text
+                textFormat: Text.PlainText
+                font: choice.font
+                color: choice.highlighted ? Theme.accentText : Theme.text
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+            background: Rectangle {
+                color: choice.highlighted ? Theme.accent : "transparent"
+            }
+        }
+        contentItem: Text {
+            leftPadding: Theme.spacing
+            rightPadding: box.indicator.width + Theme.spacing
+            text: box.displayText
+            textFormat: Text.PlainText
+            font: box.font
+            color: Theme.text
+            opacity: box.enabled ? 1.0 : 0.5
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        indicator: Text {
+            x: box.width - width - Theme.spacing
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u25be"
+            textFormat: Text.PlainText
+            color: Theme.mutedText
+            font.pixelSize: Theme.bodySize
+        }
+        popup.background: Rectangle {
+            color: Theme.surface
+            radius: Theme.radius
+            border.color: Theme.border
         }
         background: Rectangle {
             implicitWidth: 200

@@ -1,8 +1,14 @@
-// The window's banners, newest last; messages of one chat share one banner. Each stays for its display time, or until it is
-// closed (its close button, or Escape while it has the focus); a click on it tells the
-// main module, which leads to the notification's place.
+// The window's banners, standing in a corner over the section's content: they move
+// nothing of the section and keep clear of a chat's header and composer. Messages of one
+// chat share one banner. At most three show at once, the oldest first, with "+N more"
+// below them for the rest, which take their turn as the shown ones go. Each stays for its
+// display time once it shows, or until it is closed (its close button, or Escape while it
+// has the focus); while the pointer is over the banners their time stands still and none
+// goes, so nothing moves under it. A click on one tells the main module, which leads to the
+// notification's place.
 import QtQuick
 import QtQuick.Controls.Basic
+import "../controls"
 
 Column {
     id: banners
@@ -10,10 +16,14 @@ Column {
 
     // The main module's view (QML: mainModule).
     required property var mainModule
+    readonly property int maxShown: 3
+    readonly property int waiting: Math.max(0, bannerRows.count - maxShown)
+    // The pointer is over one of the banners.
+    readonly property bool held: hover.hovered
 
-    // As wide as it is placed; without a banner it takes no room at all.
     spacing: 8
-    padding: bannerRows.count > 0 ? 8 : 0
+
+    HoverHandler { id: hover }
 
     Repeater {
         id: bannerRows
@@ -23,28 +33,45 @@ Column {
             id: banner
 
             required property var model
+            required property int index
+            readonly property bool shownNow: index < banners.maxShown
 
             objectName: "banner_" + model.timestamp
-            width: banners.width - banners.leftPadding - banners.rightPadding
+            visible: shownNow
+            width: banners.width
             focusPolicy: Qt.StrongFocus
+            padding: 12
             Accessible.role: Accessible.AlertMessage
             Accessible.name: model.subTitle ? model.title + ", " + model.subTitle : model.title
 
             function close() { banners.mainModule.removeEphemeralNotification(model.timestamp) }
 
             background: Rectangle {
-                radius: 8
-                color: banner.model.ephNotifType === 2 ? "#fce8e6"
-                     : banner.model.ephNotifType === 1 ? "#e6f4ea" : "#f1f3f4"
-                border.color: banner.activeFocus ? "#1a56db" : "transparent"
+                radius: Theme.radius
+                color: banner.model.ephNotifType === 2 ? Theme.errorFill
+                     : banner.model.ephNotifType === 1 ? Theme.successFill : Theme.surface
+                border.width: banner.activeFocus ? 2 : 1
+                border.color: banner.activeFocus ? Theme.focus : Theme.border
+                // A soft edge below, so that the banner reads as standing over the content.
+                Rectangle {
+                    z: -1
+                    anchors.fill: parent
+                    anchors.topMargin: 3
+                    anchors.bottomMargin: -3
+                    radius: parent.radius
+                    color: Theme.shadow
+                    opacity: 0.5
+                }
             }
             contentItem: Item {
-                implicitHeight: texts.implicitHeight
+                implicitHeight: Math.max(texts.implicitHeight, closeButton.implicitHeight)
                 Column {
                     id: texts
                     anchors.left: parent.left
                     anchors.right: closeButton.left
                     anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
                     // Titles and messages can be other people's texts: plain text only.
                     Text {
                         objectName: "bannerTitle"
@@ -52,7 +79,11 @@ Column {
                         text: banner.model.title
                         textFormat: Text.PlainText
                         font.bold: true
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.text
                         wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                     }
                     Text {
                         objectName: "bannerSubTitle"
@@ -60,17 +91,23 @@ Column {
                         visible: text.length > 0
                         text: banner.model.subTitle
                         textFormat: Text.PlainText
+                        font.pixelSize: Theme.smallSize
+                        color: Theme.mutedText
                         wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
                     }
                 }
-                Button {
+                IconButton {
                     id: closeButton
                     objectName: "bannerClose"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "\u00d7"
-                    flat: true
-                    Accessible.name: qsTr("Close")
+                    anchors.top: parent.top
+                    implicitWidth: 28
+                    implicitHeight: 28
+                    glyph: "\u00d7"
+                    text: qsTr("Close")
+                    focusPolicy: Qt.NoFocus
                     onClicked: banner.close()
                 }
             }
@@ -88,14 +125,37 @@ Column {
 
             // A banner that more messages of its chat joined stays its full time again.
             readonly property int messageCount: model.messageCount
-            onMessageCountChanged: shownFor.restart()
+            onMessageCountChanged: if (shownFor.running) shownFor.restart()
 
+            // The time runs while the banner shows and the pointer is elsewhere; it starts
+            // over when the pointer leaves.
             Timer {
                 id: shownFor
                 interval: banner.model.durationInMs
-                running: true
+                running: banner.shownNow && !banners.held
                 onTriggered: banner.close()
             }
+        }
+    }
+
+    Rectangle {
+        objectName: "bannersMore"
+        visible: banners.waiting > 0
+        anchors.right: parent.right
+        width: moreText.implicitWidth + 20
+        height: visible ? 26 : 0
+        radius: 13
+        color: Theme.surface
+        border.color: Theme.border
+        Accessible.role: Accessible.StaticText
+        Accessible.name: moreText.text
+        Text {
+            id: moreText
+            anchors.centerIn: parent
+            text: qsTr("+%1 more").arg(banners.waiting)
+            textFormat: Text.PlainText
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
         }
     }
 }

@@ -1,9 +1,11 @@
 // The logged-in window's content: the sections bar beside the active section's view,
-// with the banners in a strip above the view. Loaded into the main window once a
+// with the banners standing in the view's upper right corner over its content. Below
+// about 1000 px the bar narrows to its symbols. Loaded into the main window once a
 // profile is open.
 import QtQuick
 import QtQuick.Window
 import QtQuick.Templates as T
+import "../controls"
 import "../chat_section"
 import "../communities"
 import "../market"
@@ -34,6 +36,15 @@ FocusScope {
     readonly property var marketModule: typeof marketSection !== "undefined" ? marketSection : null
     readonly property bool marketShown: activeSectionType === 9 && !!marketModule
 
+    // A narrow window gives its width to the section: the bar shows only its symbols.
+    readonly property bool narrow: width < 1000
+
+    // The appearance the user chose, and the palette of the window's controls.
+    ThemeFollower {
+        settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
+        window: mainView.Window.window
+    }
+
     function communitySectionModule(communityId) {
         mainModule.prepareCommunitySectionModuleForCommunityId(communityId)
         return mainModule.getCommunitySectionModule()
@@ -46,17 +57,9 @@ FocusScope {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: 220
-    }
-
-    // The banners stand in a strip above the section's view and push it down while they
-    // show, so that none covers the view's controls (a chat's header buttons).
-    Banners {
-        id: banners
-        mainModule: mainView.mainModule
-        anchors.top: parent.top
-        anchors.left: sectionsBar.right
-        anchors.right: parent.right
+        narrow: mainView.narrow
+        width: implicitWidth
+        footHeight: statusSelector.height + 16
     }
 
     // One view per section comes with each section's module; until then the active
@@ -64,11 +67,11 @@ FocusScope {
     Rectangle {
         id: sectionView
         objectName: "sectionView"
-        anchors.top: banners.bottom
+        anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: sectionsBar.right
         anchors.right: parent.right
-        color: "#ffffff"
+        color: Theme.background
         Accessible.role: Accessible.Pane
         Accessible.name: mainView.activeSectionName
 
@@ -80,7 +83,8 @@ FocusScope {
             anchors.horizontalCenter: parent.horizontalCenter
             text: mainView.activeSectionName
             textFormat: Text.PlainText
-            font.pixelSize: 20
+            font.pixelSize: Theme.headingSize
+            color: Theme.text
         }
 
         ProfileHome {
@@ -121,6 +125,7 @@ FocusScope {
             active: !!mainView.chatSectionModule
             sourceComponent: ChatSectionView {
                 sectionModule: mainView.chatSectionModule
+                sectionsModel: mainView.mainModule ? mainView.mainModule.sectionsModel : null
             }
         }
     }
@@ -147,6 +152,19 @@ FocusScope {
         mainModule: mainView.mainModule
     }
 
+    // Over the section's content in its upper right corner, below the height of a chat's
+    // header and well above its composer: nothing of the section moves for them.
+    Banners {
+        id: banners
+        mainModule: mainView.mainModule
+        z: 10
+        anchors.top: sectionView.top
+        anchors.topMargin: 76
+        anchors.right: sectionView.right
+        anchors.rightMargin: Theme.padding
+        width: Math.min(340, sectionView.width - 2 * Theme.padding)
+    }
+
     // A community fetched by its key or by a link: its countdown, cancel and retry.
     OpenCommunityByKey {
         id: communityFetch
@@ -155,7 +173,9 @@ FocusScope {
     }
 
     UserStatusSelector {
+        id: statusSelector
         mainModule: mainView.mainModule
+        narrow: mainView.narrow
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 8
@@ -172,7 +192,7 @@ FocusScope {
         width: offlineText.implicitWidth + 24
         height: 28
         radius: 14
-        color: "#5c6070"
+        color: Theme.mutedText
         Accessible.role: Accessible.StaticText
         Accessible.name: offlineText.text
         Text {
@@ -180,7 +200,7 @@ FocusScope {
             anchors.centerIn: parent
             text: qsTr("Offline")
             textFormat: Text.PlainText
-            color: "white"
+            color: Theme.background
         }
     }
     property bool connectionReported: false

@@ -1,9 +1,12 @@
-// The bar of the window's sections: one button per enabled section, in the order of
-// the sections model, with its badge. A click, Enter or Space activates a section;
-// Ctrl+1 to Ctrl+9 activate the first nine enabled sections.
+// The bar of the window's sections: one entry per enabled section with its symbol and
+// badge. The personal chats come first, then the communities, then the fixed sections,
+// and the settings last; the sections model keeps its own order, which the bar only
+// groups. A click, Enter or Space activates a section; Ctrl+1 to Ctrl+9 activate the
+// first nine entries as the bar shows them. In a narrow window only the symbols show.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import "../controls"
 import "../communities"
 
 FocusScope {
@@ -16,89 +19,141 @@ FocusScope {
     // The main module's view (QML: mainModule).
     required property var mainModule
     readonly property var sections: mainModule ? mainModule.sectionsModel : null
+    // Only the symbols, with the names as tool tips.
+    property bool narrow: false
+    // Room kept free at the foot of the bar (the status selector).
+    property int footHeight: 0
 
-    implicitWidth: 220
-    implicitHeight: column.implicitHeight
+    // The bar's groups, by the section types they hold.
+    function groupOf(type) {
+        return type === 2 ? 0 : type === 3 ? 1 : type === 4 ? 3 : 2
+    }
+    // The enabled sections' ids as the bar shows them.
+    function shownIds() {
+        const ids = [[], [], [], []]
+        if (!sections) return []
+        for (let row = 0; row < groups.count; ++row) {
+            const entry = groups.itemAt(row)
+            if (!entry) continue
+            for (let i = 0; i < entry.count; ++i) {
+                const button = entry.itemAt(i)
+                if (button && button.visible) ids[row].push(button.model.id)
+            }
+        }
+        return ids[0].concat(ids[1], ids[2], ids[3])
+    }
+    function activateNth(n) {
+        const ids = shownIds()
+        if (n < ids.length) bar.mainModule.setActiveSectionById(ids[n])
+    }
+
+    implicitWidth: narrow ? 64 : 220
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Sections")
 
-    Column {
-        id: column
-        width: parent.width
-        spacing: 2
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.sidebar
+        Rectangle {
+            anchors.right: parent.right
+            width: 1
+            height: parent.height
+            color: Theme.border
+        }
+    }
 
-        Repeater {
-            model: bar.sections
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: bar.footHeight
+        contentHeight: column.implicitHeight + 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-            delegate: ItemDelegate {
-                id: button
+        Column {
+            id: column
+            x: 8
+            width: scroller.width - 16
+            spacing: 2
 
-                required property var model
-                required property int index
-                readonly property int badgeCount: model.notificationsCount
-
-                objectName: "sectionButton_" + model.id
-                width: column.width
-                visible: model.enabled
-                checkable: false
-                highlighted: model.active
-                focusPolicy: Qt.StrongFocus
-                activeFocusOnTab: visible
-                // Names of communities are other people's texts: plain text only.
-                contentItem: Row {
-                    spacing: 8
-                    Text {
-                        objectName: "sectionName_" + button.model.id
-                        text: button.model.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        width: button.width - badge.width - 32
-                        color: button.highlighted ? "#1a56db" : "#202124"
-                        font.bold: button.highlighted
-                    }
+            Repeater {
+                id: groups
+                model: 4
+                delegate: Column {
+                    id: group
+                    required property int index
+                    readonly property int count: entries.count
+                    function itemAt(i) { return entries.itemAt(i) }
+                    width: column.width
+                    spacing: 2
+                    // A thin line before the fixed sections.
                     Rectangle {
-                        id: badge
-                        objectName: "sectionBadge_" + button.model.id
-                        visible: button.badgeCount > 0 || button.model.hasNotification
-                        width: visible ? Math.max(18, badgeText.implicitWidth + 8) : 0
-                        height: 18
-                        radius: 9
-                        color: "#d93025"
-                        Text {
-                            id: badgeText
-                            anchors.centerIn: parent
-                            text: button.badgeCount > 0 ? String(button.badgeCount) : ""
-                            textFormat: Text.PlainText
-                            color: "white"
-                            font.pixelSize: 11
+                        visible: group.index === 2
+                        width: parent.width
+                        height: visible ? 1 : 0
+                        color: Theme.border
+                        opacity: 0.6
+                    }
+                    Repeater {
+                        id: entries
+                        model: bar.sections
+                        delegate: SectionButton {
+                            width: group.width
+                            narrow: bar.narrow
+                            inGroup: bar.groupOf(model.sectionType) === group.index
+                            onActivated: (sectionId) => bar.mainModule.setActiveSectionById(sectionId)
                         }
                     }
                 }
-                Accessible.name: badgeCount > 0 ? qsTr("%1, %2 unread").arg(model.name).arg(badgeCount) : model.name
-                Accessible.role: Accessible.PageTab
-                Accessible.selected: model.active
+            }
 
-                onClicked: bar.mainModule.setActiveSectionById(model.id)
+            // Below the sections: a new community of the user's own.
+            ItemDelegate {
+                id: createCommunity
+                objectName: "openCreateCommunity"
+                width: column.width
+                height: 40
+                text: qsTr("Create community")
+                enabled: !!bar.mainModule && bar.mainModule.sectionsLoaded
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: text
+                ToolTip.visible: bar.narrow && hovered
+                ToolTip.delay: 400
+                ToolTip.text: text
+                background: Rectangle {
+                    radius: Theme.radius
+                    color: createCommunity.hovered ? Theme.hover : "transparent"
+                    border.width: createCommunity.activeFocus ? 2 : 0
+                    border.color: Theme.focus
+                }
+                contentItem: Row {
+                    spacing: 10
+                    leftPadding: bar.narrow ? Math.round((createCommunity.width - 32) / 2) - createCommunity.leftPadding : 0
+                    Text {
+                        width: 32
+                        text: "+"
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: 22
+                        color: Theme.accentOnBackground
+                        opacity: createCommunity.enabled ? 1 : 0.5
+                    }
+                    Text {
+                        visible: !bar.narrow
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: createCommunity.text
+                        textFormat: Text.PlainText
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.accentOnBackground
+                        opacity: createCommunity.enabled ? 1 : 0.5
+                    }
+                }
+                onClicked: createCommunityDialog.openToCreate()
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
             }
         }
-    }
-
-    // Below the sections: a new community of the user's own.
-    Button {
-        id: createCommunity
-        objectName: "openCreateCommunity"
-        anchors.top: column.bottom
-        anchors.topMargin: 12
-        anchors.left: parent.left
-        anchors.leftMargin: 8
-        text: qsTr("Create community")
-        enabled: !!bar.mainModule && bar.mainModule.sectionsLoaded
-        Accessible.name: text
-        onClicked: createCommunityDialog.openToCreate()
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
     }
 
     CommunityCreateDialog {
@@ -114,7 +169,7 @@ FocusScope {
             required property int index
             sequence: "Ctrl+" + (index + 1)
             context: Qt.WindowShortcut
-            onActivated: bar.mainModule.setNthEnabledSectionActive(index)
+            onActivated: bar.activateNth(index)
         }
     }
 }

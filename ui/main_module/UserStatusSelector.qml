@@ -1,8 +1,10 @@
 // The user's own status, at the foot of the sections bar: "Automatic" keeps the status
 // online while the app is in use, "Always online" keeps it online, "Inactive" shows the
-// user away to contacts.
+// user away to contacts. It says what it is ("Status: Automatic"); in the narrow bar only
+// its dot shows, with the same words as its tool tip.
 import QtQuick
 import QtQuick.Controls.Basic
+import "../controls"
 
 ComboBox {
     id: selector
@@ -10,6 +12,7 @@ ComboBox {
 
     // The main module's view (QML: mainModule).
     required property var mainModule
+    property bool narrow: false
     readonly property var profile: typeof userProfile !== "undefined" && !!userProfile ? userProfile : null
     readonly property int status: profile ? profile.currentUserStatus : 0
 
@@ -21,8 +24,50 @@ ComboBox {
         { text: qsTr("Inactive"), value: 2 }
     ]
     currentIndex: Math.max(0, indexOfValue(status))
+    displayText: qsTr("Status: %1").arg(currentText)
     focusPolicy: Qt.StrongFocus
-    Accessible.name: qsTr("Your status: %1").arg(displayText)
+    Accessible.name: displayText
+    font.pixelSize: Theme.smallSize
+    ToolTip.visible: narrow && hovered
+    ToolTip.delay: 400
+    ToolTip.text: displayText
+
+    indicator: Text {
+        visible: !selector.narrow
+        x: selector.width - width - 10
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\u25be"
+        textFormat: Text.PlainText
+        color: Theme.mutedText
+    }
+    contentItem: Row {
+        spacing: 8
+        leftPadding: selector.narrow ? Math.round((selector.width - 10) / 2) - selector.leftPadding : 4
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 10
+            height: 10
+            radius: 5
+            color: selector.currentValue === 2 ? Theme.mutedText : Theme.success
+        }
+        Text {
+            visible: !selector.narrow
+            anchors.verticalCenter: parent.verticalCenter
+            text: selector.displayText
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            width: selector.width - 56
+            font: selector.font
+            color: Theme.text
+        }
+    }
+    background: Rectangle {
+        implicitHeight: 36
+        radius: Theme.radius
+        color: selector.hovered ? Theme.hover : "transparent"
+        border.width: selector.activeFocus ? 2 : 1
+        border.color: selector.activeFocus ? Theme.focus : Theme.border
+    }
 
     onActivated: (index) => {
         if (mainModule) mainModule.setCurrentUserStatus(model[index].value)

@@ -29,7 +29,7 @@ Column {
     VLabel {
         objectName: "passwordStrengthText"
         visible: passwordField.text !== ""
-        color: fields.score >= 3 ? "#2f8f4e" : fields.score >= 2 ? "#b7791f" : Theme.danger
+        color: fields.score >= 3 ? Theme.success : fields.score >= 2 ? Theme.warning : Theme.danger
         font.pixelSize: Theme.smallSize
         text: qsTr("Strength: %1").arg([qsTr("very weak"), qsTr("weak"), qsTr("fair"), qsTr("good"), qsTr("strong")][Math.max(0, Math.min(4, fields.score))])
     }

@@ -117,6 +117,10 @@ ordered_json storeInChat(ChatStore& store, ordered_json chat, const ordered_json
   chat["active"] = true;
   chat["lastMessage"] = message;
   chat["lastClockValue"] = message["clock"];
+  // The chat's time is that of its latest activity: chat lists order by it.
+  if (message.contains("timestamp") && message["timestamp"].is_number_integer() &&
+      message["timestamp"].get<std::int64_t>() > chat.value("timestamp", std::int64_t(0)))
+    chat["timestamp"] = message["timestamp"];
   if (unread) chat["unviewedMessagesCount"] = chat.value("unviewedMessagesCount", 0) + 1;
   store.putChat(chat);
   return chat;

@@ -20,6 +20,7 @@
 #include "core/log/log_outputs.h"
 
 #include "qml_bridge/guard_check.h"
+#include "services/global/appearance_settings.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/local_app_settings.h"
@@ -71,6 +72,30 @@ TEST_F(LocalSettingsTest, AppSettingsDefaultsAndWritesReachTheGlobalFileAtOnce) 
 
   EXPECT_EQ(QFile::permissions(qtFolder()) & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther), 0);
   EXPECT_EQ(QFile::permissions(qtFolder() + "/global") & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+// The window's colours: "system" until the user picks "light" or "dark"; an unknown stored
+// text (an older or damaged file) reads as "system", and storing the kept value again says
+// nothing, so that the window does not repaint for it.
+TEST_F(LocalSettingsTest, AppearanceKeepsOneOfThreeChoices) {
+  global::AppearanceSettings settings(qtFolder() + "/global");
+  EXPECT_EQ(settings.getAppearance(), "system");
+  SignalCount changed(&settings, &global::AppearanceSettings::appearanceChanged);
+  settings.setAppearance("dark");
+  settings.setAppearance("dark");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(stored("global", "global/appearance").toString(), "dark");
+  settings.setAppearance("purple");
+  EXPECT_EQ(settings.getAppearance(), "system");
+  EXPECT_EQ(changed.count(), 2);
+  QSettings(qtFolder() + "/global", QSettings::IniFormat).setValue("global/appearance", "Light ");
+  EXPECT_EQ(global::AppearanceSettings(qtFolder() + "/global").getAppearance(), "system");
+  settings.setAppearance("light");
+  EXPECT_EQ(global::AppearanceSettings(qtFolder() + "/global").getAppearance(), "light");
+  // Without a file: "system", and nothing is kept.
+  global::AppearanceSettings none{QString()};
+  none.setAppearance("dark");
+  EXPECT_EQ(none.getAppearance(), "system");
 }
 
 TEST_F(LocalSettingsTest, AccountSettingsWithoutAFileAnswerDefaultsAndDropWrites) {

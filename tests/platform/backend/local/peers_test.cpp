@@ -45,6 +45,21 @@ class LocalPeers : public MessagingProfile {
   }
 };
 
+// A chat's time follows its latest message, sent or received: chat lists put the chat
+// with the newest activity first by it.
+TEST_F(LocalPeers, AChatsTimeFollowsItsLatestMessage) {
+  const json created = result("chat_createOneToOneChat", json::array({"", m_echo, ""}))["chat"];
+  const std::int64_t before = created["timestamp"];
+  const json sent = result("zephelext_sendChatMessage", json::array({{{"chatId", m_echo}, {"text", "hi"}}}));
+  const std::int64_t sentAt = sent["messages"][0]["timestamp"];
+  EXPECT_GE(sentAt, before);
+  EXPECT_EQ(sent["chats"][0]["timestamp"], sentAt);
+  const json answer = messageSignal("echo: hi");
+  ASSERT_FALSE(answer.is_null());
+  EXPECT_EQ(answer["chats"][0]["timestamp"], answer["messages"][0]["timestamp"]);
+  EXPECT_GE(answer["chats"][0]["timestamp"].get<std::int64_t>(), sentAt);
+}
+
 TEST_F(LocalPeers, EchoCommandsRunTheirActions) {
   result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
 

@@ -1,0 +1,118 @@
+// One entry of the sections bar: its symbol (a community's image or initial), its name
+// beside it unless the bar is narrow, and its badge with the count of unread things.
+// Names of communities are other people's texts: plain text only.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+ItemDelegate {
+    id: button
+
+    required property var model
+    required property int index
+    // Whether this entry belongs to the group its list shows; the others take no room.
+    property bool inGroup: true
+    // Only the symbols show.
+    property bool narrow: false
+    readonly property int badgeCount: model.notificationsCount
+    readonly property bool isCommunity: model.sectionType === 3
+
+    signal activated(string sectionId)
+
+    // A symbol per fixed section.
+    function symbol(type) {
+        switch (type) {
+        case 0: return "\u2302"   // home
+        case 1: return "\u25c8"   // wallet
+        case 2: return "\u2709"   // messages
+        case 4: return "\u2699"   // settings
+        case 5: return "\u25a6"   // QR scanner
+        case 6: return "\u2742"   // communities portal
+        case 7: return "\u2026"   // loading
+        case 8: return "\u21c4"   // swap
+        case 9: return "\u2197"   // market
+        case 10: return "\u25ce"  // browser
+        }
+        return "\u2022"
+    }
+
+    objectName: inGroup ? "sectionButton_" + model.id : ""
+    visible: inGroup && model.enabled
+    height: visible ? 44 : 0
+    checkable: false
+    highlighted: model.active
+    focusPolicy: Qt.StrongFocus
+    activeFocusOnTab: visible
+    leftPadding: narrow ? 0 : 10
+    rightPadding: narrow ? 0 : 8
+    ToolTip.visible: narrow && hovered
+    ToolTip.delay: 400
+    ToolTip.text: model.name
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: button.highlighted ? Theme.selected : button.hovered ? Theme.hover : "transparent"
+        border.width: button.activeFocus ? 2 : 0
+        border.color: Theme.focus
+    }
+    contentItem: Item {
+        implicitHeight: 32
+        Item {
+            id: iconBox
+            width: 32
+            height: 32
+            anchors.verticalCenter: parent.verticalCenter
+            x: button.narrow ? Math.round((parent.width - width) / 2) : 0
+            Avatar {
+                visible: button.isCommunity
+                anchors.centerIn: parent
+                size: 28
+                name: button.model.name
+                image: button.model.image
+                tint: button.model.color !== "" ? button.model.color : Theme.accent
+            }
+            Text {
+                visible: !button.isCommunity
+                anchors.centerIn: parent
+                text: button.symbol(button.model.sectionType)
+                textFormat: Text.PlainText
+                font.pixelSize: 20
+                color: button.highlighted ? Theme.accentOnBackground : Theme.mutedText
+            }
+        }
+        Text {
+            objectName: button.inGroup ? "sectionName_" + button.model.id : ""
+            visible: !button.narrow
+            anchors.left: iconBox.right
+            anchors.leftMargin: 10
+            anchors.right: badge.visible ? badge.left : parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.model.name
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Theme.bodySize
+            color: button.highlighted ? Theme.accentOnBackground : Theme.text
+            font.bold: button.highlighted
+        }
+        CountBadge {
+            id: badge
+            objectName: button.inGroup ? "sectionBadge_" + button.model.id : ""
+            visible: button.badgeCount > 0 || button.model.hasNotification
+            count: button.badgeCount
+            quiet: button.model.muted
+            // Over the symbol's corner in the narrow bar, at the end of the row otherwise.
+            anchors.verticalCenter: button.narrow ? undefined : parent.verticalCenter
+            anchors.right: button.narrow ? undefined : parent.right
+            x: button.narrow ? iconBox.x + iconBox.width - width / 2 - 2 : 0
+            y: button.narrow ? 0 : 0
+        }
+    }
+    Accessible.name: badgeCount > 0 ? qsTr("%1, %2 unread").arg(model.name).arg(badgeCount) : model.name
+    Accessible.role: Accessible.PageTab
+    Accessible.selected: model.active
+
+    onClicked: activated(model.id)
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+}

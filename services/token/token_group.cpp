@@ -1,0 +1,88 @@
+#include "services/token/token_group.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+
+namespace token {
+
+void addToken(TokenGroupObj& group, const TokenItem& token) {
+  if (!token) throw ValueError("token is nil");
+  if (token->groupKey != group.key) throw ValueError("token group key does not match");
+  for (const auto& member : group.tokens)
+    if (member->key == token->key) return;
+  group.tokens.push_back(token);
+}
+
+void buildTokenGroups(const std::vector<TokenItem>& items, TokenGroupTable& table) {
+  for (const auto& item : items) {
+    if (!item) throw ValueError("token is nil");
+    auto [at, fresh] = table.try_emplace(item->groupKey);
+    if (fresh) {
+      auto group = std::make_shared<TokenGroupObj>();
+      group->key = item->groupKey;
+      group->name = item->name;
+      group->symbol = item->symbol;
+      group->decimals = item->decimals;
+      group->logoUri = item->logoUri;
+      at->second = std::move(group);
+    }
+    addToken(*at->second, item);
+  }
+}
+
+TokenType getTokenGroupType(const TokenGroupObj& group) {
+  return group.tokens.empty() ? TokenType::Unknown : group.tokens.front()->type;
+}
+
+bool isCommunityTokenGroup(const TokenGroupObj& group) {
+  return std::any_of(group.tokens.begin(), group.tokens.end(),
+                     [](const TokenItem& token) { return !isBlank(token->communityData.id); });
+}
+
+// std::string compares through char_traits<char>, which orders bytes as unsigned
+// and puts a prefix first.
+void sortTokenGroupsByKey(std::vector<TokenGroup>& groups) {
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const TokenGroup& a, const TokenGroup& b) { return a->key < b->key; });
+}
+
+void sortTokenGroupsByName(std::vector<TokenGroup>& groups) {
+  std::stable_sort(groups.begin(), groups.end(),
+                   [](const TokenGroup& a, const TokenGroup& b) { return a->name < b->name; });
+}
+
+std::vector<TokenGroup> sortedByKey(const TokenGroupTable& table) {
+  std::vector<TokenGroup> groups;
+  groups.reserve(table.size());
+  for (const auto& [key, group] : table) groups.push_back(group);
+  sortTokenGroupsByKey(groups);
+  return groups;
+}
+
+std::shared_ptr<TokenGroupsResult> buildTokenGroupsResult(const nlohmann::ordered_json& json,
+                                                          const std::string& errorText) {
+  auto result = std::make_shared<TokenGroupsResult>();
+  if (!errorText.empty()) {
+    result->error = errorText;
+    return result;
+  }
+  try {
+    TokenGroupTable table;
+    buildTokenGroups(createTokenItems(toTokenDtos(json)), table);
+    std::vector<TokenGroup> groups;
+    groups.reserve(table.size());
+    for (auto& [key, group] : table) groups.push_back(std::move(group));
+    sortTokenGroupsByName(groups);
+    result->groups = std::move(groups);
+  } catch (const VeltrixError& error) {
+    auto failed = std::make_shared<TokenGroupsResult>();
+    failed->error = std::string("Error building token groups result: ") + error.what();
+    return failed;
+  }
+  return result;
+}
+
+}  // namespace token

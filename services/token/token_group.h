@@ -1,0 +1,62 @@
+// Token groups: the items that stand for one asset across chains, joined by their
+// group key, and the groups result that the group-building tasks hand back.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/tasks/task_result.h"
+#include "services/token/token_item.h"
+
+namespace token {
+
+struct TokenGroupObj {
+  std::string key;
+  // Taken once from the token that made the group; later members never change them.
+  std::string name;
+  std::string symbol;
+  std::int64_t decimals = 0;
+  std::string logoUri;
+  // In the order they were added; no two with the same token key.
+  std::vector<TokenItem> tokens;
+};
+
+using TokenGroup = std::shared_ptr<TokenGroupObj>;
+// Group key to group, compared by exact text; its order carries no meaning.
+using TokenGroupTable = std::unordered_map<std::string, TokenGroup>;
+
+struct TokenGroupsResult : TaskResultObject {
+  std::string error;
+  // Sorted by name.
+  std::vector<TokenGroup> groups;
+  std::int64_t chainId = 0;
+};
+
+// Raises ValueError "token is nil" for a null token and "token group key does not
+// match" for a token of another group; a token key the group holds already adds nothing.
+void addToken(TokenGroupObj& group, const TokenItem& token);
+// Sorts the items into the table in list order, making a group from the first item
+// of each group key. An addToken failure raises; groups built so far stay.
+void buildTokenGroups(const std::vector<TokenItem>& items, TokenGroupTable& table);
+// The type of the first token; Unknown for an empty group.
+TokenType getTokenGroupType(const TokenGroupObj& group);
+// Whether a member's community id is not blank.
+bool isCommunityTokenGroup(const TokenGroupObj& group);
+// Stable, by key (bytes unsigned, a prefix first).
+void sortTokenGroupsByKey(std::vector<TokenGroup>& groups);
+// Stable, by name, the same byte order.
+void sortTokenGroupsByName(std::vector<TokenGroup>& groups);
+// Every group of the table, sorted by key.
+std::vector<TokenGroup> sortedByKey(const TokenGroupTable& table);
+// With an error text: a result carrying only that text. Otherwise the groups of the
+// tokens of `json` (ERC20 items) sorted by name, or the failure as "Error building
+// token groups result: <message>". Never raises a catchable error.
+std::shared_ptr<TokenGroupsResult> buildTokenGroupsResult(const nlohmann::ordered_json& json,
+                                                          const std::string& errorText);
+
+}  // namespace token

@@ -1,0 +1,113 @@
+#include "services/token/token_item.h"
+
+#include <algorithm>
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/json/field_table.h"
+#include "core/utils/token_keys.h"
+#include "platform/common/wallet_token_settings.h"
+
+namespace token {
+
+namespace {
+
+constexpr std::string_view kIpfsScheme = "ipfs://";
+constexpr std::int64_t kNoPrivileges = 2;
+constexpr std::int64_t kNativeDecimals = 18;
+
+constexpr std::array<std::int64_t, 16> kTestNetworkChainIds{
+    97, 300, 1301, 1946, 11124, 46630, 59141, 84532, 421614, 534351, 560048, 737373, 763373,
+    11155111, 11155420, 168587773};
+
+bool isBlankChar(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+bool isBlank(std::string_view text) { return std::all_of(text.begin(), text.end(), isBlankChar); }
+
+std::string rewriteIpfsUri(std::string_view uri) {
+  if (!uri.starts_with(kIpfsScheme)) return std::string(uri);
+  std::string out;
+  out.reserve(uri.size() + wallet_token_settings::kIpfsGatewayPrefix.size());
+  std::size_t from = 0;
+  for (std::size_t at = uri.find(kIpfsScheme); at != std::string_view::npos; at = uri.find(kIpfsScheme, from)) {
+    out.append(uri.substr(from, at - from));
+    out.append(wallet_token_settings::kIpfsGatewayPrefix);
+    from = at + kIpfsScheme.size();
+  }
+  out.append(uri.substr(from));
+  return out;
+}
+
+bool isVeltrixTestChain(std::int64_t chainId) {
+  return std::find(kTestNetworkChainIds.begin(), kTestNetworkChainIds.end(), chainId) != kTestNetworkChainIds.end();
+}
+
+TokenItem createTokenItem(const TokenDto& record, TokenType type) {
+  if (record.chainId < 1 || isBlank(record.address)) throw ValueError("invalid token dto");
+  auto item = std::make_shared<TokenItemObj>();
+  item->type = record.address == kZeroAddress ? TokenType::Native : type;
+  item->key = createTokenKey(record.chainId, record.address);
+  item->groupKey = isBlank(record.crossChainId) ? item->key : record.crossChainId;
+  item->crossChainId = record.crossChainId;
+  item->address = record.address;
+  item->name = record.name;
+  item->symbol = record.symbol;
+  item->decimals = record.decimals;
+  item->chainId = record.chainId;
+  item->logoUri = rewriteIpfsUri(record.logoUri);
+  item->customToken = record.custom;
+  item->communityData = record.communityData;
+  item->soulbound = record.soulbound;
+  item->privilegesLevel = record.privilegesLevel.value_or(kNoPrivileges);
+  return item;
+}
+
+TokenItem createNativeTokenItem(std::int64_t chainId) {
+  const bool bsc = chainId == 56 || chainId == 97;
+  TokenDto record;
+  record.crossChainId = std::string(bsc ? kBscNativeGroupKey : kEthNativeGroupKey);
+  record.address = std::string(kZeroAddress);
+  record.symbol = bsc ? "BNB" : "ETH";
+  record.decimals = kNativeDecimals;
+  record.chainId = chainId;
+  return createTokenItem(record, TokenType::Native);
+}
+
+TokenItem createVeltrixTokenItem(std::int64_t chainId) {
+  const std::string_view address = wallet_token_settings::veltrixTokenAddress(chainId);
+  if (address.empty()) return nullptr;
+  const bool test = isVeltrixTestChain(chainId);
+  TokenDto record;
+  record.crossChainId = std::string(test ? kVeltrixTestGroupKey : kVeltrixGroupKey);
+  record.address = std::string(address);
+  record.symbol = test ? "VLY" : "VLX";
+  record.decimals = kNativeDecimals;
+  record.chainId = chainId;
+  return createTokenItem(record, TokenType::ERC20);
+}
+
+CommunityDataDto getTokenCommunityData(const TokenItem& item) {
+  return item ? item->communityData : CommunityDataDto{};
+}
+
+std::vector<TokenDto> toTokenDtos(const nlohmann::ordered_json& node) {
+  if (!node.is_array() || node.empty()) return {};
+  return records::fromTree<std::vector<TokenDto>>(node);
+}
+
+std::vector<TokenItem> createTokenItems(const std::vector<TokenDto>& records) {
+  std::vector<TokenItem> items;
+  items.reserve(records.size());
+  for (const auto& record : records) items.push_back(createTokenItem(record, TokenType::ERC20));
+  return items;
+}
+
+std::string versionText(const VersionDto& version) {
+  return std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.patch);
+}
+
+}  // namespace token

@@ -13,15 +13,17 @@
 
 namespace records::wallet {
 
+// `currency`: the currency the figures were asked in.
 struct TokensMarketValuesSlotResponse {
   nlohmann::ordered_json tokenMarketValues;
   std::string error;
+  std::string currency;
 };
 
 constexpr auto recordFields(Of<TokensMarketValuesSlotResponse>) {
   using R = TokensMarketValuesSlotResponse;
   return table<R>("TokensMarketValuesSlotResponse", field("tokenMarketValues", &R::tokenMarketValues),
-                  field("error", &R::error));
+                  field("error", &R::error), field("currency", &R::currency));
 }
 
 struct TokensDetailsSlotResponse {
@@ -38,12 +40,13 @@ constexpr auto recordFields(Of<TokensDetailsSlotResponse>) {
 struct TokensPricesSlotResponse {
   nlohmann::ordered_json tokensPrices;
   std::string error;
+  std::string currency;
 };
 
 constexpr auto recordFields(Of<TokensPricesSlotResponse>) {
   using R = TokensPricesSlotResponse;
   return table<R>("TokensPricesSlotResponse", field("tokensPrices", &R::tokensPrices),
-                  field("error", &R::error));
+                  field("error", &R::error), field("currency", &R::currency));
 }
 
 struct FetchMissingTokensResponse {

@@ -5,6 +5,9 @@
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "qml_bridge/debouncer.h"
+#include "records/signals/wallet_signal.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
 
 namespace token {
 
@@ -25,12 +28,41 @@ void Service::init() {
   constexpr std::int64_t kMissingTokensDelayMs = 200;
   constexpr std::int64_t kMissingTokensCheckMs = 100;
   m_marketDataDebouncer = bridge::newDebouncer(m_threadpool, kMarketDataDelayMs, kMarketDataCheckMs);
+  m_marketDataDebouncer->registerCall0([this] { fetchMarketValuesAndPrices(); });
   m_missingTokensDebouncer = bridge::newDebouncer(m_threadpool, kMissingTokensDelayMs, kMissingTokensCheckMs);
+  m_missingTokensDebouncer->registerCall0([this] { fetchMissingTokens(); });
+
+  m_subscriptions.on<signal_records::WalletSignal>("signal:wallet", [this](const signal_records::WalletSignal& signal) {
+    if (signal.eventType == "wallet-tick-reload") m_marketDataDebouncer->call();
+  });
+  m_subscriptions.on("signal:wallet.token-lists.updated", [this](const Args&) {
+    refreshTokens(true);
+    fetchAllTokenLists();
+  });
+  m_subscriptions.on("networkModeUpdated", [this](const Args&) {
+    refreshTokens(false);
+    prefetchParaswapSupport();
+    prefetchLiFiSupport();
+  });
+  m_subscriptions.on("currencyUpdated", [this](const Args&) { m_marketDataDebouncer->call(); });
+
+  refreshTokens(true);
+  prefetchParaswapSupport();
+  prefetchLiFiSupport();
 }
 
 void Service::destroy() {
   m_destroyed = true;
   m_subscriptions.disconnectAll();
+}
+
+std::vector<std::int64_t> Service::enabledChainIds() const {
+  std::vector<std::int64_t> chainIds;
+  if (!m_networkService) return chainIds;
+  const bool testMode = m_settingsService && m_settingsService->settings().testNetworksEnabled;
+  for (const auto& network : m_networkService->flatNetworks())
+    if (network.isTest == testMode && network.enabled) chainIds.push_back(network.chainId);
+  return chainIds;
 }
 
 }  // namespace token

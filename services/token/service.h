@@ -13,12 +13,14 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/events/args.h"
 #include "core/events/event_subscriptions.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/wallet/token_dto.h"
 #include "records/wallet/token_market_values_dto.h"
 #include "services/token/token_group.h"
 #include "services/token/token_item.h"
+#include "services/token/token_results.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -34,6 +36,11 @@ using records::wallet::TokenPreferencesDto;
 
 // The stored form of one display preference.
 using TokenPreferencesItem = TokenPreferencesDto;
+
+// "tokenHistoricalDataLoaded": the answer text exactly as the task posted it.
+struct TokenHistoricalDataArgs : Args {
+  std::string result;
+};
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -91,6 +98,49 @@ class Service : public bridge::BridgeObject {
   TokenDetailsDto getTokenDetails(const std::string& key) const;
   bool getTokensDetailsLoading() const { return m_tokensDetailsLoading; }
 
+  // --- refresh (service_refresh.cpp) ---
+  // Requests a refresh of the tokens of interest and preferences, and of all tokens
+  // when asked; a burst costs one running task and one re-fire.
+  void refreshTokens(bool fetchAllTokens);
+  // Asks for market values and prices through the market data debouncer.
+  void refreshMarketData();
+  // Merges the items into the groups and rebuilds the sorted group list.
+  void addTokensToGroups(const std::vector<TokenItem>& items);
+
+  // --- token lists (service_lists.cpp) ---
+  void fetchAllTokenLists();
+  const std::vector<TokenListItem>& tokenLists() const { return m_tokenLists; }
+  bool tokenListsLoading() const { return m_tokenListsLoading; }
+
+  // --- token groups (service_groups.cpp) ---
+  void fetchAllTokenGroups();
+  void buildGroupsForChain(std::int64_t chainId);
+  void buildGroupsForChainTo(std::int64_t chainId);
+  const std::vector<TokenGroup>& allTokenGroups() const { return m_allTokenGroups; }
+  bool allTokenGroupsLoading() const { return m_allTokenGroupsLoading; }
+  const std::vector<TokenGroup>& tokenGroupsForChain() const { return m_tokenGroupsForChain; }
+  const std::vector<TokenGroup>& tokenGroupsForChainTo() const { return m_tokenGroupsForChainTo; }
+
+  // --- missing tokens (service_missing.cpp) ---
+  // The missing-token debouncer's callback: one task for every pending key.
+  void fetchMissingTokens();
+
+  // --- swap support (service_swap.cpp) ---
+  // From the table; a miss asks the backend (blocking) and stores a good answer.
+  bool isChainSupportedForSwapViaParaswap(std::int64_t chainId);
+  bool isChainSupportedForSwapViaLiFi(std::int64_t chainId);
+  void prefetchParaswapSupport();
+  void prefetchLiFiSupport();
+
+  // --- market data cycle (service_prices.cpp) ---
+  // The market data debouncer's callback: starts the market values and the prices task.
+  void fetchMarketValuesAndPrices();
+  void setMarketDataLoading(bool pricesLoading, bool marketValuesLoading);
+
+  // --- historical data (service_details.cpp) ---
+  // One task per call; the answer comes as "tokenHistoricalDataLoaded".
+  void getHistoricalDataForToken(const std::string& tokenKey, const std::string& currency, std::int64_t range);
+
   // --- the tables, for the modules that list them ---
   const std::vector<TokenGroup>& tokenGroups() const { return m_tokenGroups; }
   const TokenGroupTable& tokenGroupsByKey() const { return m_tokenGroupsByKey; }
@@ -98,6 +148,20 @@ class Service : public bridge::BridgeObject {
   const std::unordered_map<std::string, std::vector<TokenItem>>& allTokensByGroupKey() const {
     return m_allTokensByGroupKey;
   }
+
+ public slots:
+  void tokensMarketValuesRetrieved(const QString& response);
+  void tokensDetailsRetrieved(const QString& response);
+  void tokensPricesRetrieved(const QString& response);
+  void tokenHistoricalDataResolved(const QString& response);
+  void onAsyncRefreshTokensDone(const QString& response);
+  void onAsyncFetchAllTokenListsDone(const QString& response);
+  void onAsyncFetchMissingTokensDone(const QString& response);
+  void onAsyncBuildGroupsForChainDone(const QString& response);
+  void onAsyncBuildGroupsForChainToDone(const QString& response);
+  void onAsyncFetchAllTokenGroupsDone(const QString& response);
+  void prefetchParaswapSupportRetrieved(const QString& response);
+  void prefetchLiFiSupportRetrieved(const QString& response);
 
  private:
   struct PriceEntry {
@@ -111,6 +175,18 @@ class Service : public bridge::BridgeObject {
   };
 
   void queueMissingToken(const std::string& key);
+  template <class Arg>
+  void startTask(Arg& arg, void (*body)(std::string_view), const char* slot);
+  void startRefreshTask(std::int64_t requestId, bool fetchAllTokens);
+  void startTokenListsTask();
+  void startDetailsTask();
+  void buildGroupsForSlot(std::int64_t chainId, bool toSlot);
+  void takeGroupsForSlot(const QString& response, bool toSlot);
+  bool swapSupport(std::int64_t chainId, bool lifi);
+  void prefetchSwapSupport(bool lifi);
+  void takeSwapSupport(const QString& response, bool lifi);
+  // The chain ids of the current network mode whose enabled flag is set, in list order.
+  std::vector<std::int64_t> enabledChainIds() const;
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -130,6 +206,7 @@ class Service : public bridge::BridgeObject {
   std::vector<TokenGroup> m_tokenGroupsForChain;
   std::vector<TokenGroup> m_tokenGroupsForChainTo;
   std::vector<TokenGroup> m_allTokenGroups;
+  std::vector<TokenListItem> m_tokenLists;
   bool m_allTokenGroupsLoading = false;
   bool m_tokenListsLoading = false;
   std::int64_t m_tokenGroupsForChainId = 0;

@@ -1,0 +1,91 @@
+// The token refresh: request generations on the main thread, the assembly on a
+// worker, the finished caches taken over by reference.
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_result.h"
+#include "qml_bridge/debouncer.h"
+#include "services/token/async_tasks.h"
+#include "services/token/service_start.h"
+#include "services/token/token_events.h"
+
+namespace token {
+
+namespace {
+
+const vlog::Logger kLog{"token-service"};
+
+}  // namespace
+
+void Service::startRefreshTask(std::int64_t requestId, bool fetchAllTokens) {
+  AsyncRefreshTokensTaskArg arg;
+  arg.requestId = requestId;
+  arg.fetchAllTokens = fetchAllTokens;
+  startTask(arg, asyncRefreshTokensTask, "onAsyncRefreshTokensDone");
+}
+
+void Service::refreshTokens(bool fetchAllTokens) {
+  if (fetchAllTokens) m_refreshFetchAllPending = true;
+  ++m_refreshRequestCount;
+  if (m_refreshInFlight) return;
+  m_refreshInFlight = true;
+  m_refreshRunningRequestId = m_refreshRequestCount;
+  m_refreshFetchAllRunning = m_refreshFetchAllPending;
+  m_refreshFetchAllPending = false;
+  startRefreshTask(m_refreshRequestCount, m_refreshFetchAllRunning);
+}
+
+void Service::onAsyncRefreshTokensDone(const QString& response) {
+  BRIDGE_SLOT {
+    std::shared_ptr<RefreshTokensResult> result = takeTaskResult<RefreshTokensResult>(response);
+    const std::int64_t completedGen = result ? result->requestId : m_refreshRunningRequestId;
+    if (completedGen < m_refreshRequestCount) {
+      m_refreshRunningRequestId = m_refreshRequestCount;
+      kLog.debug("dropping stale async refresh tokens response; re-firing newest", {{"completedGen", completedGen}});
+      const bool fetchAll = m_refreshFetchAllPending || m_refreshFetchAllRunning;
+      m_refreshFetchAllPending = false;
+      m_refreshFetchAllRunning = fetchAll;
+      startRefreshTask(m_refreshRequestCount, fetchAll);
+      return;
+    }
+    m_refreshInFlight = false;
+    if (!result || m_destroyed) return;
+    if (!result->error.empty()) {
+      kLog.error("async refresh tokens failed", {{"errDescription", result->error}});
+      return;
+    }
+    if (result->tokensCount < 1 && !m_tokenGroupsByKey.empty()) {
+      kLog.debug("ignoring empty tokens-of-interest refresh; keeping existing token groups cache");
+    } else {
+      m_tokensByKey = std::move(result->tokensByKey);
+      m_tokenGroupsByKey = std::move(result->tokenGroupsByKey);
+      m_tokenGroups = std::move(result->tokenGroups);
+      m_unknownTokenKeys.clear();
+    }
+    m_tokenPreferencesJson = std::move(result->tokenPreferencesJson);
+    for (auto& preference : result->tokenPreferences) {
+      std::string key = preference->key;
+      m_tokenPreferences.insert_or_assign(std::move(key), std::move(preference));
+    }
+    if (result->allTokensCount < 1 && !m_allTokensByGroupKey.empty()) {
+      kLog.debug("ignoring empty all-tokens refresh; keeping existing all tokens cache");
+    } else {
+      m_allTokensByGroupKey = std::move(result->allTokensByGroupKey);
+    }
+    if (m_marketDataDebouncer) m_marketDataDebouncer->call();
+    startDetailsTask();
+    m_events->emitEvent(kTokensListUpdated, Args());
+    m_events->emitEvent(kTokenPreferencesUpdated, Args());
+  };
+}
+
+void Service::refreshMarketData() {
+  if (m_marketDataDebouncer) m_marketDataDebouncer->call();
+}
+
+void Service::addTokensToGroups(const std::vector<TokenItem>& items) {
+  buildTokenGroups(items, m_tokenGroupsByKey);
+  m_tokenGroups = sortedByKey(m_tokenGroupsByKey);
+}
+
+}  // namespace token

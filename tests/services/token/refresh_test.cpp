@@ -1,0 +1,148 @@
+// The token refresh and the start-up journal through the fake backend.
+#include <nlohmann/json.hpp>
+
+#include "tests/services/token/token_fixture.h"
+
+namespace {
+
+TEST_F(TokenServiceTest, AfterInitTheStartUpCallsGoOutOnceInOrder) {
+  scriptEmptyBackend();
+  networks->init();
+  record({"tokensListUpdated", "tokenPreferencesUpdated", "tokensMarketValuesUpdated", "tokensDetailsUpdated"});
+  service->init();
+  ASSERT_EVENTUALLY(seenCount("tokensMarketValuesUpdated") == 1 && seenCount("tokensDetailsUpdated") == 1);
+  std::vector<std::string> refresh;
+  for (const auto& method : methods())
+    if (method == "wallet_getTokensOfInterestForActiveNetworksMode" || method == "accounts_getTokenPreferences" ||
+        method == "wallet_getAllTokens")
+      refresh.push_back(method);
+  EXPECT_EQ(refresh, (std::vector<std::string>{"wallet_getTokensOfInterestForActiveNetworksMode",
+                                                "accounts_getTokenPreferences", "wallet_getAllTokens"}));
+  // Swap support of the enabled main chains only, once each per provider.
+  auto sorted = [](std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(sorted(paramsOf("wallet_isChainSupportedForSwapViaParaswap")), (std::vector<std::string>{"[10]", "[1]"}));
+  EXPECT_EQ(sorted(paramsOf("wallet_isChainSupportedForSwapViaLiFi")), (std::vector<std::string>{"[10]", "[1]"}));
+  EXPECT_EQ(paramsOf("wallet_fetchMarketValues"), (std::vector<std::string>{R"([[],"USD"])"}));
+  EXPECT_EQ(paramsOf("wallet_fetchPrices"), (std::vector<std::string>{R"([[],["USD"]])"}));
+  EXPECT_EQ(paramsOf("wallet_fetchTokenDetails"), (std::vector<std::string>{"[[]]"}));
+  EXPECT_EQ(seen[0], "tokensListUpdated");
+  EXPECT_EQ(seen[1], "tokenPreferencesUpdated");
+  EXPECT_FALSE(service->getTokensMarketValuesLoading());
+  EXPECT_TRUE(service->getHasMarketValuesCache());
+}
+
+TEST_F(TokenServiceTest, RequestsBeforeAnyAnswerDropOneStaleAnswerAndReFireWithAllTokens) {
+  scriptEmptyBackend();
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);
+  record({"tokensListUpdated", "tokenPreferencesUpdated"});
+  service->refreshTokens(false);
+  service->refreshTokens(true);
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(seenCount("tokenPreferencesUpdated") == 1);
+  ASSERT_EVENTUALLY(fake_backend::requests("wallet_fetchTokenDetails").size() == 1);
+  EXPECT_EQ(seenCount("tokensListUpdated"), 1u);
+  EXPECT_EQ(fake_backend::requests("wallet_getTokensOfInterestForActiveNetworksMode").size(), 2u);
+  // The first task did not ask for all tokens; the re-fire does.
+  EXPECT_EQ(fake_backend::requests("wallet_getAllTokens").size(), 1u);
+  EXPECT_TRUE(logged("dropping stale async refresh tokens response; re-firing newest"));
+  EXPECT_TRUE(logged("completedGen=1"));
+  EXPECT_EQ(service->tokensByKey().size(), 3u);
+  ASSERT_EQ(service->tokenGroups().size(), 2u);
+  EXPECT_EQ(service->tokenGroups()[0]->key, "eth-native");
+  EXPECT_EQ(service->tokenGroups()[1]->tokens.size(), 2u);
+  // A later refresh starts at once.
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 2);
+}
+
+TEST_F(TokenServiceTest, AnEmptyAnswerKeepsTheCachesAndAnErrorChangesNothing) {
+  scriptEmptyBackend();
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);
+  fake_backend::script("wallet_getAllTokens", kTokensOfInterest);
+  fake_backend::script("accounts_getTokenPreferences",
+                       R"([{"key":"usdx","position":2,"groupPosition":1,"visible":false,"communityId":""}])");
+  record({"tokensListUpdated"});
+  service->refreshTokens(true);
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 1);
+  EXPECT_EQ(service->allTokensByGroupKey().at("usdx").size(), 2u);
+  EXPECT_FALSE(service->getTokenPreferences("usdx")->visible);
+
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", "[]");
+  fake_backend::script("accounts_getTokenPreferences", "null");
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 2);
+  EXPECT_TRUE(logged("ignoring empty tokens-of-interest refresh; keeping existing token groups cache"));
+  EXPECT_TRUE(logged("ignoring empty all-tokens refresh; keeping existing all tokens cache"));
+  EXPECT_EQ(service->tokensByKey().size(), 3u);
+  EXPECT_EQ(service->getTokenPreferencesJson(), "[]");
+  EXPECT_EQ(service->getTokenPreferences("usdx")->position, 2);
+
+  fake_backend::scriptError("wallet_getTokensOfInterestForActiveNetworksMode", -32000, "offline");
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(logged("async refresh tokens failed"));
+  EXPECT_TRUE(logged("Error refreshing tokens: getTokensOfInterestForActiveNetworksMode failed: "));
+  EXPECT_EQ(seenCount("tokensListUpdated"), 2u);
+  EXPECT_EQ(service->tokensByKey().size(), 3u);
+
+  // One record the item builder refuses fails the whole answer.
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", R"([{"address":"0x1","chainId":0}])");
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(logged("Error building refresh tokens result: invalid token dto"));
+  EXPECT_EQ(service->tokensByKey().size(), 3u);
+}
+
+TEST_F(TokenServiceTest, TokenListsFollowGenerationsAndRewriteLogos) {
+  scriptEmptyBackend();
+  fake_backend::script("wallet_getAllTokenLists", R"([{"id":"l1","name":"List","timestamp":"bad",
+      "source":"s","version":{"major":1,"minor":2,"patch":3},"logoUri":"ipfs://Qm",
+      "tokens":[{"address":"0x1","chainId":1}]}])");
+  record({"tokenListsLoaded"});
+  service->fetchAllTokenLists();
+  service->fetchAllTokenLists();
+  service->fetchAllTokenLists();
+  EXPECT_TRUE(service->tokenListsLoading());
+  ASSERT_EVENTUALLY(seenCount("tokenListsLoaded") == 1);
+  EXPECT_FALSE(service->tokenListsLoading());
+  EXPECT_EQ(fake_backend::requests("wallet_getAllTokenLists").size(), 2u);
+  ASSERT_EQ(service->tokenLists().size(), 1u);
+  EXPECT_EQ(service->tokenLists()[0]->timestamp, 0);
+  EXPECT_EQ(service->tokenLists()[0]->logoUri, "https://ipfs.veltrix.network/ipfs/Qm");
+  EXPECT_EQ(service->tokenLists()[0]->tokens.size(), 1u);
+  fake_backend::script("wallet_getAllTokenLists", R"([{"tokens":[{"address":"0x1","chainId":0}]}])");
+  service->fetchAllTokenLists();
+  ASSERT_EVENTUALLY(logged("async fetch all token lists failed"));
+  EXPECT_EQ(service->tokenLists().size(), 1u);
+  EXPECT_EQ(seenCount("tokenListsLoaded"), 1u);
+}
+
+TEST_F(TokenServiceTest, GroupsForAChainTakeOnlyTheNewestChainsAnswer) {
+  fake_backend::onRpc("wallet_getTokensByChain", [](const std::string& request) -> fake_backend::Reply {
+    const auto parsed = nlohmann::ordered_json::parse(request);
+    const std::int64_t chainId = parsed["params"][0].get<std::int64_t>();
+    return R"({"jsonrpc":"2.0","id":)" + parsed["id"].dump() + R"(,"result":[{"address":"0x1","chainId":)" +
+           std::to_string(chainId) + "}]}";
+  });
+  record({"groupsForChainLoaded", "groupsForChainToLoaded"});
+  service->buildGroupsForChain(10);
+  service->buildGroupsForChain(42161);
+  service->buildGroupsForChainTo(10);
+  service->buildGroupsForChain(0);
+  service->buildGroupsForChain(-5);
+  ASSERT_EVENTUALLY(seenCount("groupsForChainLoaded") == 1 && seenCount("groupsForChainToLoaded") == 1);
+  ASSERT_EQ(service->tokenGroupsForChain().size(), 1u);
+  EXPECT_EQ(service->tokenGroupsForChain()[0]->tokens[0]->chainId, 42161);
+  EXPECT_EQ(service->tokenGroupsForChainTo()[0]->tokens[0]->chainId, 10);
+  EXPECT_TRUE(logged("invalid chainId"));
+  EXPECT_TRUE(logged("chainId=0"));
+  EXPECT_TRUE(logged("chainId=-5"));
+  fake_backend::scriptError("wallet_getTokensByChain", -32000, "down");
+  service->buildGroupsForChain(8453);
+  ASSERT_EVENTUALLY(seenCount("groupsForChainLoaded") == 2);
+  EXPECT_TRUE(logged("Error building groups for chain 8453: getTokensByChain failed: "));
+  EXPECT_EQ(service->tokenGroupsForChain().size(), 1u);
+}
+
+}  // namespace

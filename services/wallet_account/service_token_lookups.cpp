@@ -8,13 +8,18 @@
 
 namespace wallet_account {
 
-std::shared_ptr<const records::wallet::TokenItemObj> Service::tokenByKey(const std::string&) const {
-  return nullptr;
+// getTokenByKey queues a key it does not know for the missing-token fetch, which
+// "tokensListUpdated" answers.
+std::shared_ptr<const records::wallet::TokenItemObj> Service::tokenByKey(const std::string& key) const {
+  return m_tokenService ? m_tokenService->getTokenByKey(key) : nullptr;
 }
 
-double Service::tokenPrice(const std::string&) const { return 0.0; }
+double Service::tokenPrice(const std::string& key) const {
+  return m_tokenService ? m_tokenService->getTokenPrice(key) : 0.0;
+}
 
-// The whole units and the fraction apart, so that neither loses the other's digits
+// The currency service's amountToFloat over the token's decimals, until that
+// service offers it. The whole units and the fraction apart, so that neither loses the other's digits
 // to the double's 53 bits more than the result must.
 double Service::amountToFloat(const records::wallet::TokenItemObj& token, const UInt256& amount) {
   const std::int64_t decimals = token.decimals;

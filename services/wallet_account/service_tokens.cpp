@@ -18,9 +18,9 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
-#include "core/utils/token_keys.h"
 #include "records/wallet/token_item_obj.h"
 #include "services/token/service.h"
+#include "services/token/token_item.h"
 #include "services/wallet_account/service_detail.h"
 
 namespace wallet_account {
@@ -65,41 +65,63 @@ UInt256 rawBalance(const std::string& text) {
 }
 
 // The groups being merged, in the order of the list they came from (new groups
-// after), each a copy: the service's list stays as it was until the whole answer
-// was read.
+// after). A group is copied the first time the answer changes it, so the service's
+// list, and whoever holds it, stays as it was until the whole answer was read, and a
+// group the answer does not touch stays the very same object.
 class GroupsInProgress {
  public:
   explicit GroupsInProgress(const TokenBalanceGroups& groups) {
     for (const auto& group : groups) {
       if (const auto it = m_index.find(group->key); it != m_index.end()) {
-        auto& balances = m_groups[it->second]->balances;
+        auto& balances = owned(it->second).balances;
         balances.insert(balances.end(), group->balances.begin(), group->balances.end());
         continue;
       }
       m_index.emplace(group->key, m_groups.size());
-      m_groups.push_back(std::make_shared<TokenBalanceGroup>(*group));
+      m_groups.push_back(group);
+      m_owned.push_back(false);
     }
   }
 
   void removeAccount(const std::string& account) {
-    for (auto& group : m_groups)
-      std::erase_if(group->balances, [&](const auto& balance) { return balance->account == account; });
-    std::erase_if(m_groups, [](const auto& group) { return group->balances.empty(); });
+    const auto ofAccount = [&](const auto& balance) { return balance->account == account; };
+    for (std::size_t i = 0; i < m_groups.size(); ++i)
+      if (std::any_of(m_groups[i]->balances.begin(), m_groups[i]->balances.end(), ofAccount))
+        std::erase_if(owned(i).balances, ofAccount);
+    TokenBalanceGroups kept;
+    std::vector<bool> keptOwned;
     m_index.clear();
-    for (std::size_t i = 0; i < m_groups.size(); ++i) m_index.emplace(m_groups[i]->key, i);
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+      if (m_groups[i]->balances.empty()) continue;
+      m_index.emplace(m_groups[i]->key, kept.size());
+      kept.push_back(m_groups[i]);
+      keptOwned.push_back(m_owned[i]);
+    }
+    m_groups = std::move(kept);
+    m_owned = std::move(keptOwned);
   }
 
   TokenBalanceGroup& group(const std::string& key) {
-    if (const auto it = m_index.find(key); it != m_index.end()) return *m_groups[it->second];
+    if (const auto it = m_index.find(key); it != m_index.end()) return owned(it->second);
     m_index.emplace(key, m_groups.size());
     m_groups.push_back(std::make_shared<TokenBalanceGroup>(TokenBalanceGroup{key, {}}));
+    m_owned.push_back(true);
     return *m_groups.back();
   }
 
   TokenBalanceGroups take() { return std::move(m_groups); }
 
  private:
+  TokenBalanceGroup& owned(std::size_t index) {
+    if (!m_owned[index]) {
+      m_groups[index] = std::make_shared<TokenBalanceGroup>(*m_groups[index]);
+      m_owned[index] = true;
+    }
+    return *m_groups[index];
+  }
+
   TokenBalanceGroups m_groups;
+  std::vector<bool> m_owned;
   std::unordered_map<std::string, std::size_t> m_index;
 };
 
@@ -139,9 +161,12 @@ void Service::onAllTokensBuilt(const QString& response) {
             const auto chainIt = element.find("tokenChainId");
             const std::int64_t chainId =
                 chainIt != element.end() && chainIt->is_number_integer() ? chainIt->get<std::int64_t>() : 0;
-            if (chainId < 1 || tokenAddress.find_first_not_of(" \t\r\n") == std::string::npos)
-              throw ValueError("invalid token dto");
-            const std::string key = createTokenKey(chainId, tokenAddress);
+            // The balance's token key, as the token service builds it; a chain
+            // below 1 or a blank address fails the whole answer.
+            records::wallet::TokenDto record;
+            record.address = tokenAddress;
+            record.chainId = chainId;
+            const std::string key = token::createTokenItem(record, records::wallet::TokenType::ERC20)->key;
             const auto token = tokenByKey(key);
             if (!token) {
               log().warn("error: ", {{"procName", std::string("onAllTokensBuilt")},

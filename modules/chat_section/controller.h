@@ -20,6 +20,7 @@ namespace contacts { class Service; }
 namespace mailservers { class Service; }
 namespace message { class Service; }
 namespace settings { class Service; }
+namespace wallet_account { class Service; }
 namespace records::messages { struct MessagesMarkedAsReadArgs; }
 
 namespace chat_section {
@@ -34,6 +35,8 @@ struct Services {
   // Handed on to each chat's content: the composer's settings, the message list's gaps.
   std::shared_ptr<settings::Service> settings;
   std::shared_ptr<mailservers::Service> mailservers;
+  // The user's own wallet accounts: a transaction message sent from one is the user's.
+  std::shared_ptr<wallet_account::Service> walletAccount;
 };
 
 class Controller {

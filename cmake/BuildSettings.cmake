@@ -20,6 +20,8 @@ set(VELTRIX_WALLET_CONNECT_PROJECT_ID "5e4d3c2b1a0f9e8d7c6b5a4f3e2d1c0b" CACHE S
 if(VELTRIX_WALLET_CONNECT_PROJECT_ID STREQUAL "")
   set(VELTRIX_WALLET_CONNECT_PROJECT_ID "5e4d3c2b1a0f9e8d7c6b5a4f3e2d1c0b" CACHE STRING "Wallet-connect project id" FORCE)
 endif()
+# The ENS parent domain under which the product's own usernames live.
+set(VELTRIX_ENS_PARENT_DOMAIN ".veltrix.eth" CACHE STRING "ENS parent domain of the product's usernames")
 set(VELTRIX_VERSION_TEXT "${PROJECT_VERSION}" CACHE STRING "Version text shown in logs and About")
 
 execute_process(COMMAND git rev-parse --short HEAD

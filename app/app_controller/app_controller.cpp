@@ -112,6 +112,7 @@ void AppController::createServices() {
   m_services.nodeConfiguration = std::make_shared<node_configuration::Service>(events);
   m_services.accounts = std::make_shared<accounts::Service>(events, threadpool);
   m_services.network = std::make_shared<network::Service>(events, m_services.settings);
+  m_services.network->setQuitWithFailure([this](const QString& message) { quitWithFailure(message); });
   m_services.contacts =
       std::make_shared<contacts::Service>(events, threadpool, m_services.network, m_services.settings);
   m_services.chat = std::make_shared<chat::Service>(events, threadpool, m_services.contacts);

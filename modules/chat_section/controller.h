@@ -21,6 +21,7 @@ namespace mailservers { class Service; }
 namespace message { class Service; }
 namespace settings { class Service; }
 namespace token { class Service; }
+namespace wallet_account { class Service; }
 namespace records::messages { struct MessagesMarkedAsReadArgs; }
 
 namespace chat_section {
@@ -37,6 +38,8 @@ struct Services {
   std::shared_ptr<mailservers::Service> mailservers;
   // Resolves the token criteria of a community's permissions.
   std::shared_ptr<token::Service> token;
+  // The user's own wallet accounts: a transaction message sent from one is the user's.
+  std::shared_ptr<wallet_account::Service> walletAccount;
 };
 
 class Controller {

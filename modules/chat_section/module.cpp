@@ -95,7 +95,8 @@ Module::Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, b
                                                 std::move(services))) {
   const Services& s = m_controller->services();
   m_contentServices =
-      std::make_shared<chat_content::LiveContentServices>(s.chat, s.contacts, s.messages, s.community, s.mailservers);
+      std::make_shared<chat_content::LiveContentServices>(s.chat, s.contacts, s.messages, s.community, s.mailservers,
+                                                          s.walletAccount);
   m_inputServices =
       std::make_shared<chat_content::input_area::LiveInputServices>(s.chat, s.contacts, s.messages, s.settings);
   m_usersServices = std::make_shared<users::LiveUsersServices>(s.contacts, s.chat, s.community);

@@ -83,7 +83,7 @@ void Module::onCommunityMemberMessagesLoaded(const std::vector<records::messages
   const Services& services = m_controller->services();
   chat_content::MessageItems items(std::make_shared<chat_content::LiveContentServices>(
                                        services.chat, services.contacts, services.messages, services.community,
-                                       nullptr),
+                                       nullptr, services.walletAccount),
                                    m_controller->sectionId(), std::string());
   std::vector<chat_content::MessageItems::Item> rows;
   for (const auto& message : messages) rows.push_back(items.buildItem(message, false));

@@ -82,10 +82,10 @@ void Module::subscribeToEvents() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
   on.on<AccountArgs>(kAccountSavedEvent, [this](const AccountArgs& args) {
-    emit m_view->showToastAccountAdded(qs(args.account.name));
+    emit m_view->showToastAccountAdded(args.account ? qs(args.account->name) : QString());
   });
   on.on<AccountArgs>(kAccountDeletedEvent, [this](const AccountArgs& args) {
-    emit m_view->showToastAccountRemoved(qs(args.account.name));
+    emit m_view->showToastAccountRemoved(args.account ? qs(args.account->name) : QString());
   });
   on.on<KeypairArgs>(kKeypairNameChangedEvent, [this](const KeypairArgs& args) {
     emit m_view->showToastKeypairRenamed(qs(args.oldKeypairName), args.keypair ? qs(args.keypair->name) : QString());
@@ -97,7 +97,7 @@ void Module::subscribeToEvents() {
     emit m_view->showToastKeypairRemoved(qs(args.keyPairName));
   });
   on.on<KeypairsArgs>(kImportedKeypairsEvent, [this](const KeypairsArgs& args) {
-    emit m_view->showToastKeypairsImported(args.keypairs.empty() ? QString() : qs(args.keypairs.front().name),
+    emit m_view->showToastKeypairsImported(args.keypairs.empty() || !args.keypairs.front() ? QString() : qs(args.keypairs.front()->name),
                                            qlonglong(args.keypairs.size()), qs(args.error));
   });
   on.on<TransactionArgs>(kSendingTransactionsStartedEvent, [this](const TransactionArgs& args) {

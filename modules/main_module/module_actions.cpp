@@ -117,7 +117,7 @@ void Module::addressWasShown(const QString& address) {
 void Module::checkAndPerformProfileMigrationIfNeeded() {
   const QString keyUid = global::getUserProfile()->getKeyUid();
   const bool needed = m_services.settings && m_services.settings->settings().profileMigrationNeeded;
-  std::optional<records::accounts::KeypairDto> keypair;
+  std::shared_ptr<records::accounts::KeypairDto> keypair;
   if (m_services.walletAccount) {
     try {
       keypair = m_services.walletAccount->getKnownKeypairByKeyUid(keyUid.toStdString());

@@ -172,7 +172,7 @@ void Module::addCommunitySectionModule(const QString& communityId) {
   auto section = std::make_unique<chat_section::Module>(
       m_events, communityId, true,
       chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community,
-                             m_services.settings, m_services.mailservers, m_services.token});
+                             m_services.settings, m_services.mailservers, m_services.token, m_services.walletAccount});
   chat_section::Module* module = section.get();
   // The section's badge goes to its row in the bar.
   section->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {

@@ -67,7 +67,7 @@ using namespace module_detail;
 qlonglong Module::getAppNetwork() const {
   if (!m_services.network) return 0;
   const auto network = m_services.network->resolveAppNetwork();
-  return network ? network->chainId : 0;
+  return network ? network->chainId() : 0;
 }
 
 void Module::onAppNetworkChanged() {

@@ -81,7 +81,7 @@ void Module::buildPersonalChatSection(const QString& publicKey) {
   auto personal = std::make_unique<chat_section::Module>(
       m_events, publicKey, false,
       chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community,
-                             m_services.settings, m_services.mailservers, m_services.token});
+                             m_services.settings, m_services.mailservers, m_services.token, m_services.walletAccount});
   personal->load(true);
   // The section's badge goes to its row in the bar.
   personal->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {

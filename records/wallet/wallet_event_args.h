@@ -2,6 +2,7 @@
 // main window turns into toasts, and of the addresses shown to the user.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,9 +12,11 @@
 
 namespace records::wallet {
 
-// "walletAccount/accountSaved", "walletAccount/accountDeleted".
+// "walletAccount/accountSaved", "walletAccount/walletAccountUpdated",
+// "walletAccount/accountDeleted", "walletAccount/accountHiddenChanged": the
+// record of the wallet account service's store (or the one just removed from it).
 struct AccountArgs : Args {
-  accounts::WalletAccountDto account;
+  std::shared_ptr<accounts::WalletAccountDto> account;
 };
 
 // "keypairNameChanged" (the keypair with its new name, oldKeypairName the name it
@@ -26,7 +29,7 @@ struct KeypairArgs : Args {
 
 // "importedKeypairs".
 struct KeypairsArgs : Args {
-  std::vector<accounts::KeypairDto> keypairs;
+  std::vector<std::shared_ptr<accounts::KeypairDto>> keypairs;
   std::string error;
 };
 
@@ -43,6 +46,9 @@ struct WalletAddressesArgs : Args {
 
 inline constexpr const char* kAccountSavedEvent = "walletAccount/accountSaved";
 inline constexpr const char* kAccountDeletedEvent = "walletAccount/accountDeleted";
+inline constexpr const char* kWalletAccountUpdatedEvent = "walletAccount/walletAccountUpdated";
+inline constexpr const char* kAccountHiddenChangedEvent = "walletAccount/accountHiddenChanged";
+inline constexpr const char* kPositionUpdatedEvent = "walletAccount/positionUpdated";
 inline constexpr const char* kKeypairNameChangedEvent = "keypairNameChanged";
 inline constexpr const char* kKeypairDeletedEvent = "keypairDeleted";
 inline constexpr const char* kImportedKeypairsEvent = "importedKeypairs";

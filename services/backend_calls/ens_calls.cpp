@@ -11,26 +11,4 @@ records::rpc::RpcResponse getEnsName(std::int64_t chainId, std::string_view addr
   return callPrivateRPC("ens_getName", nlohmann::ordered_json::array({chainId, address}));
 }
 
-std::string normalizeEnsName(std::string_view name) {
-  if (name.ends_with(".eth")) return std::string(name);
-  return std::string(name) + ".veltrix.eth";
-}
-
-namespace {
-
-std::string textOfCall(const char* method, std::int64_t chainId, std::string_view name) {
-  try {
-    const auto response = callPrivateRPC(method, nlohmann::ordered_json::array({chainId, normalizeEnsName(name)}));
-    return response.result.is_string() ? response.result.get<std::string>() : std::string();
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
-}  // namespace
-
-std::string ensPublicKeyOf(std::int64_t chainId, std::string_view name) { return textOfCall("ens_publicKeyOf", chainId, name); }
-
-std::string ensAddressOf(std::int64_t chainId, std::string_view name) { return textOfCall("ens_addressOf", chainId, name); }
-
 }  // namespace backend_calls

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace records::rpc {
@@ -13,13 +12,5 @@ namespace backend_calls {
 
 // "ens_getName" with [chainId, address]: the name the address resolves to.
 records::rpc::RpcResponse getEnsName(std::int64_t chainId, std::string_view address);
-
-// The name as it is when it ends with ".eth", else with the program's own
-// username domain appended (".veltrix.eth").
-std::string normalizeEnsName(std::string_view name);
-// The public key and the wallet address an ENS name points to on a chain: the
-// reply's text, or "" when there is none or the call fails (errors are swallowed).
-std::string ensPublicKeyOf(std::int64_t chainId, std::string_view name);
-std::string ensAddressOf(std::int64_t chainId, std::string_view name);
 
 }  // namespace backend_calls

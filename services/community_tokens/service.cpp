@@ -97,7 +97,7 @@ std::vector<CommunityCollectibleOwner> Service::getCommunityTokenOwners(std::int
 }
 
 std::string Service::contractOwnerName(const std::string& address) const {
-  const auto account = m_walletAccountService ? m_walletAccountService->getAccountByAddress(address) : std::nullopt;
+  const auto account = m_walletAccountService ? m_walletAccountService->getAccountByAddress(address) : nullptr;
   if (!account) {
     kLog.error("getAccountByAddress result is nil");
     return {};

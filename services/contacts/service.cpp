@@ -20,7 +20,6 @@
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
 #include "services/backend_calls/activity_center_calls.h"
-#include "services/backend_calls/ens_calls.h"
 #include "services/global/global_events.h"
 #include "services/global/key_conversions.h"
 #include "services/global/process_objects.h"
@@ -28,6 +27,7 @@
 #include "services/global/visual_identity.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
+#include "services/wallet_common/ens_lookups.h"
 
 namespace contacts {
 
@@ -84,8 +84,8 @@ void lookupContactTask(std::string_view argText) {
     } else if (isCompressedChatKey(arg.value)) {
       output["id"] = arg.value;
     } else {
-      output["id"] = backend_calls::ensPublicKeyOf(arg.chainId, arg.value);
-      output["address"] = backend_calls::ensAddressOf(arg.chainId, arg.value);
+      output["id"] = wallet_common::ensPublicKeyOf(arg.chainId, arg.value);
+      output["address"] = wallet_common::ensAddressOf(arg.chainId, arg.value);
     }
   } catch (const std::exception& error) {
     kLog.error("error lookupContactTask: ", {{"message", error.what()}});
@@ -497,13 +497,13 @@ void Service::resolveENS(const std::string& value, const std::string& uuid, cons
   arg.reason = reason;
   // Without an app network names are looked up on chain 0, where none resolves;
   // keys still resolve, so a network list that cannot be fetched ends there too.
-  std::optional<network::NetworkDto> network;
+  std::shared_ptr<network::NetworkItem> network;
   try {
     if (m_networkService) network = m_networkService->resolveAppNetwork();
   } catch (const VeltrixError& error) {
     kLog.error("error resolving the app network", {{"msg", error.what()}});
   }
-  arg.chainId = network ? network->chainId : 0;
+  arg.chainId = network ? network->chainId() : 0;
   m_threadpool->start(arg);
 }
 

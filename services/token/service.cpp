@@ -61,7 +61,7 @@ std::vector<std::int64_t> Service::enabledChainIds() const {
   if (!m_networkService) return chainIds;
   const bool testMode = m_settingsService && m_settingsService->settings().testNetworksEnabled;
   for (const auto& network : m_networkService->flatNetworks())
-    if (network.isTest == testMode && network.enabled) chainIds.push_back(network.chainId);
+    if (network->dto().isTest == testMode && network->dto().enabled) chainIds.push_back(network->dto().chainId);
   return chainIds;
 }
 

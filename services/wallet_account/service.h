@@ -1,49 +1,154 @@
-// The wallet account service: wallet accounts and keypairs.
+// The wallet account service: the profile's keypairs with their accounts and the
+// watch-only accounts, mirroring the backend's account store in memory on the main
+// thread, and the token balances of every account. Lookups hand out the stored
+// records themselves (shared), so a holder sees every later change. Operations
+// never raise: failures are logged (topic "wallet-account-service") and leave the
+// store as it was. Its QObject face takes the answers of its background tasks.
 #pragma once
 
+#include <QString>
+
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/events/event_subscriptions.h"
+#include "qml_bridge/bridge_object.h"
 #include "records/accounts/wallet_account_dto.h"
+#include "services/wallet_account/token_balances.h"
 
 class EventEmitter;
 class ThreadPool;
 namespace accounts { class Service; }
+namespace bridge { class Debouncer; }
 namespace currency { class Service; }
 namespace network { class Service; }
 namespace settings { class Service; }
 namespace token { class Service; }
+namespace records::wallet { struct TokenItemObj; }
 
 namespace wallet_account {
 
-class Service {
+using records::accounts::KeypairDto;
+using records::accounts::WalletAccountDto;
+using AccountRef = std::shared_ptr<WalletAccountDto>;
+using KeypairRef = std::shared_ptr<KeypairDto>;
+
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
           std::shared_ptr<settings::Service> settingsService,
           std::shared_ptr<accounts::Service> accountsService, std::shared_ptr<token::Service> tokenService,
           std::shared_ptr<network::Service> networkService,
           std::shared_ptr<currency::Service> currencyService);
+  ~Service() override;
 
+  // After login: the debouncer of balance builds, the watch-only accounts and the
+  // keypairs from the backend, the ENS names of their addresses, the event
+  // handlers, and a forced balance build of every wallet address.
   void init();
   // The application controller's tear-down step for this service.
   void destroy();
 
-  // The wallet account with that address (case ignored); none until the wallet
-  // accounts are kept here.
-  std::optional<records::accounts::WalletAccountDto> getAccountByAddress(const std::string& address) const;
-  // The keypair of that key UID among the known keypairs, read from the backend
-  // (accounts_getKeypairs) on first use. A failed read raises and is tried again
-  // at the next call.
-  std::optional<records::accounts::KeypairDto> getKnownKeypairByKeyUid(const std::string& keyUid);
+  // --- store (filled by init) ---
+  // Refused with an error log when the address is already stored.
+  void storeWatchOnlyAccount(const AccountRef& account);
+  // Refused with an error log for an empty or an already stored key UID.
+  void storeKeypair(const KeypairRef& keypair);
+
+  // --- lookups ---
+  // A watch-only account by its exact address, else the one account of a keypair
+  // whose address equals it ignoring ASCII case (a keypair holding it twice gives
+  // none for it).
+  AccountRef getAccountByAddress(const std::string& address) const;
+  void clearAssetsLoading(const std::string& address);
+  // The stored keypair of that key UID. Until the keypairs were read from the
+  // backend once, they are read first, and a failed read raises.
+  KeypairRef getKnownKeypairByKeyUid(const std::string& keyUid);
+  std::vector<KeypairRef> getKnownKeypairs() const;
+  // A new record read from the backend ("accounts_getKeypairByKeyUID"), none for an
+  // empty key UID (no call) or on any failure (logged at info level).
+  KeypairRef getKeypairByKeyUid(const std::string& keyUid) const;
+  // Copies the changeable fields of a keypair and of its accounts already stored.
+  void replaceKeypair(const KeypairDto& keypair);
+  // The positions the backend stores, copied into the stored accounts.
+  void updateAccountsPositions();
+  // Every keypair's accounts (the profile keypair's without its chat account), then
+  // the watch-only accounts, stably sorted by position.
+  std::vector<AccountRef> getWalletAccounts() const;
+  std::vector<std::string> getWalletAddresses() const;
+  KeypairRef getKeypairByAccountAddress(const std::string& address) const;
+  std::vector<AccountRef> getAccountsByAddresses(const std::vector<std::string>& addresses) const;
+  // Whether the account's keys are on the Quillet card: a default-path account of a
+  // stored keypair whose cold wallet is "veltrix-quillet".
+  bool isQuilletAccount(const AccountRef& account) const;
+  // Merged by the debouncer into the next balance build (forced refresh).
+  void buildAllTokens(const std::vector<std::string>& addresses);
+  void buildAllTokens(const std::vector<std::string>& addresses, bool forceRefresh);
+
+  // --- operations ---
+  // An empty text leaves its field; without an address only the positions are
+  // read again (when positionUpdated is true) and announced.
+  void updateAccountInLocalStoreAndNotify(const std::string& address, const std::string& name,
+                                          const std::string& colorId, const std::string& emoji,
+                                          const std::string& ens, const std::string& operable,
+                                          std::optional<bool> positionUpdated, bool notify);
+  void updateWalletAccount(const std::string& address, const std::string& accountName, const std::string& colorId,
+                           const std::string& emoji);
+  void updateWatchAccountHiddenFromTotalBalance(const std::string& address, bool hideFromTotalBalance);
+  // The password goes hashed, unless the profile's keys are on the card. Neither it
+  // nor its hash is ever logged.
+  void deleteAccount(const std::string& address, const std::string& password);
+  void removeAccountFromLocalStoreAndNotify(const std::string& address, bool notify);
+  void updateKeypairOperabilityInLocalStoreAndNotify(const std::vector<std::string>& keyUids);
+  void makePartiallyOperableAccoutsFullyOperable(const std::vector<std::string>& addresses);
+  void refreshWalletData();
+  // The value in the wallet currency of the balances of those accounts (exact
+  // addresses) on those chains; a balance whose token is not known adds nothing.
+  double getTotalCurrencyBalance(const std::vector<std::string>& addresses,
+                                 const std::vector<std::int64_t>& chainIds) const;
+
+  // --- kept for the window until the wallet section builds on the store ---
   // Marks the address as shown to the user (accounts_addressWasShown); a failure is
   // logged, never raised.
   void addressWasShown(const std::string& address);
-  // Reloads balances and collectibles once the wallet data is kept here.
-  void refreshWalletData();
+
+  const TokenBalanceGroups& groupedTokenBalances() const { return m_groupedTokenBalances; }
+  bool hasBalanceCache() const { return m_hasBalanceCache; }
+
+ public slots:
+  void onAllTokensBuilt(const QString& response);
+  void onDerivedAddressesFetched(const QString& jsonString);
+  void onDerivedAddressesForMnemonicFetched(const QString& jsonString);
+  void onAddressDetailsFetched(const QString& jsonString);
+  void onFetchChainIdForUrl(const QString& jsonString);
+  void onNonProfileColdWalletKeypairMigratedToApp(const QString& response);
+  void onNonProfileKeypairMigratedToColdWallet(const QString& response);
+  void onENSNamesFetched(const QString& response);
 
  private:
+  std::vector<AccountRef> getWatchOnlyAccounts() const;
+  std::vector<KeypairRef> getKeypairs() const;
+  std::vector<KeypairRef> readKeypairs() const;
+  void fetchENSNamesForAddresses(const std::vector<std::string>& addresses, std::int64_t chainId);
+  void buildTokensForAccounts(const std::vector<std::string>& addresses, bool forceRefresh);
+  void subscribeToEvents();
+  // What the balances need of the token service: the token of a key (none when it
+  // is not known), its price in the wallet currency, and a raw amount in whole
+  // units of the token.
+  std::shared_ptr<const records::wallet::TokenItemObj> tokenByKey(const std::string& key) const;
+  double tokenPrice(const std::string& key) const;
+  static double amountToFloat(const records::wallet::TokenItemObj& token, const UInt256& amount);
+  void derivedAddressesAnswer(const QString& jsonString, const char* eventName);
+  void coldWalletMigrationAnswer(const QString& response, bool requireKnownKeypair, const char* failureLog,
+                                 const char* eventName);
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<settings::Service> m_settingsService;
@@ -51,7 +156,21 @@ class Service {
   std::shared_ptr<token::Service> m_tokenService;
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<currency::Service> m_currencyService;
-  std::optional<std::vector<records::accounts::KeypairDto>> m_keypairs;
+  // Ordered maps: the Parts leave the order open, and one that does not change from
+  // run to run keeps ties in getWalletAccounts where they were.
+  std::map<std::string, AccountRef> m_watchOnlyAccounts;
+  std::map<std::string, KeypairRef> m_keypairs;
+  TokenBalanceGroups m_groupedTokenBalances;
+  bool m_hasBalanceCache = false;
+  std::shared_ptr<bridge::Debouncer> m_buildTokensDebouncer;
+  // Whether the keypairs were read from the backend once: until then a keypair
+  // lookup reads them first, so that a profile check before start-up or after a
+  // failed read does not take "not read" for "not there".
+  mutable bool m_keypairsRead = false;
+  // Accounts whose last answer held a balance of a token the token service did not
+  // know: built again when the token list has been refreshed.
+  std::set<std::string> m_accountsWithUnknownTokens;
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 
 }  // namespace wallet_account

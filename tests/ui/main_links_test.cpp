@@ -155,7 +155,8 @@ class MainLinksTest : public ::testing::Test {
 
 TEST_F(MainLinksTest, ServiceEventsShowAsToastsAmongTheBanners) {
   records::wallet::AccountArgs account;
-  account.account.name = "<b>Savings</b>";
+  account.account = std::make_shared<records::accounts::WalletAccountDto>();
+  account.account->name = "<b>Savings</b>";
   m_events->emitEvent(records::wallet::kAccountSavedEvent, account);
   records::wallet::TransactionArgs sent;
   sent.status = "Sending";

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/events/args.h"
-#include "core/log/log.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_dto.h"
 #include "records/communities/community_event_args.h"
@@ -15,17 +14,10 @@
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
 #include "services/mailservers/service.h"
+#include "services/wallet_account/service.h"
 
 namespace chat_content {
 namespace {
-
-const vlog::Logger kLog{"messages-module"};
-
-// The services of this build do not offer the operation yet: say so once per call
-// and answer the operation's empty value.
-void notOffered(const char* operation) {
-  kLog.warn("service operation not offered", {{"operation", std::string(operation)}});
-}
 
 CommunityFacts factsOf(const records::communities::CommunityDto& community) {
   return {community.id, community.isControlNode, community.memberRole,
@@ -55,12 +47,14 @@ LiveContentServices::LiveContentServices(std::shared_ptr<chat::Service> chatServ
                                          std::shared_ptr<contacts::Service> contactsService,
                                          std::shared_ptr<message::Service> messageService,
                                          std::shared_ptr<community::Service> communityService,
-                                         std::shared_ptr<mailservers::Service> mailserversService)
+                                         std::shared_ptr<mailservers::Service> mailserversService,
+                                         std::shared_ptr<wallet_account::Service> walletAccountService)
     : m_chatService(std::move(chatService)),
       m_contactsService(std::move(contactsService)),
       m_messageService(std::move(messageService)),
       m_communityService(std::move(communityService)),
-      m_mailserversService(std::move(mailserversService)) {}
+      m_mailserversService(std::move(mailserversService)),
+      m_walletAccountService(std::move(walletAccountService)) {}
 
 LiveContentServices::~LiveContentServices() = default;
 
@@ -82,8 +76,10 @@ bridge::ChatKeyCompression LiveContentServices::chatKeyCompression() const {
 }
 
 std::vector<std::string> LiveContentServices::walletAddresses() const {
-  notOffered("getWalletAccounts");
-  return {};
+  if (!m_walletAccountService) return {};
+  std::vector<std::string> addresses;
+  for (const auto& account : m_walletAccountService->getWalletAccounts()) addresses.push_back(account->address);
+  return addresses;
 }
 
 ChatDto LiveContentServices::getChatById(const std::string& chatId) const {

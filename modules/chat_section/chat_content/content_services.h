@@ -32,6 +32,9 @@ class Service;
 namespace community {
 class Service;
 }
+namespace wallet_account {
+class Service;
+}
 namespace mailservers {
 class Service;
 }
@@ -165,14 +168,14 @@ class ContentServices {
   virtual std::optional<ChatDto> editedChannel(const Args& args) const = 0;
 };
 
-// The services of the running program. Operations of services that do not offer them
-// yet log a warning and answer nothing (see the .cpp).
+// The services of the running program.
 class LiveContentServices : public ContentServices {
  public:
   LiveContentServices(std::shared_ptr<chat::Service> chatService, std::shared_ptr<contacts::Service> contactsService,
                       std::shared_ptr<message::Service> messageService,
                       std::shared_ptr<community::Service> communityService,
-                      std::shared_ptr<mailservers::Service> mailserversService);
+                      std::shared_ptr<mailservers::Service> mailserversService,
+                      std::shared_ptr<wallet_account::Service> walletAccountService = nullptr);
   ~LiveContentServices() override;
 
   std::string myPublicKey() const override;
@@ -228,6 +231,7 @@ class LiveContentServices : public ContentServices {
   std::shared_ptr<message::Service> m_messageService;
   std::shared_ptr<community::Service> m_communityService;
   std::shared_ptr<mailservers::Service> m_mailserversService;
+  std::shared_ptr<wallet_account::Service> m_walletAccountService;
 };
 
 }  // namespace chat_content

@@ -31,9 +31,10 @@ bool isSecretName(std::string_view name) {
          key == "pin" || key == "puk" || key == "newpin" || key == "newpuk" || key == "dek" || key == "seed";
 }
 
-// Methods whose parameters carry a password or what is signed with one.
+// Methods whose parameters carry a password or what is signed with one (deleting an
+// account or a keypair takes the password hash as a bare parameter).
 bool isSecretMethod(std::string_view method) {
-  return containsAny(lowered(method), {"password", "sign", "mnemonic", "seedphrase", "privatekey", "dek"});
+  return containsAny(lowered(method), {"password", "sign", "mnemonic", "seedphrase", "privatekey", "dek", "deleteaccount", "deletekeypair"});
 }
 
 void hideSecrets(ordered_json& value) {

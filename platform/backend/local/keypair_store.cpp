@@ -74,4 +74,17 @@ bool KeypairStore::removeKeypair(const std::string& keyUid) {
   return found;
 }
 
+ordered_json KeypairStore::watchOnlyAccounts() { return accountsOf(""); }
+
+void KeypairStore::removeAccount(const std::string& address) {
+  const auto record = account(address);
+  if (!record) return;
+  const std::string keyUid = record->value("key-uid", "");
+  m_db.run("DELETE FROM accounts WHERE address = ?", {lowerCase(address)});
+  if (keyUid.empty()) return;
+  bool left = false;
+  m_db.run("SELECT 1 FROM accounts WHERE key_uid = ? LIMIT 1", {keyUid}, [&](const SqliteDb::Row&) { left = true; });
+  if (!left) m_db.run("DELETE FROM keypairs WHERE key_uid = ?", {keyUid});
+}
+
 }  // namespace local_backend

@@ -23,6 +23,10 @@ class KeypairStore {
   nlohmann::ordered_json keypairs();
   // Removes the keypair and its accounts; false when there was none.
   bool removeKeypair(const std::string& keyUid);
+  // The accounts of no keypair, in the order they were added.
+  nlohmann::ordered_json watchOnlyAccounts();
+  // Removes the account; its keypair goes with its last account.
+  void removeAccount(const std::string& address);
 
  private:
   nlohmann::ordered_json accountsOf(const std::string& keyUid);

@@ -98,7 +98,8 @@ TEST_F(WindowEventsTest, NothingReachesTheWindowBeforeItHasLoaded) {
   QSignalSpy toast(module.view(), &main_module::View::showToastAccountAdded);
   QSignalSpy popups(module.view(), &main_module::View::closePopupsRequested);
   records::wallet::AccountArgs account;
-  account.account.name = "Main";
+  account.account = std::make_shared<records::accounts::WalletAccountDto>();
+  account.account->name = "Main";
   m_events->emitEvent(records::wallet::kAccountSavedEvent, account);
   m_events->emitEvent("closePopupsRequested", Args());
   EXPECT_EQ(toast.count() + popups.count(), 0);
@@ -116,7 +117,8 @@ TEST_F(WindowEventsTest, WalletAndDeviceEventsBecomeToasts) {
   QSignalSpy paired(view, &main_module::View::showToastPairingFallbackCompleted);
 
   records::wallet::AccountArgs account;
-  account.account.name = "Main";
+  account.account = std::make_shared<records::accounts::WalletAccountDto>();
+  account.account->name = "Main";
   m_events->emitEvent(records::wallet::kAccountSavedEvent, account);
   m_events->emitEvent(records::wallet::kAccountDeletedEvent, account);
   records::wallet::KeypairArgs rename;

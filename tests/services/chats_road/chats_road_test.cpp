@@ -327,8 +327,8 @@ TEST_F(ChatsRoad, LookupsAndContactInformation) {
   Login login(pool);
   ASSERT_TRUE(login.loaded());
   // Names are looked up on the app network of the backend's list.
-  ASSERT_TRUE(login.network->resolveAppNetwork().has_value());
-  EXPECT_EQ(login.network->resolveAppNetwork()->chainId, 1);
+  ASSERT_TRUE(login.network->resolveAppNetwork() != nullptr);
+  EXPECT_EQ(login.network->resolveAppNetwork()->chainId(), 1);
   const std::string compressed = login.contacts->getContactDetails(m_echo).dto.compressedKey;
   std::map<std::string, std::string> found;
   login.events->on("ensResolved", [&](const Args& args) {

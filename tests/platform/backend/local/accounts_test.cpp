@@ -654,3 +654,55 @@ TEST_F(AccountsTest, AProcessEndingWhileAProfileIsMadeExitsCleanly) {
 }
 
 }  // namespace
+
+// The wallet account service's calls on a new profile: no watch-only account, the
+// default account's seeded balances (a member for every asked address), and an
+// account deleted only with the right password, for good.
+TEST_F(AccountsTest, WalletAccountsBalancesAndDeletingAnAccount) {
+  initialize();
+  const json created = create("pw", "Ann");
+  ASSERT_EQ(created["error"], "");
+  EXPECT_EQ(rpc("accounts_getWatchOnlyAccounts")["result"], json::array());
+  EXPECT_EQ(rpc("wallet_restartWalletReloadTimer")["result"], nullptr);
+
+  const std::string address = created["settings"]["address"];
+  ASSERT_FALSE(address.empty());
+  const json balances =
+      rpc("wallet_fetchOrGetCachedWalletBalances", {json::array({address, "0xOther"}), true})["result"];
+  const auto balance = [](const char* token, int chain, const char* raw) {
+    return json{{"tokenAddress", token}, {"tokenChainId", chain}, {"rawBalance", raw}, {"hasError", false}};
+  };
+  const char* zero = "0x0000000000000000000000000000000000000000";
+  ASSERT_EQ(balances.size(), 2u) << balances.dump();
+  EXPECT_EQ(balances[address], json::array({balance(zero, 1, "1500000000000000000"),
+                                            balance(zero, 10, "250000000000000000"),
+                                            balance("0x05d0000000000000000000000000000000000001", 1, "250000000")}));
+  EXPECT_EQ(balances["0xOther"], json::array());
+  EXPECT_EQ(rpc("wallet_fetchOrGetCachedWalletBalances", {"not a list", true})["error"]["code"], -32602);
+
+  const json watched = {{"address", "0xABCDEFabcdefABCDEFabcdefABCDEFabcdefABCD"}, {"key-uid", ""}, {"wallet", false},
+                        {"chat", false}, {"type", "watch"}, {"path", ""}, {"public-key", ""}, {"name", "Watched"},
+                        {"emoji", ""}, {"colorId", "sky"}, {"hidden", false}};
+  ASSERT_FALSE(rpc("accounts_addAccount", {"", watched}).contains("error"));
+  const json listed = rpc("accounts_getWatchOnlyAccounts")["result"];
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["name"], "Watched");
+
+  const std::string watchedAddress = watched["address"];
+  for (const std::string& password : {hashed("wrong"), std::string(), std::string("pw")})
+    EXPECT_EQ(rpc("accounts_deleteAccount", {watchedAddress, password})["error"]["code"], -32000) << password;
+  EXPECT_EQ(rpc("accounts_getWatchOnlyAccounts")["result"].size(), 1u);
+  std::string chatAddress;
+  for (const json& account : rpc("accounts_getAccounts")["result"])
+    if (account.value("chat", false)) chatAddress = account["address"];
+  EXPECT_EQ(rpc("accounts_deleteAccount", {chatAddress, hashed("pw")})["error"]["code"], -32000);
+  EXPECT_EQ(rpc("accounts_deleteAccount", {"0x" + std::string(40, '9'), hashed("pw")})["error"]["code"], -32000);
+  EXPECT_EQ(rpc("accounts_deleteAccount", {watchedAddress, hashed("pw")})["result"], nullptr);
+  EXPECT_EQ(rpc("accounts_getWatchOnlyAccounts")["result"], json::array());
+
+  // Kept after the profile is opened again.
+  take(Logout());
+  EXPECT_EQ(login(created["account"]["key-uid"], "pw")["error"], "");
+  EXPECT_EQ(rpc("accounts_getWatchOnlyAccounts")["result"], json::array());
+  EXPECT_EQ(rpc("wallet_fetchOrGetCachedWalletBalances", {json::array({address}), false})["result"][address].size(), 3u);
+}

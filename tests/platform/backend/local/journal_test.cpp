@@ -55,6 +55,19 @@ TEST_F(CallJournal, OneLinePerCallWithoutSecrets) {
     for (const char* secret : {"0xsecrethash", "hunter2", "zoo zoo", "0xkey"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
+// Deleting an account or a keypair takes the password hash as a bare parameter:
+// neither reaches the journal.
+TEST_F(CallJournal, ThePasswordOfADeletionIsRedacted) {
+  call("accounts_deleteAccount", json::array({"0x" + std::string(40, '4'), "0xsecrethash"}));
+  call("accounts_deleteKeypair", json::array({"0x" + std::string(64, '5'), "0xsecrethash"}));
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 2u);
+  for (const auto& line : written) {
+    EXPECT_EQ(json::parse(line)["params"], json::array({"<redacted>", "<redacted>"})) << line;
+    EXPECT_EQ(line.find("secrethash"), std::string::npos) << line;
+  }
+}
+
 // A community's private key goes to the backend and never into the journal.
 TEST_F(CallJournal, ACommunityPrivateKeyIsRedacted) {
   const std::string key = "0x" + std::string(62, '3') + "cd";

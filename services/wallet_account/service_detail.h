@@ -1,0 +1,37 @@
+// What the wallet account service's files share: the log topic, the line its
+// operations write for a raised failure, and the address comparison ignoring case.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "core/log/log.h"
+#include "core/utils/exception_type.h"
+
+namespace wallet_account::detail {
+
+inline const vlog::Logger& log() {
+  static const vlog::Logger logger{"wallet-account-service"};
+  return logger;
+}
+
+// "error: " with procName, errName and errDesription (the property's spelling is
+// the one every line of the service uses).
+inline void logFailure(const char* procName, const std::exception& error) {
+  log().error("error: ", {{"procName", std::string(procName)},
+                          {"errName", exceptionTypeName(error)},
+                          {"errDesription", std::string(error.what())}});
+}
+
+// Only A to Z fold: addresses are ASCII, and nothing else may compare equal.
+inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace wallet_account::detail

@@ -1,0 +1,246 @@
+// Token balances: the debounced build, its task, the answer merged into the
+// per-account balances, the wallet refresh and the total in the wallet currency.
+#include "services/wallet_account/service.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "core/config/process_state.h"
+#include "core/errors.h"
+#include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
+#include "core/rpc/rpc_core.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "records/wallet/token_item_obj.h"
+#include "services/token/service.h"
+#include "services/token/token_item.h"
+#include "services/wallet_account/service_detail.h"
+
+namespace wallet_account {
+
+using detail::log;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// Runs on a pool worker. A failed call is answered, not raised: "result" is then
+// the empty text, which the answer's slot reads as "nothing to merge".
+void buildTokensTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<BuildTokensTaskArg>(argText);
+  Json output = Json::object();
+  try {
+    output["result"] = callPrivateRPC("wallet_fetchOrGetCachedWalletBalances",
+                                      Json::array({arg.accounts, arg.forceRefresh}))
+                           .result;
+  } catch (const std::exception&) {
+    output["result"] = "";
+  }
+  deliverTaskResult(arg, output);
+}
+
+std::int64_t nowInSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string textMember(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// "nil" and the empty text are no balance; anything else must be decimal digits
+// within 256 bits.
+UInt256 rawBalance(const std::string& text) {
+  if (text.empty() || text == "nil") return UInt256();
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    throw ValueError("raw balance is not a decimal number: " + text);
+  return parseUInt256Exact(text);
+}
+
+// The groups being merged, in the order of the list they came from (new groups
+// after). A group is copied the first time the answer changes it, so the service's
+// list, and whoever holds it, stays as it was until the whole answer was read, and a
+// group the answer does not touch stays the very same object.
+class GroupsInProgress {
+ public:
+  explicit GroupsInProgress(const TokenBalanceGroups& groups) {
+    for (const auto& group : groups) {
+      if (const auto it = m_index.find(group->key); it != m_index.end()) {
+        auto& balances = owned(it->second).balances;
+        balances.insert(balances.end(), group->balances.begin(), group->balances.end());
+        continue;
+      }
+      m_index.emplace(group->key, m_groups.size());
+      m_groups.push_back(group);
+      m_owned.push_back(false);
+    }
+  }
+
+  void removeAccount(const std::string& account) {
+    const auto ofAccount = [&](const auto& balance) { return balance->account == account; };
+    for (std::size_t i = 0; i < m_groups.size(); ++i)
+      if (std::any_of(m_groups[i]->balances.begin(), m_groups[i]->balances.end(), ofAccount))
+        std::erase_if(owned(i).balances, ofAccount);
+    TokenBalanceGroups kept;
+    std::vector<bool> keptOwned;
+    m_index.clear();
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+      if (m_groups[i]->balances.empty()) continue;
+      m_index.emplace(m_groups[i]->key, kept.size());
+      kept.push_back(m_groups[i]);
+      keptOwned.push_back(m_owned[i]);
+    }
+    m_groups = std::move(kept);
+    m_owned = std::move(keptOwned);
+  }
+
+  TokenBalanceGroup& group(const std::string& key) {
+    if (const auto it = m_index.find(key); it != m_index.end()) return owned(it->second);
+    m_index.emplace(key, m_groups.size());
+    m_groups.push_back(std::make_shared<TokenBalanceGroup>(TokenBalanceGroup{key, {}}));
+    m_owned.push_back(true);
+    return *m_groups.back();
+  }
+
+  TokenBalanceGroups take() { return std::move(m_groups); }
+
+ private:
+  TokenBalanceGroup& owned(std::size_t index) {
+    if (!m_owned[index]) {
+      m_groups[index] = std::make_shared<TokenBalanceGroup>(*m_groups[index]);
+      m_owned[index] = true;
+    }
+    return *m_groups[index];
+  }
+
+  TokenBalanceGroups m_groups;
+  std::vector<bool> m_owned;
+  std::unordered_map<std::string, std::size_t> m_index;
+};
+
+}  // namespace
+
+void Service::buildTokensForAccounts(const std::vector<std::string>& addresses, bool forceRefresh) {
+  if (addresses.empty() || !startup::appConfig().ENABLE_WALLET || !m_threadpool) return;
+  for (const std::string& address : addresses)
+    if (const AccountRef account = getAccountByAddress(address)) account->assetsLoading = true;
+  BuildTokensTaskArg arg;
+  arg.taskProc = buildTokensTask;
+  arg.vptr = taskReceiverHandle(this);
+  arg.slot = "onAllTokensBuilt";
+  arg.accounts = addresses;
+  arg.forceRefresh = forceRefresh;
+  m_threadpool->start(arg);
+}
+
+void Service::onAllTokensBuilt(const QString& response) {
+  BRIDGE_SLOT {
+    TokensRebuiltArgs args;
+    try {
+      const Json tree = records::treeFromText(response.toStdString());
+      const Json answer = tree.is_object() && tree.contains("result") ? tree["result"] : Json();
+      GroupsInProgress groups(m_groupedTokenBalances);
+      bool allFailed = true;
+      std::set<std::string> withUnknownTokens;
+      if (answer.is_object()) {
+        for (const auto& [address, balances] : answer.items()) {
+          args.accounts.push_back(address);
+          groups.removeAccount(address);
+          // Whether or not it holds balances, the answer ends the account's build.
+          clearAssetsLoading(address);
+          if (!balances.is_array()) continue;
+          for (const Json& element : balances) {
+            const std::string tokenAddress = textMember(element, "tokenAddress");
+            const auto chainIt = element.find("tokenChainId");
+            const std::int64_t chainId =
+                chainIt != element.end() && chainIt->is_number_integer() ? chainIt->get<std::int64_t>() : 0;
+            // The balance's token key, as the token service builds it; a chain
+            // below 1 or a blank address fails the whole answer.
+            records::wallet::TokenDto record;
+            record.address = tokenAddress;
+            record.chainId = chainId;
+            const std::string key = token::createTokenItem(record, records::wallet::TokenType::ERC20)->key;
+            const auto token = tokenByKey(key);
+            if (!token) {
+              log().warn("error: ", {{"procName", std::string("onAllTokensBuilt")},
+                                     {"errName", std::string("received balance for an unknown token")},
+                                     {"tokenKey", key}});
+              withUnknownTokens.insert(address);
+              continue;
+            }
+            const UInt256 balance = rawBalance(textMember(element, "rawBalance"));
+            const auto errorIt = element.find("hasError");
+            const bool hasError = errorIt != element.end() && errorIt->is_boolean() && errorIt->get<bool>();
+            allFailed = allFailed && hasError;
+            groups.group(token->groupKey)
+                .balances.push_back(std::make_shared<AccountTokenBalance>(AccountTokenBalance{
+                    address, token->groupKey, token->key, token->chainId, token->address, balance, hasError}));
+          }
+        }
+      }
+      // Only a fully read answer replaces anything: the balances, the flag, and
+      // which accounts wait for the token list.
+      m_groupedTokenBalances = groups.take();
+      if (!allFailed) m_hasBalanceCache = true;
+      for (const std::string& address : args.accounts) m_accountsWithUnknownTokens.erase(address);
+      m_accountsWithUnknownTokens.insert(withUnknownTokens.begin(), withUnknownTokens.end());
+      args.groupedTokenBalances = m_groupedTokenBalances;
+    } catch (const std::exception& error) {
+      detail::logFailure("onAllTokensBuilt", error);
+      args.groupedTokenBalances.clear();
+    }
+    args.timestamp = nowInSeconds();
+    m_events->emitEvent(kTokensRebuiltEvent, args);
+  };
+}
+
+void Service::refreshWalletData() {
+  try {
+    callPrivateRPC("wallet_restartWalletReloadTimer", Json::array());
+  } catch (const std::exception& error) {
+    log().error("error restartWalletReloadTimer: ", {{"errDesription", std::string(error.what())}});
+  }
+  buildAllTokens(getWalletAddresses(), true);
+  try {
+    callPrivateRPC("wallet_refetchOwnedCollectibles", Json::array());
+  } catch (const std::exception& error) {
+    log().error("error refetchOwnedCollectibles: ", {{"errDesription", std::string(error.what())}});
+  }
+}
+
+double Service::getTotalCurrencyBalance(const std::vector<std::string>& addresses,
+                                        const std::vector<std::int64_t>& chainIds) const {
+  double total = 0.0;
+  for (const auto& group : m_groupedTokenBalances)
+    for (const auto& balance : group->balances) {
+      if (std::find(addresses.begin(), addresses.end(), balance->account) == addresses.end()) continue;
+      if (std::find(chainIds.begin(), chainIds.end(), balance->chainId) == chainIds.end()) continue;
+      // A token that is gone has no decimals to scale by: its raw amount is no
+      // value, and adding it times a price would count it many times over.
+      const auto token = tokenByKey(balance->tokenKey);
+      if (!token) continue;
+      total += amountToFloat(*token, balance->balance) * tokenPrice(balance->tokenKey);
+    }
+  return total;
+}
+
+void Service::subscribeToEvents() {
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  // A refreshed token list may know the tokens of balances skipped before: those
+  // accounts are built again with the wallet's own.
+  m_subscriptions->on("tokensListUpdated", [this](const Args&) {
+    std::vector<std::string> addresses = getWalletAddresses();
+    for (const std::string& address : m_accountsWithUnknownTokens)
+      if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
+    buildAllTokens(addresses, false);
+  });
+}
+
+}  // namespace wallet_account

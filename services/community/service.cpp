@@ -1084,15 +1084,21 @@ void Service::onAsyncDeclineRequestToJoinCommunityDone(const QString& response) 
 
 void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
   BRIDGE_SLOT {
+    std::optional<std::uint8_t> standing;
     catching(
         [&] {
           const Json result = parseText(response);
-          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
           const std::string communityId = textMember(result, "communityId");
           const std::string pubKey = textMember(result, "pubKey");
+          // The standing noted as the action started, whatever the answer says.
+          if (auto noted = m_standingsBeforeAction.find({communityId, pubKey}); noted != m_standingsBeforeAction.end()) {
+            standing = noted->second;
+            m_standingsBeforeAction.erase(noted);
+          }
+          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
           const Json& reply = optional(optional(result, "response"), "result");
           CommunityDto community = toCommunityDto(firstOf(reply, "communities"));
-          const std::uint8_t before = memberState(*getCommunityById(communityId), pubKey);
+          const std::uint8_t before = standing ? *standing : memberState(*getCommunityById(communityId), pubKey);
           const std::uint8_t after = memberState(community, pubKey);
           // The member's own change is announced below, whatever it is.
           CommunityMemberStateArgs args;
@@ -1242,10 +1248,17 @@ void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId,
       });
 }
 
+void Service::noteStandingBeforeAction(const std::string& communityId, const std::string& pubKey) {
+  const auto found = m_communities.find(communityId);
+  if (found == m_communities.end()) return;
+  m_standingsBeforeAction.emplace(std::pair(communityId, pubKey), memberState(*found->second, pubKey));
+}
+
 void Service::asyncRemoveUserFromCommunity(const std::string& communityId, const std::string& pubKey) {
   AsyncCommunityMemberActionTaskArg arg;
   arg.communityId = communityId;
   arg.pubKey = pubKey;
+  noteStandingBeforeAction(communityId, pubKey);
   startTask(arg, asyncRemoveUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
 }
 
@@ -1255,6 +1268,7 @@ void Service::asyncBanUserFromCommunity(const std::string& communityId, const st
   arg.communityId = communityId;
   arg.pubKey = pubKey;
   arg.deleteAllMessages = deleteAllMessages;
+  noteStandingBeforeAction(communityId, pubKey);
   startTask(arg, asyncBanUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
 }
 
@@ -1262,6 +1276,7 @@ void Service::asyncUnbanUserFromCommunity(const std::string& communityId, const 
   AsyncCommunityMemberActionTaskArg arg;
   arg.communityId = communityId;
   arg.pubKey = pubKey;
+  noteStandingBeforeAction(communityId, pubKey);
   startTask(arg, asyncUnbanUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
 }
 

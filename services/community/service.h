@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -334,6 +335,9 @@ class Service : public bridge::BridgeObject {
                                        bool refreshAll);
   template <class TaskArg>
   void startTask(TaskArg& arg, void (*body)(std::string_view), const char* slot);
+  // Notes the member's standing in a stored community as a moderation action starts;
+  // an action already under way keeps the standing from before it.
+  void noteStandingBeforeAction(const std::string& communityId, const std::string& pubKey);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -348,6 +352,10 @@ class Service : public bridge::BridgeObject {
   Clock m_clock = [] { return std::chrono::steady_clock::now(); };
   // Communities whose history archives are being downloaded.
   std::unordered_set<std::string> m_archiveDownloadCommunityIds;
+  // A member's standing when a moderation action on them started, by community and
+  // member key. The action's answer is judged against it: the community's own update
+  // ("messages.new") can reach the table before the answer does.
+  std::map<std::pair<std::string, std::string>, std::uint8_t> m_standingsBeforeAction;
   // Failed loads since the last one that read.
   int m_loadRetries = 0;
   bool m_destroyed = false;

@@ -65,7 +65,7 @@ std::shared_ptr<NetworkItem> Service::getNetworkByChainId(std::int64_t chainId) 
 }
 
 bool Service::testNetworksEnabled() const {
-  return m_settingsService && m_settingsService->settings().testNetworksEnabled;
+  return m_settingsService && m_settingsService->areTestNetworksEnabled();
 }
 
 std::vector<std::shared_ptr<NetworkItem>> Service::getCurrentNetworks() const {

@@ -139,12 +139,12 @@ class Service : public bridge::BridgeObject {
   void fetchENSNamesForAddresses(const std::vector<std::string>& addresses, std::int64_t chainId);
   void buildTokensForAccounts(const std::vector<std::string>& addresses, bool forceRefresh);
   void subscribeToEvents();
-  // What the balances need of the token service: the token of a key (none when it
-  // is not known), its price in the wallet currency, and a raw amount in whole
-  // units of the token.
+  // What the balances need of the token and currency services: the token of a key
+  // (none when it is not known), its price in the wallet currency, and a raw amount
+  // in whole units of the token.
   std::shared_ptr<const records::wallet::TokenItemObj> tokenByKey(const std::string& key) const;
   double tokenPrice(const std::string& key) const;
-  static double amountToFloat(const records::wallet::TokenItemObj& token, const UInt256& amount);
+  double amountToFloat(const std::string& tokenKey, const UInt256& amount) const;
   void derivedAddressesAnswer(const QString& jsonString, const char* eventName);
   void coldWalletMigrationAnswer(const QString& response, bool requireKnownKeypair, const char* failureLog,
                                  const char* eventName);

@@ -226,7 +226,7 @@ double Service::getTotalCurrencyBalance(const std::vector<std::string>& addresse
       // value, and adding it times a price would count it many times over.
       const auto token = tokenByKey(balance->tokenKey);
       if (!token) continue;
-      total += amountToFloat(*token, balance->balance) * tokenPrice(balance->tokenKey);
+      total += amountToFloat(balance->tokenKey, balance->balance) * tokenPrice(balance->tokenKey);
     }
   return total;
 }

@@ -3,25 +3,25 @@
 // deleting an account after checking the password, and the wallet reload timer,
 // which this backend does not run.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/token_store.h"
 
 namespace local_backend {
 namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kZeroAddress = "0x0000000000000000000000000000000000000000";
-// USDX, the stable coin the local chain simulates, on chains 1 and 10.
-constexpr const char* kUsdxMainnet = "0x05d0000000000000000000000000000000000001";
+constexpr std::string_view kZeroAddress = "0x0000000000000000000000000000000000000000";
 
 struct SeededBalance {
   std::int64_t chainId;
-  const char* tokenAddress;
+  std::string_view tokenAddress;  // empty: USDX, the token registry's contract on the chain
   const char* rawBalance;
 };
 
@@ -30,7 +30,7 @@ struct SeededBalance {
 constexpr SeededBalance kSeededBalances[] = {
     {1, kZeroAddress, "1500000000000000000"},
     {10, kZeroAddress, "250000000000000000"},
-    {1, kUsdxMainnet, "250000000"},
+    {1, {}, "250000000"},
 };
 
 // The balances live in the profile's database from the first read on; the seed goes
@@ -48,7 +48,8 @@ void ensureBalances(ProfileDb& profile) {
   if (!account.empty())
     for (const SeededBalance& balance : kSeededBalances)
       db.run("INSERT OR IGNORE INTO balances (address, chain_id, token_address, raw_balance) VALUES (?, ?, ?, ?)",
-             {account, static_cast<long long>(balance.chainId), std::string(balance.tokenAddress),
+             {account, static_cast<long long>(balance.chainId),
+              std::string(balance.tokenAddress.empty() ? usdxAddress(balance.chainId) : balance.tokenAddress),
               std::string(balance.rawBalance)});
   db.run("INSERT INTO balances_seeded (done) VALUES (1)", {});
 }

@@ -4,6 +4,8 @@
 // failures that leave nothing prepared.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemModelTester>
 
 #include "qml_bridge/key_pair_model.h"
@@ -177,9 +179,11 @@ TEST_F(JoiningCommunity, CheckPermissionsTakesTheTextsOfAnArrayAndPrintsWhatIsNo
   ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
   EXPECT_TRUE(view().getJoinPermissionsCheckSuccessful());
   EXPECT_TRUE(view().getChannelsPermissionsCheckSuccessful());
-  EXPECT_EQ(paramsOf("zephelext_checkPermissionsToJoinCommunity"),
-            std::vector<std::string>({R"([{"communityId":"0xc","addresses":["0xA",""]}])",
-                                      R"([{"communityId":"0xc","addresses":[]}])"}));
+  // The two checks run as tasks side by side: their calls reach the backend in either order.
+  std::vector<std::string> checks = paramsOf("zephelext_checkPermissionsToJoinCommunity");
+  std::sort(checks.begin(), checks.end());
+  EXPECT_EQ(checks, std::vector<std::string>({R"([{"communityId":"0xc","addresses":["0xA",""]}])",
+                                              R"([{"communityId":"0xc","addresses":[]}])"}));
 }
 
 // Looking at a community: its permissions with the channels they name, the addresses

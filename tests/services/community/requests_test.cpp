@@ -2,6 +2,10 @@
 // declining others', and the moves between the request lists.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "records/communities/community_event_args.h"
 #include "tests/services/community/community_fixture.h"
 
@@ -237,6 +241,43 @@ TEST_F(CommunityRequests, MemberActionsSendTheirRequestsAndAnnounceTheMember) {
   ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); }));
   EXPECT_EQ(paramsOf("zephelext_removeUserFromCommunity").at(0), R"(["0xc","0xold"])");
   EXPECT_EQ(states.size(), 2u);
+}
+
+// The backend's own update of the community can reach the table before the action's
+// answer: the member is judged against the standing the action started from.
+TEST_F(CommunityRequests, AMemberActionIsJudgedByTheStandingItStartedFrom) {
+  record({"communityMemberStatusChanged"});
+  std::vector<int> states;
+  onEvent = [&](const std::string&, const Args& args) {
+    states.push_back(static_cast<const CommunityMemberStateArgs&>(args).state);
+  };
+  fake_backend::scriptOnce("zephelext_banUserFromCommunity",
+                           R"({"communities":[{"id":"0xc","members":{"0xold":{}},"pendingAndBannedMembers":{"0xold":0}}]})");
+  service->asyncBanUserFromCommunity("0xc", "0xold", false);
+  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 1; }));
+
+  struct Held {
+    std::mutex lock;
+    std::condition_variable changed;
+    bool released = false;
+  };
+  auto held = std::make_shared<Held>();
+  fake_backend::onRpc("zephelext_unbanUserFromCommunity", [held](const std::string& request) -> fake_backend::Reply {
+    std::unique_lock guard(held->lock);
+    held->changed.wait_for(guard, std::chrono::seconds(10), [&] { return held->released; });
+    return R"({"jsonrpc":"2.0","id":)" + std::to_string(Json::parse(request)["id"].get<std::int64_t>()) +
+           R"(,"result":{"communities":[{"id":"0xc","members":{"0xold":{}}}]}})";
+  });
+  service->asyncUnbanUserFromCommunity("0xc", "0xold");
+  // The community without the ban arrives first, as the backend's update would.
+  storeCommunity(R"({"id":"0xc","members":{"0xold":{}}})");
+  {
+    std::lock_guard guard(held->lock);
+    held->released = true;
+  }
+  held->changed.notify_all();
+  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 2; }));
+  EXPECT_EQ(states.back(), static_cast<int>(MembershipRequestState::Unbanned));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // a token that is no longer known change.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
+#include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
 
@@ -62,7 +63,8 @@ class BalancesTest : public WalletAccountTest {
     tokens->init();
     ASSERT_TRUE(runEventsUntil([&] { return tokens->getTokenPrice("1-" + kUsdx) == 1.0; }));
     rebuilt = record<TokensRebuiltArgs>(wallet_account::kTokensRebuiltEvent);
-    service = std::make_shared<wallet_account::Service>(events, pool, settings, nullptr, tokens, networks, nullptr);
+    currency = std::make_shared<currency::Service>(events, pool, tokens, settings);
+    service = std::make_shared<wallet_account::Service>(events, pool, settings, nullptr, tokens, networks, currency);
     service->init();
     ASSERT_TRUE(runEventsUntil([&] { return rebuilt->size() == 1; }));
   }
@@ -88,6 +90,7 @@ class BalancesTest : public WalletAccountTest {
   }
 
   std::shared_ptr<token::Service> tokens = std::make_shared<token::Service>(events, pool, networks, settings);
+  std::shared_ptr<currency::Service> currency;
   std::shared_ptr<std::vector<TokensRebuiltArgs>> rebuilt;
 };
 

@@ -28,6 +28,7 @@
 #include "services/message/service.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
+#include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/core/tasks/run_events.h"
@@ -95,8 +96,9 @@ class WalletRoad : public ::testing::Test {
   std::shared_ptr<settings::Service> settingsService = std::make_shared<settings::Service>(events);
   std::shared_ptr<network::Service> network = std::make_shared<network::Service>(events, settingsService);
   std::shared_ptr<token::Service> tokens = std::make_shared<token::Service>(events, pool, network, settingsService);
+  std::shared_ptr<currency::Service> currency = std::make_shared<currency::Service>(events, pool, tokens, settingsService);
   std::shared_ptr<wallet_account::Service> wallet = std::make_shared<wallet_account::Service>(
-      events, pool, settingsService, nullptr, tokens, network, nullptr);
+      events, pool, settingsService, nullptr, tokens, network, currency);
 };
 
 TEST_F(WalletRoad, TheDefaultAccountAndItsBalancesAfterLogin) {
@@ -118,6 +120,10 @@ TEST_F(WalletRoad, TheDefaultAccountAndItsBalancesAfterLogin) {
   ASSERT_TRUE(runEventsUntil([&] { return rebuilt; }));
   EXPECT_EQ(rebuiltAccounts, std::vector<std::string>{kAccount0});
   EXPECT_FALSE(accounts[0]->assetsLoading);
+  // 1.5 ETH on chain 1 and 0.25 on chain 10 at 2000 USD, and 250 USDX, once the prices are in.
+  ASSERT_TRUE(runEventsUntil([&] { return wallet->getTotalCurrencyBalance({kAccount0}, {1, 10}) == 3750.0; }))
+      << wallet->getTotalCurrencyBalance({kAccount0}, {1, 10});
+  EXPECT_DOUBLE_EQ(wallet->getTotalCurrencyBalance({kAccount0}, {1}), 3250.0);
 }
 
 TEST_F(WalletRoad, ATransactionFromTheUsersOwnAccountIsTheUsers) {

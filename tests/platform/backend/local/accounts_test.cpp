@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/token_store.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
@@ -676,7 +677,7 @@ TEST_F(AccountsTest, WalletAccountsBalancesAndDeletingAnAccount) {
   ASSERT_EQ(balances.size(), 2u) << balances.dump();
   EXPECT_EQ(balances[address], json::array({balance(zero, 1, "1500000000000000000"),
                                             balance(zero, 10, "250000000000000000"),
-                                            balance("0x05d0000000000000000000000000000000000001", 1, "250000000")}));
+                                            balance(std::string(local_backend::usdxAddress(1)).c_str(), 1, "250000000")}));
   EXPECT_EQ(balances["0xOther"], json::array());
   EXPECT_EQ(rpc("wallet_fetchOrGetCachedWalletBalances", {"not a list", true})["error"]["code"], -32602);
 

@@ -83,7 +83,9 @@ class MarketModuleTest : public ::testing::Test {
     signal->message = message.dump();
     m_events->emitEvent("signal:wallet", *signal);
   }
-  void page(std::int64_t number, ordered_json entries, std::int64_t total = 30) {
+  // A vector: a brace list of one JSON value would otherwise be that value itself for
+  // some compilers, not an array of it.
+  void page(std::int64_t number, std::vector<ordered_json> entries, std::int64_t total = 30) {
     wallet("wallet-fetch-leaderboard-page-done", {{"all_cryptocurrency_count", total},
                                                   {"page", number},
                                                   {"page_size", 3},

@@ -33,12 +33,15 @@ ordered_json entry(const std::string& id, double price, double change = 0) {
           {"price_change_percentage_24h", change}};
 }
 
-ordered_json page(std::int64_t number, const std::string& currency, ordered_json entries, std::int64_t total = 30) {
+// The lists are vectors: a brace list of one JSON value would otherwise be that value
+// itself for some compilers, not an array of it.
+ordered_json page(std::int64_t number, const std::string& currency, std::vector<ordered_json> entries,
+                  std::int64_t total = 30) {
   return {{"all_cryptocurrency_count", total}, {"page", number},        {"page_size", 3},
           {"sorting", 0},                      {"currency", currency}, {"cryptocurrencies", std::move(entries)}};
 }
 
-ordered_json prices(std::int64_t number, const std::string& currency, ordered_json list) {
+ordered_json prices(std::int64_t number, const std::string& currency, std::vector<ordered_json> list) {
   return {{"page", number}, {"page_size", 3}, {"sorting", 0}, {"currency", currency}, {"prices", std::move(list)}};
 }
 

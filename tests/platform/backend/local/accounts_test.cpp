@@ -694,7 +694,8 @@ TEST_F(AccountsTest, WalletAccountsBalancesAndDeletingAnAccount) {
     EXPECT_EQ(rpc("accounts_deleteAccount", {watchedAddress, password})["error"]["code"], -32000) << password;
   EXPECT_EQ(rpc("accounts_getWatchOnlyAccounts")["result"].size(), 1u);
   std::string chatAddress;
-  for (const json& account : rpc("accounts_getAccounts")["result"])
+  const json accounts = rpc("accounts_getAccounts")["result"];
+  for (const json& account : accounts)
     if (account.value("chat", false)) chatAddress = account["address"];
   EXPECT_EQ(rpc("accounts_deleteAccount", {chatAddress, hashed("pw")})["error"]["code"], -32000);
   EXPECT_EQ(rpc("accounts_deleteAccount", {"0x" + std::string(40, '9'), hashed("pw")})["error"]["code"], -32000);

@@ -156,8 +156,8 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<token::Service> m_tokenService;
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<currency::Service> m_currencyService;
-  // Ordered maps: the Parts leave the order open, and one that does not change from
-  // run to run keeps ties in getWalletAccounts where they were.
+  // Ordered maps, by address and key UID: an order that does not change from run to
+  // run keeps ties in getWalletAccounts where they were.
   std::map<std::string, AccountRef> m_watchOnlyAccounts;
   std::map<std::string, KeypairRef> m_keypairs;
   TokenBalanceGroups m_groupedTokenBalances;

@@ -1,17 +1,10 @@
 #include "core/utils/token_keys.h"
 
 #include "core/errors.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/text_numbers.h"
 
 namespace {
-
-std::string asciiLower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 std::string joinKey(std::int64_t chainId, char separator, std::string_view address) {
   std::string key = std::to_string(chainId);

@@ -27,6 +27,7 @@
 #include "core/tasks/run_task.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "core/utils/ascii_case.h"
 #include "platform/common/owner_only.h"
 #include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
@@ -237,12 +238,6 @@ std::string replaceWholeWord(const std::string& text, const std::string& word, c
   }
   out.append(text, from, std::string::npos);
   return out;
-}
-
-std::string asciiLower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 std::vector<std::string> matchesOf(const QRegularExpression& pattern, const QString& text) {

@@ -11,6 +11,7 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/utils/ascii_case.h"
 #include "records/market/leaderboard_page.h"
 #include "records/market/market_event_args.h"
 #include "records/signals/wallet_signal.h"
@@ -29,20 +30,6 @@ const vlog::Logger kLog{"market-service"};
 constexpr const char* kPageDone = "wallet-fetch-leaderboard-page-done";
 constexpr const char* kPageDataUpdated = "wallet-leaderboard-page-data-updated";
 constexpr const char* kPagePricesUpdated = "wallet-leaderboard-page-prices-updated";
-
-char asciiUpper(char ch) { return ch >= 'a' && ch <= 'z' ? char(ch - 'a' + 'A') : ch; }
-
-std::string asciiUpper(std::string text) {
-  for (char& ch : text) ch = asciiUpper(ch);
-  return text;
-}
-
-bool equalsIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (asciiUpper(a[i]) != asciiUpper(b[i])) return false;
-  return true;
-}
 
 // Floats differ unless equal, so a NaN on either side is always a change.
 bool differs(double a, double b) { return !(a == b); }

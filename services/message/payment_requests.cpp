@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_response.h"
 #include "core/utils/amounts.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/token_keys.h"
 #include "records/messages/message_dto.h"
 #include "records/wallet/token_dto.h"
@@ -21,15 +22,6 @@ const vlog::Logger kLog{"messages-service"};
 const vlog::Logger kTokenLog{"token-service"};
 
 constexpr const char* kZeroAddress = "0x0000000000000000000000000000000000000000";
-
-bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 // (error text, result) of the backend's token list of a chain.
 std::pair<std::string, nlohmann::ordered_json> tokensByChainReply(std::int64_t chainId) {

@@ -9,6 +9,7 @@
 #include "core/json/field_table.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/exception_type.h"
 #include "core/utils/token_keys.h"
 #include "qml_bridge/debouncer.h"
@@ -47,10 +48,7 @@ TokenItem Service::getTokenByKey(const std::string& key) {
 
 TokenItem Service::findTokenByChainAndAddress(std::int64_t chainId, const std::string& address) {
   if (TokenItem token = getTokenByKey(createTokenKey(chainId, address))) return token;
-  std::string lowered = address;
-  for (char& c : lowered)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (lowered == kZeroAddress) return createNativeTokenItem(chainId);
+  if (asciiLower(address) == kZeroAddress) return createNativeTokenItem(chainId);
   return nullptr;
 }
 

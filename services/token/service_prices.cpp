@@ -6,6 +6,7 @@
 #include "core/events/event_emitter.h"
 #include "core/json/field_table.h"
 #include "core/log/log.h"
+#include "core/utils/ascii_case.h"
 #include "records/wallet/token_slot_responses.h"
 #include "records/wallet/token_task_args.h"
 #include "services/settings/service.h"
@@ -88,7 +89,7 @@ void Service::tokensPricesRetrieved(const QString& response) {
         for (const auto& [key, perCurrency] : result->items()) {
           if (!perCurrency.is_object()) throw ValueError("prices of " + key + " are not an object");
           for (const auto& [code, price] : perCurrency.items()) {
-            if (!asciiEqualFolded(code, currency)) continue;
+            if (!equalsIgnoringAsciiCase(code, currency)) continue;
             const double value = price.is_number() ? price.get<double>() : 0.0;
             m_tokenPrices.insert_or_assign(key, PriceEntry{value, currency});
           }

@@ -22,14 +22,4 @@ std::vector<std::string> keysNotInSet(const std::vector<std::string>& keys,
   return missing;
 }
 
-std::string asciiUpper(std::string text) {
-  for (char& c : text)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return text;
-}
-
-bool asciiEqualFolded(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && asciiUpper(a) == asciiUpper(b);
-}
-
 }  // namespace token

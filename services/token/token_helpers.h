@@ -18,9 +18,4 @@ std::int64_t daysInLastMonthBefore(std::int64_t unixSeconds);
 std::vector<std::string> keysNotInSet(const std::vector<std::string>& keys,
                                       const std::unordered_set<std::string>& set);
 
-// ASCII letters a to z upper-cased; other bytes stay.
-std::string asciiUpper(std::string text);
-// Equal under ASCII case folding only.
-bool asciiEqualFolded(const std::string& a, const std::string& b);
-
 }  // namespace token

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rpc/rpc_core.h"
+#include "core/utils/ascii_case.h"
 #include "qml_bridge/debouncer.h"
 #include "services/wallet_account/service_detail.h"
 
 namespace wallet_account {
 
 using detail::log;
-using detail::equalsIgnoringAsciiCase;
 using detail::logFailure;
 using Json = nlohmann::ordered_json;
 

@@ -24,14 +24,4 @@ inline void logFailure(const char* procName, const std::exception& error) {
                           {"errDesription", std::string(error.what())}});
 }
 
-// Only A to Z fold: addresses are ASCII, and nothing else may compare equal.
-inline bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace wallet_account::detail

@@ -8,6 +8,7 @@
 
 #include "core/events/event_emitter.h"
 #include "core/rpc/rpc_core.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/keccak.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/accounts/backend_calls.h"
@@ -18,7 +19,6 @@
 namespace wallet_account {
 
 using detail::log;
-using detail::equalsIgnoringAsciiCase;
 using detail::logFailure;
 using Json = nlohmann::ordered_json;
 

@@ -19,10 +19,12 @@
 #pragma once
 
 #include "core/json/field_table.h"
+#include "core/tasks/task_receivers.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 // A task body: runs on a pool worker with the argument text.
 using TaskProc = void (*)(std::string_view argText);
@@ -40,6 +42,26 @@ struct QObjectTaskArg : TaskArg {
   // The receiver's slot taking the result: one QString parameter, main thread.
   std::string slot;
 };
+
+// Addresses a task: `body` runs it on a worker, and its result goes to `slot` of
+// `receiver` (on the receiver's thread, through the live-receiver registry).
+template <class Arg>
+  requires std::is_base_of_v<QObjectTaskArg, Arg>
+Arg& addressTask(Arg& arg, TaskProc body, QObject* receiver, const char* slot) {
+  arg.taskProc = body;
+  arg.vptr = taskReceiverHandle(receiver);
+  arg.slot = slot;
+  return arg;
+}
+
+// A new task argument, addressed as addressTask does; its own fields are set after.
+template <class Arg>
+  requires std::is_base_of_v<QObjectTaskArg, Arg>
+Arg taskArgFor(QObject* receiver, TaskProc body, const char* slot) {
+  Arg arg;
+  addressTask(arg, body, receiver, slot);
+  return arg;
+}
 
 constexpr auto recordFields(records::Of<QObjectTaskArg>) {
   return records::table<QObjectTaskArg>("QObjectTaskArg:ObjectType", records::field("vptr", &QObjectTaskArg::vptr),

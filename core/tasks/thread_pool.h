@@ -2,10 +2,7 @@
 // its argument text. There is always at least one worker thread, so queued tasks
 // run while the main thread runs its event loop, also on a single processor.
 //
-//   AsyncFooTaskArg arg;
-//   arg.taskProc = asyncFooTask;
-//   arg.vptr = taskReceiverHandle(this);
-//   arg.slot = "onAsyncFooDone";
+//   auto arg = taskArgFor<AsyncFooTaskArg>(this, asyncFooTask, "onAsyncFooDone");
 //   arg.fooId = id;
 //   m_threadpool->start(arg);        // writes the text, queues, returns at once
 //

@@ -48,11 +48,8 @@ void loadCuratedCommunitiesTask(std::string_view argText) {
 void startCuratedCommunitiesLoad(community::Service& service, const std::shared_ptr<ThreadPool>& threadpool) {
   if (!threadpool) return;
   try {
-    records::communities::AsyncLoadCuratedCommunitiesTaskArg arg;
-    arg.taskProc = loadCuratedCommunitiesTask;
-    arg.vptr = taskReceiverHandle(&service);
-    arg.slot = "onAsyncLoadCuratedCommunitiesDone";
-    threadpool->start(arg);
+    threadpool->start(taskArgFor<records::communities::AsyncLoadCuratedCommunitiesTaskArg>(
+        &service, loadCuratedCommunitiesTask, "onAsyncLoadCuratedCommunitiesDone"));
   } catch (const std::exception& error) {
     kLog.error("Error loading curated communities", {{"msg", error.what()}});
   }

@@ -56,16 +56,6 @@ std::string errorText(const Tree& reply) {
 
 bool hasError(const Tree& reply) { return reply.is_object() && reply.contains("error"); }
 
-// A task argument addressed to the receiver's slot, run by the task procedure.
-template <class Arg>
-Arg taskArgFor(QObject* receiver, TaskProc procedure, const char* slot) {
-  Arg arg;
-  arg.taskProc = procedure;
-  arg.vptr = taskReceiverHandle(receiver);
-  arg.slot = slot;
-  return arg;
-}
-
 bool isHex64KeyUid(const std::string& keyUid) {
   if (keyUid.size() != 66 || keyUid.compare(0, 2, "0x") != 0) return false;
   for (std::size_t i = 2; i < keyUid.size(); ++i) {

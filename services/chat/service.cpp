@@ -76,10 +76,7 @@ void Service::init() {
   m_subscriptions.on<signal_records::NotificationReplySentSignal>(
       "signal:notification.reply.sent",
       [this](const signal_records::NotificationReplySentSignal& signal) { onNotificationReplySent(signal); });
-  AsyncGetActiveChatsTaskArg arg;
-  arg.taskProc = asyncGetActiveChatsTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onAsyncGetActiveChatsResponse";
+  auto arg = taskArgFor<AsyncGetActiveChatsTaskArg>(this, asyncGetActiveChatsTask, "onAsyncGetActiveChatsResponse");
   m_threadpool->start(arg);
 }
 

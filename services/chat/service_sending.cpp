@@ -345,10 +345,7 @@ void Service::sendChatMessage(const std::string& chatId, const std::string& msg,
                               const std::string& communityId) {
   try {
     const auto contacts = m_contactService->getContactsByGroup(contacts::ContactsGroup::AllContacts);
-    AsyncSendMessageTaskArg arg;
-    arg.taskProc = asyncSendMessageTask;
-    arg.vptr = taskReceiverHandle(this);
-    arg.slot = "onAsyncSendMessageDone";
+    auto arg = taskArgFor<AsyncSendMessageTaskArg>(this, asyncSendMessageTask, "onAsyncSendMessageDone");
     arg.chatId = chatId;
     arg.processedMsg = replaceMentionsWithPubKeys(contacts, msg);
     arg.replyTo = replyTo;
@@ -369,10 +366,7 @@ void Service::sendImages(const std::string& chatId, const std::string& imagePath
                          const std::vector<std::shared_ptr<records::messages::LinkPreview>>& linkPreviews,
                          const std::vector<records::messages::PaymentRequest>& paymentRequests) {
   try {
-    AsyncSendImagesTaskArg arg;
-    arg.taskProc = asyncSendImagesTask;
-    arg.vptr = taskReceiverHandle(this);
-    arg.slot = "onAsyncSendImagesDone";
+    auto arg = taskArgFor<AsyncSendImagesTaskArg>(this, asyncSendImagesTask, "onAsyncSendImagesDone");
     arg.chatId = chatId;
     arg.imagePathsJson = imagePathsJson;
     arg.msg = msg;
@@ -469,10 +463,7 @@ void Service::sendDone(const QString& resultText, std::string_view failureLine) 
 }
 
 void Service::asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId) {
-  records::communities::AsyncCheckChannelPermissionsTaskArg arg;
-  arg.taskProc = asyncCheckChannelPermissionsTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onAsyncCheckChannelPermissionsDone";
+  auto arg = taskArgFor<records::communities::AsyncCheckChannelPermissionsTaskArg>(this, asyncCheckChannelPermissionsTask, "onAsyncCheckChannelPermissionsDone");
   arg.communityId = communityId;
   arg.chatId = chatId;
   m_threadpool->start(arg);
@@ -480,10 +471,7 @@ void Service::asyncCheckChannelPermissions(const std::string& communityId, const
 
 void Service::asyncCheckAllChannelsPermissions(const std::string& communityId,
                                                const std::vector<std::string>& addresses) {
-  records::communities::AsyncCheckAllChannelsPermissionsTaskArg arg;
-  arg.taskProc = asyncCheckAllChannelsPermissionsTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onAsyncCheckAllChannelsPermissionsDone";
+  auto arg = taskArgFor<records::communities::AsyncCheckAllChannelsPermissionsTaskArg>(this, asyncCheckAllChannelsPermissionsTask, "onAsyncCheckAllChannelsPermissionsDone");
   arg.communityId = communityId;
   arg.addresses = addresses;
   m_threadpool->start(arg);

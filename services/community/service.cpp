@@ -415,10 +415,7 @@ Service::~Service() = default;
 
 template <class TaskArg>
 void Service::startTask(TaskArg& arg, void (*body)(std::string_view), const char* slot) {
-  arg.taskProc = body;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = slot;
-  m_threadpool->start(arg);
+  m_threadpool->start(addressTask(arg, body, this, slot));
 }
 
 std::chrono::milliseconds loadRetryDelay(int attempt) {

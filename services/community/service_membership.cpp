@@ -77,10 +77,7 @@ void asyncReevaluateCommunityMembersPermissionsTask(std::string_view argText) {
 template <class TaskArg>
 void startOn(ThreadPool* pool, QObject* receiver, TaskArg& arg, TaskProc body, const char* slot) {
   if (!pool) return;
-  arg.taskProc = body;
-  arg.vptr = taskReceiverHandle(receiver);
-  arg.slot = slot;
-  pool->start(arg);
+  pool->start(addressTask(arg, body, receiver, slot));
 }
 
 const Json& requiredMember(const Json& object, const char* key) {

@@ -138,10 +138,7 @@ void getCommunityTokensDetailsTask(std::string_view argText) {
 
 bool Service::getCommunityTokensDetailsAsync(const std::string& communityId) {
   if (!m_threadpool) return false;
-  GetCommunityTokensDetailsArg arg;
-  arg.taskProc = getCommunityTokensDetailsTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onCommunityTokensDetailsLoaded";
+  auto arg = taskArgFor<GetCommunityTokensDetailsArg>(this, getCommunityTokensDetailsTask, "onCommunityTokensDetailsLoaded");
   arg.communityId = communityId;
   m_threadpool->start(arg);
   return true;

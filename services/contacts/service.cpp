@@ -149,10 +149,7 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 Service::~Service() = default;
 
 void Service::init() {
-  AsyncFetchContactsTaskArg arg;
-  arg.taskProc = fetchContactsTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "fetchContactsDone";
+  auto arg = taskArgFor<AsyncFetchContactsTaskArg>(this, fetchContactsTask, "fetchContactsDone");
   m_threadpool->start(arg);
   // A failing handler would stop the emission before the chat and messages services
   // see the signal, so each handler keeps its own errors.
@@ -488,10 +485,7 @@ void Service::onLoggedInUserImageChange() {
 // --- lookup and contact information ---
 
 void Service::resolveENS(const std::string& value, const std::string& uuid, const std::string& reason) {
-  LookupContactTaskArg arg;
-  arg.taskProc = lookupContactTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "ensResolved";
+  auto arg = taskArgFor<LookupContactTaskArg>(this, lookupContactTask, "ensResolved");
   arg.value = value;
   arg.uuid = uuid;
   arg.reason = reason;
@@ -524,10 +518,7 @@ void Service::ensResolved(const QString& jsonObj) {
 }
 
 void Service::requestContactInfo(const std::string& publicKey) {
-  AsyncRequestContactInfoTaskArg arg;
-  arg.taskProc = requestContactInfoTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "asyncContactInfoLoaded";
+  auto arg = taskArgFor<AsyncRequestContactInfoTaskArg>(this, requestContactInfoTask, "asyncContactInfoLoaded");
   arg.pubkey = publicKey;
   m_threadpool->start(arg);
 }
@@ -553,20 +544,14 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
 // --- profile showcases ---
 
 void Service::requestProfileShowcaseForContact(const std::string& contactId, bool validate) {
-  AsyncGetProfileShowcaseForContactTaskArg arg;
-  arg.taskProc = getProfileShowcaseForContactTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "asyncProfileShowcaseForContactLoaded";
+  auto arg = taskArgFor<AsyncGetProfileShowcaseForContactTaskArg>(this, getProfileShowcaseForContactTask, "asyncProfileShowcaseForContactLoaded");
   arg.pubkey = contactId;
   arg.validate = validate;
   m_threadpool->start(arg);
 }
 
 void Service::fetchProfileShowcaseAccountsByAddress(const std::string& address) {
-  FetchProfileShowcaseAccountsTaskArg arg;
-  arg.taskProc = fetchProfileShowcaseAccountsTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onProfileShowcaseAccountsByAddressFetched";
+  auto arg = taskArgFor<FetchProfileShowcaseAccountsTaskArg>(this, fetchProfileShowcaseAccountsTask, "onProfileShowcaseAccountsByAddressFetched");
   arg.address = address;
   m_threadpool->start(arg);
 }

@@ -56,15 +56,6 @@ void asyncGetCachedCurrencyFormatsTask(std::string_view argText) {
                                                     "error asyncGetCachedCurrencyFormatsTask: ");
 }
 
-template <class Arg>
-Arg taskArg(QObject* receiver, TaskProc procedure, const char* slot) {
-  Arg arg;
-  arg.taskProc = procedure;
-  arg.vptr = taskReceiverHandle(receiver);
-  arg.slot = slot;
-  return arg;
-}
-
 }  // namespace
 
 CurrencyFormatDto defaultCurrencyFormat(const std::string& key, const std::string& symbol) {
@@ -85,7 +76,7 @@ void Service::init() {
   m_subscriptions.on<signal_records::WalletSignal>("signal:wallet", [this](const signal_records::WalletSignal& signal) {
     if (signal.eventType == kFormatTick) startFetchAll();
   });
-  m_threadpool->start(taskArg<AsyncGetCachedCurrencyFormatsTaskArg>(this, asyncGetCachedCurrencyFormatsTask,
+  m_threadpool->start(taskArgFor<AsyncGetCachedCurrencyFormatsTaskArg>(this, asyncGetCachedCurrencyFormatsTask,
                                                                     "onCachedCurrencyFormatsLoaded"));
   startFetchAll();
 }
@@ -94,7 +85,7 @@ void Service::destroy() { m_subscriptions.disconnectAll(); }
 
 void Service::startFetchAll() {
   m_threadpool->start(
-      taskArg<FetchAllCurrencyFormatsTaskArg>(this, fetchAllCurrencyFormatsTask, "onAllCurrencyFormatsFetched"));
+      taskArgFor<FetchAllCurrencyFormatsTaskArg>(this, fetchAllCurrencyFormatsTask, "onAllCurrencyFormatsFetched"));
 }
 
 CurrencyFormatDto Service::getCurrencyFormat(const std::string& key) {

@@ -124,9 +124,7 @@ void Service::inputConnectionStringForBootstrapping(const std::string& connectio
 void Service::startBootstrapping(const std::string& connectionString) {
   AsyncInputConnectionStringArg arg;
   arg.configJSON = bootstrappingReceiverConfig();
-  arg.taskProc = inputConnectionStringForBootstrappingTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "inputConnectionStringForBootstrappingFinished";
+  addressTask(arg, inputConnectionStringForBootstrappingTask, this, "inputConnectionStringForBootstrappingFinished");
   arg.connectionString = connectionString;
   m_bootstrapRunning = true;
   m_threadpool->start(arg);

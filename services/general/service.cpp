@@ -87,10 +87,7 @@ void Service::startMessenger() {
   if (m_messengerStartRequested) return;
   m_messengerStartRequested = true;
   try {
-    AsyncStartMessengerTaskArg arg;
-    arg.taskProc = asyncStartMessengerTask;
-    arg.vptr = taskReceiverHandle(this);
-    arg.slot = "onAsyncStartMessengerDone";
+    auto arg = taskArgFor<AsyncStartMessengerTaskArg>(this, asyncStartMessengerTask, "onAsyncStartMessengerDone");
     m_threadpool->start(arg);
   } catch (...) {
     m_messengerStartRequested = false;
@@ -129,10 +126,7 @@ void Service::onAsyncStartMessengerDone(const QString& response) {
 }
 
 void Service::importLocalBackupFile(const std::string& filePath) {
-  AsyncImportLocalBackupFileTaskArg arg;
-  arg.taskProc = asyncImportLocalBackupFileTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onImportLocalBackupFileDone";
+  auto arg = taskArgFor<AsyncImportLocalBackupFileTaskArg>(this, asyncImportLocalBackupFileTask, "onImportLocalBackupFileDone");
   arg.filePath = global::fromPathUri(filePath);
   m_threadpool->start(arg);
 }

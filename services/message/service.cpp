@@ -58,14 +58,14 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_walletAccountService(std::move(walletAccountService)),
       m_networkService(std::move(networkService)),
       m_messageCursors([this](const std::string& chatId, const std::string& msgCursor, std::int64_t limit) {
-        auto arg = taskArg<AsyncFetchChatMessagesTaskArg>(this, asyncFetchChatMessagesTask, "onAsyncLoadMoreMessagesForChat");
+        auto arg = taskArgFor<AsyncFetchChatMessagesTaskArg>(this, asyncFetchChatMessagesTask, "onAsyncLoadMoreMessagesForChat");
         arg.chatId = chatId;
         arg.msgCursor = msgCursor;
         arg.limit = limit;
         m_threadpool->start(arg);
       }),
       m_pinnedMessageCursors([this](const std::string& chatId, const std::string& msgCursor, std::int64_t limit) {
-        auto arg = taskArg<AsyncFetchChatMessagesTaskArg>(this, asyncFetchPinnedChatMessagesTask,
+        auto arg = taskArgFor<AsyncFetchChatMessagesTaskArg>(this, asyncFetchPinnedChatMessagesTask,
                                                           "onAsyncLoadPinnedMessagesForChat");
         arg.chatId = chatId;
         arg.msgCursor = msgCursor;

@@ -99,15 +99,6 @@ void guarded(std::string_view slot, F&& handle) {
   }
 }
 
-template <class TaskArg>
-TaskArg taskArg(QObject* receiver, TaskProc taskProc, const char* slot) {
-  TaskArg arg;
-  arg.taskProc = taskProc;
-  arg.vptr = taskReceiverHandle(receiver);
-  arg.slot = slot;
-  return arg;
-}
-
 inline std::optional<MentionedUser> mentionedUser(contacts::Service* contactsService, const std::string& text) {
   if (!contactsService) return std::nullopt;
   std::string key = text;

@@ -48,7 +48,7 @@ using namespace service_detail;
 // --- single messages ---
 
 void Service::asyncGetMessageById(const std::string& requestId, const std::string& messageId) {
-  auto arg = taskArg<AsyncGetMessageByMessageIdTaskArg>(this, asyncGetMessageByMessageIdTask, "onAsyncGetMessageById");
+  auto arg = taskArgFor<AsyncGetMessageByMessageIdTaskArg>(this, asyncGetMessageByMessageIdTask, "onAsyncGetMessageById");
   arg.requestId = requestId;
   arg.messageId = messageId;
   m_threadpool->start(arg);
@@ -94,14 +94,14 @@ void Service::handleMessageById(const std::string& text) {
 // --- links ---
 
 void Service::asyncGetTextURLsToUnfurl(const std::string& text, const std::string& requestUuid) {
-  auto arg = taskArg<AsyncGetTextURLsToUnfurlTaskArg>(this, asyncGetTextURLsToUnfurlTask, "onAsyncGetTextURLsToUnfurl");
+  auto arg = taskArgFor<AsyncGetTextURLsToUnfurlTaskArg>(this, asyncGetTextURLsToUnfurlTask, "onAsyncGetTextURLsToUnfurl");
   arg.text = text;
   arg.requestUuid = requestUuid;
   m_threadpool->start(arg);
 }
 
 void Service::asyncUnfurlUrls(const std::vector<std::string>& urls, const std::string& requestUuid) {
-  auto arg = taskArg<AsyncUnfurlUrlsTaskArg>(this, unfurlUrlsTask, "onAsyncUnfurlUrlsFinished");
+  auto arg = taskArgFor<AsyncUnfurlUrlsTaskArg>(this, unfurlUrlsTask, "onAsyncUnfurlUrlsFinished");
   arg.urls = urls;
   arg.requestUuid = requestUuid;
   m_threadpool->start(arg);

@@ -162,7 +162,7 @@ void Service::handlePinnedMessagesPage(const std::string& text) {
 // --- member messages and search ---
 
 void Service::asyncLoadCommunityMemberAllMessages(const std::string& communityId, const std::string& memberPubKey) {
-  auto arg = taskArg<AsyncLoadCommunityMemberAllMessagesTaskArg>(this, asyncLoadCommunityMemberAllMessagesTask,
+  auto arg = taskArgFor<AsyncLoadCommunityMemberAllMessagesTaskArg>(this, asyncLoadCommunityMemberAllMessagesTask,
                                                                   "onAsyncLoadCommunityMemberAllMessages");
   arg.communityId = communityId;
   arg.memberPubKey = memberPubKey;
@@ -200,7 +200,7 @@ void Service::asyncSearchMessages(const std::vector<std::string>& communityIds, 
     kLog.error("the searched term cannot be empty", {{"procName", "asyncSearchMessages"}});
     return;
   }
-  auto arg = taskArg<records::app_search::AsyncSearchMessagesInChatsAndCommunitiesTaskArg>(
+  auto arg = taskArgFor<records::app_search::AsyncSearchMessagesInChatsAndCommunitiesTaskArg>(
       this, asyncSearchMessagesTask, "onAsyncSearchMessages");
   arg.searchTerm = searchTerm;
   arg.caseSensitive = caseSensitive;

@@ -52,7 +52,7 @@ void Service::asyncLoadReactionsForMessage(const std::string& chatId, const std:
     kLog.error("empty chat id or message id", {{"procName", "asyncLoadReactionsForMessage"}});
     return;
   }
-  auto arg = taskArg<AsyncFetchReactionsForMessageTaskArg>(this, asyncFetchReactionsForMessageTask,
+  auto arg = taskArgFor<AsyncFetchReactionsForMessageTaskArg>(this, asyncFetchReactionsForMessageTask,
                                                            "onAsyncLoadReactionsForMessage");
   arg.chatId = chatId;
   arg.messageId = messageId;
@@ -82,7 +82,7 @@ void Service::addReactionAsync(const std::string& chatId, const std::string& mes
     m_events->emitEvent("messageReactionActionFailed", reactionFailure(chatId, messageId, emoji, "", true, error));
     return;
   }
-  auto arg = taskArg<AsyncAddReactionTaskArg>(this, asyncAddReactionTask, "onAsyncAddReaction");
+  auto arg = taskArgFor<AsyncAddReactionTaskArg>(this, asyncAddReactionTask, "onAsyncAddReaction");
   arg.chatId = chatId;
   arg.messageId = messageId;
   arg.emoji = emoji;
@@ -98,7 +98,7 @@ void Service::removeReactionAsync(const std::string& reactionId, const std::stri
                         reactionFailure(chatId, messageId, emoji, reactionId, false, error));
     return;
   }
-  auto arg = taskArg<AsyncRemoveReactionTaskArg>(this, asyncRemoveReactionTask, "onAsyncRemoveReaction");
+  auto arg = taskArgFor<AsyncRemoveReactionTaskArg>(this, asyncRemoveReactionTask, "onAsyncRemoveReaction");
   arg.reactionId = reactionId;
   arg.chatId = chatId;
   arg.messageId = messageId;

@@ -49,7 +49,7 @@ using namespace service_detail;
 // --- read state ---
 
 void Service::getFirstUnseenMessageIdFor(const std::string& chatId) {
-  auto arg = taskArg<AsyncGetFirstUnseenMessageIdForTaskArg>(this, asyncGetFirstUnseenMessageIdForTask,
+  auto arg = taskArgFor<AsyncGetFirstUnseenMessageIdForTaskArg>(this, asyncGetFirstUnseenMessageIdForTask,
                                                              "onGetFirstUnseenMessageIdFor");
   arg.chatId = chatId;
   m_threadpool->start(arg);
@@ -77,7 +77,7 @@ void Service::markAllMessagesRead(const std::string& chatId) {
     kLog.error("empty chat id", {{"procName", "markAllMessagesRead"}});
     return;
   }
-  auto arg = taskArg<AsyncMarkAllMessagesReadTaskArg>(this, asyncMarkAllMessagesReadTask, "onMarkAllMessagesRead");
+  auto arg = taskArgFor<AsyncMarkAllMessagesReadTaskArg>(this, asyncMarkAllMessagesReadTask, "onMarkAllMessagesRead");
   arg.chatId = chatId;
   m_threadpool->start(arg);
 }
@@ -87,7 +87,7 @@ void Service::markCertainMessagesRead(const std::string& chatId, const std::vect
     kLog.error("empty chat id", {{"procName", "markCertainMessagesRead"}});
     return;
   }
-  auto arg = taskArg<AsyncMarkCertainMessagesReadTaskArg>(this, asyncMarkCertainMessagesReadTask,
+  auto arg = taskArgFor<AsyncMarkCertainMessagesReadTaskArg>(this, asyncMarkCertainMessagesReadTask,
                                                           "onMarkCertainMessagesRead");
   arg.chatId = chatId;
   arg.messagesIds = messagesIds;
@@ -99,7 +99,7 @@ void Service::markMessageAsUnread(const std::string& chatId, const std::string& 
     kLog.error("empty chat id", {{"procName", "markMessageAsUnread"}});
     return;
   }
-  auto arg = taskArg<AsyncMarkMessageAsUnreadTaskArg>(this, asyncMarkMessageAsUnreadTask, "onAsyncMarkMessageAsUnread");
+  auto arg = taskArgFor<AsyncMarkMessageAsUnreadTaskArg>(this, asyncMarkMessageAsUnreadTask, "onAsyncMarkMessageAsUnread");
   arg.messageId = messageId;
   arg.chatId = chatId;
   m_threadpool->start(arg);

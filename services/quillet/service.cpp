@@ -45,10 +45,7 @@ void quilletRequestTask(std::string_view argText) {
 
 void Service::login(const std::string& keyUid, const std::string& pin, const std::string& xPubPath,
                     bool extendedResponse, const std::string& pairingPassword) {
-  records::quillet::AsyncRequestArg arg;
-  arg.taskProc = quilletRequestTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onLoginDone";
+  auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, quilletRequestTask, "onLoginDone");
   arg.requestId = ++m_lastRequestId;
   arg.action = "Login";
   const auto& folders = startup::folders();

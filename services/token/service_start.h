@@ -12,10 +12,7 @@ namespace token {
 
 template <class Arg>
 void Service::startTask(Arg& arg, void (*body)(std::string_view), const char* slot) {
-  arg.taskProc = body;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = slot;
-  m_threadpool->start(arg);
+  m_threadpool->start(addressTask(arg, body, this, slot));
 }
 
 }  // namespace token

@@ -154,10 +154,7 @@ void Service::storeKeypair(const KeypairRef& keypair) {
 
 void Service::fetchENSNamesForAddresses(const std::vector<std::string>& addresses, std::int64_t chainId) {
   if (!m_threadpool) return;
-  FetchENSNamesForAddressesTaskArg arg;
-  arg.taskProc = fetchENSNamesForAddressesTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onENSNamesFetched";
+  auto arg = taskArgFor<FetchENSNamesForAddressesTaskArg>(this, fetchENSNamesForAddressesTask, "onENSNamesFetched");
   arg.chainId = chainId;
   arg.addresses = addresses;
   m_threadpool->start(arg);

@@ -131,10 +131,7 @@ void Service::buildTokensForAccounts(const std::vector<std::string>& addresses, 
   if (addresses.empty() || !startup::appConfig().ENABLE_WALLET || !m_threadpool) return;
   for (const std::string& address : addresses)
     if (const AccountRef account = getAccountByAddress(address)) account->assetsLoading = true;
-  BuildTokensTaskArg arg;
-  arg.taskProc = buildTokensTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onAllTokensBuilt";
+  auto arg = taskArgFor<BuildTokensTaskArg>(this, buildTokensTask, "onAllTokensBuilt");
   arg.accounts = addresses;
   arg.forceRefresh = forceRefresh;
   m_threadpool->start(arg);

@@ -80,10 +80,7 @@ void Debouncer::onTimeout(const QString&) {
 }
 
 void Debouncer::startTimer() {
-  TimerTaskArg arg;
-  arg.taskProc = timerTask;
-  arg.vptr = taskReceiverHandle(this);
-  arg.slot = "onTimeout";
+  auto arg = taskArgFor<TimerTaskArg>(this, timerTask, "onTimeout");
   arg.timeoutInMilliseconds = m_checkIntervalMs;
   m_threadPool->start(arg);
 }

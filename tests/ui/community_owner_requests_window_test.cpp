@@ -1,8 +1,9 @@
 // The owner of a community in the logged-in window on the local backend: Nova asks to
 // join the community the user made, the owner accepts her request from "Requests to
 // join", then bans her with all her messages through "Manage members", which shows as
-// a banner and as her new standing (14, banned with her messages). Any QML warning
-// fails the test.
+// a banner and as her new standing (14, banned with her messages). The unban shows as
+// 13; once she is accepted again, removing her shows as 9. Any QML warning fails the
+// test.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -52,6 +53,38 @@ class CommunityOwnerRequestsWindow : public ui_test::CommunityWindow {
     ASSERT_TRUE(runEventsUntil([&] { return !drawn("memberKeyField"); }));
   }
 
+  // Nova asks to join; the owner accepts her request from "Requests to join".
+  void acceptNovasRequest(const QString& communityId, std::string& nova) {
+    ui_test::runActionNow({{"do", "joinRequest"}, {"peer", "Nova"}, {"communityId", communityId.toStdString()}});
+    std::string requestId;
+    ASSERT_TRUE(runEventsUntil([&] {
+      const auto community = m_community->getCommunityById(communityId.toStdString());
+      if (community->pendingRequestsToJoin.empty()) return false;
+      requestId = community->pendingRequestsToJoin.front().id;
+      nova = community->pendingRequestsToJoin.front().publicKey;
+      return true;
+    })) << "Nova's request reaches the owner";
+
+    click(item("communityMenuButton"));
+    pick("joinRequestsItem");
+    ASSERT_TRUE(runEventsUntil([&] { return drawn("joinRequestIdField"); }));
+    typeInto("joinRequestIdField", QString::fromStdString(requestId));
+    click(waitFor("acceptRequestToJoinCommunity"));
+    ASSERT_TRUE(runEventsUntil([&] { return isMember(communityId, nova); })) << "Nova is a member once accepted";
+    EXPECT_TRUE(m_community->getCommunityById(communityId.toStdString())->pendingRequestsToJoin.empty());
+    click(waitFor("closeJoinRequests"));
+    ASSERT_TRUE(runEventsUntil([&] { return !drawn("joinRequestIdField"); }));
+  }
+  // The owner's action on Nova from "Manage members", its banner and her standing after it.
+  void moderateAndExpect(const std::string& nova, const QString& button, bool withMessages, const QString& banner,
+                         int state) {
+    m_states.clear();
+    moderate(nova, button, withMessages);
+    ASSERT_TRUE(bannerEndingWith(banner)) << statesText() << m_banners.join('|').toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return !m_states.empty(); }));
+    EXPECT_EQ(m_states.back(), state) << button.toStdString();
+  }
+
   std::string statesText() const {
     std::string text = "states:";
     for (int state : m_states) text += " " + std::to_string(state);
@@ -62,35 +95,20 @@ class CommunityOwnerRequestsWindow : public ui_test::CommunityWindow {
   std::vector<int> m_states;
 };
 
-TEST_F(CommunityOwnerRequestsWindow, TheOwnerAcceptsNovasRequestThenBansHerWithHerMessages) {
+TEST_F(CommunityOwnerRequestsWindow, TheOwnerAcceptsBansUnbansAndRemovesNova) {
   const QString birds = createFromTheBar();
   ASSERT_FALSE(birds.isEmpty());
-  ui_test::runActionNow({{"do", "joinRequest"}, {"peer", "Nova"}, {"communityId", birds.toStdString()}});
-  std::string requestId;
   std::string nova;
-  ASSERT_TRUE(runEventsUntil([&] {
-    const auto community = m_community->getCommunityById(birds.toStdString());
-    if (community->pendingRequestsToJoin.empty()) return false;
-    requestId = community->pendingRequestsToJoin.front().id;
-    nova = community->pendingRequestsToJoin.front().publicKey;
-    return true;
-  })) << "Nova's request reaches the owner";
+  acceptNovasRequest(birds, nova);
+  if (HasFatalFailure()) return;
 
-  click(item("communityMenuButton"));
-  pick("joinRequestsItem");
-  ASSERT_TRUE(runEventsUntil([&] { return drawn("joinRequestIdField"); }));
-  typeInto("joinRequestIdField", QString::fromStdString(requestId));
-  click(waitFor("acceptRequestToJoinCommunity"));
-  ASSERT_TRUE(runEventsUntil([&] { return isMember(birds, nova); })) << "Nova is a member once accepted";
-  EXPECT_TRUE(m_community->getCommunityById(birds.toStdString())->pendingRequestsToJoin.empty());
-  click(waitFor("closeJoinRequests"));
-  ASSERT_TRUE(runEventsUntil([&] { return !drawn("joinRequestIdField"); }));
+  moderateAndExpect(nova, "banUserFromCommunity", true, " was banned from Birds", 14);
+  EXPECT_FALSE(isMember(birds, nova));
+  moderateAndExpect(nova, "unbanUserFromCommunity", false, " was unbanned from Birds", 13);
 
-  m_states.clear();
-  moderate(nova, "banUserFromCommunity", true);
-  ASSERT_TRUE(bannerEndingWith(" was banned from Birds")) << statesText() << m_banners.join('|').toStdString();
-  ASSERT_TRUE(runEventsUntil([&] { return !m_states.empty(); }));
-  EXPECT_EQ(m_states.back(), 14) << "banned with all her messages";
+  acceptNovasRequest(birds, nova);
+  if (HasFatalFailure()) return;
+  moderateAndExpect(nova, "removeUserFromCommunity", false, " was kicked from Birds", 9);
   EXPECT_FALSE(isMember(birds, nova));
 }
 

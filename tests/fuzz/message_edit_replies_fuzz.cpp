@@ -26,8 +26,8 @@
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   return {
       {"removed-wide", R"({"removedMessages":)" +
-                           fuzz::wideArray(fuzz::kHugeCount, R"({"chatId":"c","messageId":"m"})") + "}"},
-      {"edited-wide", R"({"messages":)" + fuzz::wideArray(10'000, R"({"id":"m","chatId":"c","editedAt":1})") + "}"},
+                           fuzz::wideArray(fuzz::kWideCount, R"({"chatId":"c","messageId":"m"})") + "}"},
+      {"edited-wide", R"({"messages":)" + fuzz::wideArray(fuzz::kWideCount, R"({"id":"m","chatId":"c","editedAt":1})") + "}"},
   };
 }
 #endif

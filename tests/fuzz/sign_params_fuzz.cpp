@@ -17,8 +17,8 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   return {
       {"deep-arrays", repeated("[", kHugeCount) + repeated("]", kHugeCount)},
       {"deep-objects", "[" + repeated("{\"data\":", kHugeCount) + "1" + repeated("}", kHugeCount) + "]"},
-      {"many-requests", "[" + repeated("{\"data\":\"0x01\",\"account\":\"0xab\",\"password\":\"\"},", kHugeCount) + "{}]"},
-      {"many-non-objects", "[" + repeated("1,null,true,\"x\",", kHugeCount) + "0]"},
+      {"many-requests", "[" + repeated("{\"data\":\"0x01\",\"account\":\"0xab\",\"password\":\"\"},", fuzz::kWideCount) + "{}]"},
+      {"many-non-objects", "[" + repeated("1,null,true,\"x\",", fuzz::kWideCount) + "0]"},
   };
 }
 

@@ -27,7 +27,7 @@
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   const std::string token = R"({"crossChainId":"g","address":"0xa","chainId":1,"symbol":"A"},)";
   return {
-      {"tokens-wide", "[" + fuzz::repeated(token, fuzz::kHugeCount) + R"({"address":"0xb","chainId":2}])"},
+      {"tokens-wide", "[" + fuzz::repeated(token, fuzz::kWideCount) + R"({"address":"0xb","chainId":2}])"},
       {"prices-wide", R"({"tokensPrices":{"result":{)" +
                           fuzz::repeated(R"("1-0xa":{"USD":1,"usd":2},)", 1000) + R"("x":{}}},"error":""})"},
   };

@@ -92,8 +92,8 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
   // The window's theme, light or dark, set as the theme switch does.
   void setDark(bool dark) {
     QQmlComponent setter(m_window->engine());
-    setter.setData(QByteArrayLiteral("import QtQuick\nimport \"../controls\"\nQtObject { Component.onCompleted: Theme.dark = ") +
-                       (dark ? "true" : "false") + " }\n",
+    setter.setData(QByteArrayLiteral("import QtQuick\nimport \"../controls\"\nQtObject { Component.onCompleted: Theme.appearance = \"") +
+                       (dark ? "dark" : "light") + "\" }\n",
                    QUrl(QStringLiteral("qrc:/chat_section/ThemeSetter.qml")));
     std::unique_ptr<QObject> done(setter.create());
     ASSERT_NE(done, nullptr) << setter.errorString().toStdString();

@@ -19,7 +19,9 @@ std::int64_t millisecondsOf(double ms) {
 
 }  // namespace
 
-MessageText::MessageText(QObject* parent) : QObject(parent) {}
+MessageText::MessageText(QObject* parent) : QObject(parent) {
+  connect(&m_today, &bridge::LocalToday::dayChanged, this, &MessageText::todayChanged);
+}
 MessageText::~MessageText() = default;
 
 QString MessageText::linkAddresses(const QString& html) const {
@@ -37,8 +39,10 @@ QString MessageText::imageSource(const QString& url) const {
 bool MessageText::sameDay(double firstMs, double secondMs) const {
   BRIDGE_SLOT { return bridge::onSameLocalDay(millisecondsOf(firstMs), millisecondsOf(secondMs)); };
 }
-QString MessageText::dayLabel(double timestampMs) const {
-  BRIDGE_SLOT { return bridge::dayLabel(millisecondsOf(timestampMs), QDateTime::currentDateTime()); };
+QString MessageText::dayLabel(double timestampMs, int today) const {
+  BRIDGE_SLOT {
+    return bridge::dayLabel(millisecondsOf(timestampMs), QDate::fromJulianDay(today).startOfDay());
+  };
 }
 QString MessageText::composerRichText(const QString& plain) const {
   BRIDGE_SLOT { return bridge::plainToComposerRichText(plain); };

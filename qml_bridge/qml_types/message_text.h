@@ -1,10 +1,13 @@
 // The text work of the chat views, done once in C++ for every view that shows or writes
-// a message (QML: import Veltrix.Chat, then MessageText.linkAddresses(html)). No state.
+// a message (QML: import Veltrix.Chat, then MessageText.linkAddresses(html)). Its only
+// state is today's date, which the day lines bind to.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include "qml_bridge/local_today.h"
 
 namespace qml_types {
 
@@ -12,6 +15,8 @@ class MessageText : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  // Today's local date as a Julian day number; changes at local midnight.
+  Q_PROPERTY(int today READ today NOTIFY todayChanged)
 
  public:
   explicit MessageText(QObject* parent = nullptr);
@@ -26,11 +31,20 @@ class MessageText : public QObject {
   // A sender's picture URL the row may load (https, file:///, image data), else "".
   Q_INVOKABLE QString imageSource(const QString& url) const;
   // Whether two message times fall on one local day, and the line that opens a day
-  // ("Today", "Yesterday", the weekday, the date), both in local time (message_days.h).
+  // ("Today", "Yesterday", the weekday, the date) as seen on `today` (the property, so
+  // that a binding follows midnight), both in local time (message_days.h).
   Q_INVOKABLE bool sameDay(double firstMs, double secondMs) const;
-  Q_INVOKABLE QString dayLabel(double timestampMs) const;
+  Q_INVOKABLE QString dayLabel(double timestampMs, int today) const;
   // Typed text as the rich text the composer keeps: &, < and > escaped, line breaks as <br>.
   Q_INVOKABLE QString composerRichText(const QString& plain) const;
+
+  int today() const { return m_today.day(); }
+
+ signals:
+  void todayChanged();
+
+ private:
+  bridge::LocalToday m_today;
 };
 
 }  // namespace qml_types

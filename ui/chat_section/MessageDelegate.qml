@@ -67,7 +67,7 @@ FocusScope {
         visible: entry.opensDay
         anchors.left: parent.left
         anchors.right: parent.right
-        label: visible ? MessageText.dayLabel(entry.timestamp) : ""
+        label: visible ? MessageText.dayLabel(entry.timestamp, MessageText.today) : ""
     }
     Loader {
         id: loader

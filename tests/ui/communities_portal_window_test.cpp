@@ -167,6 +167,7 @@ TEST_F(PortalWindow, NovasFeaturedClubIsSpectatedARequestWaitsAndIsTakenBackAndO
   ASSERT_FALSE(nova.isEmpty());
   ASSERT_FALSE(orion.isEmpty());
   ASSERT_TRUE(runEventsUntil([&] { return drawn("curatedCommunity_" + nova) && drawn("curatedCommunity_" + orion); }));
+  EXPECT_FALSE(drawn("curatedEmpty"));
   EXPECT_TRUE(drawn("featuredMark_" + nova));
   EXPECT_FALSE(drawn("featuredMark_" + orion));
   EXPECT_EQ(text("curatedName_" + nova), "Nova Club");

@@ -131,6 +131,7 @@ FocusScope {
                     font.pixelSize: Theme.headingSize
                 }
                 BusyIndicator {
+                    id: curatedLoading
                     objectName: "curatedLoading"
                     running: !!portal.communitiesModule && portal.communitiesModule.curatedCommunitiesLoading
                     visible: running
@@ -139,7 +140,14 @@ FocusScope {
                     Accessible.name: qsTr("Loading the directory")
                 }
             }
+            VLabel {
+                objectName: "curatedEmpty"
+                visible: curatedRows.count === 0 && !curatedLoading.running
+                color: Theme.mutedText
+                text: qsTr("No communities in the directory yet.")
+            }
             Repeater {
+                id: curatedRows
                 model: portal.curated
                 delegate: Rectangle {
                     id: curatedRow

@@ -1,0 +1,89 @@
+// The whole program toured as a new user would: the welcome and password screens, then
+// every section of the bar and the login screen after a restart (the window frame's
+// test pictures the dialogs). Each screen must come up without a QML warning. With VELTRIX_UI_SHOT_DIR
+// set, each is kept as a picture in light and dark at 1280x800 and 1024x720
+// (<screen>_<size>_<theme>.png), for a person to look at.
+#include <QQmlComponent>
+
+#include <string_view>
+
+#include "tests/ui/program_window.h"
+
+namespace {
+
+class ProgramTour : public ui_test::ProgramWindow {
+ protected:
+  // The window's theme as the appearance setting picks it.
+  void setAppearance(const char* appearance) {
+    QQmlComponent setter(&global::getEngine());
+    setter.setData(QByteArrayLiteral("import QtQuick\nimport \"../controls\"\nQtObject { Component.onCompleted: "
+                                     "Theme.appearance = \"") + appearance + "\" }\n",
+                   QUrl(QStringLiteral("qrc:/main_module/TourThemeSetter.qml")));
+    std::unique_ptr<QObject> done(setter.create());
+    ASSERT_NE(done, nullptr) << setter.errorString().toStdString();
+  }
+  // The screen as it stands, in both themes at both sizes; `shownItem` must show in each.
+  void shots(const char* screen, const QString& shownItem) {
+    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    if (dir.isEmpty()) return;
+    const QSize before = window()->size();
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
+      for (const char* appearance : {"light", "dark"}) {
+        setAppearance(appearance);
+        window()->resize(size);
+        QQuickItem* shown = waitFor(shownItem);
+        ASSERT_NE(shown, nullptr) << screen << " at " << size.width() << "x" << size.height();
+        ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), shown));
+        runEventsFor(150);
+        window()->grabWindow().save(
+            QString("%1/%2_%3x%4_%5.png").arg(dir, screen).arg(size.width()).arg(size.height()).arg(appearance));
+      }
+    }
+    setAppearance("light");
+    window()->resize(before);
+  }
+  // Opens a fixed section from the bar and waits for what it shows.
+  void openSection(const QString& id, const QString& shownItem) {
+    click(waitFor("sectionButton_" + id));
+    ASSERT_NE(waitFor(shownItem), nullptr) << id.toStdString() << " shows no " << shownItem.toStdString();
+    ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), item(shownItem)));
+  }
+};
+
+TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
+  start();
+  ASSERT_NE(waitFor("createProfileButton", 30000), nullptr);
+  shots("welcome", "createProfileButton");
+  click(waitFor("createProfileButton"));
+  ASSERT_NE(waitFor("newPasswordField"), nullptr);
+  shots("new_password", "newPasswordField");
+  typeInto("newPasswordField", ui_test::kPassword);
+  typeInto("confirmPasswordField", ui_test::kPassword);
+  click(waitFor("createButton"));
+  ASSERT_NE(waitFor("mainView", 30000), nullptr);
+  openMessagesSection();
+  shots("messages", "chatSectionView");
+
+  const struct {
+    const char* id;
+    const char* shows;
+  } sections[] = {
+      {"communitiesPortal", "communitiesPortal"}, {"wallet", "sectionView"},      {"browser", "sectionView"},
+      {"market", "marketView"},                   {"profileSettings", "settingsPageLoader"},
+  };
+  for (const auto& section : sections) {
+    if (!item(QStringLiteral("sectionButton_") + section.id)) continue;  // a section turned off
+    openSection(section.id, section.shows);
+    // A new profile's directory is empty, and says so once it has loaded.
+    if (section.id == std::string_view("communitiesPortal")) ASSERT_TRUE(ui_test::until([&] { return shown("curatedEmpty"); }));
+    shots(section.id, section.shows);
+  }
+
+  stop();
+  start();
+  ASSERT_NE(waitFor("loginPasswordField", 30000), nullptr);
+  shots("login", "loginPasswordField");
+  logIn();
+}
+
+}  // namespace

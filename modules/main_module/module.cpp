@@ -27,6 +27,7 @@
 #include "modules/main_module/transaction_toast.h"
 #include "modules/main_module/view.h"
 #include "modules/market/module.h"
+#include "modules/network_connection/module.h"
 #include "modules/profile_section/contacts_view.h"
 #include "modules/profile_section/notifications_view.h"
 #include "modules/profile_section/privacy_view.h"
@@ -130,6 +131,11 @@ void Module::load() {
   global::setContextProperty("mainModule", m_viewVariant);
   m_controller->init();
   subscribeToEvents();
+  if (m_services.networkConnection) {
+    m_networkConnectionModule =
+        std::make_unique<network_connection_module::Module>(*this, m_events, m_services.networkConnection);
+    m_networkConnectionModule->load();
+  }
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();
@@ -181,6 +187,7 @@ void Module::addFixedSections(const QString& rememberedId, SectionItem& candidat
 // chat section has. The post-onboarding tasks run once.
 void Module::checkIfModuleDidLoad() {
   if (m_moduleLoaded) return;
+  if (m_networkConnectionModule && !m_networkConnectionModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
   m_moduleLoaded = true;
@@ -195,6 +202,8 @@ void Module::destroy() {
   m_signingModule.reset();
   m_quilletManagementModule.reset();
   m_marketModule.reset();
+  if (m_networkConnectionModule) m_networkConnectionModule->destroy();
+  m_networkConnectionModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   m_profileSectionVariant = QVariant();

@@ -41,6 +41,7 @@ class View;
 }  // namespace main_module
 namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
 namespace market_module { class Module; }
+namespace network_connection_module { class Module; }
 namespace main_module {
 
 class Module : public AccessInterface {
@@ -342,6 +343,8 @@ class Module : public AccessInterface {
   QVariant m_profileSectionVariant;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
+  // The wallet data sources' connection state, loaded after the wallet section.
+  std::unique_ptr<network_connection_module::Module> m_networkConnectionModule;
   std::function<std::int64_t()> m_clock;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;

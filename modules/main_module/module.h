@@ -41,6 +41,7 @@ class View;
 }  // namespace main_module
 namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
 namespace market_module { class Module; }
+namespace wallet_section { class Module; }
 namespace main_module {
 
 class Module : public AccessInterface {
@@ -342,6 +343,8 @@ class Module : public AccessInterface {
   QVariant m_profileSectionVariant;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
+  // The wallet section's module, made after the market's.
+  std::unique_ptr<wallet_section::Module> m_walletSectionModule;
   std::function<std::int64_t()> m_clock;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;

@@ -58,6 +58,8 @@
 #include "services/wallet_account/service.h"
 
 #include "modules/main_module/module_helpers.h"
+#include "modules/wallet_section/module.h"
+#include "modules/wallet_section/sub_module_factory.h"
 
 namespace main_module {
 
@@ -120,6 +122,15 @@ void Module::subscribeToEvents() {
       });
 }
 
+namespace {
+// What the wallet section is handed of the main module's services.
+wallet_section::Services walletSectionServices(const Services& s, std::shared_ptr<EventEmitter> events) {
+  return {std::move(events), s.token,   s.collectible, s.currency,      s.ramp,         s.transaction,
+          s.walletAccount,   s.settings, s.savedAddress, s.followingAddress, s.network, s.accounts,
+          s.devices,         s.communityTokens, s.community, s.threadpool};
+}
+}  // namespace
+
 void Module::load() {
   m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy, m_services.settings, m_events);
   m_notificationsView = std::make_unique<profile_section::NotificationsView>();
@@ -139,6 +150,11 @@ void Module::load() {
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();
+  }
+  if (startup::appConfig().ENABLE_WALLET && m_services.walletAccount) {
+    m_walletSectionModule = std::make_unique<wallet_section::Module>(*this, walletSectionServices(m_services, m_events),
+                                                                     wallet_section::defaultSubModules());
+    m_walletSectionModule->load();
   }
   QString remembered = global::getLocalAccountSensitiveSettings()->getActiveSection();
   const bool homePageEnabled = global::getFeatureFlags()->getHomePageEnabled();
@@ -204,6 +220,8 @@ void Module::destroy() {
   m_marketModule.reset();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
+  if (m_walletSectionModule) m_walletSectionModule->destroy();
+  m_walletSectionModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   m_profileSectionVariant = QVariant();

@@ -9,6 +9,7 @@ import "../controls"
 import "../chat_section"
 import "../communities"
 import "../market"
+import "../wallet_section"
 
 FocusScope {
     id: mainView
@@ -35,6 +36,11 @@ FocusScope {
     // The market section's view (QML: marketSection), when the program has it.
     readonly property var marketModule: typeof marketSection !== "undefined" ? marketSection : null
     readonly property bool marketShown: activeSectionType === 9 && !!marketModule
+    // The wallet section's view and its header's (QML: walletSection, walletSectionOverview).
+    readonly property var walletModule: typeof walletSection !== "undefined" ? walletSection : null
+    readonly property var walletOverviewModule: typeof walletSectionOverview !== "undefined"
+        ? walletSectionOverview : null
+    readonly property bool walletShown: activeSectionType === 1 && !!walletModule && !!walletOverviewModule
 
     // A narrow window gives its width to the section: the bar shows only its symbols.
     readonly property bool narrow: width < 1000
@@ -78,6 +84,7 @@ FocusScope {
         Text {
             objectName: "sectionTitle"
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
+                && !mainView.walletShown
             anchors.top: parent.top
             anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
@@ -91,6 +98,7 @@ FocusScope {
             objectName: "profileHome"
             anchors.fill: parent
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
+                && !mainView.walletShown
             profileName: mainView.profileName
         }
 
@@ -113,6 +121,17 @@ FocusScope {
             visible: mainView.marketShown
             shown: mainView.marketShown
             marketSection: mainView.marketModule
+        }
+
+        // The Wallet section: the header, Reload, the currency and the page's body.
+        Loader {
+            objectName: "walletPageLoader"
+            anchors.fill: parent
+            active: mainView.walletShown
+            sourceComponent: WalletPage {
+                walletSection: mainView.walletModule
+                walletSectionOverview: mainView.walletOverviewModule
+            }
         }
 
         // A community section says itself where the user stands in it.

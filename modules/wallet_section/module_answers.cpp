@@ -1,0 +1,79 @@
+// What the section answers its view from the backend and the stores: paired
+// devices, the RPC statistics, whether the profile can prove it owns addresses, and
+// the checksum test of an address.
+#include "modules/wallet_section/module.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/wallet_account/service.h"
+
+namespace wallet_section {
+
+namespace {
+const vlog::Logger kLog{"wallet-section-module"};
+const vlog::Logger kNodeLog{"node-service"};
+
+// The backend's boolean answer; false when the call fails or answers anything else.
+bool backendFlag(const char* method, const nlohmann::ordered_json& params) {
+  try {
+    const records::rpc::RpcResponse response = callPrivateRPC(method, params);
+    return !response.error && response.result.is_boolean() && response.result.get<bool>();
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"procName", std::string(method)}, {"errDescription", std::string(error.what())}});
+    return false;
+  }
+}
+}  // namespace
+
+bool Module::hasPairedDevices() const {
+  return backendFlag("accounts_hasPairedDevices", nlohmann::ordered_json::array());
+}
+
+bool Module::isChecksumValidForAddress(const QString& address) const {
+  return backendFlag("wallet_isChecksumValidForAddress", nlohmann::ordered_json::array({address.toStdString()}));
+}
+
+QString Module::getRpcStats() const {
+  try {
+    return QString::fromStdString(callPrivateRPCNoDecode("rpcstats_getStats", nlohmann::ordered_json::array()));
+  } catch (const std::exception& error) {
+    kNodeLog.error("error: ", {{"errDescription", std::string(error.what())}});
+    return QString();
+  }
+}
+
+void Module::resetRpcStats() {
+  try {
+    callPrivateRPCNoDecode("rpcstats_reset", nlohmann::ordered_json::array());
+  } catch (const std::exception& error) {
+    kNodeLog.error("error: ", {{"errDescription", std::string(error.what())}});
+  }
+}
+
+bool Module::canProfileProveOwnershipOfProvidedAddresses(const QString& addressesJson) const {
+  nlohmann::ordered_json value;
+  try {
+    value = nlohmann::ordered_json::parse(addressesJson.toStdString());
+  } catch (const nlohmann::json::exception& error) {
+    kLog.error("Failed to parse addresses for proving ownership: ", {{"msg", std::string(error.what())}});
+    return false;
+  }
+  std::vector<std::string> addresses;
+  if (value.is_array())
+    for (const auto& element : value) addresses.push_back(element.is_string() ? element.get<std::string>() : "");
+  const std::string profileKeyUid = global::getUserProfile() ? global::getUserProfile()->getKeyUid().toStdString() : "";
+  for (const std::string& address : addresses) {
+    const auto keypair =
+        m_services.walletAccount ? m_services.walletAccount->getKeypairByAccountAddress(address) : nullptr;
+    if (!keypair) return false;
+    if (keypair->keyUid == profileKeyUid) continue;
+    if (!keypair->coldWallet.empty()) return false;
+  }
+  return true;
+}
+
+}  // namespace wallet_section

@@ -1,0 +1,95 @@
+// The wallet section's filter operations, their announcement to QML and to the
+// sub-modules, the total balance and the display currency.
+#include "modules/wallet_section/module.h"
+
+#include <QStringList>
+
+#include "core/utils/ascii_case.h"
+#include "modules/wallet_section/controller.h"
+#include "modules/wallet_section/filter.h"
+#include "modules/wallet_section/keypair_operability.h"
+#include "modules/wallet_section/overview/module.h"
+#include "modules/wallet_section/view.h"
+#include "services/settings/service.h"
+#include "services/wallet_account/service.h"
+#include "services/wallet_common/currency_amount.h"
+
+namespace wallet_section {
+
+std::vector<std::string> Module::getNonHiddenWalletAddresses() const {
+  std::vector<std::string> addresses;
+  if (!m_services.walletAccount) return addresses;
+  for (const auto& account : m_services.walletAccount->getWalletAccounts())
+    if (!account->hideFromTotalBalance) addresses.push_back(account->address);
+  return addresses;
+}
+
+void Module::setFilterAddress(const QString& address) {
+  const std::string text = address.toStdString();
+  const auto keypair =
+      m_services.walletAccount ? m_services.walletAccount->getKeypairByAccountAddress(text) : nullptr;
+  m_view->setKeypairOperabilityForObservedAccount(
+      keypair ? QString::fromStdString(keypairOperability(*keypair)) : QString());
+  m_filter->setAddress(text);
+  m_allCollectiblesModule->setSelectedAccount(text);
+  m_overviewModule->setIsAllAccounts(false);
+  m_view->setAddressFilters(address);
+  notifyFilterChanged();
+  propagateFilter();
+}
+
+void Module::setFilterAllAddresses() {
+  m_view->setKeypairOperabilityForObservedAccount(QString());
+  m_filter->setAddresses(getNonHiddenWalletAddresses());
+  m_allCollectiblesModule->setSelectedAccount("");
+  m_view->setAddressFilters(QString::fromStdString(m_filter->joinedAddresses()));
+  m_overviewModule->setIsAllAccounts(true);
+  refreshFilter();
+}
+
+void Module::notifyFilterChanged() {
+  emit m_view->filterChanged(m_overviewModule->getIsAllAccounts() ? QString() : m_view->getAddressFilters());
+}
+
+// The sub-modules hear of a change in this fixed order; the token selector, the
+// second send, saved and followed addresses, buying crypto and networks modules do
+// not follow the filter.
+void Module::propagateFilter() {
+  const std::vector<std::string>& addresses = m_filter->addresses();
+  const std::vector<std::int64_t>& chainIds = m_filter->chainIds();
+  m_overviewModule->filterChanged(addresses, chainIds);
+  m_accountsModule->filterChanged(chainIds);
+  m_sendModule->filterChanged(addresses, m_filter->changed());
+  m_allTokensModule->filterChanged(addresses);
+  m_allCollectiblesModule->refreshWalletAccounts();
+  m_assetsModule->filterChanged();
+  m_assetsViewModule->filterChanged(addresses, chainIds);
+  m_filter->clearChanged();
+}
+
+void Module::refreshFilter() {
+  notifyFilterChanged();
+  propagateFilter();
+}
+
+void Module::setTotalCurrencyBalance() {
+  if (!m_services.walletAccount) return;
+  const double total =
+      m_services.walletAccount->getTotalCurrencyBalance(getNonHiddenWalletAddresses(), m_filter->chainIds());
+  m_view->setTotalCurrencyBalance(m_controller->currencyAmount(total, m_controller->currentCurrency()));
+}
+
+QString Module::getCurrentCurrency() const { return QString::fromStdString(m_controller->currentCurrency()); }
+
+void Module::updateCurrency(const QString& currency) {
+  // The settings service keeps the code as the backend stores it, lower-cased, and
+  // announces "currencyUpdated" once the backend took it.
+  if (m_services.settings) m_services.settings->saveCurrency(asciiLower(currency.toStdString()));
+}
+
+std::shared_ptr<wallet_common::CurrencyAmount> Module::getCurrencyAmount(double amount,
+                                                                         const QString& tokenKey) const {
+  return m_controller->currencyAmount(amount, tokenKey.toStdString());
+}
+
+}  // namespace wallet_section

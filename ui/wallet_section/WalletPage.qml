@@ -1,0 +1,239 @@
+// The Wallet section: a header for what the account filter selects (one account with
+// its name, emoji, colour, address and whether it is watch-only or can send, or all
+// accounts with their colours) and its balance in the display currency; Reload,
+// which shows that it is reloading until the new balances are in; the choice of the
+// display currency; and the page's body, where the accounts, networks and banners go.
+// Names come from the user and are shown as plain text.
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "walletPage"
+
+    // The wallet section's view (QML: walletSection).
+    required property var walletSection
+    // The header's view (QML: walletSectionOverview).
+    required property var walletSectionOverview
+    // The page's body, for the accounts list, the networks page and the banners.
+    readonly property alias body: body
+
+    readonly property bool allAccounts: !!walletSectionOverview && !!walletSectionOverview.isAllAccounts
+    readonly property bool reloading: !!walletSection && walletSection.isAccountTokensReloading
+    readonly property bool ready: !!walletSection && walletSection.walletReady
+    // The currencies offered; the stored one stays listed when it is not among them.
+    readonly property var currencies: ["USD", "EUR", "GBP", "CHF", "JPY", "CAD", "AUD"]
+    readonly property string currentCurrency: walletSection ? walletSection.currentCurrency : "USD"
+
+    // An amount in its format: grouped digits, its decimals, its symbol before a sign
+    // ("$", "€") and after a code ("CHF").
+    function money(amount) {
+        if (!amount) return ""
+        let digits = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', amount.displayDecimals)
+        if (amount.stripTrailingZeroes && digits.indexOf(".") >= 0)
+            digits = digits.replace(/\.?0+$/, "")
+        const symbol = amount.symbol
+        if (!symbol) return digits
+        return /^[A-Za-z]{2,}$/.test(symbol) ? digits + " " + symbol : symbol + digits
+    }
+    // The wallet's colour ids to colours; an unknown id gets the accent.
+    function accountColor(colorId) {
+        const colors = {
+            "primary": "#4360df", "purple": "#887af9", "orange": "#fe8f59", "army": "#216266",
+            "turquoise": "#2a799b", "sky": "#1992d7", "yellow": "#f6af3c", "pink": "#f66f8f",
+            "copper": "#cb6256", "camel": "#c78f67", "magenta": "#ec266c", "yinYang": "#09101c"
+        }
+        return colors[colorId] || Theme.accent
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: "Wallet"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 2 * Theme.spacing
+        spacing: 2 * Theme.spacing
+
+        // The header.
+        Rectangle {
+            objectName: "walletHeader"
+            Layout.fillWidth: true
+            implicitHeight: headerRow.implicitHeight + 4 * Theme.spacing
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.border
+            Accessible.role: Accessible.Grouping
+            Accessible.name: root.allAccounts ? "All accounts" : headerName.text
+
+            RowLayout {
+                id: headerRow
+                anchors.fill: parent
+                anchors.margins: 2 * Theme.spacing
+                spacing: 2 * Theme.spacing
+
+                // The account's colour with its emoji; for all accounts, their colours.
+                Rectangle {
+                    objectName: "walletHeaderColor"
+                    visible: !root.allAccounts
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 48
+                    implicitHeight: 48
+                    radius: 24
+                    color: root.accountColor(root.walletSectionOverview ? root.walletSectionOverview.colorId : "")
+                    Text {
+                        objectName: "walletHeaderEmoji"
+                        anchors.centerIn: parent
+                        text: root.walletSectionOverview && root.walletSectionOverview.emoji
+                            ? root.walletSectionOverview.emoji : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: 24
+                        color: Theme.accentText
+                    }
+                }
+                Row {
+                    objectName: "walletHeaderColors"
+                    visible: root.allAccounts
+                    Layout.alignment: Qt.AlignTop
+                    spacing: -12
+                    Repeater {
+                        model: root.allAccounts && root.walletSectionOverview && root.walletSectionOverview.colorIds
+                            ? String(root.walletSectionOverview.colorIds).split(";").slice(0, 5) : []
+                        delegate: Rectangle {
+                            required property string modelData
+                            width: 32
+                            height: 32
+                            radius: 16
+                            color: root.accountColor(modelData)
+                            border.color: Theme.surface
+                            border.width: 2
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing / 2
+
+                    RowLayout {
+                        spacing: Theme.spacing
+                        VLabel {
+                            id: headerName
+                            objectName: "walletHeaderName"
+                            Layout.fillWidth: true
+                            text: root.allAccounts ? "All accounts"
+                                : root.walletSectionOverview && root.walletSectionOverview.name
+                                    ? String(root.walletSectionOverview.name) : ""
+                            font.pixelSize: Theme.headingSize
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                            Accessible.role: Accessible.Heading
+                        }
+                        Rectangle {
+                            objectName: "walletHeaderWatchOnly"
+                            visible: !root.allAccounts && !!root.walletSectionOverview
+                                && root.walletSectionOverview.isWatchOnlyAccount
+                            implicitWidth: watchText.implicitWidth + 2 * Theme.spacing
+                            implicitHeight: watchText.implicitHeight + Theme.spacing
+                            radius: Theme.radius
+                            color: Theme.infoFill
+                            VLabel {
+                                id: watchText
+                                anchors.centerIn: parent
+                                text: "Watch-only"
+                                color: Theme.mutedText
+                                wrapMode: Text.NoWrap
+                            }
+                        }
+                    }
+                    VLabel {
+                        objectName: "walletHeaderAddress"
+                        visible: !root.allAccounts && text !== ""
+                        Layout.fillWidth: true
+                        text: root.walletSectionOverview ? root.walletSectionOverview.mixedcaseAddress : ""
+                        color: Theme.mutedText
+                        font.family: "monospace"
+                        wrapMode: Text.WrapAnywhere
+                        Accessible.name: "Address " + text
+                    }
+                    VLabel {
+                        objectName: "walletHeaderCannotSend"
+                        visible: !root.allAccounts && !!root.walletSectionOverview && !root.walletSectionOverview.canSend
+                        text: "This account cannot send"
+                        color: Theme.mutedText
+                    }
+                    RowLayout {
+                        spacing: Theme.spacing
+                        VLabel {
+                            objectName: "walletHeaderBalance"
+                            text: root.walletSectionOverview ? root.money(root.walletSectionOverview.currencyBalance) : ""
+                            font.pixelSize: 2 * Theme.headingSize
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                            Accessible.name: "Balance " + text
+                        }
+                        VLabel {
+                            objectName: "walletHeaderBalanceLoading"
+                            visible: !!root.walletSectionOverview && !!root.walletSectionOverview.balanceLoading
+                            text: "Loading balances…"
+                            color: Theme.mutedText
+                            Accessible.role: Accessible.Indicator
+                        }
+                    }
+                }
+            }
+        }
+
+        // What the user does with the section as a whole.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+
+            VButton {
+                objectName: "walletAllAccountsButton"
+                text: "All accounts"
+                compact: true
+                focus: true
+                enabled: root.ready && !root.allAccounts
+                onClicked: root.walletSection.setFilterAllAddresses()
+            }
+            VButton {
+                objectName: "walletReloadButton"
+                text: root.reloading ? "Reloading…" : "Reload"
+                compact: true
+                enabled: root.ready && !root.reloading
+                Accessible.name: root.reloading ? "Reloading balances" : "Reload balances"
+                onClicked: root.walletSection.reloadAccountTokens()
+            }
+            Item { Layout.fillWidth: true }
+            SettingChoice {
+                objectName: "walletCurrencyChoice"
+                implicitWidth: 320
+                text: "Currency"
+                enabled: root.ready
+                choices: {
+                    const list = root.currencies.indexOf(root.currentCurrency) < 0 && root.currentCurrency !== ""
+                        ? root.currencies.concat([root.currentCurrency]) : root.currencies
+                    return list.map(code => ({ value: code, label: code }))
+                }
+                value: root.currentCurrency
+                onChosen: function(value) { if (value !== root.currentCurrency) root.walletSection.updateCurrency(value) }
+            }
+        }
+
+        // The accounts list, the networks page and the banners go here.
+        ColumnLayout {
+            id: body
+            objectName: "walletPageBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.spacing
+        }
+    }
+}

@@ -12,8 +12,8 @@
 #include "core/log/log.h"
 #include "modules/wallet_section/accounts/controller.h"
 #include "modules/wallet_section/accounts/model.h"
-#include "modules/wallet_section/accounts/section_delegate.h"
 #include "modules/wallet_section/accounts/view.h"
+#include "modules/wallet_section/io_interface.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/qml_engine.h"
 #include "services/token/token_events.h"
@@ -42,7 +42,7 @@ void take(const T& old, const T& value, Setter&& set, int role, QList<int>& role
 
 }  // namespace
 
-Module::Module(SectionDelegate& delegate, std::shared_ptr<EventEmitter> events,
+Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<wallet_account::Service> walletAccountService,
                std::shared_ptr<network::Service> networkService, std::shared_ptr<currency::Service> currencyService)
     : m_delegate(delegate),

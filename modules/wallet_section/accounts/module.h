@@ -21,16 +21,16 @@ class EventSubscriptions;
 namespace currency { class Service; }
 namespace network { class Service; }
 namespace wallet_account { class Service; }
+namespace wallet_section { class AccessInterface; }
 
 namespace wallet_section::accounts {
 
 class Controller;
-class SectionDelegate;
 class View;
 
 class Module : public AccessInterface {
  public:
-  Module(SectionDelegate& delegate, std::shared_ptr<EventEmitter> events,
+  Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
          std::shared_ptr<wallet_account::Service> walletAccountService,
          std::shared_ptr<network::Service> networkService, std::shared_ptr<currency::Service> currencyService);
   ~Module() override;
@@ -68,7 +68,7 @@ class Module : public AccessInterface {
   void removeAccount(const records::accounts::WalletAccountDto& account);
   void subscribe();
 
-  SectionDelegate& m_delegate;
+  wallet_section::AccessInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;

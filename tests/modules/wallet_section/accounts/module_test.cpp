@@ -10,8 +10,8 @@
 #include "core/utils/ascii_case.h"
 #include "core/utils/keccak.h"
 #include "modules/wallet_section/accounts/model.h"
-#include "modules/wallet_section/accounts/section_delegate.h"
 #include "modules/wallet_section/accounts/view.h"
+#include "modules/wallet_section/io_interface.h"
 #include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
@@ -28,7 +28,8 @@ using AccountArgs = records::wallet::AccountArgs;
 
 const std::string kEth = "0x0000000000000000000000000000000000000000";
 
-class SectionStub : public wallet_section::accounts::SectionDelegate {
+// The wallet section as the accounts module sees it: it counts the loaded reports.
+class SectionStub : public wallet_section::AccessInterface {
  public:
   void accountsModuleDidLoad() override { ++loaded; }
   int loaded = 0;

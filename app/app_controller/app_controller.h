@@ -61,6 +61,8 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   const std::shared_ptr<quillet::Service>& quilletService() const { return m_services.quillet; }
   const std::shared_ptr<accounts::Service>& accountsService() const { return m_services.accounts; }
   const std::shared_ptr<settings::Service>& settingsService() const { return m_services.settings; }
+  // Every service as the main module receives them, for views built beside the main module.
+  const main_module::Services& services() const { return m_services; }
   const std::shared_ptr<node_configuration::Service>& nodeConfigurationService() const {
     return m_services.nodeConfiguration;
   }

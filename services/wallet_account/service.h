@@ -121,6 +121,9 @@ class Service : public bridge::BridgeObject {
 
   const TokenBalanceGroups& groupedTokenBalances() const { return m_groupedTokenBalances; }
   bool hasBalanceCache() const { return m_hasBalanceCache; }
+  // The services the wallet modules reach through this one (currency, test networks, market data).
+  const std::shared_ptr<settings::Service>& settingsService() const { return m_settingsService; }
+  const std::shared_ptr<token::Service>& tokenService() const { return m_tokenService; }
 
  public slots:
   void onAllTokensBuilt(const QString& response);

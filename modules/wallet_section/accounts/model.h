@@ -1,0 +1,71 @@
+// The wallet section's list of accounts (QML: walletSectionAccounts.accounts), one
+// row per account item in the order the accounts module placed them, found by
+// address. The module changes an item in place through its setters and then reports
+// the row with exactly the roles that changed.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+#include "modules/wallet_section/accounts/item.h"
+#include "qml_bridge/bridge_list_model.h"
+
+namespace wallet_section::accounts {
+
+class Model : public bridge::BridgeListModel {
+  Q_OBJECT
+  Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged FINAL)
+
+ public:
+  enum Role {
+    Name = bridge::kFirstRole,  // 257
+    Address,
+    MixedcaseAddress,
+    Path,
+    ColorId,
+    WalletType,
+    CurrencyBalance,
+    Emoji,
+    KeyUid,
+    CreatedAt,
+    Position,
+    MigratedToColdWallet,
+    AssetsLoading,
+    IsWallet,
+    HideFromTotalBalance,
+    CanSend,  // 272
+  };
+
+  explicit Model(QObject* parent = nullptr);
+  ~Model() override;
+
+  const std::vector<ItemRef>& items() const { return m_items; }
+  int count() const { return int(m_items.size()); }
+  // The first row whose address equals the given one ignoring ASCII letter case; -1
+  // when there is none.
+  int findIndexForAddress(const QString& address) const;
+  // Outside 0..count() both do nothing. Neither announces the count.
+  void insertItem(const ItemRef& item, int row);
+  void removeItem(int row);
+  void notifyRowChanged(int row, const QList<int>& roles);
+
+ signals:
+  void countChanged();
+  void itemChanged(const QString& address);
+
+ public slots:
+  qlonglong getCount() const;
+
+ protected:
+  int rowCountImpl() const override;
+  QVariant dataImpl(int row, int role) const override;
+  QHash<int, QByteArray> roleNamesImpl() const override;
+
+ private:
+  std::vector<ItemRef> m_items;
+};
+
+}  // namespace wallet_section::accounts

@@ -1,0 +1,115 @@
+// Renames an account, picks its colour and its emoji. Save sends the three to the
+// accounts module and closes; the row changes when the wallet account service has
+// stored them. Escape or Cancel closes without a change.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+import "account_colors.js" as AccountColors
+
+VDialog {
+    id: dialog
+    objectName: "accountEditDialog"
+
+    // The accounts view (walletSectionAccounts).
+    property var accountsView: null
+    property string address: ""
+    property string colorId: "primary"
+    readonly property string trimmedName: nameField.text.trim()
+
+    function openFor(accountAddress, name, accountColorId, emoji) {
+        address = accountAddress
+        nameField.text = name
+        colorId = accountColorId !== "" ? accountColorId : "primary"
+        emojiField.text = emoji
+        open()
+    }
+    function save() {
+        if (trimmedName === "" || !accountsView) return
+        accountsView.updateAccount(address, trimmedName, colorId, emojiField.text.trim())
+        close()
+    }
+
+    title: qsTr("Edit account")
+    initialFocus: nameField
+
+    Column {
+        spacing: Theme.spacing
+
+        VTextField {
+            id: nameField
+            objectName: "accountNameField"
+            label: qsTr("Account name")
+            placeholderText: qsTr("Account name")
+            maximumLength: 20
+            KeyNavigation.tab: colourRow.count > 0 ? colourRow.itemAt(0) : emojiField
+            onAccepted: dialog.save()
+        }
+
+        VLabel {
+            text: qsTr("Colour")
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+        }
+        Flow {
+            width: nameField.width
+            spacing: Theme.spacing / 2
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("Colour")
+            Repeater {
+                id: colourRow
+                model: AccountColors.ids
+                delegate: Rectangle {
+                    id: swatch
+                    required property int index
+                    required property string modelData
+                    readonly property bool picked: dialog.colorId === modelData
+
+                    objectName: "accountColor_" + modelData
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: AccountColors.colours[index]
+                    border.width: picked || activeFocus ? 3 : 0
+                    border.color: activeFocus ? Theme.focus : Theme.text
+                    activeFocusOnTab: true
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: AccountColors.names[index]
+                    Accessible.checked: picked
+                    Keys.onSpacePressed: dialog.colorId = modelData
+                    Keys.onReturnPressed: dialog.colorId = modelData
+                    Keys.onEnterPressed: dialog.colorId = modelData
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: dialog.colorId = swatch.modelData
+                    }
+                }
+            }
+        }
+
+        VTextField {
+            id: emojiField
+            objectName: "accountEmojiField"
+            label: qsTr("Emoji")
+            placeholderText: qsTr("Emoji")
+            font.family: Theme.emojiFamily
+            maximumLength: 8
+            onAccepted: dialog.save()
+        }
+
+        Row {
+            spacing: Theme.spacing
+            VButton {
+                objectName: "accountSaveButton"
+                primary: true
+                text: qsTr("Save")
+                enabled: dialog.trimmedName !== ""
+                onClicked: dialog.save()
+            }
+            VButton {
+                objectName: "accountEditCancelButton"
+                text: qsTr("Cancel")
+                onClicked: dialog.close()
+            }
+        }
+    }
+}

@@ -1,7 +1,7 @@
-// The RPC end points of the network being edited in the networks submodule. The model
-// keeps no rows of its own: each call reads the list the module's item source gives at
-// that moment, and the module declares the roles. No count property: QML reads the size
-// through the list-model interface.
+// The RPC end points of the networks in the networks submodule. The model keeps no rows
+// of its own: each call reads the list the module's item source gives at that moment.
+// No count property: QML reads the size through the list-model interface. The roles of
+// the submodule are rpcProviderRoles(); tests may give a table of their own.
 #pragma once
 
 #include "qml_bridge/item_source_model.h"
@@ -15,5 +15,10 @@ class RpcProvidersModel : public ItemSourceModel<records::wallet::RpcProviderDto
   // (source, roles, parent): `roles` outlives the model (a static table of the module).
   using ItemSourceModel::ItemSourceModel;
 };
+
+// From 257: chainId, id, name, url, isRpsLimiterEnabled, providerType, isEnabled,
+// authType, authLogin, authPassword, authToken. The two kinds read as their texts
+// ("user", "no-auth"), and a value outside the known ones as the empty text.
+const RoleTable<records::wallet::RpcProviderDto>& rpcProviderRoles();
 
 }  // namespace bridge

@@ -8,6 +8,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/exception_type.h"
 #include "records/settings/settings_event_args.h"
 #include "records/signals/message_signals.h"
@@ -264,20 +265,26 @@ void Service::setSettings(records::settings::SettingsDto&& settings) {
 }
 
 std::string Service::getCurrency() {
-  if (m_settings.currency.empty()) {
-    // Kept even when the save failed: the wallet shows USD figures either way.
-    m_settings.currency = "USD";
-    saveSetting("currency", m_settings.currency);
-    announceCurrency();
-  }
+  // A profile that never chose a currency shows USD; the choice stays the user's, so
+  // nothing is saved and nothing is announced for it.
+  if (m_settings.currency.empty()) m_settings.currency = "USD";
   return m_settings.currency;
 }
 
 bool Service::saveCurrency(const std::string& currency) {
   if (!saveSetting("currency", currency)) return false;
-  if (currency == m_settings.currency) return true;
-  m_settings.currency = currency;
+  m_settings.currency = asciiLower(currency);
   announceCurrency();
+  return true;
+}
+
+bool Service::toggleTestNetworksEnabled() {
+  const bool enabled = !m_settings.testNetworksEnabled;
+  if (!saveSetting("test-networks-enabled?", enabled)) return false;
+  m_settings.testNetworksEnabled = enabled;
+  records::settings::SettingsBoolValueArgs args;
+  args.value = enabled;
+  m_events->emitEvent(kNetworkModeUpdatedEvent, args);
   return true;
 }
 

@@ -24,6 +24,8 @@ class EventEmitter;
 
 namespace settings {
 
+inline constexpr const char* kNetworkModeUpdatedEvent = "networkModeUpdated";
+
 class Service : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QString deviceToken READ getDeviceToken WRITE setDeviceToken NOTIFY deviceTokenChanged)
@@ -109,12 +111,17 @@ class Service : public bridge::BridgeObject {
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
 
-  // The wallet's display currency as kept. A profile that never chose one gets "USD",
-  // stored and announced ("currencyUpdated") before it is answered.
+  // The wallet's display currency as kept (its letter case as stored). A profile
+  // that never chose one reads "USD": kept in memory only, neither saved nor announced.
   std::string getCurrency();
-  // Saves "currency"; once the backend took it, keeps it and announces
-  // "currencyUpdated" when it differs from the kept one. False after a failure.
+  // The user's own change of the currency: saves "currency"; once the backend took it,
+  // keeps it in lower case and announces "currencyUpdated" with that text. False after
+  // a failure, which changes nothing.
   bool saveCurrency(const std::string& currency);
+  // Flips "test-networks-enabled?": saves the negated flag and, once the backend took
+  // it, keeps it and announces kNetworkModeUpdatedEvent (SettingsBoolValueArgs with the
+  // new flag). False after a failure, which keeps the flag and announces nothing.
+  bool toggleTestNetworksEnabled();
   // The backend's "test-networks-enabled?" as kept now (read on every call).
   bool areTestNetworksEnabled() const { return m_settings.testNetworksEnabled; }
 

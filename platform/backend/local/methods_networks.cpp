@@ -2,6 +2,7 @@
 // use with the main chains 1 and 10 and the test chains 11155111 and 11155420, so
 // that either mode has its app chain and two current chains.
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/networks_table.h"
 #include "platform/backend/local/profile_db.h"
 
 namespace local_backend {
@@ -56,6 +57,8 @@ ordered_json networkOf(const SeedNetwork& seed) {
                       {"communitiesSupported", seed.layer == 1}};
 }
 
+}  // namespace
+
 SqliteDb& networksDb(MethodContext& c) {
   auto& db = c.profile().db();
   db.exec("CREATE TABLE IF NOT EXISTS networks (chain_id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
@@ -67,6 +70,8 @@ SqliteDb& networksDb(MethodContext& c) {
              {static_cast<long long>(seed.chainId), networkOf(seed).dump()});
   return db;
 }
+
+namespace {
 
 const MethodRegistration kNetworks{
     {"networks_getFlatEthereumChains",

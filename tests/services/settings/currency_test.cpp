@@ -1,6 +1,8 @@
 // The wallet currency and the test-network flag of the settings service through the
-// fake backend: a profile without a currency gets "USD" stored, and every change of
-// the currency, whoever made it, is announced once.
+// fake backend: a profile without a currency reads "USD" without a save, the user's own
+// change is saved, kept in lower case and announced, a change the backend or a new
+// record brings is announced once, and switching test networks is announced only after
+// the backend took it.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -37,13 +39,13 @@ class SettingsCurrencyTest : public ::testing::Test {
   std::vector<std::string> m_announced;
 };
 
-TEST_F(SettingsCurrencyTest, AnEmptyCurrencyIsStoredAsUsdOnceAndAnnounced) {
+TEST_F(SettingsCurrencyTest, AnEmptyCurrencyReadsAsUsdInMemoryOnly) {
   load(R"({"currency":""})");
   EXPECT_EQ(m_service.getCurrency(), "USD");
   EXPECT_EQ(m_service.getCurrency(), "USD");
-  EXPECT_EQ(settings_test::paramsOf("settings_saveSetting"), nlohmann::ordered_json::parse(R"(["currency","USD"])"));
-  EXPECT_EQ(fake_backend::requests("settings_saveSetting").size(), 1u);
-  EXPECT_EQ(m_announced, (std::vector<std::string>{"USD"}));
+  EXPECT_EQ(m_service.settings().currency, "USD");
+  EXPECT_TRUE(fake_backend::requests("settings_saveSetting").empty());
+  EXPECT_TRUE(m_announced.empty());
 }
 
 TEST_F(SettingsCurrencyTest, AStoredCurrencyIsAnsweredAsKeptWithoutASave) {
@@ -55,8 +57,10 @@ TEST_F(SettingsCurrencyTest, AStoredCurrencyIsAnsweredAsKeptWithoutASave) {
 
 TEST_F(SettingsCurrencyTest, EveryChangeOfTheCurrencyIsAnnouncedAndARefusedSaveChangesNothing) {
   load(R"({"currency":"usd"})");
-  EXPECT_TRUE(m_service.saveCurrency("eur"));
-  EXPECT_TRUE(m_service.saveCurrency("eur"));  // the same again is no change
+  EXPECT_TRUE(m_service.saveCurrency("EUR"));
+  EXPECT_EQ(settings_test::paramsOf("settings_saveSetting"), nlohmann::ordered_json::parse(R"(["currency","EUR"])"));
+  EXPECT_EQ(m_service.getCurrency(), "eur");
+  EXPECT_TRUE(m_service.saveCurrency("eur"));  // the user's own save is announced even unchanged
   fake_backend::scriptError("settings_saveSetting", -32000, "read-only");
   EXPECT_FALSE(m_service.saveCurrency("gbp"));
   EXPECT_EQ(m_service.getCurrency(), "eur");
@@ -67,7 +71,7 @@ TEST_F(SettingsCurrencyTest, EveryChangeOfTheCurrencyIsAnnouncedAndARefusedSaveC
   rs::SettingsDto same;
   same.currency = "chf";
   m_service.setSettings(std::move(same));
-  EXPECT_EQ(m_announced, (std::vector<std::string>{"eur", "chf"}));
+  EXPECT_EQ(m_announced, (std::vector<std::string>{"eur", "eur", "chf"}));
 }
 
 TEST_F(SettingsCurrencyTest, TheTestNetworkFlagIsReadAsKeptNow) {
@@ -77,6 +81,26 @@ TEST_F(SettingsCurrencyTest, TheTestNetworkFlagIsReadAsKeptNow) {
   off.testNetworksEnabled = false;
   m_service.setSettings(std::move(off));
   EXPECT_FALSE(m_service.areTestNetworksEnabled());
+}
+
+TEST_F(SettingsCurrencyTest, SwitchingTestNetworksIsKeptAndAnnouncedOnlyOnceSaved) {
+  load(R"({"test-networks-enabled?":false})");
+  std::vector<bool> modes;
+  m_events->on(settings::kNetworkModeUpdatedEvent,
+               [&modes](const Args& args) { modes.push_back(argsAs<rs::SettingsBoolValueArgs>(args).value); });
+  EXPECT_TRUE(m_service.toggleTestNetworksEnabled());
+  EXPECT_TRUE(m_service.areTestNetworksEnabled());
+  EXPECT_EQ(settings_test::paramsOf("settings_saveSetting", 0),
+            nlohmann::ordered_json::parse(R"(["test-networks-enabled?",true])"));
+  fake_backend::scriptError("settings_saveSetting", -32000, "read-only");
+  EXPECT_FALSE(m_service.toggleTestNetworksEnabled());
+  EXPECT_TRUE(m_service.areTestNetworksEnabled());
+  EXPECT_EQ(settings_test::paramsOf("settings_saveSetting", 1),
+            nlohmann::ordered_json::parse(R"(["test-networks-enabled?",false])"));
+  fake_backend::script("settings_saveSetting", "null");
+  EXPECT_TRUE(m_service.toggleTestNetworksEnabled());
+  EXPECT_FALSE(m_service.areTestNetworksEnabled());
+  EXPECT_EQ(modes, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

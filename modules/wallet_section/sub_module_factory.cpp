@@ -1,6 +1,7 @@
 #include "modules/wallet_section/sub_module_factory.h"
 
 #include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/sub_module_adapters.h"
 
 namespace wallet_section {
 
@@ -17,7 +18,7 @@ SubModuleFactory::Maker standIn(StandInSubModule::Report report) {
 
 SubModuleFactory defaultSubModules() {
   SubModuleFactory f;
-  f.accounts = standIn(&AccessInterface::accountsModuleDidLoad);
+  f.accounts = accountsSubModule();
   f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
   f.tokenSelector = standIn(nullptr);
   f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
@@ -28,7 +29,7 @@ SubModuleFactory defaultSubModules() {
   f.savedAddresses = standIn(&AccessInterface::savedAddressesModuleDidLoad);
   f.followingAddresses = standIn(&AccessInterface::followingAddressesModuleDidLoad);
   f.buySellCrypto = standIn(&AccessInterface::buySellCryptoModuleDidLoad);
-  f.networks = standIn(&AccessInterface::networksModuleDidLoad);
+  f.networks = networksSubModule();
   return f;
 }
 

@@ -227,13 +227,23 @@ FocusScope {
             }
         }
 
-        // The accounts list, the networks page and the banners go here.
+        // What fails to load, then the accounts.
         ColumnLayout {
             id: body
             objectName: "walletPageBody"
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.spacing
+
+            ConnectionBanners {
+                objectName: "walletConnectionBanners"
+                Layout.fillWidth: true
+            }
+            AccountsList {
+                objectName: "accountsList"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
         }
     }
 }

@@ -51,14 +51,6 @@ double toNextFrame(QQuickWindow& window, const std::function<void()>& change) {
   return bench::toFrameWhere(window, change, [] { return true; }, 2000);
 }
 
-std::unique_ptr<QQuickView> showView(QQuickView* view) {
-  std::unique_ptr<QQuickView> owned(view);
-  owned->setResizeMode(QQuickView::SizeRootObjectToView);
-  owned->resize(1024, 720);
-  owned->show();
-  return owned;
-}
-
 void verdicts() {
   QTemporaryDir temp;
   std::ostringstream out;
@@ -70,10 +62,10 @@ void verdicts() {
   main_module::Module module(delegate, nullptr, nullptr, main_module::Services{});
   module.load();
 
-  auto window = showView(new QQuickView);
+  auto window = bench::showView(new QQuickView);
   window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(module.view()))}});
   window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
-  auto bare = showView(new QQuickView);
+  auto bare = bench::showView(new QQuickView);
   QQmlComponent component(bare->engine());
   component.setData(kBareViews, QUrl());
   bare->setContent(QUrl(), &component, component.create());

@@ -9,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QUrl>
@@ -54,6 +55,15 @@ inline double toFrameWhere(QQuickWindow& window, const std::function<void()>& ch
   if (at < 0) loop.exec();
   QObject::disconnect(swapped);
   return at < 0 ? double(timeoutMs) * 1e6 : at;
+}
+
+// Takes the view, sizes it as the program's window and shows it offscreen.
+inline std::unique_ptr<QQuickView> showView(QQuickView* view) {
+  std::unique_ptr<QQuickView> owned(view);
+  owned->setResizeMode(QQuickView::SizeRootObjectToView);
+  owned->resize(1024, 720);
+  owned->show();
+  return owned;
 }
 
 class OffscreenView {

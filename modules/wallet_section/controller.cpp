@@ -22,7 +22,9 @@ Controller::Controller(AccessInterface& delegate, std::shared_ptr<settings::Serv
       m_networkService(std::move(networkService)) {}
 
 std::string Controller::currentCurrency() const {
-  const std::string kept = m_settingsService ? m_settingsService->getCurrency() : std::string();
+  // Read from the kept record: a profile that never chose a currency reads "USD"
+  // without anything being saved or announced.
+  const std::string kept = m_settingsService ? m_settingsService->settings().currency : std::string();
   return kept.empty() ? std::string("USD") : asciiUpper(kept);
 }
 

@@ -9,7 +9,6 @@
 #include "modules/wallet_section/overview/module.h"
 #include "modules/wallet_section/view.h"
 #include "records/devices/local_pairing_status.h"
-#include "records/settings/settings_event_args.h"
 #include "records/wallet/transaction_decoded_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/wallet_account/token_balances.h"
@@ -100,7 +99,7 @@ void Module::subscribeToEvents() {
     refreshFilter();
     setTotalCurrencyBalance();
   });
-  on.on<records::settings::SettingsTextValueArgs>("currencyUpdated", [this](const Args&) {
+  on.on("currencyUpdated", [this](const Args&) {
     emit m_view->currentCurrencyChanged();
   });
 }

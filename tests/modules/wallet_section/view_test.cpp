@@ -1,0 +1,116 @@
+// The wallet section's view over the module: the display currency read and changed,
+// the ownership check of addresses, the setters that announce only a change, and the
+// overview's header for one account, all accounts and addresses no account has.
+#include "tests/modules/wallet_section/wallet_section_fixture.h"
+
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/wallet_common/currency_amount.h"
+
+namespace {
+
+using namespace wallet_section_test;
+
+class WalletSectionViewTest : public WalletSectionTest {
+ protected:
+  void SetUp() override {
+    WalletSectionTest::SetUp();
+    global::getUserProfile()->setFixedData("Ada", QString::fromStdString(kProfileUid), "0x04aa", false, false);
+    fake_backend::script("settings_saveSetting", "null");
+    makeSection();
+    section->load();
+  }
+};
+
+TEST_F(WalletSectionViewTest, CurrencyReadUpperCasedAndChangedThroughTheSettings) {
+  QSignalSpy changed(section->view(), &wallet_section::View::currentCurrencyChanged);
+  EXPECT_EQ(view().getCurrentCurrency(), "USD");
+
+  view().updateCurrency("GBP");
+  const auto saves = fake_backend::requests("settings_saveSetting");
+  ASSERT_EQ(saves.size(), 1u);
+  EXPECT_EQ(params(saves[0]), Json::parse(R"(["currency","gbp"])"));
+  EXPECT_EQ(settings->getCurrency(), "gbp");
+  EXPECT_EQ(view().getCurrentCurrency(), "GBP");
+  EXPECT_EQ(changed.count(), 1);
+
+  // A save the backend refuses changes nothing and announces nothing.
+  fake_backend::scriptError("settings_saveSetting", -32000, "refused");
+  view().updateCurrency("EUR");
+  EXPECT_EQ(view().getCurrentCurrency(), "GBP");
+  EXPECT_EQ(changed.count(), 1);
+}
+
+TEST_F(WalletSectionViewTest, OwnershipOfAddresses) {
+  struct Case {
+    const char* name;
+    std::string addresses;
+    bool provable;
+  };
+  const std::vector<Case> cases = {
+      {"no address", "[]", true},
+      {"the profile keypair's account", R"([")" + kDefault + R"("])", true},
+      {"in other letter case", R"(["0XAAAA000000000000000000000000000000000001"])", true},
+      {"a seed keypair's account, keys in the app", R"([")" + kSeedA + R"(",")" + kDefault + R"("])", true},
+      {"a keypair on a card", R"([")" + kSeedA + R"(",")" + kImported + R"("])", false},
+      {"a watch-only account", R"([")" + kWatch + R"("])", false},
+      {"an element that is no text", "[1]", false},
+      {"not an array", R"({"a":1})", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(view().canProfileProveOwnershipOfProvidedAddresses(QString::fromStdString(c.addresses)), c.provable)
+        << c.name;
+
+  EXPECT_FALSE(view().canProfileProveOwnershipOfProvidedAddresses("not json"));
+  EXPECT_NE(console().find("Failed to parse addresses for proving ownership: "), std::string::npos);
+}
+
+TEST_F(WalletSectionViewTest, SettersAnnounceOnlyAChange) {
+  wallet_section::View& v = view();
+  QSignalSpy ready(&v, &wallet_section::View::walletReadyChanged);
+  QSignalSpy total(&v, &wallet_section::View::totalCurrencyBalanceChanged);
+  QSignalSpy stamp(&v, &wallet_section::View::lastReloadTimestampChanged);
+  QSignalSpy filters(&v, &wallet_section::View::addressFiltersChanged);
+
+  v.setWalletReady();
+  EXPECT_EQ(ready.count(), 0);  // ready since the section loaded
+  v.setTotalCurrencyBalance(wallet_common::newCurrencyAmount(12.5, "usd", "$", 2, false));
+  v.setTotalCurrencyBalance(wallet_common::newCurrencyAmount(12.5, "usd", "$", 2, false));
+  EXPECT_EQ(total.count(), 1);
+  v.setTotalCurrencyBalance(wallet_common::newCurrencyAmount(12.5, "usd", "$", 2, true));
+  EXPECT_EQ(total.count(), 2);
+  v.setLastReloadTimestamp(42);
+  v.setLastReloadTimestamp(42);
+  EXPECT_EQ(stamp.count(), 1);
+  EXPECT_EQ(v.getLastReloadTimestamp().toLongLong(), 42);
+  v.setAddressFilters("x");
+  v.setAddressFilters("x");
+  EXPECT_EQ(filters.count(), 2);
+
+  EXPECT_FALSE(v.getAddAccountModule().isValid());
+  EXPECT_FALSE(v.getKeypairImportModule().isValid());
+  EXPECT_FALSE(v.getActivityController().isValid());
+  EXPECT_FALSE(v.getWalletConnectController().isValid());
+}
+
+TEST_F(WalletSectionViewTest, OverviewRepeatsOnlyTheBalanceAndSkipsUnknownAddresses) {
+  wallet_overview::Module& overviewModule = *section->overviewModule();
+  overviewModule.setIsAllAccounts(false);
+  overviewModule.filterChanged({kSeedB}, {1});
+  QSignalSpy name(&overview(), &wallet_overview::View::nameChanged);
+  QSignalSpy all(&overview(), &wallet_overview::View::isAllAccountsChanged);
+  QSignalSpy balance(&overview(), &wallet_overview::View::currencyBalanceChanged);
+
+  overviewModule.setIsAllAccounts(true);
+  EXPECT_EQ(all.count(), 0);  // only stored
+  overviewModule.setIsAllAccounts(false);
+  overviewModule.filterChanged({kSeedB}, {1});
+  EXPECT_EQ(name.count(), 0);
+  EXPECT_EQ(balance.count(), 1);
+
+  overviewModule.filterChanged({"0x" + std::string(40, '9')}, {1});
+  EXPECT_EQ(balance.count(), 1);
+  EXPECT_EQ(overview().getName().toString(), "Seed B");
+}
+
+}  // namespace

@@ -68,7 +68,7 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
     const char* id;
     const char* shows;
   } sections[] = {
-      {"communitiesPortal", "communitiesPortal"}, {"wallet", "sectionView"},      {"browser", "sectionView"},
+      {"communitiesPortal", "communitiesPortal"}, {"wallet", "walletPage"},      {"browser", "sectionView"},
       {"market", "marketView"},                   {"profileSettings", "settingsPageLoader"},
   };
   for (const auto& section : sections) {

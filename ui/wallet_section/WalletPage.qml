@@ -235,14 +235,46 @@ FocusScope {
             Layout.fillHeight: true
             spacing: Theme.spacing
 
+            // 0: the accounts, 1: the networks.
+            property int showing: 0
+
             ConnectionBanners {
                 objectName: "walletConnectionBanners"
                 Layout.fillWidth: true
             }
+            Row {
+                objectName: "walletTabs"
+                spacing: Theme.spacing / 2
+                Accessible.role: Accessible.PageTabList
+                VButton {
+                    objectName: "walletTabAccounts"
+                    text: qsTr("Accounts")
+                    primary: body.showing === 0
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 0
+                }
+                VButton {
+                    objectName: "walletTabNetworks"
+                    text: qsTr("Networks")
+                    primary: body.showing === 1
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 1
+                }
+            }
             AccountsList {
                 objectName: "accountsList"
+                visible: body.showing === 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+            }
+            // The networks page is made while it shows.
+            Loader {
+                objectName: "networksPageLoader"
+                active: body.showing === 1 && typeof networksModule !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: NetworksPage {}
             }
         }
     }

@@ -2,7 +2,23 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "records/signals/connector_signals.h"
+
 namespace node {
+
+namespace {
+
+const vlog::Logger& log() {
+  static const vlog::Logger logger{"node-service"};
+  return logger;
+}
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<settings::Service> settingsService,
                  std::shared_ptr<node_configuration::Service> nodeConfigurationService)
@@ -10,9 +26,23 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<settings:
       m_settingsService(std::move(settingsService)),
       m_nodeConfigurationService(std::move(nodeConfigurationService)) {}
 
-// Nothing to load yet: the node state arrives with the node work.
-void Service::init() {}
+Service::~Service() = default;
 
-void Service::destroy() {}
+void Service::init() {
+  try {
+    const auto result = callPrivateRPC("zephelext_connectionStatus", nlohmann::ordered_json::array()).result;
+    if (result.is_object())
+      if (const auto online = result.find("isOnline"); online != result.end() && online->is_boolean())
+        m_online = online->get<bool>();
+  } catch (const std::exception& error) {
+    log().error("error: ", {{"procName", std::string("connectionStatus")}, {"errDesription", std::string(error.what())}});
+  }
+  if (!m_events) return;
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  m_subscriptions->on<signal_records::MessagingConnectionSignal>(
+      "signal:zephel.connection.status.change", [this](const auto& signal) { m_online = signal.isOnline; });
+}
+
+void Service::destroy() { m_subscriptions.reset(); }
 
 }  // namespace node

@@ -32,6 +32,9 @@ TEST_F(WalletAccountTest, AFailedBuildIsLoggedAndEndsTheLoadingOfWhatItMarked) {
 }
 
 TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
+  // Workers to spare, so that nothing but the service holds a second build back.
+  pool = std::make_shared<ThreadPool>(6);
+  service = std::make_shared<wallet_account::Service>(events, pool, settings, nullptr, nullptr, networks, nullptr);
   start();
   const auto rebuilt = record<TokensRebuiltArgs>(wallet_account::kTokensRebuiltEvent);
   // The first build's answer waits until the test lets it go.
@@ -39,9 +42,15 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
   std::condition_variable released;
   bool release = false;
   std::atomic<int> asked{0};
+  // How many answers the service had taken in when each request went out.
+  std::atomic<int> answers{0};
+  std::atomic<int> answersBeforeSecond{-1};
+  events->on(wallet_account::kTokensRebuiltEvent, [&](const Args&) { ++answers; });
   fake_backend::onRpc("wallet_fetchOrGetCachedWalletBalances", [&](const std::string& request) {
     const Json parsed = Json::parse(request);
-    if (++asked == 1) {
+    const int number = ++asked;
+    if (number == 2) answersBeforeSecond = answers.load();
+    if (number == 1) {
       std::unique_lock lock(mutex);
       released.wait(lock, [&] { return release; });
     }
@@ -68,7 +77,9 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
   ASSERT_EQ(builds(), before + 2);
   EXPECT_EQ(params(fake_backend::requests("wallet_fetchOrGetCachedWalletBalances").back()),
             Json::array({Json::array({kWatch, kSeedB}), false}));
-  // The answers came in the order of the builds.
+  // The second went out only once the first answer had been taken in, and the
+  // answers came in the order of the builds.
+  EXPECT_EQ(answersBeforeSecond, 1);
   EXPECT_EQ((*rebuilt)[0].accounts, std::vector<std::string>{kSeedA});
   EXPECT_EQ((*rebuilt)[1].accounts, (std::vector<std::string>{kWatch, kSeedB}));
   EXPECT_FALSE(service->getAccountByAddress(kSeedB)->assetsLoading);

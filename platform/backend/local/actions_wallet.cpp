@@ -9,6 +9,7 @@
 #include "platform/backend/local/peer_actions.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/token_store.h"
+#include "platform/backend/local/wallet_amounts.h"
 #include "platform/backend/local/wallet_balances.h"
 
 namespace local_backend {
@@ -50,7 +51,7 @@ void incomingTransfer(MethodContext& c, const ordered_json& args) {
   if (account.empty()) throw RpcFailure(kDomainError, "the profile has no wallet account");
   for (const ordered_json& token : TokenStore(profile.db()).tokensOfChain(chainId)) {
     if (token.value("symbol", std::string()) != symbol) continue;
-    const auto raw = wallet_balances::rawAmountOf(amount, static_cast<int>(token.value("decimals", std::int64_t{0})));
+    const auto raw = wallet_amounts::rawAmountOf(amount, static_cast<int>(token.value("decimals", std::int64_t{0})));
     if (!raw) throw RpcFailure(kInvalidParams, "not an amount of " + symbol + ": " + amount);
     wallet_balances::add(profile, account, chainId, token.value("address", std::string()), *raw);
     tick(c, ordered_json::array({account}), chainId);

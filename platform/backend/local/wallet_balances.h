@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,9 +24,6 @@ std::string defaultAccount(ProfileDb& profile);
 // Adds a raw amount (decimal digits) to a balance; the new raw amount.
 std::string add(ProfileDb& profile, const std::string& address, std::int64_t chainId,
                 const std::string& tokenAddress, const std::string& rawAmount);
-// "0.5" in a token of `decimals` decimals as its raw amount ("500000000000000000");
-// none for a text that is not a non-negative decimal number or has more decimals.
-std::optional<std::string> rawAmountOf(const std::string& amount, int decimals);
 
 }  // namespace wallet_balances
 }  // namespace local_backend

@@ -51,6 +51,9 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"incomingTransfer", {{"amount", Kind::Word}, {"token", Kind::Word}, {"chainId", Kind::Integer}}},
       {"online", {{"isOnline", Kind::Boolean}}},
       {"marketPrice", {{"id", Kind::Word}, {"price", Kind::Json}, {"change24h", Kind::Json}}},
+      {"syncAccount", {{"name", Kind::Word}, {"address", Kind::Word}, {"removed", Kind::Boolean}}},
+      {"chainHealth", {{"chainId", Kind::Integer}, {"status", Kind::Word}}},
+      {"marketStatus", {{"status", Kind::Word}}},
   };
   return orders;
 }

@@ -20,11 +20,19 @@ struct AccountArgs : Args {
 };
 
 // "keypairNameChanged" (the keypair with its new name, oldKeypairName the name it
-// had) and "keypairDeleted" (no keypair, keyPairName the removed one's name).
+// had), "keypairDeleted" (no keypair, keyPairName the removed one's name) and
+// "keypairSynced" (the keypair as another device sent it).
 struct KeypairArgs : Args {
   std::optional<accounts::KeypairDto> keypair;
   std::string keyPairName;
   std::string oldKeypairName;
+};
+
+// "passwordProvided": the user typed the password of a keypair (the authentication
+// and signing dialogs). The password is never logged.
+struct PasswordProvidedArgs : Args {
+  std::string keyUid;
+  std::string password;
 };
 
 // "importedKeypairs".
@@ -52,6 +60,8 @@ inline constexpr const char* kPositionUpdatedEvent = "walletAccount/positionUpda
 inline constexpr const char* kKeypairNameChangedEvent = "keypairNameChanged";
 inline constexpr const char* kKeypairDeletedEvent = "keypairDeleted";
 inline constexpr const char* kImportedKeypairsEvent = "importedKeypairs";
+inline constexpr const char* kKeypairSyncedEvent = "keypairSynced";
+inline constexpr const char* kPasswordProvidedEvent = "passwordProvided";
 inline constexpr const char* kNetworkEndPointUpdatedEvent = "networkEndPointUpdated";
 inline constexpr const char* kMarkWalletAddressesAsShownEvent = "markWalletAddressesAsShown";
 

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/config/process_state.h"
+#include "core/errors.h"
 #include "core/json/json_tree.h"
 #include "core/rpc/rpc_core.h"
 #include "core/tasks/task_arg_records.h"
@@ -75,30 +77,49 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 Service::~Service() = default;
 
 void Service::init() {
-  m_buildTokensDebouncer = bridge::newDebouncer(m_threadpool, 1000, 500);
-  m_buildTokensDebouncer->registerCall2(
-      [this](const std::vector<std::string>& addresses, bool forceRefresh) {
-        buildTokensForAccounts(addresses, forceRefresh);
-      });
-  std::vector<std::string> addresses;
-  for (const AccountRef& account : getWatchOnlyAccounts()) {
-    addresses.push_back(account->address);
-    storeWatchOnlyAccount(account);
-  }
-  const std::vector<KeypairRef> keypairs = getKeypairs();
-  for (const KeypairRef& keypair : keypairs) {
-    for (const AccountRef& account : keypair->accounts) addresses.push_back(account->address);
-    storeKeypair(keypair);
-  }
   try {
-    if (m_networkService)
-      if (const auto appNetwork = m_networkService->resolveAppNetwork())
-        fetchENSNamesForAddresses(addresses, appNetwork->dto().chainId);
+    m_buildTokensDebouncer = bridge::newDebouncer(m_threadpool, 1000, 500);
+    m_buildTokensDebouncer->registerCall2(
+        [this](const std::vector<std::string>& addresses, bool forceRefresh) {
+          buildTokensForAccounts(addresses, forceRefresh);
+        });
+    // Without a network service (windows that never start the wallet) there is no
+    // chain to look names up on; with one, an app network it cannot resolve ends the
+    // start-up (the service has already asked the application to quit).
+    std::optional<std::int64_t> chainId;
+    if (m_networkService) {
+      const auto appNetwork = m_networkService->resolveAppNetwork();
+      if (!appNetwork) throw ValueError("the app network cannot be resolved");
+      chainId = appNetwork->dto().chainId;
+    }
+    std::vector<std::string> addresses;
+    for (const AccountRef& account : getWatchOnlyAccounts()) {
+      addresses.push_back(account->address);
+      storeWatchOnlyAccount(account);
+    }
+    for (const KeypairRef& keypair : getKeypairs()) {
+      for (const AccountRef& account : keypair->accounts) addresses.push_back(account->address);
+      storeKeypair(keypair);
+    }
+    if (chainId) fetchENSNamesForAddresses(addresses, *chainId);
   } catch (const std::exception& error) {
     log().error("error: ", {{"errDesription", std::string(error.what())}});
+    return;
+  }
+  // A wallet that did not start still shows the stored accounts and follows what
+  // changes them: its failure is logged and the start-up goes on.
+  try {
+    startWallet();
+  } catch (const std::exception& error) {
+    logFailure("startWallet", error);
   }
   subscribeToEvents();
   buildAllTokens(getWalletAddresses(), true);
+}
+
+void Service::startWallet() {
+  if (!startup::appConfig().ENABLE_WALLET) return;
+  callPrivateRPC("wallet_startWallet", Json::array());
 }
 
 void Service::destroy() {

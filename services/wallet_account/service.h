@@ -22,6 +22,7 @@
 #include "services/wallet_account/token_balances.h"
 
 class EventEmitter;
+namespace records::rpc { struct RpcResponse; }
 class ThreadPool;
 namespace accounts { class Service; }
 namespace bridge { class Debouncer; }
@@ -30,6 +31,7 @@ namespace network { class Service; }
 namespace settings { class Service; }
 namespace token { class Service; }
 namespace records::wallet { struct TokenItemObj; }
+namespace signal_records { struct MessageSignal; struct WalletSignal; }
 
 namespace wallet_account {
 
@@ -61,6 +63,24 @@ class Service : public bridge::BridgeObject {
   void storeWatchOnlyAccount(const AccountRef& account);
   // Refused with an error log for an empty or an already stored key UID.
   void storeKeypair(const KeypairRef& keypair);
+  // Appends the account to its stored keypair's list; refused with an error log for
+  // an empty key UID, a key UID of no stored keypair, or an address it already holds
+  // (ignoring ASCII case).
+  void storeAccountToKeypair(const AccountRef& account);
+  // Brings the store up to date with the backend's watch-only accounts and keypairs,
+  // looks up the ENS names of what is new, announces each new account when `notify`,
+  // and asks for a forced balance build of the new addresses.
+  void addNewAccountsToLocalStoreAndNotify(bool notify);
+  // Starts the backend's wallet ("wallet_startWallet") when the wallet is enabled; a
+  // failed call is raised.
+  void startWallet();
+
+  // --- wallet data synced from paired devices ---
+  // "messages.new": its watch-only accounts, keypairs and positions.
+  void handleSyncedWalletData(const signal_records::MessageSignal& signal);
+  // A removed account leaves the store, a known one is updated, an unknown one makes
+  // the store read the backend again.
+  void handleChangedWalletAccount(const AccountRef& account, bool notify);
 
   // --- lookups ---
   // A watch-only account by its exact address, else the one account of a keypair
@@ -110,12 +130,42 @@ class Service : public bridge::BridgeObject {
   void deleteAccount(const std::string& address, const std::string& password);
   void removeAccountFromLocalStoreAndNotify(const std::string& address, bool notify);
   void updateKeypairOperabilityInLocalStoreAndNotify(const std::vector<std::string>& keyUids);
-  void makePartiallyOperableAccoutsFullyOperable(const std::vector<std::string>& addresses);
+  // --- operability (the user typed a password) ---
+  // The password goes hashed unless the profile's keys are on the card.
+  void cleanKeystoreFiles(const std::string& password);
+  // Marks what the backend names fully operable and announces each account.
+  void makePartiallyOperableAccoutsFullyOperable(const std::string& password, bool hashPasswordFirst);
   void refreshWalletData();
   // The value in the wallet currency of the balances of those accounts (exact
   // addresses) on those chains; a balance whose token is not known adds nothing.
   double getTotalCurrencyBalance(const std::vector<std::string>& addresses,
                                  const std::vector<std::int64_t>& chainIds) const;
+
+  // --- address tasks and queries ---
+  // The chain id an RPC URL serves, answered as "walletAccount/chainIdForUrlFetched".
+  void fetchChainIdForUrl(const std::string& url, bool isMainUrl);
+  // The addresses at `paths` of the key at `derivedFrom`, answered as
+  // "walletAccount/derivedAddressesFetched"; `hashPasswordFirst` hashes it here.
+  void fetchDerivedAddresses(const std::string& password, const std::string& derivedFrom,
+                             const std::vector<std::string>& paths, bool hashPasswordFirst);
+  bool isChecksumValidForAddress(const std::string& address);
+  bool hasPairedDevices();
+  // Which addresses the profile holds ("walletAccount/addressAlreadyAddedFetched"
+  // after each address) and the details of each new one, in the background
+  // ("walletAccount/addressDetailsFetched"); both carry `uniqueId`.
+  void fetchDetailsForAddresses(const std::string& uniqueId, const std::vector<std::string>& addresses);
+  // 0 when the backend says so or could not be asked.
+  std::int64_t remainingAccountCapacity();
+  std::int64_t remainingKeypairCapacity();
+  std::vector<AccountRef> getStoredWatchOnlyAccounts() const;
+
+  // --- keypair migrations between the app and a Quillet card ---
+  // The password is what the backend expects (the caller hashes it); neither it nor
+  // the phrase is logged.
+  void migrateNonProfileColdWalletKeypairToApp(const std::string& keyUid, const std::string& seedPhrase,
+                                               const std::string& password);
+  void migrateNonProfileKeypairToColdWallet(const std::string& keyUid, const std::string& password,
+                                            const std::string& coldWallet);
 
   // --- kept for the window until the wallet section builds on the store ---
   // Marks the address as shown to the user (accounts_addressWasShown); a failure is
@@ -145,6 +195,11 @@ class Service : public bridge::BridgeObject {
   void fetchENSNamesForAddresses(const std::vector<std::string>& addresses, std::int64_t chainId);
   void buildTokensForAccounts(const std::vector<std::string>& addresses, bool forceRefresh);
   void subscribeToEvents();
+  void handleWalletSignal(const signal_records::WalletSignal& signal);
+  void onPasswordProvided(const std::string& keyUid, const std::string& password);
+  void onConvertingProfileKeypair(bool success);
+  // Starts the waiting build when none is in flight.
+  void startNextBuild();
   // What the balances need of the token and currency services: the token of a key
   // (none when it is not known), its price in the wallet currency, and a raw amount
   // in whole units of the token.
@@ -169,6 +224,14 @@ class Service : public bridge::BridgeObject {
   TokenBalanceGroups m_groupedTokenBalances;
   bool m_hasBalanceCache = false;
   std::shared_ptr<bridge::Debouncer> m_buildTokensDebouncer;
+  // One balance build at a time: the addresses of the one in flight (its answer
+  // clears their loading marks, also when it failed), and the requests that came
+  // meanwhile, merged into the next.
+  bool m_buildInFlight = false;
+  std::vector<std::string> m_buildingAddresses;
+  std::vector<std::string> m_nextBuildAddresses;
+  bool m_nextBuildForced = false;
+  bool m_nextBuildWaiting = false;
   // Whether the keypairs were read from the backend once: until then a keypair
   // lookup reads them first, so that a profile check before start-up or after a
   // failed read does not take "not read" for "not there".
@@ -178,5 +241,9 @@ class Service : public bridge::BridgeObject {
   std::set<std::string> m_accountsWithUnknownTokens;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
+
+// Whether a backend reply that did not fail still reports a failure in its result's
+// "error" text (logged as the description, under procName). Any thread.
+bool checkRpcResponse(const char* procName, const records::rpc::RpcResponse& response);
 
 }  // namespace wallet_account

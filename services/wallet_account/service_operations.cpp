@@ -18,6 +18,7 @@
 
 namespace wallet_account {
 
+using detail::accountArgs;
 using detail::log;
 using detail::logFailure;
 using Json = nlohmann::ordered_json;
@@ -38,12 +39,6 @@ accounts::backend::AccountFields fieldsOf(const WalletAccountDto& account) {
   fields.emoji = account.emoji;
   fields.hidden = account.hideFromTotalBalance;
   return fields;
-}
-
-records::wallet::AccountArgs accountArgs(const AccountRef& account) {
-  records::wallet::AccountArgs args;
-  args.account = account;
-  return args;
 }
 
 void logUnknownAddress(const std::string& address, const char* procName) {
@@ -166,11 +161,6 @@ void Service::updateKeypairOperabilityInLocalStoreAndNotify(const std::vector<st
   records::wallet::KeypairsArgs args;
   args.keypairs = std::move(updated);
   m_events->emitEvent(records::wallet::kImportedKeypairsEvent, args);
-}
-
-void Service::makePartiallyOperableAccoutsFullyOperable(const std::vector<std::string>& addresses) {
-  for (const std::string& address : addresses)
-    updateAccountInLocalStoreAndNotify(address, "", "", "", "", "fully", std::nullopt, true);
 }
 
 }  // namespace wallet_account

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "core/events/event_emitter.h"
 #include "core/json/json_tree.h"
 #include "core/rpc/rpc_core.h"
+#include "core/utils/exception_type.h"
 #include "core/tasks/task_arg_records.h"
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
@@ -31,15 +33,20 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Runs on a pool worker. A failed call is answered, not raised: "result" is then
-// the empty text, which the answer's slot reads as "nothing to merge".
+// the empty text, which the answer's slot reads as "nothing to merge". It is
+// logged, so that balances that stay old have a reason in the log.
 void buildTokensTask(std::string_view argText) {
   const auto arg = decodeTaskArg<BuildTokensTaskArg>(argText);
-  Json output = Json::object();
+  Json output = {{"result", ""}};
   try {
     output["result"] = callPrivateRPC("wallet_fetchOrGetCachedWalletBalances",
                                       Json::array({arg.accounts, arg.forceRefresh}))
                            .result;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    log().warn("error: ", {{"procName", std::string("buildTokensTask")},
+                           {"errName", exceptionTypeName(error)},
+                           {"errDesription", std::string(error.what())},
+                           {"accounts", std::to_string(arg.accounts.size())}});
     output["result"] = "";
   }
   deliverTaskResult(arg, output);
@@ -127,22 +134,45 @@ class GroupsInProgress {
 
 }  // namespace
 
+// One build is in flight at a time: what is asked meanwhile waits, merged, for its
+// answer, so answers arrive in the order of the builds and an older one can never
+// replace the balances of a newer one. A waiting forced refresh stays forced.
 void Service::buildTokensForAccounts(const std::vector<std::string>& addresses, bool forceRefresh) {
   if (addresses.empty() || !startup::appConfig().ENABLE_WALLET || !m_threadpool) return;
-  for (const std::string& address : addresses)
+  for (const std::string& address : addresses) {
     if (const AccountRef account = getAccountByAddress(address)) account->assetsLoading = true;
+    if (std::find(m_nextBuildAddresses.begin(), m_nextBuildAddresses.end(), address) == m_nextBuildAddresses.end())
+      m_nextBuildAddresses.push_back(address);
+  }
+  m_nextBuildForced = m_nextBuildWaiting ? (m_nextBuildForced || forceRefresh) : forceRefresh;
+  m_nextBuildWaiting = true;
+  startNextBuild();
+}
+
+void Service::startNextBuild() {
+  if (m_buildInFlight || !m_nextBuildWaiting || !m_threadpool) return;
   auto arg = taskArgFor<BuildTokensTaskArg>(this, buildTokensTask, "onAllTokensBuilt");
-  arg.accounts = addresses;
-  arg.forceRefresh = forceRefresh;
+  arg.accounts = std::move(m_nextBuildAddresses);
+  arg.forceRefresh = m_nextBuildForced;
+  m_nextBuildAddresses.clear();
+  m_nextBuildWaiting = false;
+  m_nextBuildForced = false;
+  // Marked again: an answer that came in between may have cleared them.
+  for (const std::string& address : arg.accounts)
+    if (const AccountRef account = getAccountByAddress(address)) account->assetsLoading = true;
+  m_buildingAddresses = arg.accounts;
+  m_buildInFlight = true;
   m_threadpool->start(arg);
 }
 
 void Service::onAllTokensBuilt(const QString& response) {
   BRIDGE_SLOT {
     TokensRebuiltArgs args;
+    bool answered = false;
     try {
       const Json tree = records::treeFromText(response.toStdString());
       const Json answer = tree.is_object() && tree.contains("result") ? tree["result"] : Json();
+      answered = answer.is_object();
       GroupsInProgress groups(m_groupedTokenBalances);
       bool allFailed = true;
       std::set<std::string> withUnknownTokens;
@@ -193,6 +223,16 @@ void Service::onAllTokensBuilt(const QString& response) {
       detail::logFailure("onAllTokensBuilt", error);
       args.groupedTokenBalances.clear();
     }
+    // The build is over. A failed one answers no account: the accounts it marked
+    // would stay loading until some later build succeeded for them, so its end
+    // clears them all.
+    const std::vector<std::string> built = std::exchange(m_buildingAddresses, {});
+    m_buildInFlight = false;
+    if (!answered)
+      for (const std::string& address : built) clearAssetsLoading(address);
+    // The waiting build starts (and marks its accounts) before the answer is
+    // announced, so that the announcement shows which accounts still load.
+    startNextBuild();
     args.timestamp = nowInSeconds();
     m_events->emitEvent(kTokensRebuiltEvent, args);
   };
@@ -226,18 +266,6 @@ double Service::getTotalCurrencyBalance(const std::vector<std::string>& addresse
       total += amountToFloat(balance->tokenKey, balance->balance) * tokenPrice(balance->tokenKey);
     }
   return total;
-}
-
-void Service::subscribeToEvents() {
-  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  // A refreshed token list may know the tokens of balances skipped before: those
-  // accounts are built again with the wallet's own.
-  m_subscriptions->on("tokensListUpdated", [this](const Args&) {
-    std::vector<std::string> addresses = getWalletAddresses();
-    for (const std::string& address : m_accountsWithUnknownTokens)
-      if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);
-    buildAllTokens(addresses, false);
-  });
 }
 
 }  // namespace wallet_account

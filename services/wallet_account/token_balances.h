@@ -57,6 +57,9 @@ struct DerivedAddressesArgs : Args {
   std::string error;
 };
 
+// "walletAccount/addressAlreadyAddedFetched" and "walletAccount/addressDetailsFetched".
+using AddressDetailsArgs = DerivedAddressesArgs;
+
 // "walletAccount/chainIdForUrlFetched".
 struct ChainIdForUrlArgs : Args {
   std::int64_t chainId = 0;
@@ -76,6 +79,7 @@ inline constexpr const char* kDerivedAddressesFetchedEvent = "walletAccount/deri
 inline constexpr const char* kDerivedAddressesFromMnemonicFetchedEvent =
     "walletAccount/derivedAddressesFromMnemonicFetched";
 inline constexpr const char* kAddressDetailsFetchedEvent = "walletAccount/addressDetailsFetched";
+inline constexpr const char* kAddressAlreadyAddedFetchedEvent = "walletAccount/addressAlreadyAddedFetched";
 inline constexpr const char* kChainIdForUrlFetchedEvent = "walletAccount/chainIdForUrlFetched";
 inline constexpr const char* kAllQuilletsDeletedEvent = "allQuilletsDeleted";
 inline constexpr const char* kNewQuilletSetEvent = "newQuilletSet";

@@ -69,6 +69,8 @@ class Backend {
   // Runs a simulated peer's action for the login of that generation (the peer
   // runner's); false when that login is over. A failing action is logged and skipped.
   bool runAction(std::uint64_t generation, const nlohmann::ordered_json& action);
+  // The login running now (its signals and peer actions are dropped once it is over).
+  std::uint64_t generation() const { return m_generation.load(); }
   // The chat key of the login of that generation, while it lasts.
   std::optional<std::string> ownChatKey(std::uint64_t generation);
 

@@ -1,4 +1,5 @@
-// ENS lookups: no address has a name on the simulated chains.
+// ENS lookups: no address has a name on the simulated chains (null, as for an
+// address the registry does not know).
 #include "platform/backend/local/method_table.h"
 
 namespace local_backend {
@@ -10,7 +11,7 @@ const MethodRegistration kEns{
     {"ens_getName",
      [](MethodContext&, const ordered_json& params) {
        stringParam(params, 1);
-       return ordered_json("");
+       return ordered_json();
      }},
 };
 

@@ -89,6 +89,7 @@ class WalletAccountTest : public LogCapture {
     fake_backend::script("accounts_getKeypairs", keypairsJson());
     fake_backend::script("ens_getName", "null");
     fake_backend::script("wallet_fetchOrGetCachedWalletBalances", "{}");
+    fake_backend::script("wallet_startWallet", "null");
   }
   void TearDown() override {
     service->destroy();
@@ -100,10 +101,11 @@ class WalletAccountTest : public LogCapture {
 
   // Starts the service and waits for its first balance build to be answered.
   void start() {
-    bool rebuilt = false;
-    events->on(wallet_account::kTokensRebuiltEvent, [&](const Args&) { rebuilt = true; });
+    // Shared with the handler, which outlives this call: later builds announce too.
+    auto rebuilt = std::make_shared<bool>(false);
+    events->on(wallet_account::kTokensRebuiltEvent, [rebuilt](const Args&) { *rebuilt = true; });
     service->init();
-    ASSERT_TRUE(runEventsUntil([&] { return rebuilt; }));
+    ASSERT_TRUE(runEventsUntil([&] { return *rebuilt; }));
   }
 
   // Every argument of one event, in order.
@@ -115,6 +117,16 @@ class WalletAccountTest : public LogCapture {
   }
 
   static Json params(const std::string& request) { return Json::parse(request)["params"]; }
+
+  // The methods asked so far, in order, without the network reads.
+  static std::vector<std::string> methods() {
+    std::vector<std::string> out;
+    for (const std::string& request : fake_backend::requests()) {
+      const std::string method = Json::parse(request)["method"];
+      if (method != "networks_getFlatEthereumChains") out.push_back(method);
+    }
+    return out;
+  }
 
   QTemporaryDir m_temp;
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();

@@ -1,7 +1,8 @@
 // The wallet account service on the local backend, after the restore of a profile
 // from a standard phrase: "Account 1" at the phrase's first standard address, its
-// balances asked for and announced, and a transaction message sent from it shown as
-// the user's in the chat content.
+// balances asked for and announced, a transfer that Echo is asked for built into its
+// total, and a transaction message sent from it shown as the user's in the chat
+// content.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,10 +15,12 @@
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/rpc/rpc_core.h"
+#include "core/signals/signal_receivers.h"
 #include "core/tasks/thread_pool.h"
 #include "core/utils/keccak.h"
 #include "modules/chat_section/chat_content/content_services.h"
 #include "modules/chat_section/chat_content/message_items.h"
+#include "platform/backend/local/chat_store.h"
 #include "platform/backend/veltrix_backend.h"
 #include "qml_bridge/message_list_item.h"
 #include "records/messages/message_dto.h"
@@ -28,6 +31,7 @@
 #include "services/message/service.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
+#include "services/signals/signals_manager.h"
 #include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/wallet_account/service.h"
@@ -124,6 +128,25 @@ TEST_F(WalletRoad, TheDefaultAccountAndItsBalancesAfterLogin) {
   ASSERT_TRUE(runEventsUntil([&] { return wallet->getTotalCurrencyBalance({kAccount0}, {1, 10}) == 3750.0; }))
       << wallet->getTotalCurrencyBalance({kAccount0}, {1, 10});
   EXPECT_DOUBLE_EQ(wallet->getTotalCurrencyBalance({kAccount0}, {1}), 3250.0);
+}
+
+// "/incomingTransfer 0.5 ETH" to Echo: the backend's tick rebuilds the balances, and
+// the default account holds 2 ETH on chain 1 (4000), 0.25 on chain 10 (500) and 250 USDX.
+TEST_F(WalletRoad, ATransferEchoSendsIsInTheTotalAfterTheTick) {
+  installBackendCallbacks();
+  SignalsManager manager{events};
+  setSignalReceivers(&manager, nullptr);
+  network->init();
+  tokens->init();
+  wallet->init();
+  ASSERT_TRUE(runEventsUntil([&] { return wallet->getTotalCurrencyBalance({kAccount0}, {1, 10}) == 3750.0; }));
+  const std::string echo = local_backend::ChatStore::peerKey("Echo");
+  callPrivateRPC("chat_createOneToOneChat", json::array({"", echo, ""}));
+  callPrivateRPC("zephelext_sendChatMessage",
+                 json::array({{{"chatId", echo}, {"text", "/incomingTransfer 0.5 ETH"}, {"contentType", 1}}}));
+  EXPECT_TRUE(runEventsUntil([&] { return wallet->getTotalCurrencyBalance({kAccount0}, {1, 10}) == 4750.0; }))
+      << wallet->getTotalCurrencyBalance({kAccount0}, {1, 10});
+  clearSignalReceivers();
 }
 
 TEST_F(WalletRoad, ATransactionFromTheUsersOwnAccountIsTheUsers) {

@@ -38,7 +38,7 @@ TEST_F(CallsMethods, MainRoadsAnswerResults) {
       {"accounts_getTokenPreferences", "[]", "[]"},
       {"wallet_getHourlyMarketValues", R"(["ETH","usd",168,1])", "[]"},
       {"wallet_getDailyMarketValues", R"(["ETH","usd",1,true,12])", "[]"},
-      {"ens_getName", R"([1,"0xab"])", R"("")"},
+      {"ens_getName", R"([1,"0xab"])", "null"},
       {"zephelext_deleteSavedAddress", R"(["0xab",false])", "null"},
       {"zephelext_activityCenterNotifications", R"([{"cursor":"","limit":20,"activityTypes":[3],"readType":3}])",
        R"({"cursor":"","notifications":[]})"},

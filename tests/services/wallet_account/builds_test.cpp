@@ -1,0 +1,88 @@
+// The balance builds themselves: a failed one is logged and ends the loading marks
+// of the accounts it marked; and one build is in flight at a time, later requests
+// merged into the next, so that an older answer never lands after a newer one.
+#include "tests/services/wallet_account/wallet_account_fixture.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+
+using namespace wallet_account_test;
+using wallet_account::TokensRebuiltArgs;
+
+std::size_t builds() { return fake_backend::requests("wallet_fetchOrGetCachedWalletBalances").size(); }
+
+TEST_F(WalletAccountTest, AFailedBuildIsLoggedAndEndsTheLoadingOfWhatItMarked) {
+  start();
+  const auto rebuilt = record<TokensRebuiltArgs>(wallet_account::kTokensRebuiltEvent);
+  fake_backend::scriptError("wallet_fetchOrGetCachedWalletBalances", -32000, "the chain is down");
+  service->buildAllTokens({kSeedA, kWatch}, true);
+  ASSERT_TRUE(runEventsUntil([&] { return rebuilt->size() == 1; }));
+  EXPECT_FALSE(service->getAccountByAddress(kSeedA)->assetsLoading);
+  EXPECT_FALSE(service->getAccountByAddress(kWatch)->assetsLoading);
+  EXPECT_TRUE(rebuilt->front().accounts.empty());
+  // Warned about, with the backend's reason.
+  bool warned = false;
+  for (const std::string& line : consoleLines())
+    warned = warned || (line.find("WRN") != std::string::npos && line.find("procName=buildTokensTask") != std::string::npos &&
+                        line.find("the chain is down") != std::string::npos);
+  EXPECT_TRUE(warned) << console();
+}
+
+TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
+  // Workers to spare, so that nothing but the service holds a second build back.
+  pool = std::make_shared<ThreadPool>(6);
+  service = std::make_shared<wallet_account::Service>(events, pool, settings, nullptr, nullptr, networks, nullptr);
+  start();
+  const auto rebuilt = record<TokensRebuiltArgs>(wallet_account::kTokensRebuiltEvent);
+  // The first build's answer waits until the test lets it go.
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+  std::atomic<int> asked{0};
+  // How many answers the service had taken in when each request went out.
+  std::atomic<int> answers{0};
+  std::atomic<int> answersBeforeSecond{-1};
+  events->on(wallet_account::kTokensRebuiltEvent, [&](const Args&) { ++answers; });
+  fake_backend::onRpc("wallet_fetchOrGetCachedWalletBalances", [&](const std::string& request) {
+    const Json parsed = Json::parse(request);
+    const int number = ++asked;
+    if (number == 2) answersBeforeSecond = answers.load();
+    if (number == 1) {
+      std::unique_lock lock(mutex);
+      released.wait(lock, [&] { return release; });
+    }
+    Json result = Json::object();
+    for (const Json& address : parsed["params"][0]) result[address.get<std::string>()] = Json::array();
+    return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed["id"]}, {"result", result}}.dump());
+  });
+  const std::size_t before = builds();
+  service->buildAllTokens({kSeedA}, false);
+  ASSERT_TRUE(runEventsUntil([&] { return asked == 1; }));
+  // Asked while the first is out: marked at once, sent only after the first answer
+  // (the debouncer keeps the first request's flag).
+  service->buildAllTokens({kWatch}, false);
+  service->buildAllTokens({kSeedB}, true);
+  ASSERT_TRUE(runEventsUntil([&] { return service->getAccountByAddress(kSeedB)->assetsLoading; }));
+  EXPECT_TRUE(service->getAccountByAddress(kWatch)->assetsLoading);
+  EXPECT_EQ(builds(), before + 1);
+  {
+    std::lock_guard lock(mutex);
+    release = true;
+  }
+  released.notify_all();
+  ASSERT_TRUE(runEventsUntil([&] { return rebuilt->size() == 2; }));
+  ASSERT_EQ(builds(), before + 2);
+  EXPECT_EQ(params(fake_backend::requests("wallet_fetchOrGetCachedWalletBalances").back()),
+            Json::array({Json::array({kWatch, kSeedB}), false}));
+  // The second went out only once the first answer had been taken in, and the
+  // answers came in the order of the builds.
+  EXPECT_EQ(answersBeforeSecond, 1);
+  EXPECT_EQ((*rebuilt)[0].accounts, std::vector<std::string>{kSeedA});
+  EXPECT_EQ((*rebuilt)[1].accounts, (std::vector<std::string>{kWatch, kSeedB}));
+  EXPECT_FALSE(service->getAccountByAddress(kSeedB)->assetsLoading);
+}
+
+}  // namespace

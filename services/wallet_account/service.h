@@ -108,9 +108,6 @@ class Service : public bridge::BridgeObject {
   // Whether the account's keys are on the Quillet card: a default-path account of a
   // stored keypair whose cold wallet is "veltrix-quillet".
   bool isQuilletAccount(const AccountRef& account) const;
-  // Starts the background lookup of the chain an RPC URL serves; the answer comes back
-  // as "walletAccount/chainIdForUrlFetched" with the url and isMainUrl unchanged.
-  void fetchChainIdForUrl(const std::string& url, bool isMainUrl);
   // Merged by the debouncer into the next balance build (forced refresh).
   void buildAllTokens(const std::vector<std::string>& addresses);
   void buildAllTokens(const std::vector<std::string>& addresses, bool forceRefresh);

@@ -57,17 +57,6 @@ class ChatWalks : public ui_test::ProgramWindow {
  protected:
   // --- chats ---
 
-  static QString peer(const char* name) { return QString::fromStdString(local_backend::ChatStore::peerKey(name)); }
-  QString echo() const { return peer("Echo"); }
-
-  // Starts the chat with Echo by its chat key, as a person does.
-  void startChatWithEcho() {
-    click(waitFor("startChatButton"));
-    typeInto("chatKeyField", echo());
-    QTest::keyClick(window(), Qt::Key_Return);
-    ASSERT_NE(waitFor("chatRow_" + echo()), nullptr);
-    ASSERT_NE(waitFor("composerInput"), nullptr);
-  }
   void openChat(const QString& chatId) {
     click(waitFor("chatRow_" + chatId));
     ASSERT_TRUE(until([&] { return shown("composerInput") && activeChatId() == chatId; }));
@@ -75,22 +64,6 @@ class ChatWalks : public ui_test::ProgramWindow {
   QString activeChatId() const {
     QQuickItem* section = item("chatSectionView");
     return section ? section->property("activeId").toString() : QString();
-  }
-  // The composer takes Enter again once the send before has its reply; Echo's answer
-  // to that send can come first.
-  bool composerIdle() const {
-    QQuickItem* area = item("inputAreaView");
-    return area && !area->property("busy").toBool();
-  }
-  // The composer's text, sent with Enter, and the send done.
-  void send(const QString& text) {
-    QQuickItem* composer = waitFor("composerInput");
-    ASSERT_NE(composer, nullptr);
-    ASSERT_TRUE(until([&] { return composerIdle(); }));
-    composer->forceActiveFocus();
-    composer->setProperty("text", text);
-    QTest::keyClick(window(), Qt::Key_Return);
-    ASSERT_TRUE(until([&] { return composer->property("text").toString().isEmpty() && composerIdle(); }));
   }
 
   // The open chat's messages, newest first, as its list shows them.

@@ -26,6 +26,7 @@
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
+#include "platform/backend/local/chat_store.h"
 #include "services/global/qml_engine.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -166,6 +167,37 @@ class ProgramWindow : public ::testing::Test {
     input->forceActiveFocus();
     input->setProperty("text", text);
   }
+
+  // --- chats ---
+
+  static QString peer(const char* name) { return QString::fromStdString(local_backend::ChatStore::peerKey(name)); }
+  QString echo() const { return peer("Echo"); }
+
+  // Starts the chat with Echo by its chat key, as a person does.
+  void startChatWithEcho() {
+    click(waitFor("startChatButton"));
+    typeInto("chatKeyField", echo());
+    QTest::keyClick(window(), Qt::Key_Return);
+    ASSERT_NE(waitFor("chatRow_" + echo()), nullptr);
+    ASSERT_NE(waitFor("composerInput"), nullptr);
+  }
+  // The composer takes Enter again once the send before has its reply; Echo's answer
+  // to that send can come first.
+  bool composerIdle() const {
+    QQuickItem* area = item("inputAreaView");
+    return area && !area->property("busy").toBool();
+  }
+  // The composer's text, sent with Enter, and the send done.
+  void send(const QString& text) {
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    ASSERT_TRUE(until([&] { return composerIdle(); }));
+    composer->forceActiveFocus();
+    composer->setProperty("text", text);
+    QTest::keyClick(window(), Qt::Key_Return);
+    ASSERT_TRUE(until([&] { return composer->property("text").toString().isEmpty() && composerIdle(); }));
+  }
+
   // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
   void shot(const char* name) {
     const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");

@@ -345,7 +345,10 @@ TEST_F(MessageRowsWindow, AskEachTimeFetchesNoPreviewUntilTheUserSaysYes) {
   ASSERT_NE(asked, nullptr);
   EXPECT_EQ(asked->property("text").toString(), QStringLiteral("Show a preview of site.example?"));
   shots("preview_question");
-  click(waitFor("showPreviewsOnceButton"));
+  // The question lays its buttons out as it draws, once it names the site.
+  QQuickItem* once = waitFor("showPreviewsOnceButton");
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), once));
+  click(once);
   ASSERT_EVENTUALLY(previews->rowCount() == 1);
   EXPECT_FALSE(shownNow("askLinkPreviewBanner"));
 }

@@ -63,6 +63,16 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
   ASSERT_NE(waitFor("mainView", 30000), nullptr);
   openMessagesSection();
   shots("messages", "chatSectionView");
+  // The bar's names are whole at both sizes.
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
+    window()->resize(size);
+    for (const char* id : {"communitiesPortal", "wallet", "market", "profileSettings"}) {
+      QQuickItem* name = item(QStringLiteral("sectionName_") + id);
+      if (!name) continue;
+      ASSERT_TRUE(ui_test::until([&] { return name->isVisible() && name->width() > 0; })) << id;
+      EXPECT_FALSE(name->property("truncated").toBool()) << id << " at " << size.width();
+    }
+  }
 
   const struct {
     const char* id;
@@ -74,6 +84,8 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
   for (const auto& section : sections) {
     if (!item(QStringLiteral("sectionButton_") + section.id)) continue;  // a section turned off
     openSection(section.id, section.shows);
+    if (QQuickItem* name = item(QStringLiteral("sectionName_") + section.id))
+      EXPECT_FALSE(name->property("truncated").toBool()) << section.id << " while it is the active section";
     // A new profile's directory is empty, and says so once it has loaded.
     if (section.id == std::string_view("communitiesPortal")) ASSERT_TRUE(ui_test::until([&] { return shown("curatedEmpty"); }));
     shots(section.id, section.shows);

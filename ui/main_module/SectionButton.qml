@@ -92,8 +92,8 @@ ItemDelegate {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.bodySize
+            // The highlight marks the active section; a bold name would grow and be cut.
             color: button.highlighted ? Theme.accentOnBackground : Theme.text
-            font.bold: button.highlighted
         }
         CountBadge {
             id: badge

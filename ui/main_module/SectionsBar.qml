@@ -47,7 +47,8 @@ FocusScope {
         if (n < ids.length) bar.mainModule.setActiveSectionById(ids[n])
     }
 
-    implicitWidth: narrow ? 64 : 220
+    // Wide enough for "Communities Portal", the longest fixed name.
+    implicitWidth: narrow ? 64 : 240
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Sections")
 

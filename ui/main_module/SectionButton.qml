@@ -84,9 +84,9 @@ ItemDelegate {
             objectName: button.inGroup ? "sectionName_" + button.model.id : ""
             visible: !button.narrow
             anchors.left: iconBox.right
-            anchors.leftMargin: 10
+            anchors.leftMargin: 8
             anchors.right: badge.visible ? badge.left : parent.right
-            anchors.rightMargin: 6
+            anchors.rightMargin: 2
             anchors.verticalCenter: parent.verticalCenter
             text: button.model.name
             textFormat: Text.PlainText

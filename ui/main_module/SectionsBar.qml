@@ -47,8 +47,8 @@ FocusScope {
         if (n < ids.length) bar.mainModule.setActiveSectionById(ids[n])
     }
 
-    // Wide enough for "Communities Portal", the longest fixed name.
-    implicitWidth: narrow ? 64 : 240
+    // Wide enough for "Communities Portal", the longest fixed name, beside its symbol.
+    implicitWidth: narrow ? 64 : 226
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Sections")
 

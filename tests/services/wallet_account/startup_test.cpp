@@ -24,7 +24,10 @@ TEST_F(WalletAccountTest, InitAsksInOrderThenBuildsOnce) {
   start();
   // The watch-only accounts, the keypairs, the backend's wallet, then (in the
   // background) the names of every address and one forced build of them all.
-  const std::vector<std::string> asked = methods();
+  // The names are looked up on a worker, so they may be asked before the wallet starts.
+  std::vector<std::string> asked = methods();
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "ens_getName"), asked.end());
+  std::erase(asked, "ens_getName");
   ASSERT_GE(asked.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 3),
             (std::vector<std::string>{"accounts_getWatchOnlyAccounts", "accounts_getKeypairs", "wallet_startWallet"}));

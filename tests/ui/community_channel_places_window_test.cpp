@@ -87,8 +87,8 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
   // Edits the channel from its row's menu, putting it in the category of that name.
   void editInto(const QString& chatId, const QString& category) {
     click(waitFor("rowMenuButton_" + chatId));
-    ASSERT_TRUE(runEventsUntil([&] { return drawn("editChannel"); }));
-    click(item("editChannel"));
+    // The menu lays its entries out as it draws: picked once the entry holds its place.
+    pick("editChannel");
     ASSERT_TRUE(runEventsUntil([&] { return drawn("channelNameField"); }));
     pickCategory(category);
     click(waitFor("editCommunityChannel"));

@@ -4,6 +4,8 @@
 // "accept all". Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QQuickItem>
 #include <QTest>
 
@@ -150,7 +152,9 @@ TEST_F(ChatSectionWindow, APeersGroupIsListedOpenedAndChangedFromItsSettings) {
 
 TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   // At the backend's usual pace the send's answer comes before the envelope's, as it
-  // does for a person: the row is first seen "sending".
+  // does for a person: the row is first seen "sending". On a loaded machine the
+  // envelope's news can overtake the answer, so the row may first show "sent"; the
+  // states never go back.
   ::setenv("VELTRIX_STANDIN_SPEED", "1", 1);
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
@@ -162,8 +166,14 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   typeAndSend("hi");
   ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "echo: hi") != nullptr; }));
   ASSERT_TRUE(runEventsUntil([&] { return states.contains("delivered"); }));
-  EXPECT_EQ(states.value(0), "sending");
-  EXPECT_TRUE(states.indexOf("sent") < 0 || states.indexOf("sent") < states.indexOf("delivered")) << states.join(',').toStdString();
+  const QStringList forward{"sending", "sent", "delivered"};
+  int reached = -1;
+  for (const QString& state : states) {
+    const int at = forward.indexOf(state);
+    EXPECT_GT(at, reached) << states.join(',').toStdString();
+    reached = std::max(reached, at);
+  }
+  EXPECT_TRUE(states.value(0) == "sending" || states.value(0) == "sent") << states.join(',').toStdString();
   // The composer empties and is no longer busy.
   EXPECT_EQ(item("composerInput")->property("text").toString(), "");
   ASSERT_EVENTUALLY(!item("inputAreaView")->property("busy").toBool());

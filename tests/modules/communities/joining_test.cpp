@@ -176,10 +176,17 @@ TEST_F(JoiningCommunity, CheckPermissionsTakesTheTextsOfAnArrayAndPrintsWhatIsNo
   view().checkPermissions("0xc", "nope");
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(printed.rfind("Error updating token model with addresses: ", 0), 0u) << printed;
-  ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
+  // The two checks run as tasks side by side: the first pair of answers may clear the
+  // flag while the second pair is still on its way, and their calls reach the backend in
+  // either order.
+  const auto bothChecksAsked = [&] {
+    return !view().getCheckingPermissionsInProgress() &&
+           paramsOf("zephelext_checkPermissionsToJoinCommunity").size() == 2 &&
+           paramsOf("zephelext_checkAllCommunityChannelsPermissions").size() == 2;
+  };
+  ASSERT_TRUE(runEventsUntil(bothChecksAsked));
   EXPECT_TRUE(view().getJoinPermissionsCheckSuccessful());
   EXPECT_TRUE(view().getChannelsPermissionsCheckSuccessful());
-  // The two checks run as tasks side by side: their calls reach the backend in either order.
   std::vector<std::string> checks = paramsOf("zephelext_checkPermissionsToJoinCommunity");
   std::sort(checks.begin(), checks.end());
   EXPECT_EQ(checks, std::vector<std::string>({R"([{"communityId":"0xc","addresses":["0xA",""]}])",

@@ -17,6 +17,12 @@ class ValueError : public VeltrixError {
   using VeltrixError::VeltrixError;
 };
 
+// What the base body of a module interface's operation raises when the object it is
+// called on does not implement that operation: "No implementation available: <operation>".
+[[noreturn]] inline void throwNoImplementation(const char* operation) {
+  throw ValueError(std::string("No implementation available: ") + operation);
+}
+
 // A file or folder that cannot be read or written.
 class IoError : public VeltrixError {
  public:

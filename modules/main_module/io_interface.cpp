@@ -3,211 +3,219 @@
 #include "core/errors.h"
 
 namespace main_module {
-namespace {
-[[noreturn]] void noImplementation(const char* method) {
-  throw ValueError(std::string("No implementation available: ") + method + " (io_interface)");
+qlonglong AccessInterface::getAppNetwork() const { throwNoImplementation("getAppNetwork"); }
+void AccessInterface::onAppNetworkChanged() { throwNoImplementation("onAppNetworkChanged"); }
+void AccessInterface::appSearchDidLoad() { throwNoImplementation("appSearchDidLoad"); }
+void AccessInterface::stickersDidLoad() { throwNoImplementation("stickersDidLoad"); }
+void AccessInterface::gifsDidLoad() { throwNoImplementation("gifsDidLoad"); }
+void AccessInterface::activityCenterDidLoad() { throwNoImplementation("activityCenterDidLoad"); }
+void AccessInterface::profileSectionDidLoad() { throwNoImplementation("profileSectionDidLoad"); }
+void AccessInterface::walletSectionDidLoad() { throwNoImplementation("walletSectionDidLoad"); }
+void AccessInterface::browserSectionDidLoad() { throwNoImplementation("browserSectionDidLoad"); }
+void AccessInterface::networkConnectionModuleDidLoad() { throwNoImplementation("networkConnectionModuleDidLoad"); }
+void AccessInterface::chatSectionDidLoad() { throwNoImplementation("chatSectionDidLoad"); }
+void AccessInterface::communitySectionDidLoad() { throwNoImplementation("communitySectionDidLoad"); }
+void AccessInterface::communitiesModuleDidLoad() { throwNoImplementation("communitiesModuleDidLoad"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+void AccessInterface::onChatsLoaded() { throwNoImplementation("onChatsLoaded"); }
+void AccessInterface::onCommunityDataLoaded() { throwNoImplementation("onCommunityDataLoaded"); }
+void AccessInterface::onContactsLoaded() { throwNoImplementation("onContactsLoaded"); }
+void AccessInterface::onMediaServerStarted(std::int64_t) { throwNoImplementation("onMediaServerStarted"); }
+void AccessInterface::onActiveChatChange(const QString&, const QString&) {
+  throwNoImplementation("onActiveChatChange");
 }
-}  // namespace
-
-qlonglong AccessInterface::getAppNetwork() const { noImplementation("getAppNetwork"); }
-void AccessInterface::onAppNetworkChanged() { noImplementation("onAppNetworkChanged"); }
-void AccessInterface::appSearchDidLoad() { noImplementation("appSearchDidLoad"); }
-void AccessInterface::stickersDidLoad() { noImplementation("stickersDidLoad"); }
-void AccessInterface::gifsDidLoad() { noImplementation("gifsDidLoad"); }
-void AccessInterface::activityCenterDidLoad() { noImplementation("activityCenterDidLoad"); }
-void AccessInterface::profileSectionDidLoad() { noImplementation("profileSectionDidLoad"); }
-void AccessInterface::walletSectionDidLoad() { noImplementation("walletSectionDidLoad"); }
-void AccessInterface::browserSectionDidLoad() { noImplementation("browserSectionDidLoad"); }
-void AccessInterface::networkConnectionModuleDidLoad() { noImplementation("networkConnectionModuleDidLoad"); }
-void AccessInterface::chatSectionDidLoad() { noImplementation("chatSectionDidLoad"); }
-void AccessInterface::communitySectionDidLoad() { noImplementation("communitySectionDidLoad"); }
-void AccessInterface::communitiesModuleDidLoad() { noImplementation("communitiesModuleDidLoad"); }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
-void AccessInterface::onChatsLoaded() { noImplementation("onChatsLoaded"); }
-void AccessInterface::onCommunityDataLoaded() { noImplementation("onCommunityDataLoaded"); }
-void AccessInterface::onContactsLoaded() { noImplementation("onContactsLoaded"); }
-void AccessInterface::onMediaServerStarted(std::int64_t) { noImplementation("onMediaServerStarted"); }
-void AccessInterface::onActiveChatChange(const QString&, const QString&) { noImplementation("onActiveChatChange"); }
-void AccessInterface::onActivityNotificationsUpdated() { noImplementation("onActivityNotificationsUpdated"); }
+void AccessInterface::onActivityNotificationsUpdated() { throwNoImplementation("onActivityNotificationsUpdated"); }
 void AccessInterface::onNotificationsUpdated(const QString&, bool, std::int64_t) {
-  noImplementation("onNotificationsUpdated");
+  throwNoImplementation("onNotificationsUpdated");
 }
-void AccessInterface::emitMailserverNotWorking() { noImplementation("emitMailserverNotWorking"); }
-void AccessInterface::emitMessagingNetworkConnected() { noImplementation("emitMessagingNetworkConnected"); }
-void AccessInterface::emitMessagingNetworkDisconnected() { noImplementation("emitMessagingNetworkDisconnected"); }
-bool AccessInterface::isMessagingNetworkConnected() const { noImplementation("isMessagingNetworkConnected"); }
-void AccessInterface::setActiveSection(const bridge::SectionItem&, bool) { noImplementation("setActiveSection"); }
-void AccessInterface::activeSectionSet(const QString&, bool) { noImplementation("activeSectionSet"); }
-void AccessInterface::setActiveSectionById(const QString&) { noImplementation("setActiveSectionById"); }
-QString AccessInterface::getActiveSectionId() const { noImplementation("getActiveSectionId"); }
-void AccessInterface::sectionTransitionSettled() { noImplementation("sectionTransitionSettled"); }
-void AccessInterface::toggleSection(bridge::SectionType) { noImplementation("toggleSection"); }
-QString AccessInterface::getSectionId() const { noImplementation("getSectionId"); }
-QString AccessInterface::getSectionName(const QString&) const { noImplementation("getSectionName"); }
+void AccessInterface::emitMailserverNotWorking() { throwNoImplementation("emitMailserverNotWorking"); }
+void AccessInterface::emitMessagingNetworkConnected() { throwNoImplementation("emitMessagingNetworkConnected"); }
+void AccessInterface::emitMessagingNetworkDisconnected() { throwNoImplementation("emitMessagingNetworkDisconnected"); }
+bool AccessInterface::isMessagingNetworkConnected() const { throwNoImplementation("isMessagingNetworkConnected"); }
+void AccessInterface::setActiveSection(const bridge::SectionItem&, bool) { throwNoImplementation("setActiveSection"); }
+void AccessInterface::activeSectionSet(const QString&, bool) { throwNoImplementation("activeSectionSet"); }
+void AccessInterface::setActiveSectionById(const QString&) { throwNoImplementation("setActiveSectionById"); }
+QString AccessInterface::getActiveSectionId() const { throwNoImplementation("getActiveSectionId"); }
+void AccessInterface::sectionTransitionSettled() { throwNoImplementation("sectionTransitionSettled"); }
+void AccessInterface::toggleSection(bridge::SectionType) { throwNoImplementation("toggleSection"); }
+QString AccessInterface::getSectionId() const { throwNoImplementation("getSectionId"); }
+QString AccessInterface::getSectionName(const QString&) const { throwNoImplementation("getSectionName"); }
 void AccessInterface::onDeactivateChatLoader(const QString&, const QString&) {
-  noImplementation("onDeactivateChatLoader");
+  throwNoImplementation("onDeactivateChatLoader");
 }
-QVariant AccessInterface::getChatSectionModuleAsVariant() const { noImplementation("getChatSectionModuleAsVariant"); }
+QVariant AccessInterface::getChatSectionModuleAsVariant() const {
+  throwNoImplementation("getChatSectionModuleAsVariant");
+}
 QVariant AccessInterface::getCommunitySectionModule(const QString&) const {
-  noImplementation("getCommunitySectionModule");
+  throwNoImplementation("getCommunitySectionModule");
 }
-QVariant AccessInterface::getAppSearchModule() const { noImplementation("getAppSearchModule"); }
-void AccessInterface::switchTo(const QString&, const QString&, const QString&) { noImplementation("switchTo"); }
-void AccessInterface::emitClosePopupsRequested() { noImplementation("emitClosePopupsRequested"); }
+QVariant AccessInterface::getAppSearchModule() const { throwNoImplementation("getAppSearchModule"); }
+void AccessInterface::switchTo(const QString&, const QString&, const QString&) { throwNoImplementation("switchTo"); }
+void AccessInterface::emitClosePopupsRequested() { throwNoImplementation("emitClosePopupsRequested"); }
 void AccessInterface::displayWindowsOsNotification(const QString&, const QString&) {
-  noImplementation("displayWindowsOsNotification");
+  throwNoImplementation("displayWindowsOsNotification");
 }
 void AccessInterface::displayEphemeralNotification(const QString&, const QString&, const QString&, const QString&,
                                                    const QString&, bool, qlonglong, qlonglong, const QString&,
                                                    const QString&, const notifications::NotificationDetails&) {
-  noImplementation("displayEphemeralNotification");
+  throwNoImplementation("displayEphemeralNotification");
 }
 void AccessInterface::displayEphemeralNotification(const QString&, const QString&,
                                                    const notifications::NotificationDetails&) {
-  noImplementation("displayEphemeralNotification");
+  throwNoImplementation("displayEphemeralNotification");
 }
-void AccessInterface::removeEphemeralNotification(const QString&) { noImplementation("removeEphemeralNotification"); }
-void AccessInterface::ephemeralNotificationClicked(const QString&) { noImplementation("ephemeralNotificationClicked"); }
-void AccessInterface::onPlayNotificationSound() { noImplementation("onPlayNotificationSound"); }
-void AccessInterface::onMyRequestAdded() { noImplementation("onMyRequestAdded"); }
+void AccessInterface::removeEphemeralNotification(const QString&) {
+  throwNoImplementation("removeEphemeralNotification");
+}
+void AccessInterface::ephemeralNotificationClicked(const QString&) {
+  throwNoImplementation("ephemeralNotificationClicked");
+}
+void AccessInterface::onPlayNotificationSound() { throwNoImplementation("onPlayNotificationSound"); }
+void AccessInterface::onMyRequestAdded() { throwNoImplementation("onMyRequestAdded"); }
 void AccessInterface::osNotificationClicked(const notifications::NotificationDetails&) {
-  noImplementation("osNotificationClicked");
+  throwNoImplementation("osNotificationClicked");
 }
-void AccessInterface::activateVeltrixDeepLink(const QString&) { noImplementation("activateVeltrixDeepLink"); }
+void AccessInterface::activateVeltrixDeepLink(const QString&) { throwNoImplementation("activateVeltrixDeepLink"); }
 void AccessInterface::onVeltrixUrlRequested(VeltrixUrlAction, const QString&, const QString&, const QString&) {
-  noImplementation("onVeltrixUrlRequested");
+  throwNoImplementation("onVeltrixUrlRequested");
 }
 bool AccessInterface::openSectionChatAndMessage(const QString&, const QString&, const QString&) {
-  noImplementation("openSectionChatAndMessage");
+  throwNoImplementation("openSectionChatAndMessage");
 }
-void AccessInterface::resolveENS(const QString&, const QString&, const QString&) { noImplementation("resolveENS"); }
+void AccessInterface::resolveENS(const QString&, const QString&, const QString&) {
+  throwNoImplementation("resolveENS");
+}
 void AccessInterface::resolvedENS(const QString&, const QString&, const QString&, const QString&) {
-  noImplementation("resolvedENS");
+  throwNoImplementation("resolvedENS");
 }
-bool AccessInterface::isEnsVerified(const QString&) const { noImplementation("isEnsVerified"); }
-void AccessInterface::setCurrentUserStatus(qlonglong) { noImplementation("setCurrentUserStatus"); }
-void AccessInterface::windowActivated() { noImplementation("windowActivated"); }
-void AccessInterface::windowDeactivated() { noImplementation("windowDeactivated"); }
-void AccessInterface::connectionChange(const QString&, bool, bool) { noImplementation("connectionChange"); }
-void AccessInterface::addressWasShown(const QString&) { noImplementation("addressWasShown"); }
+bool AccessInterface::isEnsVerified(const QString&) const { throwNoImplementation("isEnsVerified"); }
+void AccessInterface::setCurrentUserStatus(qlonglong) { throwNoImplementation("setCurrentUserStatus"); }
+void AccessInterface::windowActivated() { throwNoImplementation("windowActivated"); }
+void AccessInterface::windowDeactivated() { throwNoImplementation("windowDeactivated"); }
+void AccessInterface::connectionChange(const QString&, bool, bool) { throwNoImplementation("connectionChange"); }
+void AccessInterface::addressWasShown(const QString&) { throwNoImplementation("addressWasShown"); }
 void AccessInterface::checkAndPerformProfileMigrationIfNeeded() {
-  noImplementation("checkAndPerformProfileMigrationIfNeeded");
+  throwNoImplementation("checkAndPerformProfileMigrationIfNeeded");
 }
-void AccessInterface::onProfileMigrationFlowOpened() { noImplementation("onProfileMigrationFlowOpened"); }
-void AccessInterface::onProfileMigrationFlowClosed() { noImplementation("onProfileMigrationFlowClosed"); }
+void AccessInterface::onProfileMigrationFlowOpened() { throwNoImplementation("onProfileMigrationFlowOpened"); }
+void AccessInterface::onProfileMigrationFlowClosed() { throwNoImplementation("onProfileMigrationFlowClosed"); }
 void AccessInterface::requestGetCredentialFromKeychainResult(bool, const QString&) {
-  noImplementation("requestGetCredentialFromKeychainResult");
+  throwNoImplementation("requestGetCredentialFromKeychainResult");
 }
-void AccessInterface::credentialStoredToKeychainResult(bool) { noImplementation("credentialStoredToKeychainResult"); }
-void AccessInterface::signOutAndQuit() { noImplementation("signOutAndQuit"); }
-void AccessInterface::prepareAuthenticationModule() { noImplementation("prepareAuthenticationModule"); }
-void AccessInterface::destroyAuthenticationModule() { noImplementation("destroyAuthenticationModule"); }
-QVariant AccessInterface::getAuthenticationModule() const { noImplementation("getAuthenticationModule"); }
-void AccessInterface::prepareSigningModule() { noImplementation("prepareSigningModule"); }
-void AccessInterface::destroySigningModule() { noImplementation("destroySigningModule"); }
-QVariant AccessInterface::getSigningModule() const { noImplementation("getSigningModule"); }
-void AccessInterface::prepareQuilletManagementModule() { noImplementation("prepareQuilletManagementModule"); }
-void AccessInterface::destroyQuilletManagementModule() { noImplementation("destroyQuilletManagementModule"); }
-QVariant AccessInterface::getQuilletManagementModule() const { noImplementation("getQuilletManagementModule"); }
+void AccessInterface::credentialStoredToKeychainResult(bool) {
+  throwNoImplementation("credentialStoredToKeychainResult");
+}
+void AccessInterface::signOutAndQuit() { throwNoImplementation("signOutAndQuit"); }
+void AccessInterface::prepareAuthenticationModule() { throwNoImplementation("prepareAuthenticationModule"); }
+void AccessInterface::destroyAuthenticationModule() { throwNoImplementation("destroyAuthenticationModule"); }
+QVariant AccessInterface::getAuthenticationModule() const { throwNoImplementation("getAuthenticationModule"); }
+void AccessInterface::prepareSigningModule() { throwNoImplementation("prepareSigningModule"); }
+void AccessInterface::destroySigningModule() { throwNoImplementation("destroySigningModule"); }
+QVariant AccessInterface::getSigningModule() const { throwNoImplementation("getSigningModule"); }
+void AccessInterface::prepareQuilletManagementModule() { throwNoImplementation("prepareQuilletManagementModule"); }
+void AccessInterface::destroyQuilletManagementModule() { throwNoImplementation("destroyQuilletManagementModule"); }
+QVariant AccessInterface::getQuilletManagementModule() const { throwNoImplementation("getQuilletManagementModule"); }
 void AccessInterface::onCommunityTokenDeploymentStored(const community_tokens::CommunityTokenDto&, const QString&) {
-  noImplementation("onCommunityTokenDeploymentStored");
+  throwNoImplementation("onCommunityTokenDeploymentStored");
 }
 void AccessInterface::onOwnerTokensDeploymentStored(const community_tokens::CommunityTokenDto&,
                                                     const community_tokens::CommunityTokenDto&, const QString&) {
-  noImplementation("onOwnerTokensDeploymentStored");
+  throwNoImplementation("onOwnerTokensDeploymentStored");
 }
 void AccessInterface::onCommunityTokenDeployStateChanged(const QString&, std::int64_t, const QString&, std::uint8_t) {
-  noImplementation("onCommunityTokenDeployStateChanged");
+  throwNoImplementation("onCommunityTokenDeployStateChanged");
 }
 void AccessInterface::onOwnerTokenDeployStateChanged(const QString&, std::int64_t, const QString&, const QString&,
                                                      std::uint8_t, const QString&) {
-  noImplementation("onOwnerTokenDeployStateChanged");
+  throwNoImplementation("onOwnerTokenDeployStateChanged");
 }
 void AccessInterface::onCommunityTokenSupplyChanged(const QString&, std::int64_t, const QString&, const UInt256&,
                                                     const UInt256&, const UInt256&) {
-  noImplementation("onCommunityTokenSupplyChanged");
+  throwNoImplementation("onCommunityTokenSupplyChanged");
 }
 void AccessInterface::onCommunityTokenRemoved(const QString&, std::int64_t, const QString&) {
-  noImplementation("onCommunityTokenRemoved");
+  throwNoImplementation("onCommunityTokenRemoved");
 }
 void AccessInterface::onBurnStateChanged(const QString&, std::int64_t, const QString&, std::uint8_t) {
-  noImplementation("onBurnStateChanged");
+  throwNoImplementation("onBurnStateChanged");
 }
 void AccessInterface::onFinaliseOwnershipStatusChanged(bool, const QString&) {
-  noImplementation("onFinaliseOwnershipStatusChanged");
+  throwNoImplementation("onFinaliseOwnershipStatusChanged");
 }
 void AccessInterface::onRemoteDestructed(const QString&, std::int64_t, const QString&, const QStringList&) {
-  noImplementation("onRemoteDestructed");
+  throwNoImplementation("onRemoteDestructed");
 }
 void AccessInterface::onCommunityTokensDetailsLoaded(const QString&,
                                                      const std::vector<community_tokens::CommunityTokenDto>&,
                                                      const nlohmann::ordered_json&) {
-  noImplementation("onCommunityTokensDetailsLoaded");
+  throwNoImplementation("onCommunityTokensDetailsLoaded");
 }
 void AccessInterface::onCommunityTokenOwnersFetched(const QString&, std::int64_t, const QString&,
                                                     const std::vector<community_tokens::CommunityCollectibleOwner>&) {
-  noImplementation("onCommunityTokenOwnersFetched");
+  throwNoImplementation("onCommunityTokenOwnersFetched");
 }
 void AccessInterface::errorLoadingTokenHolders(const QString&, std::int64_t, const QString&) {
-  noImplementation("errorLoadingTokenHolders");
+  throwNoImplementation("errorLoadingTokenHolders");
 }
 void AccessInterface::setCommunityIdToSpectate(const QString&, const QString&) {
-  noImplementation("setCommunityIdToSpectate");
+  throwNoImplementation("setCommunityIdToSpectate");
 }
-QString AccessInterface::getOwnerTokenAsJson(const QString&) const { noImplementation("getOwnerTokenAsJson"); }
+QString AccessInterface::getOwnerTokenAsJson(const QString&) const { throwNoImplementation("getOwnerTokenAsJson"); }
 void AccessInterface::startTokenHoldersManagement(const QString&, std::int64_t, const QString&) {
-  noImplementation("startTokenHoldersManagement");
+  throwNoImplementation("startTokenHoldersManagement");
 }
-void AccessInterface::stopTokenHoldersManagement() { noImplementation("stopTokenHoldersManagement"); }
-void AccessInterface::updateRequestToJoinState(const QString&, int) { noImplementation("updateRequestToJoinState"); }
-void AccessInterface::contactUpdated(const QString&) { noImplementation("contactUpdated"); }
+void AccessInterface::stopTokenHoldersManagement() { throwNoImplementation("stopTokenHoldersManagement"); }
+void AccessInterface::updateRequestToJoinState(const QString&, int) {
+  throwNoImplementation("updateRequestToJoinState");
+}
+void AccessInterface::contactUpdated(const QString&) { throwNoImplementation("contactUpdated"); }
 void AccessInterface::communityMembershipRequestCanceled(const QString&, const QString&, const QString&) {
-  noImplementation("communityMembershipRequestCanceled");
+  throwNoImplementation("communityMembershipRequestCanceled");
 }
 void AccessInterface::onAcceptRequestToJoinLoading(const QString&, const QString&) {
-  noImplementation("onAcceptRequestToJoinLoading");
+  throwNoImplementation("onAcceptRequestToJoinLoading");
 }
 void AccessInterface::onDeclineRequestToJoinLoading(const QString&, const QString&) {
-  noImplementation("onDeclineRequestToJoinLoading");
+  throwNoImplementation("onDeclineRequestToJoinLoading");
 }
 void AccessInterface::onAcceptRequestToJoinFailed(const QString&, const QString&) {
-  noImplementation("onAcceptRequestToJoinFailed");
+  throwNoImplementation("onAcceptRequestToJoinFailed");
 }
 void AccessInterface::onDeclineRequestToJoinFailed(const QString&, const QString&) {
-  noImplementation("onDeclineRequestToJoinFailed");
+  throwNoImplementation("onDeclineRequestToJoinFailed");
 }
 void AccessInterface::onAcceptRequestToJoinFailedNoPermission(const QString&, const QString&) {
-  noImplementation("onAcceptRequestToJoinFailedNoPermission");
+  throwNoImplementation("onAcceptRequestToJoinFailedNoPermission");
 }
 void AccessInterface::onAcceptRequestToJoinSuccess(const QString&, const QString&) {
-  noImplementation("onAcceptRequestToJoinSuccess");
+  throwNoImplementation("onAcceptRequestToJoinSuccess");
 }
 void AccessInterface::onDeclineRequestToJoinSuccess(const QString&, const QString&) {
-  noImplementation("onDeclineRequestToJoinSuccess");
+  throwNoImplementation("onDeclineRequestToJoinSuccess");
 }
-void AccessInterface::loadMembersForSectionId(const QString&) { noImplementation("loadMembersForSectionId"); }
+void AccessInterface::loadMembersForSectionId(const QString&) { throwNoImplementation("loadMembersForSectionId"); }
 void AccessInterface::onCommunityTokensDetailsFailed(const QString&) {
-  noImplementation("onCommunityTokensDetailsFailed");
+  throwNoImplementation("onCommunityTokensDetailsFailed");
 }
 void AccessInterface::newCommunityMembershipRequestReceived(
     const records::communities::CommunityMembershipRequestDto&) {
-  noImplementation("newCommunityMembershipRequestReceived");
+  throwNoImplementation("newCommunityMembershipRequestReceived");
 }
 void AccessInterface::communityMemberRevealedAccountsAdded(const records::communities::CommunityMembershipRequestDto&) {
-  noImplementation("communityMemberRevealedAccountsAdded");
+  throwNoImplementation("communityMemberRevealedAccountsAdded");
 }
 void AccessInterface::communityMembersRevealedAccountsLoaded(const QString&, const RevealedAccountsByMember&) {
-  noImplementation("communityMembersRevealedAccountsLoaded");
+  throwNoImplementation("communityMembersRevealedAccountsLoaded");
 }
 void AccessInterface::onMembershipStateUpdated(const QString&, const QString&, std::uint8_t) {
-  noImplementation("onMembershipStateUpdated");
+  throwNoImplementation("onMembershipStateUpdated");
 }
 void AccessInterface::onRequestReevaluateMembersPermissionsIfRequired(const QString&, std::int64_t, const QString&) {
-  noImplementation("onRequestReevaluateMembersPermissionsIfRequired");
+  throwNoImplementation("onRequestReevaluateMembersPermissionsIfRequired");
 }
 void AccessInterface::createCommunity(const QString&, const QString&, const QString&, const QString&, qlonglong,
                                       const QString&) {
-  noImplementation("createCommunity");
+  throwNoImplementation("createCommunity");
 }
 
 }  // namespace main_module

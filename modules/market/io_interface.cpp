@@ -5,31 +5,23 @@
 #include "core/errors.h"
 
 namespace market_module {
-namespace {
-
-[[noreturn]] void noImplementation(const char* operation) {
-  throw ValueError(std::string("No implementation available: ") + operation);
-}
-
-}  // namespace
-
-void AccessInterface::load() { noImplementation("load"); }
-bool AccessInterface::isLoaded() const { noImplementation("isLoaded"); }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
-bool AccessInterface::getMarketLeaderboardLoading() const { noImplementation("getMarketLeaderboardLoading"); }
+void AccessInterface::load() { throwNoImplementation("load"); }
+bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+bool AccessInterface::getMarketLeaderboardLoading() const { throwNoImplementation("getMarketLeaderboardLoading"); }
 std::int64_t AccessInterface::getTotalMarketLeaderboardModelCount() const {
-  noImplementation("getTotalMarketLeaderboardModelCount");
+  throwNoImplementation("getTotalMarketLeaderboardModelCount");
 }
-std::int64_t AccessInterface::getCurrentPage() const { noImplementation("getCurrentPage"); }
-QString AccessInterface::getMarketLeaderboardError() const { noImplementation("getMarketLeaderboardError"); }
+std::int64_t AccessInterface::getCurrentPage() const { throwNoImplementation("getCurrentPage"); }
+QString AccessInterface::getMarketLeaderboardError() const { throwNoImplementation("getMarketLeaderboardError"); }
 AccessInterface::DataSource AccessInterface::getMarketLeaderboardDataSource() {
-  noImplementation("getMarketLeaderboardDataSource");
+  throwNoImplementation("getMarketLeaderboardDataSource");
 }
-void AccessInterface::loadPage() { noImplementation("loadPage"); }
-void AccessInterface::updatePage() { noImplementation("updatePage"); }
+void AccessInterface::loadPage() { throwNoImplementation("loadPage"); }
+void AccessInterface::updatePage() { throwNoImplementation("updatePage"); }
 void AccessInterface::requestMarketTokenPage(std::int64_t, std::int64_t, std::int64_t) {
-  noImplementation("requestMarketTokenPage");
+  throwNoImplementation("requestMarketTokenPage");
 }
-void AccessInterface::unsubscribeFromUpdates() { noImplementation("unsubscribeFromUpdates"); }
+void AccessInterface::unsubscribeFromUpdates() { throwNoImplementation("unsubscribeFromUpdates"); }
 
 }  // namespace market_module

@@ -5,26 +5,18 @@
 #include "core/errors.h"
 
 namespace network_connection_module {
-namespace {
-
-[[noreturn]] void noImplementation(const char* operation) {
-  throw ValueError(std::string("No implementation available: ") + operation);
-}
-
-}  // namespace
-
-void AccessInterface::destroy() { noImplementation("delete"); }
-void AccessInterface::load() { noImplementation("load"); }
-bool AccessInterface::isLoaded() const { noImplementation("isLoaded"); }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
+void AccessInterface::destroy() { throwNoImplementation("delete"); }
+void AccessInterface::load() { throwNoImplementation("load"); }
+bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 void AccessInterface::networkConnectionStatusUpdate(const QString&, bool, qlonglong, const QString&, qlonglong) {
-  noImplementation("networkConnectionStatusUpdate");
+  throwNoImplementation("networkConnectionStatusUpdate");
 }
-void AccessInterface::refreshBlockchainValues() { noImplementation("refreshBlockchainValues"); }
-void AccessInterface::refreshMarketValues() { noImplementation("refreshMarketValues"); }
-void AccessInterface::refreshCollectiblesValues() { noImplementation("refreshCollectiblesValues"); }
+void AccessInterface::refreshBlockchainValues() { throwNoImplementation("refreshBlockchainValues"); }
+void AccessInterface::refreshMarketValues() { throwNoImplementation("refreshMarketValues"); }
+void AccessInterface::refreshCollectiblesValues() { throwNoImplementation("refreshCollectiblesValues"); }
 void AccessInterface::onUnsupportedCollectibleChainsLoaded(const std::vector<std::int64_t>&) {
-  noImplementation("onUnsupportedCollectibleChainsLoaded");
+  throwNoImplementation("onUnsupportedCollectibleChainsLoaded");
 }
 
 }  // namespace network_connection_module

@@ -67,9 +67,7 @@ class ModuleInterface {
   }
 
  private:
-  [[noreturn]] static void missing(const char* method) {
-    throw ValueError(std::string("No implementation available: ") + method);
-  }
+  [[noreturn]] static void missing(const char* method) { throwNoImplementation(method); }
 };
 
 inline ModuleInterface::~ModuleInterface() = default;

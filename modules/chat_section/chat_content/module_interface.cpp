@@ -3,66 +3,60 @@
 #include "core/errors.h"
 
 namespace chat_content {
-namespace {
-[[noreturn]] void noImplementation(const char* operation) {
-  throw ValueError(std::string("No implementation available: ") + operation);
-}
-}  // namespace
-
-void AccessInterface::destroy() { noImplementation("destroy"); }
-void AccessInterface::load(const ChatItemFacts&) { noImplementation("load"); }
-bool AccessInterface::isLoaded() const { noImplementation("isLoaded"); }
-void AccessInterface::onChatUpdated(const ChatItemFacts&) { noImplementation("onChatUpdated"); }
-QVariant AccessInterface::getModuleAsVariant() const { noImplementation("getModuleAsVariant"); }
-void AccessInterface::onNotificationsUpdated(bool, std::int64_t) { noImplementation("onNotificationsUpdated"); }
+void AccessInterface::destroy() { throwNoImplementation("destroy"); }
+void AccessInterface::load(const ChatItemFacts&) { throwNoImplementation("load"); }
+bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
+void AccessInterface::onChatUpdated(const ChatItemFacts&) { throwNoImplementation("onChatUpdated"); }
+QVariant AccessInterface::getModuleAsVariant() const { throwNoImplementation("getModuleAsVariant"); }
+void AccessInterface::onNotificationsUpdated(bool, std::int64_t) { throwNoImplementation("onNotificationsUpdated"); }
 void AccessInterface::newPinnedMessagesLoaded(const std::vector<records::messages::PinnedMessageEntry>&,
                                               const std::vector<ReactionDto>&) {
-  noImplementation("newPinnedMessagesLoaded");
+  throwNoImplementation("newPinnedMessagesLoaded");
 }
-void AccessInterface::onMediaServerStarted(std::int64_t) { noImplementation("onMediaServerStarted"); }
-void AccessInterface::onUnpinMessage(const std::string&) { noImplementation("onUnpinMessage"); }
-void AccessInterface::onPinMessage(const std::string&, const std::string&) { noImplementation("onPinMessage"); }
-void AccessInterface::onMessageEdited(const MessageDto&) { noImplementation("onMessageEdited"); }
-void AccessInterface::onChatMuted() { noImplementation("onChatMuted"); }
-void AccessInterface::onChatUnmuted() { noImplementation("onChatUnmuted"); }
+void AccessInterface::onMediaServerStarted(std::int64_t) { throwNoImplementation("onMediaServerStarted"); }
+void AccessInterface::onUnpinMessage(const std::string&) { throwNoImplementation("onUnpinMessage"); }
+void AccessInterface::onPinMessage(const std::string&, const std::string&) { throwNoImplementation("onPinMessage"); }
+void AccessInterface::onMessageEdited(const MessageDto&) { throwNoImplementation("onMessageEdited"); }
+void AccessInterface::onChatMuted() { throwNoImplementation("onChatMuted"); }
+void AccessInterface::onChatUnmuted() { throwNoImplementation("onChatUnmuted"); }
 void AccessInterface::onReactionAdded(const std::string&, const std::string&, const std::string&) {
-  noImplementation("onReactionAdded");
+  throwNoImplementation("onReactionAdded");
 }
 void AccessInterface::onReactionRemoved(const std::string&, const std::string&, const std::string&) {
-  noImplementation("onReactionRemoved");
+  throwNoImplementation("onReactionRemoved");
 }
 void AccessInterface::toggleReactionFromOthers(const std::string&, const std::string&, const std::string&,
                                                const std::string&) {
-  noImplementation("toggleReactionFromOthers");
+  throwNoImplementation("toggleReactionFromOthers");
 }
 void AccessInterface::onReactionsLoaded(const std::string&, const std::string&, const std::vector<ReactionDto>&) {
-  noImplementation("onReactionsLoaded");
+  throwNoImplementation("onReactionsLoaded");
 }
-void AccessInterface::onContactDetailsUpdated(const std::string&) { noImplementation("onContactDetailsUpdated"); }
-void AccessInterface::onCommunityChannelEdited(const ChatDto&) { noImplementation("onCommunityChannelEdited"); }
-void AccessInterface::onChatRenamed(const std::string&) { noImplementation("onChatRenamed"); }
+void AccessInterface::onContactDetailsUpdated(const std::string&) { throwNoImplementation("onContactDetailsUpdated"); }
+void AccessInterface::onCommunityChannelEdited(const ChatDto&) { throwNoImplementation("onCommunityChannelEdited"); }
+void AccessInterface::onChatRenamed(const std::string&) { throwNoImplementation("onChatRenamed"); }
 void AccessInterface::onGroupChatDetailsUpdated(const std::string&, const std::string&, const std::string&) {
-  noImplementation("onGroupChatDetailsUpdated");
+  throwNoImplementation("onGroupChatDetailsUpdated");
 }
-void AccessInterface::inputAreaDidLoad() { noImplementation("inputAreaDidLoad"); }
-void AccessInterface::messagesDidLoad() { noImplementation("messagesDidLoad"); }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
-QVariant AccessInterface::getInputAreaModule() const { noImplementation("getInputAreaModule"); }
-QVariant AccessInterface::getMessagesModule() const { noImplementation("getMessagesModule"); }
-QVariant AccessInterface::getUsersModule() const { noImplementation("getUsersModule"); }
-void AccessInterface::unpinMessage(const std::string&) { noImplementation("unpinMessage"); }
-std::string AccessInterface::getMyChatId() const { noImplementation("getMyChatId"); }
-void AccessInterface::muteChat(std::int64_t) { noImplementation("muteChat"); }
-void AccessInterface::unmuteChat() { noImplementation("unmuteChat"); }
-std::string AccessInterface::unblockChat() { noImplementation("unblockChat"); }
-void AccessInterface::markAllMessagesRead() { noImplementation("markAllMessagesRead"); }
-void AccessInterface::markMessageRead(const std::string&) { noImplementation("markMessageRead"); }
-void AccessInterface::clearChatHistory() { noImplementation("clearChatHistory"); }
-void AccessInterface::leaveChat() { noImplementation("leaveChat"); }
-bool AccessInterface::amIChatAdmin() const { noImplementation("amIChatAdmin"); }
-void AccessInterface::onMutualContactChanged() { noImplementation("onMutualContactChanged"); }
-void AccessInterface::onMadeActive() { noImplementation("onMadeActive"); }
-void AccessInterface::onMadeInactive() { noImplementation("onMadeInactive"); }
-void AccessInterface::scrollToMessage(const std::string&) { noImplementation("scrollToMessage"); }
+void AccessInterface::inputAreaDidLoad() { throwNoImplementation("inputAreaDidLoad"); }
+void AccessInterface::messagesDidLoad() { throwNoImplementation("messagesDidLoad"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+QVariant AccessInterface::getInputAreaModule() const { throwNoImplementation("getInputAreaModule"); }
+QVariant AccessInterface::getMessagesModule() const { throwNoImplementation("getMessagesModule"); }
+QVariant AccessInterface::getUsersModule() const { throwNoImplementation("getUsersModule"); }
+void AccessInterface::unpinMessage(const std::string&) { throwNoImplementation("unpinMessage"); }
+std::string AccessInterface::getMyChatId() const { throwNoImplementation("getMyChatId"); }
+void AccessInterface::muteChat(std::int64_t) { throwNoImplementation("muteChat"); }
+void AccessInterface::unmuteChat() { throwNoImplementation("unmuteChat"); }
+std::string AccessInterface::unblockChat() { throwNoImplementation("unblockChat"); }
+void AccessInterface::markAllMessagesRead() { throwNoImplementation("markAllMessagesRead"); }
+void AccessInterface::markMessageRead(const std::string&) { throwNoImplementation("markMessageRead"); }
+void AccessInterface::clearChatHistory() { throwNoImplementation("clearChatHistory"); }
+void AccessInterface::leaveChat() { throwNoImplementation("leaveChat"); }
+bool AccessInterface::amIChatAdmin() const { throwNoImplementation("amIChatAdmin"); }
+void AccessInterface::onMutualContactChanged() { throwNoImplementation("onMutualContactChanged"); }
+void AccessInterface::onMadeActive() { throwNoImplementation("onMadeActive"); }
+void AccessInterface::onMadeInactive() { throwNoImplementation("onMadeInactive"); }
+void AccessInterface::scrollToMessage(const std::string&) { throwNoImplementation("scrollToMessage"); }
 
 }  // namespace chat_content

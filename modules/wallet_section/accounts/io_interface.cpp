@@ -3,29 +3,21 @@
 #include "core/errors.h"
 
 namespace wallet_section::accounts {
-namespace {
-
-[[noreturn]] void noImplementation(const char* operation) {
-  throw ValueError(std::string("No implementation available: ") + operation);
-}
-
-}  // namespace
-
-void AccessInterface::destroy() { noImplementation("delete"); }
-void AccessInterface::load() { noImplementation("load"); }
-bool AccessInterface::isLoaded() const { noImplementation("isLoaded"); }
-void AccessInterface::deleteAccount(const std::string&, const std::string&) { noImplementation("deleteAccount"); }
-void AccessInterface::loadAllWalletAccounts() { noImplementation("loadAllWalletAccounts"); }
-void AccessInterface::filterChanged(const std::vector<std::int64_t>&) { noImplementation("filterChanged"); }
+void AccessInterface::destroy() { throwNoImplementation("delete"); }
+void AccessInterface::load() { throwNoImplementation("load"); }
+bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
+void AccessInterface::deleteAccount(const std::string&, const std::string&) { throwNoImplementation("deleteAccount"); }
+void AccessInterface::loadAllWalletAccounts() { throwNoImplementation("loadAllWalletAccounts"); }
+void AccessInterface::filterChanged(const std::vector<std::int64_t>&) { throwNoImplementation("filterChanged"); }
 void AccessInterface::updateAccount(const std::string&, const std::string&, const std::string&, const std::string&) {
-  noImplementation("updateAccount");
+  throwNoImplementation("updateAccount");
 }
 std::string AccessInterface::getWalletAccountAsJson(const std::string&) {
-  noImplementation("getWalletAccountAsJson");
+  throwNoImplementation("getWalletAccountAsJson");
 }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 void AccessInterface::updateWatchAccountHiddenFromTotalBalance(const std::string&, bool) {
-  noImplementation("updateWatchAccountHiddenFromTotalBalance");
+  throwNoImplementation("updateWatchAccountHiddenFromTotalBalance");
 }
 
 }  // namespace wallet_section::accounts

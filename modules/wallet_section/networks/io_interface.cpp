@@ -5,26 +5,22 @@
 #include "core/errors.h"
 
 namespace wallet_networks {
-namespace {
-[[noreturn]] void noImplementation(const char* operation) {
-  throw ValueError(std::string("No implementation available: ") + operation);
+void AccessInterface::load() { throwNoImplementation("load"); }
+bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+void AccessInterface::toggleTestNetworksEnabled() { throwNoImplementation("toggleTestNetworksEnabled"); }
+void AccessInterface::setNetworksState(const std::vector<std::int64_t>&, bool) {
+  throwNoImplementation("setNetworksState");
 }
-}  // namespace
-
-void AccessInterface::load() { noImplementation("load"); }
-bool AccessInterface::isLoaded() const { noImplementation("isLoaded"); }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
-void AccessInterface::toggleTestNetworksEnabled() { noImplementation("toggleTestNetworksEnabled"); }
-void AccessInterface::setNetworksState(const std::vector<std::int64_t>&, bool) { noImplementation("setNetworksState"); }
-void AccessInterface::refreshNetworks() { noImplementation("refreshNetworks"); }
-void AccessInterface::setNetworkActive(std::int64_t, bool) { noImplementation("setNetworkActive"); }
+void AccessInterface::refreshNetworks() { throwNoImplementation("refreshNetworks"); }
+void AccessInterface::setNetworkActive(std::int64_t, bool) { throwNoImplementation("setNetworkActive"); }
 void AccessInterface::updateNetworkEndPointValues(std::int64_t, const QString&, const QString&) {
-  noImplementation("updateNetworkEndPointValues");
+  throwNoImplementation("updateNetworkEndPointValues");
 }
-void AccessInterface::fetchChainIdForUrl(const QString&, bool) { noImplementation("fetchChainIdForUrl"); }
+void AccessInterface::fetchChainIdForUrl(const QString&, bool) { throwNoImplementation("fetchChainIdForUrl"); }
 void AccessInterface::chainIdFetchedForUrl(const QString&, std::int64_t, bool, bool) {
-  noImplementation("chainIdFetchedForUrl");
+  throwNoImplementation("chainIdFetchedForUrl");
 }
-NetworksDataSource AccessInterface::getNetworksDataSource() { noImplementation("getNetworksDataSource"); }
+NetworksDataSource AccessInterface::getNetworksDataSource() { throwNoImplementation("getNetworksDataSource"); }
 
 }  // namespace wallet_networks

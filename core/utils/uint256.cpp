@@ -58,8 +58,19 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 UInt256 UInt256::pow10(unsigned exponent) {
-  UInt256 value = 1;
-  for (unsigned i = 0; i < exponent; ++i) mulAddSmall(value.m_limbs, 10, 0);
+  // The powers that fit in 256 bits are worked out once; the larger ones wrap.
+  static const std::array<UInt256, 78> kPowers = [] {
+    std::array<UInt256, 78> powers;
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+      powers[i] = powers[i - 1];
+      mulAddSmall(powers[i].m_limbs, 10, 0);
+    }
+    return powers;
+  }();
+  if (exponent < kPowers.size()) return kPowers[exponent];
+  UInt256 value = kPowers.back();
+  for (unsigned i = kPowers.size() - 1; i < exponent; ++i) mulAddSmall(value.m_limbs, 10, 0);
   return value;
 }
 
@@ -100,7 +111,11 @@ std::string UInt256::toHex() const {
   return first == std::string::npos ? "0" : hex.substr(first);
 }
 
-double UInt256::toDouble() const { return toBig(*this).convert_to<double>(); }
+double UInt256::toDouble() const {
+  // A value of one limb converts exactly as the wide conversion rounds it.
+  if ((m_limbs[1] | m_limbs[2] | m_limbs[3]) == 0) return static_cast<double>(m_limbs[0]);
+  return toBig(*this).convert_to<double>();
+}
 
 UInt256& UInt256::operator+=(const UInt256& other) {
   u128 carry = 0;
@@ -137,15 +152,30 @@ UInt256& UInt256::operator*=(const UInt256& other) {
   return *this;
 }
 
+void UInt256::divMod(const UInt256& dividend, const UInt256& divisor, UInt256& quotient, UInt256& remainder) {
+  if (divisor.isZero()) throw std::domain_error("UInt256 division by zero");
+  // A divisor of one limb (every power of ten up to 10^19) divides limb by limb.
+  if ((divisor.m_limbs[1] | divisor.m_limbs[2] | divisor.m_limbs[3]) == 0) {
+    quotient = dividend;
+    remainder = divModSmall(quotient.m_limbs, divisor.m_limbs[0]);
+    return;
+  }
+  BigUnsigned q;
+  BigUnsigned r;
+  boost::multiprecision::divide_qr(toBig(dividend), toBig(divisor), q, r);
+  quotient = fromBig(q);
+  remainder = fromBig(r);
+}
+
 UInt256& UInt256::operator/=(const UInt256& other) {
-  if (other.isZero()) throw std::domain_error("UInt256 division by zero");
-  *this = fromBig(toBig(*this) / toBig(other));
+  UInt256 remainder;
+  divMod(*this, other, *this, remainder);
   return *this;
 }
 
 UInt256& UInt256::operator%=(const UInt256& other) {
-  if (other.isZero()) throw std::domain_error("UInt256 division by zero");
-  *this = fromBig(toBig(*this) % toBig(other));
+  UInt256 quotient;
+  divMod(*this, other, quotient, *this);
   return *this;
 }
 

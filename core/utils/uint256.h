@@ -39,6 +39,8 @@ class UInt256 {
   // Division by zero is a programming error (std::domain_error).
   UInt256& operator/=(const UInt256& other);
   UInt256& operator%=(const UInt256& other);
+  // Quotient and remainder of one division (the dividend may be either output).
+  static void divMod(const UInt256& dividend, const UInt256& divisor, UInt256& quotient, UInt256& remainder);
 
   friend UInt256 operator+(UInt256 a, const UInt256& b) { return a += b; }
   friend UInt256 operator-(UInt256 a, const UInt256& b) { return a -= b; }

@@ -108,7 +108,10 @@ double Service::amountToFloat(const std::string& tokenKey, const UInt256& amount
   // keeps what the amount is worth.
   if (decimals > kLargestDivisorExponent) return amount.toDouble() / std::pow(10.0, double(decimals));
   const UInt256 divisor = UInt256::pow10(unsigned(decimals));
-  return (amount / divisor).toDouble() + (amount % divisor).toDouble() / divisor.toDouble();
+  UInt256 whole;
+  UInt256 part;
+  UInt256::divMod(amount, divisor, whole, part);
+  return whole.toDouble() + part.toDouble() / divisor.toDouble();
 }
 
 void Service::onCachedCurrencyFormatsLoaded(const QString& response) {

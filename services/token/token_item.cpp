@@ -46,11 +46,16 @@ bool isVeltrixTestChain(std::int64_t chainId) {
   return std::find(kTestNetworkChainIds.begin(), kTestNetworkChainIds.end(), chainId) != kTestNetworkChainIds.end();
 }
 
+std::string checkedTokenKey(std::int64_t chainId, const std::string& address) {
+  if (chainId < 1 || isBlank(address)) throw ValueError("invalid token dto");
+  return createTokenKey(chainId, address);
+}
+
 TokenItem createTokenItem(const TokenDto& record, TokenType type) {
-  if (record.chainId < 1 || isBlank(record.address)) throw ValueError("invalid token dto");
+  std::string key = checkedTokenKey(record.chainId, record.address);
   auto item = std::make_shared<TokenItemObj>();
   item->type = record.address == kZeroAddress ? TokenType::Native : type;
-  item->key = createTokenKey(record.chainId, record.address);
+  item->key = std::move(key);
   item->groupKey = isBlank(record.crossChainId) ? item->key : record.crossChainId;
   item->crossChainId = record.crossChainId;
   item->address = record.address;

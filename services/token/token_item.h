@@ -46,6 +46,9 @@ bool isVeltrixTestChain(std::int64_t chainId);
 
 // Raises ValueError "invalid token dto" for a chain id below 1 or a blank address.
 // The zero address (exactly) makes a native item whatever `type` says.
+// The key of the token of that chain and address, as its item carries it; a chain
+// below 1 or a blank address is no token (ValueError "invalid token dto").
+std::string checkedTokenKey(std::int64_t chainId, const std::string& address);
 TokenItem createTokenItem(const TokenDto& record, TokenType type);
 // ETH on every chain but 56 and 97, which have BNB; 18 decimals, no name.
 TokenItem createNativeTokenItem(std::int64_t chainId);

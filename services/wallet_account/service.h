@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
@@ -88,6 +89,8 @@ class Service : public bridge::BridgeObject {
   // none for it).
   AccountRef getAccountByAddress(const std::string& address) const;
   void clearAssetsLoading(const std::string& address);
+  // Rebuilds the balances by account from the grouped balances.
+  void indexBalancesByAccount();
   // The stored keypair of that key UID. Until the keypairs were read from the
   // backend once, they are read first, and a failed read raises.
   KeypairRef getKnownKeypairByKeyUid(const std::string& keyUid);
@@ -219,6 +222,9 @@ class Service : public bridge::BridgeObject {
   std::map<std::string, AccountRef> m_watchOnlyAccounts;
   std::map<std::string, KeypairRef> m_keypairs;
   TokenBalanceGroups m_groupedTokenBalances;
+  // The same balances by account, each account's in the order of the groups: a total
+  // of one account reads its own balances instead of every account's.
+  std::unordered_map<std::string, std::vector<std::shared_ptr<const AccountTokenBalance>>> m_balancesByAccount;
   bool m_hasBalanceCache = false;
   std::shared_ptr<bridge::Debouncer> m_buildTokensDebouncer;
   // One balance build at a time: the addresses of the one in flight (its answer

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -75,6 +77,10 @@ UInt256 rawBalance(const std::string& text) {
 // after). A group is copied the first time the answer changes it, so the service's
 // list, and whoever holds it, stays as it was until the whole answer was read, and a
 // group the answer does not touch stays the very same object.
+//
+// Each account's balances are known by their place (group and position), so taking
+// an account out touches only its own balances: a taken balance leaves an empty slot
+// until the end, and a group whose slots are all empty leaves the list at once.
 class GroupsInProgress {
  public:
   explicit GroupsInProgress(const TokenBalanceGroups& groups) {
@@ -82,43 +88,94 @@ class GroupsInProgress {
       if (const auto it = m_index.find(group->key); it != m_index.end()) {
         auto& balances = owned(it->second).balances;
         balances.insert(balances.end(), group->balances.begin(), group->balances.end());
+        m_live[it->second] += group->balances.size();
         continue;
       }
-      m_index.emplace(group->key, m_groups.size());
-      m_groups.push_back(group);
-      m_owned.push_back(false);
+      appendGroup(group, false);
     }
-  }
-
-  void removeAccount(const std::string& account) {
-    const auto ofAccount = [&](const auto& balance) { return balance->account == account; };
-    for (std::size_t i = 0; i < m_groups.size(); ++i)
-      if (std::any_of(m_groups[i]->balances.begin(), m_groups[i]->balances.end(), ofAccount))
-        std::erase_if(owned(i).balances, ofAccount);
-    TokenBalanceGroups kept;
-    std::vector<bool> keptOwned;
-    m_index.clear();
     for (std::size_t i = 0; i < m_groups.size(); ++i) {
-      if (m_groups[i]->balances.empty()) continue;
-      m_index.emplace(m_groups[i]->key, kept.size());
-      kept.push_back(m_groups[i]);
-      keptOwned.push_back(m_owned[i]);
+      const auto& balances = m_groups[i]->balances;
+      for (std::size_t at = 0; at < balances.size(); ++at)
+        m_places[balances[at]->account].push_back({m_ids[i], at});
     }
-    m_groups = std::move(kept);
-    m_owned = std::move(keptOwned);
   }
 
-  TokenBalanceGroup& group(const std::string& key) {
-    if (const auto it = m_index.find(key); it != m_index.end()) return owned(it->second);
-    m_index.emplace(key, m_groups.size());
-    m_groups.push_back(std::make_shared<TokenBalanceGroup>(TokenBalanceGroup{key, {}}));
-    m_owned.push_back(true);
-    return *m_groups.back();
+  // Takes the account's balances out of every group, and the groups left empty out of
+  // the list.
+  void removeAccount(const std::string& account) {
+    const auto held = m_places.find(account);
+    if (held == m_places.end()) return;
+    bool emptied = false;
+    for (const Place& place : held->second) {
+      const std::size_t i = m_indexOfId[place.groupId];
+      if (i == kDropped) continue;
+      auto& slot = owned(i).balances[place.position];
+      if (!slot) continue;
+      slot = nullptr;
+      emptied = --m_live[i] == 0 || emptied;
+    }
+    m_places.erase(held);
+    if (emptied) dropEmptyGroups();
   }
 
-  TokenBalanceGroups take() { return std::move(m_groups); }
+  void add(const std::string& key, std::shared_ptr<AccountTokenBalance> balance) {
+    std::size_t i = 0;
+    if (const auto it = m_index.find(key); it != m_index.end())
+      i = it->second;
+    else
+      i = appendGroup(std::make_shared<TokenBalanceGroup>(TokenBalanceGroup{key, {}}), true);
+    auto& balances = owned(i).balances;
+    m_places[balance->account].push_back({m_ids[i], balances.size()});
+    balances.push_back(std::move(balance));
+    ++m_live[i];
+  }
+
+  TokenBalanceGroups take() {
+    for (std::size_t i = 0; i < m_groups.size(); ++i)
+      if (m_owned[i]) std::erase(m_groups[i]->balances, nullptr);
+    return std::move(m_groups);
+  }
 
  private:
+  static constexpr std::size_t kDropped = std::size_t(-1);
+  struct Place {
+    std::size_t groupId;
+    std::size_t position;
+  };
+
+  std::size_t appendGroup(std::shared_ptr<TokenBalanceGroup> group, bool owned) {
+    const std::size_t i = m_groups.size();
+    m_index.emplace(group->key, i);
+    m_ids.push_back(m_indexOfId.size());
+    m_indexOfId.push_back(i);
+    m_live.push_back(group->balances.size());
+    m_owned.push_back(owned);
+    m_groups.push_back(std::move(group));
+    return i;
+  }
+
+  void dropEmptyGroups() {
+    std::size_t kept = 0;
+    m_index.clear();
+    for (std::size_t i = 0; i < m_groups.size(); ++i) {
+      if (m_live[i] == 0) {
+        m_indexOfId[m_ids[i]] = kDropped;
+        continue;
+      }
+      m_groups[kept] = std::move(m_groups[i]);
+      m_owned[kept] = m_owned[i];
+      m_ids[kept] = m_ids[i];
+      m_live[kept] = m_live[i];
+      m_indexOfId[m_ids[kept]] = kept;
+      m_index.emplace(m_groups[kept]->key, kept);
+      ++kept;
+    }
+    m_groups.resize(kept);
+    m_owned.resize(kept);
+    m_ids.resize(kept);
+    m_live.resize(kept);
+  }
+
   TokenBalanceGroup& owned(std::size_t index) {
     if (!m_owned[index]) {
       m_groups[index] = std::make_shared<TokenBalanceGroup>(*m_groups[index]);
@@ -127,9 +184,16 @@ class GroupsInProgress {
     return *m_groups[index];
   }
 
+  // Parallel to the groups: whether the group is this merge's own copy, its lasting
+  // id, and how many of its slots hold a balance.
   TokenBalanceGroups m_groups;
   std::vector<bool> m_owned;
+  std::vector<std::size_t> m_ids;
+  std::vector<std::size_t> m_live;
+  // By id, where the group is in the list now (kDropped once it left it).
+  std::vector<std::size_t> m_indexOfId;
   std::unordered_map<std::string, std::size_t> m_index;
+  std::unordered_map<std::string, std::vector<Place>> m_places;
 };
 
 }  // namespace
@@ -170,8 +234,8 @@ void Service::onAllTokensBuilt(const QString& response) {
     TokensRebuiltArgs args;
     bool answered = false;
     try {
-      const Json tree = records::treeFromText(response.toStdString());
-      const Json answer = tree.is_object() && tree.contains("result") ? tree["result"] : Json();
+      Json tree = records::treeFromText(response.toStdString());
+      const Json answer = tree.is_object() && tree.contains("result") ? std::move(tree["result"]) : Json();
       answered = answer.is_object();
       GroupsInProgress groups(m_groupedTokenBalances);
       bool allFailed = true;
@@ -190,10 +254,7 @@ void Service::onAllTokensBuilt(const QString& response) {
                 chainIt != element.end() && chainIt->is_number_integer() ? chainIt->get<std::int64_t>() : 0;
             // The balance's token key, as the token service builds it; a chain
             // below 1 or a blank address fails the whole answer.
-            records::wallet::TokenDto record;
-            record.address = tokenAddress;
-            record.chainId = chainId;
-            const std::string key = token::createTokenItem(record, records::wallet::TokenType::ERC20)->key;
+            const std::string key = token::checkedTokenKey(chainId, tokenAddress);
             const auto token = tokenByKey(key);
             if (!token) {
               log().warn("error: ", {{"procName", std::string("onAllTokensBuilt")},
@@ -206,15 +267,16 @@ void Service::onAllTokensBuilt(const QString& response) {
             const auto errorIt = element.find("hasError");
             const bool hasError = errorIt != element.end() && errorIt->is_boolean() && errorIt->get<bool>();
             allFailed = allFailed && hasError;
-            groups.group(token->groupKey)
-                .balances.push_back(std::make_shared<AccountTokenBalance>(AccountTokenBalance{
-                    address, token->groupKey, token->key, token->chainId, token->address, balance, hasError}));
+            groups.add(token->groupKey,
+                       std::make_shared<AccountTokenBalance>(AccountTokenBalance{
+                           address, token->groupKey, token->key, token->chainId, token->address, balance, hasError}));
           }
         }
       }
       // Only a fully read answer replaces anything: the balances, the flag, and
       // which accounts wait for the token list.
       m_groupedTokenBalances = groups.take();
+      indexBalancesByAccount();
       if (!allFailed) m_hasBalanceCache = true;
       for (const std::string& address : args.accounts) m_accountsWithUnknownTokens.erase(address);
       m_accountsWithUnknownTokens.insert(withUnknownTokens.begin(), withUnknownTokens.end());
@@ -252,19 +314,34 @@ void Service::refreshWalletData() {
   }
 }
 
+void Service::indexBalancesByAccount() {
+  m_balancesByAccount.clear();
+  for (const auto& group : m_groupedTokenBalances)
+    for (const auto& balance : group->balances) m_balancesByAccount[balance->account].push_back(balance);
+}
+
+// The sum runs in the order of the groups, whichever way the balances are found, so
+// that one account's total does not depend on how it was asked for.
 double Service::getTotalCurrencyBalance(const std::vector<std::string>& addresses,
                                         const std::vector<std::int64_t>& chainIds) const {
   double total = 0.0;
+  const auto add = [&](const AccountTokenBalance& balance) {
+    if (std::find(chainIds.begin(), chainIds.end(), balance.chainId) == chainIds.end()) return;
+    // A token that is gone has no decimals to scale by: its raw amount is no
+    // value, and adding it times a price would count it many times over.
+    const auto token = tokenByKey(balance.tokenKey);
+    if (!token) return;
+    total += amountToFloat(balance.tokenKey, balance.balance) * tokenPrice(balance.tokenKey);
+  };
+  if (addresses.size() == 1) {
+    if (const auto held = m_balancesByAccount.find(addresses.front()); held != m_balancesByAccount.end())
+      for (const auto& balance : held->second) add(*balance);
+    return total;
+  }
+  const std::unordered_set<std::string_view> wanted(addresses.begin(), addresses.end());
   for (const auto& group : m_groupedTokenBalances)
-    for (const auto& balance : group->balances) {
-      if (std::find(addresses.begin(), addresses.end(), balance->account) == addresses.end()) continue;
-      if (std::find(chainIds.begin(), chainIds.end(), balance->chainId) == chainIds.end()) continue;
-      // A token that is gone has no decimals to scale by: its raw amount is no
-      // value, and adding it times a price would count it many times over.
-      const auto token = tokenByKey(balance->tokenKey);
-      if (!token) continue;
-      total += amountToFloat(balance->tokenKey, balance->balance) * tokenPrice(balance->tokenKey);
-    }
+    for (const auto& balance : group->balances)
+      if (wanted.contains(balance->account)) add(*balance);
   return total;
 }
 

@@ -28,6 +28,35 @@ TEST(UInt256, ArithmeticWrapsModulo2To256) {
   EXPECT_THROW(UInt256(1) / UInt256(0), std::domain_error);
 }
 
+// Division by a one-limb divisor runs limb by limb, by a wider one through the wide
+// type: both must give the quotient and remainder that multiply back to the dividend.
+TEST(UInt256, DivisionByNarrowAndWideDivisorsMultipliesBack) {
+  const UInt256 dividends[] = {0, 1, 999, ~0ULL, UInt256::fromLimbs({7, 1, 0, 0}), UInt256::pow10(40) + 12345, kMax};
+  const UInt256 divisors[] = {1, 3, 10, UInt256::pow10(18), ~0ULL, UInt256::fromLimbs({0, 1, 0, 0}),
+                              UInt256::pow10(30) + 7, kMax};
+  for (const UInt256& a : dividends)
+    for (const UInt256& d : divisors) {
+      UInt256 q;
+      UInt256 r;
+      UInt256::divMod(a, d, q, r);
+      EXPECT_LT(r, d) << a.toDecimal() << " / " << d.toDecimal();
+      EXPECT_EQ(q * d + r, a) << a.toDecimal() << " / " << d.toDecimal();
+      EXPECT_EQ(a / d, q);
+      EXPECT_EQ(a % d, r);
+      UInt256 same = a;
+      UInt256::divMod(same, d, same, r);  // the dividend may take the quotient
+      EXPECT_EQ(same, q);
+    }
+  UInt256 q;
+  UInt256 r;
+  EXPECT_THROW(UInt256::divMod(1, 0, q, r), std::domain_error);
+  // Powers past 10^77 wrap as repeated products do.
+  EXPECT_EQ(UInt256::pow10(80), UInt256::pow10(77) * 1000);
+  EXPECT_EQ(UInt256::pow10(0), UInt256(1));
+  EXPECT_DOUBLE_EQ(UInt256(~0ULL).toDouble(), 18446744073709551615.0);
+  EXPECT_DOUBLE_EQ(UInt256::fromLimbs({0, 1, 0, 0}).toDouble(), 18446744073709551616.0);
+}
+
 TEST(UInt256, ExactReadingAndProductsRefuseMoreThan256Bits) {
   EXPECT_EQ(parseUInt256Exact(kMax.toDecimal()), kMax);
   EXPECT_EQ(parseUInt256Exact("000" + kMax.toDecimal()), kMax);

@@ -4,6 +4,10 @@
 // a token that is no longer known change.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
@@ -202,6 +206,58 @@ TEST_F(BalancesTest, ABalanceOfATokenNoLongerKnownAddsNothing) {
   ASSERT_TRUE(runEventsUntil([&] { return rebuilt->size() == before + 1; }));
   ASSERT_EQ(balances().size(), 3u);
   EXPECT_DOUBLE_EQ(service->getTotalCurrencyBalance({kDefault}, {1, 10}), 3500.0);
+}
+
+// Answers one after another, each merged into what the earlier ones left: an account
+// named by an answer loses all its balances first, a group left empty leaves the list
+// (and comes back at its end), and the new balances join their groups. Checked against
+// that rule written out plainly, over answers drawn at random, together with the totals.
+TEST_F(BalancesTest, AnswersInARowMergeAsEachReplacesItsAccountsInTurn) {
+  struct Choice {
+    std::string group, address;
+    std::int64_t chain;
+    double worth;  // USD per raw unit
+  };
+  const std::vector<Choice> choices = {{"eth-native", kZero, 1, 2000e-18},
+                                       {"eth-native", kZero, 10, 2000e-18},
+                                       {"usdx", kUsdx, 1, 1e-6}};
+  const std::vector<std::string> accounts = {kDefault, kSeedA, kWatch};
+  std::vector<std::pair<std::string, std::vector<std::string>>> expected;  // group, "account amount"
+  std::map<std::string, double> worth;
+  std::mt19937 random(7);
+  for (int round = 0; round < 150; ++round) {
+    std::vector<std::string> named = accounts;
+    std::shuffle(named.begin(), named.end(), random);
+    named.resize(1 + random() % accounts.size());
+    std::string text = "{";
+    for (const std::string& account : named) {
+      for (auto& [group, entries] : expected)
+        std::erase_if(entries, [&](const std::string& e) { return e.starts_with(account + " "); });
+      std::erase_if(expected, [](const auto& group) { return group.second.empty(); });
+      worth[account] = 0;
+      text += (text.size() > 1 ? ",\"" : "\"") + account + "\":[";
+      const int count = int(random() % 4);
+      for (int i = 0; i < count; ++i) {
+        const Choice& choice = choices[random() % choices.size()];
+        const std::uint64_t raw = 1 + random() % 1000000;
+        text += (i ? "," : "") + balance(choice.address, choice.chain, std::to_string(raw));
+        auto group = std::find_if(expected.begin(), expected.end(), [&](const auto& g) { return g.first == choice.group; });
+        if (group == expected.end()) group = expected.insert(expected.end(), {choice.group, {}});
+        group->second.push_back(account + " " + std::to_string(raw));
+        worth[account] += double(raw) * choice.worth;
+      }
+      text += "]";
+    }
+    answer(text + "}");
+    std::vector<std::string> flat;
+    for (const auto& [group, entries] : expected)
+      for (const std::string& entry : entries) flat.push_back(group + " " + entry);
+    ASSERT_EQ(balances(), flat) << "round " << round << ": " << text;
+    for (const std::string& account : accounts)
+      EXPECT_NEAR(service->getTotalCurrencyBalance({account}, {1, 10}), worth[account], 1e-9) << account;
+    EXPECT_NEAR(service->getTotalCurrencyBalance(accounts, {1, 10}), worth[kDefault] + worth[kSeedA] + worth[kWatch],
+                1e-9);
+  }
 }
 
 }  // namespace

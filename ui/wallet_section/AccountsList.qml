@@ -1,7 +1,8 @@
 // The user's wallet accounts (walletSectionAccounts.accounts): each with its colour,
 // emoji, name, address and balance in the user's currency, marked while its balances
 // are being built; a watch-only account can be left out of the total. Edit opens the
-// name, colour and emoji dialog, Delete the password dialog. Tab walks the rows'
+// name, colour and emoji dialog, Delete the password dialog; the profile's default
+// account cannot be removed, so its row offers no Delete. Tab walks the rows'
 // buttons; names and emoji are shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -73,6 +74,8 @@ FocusScope {
             required property var currencyBalance
             required property bool assetsLoading
             required property bool hideFromTotalBalance
+            // The profile's default account.
+            required property bool isWallet
 
             readonly property bool watchOnly: walletType === "watch"
 
@@ -179,6 +182,7 @@ FocusScope {
                         objectName: "accountDelete_" + row.address
                         compact: true
                         destructive: true
+                        visible: !row.isWallet
                         text: qsTr("Delete")
                         Accessible.name: qsTr("Delete %1").arg(row.name)
                         onClicked: deleteDialog.openFor(row.address, row.name)

@@ -3,8 +3,9 @@
 // that arrives while the window is open, and the networks page; the display currency
 // and an account's name, colour and emoji kept across a restart; a watch-only account
 // that a paired device syncs, left out of the total, deleted, and taken away by the
-// device; the banners of chains and market data that fail, with their Retry. Each walk
-// goes by mouse and by keyboard, as a person would.
+// device; one account shown alone and then all; the banners of chains and market data
+// that fail, with their Retry. Each walk goes by mouse and by keyboard, as a person
+// would.
 #include <QColor>
 #include <QQuickItem>
 
@@ -196,6 +197,21 @@ TEST_F(WalletWalk, AWatchOnlyAccountSyncedByADeviceIsLeftOutOfTheTotalDeletedAnd
   EXPECT_TRUE(showsText("accountsTitle", "2 accounts"));
   EXPECT_TRUE(showsText("accountBalance_" + savings, "$0.00")) << text("accountBalance_" + savings).toStdString();
   shot("wallet_synced_watch_only");
+
+  // All accounts, then one by a click on its row, then the other by Enter on its row.
+  click(waitFor("walletAllAccountsButton"));
+  EXPECT_TRUE(showsText("walletHeaderName", "All accounts"));
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+  click(waitFor("accountShow_" + own));
+  EXPECT_TRUE(showsText("walletHeaderName", "Account 1")) << text("walletHeaderName").toStdString();
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+  EXPECT_FALSE(shown("walletHeaderWatchOnly"));
+  press(waitFor("accountRow_" + savings), Qt::Key_Return);
+  EXPECT_TRUE(showsText("walletHeaderName", "Savings")) << text("walletHeaderName").toStdString();
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$0.00"));
+  EXPECT_TRUE(until([&] { return shown("walletHeaderWatchOnly"); }));
+  press(waitFor("walletAllAccountsButton"), Qt::Key_Return);
+  EXPECT_TRUE(showsText("walletHeaderName", "All accounts"));
 
   // By keyboard: Space on the row's switch leaves it out of the total.
   QQuickItem* hide = waitFor("accountHide_" + savings);

@@ -37,6 +37,7 @@
 #include "qml_bridge/section_model.h"
 #include "records/accounts/keychain_args.h"
 #include "records/messages/link_preview.h"
+#include "records/wallet/connection_update_args.h"
 #include "records/wallet/transaction_event_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/chat/service.h"
@@ -51,8 +52,10 @@
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "services/network/service.h"
+#include "services/network_connection/service.h"
 #include "services/settings/service.h"
 #include "services/shared_urls/service.h"
+#include "services/token/service.h"
 #include "services/wallet_account/service.h"
 
 #include "modules/main_module/module_helpers.h"
@@ -93,18 +96,28 @@ void Module::windowActivated() { m_controller->slowdownArchivesImport(); }
 
 void Module::windowDeactivated() { m_controller->speedupArchivesImport(); }
 
-// The connection states of the chains and the market join the refresh once the
-// network connection service keeps them; the collectibles are fetched again on every
-// return online.
+// Back online, the wallet's data sources that the network connection service holds
+// as completely down are reloaded and the collectibles fetched again; offline, the
+// sources start over, since nothing said about them holds without a connection.
 void Module::connectionChange(const QString& connectionType, bool isExpensive, bool isOnline) {
   if (m_view) m_view->setConnected(isOnline);
+  const auto& connections = m_services.networkConnection;
   if (isOnline) {
+    const auto completelyDown = [&](const char* source) {
+      const auto record = connections ? connections->connection(source) : nullptr;
+      return record && record->completelyDown;
+    };
+    if (completelyDown(records::wallet::kBlockchainsSource) && m_services.walletAccount)
+      m_services.walletAccount->refreshWalletData();
+    if (completelyDown(records::wallet::kMarketSource) && m_services.token) m_services.token->refreshMarketData();
     try {
       callPrivateRPC("wallet_refetchOwnedCollectibles", nlohmann::ordered_json::array());
     } catch (const std::exception& error) {
       // A failed refresh must not keep the backend from hearing of the new connection.
       kLog.error("error refreshing after a connection change", {{"errDescription", std::string(error.what())}});
     }
+  } else if (connections) {
+    connections->resetConnections();
   }
   if (m_services.general) m_services.general->connectionChange(connectionType.toStdString(), isExpensive);
 }

@@ -99,6 +99,13 @@ void Service::reset(const std::string& source) {
   if (found != m_connections.end()) found->second = std::make_shared<SourceConnection>();
 }
 
+void Service::resetConnections() {
+  for (const char* source : {kBlockchainsSource, kMarketSource, kCollectiblesSource}) {
+    reset(source);
+    announce(source);
+  }
+}
+
 void Service::setState(const std::string& source, ConnectionState state) {
   const auto found = m_connections.find(source);
   if (found != m_connections.end()) found->second->connectionState = state;

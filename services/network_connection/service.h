@@ -54,6 +54,10 @@ class Service : public bridge::BridgeObject {
   // for another text.
   std::shared_ptr<const SourceConnection> connection(const std::string& source) const;
 
+  // Going offline: every source starts over from its default record, announced, so
+  // that no banner keeps a failure that the service no longer holds.
+  void resetConnections();
+
  public slots:
   void blockchainsRetry();
   void marketRetry();

@@ -1,5 +1,5 @@
 // The wallet accounts list and its dialogs over the whole program on the local
-// backend: a new profile's "Account 1" with its $3,750.00, a rename with colour and
+// backend: a new profile's "Account 1" with its $3,750.00 and no Delete, a rename with colour and
 // emoji that is there again after the program starts over on the same folder, and a
 // watched account that a wrong password keeps and the right one deletes. The list is
 // loaded on the program's engine beside the main window, with the accounts module
@@ -98,6 +98,16 @@ class AccountsListWindow : public ui_test::ProgramWindow {
     runEventsFor(100);
     m_list->grabWindow().save(dir + "/" + name + ".png");
   }
+  // A watched account stored beside the default one; the program reads it at its next start.
+  void addWatched() {
+    callPrivateRPC("accounts_addAccount",
+                   json::array({"", {{"address", kWatched.toStdString()}, {"key-uid", ""}, {"name", "Savings"},
+                                     {"type", "watch"}, {"colorId", "army"}, {"emoji", ""}, {"path", ""},
+                                     {"position", 1}, {"wallet", false}, {"chat", false}, {"hidden", false}}}));
+    stop();
+    start();
+    logIn();
+  }
   // The address of the first row, which a new profile's default account holds.
   QString defaultAddress() const {
     const auto accounts = m_controller->services().walletAccount->getWalletAccounts();
@@ -119,6 +129,9 @@ TEST_F(AccountsListWindow, TheDefaultAccountIsRenamedAndKeptAcrossARestart) {
   EXPECT_TRUE(showsText("accountBalance_" + account, "$3,750.00"));
   EXPECT_EQ(textOf("accountAddress_" + account), account);
   EXPECT_TRUE(showsText("accountsTitle", "1 account"));
+  // The profile's default account cannot be removed: its row offers no Delete.
+  ASSERT_NE(inList("accountDelete_" + account), nullptr);
+  EXPECT_FALSE(inList("accountDelete_" + account)->isVisible());
   listShot("accounts_list_default");
 
   // By keyboard: Enter on the row's Edit button, then the fields; the name is plain text.
@@ -155,14 +168,7 @@ TEST_F(AccountsListWindow, TheDefaultAccountIsRenamedAndKeptAcrossARestart) {
 TEST_F(AccountsListWindow, AWatchedAccountIsKeptByAWrongPasswordAndDeletedByTheRightOne) {
   start();
   createProfile();
-  // A watched account stored beside the default one; the program reads it at its next start.
-  callPrivateRPC("accounts_addAccount",
-                 json::array({"", {{"address", kWatched.toStdString()}, {"key-uid", ""}, {"name", "Savings"},
-                                   {"type", "watch"}, {"colorId", "army"}, {"emoji", ""}, {"path", ""},
-                                   {"position", 1}, {"wallet", false}, {"chat", false}, {"hidden", false}}}));
-  stop();
-  start();
-  logIn();
+  addWatched();
   openList();
   ASSERT_TRUE(showsText("accountName_" + kWatched, "Savings"));
   EXPECT_TRUE(showsText("accountsTitle", "2 accounts"));
@@ -199,21 +205,23 @@ TEST_F(AccountsListWindow, AWatchedAccountIsKeptByAWrongPasswordAndDeletedByTheR
 TEST_F(AccountsListWindow, EscapeClosesTheDialogsWithoutAChange) {
   start();
   createProfile();
+  addWatched();
   openList();
   const QString account = defaultAddress();
   ASSERT_TRUE(showsText("accountName_" + account, "Account 1"));
+  ASSERT_TRUE(showsText("accountName_" + kWatched, "Savings"));
   clickInList(waitInList("accountEdit_" + account));
   typeInList("accountNameField", "Changed");
   QTest::keyClick(m_list.get(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { QQuickItem* d = inList("accountNameField"); return !d || !d->isVisible(); }));
-  clickInList(waitInList("accountDelete_" + account));
+  clickInList(waitInList("accountDelete_" + kWatched));
   QQuickItem* password = waitInList("accountPasswordField");
   ASSERT_NE(password, nullptr);
   EXPECT_TRUE(until([&] { return password->hasActiveFocus(); }));
   QTest::keyClick(m_list.get(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !password->isVisible(); }));
   EXPECT_EQ(textOf("accountName_" + account), "Account 1");
-  EXPECT_NE(inList("accountRow_" + account), nullptr);
+  EXPECT_NE(inList("accountRow_" + kWatched), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 // The Wallet section walked in the whole program on the local backend: a new profile's
 // default account with its balance in the header and in the accounts list, a transfer
-// that arrives while the window is open, and the networks page.
+// that arrives while the window is open, and the networks page; the display currency
+// and an account's name, colour and emoji kept across a restart; a watch-only account
+// that a paired device syncs, left out of the total, deleted, and taken away by the
+// device; one account shown alone and then all; the banners of chains and market data
+// that fail, with their Retry. Each walk goes by mouse and by keyboard, as a person
+// would.
+#include <QColor>
 #include <QQuickItem>
 
 #include <functional>
@@ -20,6 +26,34 @@ class WalletWalk : public ui_test::ProgramWindow {
   void openWallet() {
     click(waitFor("sectionButton_wallet"));
     ASSERT_NE(waitFor("walletPage"), nullptr);
+  }
+  bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
+    return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
+  }
+  // Types an action to Echo in its chat and comes back to the wallet.
+  void tellEcho(const QString& action) {
+    openMessagesSection();
+    if (!shown("chatRow_" + echo())) {
+      startChatWithEcho();
+    } else {
+      click(waitFor("chatRow_" + echo()));
+      ASSERT_NE(waitFor("composerInput"), nullptr);
+    }
+    send(action);
+    openWallet();
+  }
+  // The item that holds the keyboard focus, for keyboard walks.
+  void press(QQuickItem* target, Qt::Key key) {
+    ASSERT_NE(target, nullptr);
+    target->forceActiveFocus();
+    ASSERT_TRUE(until([&] { return target->hasActiveFocus(); })) << target->objectName().toStdString();
+    QTest::keyClick(window(), key);
+  }
+  void restart() {
+    stop();
+    start();
+    logIn();
+    openWallet();
   }
   // The address of the first account row that shows, by its row's objectName.
   QString shownAccountRow() const {
@@ -69,6 +103,188 @@ TEST_F(WalletWalk, TheDefaultAccountTakesATransferThatArrivesWhileTheWindowIsOpe
   click(waitFor("walletTabAccounts"));
   ASSERT_NE(waitFor("accountsListView"), nullptr);
   EXPECT_FALSE(shown("networksPage"));
+}
+
+// --- the display currency ---
+
+TEST_F(WalletWalk, TheCurrencyChosenIsShownInTheHeaderAndTheRowsAndKeptAcrossARestart) {
+  start();
+  createProfile();
+  openWallet();
+  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
+  const QString address = shownAccountRow();
+  ASSERT_FALSE(address.isEmpty());
+
+  // By mouse: the list of currencies, then EUR in it.
+  click(waitFor("walletCurrencyChoiceBox"));
+  click(waitFor("walletCurrencyChoice_EUR"));
+  EXPECT_TRUE(showsText("walletHeaderBalance", QString::fromUtf8("€3,375.00")))
+      << text("walletHeaderBalance").toStdString();
+  EXPECT_TRUE(showsText("accountBalance_" + address, QString::fromUtf8("€3,375.00")))
+      << text("accountBalance_" + address).toStdString();
+  EXPECT_EQ(item("walletCurrencyChoiceBox")->property("displayText").toString(), "EUR");
+  shot("wallet_currency_eur");
+
+  restart();
+  EXPECT_TRUE(showsText("walletHeaderBalance", QString::fromUtf8("€3,375.00")))
+      << "the currency is kept: " << text("walletHeaderBalance").toStdString();
+  EXPECT_TRUE(showsText("accountBalance_" + address, QString::fromUtf8("€3,375.00")))
+      << text("accountBalance_" + address).toStdString();
+  EXPECT_TRUE(until([&] { return item("walletCurrencyChoiceBox")->property("displayText").toString() == "EUR"; }));
+  shot("wallet_currency_eur_after_restart");
+
+  // By keyboard: the arrow key goes back up the list to USD.
+  press(waitFor("walletCurrencyChoiceBox"), Qt::Key_Up);
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
+  EXPECT_TRUE(showsText("accountBalance_" + address, "$3,750.00")) << text("accountBalance_" + address).toStdString();
+}
+
+// --- an account's name, colour and emoji ---
+
+TEST_F(WalletWalk, AnAccountsNameColourAndEmojiAreShownAndKeptAcrossARestart) {
+  start();
+  createProfile();
+  openWallet();
+  const QString address = shownAccountRow();
+  ASSERT_FALSE(address.isEmpty());
+  ASSERT_TRUE(showsText("accountName_" + address, "Account 1"));
+
+  // By keyboard: Enter on Edit, the name typed, Tab to the colours, Space picks one.
+  press(waitFor("accountEdit_" + address), Qt::Key_Return);
+  QQuickItem* nameField = waitFor("accountNameField");
+  ASSERT_NE(nameField, nullptr);
+  ASSERT_TRUE(until([&] { return nameField->hasActiveFocus(); })) << "the name field takes the focus";
+  typeInto("accountNameField", "Daily");
+  QTest::keyClick(window(), Qt::Key_Tab);
+  QTest::keyClick(window(), Qt::Key_Tab);
+  QTest::keyClick(window(), Qt::Key_Space);  // the second colour
+  // By mouse: the emoji, then Save.
+  click(waitFor("accountEmojiField"));
+  typeInto("accountEmojiField", QString::fromUtf8("🌊"));
+  shot("wallet_account_edit");
+  click(waitFor("accountSaveButton"));
+  EXPECT_TRUE(showsText("accountName_" + address, "Daily"));
+  EXPECT_TRUE(showsText("accountEmoji_" + address, QString::fromUtf8("🌊")));
+  const QColor picked = item("accountColour_" + address)->property("color").value<QColor>();
+  EXPECT_NE(picked, QColor("#4360df")) << "another colour than the first";
+  EXPECT_TRUE(showsText("walletHeaderName", "Daily")) << text("walletHeaderName").toStdString();
+  shot("wallet_account_renamed");
+
+  restart();
+  EXPECT_TRUE(showsText("accountName_" + address, "Daily")) << "the name is kept";
+  EXPECT_TRUE(showsText("accountEmoji_" + address, QString::fromUtf8("🌊")));
+  EXPECT_EQ(item("accountColour_" + address)->property("color").value<QColor>(), picked);
+  EXPECT_TRUE(showsText("walletHeaderName", "Daily")) << text("walletHeaderName").toStdString();
+  EXPECT_TRUE(showsText("walletHeaderEmoji", QString::fromUtf8("🌊")));
+  EXPECT_TRUE(showsText("accountBalance_" + address, "$3,750.00"));
+  shot("wallet_account_renamed_after_restart");
+}
+
+// --- a watch-only account from a paired device ---
+
+TEST_F(WalletWalk, AWatchOnlyAccountSyncedByADeviceIsLeftOutOfTheTotalDeletedAndTakenAway) {
+  const QString savings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
+  const QString travel = QStringLiteral("0x5a7e000000000000000000000000000000000002");
+  start();
+  createProfile();
+  openWallet();
+  const QString own = shownAccountRow();
+  ASSERT_FALSE(own.isEmpty());
+  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+
+  tellEcho("/syncAccount Savings " + savings);
+  ASSERT_TRUE(showsText("accountName_" + savings, "Savings")) << "the synced account has its row";
+  EXPECT_TRUE(showsText("accountsTitle", "2 accounts"));
+  EXPECT_TRUE(showsText("accountBalance_" + savings, "$0.00")) << text("accountBalance_" + savings).toStdString();
+  shot("wallet_synced_watch_only");
+
+  // All accounts, then one by a click on its row, then the other by Enter on its row.
+  click(waitFor("walletAllAccountsButton"));
+  EXPECT_TRUE(showsText("walletHeaderName", "All accounts"));
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+  click(waitFor("accountShow_" + own));
+  EXPECT_TRUE(showsText("walletHeaderName", "Account 1")) << text("walletHeaderName").toStdString();
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+  EXPECT_FALSE(shown("walletHeaderWatchOnly"));
+  press(waitFor("accountRow_" + savings), Qt::Key_Return);
+  EXPECT_TRUE(showsText("walletHeaderName", "Savings")) << text("walletHeaderName").toStdString();
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$0.00"));
+  EXPECT_TRUE(until([&] { return shown("walletHeaderWatchOnly"); }));
+  press(waitFor("walletAllAccountsButton"), Qt::Key_Return);
+  EXPECT_TRUE(showsText("walletHeaderName", "All accounts"));
+
+  // By keyboard: Space on the row's switch leaves it out of the total.
+  QQuickItem* hide = waitFor("accountHide_" + savings);
+  ASSERT_NE(hide, nullptr);
+  ASSERT_FALSE(hide->property("checked").toBool());
+  press(hide, Qt::Key_Space);
+  EXPECT_TRUE(until([&] { return hide->property("checked").toBool(); }));
+  EXPECT_FALSE(shown("accountHide_" + own)) << "only a watch-only account can be left out";
+  EXPECT_TRUE(shown("accountDelete_" + savings));
+  EXPECT_FALSE(shown("accountDelete_" + own)) << "the profile's default account cannot be removed";
+
+  // By mouse: Delete, the password, Delete.
+  click(waitFor("accountDelete_" + savings));
+  typeInto("accountPasswordField", ui_test::kPassword);
+  shot("wallet_delete_watch_only");
+  click(waitFor("accountDeleteConfirmButton"));
+  EXPECT_TRUE(until([&] { return item("accountRow_" + savings) == nullptr; })) << "the row goes";
+  EXPECT_TRUE(showsText("accountsTitle", "1 account"));
+  EXPECT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+
+  // Another device adds one, then removes it: the row comes and goes.
+  tellEcho("/syncAccount Travel " + travel);
+  ASSERT_TRUE(showsText("accountName_" + travel, "Travel"));
+  tellEcho("/syncAccount Travel " + travel + " true");
+  EXPECT_TRUE(until([&] { return item("accountRow_" + travel) == nullptr; }, 30000))
+      << "the device's removal takes the row away";
+  EXPECT_TRUE(showsText("accountsTitle", "1 account"));
+  EXPECT_NE(item("accountRow_" + own), nullptr);
+  shot("wallet_synced_removed");
+}
+
+// --- the banners of data that cannot be loaded ---
+
+TEST_F(WalletWalk, ChainsAndMarketDataThatFailShowBannersWithRetryUntilTheyWorkAgain) {
+  start();
+  createProfile();
+  openWallet();
+  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00"));
+  EXPECT_FALSE(shown("blockchainsConnectionBanner"));
+  EXPECT_FALSE(shown("marketConnectionBanner"));
+
+  tellEcho("/chainHealth 10 down");
+  ASSERT_TRUE(showsText("blockchainsConnectionBannerText", "Blockchain data could not be loaded on chain 10."))
+      << text("blockchainsConnectionBannerText").toStdString();
+  ASSERT_NE(waitFor("blockchainsConnectionRetry"), nullptr);
+  shot("wallet_chain_down");
+
+  // By mouse: Retry says it retries until the next rebuild, which finds chain 10 still down.
+  click(waitFor("blockchainsConnectionRetry"));
+  EXPECT_TRUE(showsText("blockchainsConnectionBannerText",
+                        QString::fromUtf8("Blockchain data could not be loaded on chain 10. Retrying…")))
+      << text("blockchainsConnectionBannerText").toStdString();
+  EXPECT_TRUE(showsText("blockchainsConnectionBannerText", "Blockchain data could not be loaded on chain 10."))
+      << text("blockchainsConnectionBannerText").toStdString();
+  EXPECT_TRUE(until([&] { return item("blockchainsConnectionRetry")->isEnabled(); }));
+
+  tellEcho("/chainHealth 10 up");
+  EXPECT_TRUE(until([&] { return !shown("blockchainsConnectionBanner"); })) << "the banner clears";
+
+  tellEcho("/marketStatus down");
+  ASSERT_TRUE(showsText("marketConnectionBannerText", "Market values could not be loaded."))
+      << text("marketConnectionBannerText").toStdString();
+  shot("wallet_market_down");
+  // By keyboard: Enter on Retry.
+  press(waitFor("marketConnectionRetry"), Qt::Key_Return);
+  EXPECT_TRUE(showsText("marketConnectionBannerText", QString::fromUtf8("Market values could not be loaded. Retrying…")))
+      << text("marketConnectionBannerText").toStdString();
+  EXPECT_TRUE(showsText("marketConnectionBannerText", "Market values could not be loaded."));
+
+  tellEcho("/marketStatus up");
+  EXPECT_TRUE(until([&] { return !shown("marketConnectionBanner"); })) << "the banner clears";
+  EXPECT_FALSE(shown("blockchainsConnectionBanner"));
+  shot("wallet_banners_cleared");
 }
 
 }  // namespace

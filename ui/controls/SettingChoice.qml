@@ -52,6 +52,7 @@ Item {
             id: choice
             required property var modelData
             required property int index
+            objectName: root.objectName + "_" + modelData.value
             width: box.width
             text: modelData.label
             font.pixelSize: Theme.bodySize

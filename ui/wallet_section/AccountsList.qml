@@ -1,7 +1,9 @@
 // The user's wallet accounts (walletSectionAccounts.accounts): each with its colour,
 // emoji, name, address and balance in the user's currency, marked while its balances
-// are being built; a watch-only account can be left out of the total. Edit opens the
-// name, colour and emoji dialog, Delete the password dialog. Tab walks the rows'
+// are being built; a watch-only account can be left out of the total. A click on a row,
+// or Enter on it, shows that account alone in the wallet's header. Edit opens the
+// name, colour and emoji dialog, Delete the password dialog; the profile's default
+// account cannot be removed, so its row offers no Delete. Tab walks the rows'
 // buttons; names and emoji are shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -15,6 +17,12 @@ FocusScope {
 
     readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
     readonly property int count: accountsView && accountsView.accounts ? accountsView.accounts.count : 0
+    // The wallet section's view, whose filter a row's click sets to its account.
+    readonly property var sectionView: typeof walletSection !== "undefined" ? walletSection : null
+
+    function showAccount(address) {
+        if (sectionView) sectionView.setFilterAddress(address)
+    }
 
     // "$3,750.00": the amount in its format; a symbol of more than one letter follows it.
     function formatAmount(amount) {
@@ -73,6 +81,8 @@ FocusScope {
             required property var currencyBalance
             required property bool assetsLoading
             required property bool hideFromTotalBalance
+            // The profile's default account.
+            required property bool isWallet
 
             readonly property bool watchOnly: walletType === "watch"
 
@@ -81,9 +91,24 @@ FocusScope {
             height: content.implicitHeight + 2 * Theme.spacing
             radius: Theme.radius
             color: assetsLoading ? Theme.pendingFill : Theme.surface
-            border.color: Theme.border
+            border.color: activeFocus ? Theme.focus : Theme.border
+            border.width: activeFocus ? 2 : 1
+            activeFocusOnTab: true
+            Keys.onReturnPressed: root.showAccount(address)
+            Keys.onEnterPressed: root.showAccount(address)
             Accessible.role: Accessible.ListItem
             Accessible.name: name + ", " + (assetsLoading ? qsTr("loading") : root.formatAmount(currencyBalance))
+            Accessible.description: qsTr("Enter shows this account alone")
+
+            // Beneath the row's controls, so that they keep their own clicks.
+            MouseArea {
+                objectName: "accountShow_" + row.address
+                anchors.fill: parent
+                onClicked: {
+                    row.forceActiveFocus()
+                    root.showAccount(row.address)
+                }
+            }
 
             Row {
                 id: content
@@ -179,6 +204,7 @@ FocusScope {
                         objectName: "accountDelete_" + row.address
                         compact: true
                         destructive: true
+                        visible: !row.isWallet
                         text: qsTr("Delete")
                         Accessible.name: qsTr("Delete %1").arg(row.name)
                         onClicked: deleteDialog.openFor(row.address, row.name)

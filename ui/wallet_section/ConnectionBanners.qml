@@ -100,21 +100,21 @@ Column {
 
     Banner {
         objectName: "blockchainsConnectionBanner"
-        retryName: "blockchainsRetryButton"
+        retryName: "blockchainsConnectionRetry"
         title: qsTr("Blockchain data")
         connection: root.connectionModule ? root.connectionModule.blockchainNetworkConnection : null
         onRetry: root.connectionModule.refreshBlockchainValues()
     }
     Banner {
         objectName: "marketConnectionBanner"
-        retryName: "marketRetryButton"
+        retryName: "marketConnectionRetry"
         title: qsTr("Market values")
         connection: root.connectionModule ? root.connectionModule.marketValuesNetworkConnection : null
         onRetry: root.connectionModule.refreshMarketValues()
     }
     Banner {
         objectName: "collectiblesConnectionBanner"
-        retryName: "collectiblesRetryButton"
+        retryName: "collectiblesConnectionRetry"
         title: qsTr("Collectibles")
         connection: root.connectionModule ? root.connectionModule.collectiblesNetworkConnection : null
         onRetry: root.connectionModule.refreshCollectiblesValues()

@@ -81,12 +81,12 @@ TEST_F(ConnectionBanners, TheBlockchainsBannerNamesTheDownChainRetriesAndClearsW
   EXPECT_EQ(text("blockchainsConnectionBannerText"), "Blockchain data could not be loaded on chain 10.");
   EXPECT_TRUE(text("blockchainsConnectionBannerDetail").startsWith("Down since "));
   EXPECT_FALSE(shown("marketConnectionBanner"));
-  QQuickItem* retry = item("blockchainsRetryButton");
+  QQuickItem* retry = item("blockchainsConnectionRetry");
   ASSERT_NE(retry, nullptr);
   EXPECT_EQ(retry->property("text").toString(), "Retry");
   shot("connection_banners_chain_10_down");
 
-  click("blockchainsRetryButton");
+  click("blockchainsConnectionRetry");
   ASSERT_EVENTUALLY(text("blockchainsConnectionBannerText") == "Blockchain data could not be loaded on chain 10. Retrying…");
   EXPECT_EQ(reloads(), 1u);
   EXPECT_FALSE(retry->isEnabled());
@@ -121,7 +121,7 @@ TEST_F(ConnectionBanners, TheMarketBannerShowsWhileTheMarketIsDownAndTabReachesI
   // Tab from nothing reaches the only button there is.
   m_window->requestActivate();
   QTest::keyClick(m_window.get(), Qt::Key_Tab);
-  ASSERT_EVENTUALLY(item("marketRetryButton")->hasActiveFocus());
+  ASSERT_EVENTUALLY(item("marketConnectionRetry")->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Space);
   ASSERT_EVENTUALLY(text("marketConnectionBannerText") == "Market values could not be loaded. Retrying…");
   EXPECT_EQ(reloads(), 1u);
@@ -135,7 +135,7 @@ TEST_F(ConnectionBanners, ARefusedCollectiblesRetryShowsTheCollectiblesBanner) {
   view().refreshCollectiblesValues();
   ASSERT_EVENTUALLY(shown("collectiblesConnectionBanner"));
   EXPECT_EQ(text("collectiblesConnectionBannerText"), "Collectibles could not be loaded.");
-  EXPECT_TRUE(item("collectiblesRetryButton")->isEnabled());
+  EXPECT_TRUE(item("collectiblesConnectionRetry")->isEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modules/wallet_section/sub_module_factory.h"
 
+#include "modules/wallet_section/assets/module.h"
+#include "modules/wallet_section/assets_list/module.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/sub_module_adapters.h"
 
@@ -22,8 +24,8 @@ SubModuleFactory defaultSubModules() {
   f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
   f.tokenSelector = standIn(nullptr);
   f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
-  f.assets = standIn(&AccessInterface::assetsModuleDidLoad);
-  f.assetsView = standIn(nullptr);
+  f.assets = assets::subModuleMaker();
+  f.assetsView = assets_list::subModuleMaker();
   f.send = standIn(&AccessInterface::sendModuleDidLoad);
   f.sendNew = standIn(&AccessInterface::sendModuleDidLoad);
   f.savedAddresses = standIn(&AccessInterface::savedAddressesModuleDidLoad);

@@ -4,6 +4,7 @@
 #include "modules/wallet_section/assets_list/module.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/sub_module_adapters.h"
+#include "modules/wallet_section/token_selector/module.h"
 
 namespace wallet_section {
 
@@ -22,7 +23,7 @@ SubModuleFactory defaultSubModules() {
   SubModuleFactory f;
   f.accounts = accountsSubModule();
   f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
-  f.tokenSelector = standIn(nullptr);
+  f.tokenSelector = token_selector::subModuleMaker();
   f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
   f.assets = assets::subModuleMaker();
   f.assetsView = assets_list::subModuleMaker();

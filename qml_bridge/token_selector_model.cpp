@@ -308,6 +308,7 @@ void TokenSelectorModel::setAccountAddress(const QString& address) {
     if (!valuesDiffer(address, m_accountAddress)) return;
     m_accountAddress = address;
     rebuild();
+    emit accountAddressChanged();
   };
 }
 
@@ -322,6 +323,7 @@ void TokenSelectorModel::setEnabledChainId(qlonglong chainId) {
     if (chains == m_enabledChainIds) return;
     m_enabledChainIds = std::move(chains);
     rebuildAndAnnouncePaging();
+    emit enabledChainIdChanged();
   };
 }
 
@@ -334,6 +336,7 @@ void TokenSelectorModel::setShowZeroBalanceForDefaultTokens(bool value) {
     if (value == m_showZeroBalanceForDefaultTokens) return;
     m_showZeroBalanceForDefaultTokens = value;
     rebuild();
+    emit showZeroBalanceForDefaultTokensChanged();
   };
 }
 
@@ -346,6 +349,7 @@ void TokenSelectorModel::setShowCommunityAssets(bool value) {
     if (value == m_showCommunityAssets) return;
     m_showCommunityAssets = value;
     rebuild();
+    emit showCommunityAssetsChanged();
   };
 }
 

@@ -104,11 +104,12 @@ QList<int> tokenSelectorChangedRoles(const TokenSelectorItem& before, const Toke
 class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   Q_OBJECT
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
-  Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress)
-  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId)
+  Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress NOTIFY accountAddressChanged)
+  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId NOTIFY enabledChainIdChanged)
   Q_PROPERTY(bool showZeroBalanceForDefaultTokens READ getShowZeroBalanceForDefaultTokens WRITE
-                 setShowZeroBalanceForDefaultTokens)
-  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets)
+                 setShowZeroBalanceForDefaultTokens NOTIFY showZeroBalanceForDefaultTokensChanged)
+  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets NOTIFY
+                 showCommunityAssetsChanged)
   Q_PROPERTY(QString searchString READ getSearchString NOTIFY searchStringChanged)
   Q_PROPERTY(bool hasMoreItems READ getHasMoreItems NOTIFY hasMoreItemsChanged)
   Q_PROPERTY(bool isLoadingMore READ getIsLoadingMore NOTIFY isLoadingMoreChanged)
@@ -149,6 +150,11 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   void hasMoreItemsChanged();
   void isLoadingMoreChanged();
   void searchStringChanged();
+  // So that QML bindings on the four filters follow them; each after the rebuild it caused.
+  void accountAddressChanged();
+  void enabledChainIdChanged();
+  void showZeroBalanceForDefaultTokensChanged();
+  void showCommunityAssetsChanged();
 
  public slots:
   qlonglong getCount() const;

@@ -25,7 +25,10 @@ QVariant WalletTokenSelectorView::getPreparedModel() {
     const WalletTokenSelectorModule::PreparedModel prepared = m_module->createModelForKind(m_preparedKind);
     QVariant value = QVariant::fromValue(static_cast<QObject*>(prepared.model));
     m_preparedModels.insert(prepared.id, value);
-    m_lastPreparedModelId = prepared.id;
+    if (m_lastPreparedModelId != prepared.id) {
+      m_lastPreparedModelId = prepared.id;
+      emit lastPreparedModelIdChanged();
+    }
     return value;
   };
 }

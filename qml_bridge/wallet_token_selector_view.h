@@ -15,7 +15,7 @@ class WalletTokenSelectorModule;
 
 class WalletTokenSelectorView : public BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId)
+  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId NOTIFY lastPreparedModelIdChanged)
  public:
   // The module outlives the view.
   explicit WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent = nullptr);
@@ -23,6 +23,9 @@ class WalletTokenSelectorView : public BridgeObject {
 
   // Tells the module that the view has loaded.
   void load();
+
+ signals:
+  void lastPreparedModelIdChanged();
 
  public slots:
   void prepareModel(qlonglong kind);

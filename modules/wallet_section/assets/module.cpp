@@ -1,5 +1,7 @@
 #include "modules/wallet_section/assets/module.h"
 
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
@@ -14,13 +16,28 @@ namespace wallet_section::assets {
 
 namespace {
 
-std::shared_ptr<bridge::BalanceItem> balanceItem(const wallet_account::AccountTokenBalance& balance) {
+// One text object per distinct text of a rebuild: the thousands of balances of a wallet
+// share a few accounts and addresses, and Qt's texts share their data when copied.
+class SharedTexts {
+ public:
+  const QString& of(const std::string& text) {
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) found = m_texts.emplace(text, QString::fromStdString(text)).first;
+    return found->second;
+  }
+
+ private:
+  std::unordered_map<std::string, QString> m_texts;
+};
+
+std::shared_ptr<bridge::BalanceItem> balanceItem(const wallet_account::AccountTokenBalance& balance,
+                                                 SharedTexts& texts) {
   auto item = std::make_shared<bridge::BalanceItem>();
-  item->account = QString::fromStdString(balance.account);
-  item->groupKey = QString::fromStdString(balance.groupKey);
+  item->account = texts.of(balance.account);
+  item->groupKey = texts.of(balance.groupKey);
   item->tokenKey = QString::fromStdString(balance.tokenKey);
   item->chainId = balance.chainId;
-  item->tokenAddress = QString::fromStdString(balance.tokenAddress);
+  item->tokenAddress = texts.of(balance.tokenAddress);
   item->balance = balance.balance;
   item->loading = balance.loading;
   return item;
@@ -69,13 +86,14 @@ void Module::rebuild() {
   if (m_dataSource.getGroupedAccountAssets) {
     const wallet_account::TokenBalanceGroups& source = m_dataSource.getGroupedAccountAssets();
     groups.reserve(source.size());
+    SharedTexts texts;
     for (const auto& group : source) {
       if (!group) continue;
       auto item = std::make_shared<bridge::GroupedAccountAssetItem>();
       item->key = QString::fromStdString(group->key);
       item->balances.reserve(group->balances.size());
       for (const auto& balance : group->balances)
-        if (balance) item->balances.push_back(balanceItem(*balance));
+        if (balance) item->balances.push_back(balanceItem(*balance, texts));
       groups.push_back(std::move(item));
     }
   }

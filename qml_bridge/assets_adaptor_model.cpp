@@ -11,11 +11,14 @@ namespace {
 using Asset = AssetsAdaptorItem;
 
 QVariant isCommunity(const Asset& a) { return a.communityId.isEmpty() ? QString() : QStringLiteral("community"); }
-QVariant marketBalance(const Asset& a) { return a.balance * a.marketPrice; }
-QVariant change1DayFiat(const Asset& a) {
+double marketBalanceOf(const Asset& a) { return a.balance * a.marketPrice; }
+QVariant marketBalance(const Asset& a) { return marketBalanceOf(a); }
+// The fiat value gained over the day; a price that fell by all of it gains nothing.
+double change1DayFiatOf(const Asset& a) {
   const double x = a.marketChangePct24hour / 100 + 1;
-  return x != 0 ? (1 - 1 / x) * a.balance * a.marketPrice : 0.0;
+  return x != 0 ? (1 - 1 / x) * (a.balance * a.marketPrice) : 0.0;
 }
+QVariant change1DayFiat(const Asset& a) { return change1DayFiatOf(a); }
 QVariant chainIdsText(const Asset& a) {
   QStringList ids;
   for (qlonglong id : a.chainIds) ids << QString::number(id);
@@ -95,24 +98,75 @@ void AssetsAdaptorModel::setAllItems(std::vector<Asset> items) {
   refreshDisplayedAssets();
 }
 
-void AssetsAdaptorModel::setSorting(const QByteArray& roleName, Qt::SortOrder order) {
+bool AssetsAdaptorModel::setSorting(const QString& roleName, int order) {
+  if (!valuesDiffer(roleName, m_sortRoleName) && order == m_sortOrder) return false;
   m_sortRoleName = roleName;
   m_sortOrder = order;
   refreshDisplayedAssets();
+  return true;
 }
+
+namespace {
+
+int compareFloats(double a, double b) {
+  if (a == b) return 0;
+  return a < b ? -1 : 1;  // a NaN on either side counts as greater
+}
+
+int compareTexts(const QString& a, const QString& b) {
+  const QByteArray x = a.toUtf8();
+  const QByteArray y = b.toUtf8();
+  return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+enum class SortKey { None, Name, Balance, Position, MarketPrice, MarketBalance, Change1DayFiat };
+
+SortKey sortKeyOf(const QString& name) {
+  if (name == u"name") return SortKey::Name;
+  if (name == u"balance") return SortKey::Balance;
+  if (name == u"position") return SortKey::Position;
+  if (name == u"marketPrice") return SortKey::MarketPrice;
+  if (name == u"marketBalance") return SortKey::MarketBalance;
+  if (name == u"change1DayFiat") return SortKey::Change1DayFiat;
+  return SortKey::None;
+}
+
+int compareBy(SortKey key, const Asset& a, const Asset& b) {
+  switch (key) {
+    case SortKey::Name:
+      return compareTexts(a.name, b.name);
+    case SortKey::Balance:
+      return compareFloats(a.balance, b.balance);
+    case SortKey::Position:
+      return a.position < b.position ? -1 : (a.position > b.position ? 1 : 0);
+    case SortKey::MarketPrice:
+      return compareFloats(a.marketPrice, b.marketPrice);
+    case SortKey::MarketBalance:
+      return compareFloats(marketBalanceOf(a), marketBalanceOf(b));
+    case SortKey::Change1DayFiat:
+      return compareFloats(change1DayFiatOf(a), change1DayFiatOf(b));
+    case SortKey::None:
+      break;
+  }
+  return 0;
+}
+
+}  // namespace
 
 void AssetsAdaptorModel::refreshDisplayedAssets() {
   std::vector<Asset> shown;
   for (const Asset& item : m_allItems)
     if (item.visible) shown.push_back(item);
-  const int sortRole = roles().roleNumber(m_sortRoleName);
-  if (sortRole >= 0) {
-    // Values of the sort role, compared as QML would order them.
-    std::stable_sort(shown.begin(), shown.end(), [&](const Asset& a, const Asset& b) {
-      const QPartialOrdering order = QVariant::compare(roles().value(a, sortRole), roles().value(b, sortRole));
-      return m_sortOrder == Qt::AscendingOrder ? order == QPartialOrdering::Less : order == QPartialOrdering::Greater;
-    });
-  }
+  const SortKey key = sortKeyOf(m_sortRoleName);
+  const bool descending = m_sortOrder == 1;
+  std::stable_sort(shown.begin(), shown.end(), [&](const Asset& a, const Asset& b) {
+    // Rows of no community first, whatever the sort settings.
+    const bool communityA = !a.communityId.isEmpty();
+    const bool communityB = !b.communityId.isEmpty();
+    if (communityA != communityB) return communityB;
+    const int order = compareBy(key, a, b);
+    return descending ? order > 0 : order < 0;
+  });
   syncListModel(*this, m_items, shown, [](const Asset& a) -> const QString& { return a.key; },
                 assetsAdaptorChangedRoles, [this] { emit countChanged(); });
 }

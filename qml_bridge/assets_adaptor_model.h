@@ -1,8 +1,9 @@
-// The assets view's list: the visible assets in the chosen order, with three values
-// computed from each row (isCommunity, marketBalance, change1DayFiat).
+// The assets view's list: the visible assets in the chosen order, with four values
+// computed from each row (isCommunity, marketBalance, change1DayFiat, chainIds as text).
+// Rows of no community always come before community rows; within each block the rows
+// follow the sort role and order, ties keeping the order they were handed over in.
 #pragma once
 
-#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -79,8 +80,12 @@ class AssetsAdaptorModel : public RowsModel<AssetsAdaptorItem> {
 
   const std::vector<AssetsAdaptorItem>& allItems() const { return m_allItems; }
   void setAllItems(std::vector<AssetsAdaptorItem> items);
-  // The role (by name) and order the displayed rows are sorted by; empty: as given.
-  void setSorting(const QByteArray& roleName, Qt::SortOrder order);
+  // The sort role by name ("name", "balance", "position", "marketPrice", "marketBalance",
+  // "change1DayFiat"; any other keeps the given order) and the order (1 descending, any
+  // other ascending). Refreshes only when either differs; true when it did.
+  bool setSorting(const QString& roleName, int order);
+  const QString& sortRoleName() const { return m_sortRoleName; }
+  int sortOrder() const { return m_sortOrder; }
   // The visible items, stably sorted, brought into the displayed rows.
   void refreshDisplayedAssets();
 
@@ -92,8 +97,8 @@ class AssetsAdaptorModel : public RowsModel<AssetsAdaptorItem> {
 
  private:
   std::vector<AssetsAdaptorItem> m_allItems;
-  QByteArray m_sortRoleName;
-  Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+  QString m_sortRoleName = QStringLiteral("name");
+  int m_sortOrder = 1;
 };
 
 }  // namespace bridge

@@ -1,9 +1,14 @@
-// The model behind one token picker of the wallet: one row per token, each with two nested
-// models (its balances per chain and its entries per chain) kept in tables by token key.
+// The list behind one token picker of the wallet: one row per token group, joining the
+// wallet's own holdings of the group (balances per chain under the picker's account and
+// chain filter, their value in the user's currency) with, for most kinds of picker, the
+// groups the token catalogue offers, so that tokens the user does not hold can be picked
+// too. Held rows come first, by value. Each row carries two nested models kept per group
+// key across rebuilds: its balances per chain and its tokens (one key per chain).
 //
-// The model is refilled from its sources by rebuild(): the nested tables first, so that the
-// nested models of every new row exist before the row is announced, then the rows; the
-// nested models of vanished tokens live until the rows' removals are out.
+// The model knows no service: its module hands it the held groups and the networks
+// (setItems) and a record of callables (TokenSelectorDataSource) through which it reads,
+// pages and searches the offered groups. Every change of an input runs one rebuild, which
+// recomputes the rows and applies the difference to the views.
 #pragma once
 
 #include <QList>
@@ -12,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/utils/uint256.h"
 #include "qml_bridge/nested_model_table.h"
 #include "qml_bridge/rows_model.h"
 #include "qml_bridge/token_selector_balances_model.h"
@@ -19,43 +25,81 @@
 
 namespace bridge {
 
-class TokenSelectorModel;
+// One balance of a held group: an account's amount of the group's token on one chain.
+struct AccountBalanceEntry {
+  QString account;
+  qlonglong chainId = 0;
+  UInt256 balance;  // in the token's smallest unit
+  bool hasError = false;
+};
+
+// A token group the wallet holds, with its balances.
+struct AssetGroupItem {
+  QString key;
+  QString name;
+  QString symbol;
+  QString logoUri;
+  qlonglong decimals = 0;
+  QString communityId;  // empty for a group that is no community token
+  double marketPrice = 0;
+  std::vector<AccountBalanceEntry> balances;
+  std::vector<TokenSelectorTokenEntry> tokens;
+};
+
+// A group the catalogue offers.
+struct TokenSelectorSourceGroup {
+  QString key;
+  QString name;
+  QString symbol;
+  QString logoUri;
+  QString communityId;
+  qlonglong decimals = 0;
+  double cryptoPrice = 0;
+  std::vector<TokenSelectorTokenEntry> tokens;
+};
+
+struct TokenSelectorNetwork {
+  qlonglong chainId = 0;
+  QString chainName;
+  QString iconUrl;
+};
 
 struct TokenSelectorItem {
   QString key;
   QString name;
   QString symbol;
   QString logoUri;
-  QString communityId;  // empty for tokens of no community; shown by no role
+  QString communityId;  // shown by no role
   qlonglong decimals = 0;
   double cryptoPrice = 0;
-  double currentBalance = 0;
+  double currentBalance = 0;  // whole tokens
   double currencyBalance = 0;
-  bool sectionFlag = false;  // the token has a balance: it belongs to the owned section
+  bool isOwned = false;
   std::vector<TokenSelectorBalanceItem> balances;
   std::vector<TokenSelectorTokenEntry> tokens;
 };
 
-// The roles whose fields differ, ascending: name 258, symbol 259, logoUri 260, decimals
-// 261, cryptoPrice 262, currentBalance 263, currencyBalance 264, sectionFlag 265. Balances
-// and tokens are shown by the nested models, which the tables keep current.
-QList<int> tokenSelectorChangedRoles(const TokenSelectorItem& before, const TokenSelectorItem& after);
-
-// Where a picker's rows and paging come from; the module installs them when it makes the
-// model, and any may be absent. The primary source pages the grouped tokens of all chains
-// while no search text and no chain filter are set; the secondary source serves the rest
-// and is told whether a search text is set.
-struct TokenSelectorSources {
-  std::function<std::vector<TokenSelectorItem>(const TokenSelectorModel&)> items;
-  bool primaryPresent = false;  // marks the primary source as usable
-  std::function<void()> primaryFetchMore;
-  std::function<bool()> primaryHasMore;
-  std::function<bool()> primaryIsLoadingMore;
-  std::function<void(bool searching)> secondaryFetchMore;
-  std::function<bool(bool searching)> secondaryHasMore;
-  std::function<bool(bool searching)> secondaryIsLoadingMore;
-  std::function<bool(const QString& key)> pinGroup;
+// Where a list's offered groups come from; any callable may be absent, and an absent one
+// is never called (an empty list, false or nothing in its place).
+struct TokenSelectorDataSource {
+  using Groups = std::vector<TokenSelectorSourceGroup>;
+  std::function<Groups()> getGroups;  // the list's own source
+  std::function<Groups()> getAllChainsGroups;
+  std::function<void()> fetchMoreAllChainsGroups;
+  std::function<bool()> hasMoreAllChainsGroups;
+  std::function<bool()> isLoadingMoreAllChainsGroups;
+  std::function<Groups()> getSearchResults;
+  std::function<void(const QString& keyword)> searchGroups;
+  std::function<void(bool searching)> fetchMoreGroups;
+  std::function<bool(bool searching)> hasMoreGroups;
+  std::function<bool(bool searching)> isLoadingMoreGroups;
+  // Whether the group of the key is now among the offered groups.
+  std::function<bool(const QString& key)> pinSourceGroup;
 };
+
+// name 258, symbol 259, logoUri 260, cryptoPrice 262, currentBalance 263, currencyBalance
+// 264, then 265 when isOwned differs. Balances and tokens are shown by the nested models.
+QList<int> tokenSelectorChangedRoles(const TokenSelectorItem& before, const TokenSelectorItem& after);
 
 class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   Q_OBJECT
@@ -64,7 +108,8 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId NOTIFY enabledChainIdChanged)
   Q_PROPERTY(bool showZeroBalanceForDefaultTokens READ getShowZeroBalanceForDefaultTokens WRITE
                  setShowZeroBalanceForDefaultTokens NOTIFY showZeroBalanceForDefaultTokensChanged)
-  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets NOTIFY showCommunityAssetsChanged)
+  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets NOTIFY
+                 showCommunityAssetsChanged)
   Q_PROPERTY(QString searchString READ getSearchString NOTIFY searchStringChanged)
   Q_PROPERTY(bool hasMoreItems READ getHasMoreItems NOTIFY hasMoreItemsChanged)
   Q_PROPERTY(bool isLoadingMore READ getIsLoadingMore NOTIFY isLoadingMoreChanged)
@@ -83,22 +128,20 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
     Tokens,
   };
 
-  // groupedKind: the picker shows token groups (kinds 1, 2 and 3).
-  explicit TokenSelectorModel(bool groupedKind, QObject* parent = nullptr);
+  // listsSourceGroups: the list also offers the data source's groups (kinds 1, 2 and 3);
+  // otherwise it shows held groups only.
+  explicit TokenSelectorModel(bool listsSourceGroups, QObject* parent = nullptr);
 
-  bool groupedKind() const { return m_groupedKind; }
-  const std::vector<qlonglong>& enabledChains() const { return m_enabledChains; }
+  bool listsSourceGroups() const { return m_listsSourceGroups; }
   const NestedModelTable<TokenSelectorBalancesModel>& balancesModels() const { return m_balancesModels; }
   const NestedModelTable<TokenSelectorTokensModel>& tokensModels() const { return m_tokensModels; }
 
-  void setSources(TokenSelectorSources sources) { m_sources = std::move(sources); }
-
-  // Recomputes the rows from the items source: tokens of a community only while community
-  // assets are shown; sectionFlag where currentBalance is not 0 (NaN included);
-  // currencyBalance = cryptoPrice x currentBalance. Then the nested tables and the rows.
-  void rebuild();
-  // The rows become `items` as they stand (the steps of rebuild after the computation).
-  void applyItems(std::vector<TokenSelectorItem> items);
+  // Replaces every callable; no rebuild, no signal.
+  void setDataSource(TokenSelectorDataSource dataSource);
+  // The wallet's held groups and the current networks; rebuilds, then hasMoreItemsChanged.
+  void setItems(std::vector<AssetGroupItem> ownedGroups, std::vector<TokenSelectorNetwork> networks);
+  // The offered groups were reloaded: the search runs again with the current text.
+  void refreshSearch();
   // The slot fetchMore() pages the list; the model's own fetchMore(parent) stays callable.
   using RowsModel<TokenSelectorItem>::fetchMore;
 
@@ -107,6 +150,7 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   void hasMoreItemsChanged();
   void isLoadingMoreChanged();
   void searchStringChanged();
+  // So that QML bindings on the four filters follow them; each after the rebuild it caused.
   void accountAddressChanged();
   void enabledChainIdChanged();
   void showZeroBalanceForDefaultTokensChanged();
@@ -117,7 +161,7 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   void setSectionNames(const QString& owned, const QString& popular);
   void setAccountAddress(const QString& address);
   QString getAccountAddress() const;
-  // A chain filter of that one chain; an empty filter (all chains) reads as -1.
+  // -1 clears the chain filter; getEnabledChainId answers -1 without one.
   void setEnabledChainId(qlonglong chainId);
   qlonglong getEnabledChainId() const;
   void setShowZeroBalanceForDefaultTokens(bool value);
@@ -135,28 +179,29 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   QVariant dataImpl(int row, int role) const override;
 
  private:
-  // No search text, a grouped picker, no chain filter and a primary source.
-  bool usesPrimarySource() const;
+  // No search text, a list with a source, no chain filter and an all-chains source.
+  bool allChainsPaging() const;
+  bool searching() const { return !m_searchString.isEmpty(); }
+  std::vector<TokenSelectorItem> heldItems() const;
+  std::vector<TokenSelectorItem> merge(const std::vector<TokenSelectorSourceGroup>& source,
+                                       const std::vector<TokenSelectorItem>& held, bool keepAllChains) const;
+  std::vector<TokenSelectorItem> filterByChains(std::vector<TokenSelectorItem> items) const;
+  void rebuild();
+  void rebuildAndAnnouncePaging();
 
-  bool m_groupedKind;
-  QString m_accountAddress;
-  std::vector<qlonglong> m_enabledChains;
-  bool m_showZeroBalanceForDefaultTokens = false;
-  bool m_showCommunityAssets = false;
-  QString m_searchString;
-  QString m_ownedSectionName;
-  QString m_popularSectionName;
-  TokenSelectorSources m_sources;
+  bool m_listsSourceGroups;
   NestedModelTable<TokenSelectorBalancesModel> m_balancesModels;
   NestedModelTable<TokenSelectorTokensModel> m_tokensModels;
+  QString m_ownedSectionName;
+  QString m_popularSectionName;
+  std::vector<AssetGroupItem> m_ownedGroups;
+  std::vector<TokenSelectorNetwork> m_networks;
+  QString m_accountAddress;
+  std::vector<qlonglong> m_enabledChainIds;
+  bool m_showZeroBalanceForDefaultTokens = false;
+  bool m_showCommunityAssets = false;
+  TokenSelectorDataSource m_dataSource;
+  QString m_searchString;
 };
-
-// The three steps of a refresh, in the order rebuild runs them with one list.
-void syncTokenSelectorBalancesModels(NestedModelTable<TokenSelectorBalancesModel>& balancesModels,
-                                     const std::vector<TokenSelectorItem>& newItems);
-void syncTokenSelectorTokensModels(NestedModelTable<TokenSelectorTokensModel>& tokensModels,
-                                   const std::vector<TokenSelectorItem>& newItems);
-void syncTokenSelectorItems(TokenSelectorModel& model, RowVector<TokenSelectorItem>& items,
-                            std::vector<TokenSelectorItem> newItems);
 
 }  // namespace bridge

@@ -1,12 +1,12 @@
-// The token selector module of the wallet section, as far as its view needs it: it makes one
-// TokenSelectorModel per token picker on screen, numbers them and keeps them until the
-// picker gives its model back.
+// The token selector module of the wallet section, as far as its view sees it: it makes
+// one TokenSelectorModel per token picker on screen, numbers them (0, 1, ...; a number is
+// never given twice), keeps them until the picker gives its list back and then deletes
+// the list. What a list of a kind is fed with is the concrete module's (prepareList).
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <QObject>
+#include <QPointer>
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -16,35 +16,33 @@ namespace bridge {
 
 class WalletTokenSelectorModule {
  public:
-  // The sources of a new model of a kind (the binding of the kind to the token group
-  // models of the all-tokens module); absent: a model without sources.
-  using SourcesForKind = std::function<TokenSelectorSources(qlonglong kind)>;
-  // Asks for the token groups of all chains, including those of the given keys.
-  using FetchAllChainsTokenGroups = std::function<void(const QStringList& keys)>;
-
   WalletTokenSelectorModule() = default;
-  WalletTokenSelectorModule(SourcesForKind sourcesForKind, FetchAllChainsTokenGroups fetchAllChainsTokenGroups);
   virtual ~WalletTokenSelectorModule();
+  WalletTokenSelectorModule(const WalletTokenSelectorModule&) = delete;
+  WalletTokenSelectorModule& operator=(const WalletTokenSelectorModule&) = delete;
 
   struct PreparedModel {
     qint64 id;
     TokenSelectorModel* model;  // owned by the module until released
   };
 
-  // Makes a model for a picker of `kind` (grouped for kinds 1, 2 and 3), gives it its
-  // sources and first content, and keeps it under the next identity (0, 1, ...; never
-  // reused). For kinds 0, 1 and 3 it then asks for the token groups of all chains for the
-  // keys of that first content.
+  // A new list of `kind` (kinds 1, 2 and 3 also offer the catalogue's groups), given its
+  // data source and first content by prepareList, kept under the next id.
   PreparedModel createModelForKind(qlonglong kind);
-  // Drops the model of that identity; an unknown identity does nothing.
+  // Deletes the list of that id; an unknown or released id does nothing.
   void releaseModel(qint64 id);
   TokenSelectorModel* preparedModel(qint64 id) const;
+  const std::map<qint64, std::unique_ptr<TokenSelectorModel, void (*)(TokenSelectorModel*)>>& models() const {
+    return m_models;
+  }
+  virtual void viewDidLoad() {}
+
+ protected:
+  virtual void prepareList(qlonglong kind, TokenSelectorModel& model) = 0;
 
  private:
-  SourcesForKind m_sourcesForKind;
-  FetchAllChainsTokenGroups m_fetchAllChainsTokenGroups;
-  qint64 m_nextId = 0;
-  std::map<qint64, std::unique_ptr<TokenSelectorModel, void (*)(TokenSelectorModel*)>> m_prepared;
+  qint64 m_nextModelId = 0;
+  std::map<qint64, std::unique_ptr<TokenSelectorModel, void (*)(TokenSelectorModel*)>> m_models;
 };
 
 }  // namespace bridge

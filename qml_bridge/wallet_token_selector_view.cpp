@@ -9,7 +9,12 @@ namespace bridge {
 WalletTokenSelectorView::WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent)
     : BridgeObject(parent), m_module(module) {
   if (!m_module) throw std::logic_error("WalletTokenSelectorView: no module");
+  m_preparedModels.reserve(64);
 }
+
+WalletTokenSelectorView::~WalletTokenSelectorView() { m_preparedModels.clear(); }
+
+void WalletTokenSelectorView::load() { m_module->viewDidLoad(); }
 
 void WalletTokenSelectorView::prepareModel(qlonglong kind) {
   BRIDGE_SLOT { m_preparedKind = kind; };
@@ -34,8 +39,8 @@ qlonglong WalletTokenSelectorView::getLastPreparedModelId() const {
 
 void WalletTokenSelectorView::releaseModel(qlonglong id) {
   BRIDGE_SLOT {
-    m_preparedModels.remove(id);
     m_module->releaseModel(id);
+    m_preparedModels.remove(id);
   };
 }
 

@@ -1,7 +1,7 @@
 // The wallet's token selector as QML sees it (walletSectionTokenSelector): a picker first
-// says which kind of picker it builds (prepareModel), then takes a freshly made model
-// (getPreparedModel), remembers its identity (lastPreparedModelId) and gives it back when
-// it closes (releaseModel).
+// says which kind of list it builds (prepareModel), then takes a freshly made list
+// (getPreparedModel), reads its id (lastPreparedModelId) and gives it back by that id
+// when it closes (releaseModel).
 #pragma once
 
 #include <QHash>
@@ -19,13 +19,17 @@ class WalletTokenSelectorView : public BridgeObject {
  public:
   // The module outlives the view.
   explicit WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent = nullptr);
+  ~WalletTokenSelectorView() override;
+
+  // Tells the module that the view has loaded.
+  void load();
 
  signals:
   void lastPreparedModelIdChanged();
 
  public slots:
   void prepareModel(qlonglong kind);
-  // A new model of the prepared kind (kind 0 when none was prepared).
+  // A new list of the prepared kind (kind 0 when none was prepared).
   QVariant getPreparedModel();
   qlonglong getLastPreparedModelId() const;
   void releaseModel(qlonglong id);

@@ -1,7 +1,10 @@
 #include "modules/wallet_section/sub_module_factory.h"
 
+#include "modules/wallet_section/assets/module.h"
+#include "modules/wallet_section/assets_list/module.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/sub_module_adapters.h"
+#include "modules/wallet_section/token_selector/module.h"
 
 namespace wallet_section {
 
@@ -20,10 +23,10 @@ SubModuleFactory defaultSubModules() {
   SubModuleFactory f;
   f.accounts = accountsSubModule();
   f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
-  f.tokenSelector = standIn(nullptr);
+  f.tokenSelector = token_selector::subModuleMaker();
   f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
-  f.assets = standIn(&AccessInterface::assetsModuleDidLoad);
-  f.assetsView = standIn(nullptr);
+  f.assets = assets::subModuleMaker();
+  f.assetsView = assets_list::subModuleMaker();
   f.send = standIn(&AccessInterface::sendModuleDidLoad);
   f.sendNew = standIn(&AccessInterface::sendModuleDidLoad);
   f.savedAddresses = standIn(&AccessInterface::savedAddressesModuleDidLoad);

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -18,201 +23,280 @@ namespace {
 
 using bridge_test::Log;
 
-using bridge::TokenSelectorBalanceItem;
-using bridge::TokenSelectorItem;
+using bridge::AssetGroupItem;
+using bridge::TokenSelectorDataSource;
 using bridge::TokenSelectorModel;
+using bridge::TokenSelectorSourceGroup;
 
-TokenSelectorItem token(const char* key, double balance = 0, std::vector<qlonglong> chains = {1}) {
-  TokenSelectorItem item;
-  item.key = QString::fromLatin1(key);
-  item.name = item.key + QStringLiteral(" token");
-  item.symbol = item.key.toUpper();
-  item.cryptoPrice = 2;
-  item.currentBalance = balance;
-  for (qlonglong chain : chains) {
-    item.balances.push_back({chain, QStringLiteral("icon"), QStringLiteral("chain"), balance, QStringLiteral("0")});
-    item.tokens.push_back({item.key, chain});
-  }
-  return item;
+// A held group of `decimals` 0 priced 2, with one balance per (account, chain, amount).
+AssetGroupItem held(const char* key, std::vector<std::tuple<const char*, qlonglong, std::uint64_t>> balances,
+                    std::vector<qlonglong> chains = {1}) {
+  AssetGroupItem g;
+  g.key = QString::fromLatin1(key);
+  g.name = g.key + QStringLiteral(" token");
+  g.symbol = g.key.toUpper();
+  g.marketPrice = 2;
+  for (const auto& [account, chain, amount] : balances)
+    g.balances.push_back({QString::fromLatin1(account), chain, UInt256(amount), false});
+  for (qlonglong chain : chains) g.tokens.push_back({g.key + "-" + QString::number(chain), chain});
+  return g;
 }
 
-// A model fed by a list the test changes between rebuilds.
+TokenSelectorSourceGroup offered(const char* key, std::vector<qlonglong> chains = {1}) {
+  TokenSelectorSourceGroup s;
+  s.key = QString::fromLatin1(key);
+  s.name = s.key + QStringLiteral(" offered");
+  s.symbol = s.key.toUpper();
+  s.cryptoPrice = 3;
+  for (qlonglong chain : chains) s.tokens.push_back({s.key + "-" + QString::number(chain), chain});
+  return s;
+}
+
+std::vector<QString> keys(const TokenSelectorModel& model) {
+  std::vector<QString> out;
+  for (const auto& item : model.items()) out.push_back(item.key);
+  return out;
+}
+
+// A list whose sources the test changes between rebuilds, under the model tester.
 struct Selector {
-  std::vector<TokenSelectorItem> source;
-  TokenSelectorModel model{true};
-  Log log;
-  Selector() {
-    bridge::TokenSelectorSources sources;
-    sources.items = [this](const TokenSelectorModel&) { return source; };
-    model.setSources(std::move(sources));
+  explicit Selector(bool listsSourceGroups) : model(listsSourceGroups) {
+    TokenSelectorDataSource s;
+    s.getGroups = [this] { return own; };
+    s.getAllChainsGroups = [this] { return allChains; };
+    s.getSearchResults = [this] { return found; };
+    s.searchGroups = [this](const QString& keyword) { searches << keyword; };
+    model.setDataSource(std::move(s));
   }
   void follow() {
-    log.follow(model, "tokens");
+    log.follow(model, "rows");
     for (const auto& key : model.balancesModels().keys()) log.follow(*model.balancesModels().value(key), "balances:" + key);
-    for (const auto& key : model.tokensModels().keys()) log.follow(*model.tokensModels().value(key), "entries:" + key);
+    for (const auto& key : model.tokensModels().keys()) log.follow(*model.tokensModels().value(key), "tokens:" + key);
   }
-  QStringList rebuild() {
-    model.rebuild();
-    return log.take();
-  }
+  void setItems() { model.setItems(owned, {{1, "Mainnet", "file:///1.svg"}, {10, "Optimism", "file:///10.svg"}}); }
+
+  std::vector<AssetGroupItem> owned;
+  std::vector<TokenSelectorSourceGroup> own, allChains, found;
+  QStringList searches;
+  TokenSelectorModel model;
+  QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+  Log log;
 };
 
 TEST(TokenSelectorModel, RefreshNotifications) {
   struct Case {
     const char* name;
-    std::function<void(std::vector<TokenSelectorItem>&)> change;
+    std::function<void(std::vector<AssetGroupItem>&)> change;
     QStringList expected;
   };
   const Case cases[] = {
-      {"balance, fiat value and section change together", [](auto& s) {
-         s[1].currentBalance = 5;
-         s[1].balances[0].balance = 5;
-       },
-       {"balances:b changed 0-0 [260]", "tokens changed 1-1 [263,264,265]"}},
-      {"adjacent rows with the same change share one notice", [](auto& s) {
-         s[1].currentBalance = 5;
-         s[2].currentBalance = 5;
-       },
-       {"tokens changed 1-2 [263,264,265]"}},
-      // Decimals are shown by role 261, so a change of them reaches the view.
-      {"decimals alone", [](auto& s) { s[0].decimals = 6; }, {"tokens changed 0-0 [261]"}},
-      {"chain added to a token's balances", [](auto& s) {
-         s[0].balances.push_back({10, "i", "Optimism", 0, "0"});
-       },
-       {"balances:a insert 1-1", "balances:a count"}},
-      {"chain added to a token's entries", [](auto& s) { s[0].tokens.push_back({"a", 10}); },
-       {"entries:a reset", "entries:a count"}},
-      {"same entries in another order", [](auto& s) { std::swap(s[2].tokens[0], s[2].tokens[1]); },
-       {"entries:c reset", "entries:c count"}},
-      {"token added", [](auto& s) { s.push_back(token("d")); }, {"tokens insert 3-3", "tokens count"}},
-      {"token removed", [](auto& s) { s.erase(s.begin()); }, {"tokens remove 0-0", "tokens count"}},
+      {"balance, fiat value and order change together", [](auto& o) { o[1].balances[0].balance = UInt256(50); },
+       {"balances:b changed 0-0 [260,261]", "rows remove 1-1", "rows insert 0-0", "rows count"}},
+      {"balance without a change of order", [](auto& o) { o[0].balances[0].balance = UInt256(8); },
+       {"balances:a changed 0-0 [260,261]", "rows changed 0-0 [263,264]"}},
+      {"price alone", [](auto& o) { o[2].marketPrice = 3; }, {"rows changed 2-2 [262,264]"}},
+      {"chain added to a group's balances", [](auto& o) { o[2].balances.push_back({"0xa", 10, UInt256(1), false}); },
+       {"balances:c insert 1-1", "balances:c count", "rows changed 2-2 [263,264]"}},
+      {"token added to a group", [](auto& o) { o[0].tokens.push_back({"a-10", 10}); }, {"tokens:a reset", "tokens:a count"}},
+      {"group added", [](auto& o) { o.push_back(held("d", {{"0xa", 1, 1}})); }, {"rows insert 3-3", "rows count"}},
+      {"group gone", [](auto& o) { o.erase(o.begin()); }, {"rows remove 0-0", "rows count"}},
       {"nothing changed", [](auto&) {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Selector selector;
-    selector.source = {token("a"), token("b"), token("c", 0, {1, 10})};
-    selector.model.rebuild();
+    Selector selector(false);
+    selector.owned = {held("a", {{"0xa", 1, 7}}), held("b", {{"0xa", 1, 5}}), held("c", {{"0xa", 1, 3}})};
+    selector.setItems();
     selector.follow();
-    c.change(selector.source);
-    EXPECT_EQ(selector.rebuild(), c.expected);
-    EXPECT_EQ(selector.model.items().size(), qsizetype(selector.source.size()));
+    c.change(selector.owned);
+    selector.setItems();
+    EXPECT_EQ(selector.log.take(), c.expected);
   }
 }
 
+TEST(TokenSelectorModel, HeldRowsUnderTheAccountChainAndZeroFilters) {
+  Selector selector(false);
+  AssetGroupItem community = held("x", {{"0xab", 1, 4}});
+  community.communityId = "club";
+  selector.owned = {held("a", {{"0xab", 1, 5}, {"0xab", 10, 0}, {"0xcd", 10, 1}}, {1, 10}),
+                    held("b", {{"0xAB", 1, 9}}), held("z", {{"0xab", 1, 0}}), community};
+  selector.setItems();
+  selector.model.setSectionNames("Owned", "Popular");
+  // All accounts: a counts 5 + 1 on two chains, b 9; z has nothing but zeros, x is a community's.
+  // Worth 12 and 18 in the currency: the larger first.
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"b", "a"}));
+  EXPECT_DOUBLE_EQ(selector.model.items()[1].currentBalance, 6);
+  EXPECT_EQ(selector.model.items()[1].balances.size(), 2u);
+  EXPECT_EQ(selector.model.items()[1].balances[0].chainName, "Mainnet");
+  // One account, in capital letters: the same balances as in small ones.
+  selector.model.setAccountAddress("0XAB");
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"b", "a"}));
+  EXPECT_DOUBLE_EQ(selector.model.items()[1].currentBalance, 5);
+  // Zero balances shown: z is listed, not held, in the popular section.
+  selector.model.setShowZeroBalanceForDefaultTokens(true);
+  ASSERT_EQ(keys(selector.model), (std::vector<QString>{"b", "a", "z"}));
+  EXPECT_FALSE(selector.model.items()[2].isOwned);
+  EXPECT_EQ(selector.model.data(selector.model.index(2), TokenSelectorModel::SectionName).toString(), "Popular");
+  EXPECT_EQ(selector.model.data(selector.model.index(0), TokenSelectorModel::SectionName).toString(), "Owned");
+  // Chain 10 only: a's zero there, with zeros shown, keeps a as a row worth nothing.
+  selector.model.setEnabledChainId(10);
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"a"}));
+  EXPECT_EQ(selector.model.getEnabledChainId(), 10);
+  selector.model.setEnabledChainId(-1);
+  EXPECT_EQ(selector.model.getEnabledChainId(), -1);
+  // Community assets shown.
+  selector.model.setShowCommunityAssets(true);
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"b", "a", "x", "z"}));
+}
+
+TEST(TokenSelectorModel, OfferedGroupsAfterHeldOnesWithTheHeldBalancesOfTheirChains) {
+  Selector selector(true);
+  selector.owned = {held("a", {{"0xa", 1, 5}, {"0xa", 10, 3}}, {1, 10}), held("b", {{"0xa", 1, 1}})};
+  selector.allChains = {offered("p"), offered("a", {1}), offered("q")};
+  selector.setItems();
+  // Not searching, all chains: a keeps both chains (its own tokens join the offered one);
+  // b, held but not offered, is no row of a list that shows offered groups.
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"a", "p", "q"}));
+  EXPECT_EQ(selector.model.items()[0].tokens.size(), 2u);
+  EXPECT_DOUBLE_EQ(selector.model.items()[0].currentBalance, 8);
+  EXPECT_EQ(selector.model.items()[0].name, "a offered");
+  // Searching: a found on chain 1 only shows its chain-1 balance and total.
+  selector.found = {offered("q"), offered("a", {1})};
+  QSignalSpy searchText(&selector.model, &TokenSelectorModel::searchStringChanged);
+  QSignalSpy more(&selector.model, &TokenSelectorModel::hasMoreItemsChanged);
+  QSignalSpy loading(&selector.model, &TokenSelectorModel::isLoadingMoreChanged);
+  selector.model.search(" \t a \n");
+  EXPECT_EQ(selector.searches, QStringList({"a"}));
+  EXPECT_EQ(selector.model.getSearchString(), "a");
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"a", "q"}));
+  EXPECT_DOUBLE_EQ(selector.model.items()[0].currentBalance, 5);
+  EXPECT_EQ(selector.model.items()[0].balances.size(), 1u);
+  // The same text again: no text change, but the rebuild and both paging signals.
+  selector.model.search("a");
+  EXPECT_EQ(searchText.count(), 1);
+  EXPECT_EQ(more.count(), 2);
+  EXPECT_EQ(loading.count(), 2);
+  // Blanks only: the empty search.
+  selector.model.search(" \r\f");
+  EXPECT_EQ(selector.model.getSearchString(), "");
+  EXPECT_EQ(keys(selector.model), (std::vector<QString>{"a", "p", "q"}));
+}
+
 TEST(TokenSelectorModel, NestedModelsLiveAroundTheirRows) {
-  Selector selector;
-  selector.source = {token("a")};
-  selector.model.rebuild();
+  Selector selector(false);
+  selector.owned = {held("a", {{"0xa", 1, 1}})};
+  selector.setItems();
   const auto* kept = selector.model.balancesModels().value("a").get();
-  // A new token's nested models exist, filled, when its row is announced.
+  // A new group's nested models exist, filled, when its row is announced.
   QObject::connect(&selector.model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int) {
     const QVariant balances = selector.model.data(selector.model.index(first), TokenSelectorModel::Balances);
     auto* nested = qobject_cast<bridge::TokenSelectorBalancesModel*>(balances.value<QObject*>());
     ASSERT_NE(nested, nullptr);
     EXPECT_EQ(nested->getCount(), 1);
   });
-  selector.source = {token("a"), token("b")};
-  selector.model.rebuild();
+  selector.owned = {held("a", {{"0xa", 1, 1}}), held("b", {{"0xa", 1, 2}})};
+  selector.setItems();
   EXPECT_EQ(selector.model.balancesModels().value("a").get(), kept);  // reused, not remade
-  selector.source = {token("b")};
-  selector.model.rebuild();
+  selector.owned = {held("b", {{"0xa", 1, 2}})};
+  selector.setItems();
   EXPECT_FALSE(selector.model.balancesModels().contains("a"));
   EXPECT_FALSE(selector.model.tokensModels().contains("a"));
-
-  selector.follow();
-  selector.source.clear();
-  EXPECT_EQ(selector.rebuild(), (QStringList{"tokens reset", "tokens count"}));
+  selector.owned.clear();
+  selector.setItems();
   EXPECT_TRUE(selector.model.balancesModels().isEmpty());
 }
 
-TEST(TokenSelectorModel, SectionNamesCommunityFilterAndPaging) {
-  Selector selector;
-  TokenSelectorItem community = token("x", 1);
-  community.communityId = "community-1";
-  selector.source = {token("a", 1), token("b", std::numeric_limits<double>::quiet_NaN()), community, token("c")};
-  selector.model.rebuild();
-  ASSERT_EQ(selector.model.getCount(), 3);  // the community token is left out
-  selector.model.setShowCommunityAssets(true);
-  EXPECT_EQ(selector.model.getCount(), 4);
-
+TEST(TokenSelectorModel, SectionNamesAnnounceOneChangeOverAllRows) {
+  Selector selector(false);
+  selector.model.setSectionNames("Owned", "Popular");  // empty: nothing to announce
+  selector.owned = {held("a", {{"0xa", 1, 1}}), held("b", {{"0xa", 1, 2}})};
+  selector.setItems();
   selector.follow();
   selector.model.setSectionNames("Owned", "Popular");
-  EXPECT_EQ(selector.log.take(), (QStringList{"tokens changed 0-3 [265]"}));
-  selector.model.setSectionNames("Owned", "Popular");
   EXPECT_EQ(selector.log.take(), QStringList());
-  auto section = [&](int row) { return selector.model.data(selector.model.index(row), TokenSelectorModel::SectionName); };
-  EXPECT_EQ(section(0).toString(), "Owned");
-  EXPECT_EQ(section(1).toString(), "Owned");  // a NaN balance counts as a balance
-  EXPECT_EQ(section(3).toString(), "Popular");
-
-  EXPECT_EQ(selector.model.getEnabledChainId(), -1);
-  EXPECT_FALSE(selector.model.getHasMoreItems());  // no sources: false
+  selector.model.setSectionNames("Yours", "Popular");
+  EXPECT_EQ(selector.log.take(), (QStringList{"rows changed 0-1 [265]"}));
+  EXPECT_FALSE(selector.model.getHasMoreItems());  // no paging callables: false
 }
 
-TEST(TokenSelectorModel, HasMoreAnswersFromTheSourceOfTheState) {
+TEST(TokenSelectorModel, PagingGoesToTheSourceOfTheState) {
   struct Case {
     const char* name;
-    qlonglong kind;
+    bool listsSourceGroups;
     const char* search;
     qlonglong chain;  // -1: no filter
     const char* expected;
   };
   const Case cases[] = {
-      {"grouped, no search, no filter", 1, "", -1, "primary"},
-      {"grouped with search", 1, "eth", -1, "secondary searching"},
-      {"grouped with chain filter", 1, "", 10, "secondary"},
-      {"ungrouped", 0, "", -1, "secondary"},
+      {"offered groups, no search, no filter", true, "", -1, "all chains"},
+      {"offered groups with search", true, "eth", -1, "groups searching"},
+      {"offered groups with chain filter", true, "", 10, "groups"},
+      {"held only", false, "", -1, "groups"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QString answered;
-    bridge::WalletTokenSelectorModule module(
-        [&](qlonglong) {
-          bridge::TokenSelectorSources s;
-          s.primaryPresent = true;
-          s.primaryHasMore = [&] { answered = "primary"; return true; };
-          s.secondaryHasMore = [&](bool searching) {
-            answered = searching ? "secondary searching" : "secondary";
-            return true;
-          };
-          return s;
-        },
-        nullptr);
-    TokenSelectorModel* model = module.createModelForKind(c.kind).model;
-    model->search(QString::fromLatin1(c.search));
-    if (c.chain >= 0) model->setEnabledChainId(c.chain);
-    EXPECT_TRUE(model->getHasMoreItems());
+    QString fetched;
+    TokenSelectorModel model(c.listsSourceGroups);
+    TokenSelectorDataSource s;
+    s.getAllChainsGroups = [] { return std::vector<TokenSelectorSourceGroup>{}; };
+    s.hasMoreAllChainsGroups = [&] { answered = "all chains"; return true; };
+    s.fetchMoreAllChainsGroups = [&] { fetched = "all chains"; };
+    s.hasMoreGroups = [&](bool searching) {
+      answered = searching ? "groups searching" : "groups";
+      return true;
+    };
+    s.fetchMoreGroups = [&](bool searching) { fetched = searching ? "groups searching" : "groups"; };
+    model.setDataSource(std::move(s));
+    model.search(QString::fromLatin1(c.search));
+    if (c.chain >= 0) model.setEnabledChainId(c.chain);
+    EXPECT_TRUE(model.getHasMoreItems());
     EXPECT_EQ(answered, QString::fromLatin1(c.expected));
+    model.fetchMore();
+    EXPECT_EQ(fetched, QString::fromLatin1(c.expected));
   }
 }
 
-TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleased) {
-  QStringList fetched;
-  bridge::WalletTokenSelectorModule module(
-      [](qlonglong) {
-        bridge::TokenSelectorSources s;
-        s.items = [](const TokenSelectorModel&) { return std::vector<TokenSelectorItem>{token("a"), token("b")}; };
-        return s;
-      },
-      [&](const QStringList& keys) { fetched << keys.join(','); });
+// A module whose lists get one held group.
+class ListsModule : public bridge::WalletTokenSelectorModule {
+ protected:
+  void prepareList(qlonglong kind, TokenSelectorModel& model) override {
+    kinds << kind;
+    model.setItems({held("a", {{"0xa", 1, 1}})}, {});
+  }
+
+ public:
+  QList<qlonglong> kinds;
+};
+
+TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleasedListsDeleted) {
+  ListsModule module;
   bridge::WalletTokenSelectorView view(&module);
   EXPECT_EQ(view.getLastPreparedModelId(), -1);
+  // No kind prepared: kind 0, held groups only.
+  auto* heldOnly = qobject_cast<TokenSelectorModel*>(view.getPreparedModel().value<QObject*>());
+  ASSERT_TRUE(heldOnly);
+  EXPECT_FALSE(heldOnly->listsSourceGroups());
+  EXPECT_EQ(heldOnly->getCount(), 1);
   view.prepareModel(1);
-  auto* first = qobject_cast<TokenSelectorModel*>(view.getPreparedModel().value<QObject*>());
-  auto* second = qobject_cast<TokenSelectorModel*>(view.getPreparedModel().value<QObject*>());
-  ASSERT_TRUE(first && second);
-  EXPECT_NE(first, second);
+  QPointer<TokenSelectorModel> first = qobject_cast<TokenSelectorModel*>(view.getPreparedModel().value<QObject*>());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->listsSourceGroups());
+  EXPECT_EQ(first->getCount(), 0);  // a held group that no source offers is no row of it
   EXPECT_EQ(view.getLastPreparedModelId(), 1);
-  EXPECT_TRUE(first->groupedKind());
-  EXPECT_EQ(first->getCount(), 2);
-  EXPECT_EQ(fetched, (QStringList{"a,b", "a,b"}));
-  view.prepareModel(2);  // grouped, asks for no token groups
+  EXPECT_EQ(module.kinds, (QList<qlonglong>{0, 1}));
+
+  // A released list is deleted once the event loop has unwound.
+  view.releaseModel(1);
+  view.releaseModel(1);  // twice: nothing more
+  EXPECT_EQ(module.preparedModel(1), nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_NE(module.preparedModel(0), nullptr);
+  // Ids are never reused.
   view.getPreparedModel();
-  EXPECT_EQ(fetched.size(), 2);
-  view.releaseModel(0);
-  EXPECT_EQ(module.preparedModel(0), nullptr);
-  EXPECT_EQ(module.preparedModel(1), second);
+  EXPECT_EQ(view.getLastPreparedModelId(), 2);
+  EXPECT_EQ(module.models().size(), 2u);
 }
 
 TEST(MarketLeaderboardModel, PagesAndPriceTicks) {

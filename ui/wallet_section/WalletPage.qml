@@ -235,7 +235,7 @@ FocusScope {
             Layout.fillHeight: true
             spacing: Theme.spacing
 
-            // 0: the accounts, 1: the networks.
+            // 0: the accounts, 1: the networks, 2: the assets.
             property int showing: 0
 
             ConnectionBanners {
@@ -260,6 +260,13 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 1
                 }
+                VButton {
+                    objectName: "walletTabAssets"
+                    text: qsTr("Assets")
+                    primary: body.showing === 2
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 2
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -275,6 +282,14 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: NetworksPage {}
+            }
+            Loader {
+                objectName: "assetsViewLoader"
+                active: body.showing === 2 && typeof walletSectionAssetsView !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: AssetsView {}
             }
         }
     }

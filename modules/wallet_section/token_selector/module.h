@@ -1,0 +1,84 @@
+// The wallet section's token selector module (QML: walletSectionTokenSelector): it hands
+// QML one TokenSelectorModel per token picker, fed with the wallet's held groups (balances
+// of the wallet account service joined to the token service's groups of interest, with
+// their prices) and the groups a picker of its kind offers, and refreshes every open list
+// when balances, prices, preferences or the offered groups change.
+//
+// The lists' callables reach the module through an environment the module holds: when the
+// module goes, the environment goes with it, and a late call from a list still waiting for
+// its deletion finds nothing instead of a dead module.
+#pragma once
+
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "modules/wallet_section/sub_module.h"
+#include "modules/wallet_section/sub_module_factory.h"
+#include "qml_bridge/wallet_token_selector_module.h"
+
+class EventEmitter;
+class EventSubscriptions;
+namespace bridge { class WalletTokenSelectorView; }
+
+namespace wallet_section::token_selector {
+
+// What the module reads of the services, in place, each time it asks.
+struct DataSource {
+  // The held groups (without balances filtered) and the current networks.
+  std::function<std::vector<bridge::AssetGroupItem>()> assetGroups;
+  std::function<std::vector<bridge::TokenSelectorNetwork>()> networks;
+  // The groups a picker offers: the groups of interest, those of the chosen source and
+  // destination chain, and those of all chains (with whether their fetch is running).
+  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> groupsOfInterest;
+  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> groupsForChain;
+  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> groupsForChainTo;
+  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> allChainsGroups;
+  std::function<bool()> allChainsGroupsLoading;
+  // Asks for the token groups of all chains, the given group keys among them.
+  std::function<void(const std::vector<QString>& groupKeys)> requestAllChainsTokenGroups;
+};
+
+class Module : public SubModule, public bridge::WalletTokenSelectorModule {
+ public:
+  Module(std::shared_ptr<EventEmitter> events, DataSource dataSource);
+  // Disconnects the handlers and lets the lists' environment go before the view and lists.
+  ~Module() override;
+
+  // Publishes the view, follows the events that refresh the lists, then loads the view.
+  void load() override;
+  bool isLoaded() const override { return m_loaded; }
+  void viewDidLoad() override { m_loaded = true; }
+
+  bridge::WalletTokenSelectorView& view() const { return *m_view; }
+  const QVariant& viewVariant() const { return m_viewVariant; }
+
+  // Every open list gets the held groups again; the offered groups are searched again.
+  void refreshItems();
+  void refreshSearches();
+
+ protected:
+  void prepareList(qlonglong kind, bridge::TokenSelectorModel& model) override;
+
+ private:
+  struct Environment;
+
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<Environment> m_environment;
+  std::unique_ptr<bridge::WalletTokenSelectorView> m_view;
+  QVariant m_viewVariant;
+  bool m_loaded = false;
+  // Last: its handlers go before what they use.
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+};
+
+// The module on the token, wallet account and network services.
+DataSource serviceDataSource(const Services& services);
+
+// The section's maker: the module on the services, or the stand-in for a section handed
+// no token or wallet account service.
+SubModuleFactory::Maker subModuleMaker();
+
+}  // namespace wallet_section::token_selector

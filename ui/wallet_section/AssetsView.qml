@@ -1,0 +1,271 @@
+// The assets of the selected account, or of all accounts (walletSectionAssetsView): a row
+// per token group with its logo, name, balance, value in the display currency and change
+// over 24 hours. Community tokens come last, and small balances stay out when the user
+// hides them below the threshold; the module decides which rows show. The list sorts by
+// name, balance or value, each way. Up and Down walk the rows, Enter selects one. Names
+// are shown as plain text; a logo loads only from an https or file URL.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "assetsView"
+
+    readonly property var assetsView: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
+    readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
+    readonly property var assets: assetsView ? assetsView.assetsModel : null
+    readonly property string currency: walletView ? walletView.currentCurrency : "USD"
+    // The sort as the model takes it: a role name and 1 for descending, 0 for ascending.
+    property string sortRole: "marketBalance"
+    property int sortOrder: 1
+    // The key of the row Enter selected last.
+    property string selectedKey: ""
+
+    function sortBy(roleName) {
+        if (roleName === sortRole)
+            sortOrder = sortOrder === 1 ? 0 : 1
+        else {
+            sortRole = roleName
+            sortOrder = roleName === "name" ? 0 : 1
+        }
+        if (assetsView)
+            assetsView.sortBy(sortRole, sortOrder)
+    }
+    // An amount in the format the section gives for its key: grouped digits, its decimals,
+    // a sign before ("$") and a code after ("1.75 ETH").
+    function formatted(amount, key) {
+        if (!walletView)
+            return ""
+        const format = JSON.parse(walletView.getCurrencyAmount(amount, key))
+        let digits = Number(format.amount).toLocaleString(Qt.locale("en_US"), 'f', Math.max(0, format.displayDecimals))
+        if (format.stripTrailingZeroes && digits.indexOf(".") >= 0)
+            digits = digits.replace(/\.?0+$/, "")
+        const symbol = format.symbol
+        if (!symbol)
+            return digits
+        return /^[A-Za-z]{2,}$/.test(symbol) ? digits + " " + symbol : symbol + digits
+    }
+    function change(pct) {
+        if (!isFinite(pct))
+            return ""
+        return (pct >= 0 ? "+" : "") + Number(pct).toLocaleString(Qt.locale("en_US"), 'f', 2) + "%"
+    }
+    // Only pictures the program may show: https from the web, or local files.
+    function safeLogo(url) {
+        return /^(https:\/\/[^\s\/@]+|file:\/\/)/i.test(url) ? url : ""
+    }
+
+    Component.onCompleted: {
+        if (assetsView)
+            assetsView.sortBy(sortRole, sortOrder)
+    }
+
+    implicitWidth: 640
+    implicitHeight: 480
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Assets")
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing / 2
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing / 2
+            VLabel {
+                objectName: "assetsTitle"
+                Layout.fillWidth: true
+                text: qsTr("Assets")
+                font.bold: true
+                Accessible.role: Accessible.Heading
+            }
+            VLabel {
+                text: qsTr("Sort by")
+                color: Theme.mutedText
+                font.pixelSize: Theme.smallSize
+            }
+            Repeater {
+                model: [{ role: "name", label: qsTr("Name") }, { role: "balance", label: qsTr("Balance") },
+                        { role: "marketBalance", label: qsTr("Value") }]
+                delegate: VButton {
+                    required property var modelData
+                    objectName: "assetsSort_" + modelData.role
+                    compact: true
+                    primary: root.sortRole === modelData.role
+                    text: modelData.label + (root.sortRole === modelData.role ? (root.sortOrder === 1 ? " ↓" : " ↑") : "")
+                    Accessible.name: qsTr("Sort by %1").arg(modelData.label)
+                    onClicked: root.sortBy(modelData.role)
+                }
+            }
+        }
+
+        VLabel {
+            objectName: "assetsEmpty"
+            visible: rows.count === 0
+            text: qsTr("No assets to show")
+            color: Theme.mutedText
+        }
+
+        ListView {
+            id: rows
+            objectName: "assetsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.spacing / 2
+            focus: true
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            currentIndex: -1
+            model: root.assets
+            section.property: "isCommunity"
+            section.criteria: ViewSection.FullString
+            section.delegate: VLabel {
+                required property string section
+                objectName: "assetsSection_" + (section === "" ? "tokens" : section)
+                visible: section !== ""
+                height: visible ? implicitHeight + Theme.spacing / 2 : 0
+                text: qsTr("Community tokens")
+                color: Theme.mutedText
+                font.pixelSize: Theme.smallSize
+            }
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Assets")
+            Keys.onReturnPressed: select()
+            Keys.onEnterPressed: select()
+            // The key of the current row, which each row reports as it becomes current.
+            property string currentKey: ""
+            function select() {
+                if (currentIndex >= 0)
+                    root.selectedKey = currentKey
+            }
+
+            delegate: Rectangle {
+                id: row
+                required property int index
+                required property string key
+                required property string name
+                required property string symbol
+                required property string logoUri
+                required property real balance
+                required property bool balanceLoading
+                required property real marketBalance
+                required property real marketChangePct24hour
+                required property string communityName
+
+                readonly property bool current: ListView.isCurrentItem
+                onCurrentChanged: if (current) rows.currentKey = key
+                Component.onCompleted: if (current) rows.currentKey = key
+
+                objectName: "assetRow_" + key
+                width: ListView.view.width
+                height: content.implicitHeight + 2 * Theme.spacing
+                radius: Theme.radius
+                color: root.selectedKey === key ? Theme.selected : Theme.surface
+                border.color: current && rows.activeFocus ? Theme.focus : Theme.border
+                border.width: current && rows.activeFocus ? 2 : 1
+                Accessible.role: Accessible.ListItem
+                Accessible.name: name + ", " + balanceText.text + ", " + valueText.text
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        rows.currentIndex = row.index
+                        rows.forceActiveFocus()
+                        root.selectedKey = row.key
+                    }
+                }
+
+                RowLayout {
+                    id: content
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.margins: Theme.spacing
+                    spacing: Theme.spacing
+
+                    Rectangle {
+                        objectName: "assetLogo_" + row.key
+                        implicitWidth: 32
+                        implicitHeight: 32
+                        radius: 16
+                        color: Theme.infoFill
+                        Accessible.ignored: true
+                        Image {
+                            id: logo
+                            anchors.fill: parent
+                            source: root.safeLogo(row.logoUri)
+                            fillMode: Image.PreserveAspectFit
+                            asynchronous: true
+                            visible: status === Image.Ready
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            visible: !logo.visible
+                            text: row.symbol.substring(0, 1)
+                            textFormat: Text.PlainText
+                            color: Theme.mutedText
+                            font.bold: true
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        VLabel {
+                            objectName: "assetName_" + row.key
+                            Layout.fillWidth: true
+                            text: row.name
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                        }
+                        VLabel {
+                            id: balanceText
+                            objectName: "assetBalance_" + row.key
+                            text: row.balanceLoading ? qsTr("%1 (not updated)").arg(root.formatted(row.balance, row.symbol))
+                                                     : root.formatted(row.balance, row.symbol)
+                            color: Theme.mutedText
+                            font.pixelSize: Theme.smallSize
+                            wrapMode: Text.NoWrap
+                        }
+                        VLabel {
+                            objectName: "assetCommunity_" + row.key
+                            visible: row.communityName !== ""
+                            text: row.communityName
+                            color: Theme.mutedText
+                            font.pixelSize: Theme.smallSize
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                        }
+                    }
+                    ColumnLayout {
+                        spacing: 2
+                        VLabel {
+                            id: valueText
+                            objectName: "assetValue_" + row.key
+                            Layout.alignment: Qt.AlignRight
+                            text: root.formatted(row.marketBalance, root.currency)
+                            wrapMode: Text.NoWrap
+                        }
+                        VLabel {
+                            objectName: "assetChange_" + row.key
+                            Layout.alignment: Qt.AlignRight
+                            text: root.change(row.marketChangePct24hour)
+                            color: row.marketChangePct24hour < 0 ? Theme.danger
+                                 : row.marketChangePct24hour > 0 ? Theme.success : Theme.mutedText
+                            font.pixelSize: Theme.smallSize
+                            wrapMode: Text.NoWrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

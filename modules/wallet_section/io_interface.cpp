@@ -1,53 +1,48 @@
 #include "modules/wallet_section/io_interface.h"
 
-#include "core/errors.h"
+#include "modules/wallet_section/no_implementation.h"
 
 namespace wallet_section {
-namespace {
-[[noreturn]] void noImplementation(const char* operation) {
-  throw ValueError(std::string("No implementation available: ") + operation);
-}
-}  // namespace
 
-void AccessInterface::destroy() { noImplementation("delete"); }
-void AccessInterface::load() { noImplementation("load"); }
-bool AccessInterface::isLoaded() const { noImplementation("isLoaded"); }
-void AccessInterface::setFilterAddress(const QString&) { noImplementation("setFilterAddress"); }
-void AccessInterface::setFilterAllAddresses() { noImplementation("setFilterAllAddresses"); }
-void AccessInterface::updateCurrency(const QString&) { noImplementation("updateCurrency"); }
-QString AccessInterface::getCurrentCurrency() const { noImplementation("getCurrentCurrency"); }
-void AccessInterface::setTotalCurrencyBalance() { noImplementation("setTotalCurrencyBalance"); }
+void AccessInterface::destroy() { raiseNoImplementation("delete"); }
+void AccessInterface::load() { raiseNoImplementation("load"); }
+bool AccessInterface::isLoaded() const { raiseNoImplementation("isLoaded"); }
+void AccessInterface::setFilterAddress(const QString&) { raiseNoImplementation("setFilterAddress"); }
+void AccessInterface::setFilterAllAddresses() { raiseNoImplementation("setFilterAllAddresses"); }
+void AccessInterface::updateCurrency(const QString&) { raiseNoImplementation("updateCurrency"); }
+QString AccessInterface::getCurrentCurrency() const { raiseNoImplementation("getCurrentCurrency"); }
+void AccessInterface::setTotalCurrencyBalance() { raiseNoImplementation("setTotalCurrencyBalance"); }
 std::shared_ptr<wallet_common::CurrencyAmount> AccessInterface::getCurrencyAmount(double, const QString&) const {
-  noImplementation("getCurrencyAmount");
+  raiseNoImplementation("getCurrencyAmount");
 }
-void AccessInterface::viewDidLoad() { noImplementation("viewDidLoad"); }
-void AccessInterface::accountsModuleDidLoad() { noImplementation("accountsModuleDidLoad"); }
-void AccessInterface::allTokensModuleDidLoad() { noImplementation("allTokensModuleDidLoad"); }
-void AccessInterface::allCollectiblesModuleDidLoad() { noImplementation("allCollectiblesModuleDidLoad"); }
-void AccessInterface::assetsModuleDidLoad() { noImplementation("assetsModuleDidLoad"); }
-void AccessInterface::networksModuleDidLoad() { noImplementation("networksModuleDidLoad"); }
-void AccessInterface::savedAddressesModuleDidLoad() { noImplementation("savedAddressesModuleDidLoad"); }
-void AccessInterface::followingAddressesModuleDidLoad() { noImplementation("followingAddressesModuleDidLoad"); }
-void AccessInterface::buySellCryptoModuleDidLoad() { noImplementation("buySellCryptoModuleDidLoad"); }
-void AccessInterface::sendModuleDidLoad() { noImplementation("sendModuleDidLoad"); }
-void AccessInterface::overviewModuleDidLoad() { noImplementation("overviewModuleDidLoad"); }
-void AccessInterface::runAddAccountPopup(bool) { noImplementation("runAddAccountPopup"); }
-void AccessInterface::runEditAccountPopup(const QString&) { noImplementation("runEditAccountPopup"); }
-QVariant AccessInterface::getAddAccountModule() const { noImplementation("getAddAccountModule"); }
-void AccessInterface::onAddAccountModuleLoaded() { noImplementation("onAddAccountModuleLoaded"); }
-void AccessInterface::destroyAddAccountPopup() { noImplementation("destroyAddAccountPopup"); }
-void AccessInterface::fetchDecodedTxData(const QString&, const QString&) { noImplementation("fetchDecodedTxData"); }
-void AccessInterface::runKeypairImportPopup() { noImplementation("runKeypairImportPopup"); }
-QVariant AccessInterface::getKeypairImportModule() const { noImplementation("getKeypairImportModule"); }
-void AccessInterface::onKeypairImportModuleLoaded() { noImplementation("onKeypairImportModuleLoaded"); }
-void AccessInterface::destroyKeypairImportPopup() { noImplementation("destroyKeypairImportPopup"); }
-bool AccessInterface::hasPairedDevices() const { noImplementation("hasPairedDevices"); }
-QString AccessInterface::getRpcStats() const { noImplementation("getRpcStats"); }
-void AccessInterface::resetRpcStats() { noImplementation("resetRpcStats"); }
+void AccessInterface::viewDidLoad() { raiseNoImplementation("viewDidLoad"); }
+void AccessInterface::accountsModuleDidLoad() { raiseNoImplementation("accountsModuleDidLoad"); }
+void AccessInterface::allTokensModuleDidLoad() { raiseNoImplementation("allTokensModuleDidLoad"); }
+void AccessInterface::allCollectiblesModuleDidLoad() { raiseNoImplementation("allCollectiblesModuleDidLoad"); }
+void AccessInterface::assetsModuleDidLoad() { raiseNoImplementation("assetsModuleDidLoad"); }
+void AccessInterface::networksModuleDidLoad() { raiseNoImplementation("networksModuleDidLoad"); }
+void AccessInterface::savedAddressesModuleDidLoad() { raiseNoImplementation("savedAddressesModuleDidLoad"); }
+void AccessInterface::followingAddressesModuleDidLoad() { raiseNoImplementation("followingAddressesModuleDidLoad"); }
+void AccessInterface::buySellCryptoModuleDidLoad() { raiseNoImplementation("buySellCryptoModuleDidLoad"); }
+void AccessInterface::sendModuleDidLoad() { raiseNoImplementation("sendModuleDidLoad"); }
+void AccessInterface::overviewModuleDidLoad() { raiseNoImplementation("overviewModuleDidLoad"); }
+void AccessInterface::runAddAccountPopup(bool) { raiseNoImplementation("runAddAccountPopup"); }
+void AccessInterface::runEditAccountPopup(const QString&) { raiseNoImplementation("runEditAccountPopup"); }
+QVariant AccessInterface::getAddAccountModule() const { raiseNoImplementation("getAddAccountModule"); }
+void AccessInterface::onAddAccountModuleLoaded() { raiseNoImplementation("onAddAccountModuleLoaded"); }
+void AccessInterface::destroyAddAccountPopup() { raiseNoImplementation("destroyAddAccountPopup"); }
+void AccessInterface::fetchDecodedTxData(const QString&, const QString&) { raiseNoImplementation("fetchDecodedTxData"); }
+void AccessInterface::runKeypairImportPopup() { raiseNoImplementation("runKeypairImportPopup"); }
+QVariant AccessInterface::getKeypairImportModule() const { raiseNoImplementation("getKeypairImportModule"); }
+void AccessInterface::onKeypairImportModuleLoaded() { raiseNoImplementation("onKeypairImportModuleLoaded"); }
+void AccessInterface::destroyKeypairImportPopup() { raiseNoImplementation("destroyKeypairImportPopup"); }
+bool AccessInterface::hasPairedDevices() const { raiseNoImplementation("hasPairedDevices"); }
+QString AccessInterface::getRpcStats() const { raiseNoImplementation("getRpcStats"); }
+void AccessInterface::resetRpcStats() { raiseNoImplementation("resetRpcStats"); }
 bool AccessInterface::canProfileProveOwnershipOfProvidedAddresses(const QString&) const {
-  noImplementation("canProfileProveOwnershipOfProvidedAddresses");
+  raiseNoImplementation("canProfileProveOwnershipOfProvidedAddresses");
 }
-void AccessInterface::reloadAccountTokens() { noImplementation("reloadAccountTokens"); }
-bool AccessInterface::isChecksumValidForAddress(const QString&) const { noImplementation("isChecksumValidForAddress"); }
+void AccessInterface::reloadAccountTokens() { raiseNoImplementation("reloadAccountTokens"); }
+bool AccessInterface::isChecksumValidForAddress(const QString&) const { raiseNoImplementation("isChecksumValidForAddress"); }
 
 }  // namespace wallet_section

@@ -1,6 +1,7 @@
 #include "modules/wallet_section/sub_module_factory.h"
 
 #include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/dispatch_sub_modules.h"
 #include "modules/wallet_section/sub_module_adapters.h"
 
 namespace wallet_section {
@@ -21,14 +22,14 @@ SubModuleFactory defaultSubModules() {
   f.accounts = accountsSubModule();
   f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
   f.tokenSelector = standIn(nullptr);
-  f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
+  f.allCollectibles = allCollectiblesSubModule();
   f.assets = standIn(&AccessInterface::assetsModuleDidLoad);
   f.assetsView = standIn(nullptr);
-  f.send = standIn(&AccessInterface::sendModuleDidLoad);
-  f.sendNew = standIn(&AccessInterface::sendModuleDidLoad);
-  f.savedAddresses = standIn(&AccessInterface::savedAddressesModuleDidLoad);
-  f.followingAddresses = standIn(&AccessInterface::followingAddressesModuleDidLoad);
-  f.buySellCrypto = standIn(&AccessInterface::buySellCryptoModuleDidLoad);
+  f.send = sendSubModule(wallet_send::defaultRouteRequester());
+  f.sendNew = sendNewSubModule(wallet_send::defaultRouteRequester());
+  f.savedAddresses = savedAddressesSubModule();
+  f.followingAddresses = followingAddressesSubModule();
+  f.buySellCrypto = buySellCryptoSubModule();
   f.networks = networksSubModule();
   return f;
 }

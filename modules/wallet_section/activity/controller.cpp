@@ -10,7 +10,7 @@
 namespace wallet_activity {
 
 namespace {
-constexpr vlog::Logger kLog("wallet-activity-controller");
+constexpr vlog::Logger kLog("wallet-section-module");
 }  // namespace
 
 Controller::Controller(std::shared_ptr<currency::Service> currencyService,

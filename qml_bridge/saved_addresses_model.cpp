@@ -8,6 +8,7 @@ const RoleTable<SavedAddressItem>& savedAddressRoles() {
   static const RoleTable<SavedAddressItem> table{
       role<&SavedAddressItem::name>("name"),
       role<&SavedAddressItem::address>("address"),
+      role<&SavedAddressItem::mixedcaseAddress>("mixedcaseAddress"),
       role<&SavedAddressItem::ens>("ens"),
       role<&SavedAddressItem::colorId>("colorId"),
       role<&SavedAddressItem::isTest>("isTest"),

@@ -16,6 +16,8 @@ struct SavedAddressItem {
   QString ens;
   QString colorId;
   bool isTest = false;
+  // Last, after the fields older rows were written with; its role follows address.
+  QString mixedcaseAddress;
 };
 
 class SavedAddressesModel : public RowsModel<SavedAddressItem> {

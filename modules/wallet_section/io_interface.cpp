@@ -3,6 +3,7 @@
 #include "core/errors.h"
 
 namespace wallet_section {
+
 void AccessInterface::destroy() { throwNoImplementation("delete"); }
 void AccessInterface::load() { throwNoImplementation("load"); }
 bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
@@ -30,9 +31,7 @@ void AccessInterface::runEditAccountPopup(const QString&) { throwNoImplementatio
 QVariant AccessInterface::getAddAccountModule() const { throwNoImplementation("getAddAccountModule"); }
 void AccessInterface::onAddAccountModuleLoaded() { throwNoImplementation("onAddAccountModuleLoaded"); }
 void AccessInterface::destroyAddAccountPopup() { throwNoImplementation("destroyAddAccountPopup"); }
-void AccessInterface::fetchDecodedTxData(const QString&, const QString&) {
-  throwNoImplementation("fetchDecodedTxData");
-}
+void AccessInterface::fetchDecodedTxData(const QString&, const QString&) { throwNoImplementation("fetchDecodedTxData"); }
 void AccessInterface::runKeypairImportPopup() { throwNoImplementation("runKeypairImportPopup"); }
 QVariant AccessInterface::getKeypairImportModule() const { throwNoImplementation("getKeypairImportModule"); }
 void AccessInterface::onKeypairImportModuleLoaded() { throwNoImplementation("onKeypairImportModuleLoaded"); }
@@ -44,8 +43,6 @@ bool AccessInterface::canProfileProveOwnershipOfProvidedAddresses(const QString&
   throwNoImplementation("canProfileProveOwnershipOfProvidedAddresses");
 }
 void AccessInterface::reloadAccountTokens() { throwNoImplementation("reloadAccountTokens"); }
-bool AccessInterface::isChecksumValidForAddress(const QString&) const {
-  throwNoImplementation("isChecksumValidForAddress");
-}
+bool AccessInterface::isChecksumValidForAddress(const QString&) const { throwNoImplementation("isChecksumValidForAddress"); }
 
 }  // namespace wallet_section

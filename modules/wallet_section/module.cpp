@@ -4,7 +4,12 @@
 
 #include "core/events/event_subscriptions.h"
 #include "modules/main_module/io_interface.h"
+#include "modules/wallet_section/activity/controller.h"
+#include "modules/wallet_section/add_account_popup/io_interface.h"
+#include "modules/wallet_section/collectibles/details_controller.h"
 #include "modules/wallet_section/controller.h"
+#include "modules/wallet_section/dapp_connection/connector.h"
+#include "modules/wallet_section/dapp_connection/wallet_connect.h"
 #include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/overview/module.h"
 #include "modules/wallet_section/view.h"
@@ -30,8 +35,23 @@ Module::Module(main_module::AccessInterface& delegate, Services services, const 
   m_buySellCryptoModule = factory.buySellCrypto(*this, s);
   m_overviewModule = std::make_unique<wallet_overview::Module>(*this, s.events, *m_controller, s.token);
   m_networksModule = factory.networks(*this, s);
+  auto activityController = [&s] {
+    return std::make_unique<wallet_activity::Controller>(s.currency, s.token, s.savedAddress, s.network, s.events);
+  };
+  m_activityController = activityController();
+  m_tmpActivityController0 = activityController();
+  m_tmpActivityController1 = activityController();
+  m_collectibleDetailsController = std::make_unique<wallet_collectibles::DetailsController>(s.network, s.events);
   m_filter = std::make_unique<Filter>(*m_controller);
-  m_view = std::make_unique<View>(*this, View::Controllers{});
+  m_walletConnectService = std::make_shared<wallet_connect::Service>(s.events, s.threadpool, s.settings, s.transaction);
+  m_walletConnectController =
+      std::make_unique<wallet_connect::Controller>(m_walletConnectService, s.walletAccount, s.events);
+  m_dappsConnectorService = std::make_shared<dapps_connector::Service>(s.events, s.threadpool);
+  m_dappsConnectorController = std::make_unique<dapps_connector::Controller>(m_dappsConnectorService, s.events);
+  m_view = std::make_unique<View>(
+      *this, View::Controllers{m_activityController.get(), m_tmpActivityController0.get(),
+                               m_tmpActivityController1.get(), m_collectibleDetailsController.get(),
+                               m_walletConnectController.get(), m_dappsConnectorController.get()});
   m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
 }
 
@@ -53,11 +73,21 @@ void Module::destroy() {
   m_sendNewModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
+  m_activityController.reset();
+  m_tmpActivityController0.reset();
+  m_tmpActivityController1.reset();
+  m_collectibleDetailsController.reset();
+  if (m_addAccountModule) m_addAccountModule->destroy();
+  m_addAccountModule.reset();
   // The overview and networks modules, the filter and the controller are released
   // with the rest of what the section holds.
   m_overviewModule.reset();
   m_networksModule.reset();
   m_filter.reset();
+  m_walletConnectController.reset();
+  m_walletConnectService.reset();
+  m_dappsConnectorController.reset();
+  m_dappsConnectorService.reset();
   m_controller.reset();
 }
 
@@ -73,6 +103,8 @@ void Module::load() {
   m_sendModule->load();
   m_sendNewModule->load();
   m_networksModule->load();
+  m_walletConnectController->init();
+  m_dappsConnectorService->init();
 }
 
 std::vector<SubModule*> Module::awaitedSubModules() const {

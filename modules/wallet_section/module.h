@@ -18,6 +18,11 @@
 
 class EventSubscriptions;
 namespace main_module { class AccessInterface; }
+namespace add_account { class AccessInterface; }
+namespace dapps_connector { class Controller; class Service; }
+namespace wallet_activity { class Controller; }
+namespace wallet_collectibles { class DetailsController; }
+namespace wallet_connect { class Controller; class Service; }
 namespace wallet_overview { class Module; }
 
 namespace wallet_section {
@@ -57,8 +62,14 @@ class Module : public AccessInterface {
   void sendModuleDidLoad() override { checkSubmodulesLoaded(); }
   void overviewModuleDidLoad() override { checkSubmodulesLoaded(); }
 
-  QVariant getAddAccountModule() const override { return QVariant(); }
-  void destroyAddAccountPopup() override {}
+  // Each discards an open popup, then starts a new add-account module for adding an
+  // account or for editing the one of the address.
+  void runAddAccountPopup(bool addingWatchOnlyAccount) override;
+  void runEditAccountPopup(const QString& address) override;
+  QVariant getAddAccountModule() const override;
+  void onAddAccountModuleLoaded() override;
+  // With a popup open: the view is told, the module deleted and forgotten.
+  void destroyAddAccountPopup() override;
   QVariant getKeypairImportModule() const override { return QVariant(); }
   void destroyKeypairImportPopup() override {}
 
@@ -72,10 +83,15 @@ class Module : public AccessInterface {
   View* view() const { return m_view.get(); }
   const Filter& filter() const { return *m_filter; }
   wallet_overview::Module* overviewModule() const { return m_overviewModule.get(); }
+  wallet_activity::Controller* activityController() const { return m_activityController.get(); }
+  add_account::AccessInterface* addAccountModule() const { return m_addAccountModule.get(); }
 
  private:
   void subscribeToEvents();
   void checkSubmodulesLoaded();
+  // Discards an open popup and starts a new add-account module; none without the
+  // wallet account service.
+  add_account::AccessInterface* newAddAccountModule();
   // The addresses of the wallet accounts not hidden from the total, in position order.
   std::vector<std::string> getNonHiddenWalletAddresses() const;
   void notifyFilterChanged();
@@ -104,6 +120,16 @@ class Module : public AccessInterface {
   std::unique_ptr<SubModule> m_buySellCryptoModule;
   std::unique_ptr<wallet_overview::Module> m_overviewModule;
   std::unique_ptr<SubModule> m_networksModule;
+  std::shared_ptr<wallet_connect::Service> m_walletConnectService;
+  std::unique_ptr<wallet_connect::Controller> m_walletConnectController;
+  std::shared_ptr<dapps_connector::Service> m_dappsConnectorService;
+  std::unique_ptr<dapps_connector::Controller> m_dappsConnectorController;
+  std::unique_ptr<wallet_activity::Controller> m_activityController;
+  std::unique_ptr<wallet_collectibles::DetailsController> m_collectibleDetailsController;
+  std::unique_ptr<wallet_activity::Controller> m_tmpActivityController0;
+  std::unique_ptr<wallet_activity::Controller> m_tmpActivityController1;
+  // Present while the add-account popup is open.
+  std::unique_ptr<add_account::AccessInterface> m_addAccountModule;
   // Last, so that no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

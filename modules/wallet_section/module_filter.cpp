@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "core/utils/ascii_case.h"
+#include "modules/wallet_section/activity/controller.h"
 #include "modules/wallet_section/controller.h"
 #include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/keypair_operability.h"
@@ -60,6 +61,7 @@ void Module::propagateFilter() {
   m_overviewModule->filterChanged(addresses, chainIds);
   m_accountsModule->filterChanged(chainIds);
   m_sendModule->filterChanged(addresses, m_filter->changed());
+  m_activityController->setFilterAddressesAndChains(addresses, chainIds);
   m_allTokensModule->filterChanged(addresses);
   m_allCollectiblesModule->refreshWalletAccounts();
   m_assetsModule->filterChanged();

@@ -2,6 +2,7 @@
 
 #include "modules/wallet_section/assets/module.h"
 #include "modules/wallet_section/assets_list/module.h"
+#include "modules/wallet_section/dispatch_sub_modules.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/sub_module_adapters.h"
 #include "modules/wallet_section/token_selector/module.h"
@@ -24,14 +25,14 @@ SubModuleFactory defaultSubModules() {
   f.accounts = accountsSubModule();
   f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
   f.tokenSelector = token_selector::subModuleMaker();
-  f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
+  f.allCollectibles = allCollectiblesSubModule();
   f.assets = assets::subModuleMaker();
   f.assetsView = assets_list::subModuleMaker();
-  f.send = standIn(&AccessInterface::sendModuleDidLoad);
-  f.sendNew = standIn(&AccessInterface::sendModuleDidLoad);
-  f.savedAddresses = standIn(&AccessInterface::savedAddressesModuleDidLoad);
-  f.followingAddresses = standIn(&AccessInterface::followingAddressesModuleDidLoad);
-  f.buySellCrypto = standIn(&AccessInterface::buySellCryptoModuleDidLoad);
+  f.send = sendSubModule(wallet_send::defaultRouteRequester());
+  f.sendNew = sendNewSubModule(wallet_send::defaultRouteRequester());
+  f.savedAddresses = savedAddressesSubModule();
+  f.followingAddresses = followingAddressesSubModule();
+  f.buySellCrypto = buySellCryptoSubModule();
   f.networks = networksSubModule();
   return f;
 }

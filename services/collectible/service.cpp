@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/utils/exception_type.h"
+
 namespace collectible {
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
@@ -12,5 +18,19 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 void Service::init() {}
 
 void Service::destroy() {}
+
+std::string Service::getCollectiblePreferencesJson() const {
+  static constexpr vlog::Logger kLog("collectible-service");
+  try {
+    const auto reply = callPrivateRPC("accounts_getCollectiblePreferences", nlohmann::ordered_json::array());
+    if (!reply.hasResult) return "[]";
+    return reply.result.dump();
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"procName", std::string("getCollectiblePreferences")},
+                           {"errName", exceptionTypeName(error)},
+                           {"errDesription", std::string(error.what())}});
+    return "[]";
+  }
+}
 
 }  // namespace collectible

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 class EventEmitter;
 class ThreadPool;
@@ -13,6 +14,9 @@ class Service {
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
 
   void init();
+  // The user's collectible preferences as the backend keeps them, a JSON text; "[]"
+  // when the reply has no result or the call fails (logged).
+  std::string getCollectiblePreferencesJson() const;
   // The application controller's tear-down step for this service.
   void destroy();
 

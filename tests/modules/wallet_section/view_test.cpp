@@ -89,8 +89,9 @@ TEST_F(WalletSectionViewTest, SettersAnnounceOnlyAChange) {
 
   EXPECT_FALSE(v.getAddAccountModule().isValid());
   EXPECT_FALSE(v.getKeypairImportModule().isValid());
-  EXPECT_FALSE(v.getActivityController().isValid());
-  EXPECT_FALSE(v.getWalletConnectController().isValid());
+  // The section's own controllers are there from the start.
+  EXPECT_TRUE(v.getActivityController().isValid());
+  EXPECT_TRUE(v.getWalletConnectController().isValid());
 }
 
 TEST_F(WalletSectionViewTest, OverviewRepeatsOnlyTheBalanceAndSkipsUnknownAddresses) {

@@ -1,0 +1,15 @@
+#include "modules/wallet_section/add_account_popup/io_interface.h"
+
+#include "core/errors.h"
+
+namespace add_account {
+
+using wallet_section::throwNoImplementation;
+
+void AccessInterface::destroy() { throwNoImplementation("delete"); }
+QVariant AccessInterface::getModuleAsVariant() const { throwNoImplementation("getModuleAsVariant"); }
+void AccessInterface::loadForAddingAccount(bool) { throwNoImplementation("loadForAddingAccount"); }
+void AccessInterface::loadForEditingAccount(const QString&) { throwNoImplementation("loadForEditingAccount"); }
+void AccessInterface::changeSelectedOrigin(const QString&) { throwNoImplementation("changeSelectedOrigin"); }
+
+}  // namespace add_account

@@ -1,0 +1,134 @@
+#include "modules/wallet_section/add_account_popup/module.h"
+
+#include <utility>
+
+#include "core/log/log.h"
+#include "modules/wallet_section/add_account_popup/view.h"
+#include "modules/wallet_section/io_interface.h"
+#include "records/accounts/wallet_account_dto.h"
+#include "services/wallet_account/service.h"
+
+namespace add_account {
+
+namespace {
+
+constexpr vlog::Logger kLog("wallet-section-module");
+constexpr const char* kNoKeypairs = "list of identified keypairs is empty, but it must have at least a profile keypair";
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+DerivedAddressItem derivedAddressOf(const records::accounts::WalletAccountDto& account) {
+  DerivedAddressItem item;
+  item.order = 0;
+  item.address = account.address;
+  item.publicKey = account.publicKey;
+  item.path = account.path;
+  item.alreadyCreated = true;
+  item.hasActivity = false;
+  item.alreadyCreatedChecked = true;
+  item.detailsLoaded = true;
+  item.errorInScanningActivity = false;
+  return item;
+}
+
+}  // namespace
+
+Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
+               std::shared_ptr<accounts::Service> accountsService,
+               std::shared_ptr<wallet_account::Service> walletAccountService)
+    : m_delegate(delegate),
+      m_events(std::move(events)),
+      m_accountsService(std::move(accountsService)),
+      m_walletAccountService(std::move(walletAccountService)) {}
+
+Module::~Module() { destroy(); }
+
+void Module::destroy() { m_view.release(); }
+
+QVariant Module::getModuleAsVariant() const { return QVariant::fromValue(static_cast<QObject*>(m_view.get())); }
+
+void Module::closeAddAccountPopup() { m_delegate.destroyAddAccountPopup(); }
+
+// The popup's controller follows no event yet: its steps after the first come with
+// the add-account work.
+void Module::startLoad(bool editMode) {
+  m_view->setEditMode(editMode);
+  m_view->stateWrapper().setMainState();
+}
+
+void Module::loadForAddingAccount(bool addingWatchOnlyAccount) {
+  startLoad(false);
+  auto items = makeOriginItems(m_walletAccountService->getKnownKeypairs(), false, true);
+  if (items.empty()) {
+    kLog.error(kNoKeypairs);
+    return;
+  }
+  if (items.size() >= 2) items.insert(items.begin() + 1, optionItem(kLabelExisting));
+  items.push_back(optionItem(kLabelImportNew));
+  items.push_back(optionItem(kLabelAddNewMasterKey, "", "objects"));
+  items.push_back(optionItem(kLabelAddWatchOnlyAcc, kLabelNewWatchOnlyAccount, "show"));
+  const std::string first = items.front().keyUid;
+  m_view->setDisablePopup(false);
+  m_view->setOriginModelItems(std::move(items));
+  changeSelectedOrigin(qs(addingWatchOnlyAccount ? std::string(kLabelAddWatchOnlyAcc) : first));
+  m_delegate.onAddAccountModuleLoaded();
+}
+
+void Module::loadForEditingAccount(const QString& address) {
+  startLoad(true);
+  const std::string text = address.toStdString();
+  const auto account = m_walletAccountService->getAccountByAddress(text);
+  // No popup is built from a missing account.
+  if (!account) {
+    kLog.error("getAccountByAddress result is nil", {{"address", text}});
+    return;
+  }
+  const DerivedAddressItem derived = derivedAddressOf(*account);
+  m_view->setDisablePopup(false);
+  m_view->setStoredValues(qs(account->name), qs(account->colorId), qs(account->emoji));
+  m_view->setAccountName(qs(account->name));
+  m_view->setSelectedColorId(qs(account->colorId));
+  m_view->setSelectedEmoji(qs(account->emoji));
+  if (account->walletType == "watch") {
+    m_view->setSelectedOrigin(optionItem(kLabelAddWatchOnlyAcc, kLabelWatchOnlyAccount, "show"));
+    m_view->setWatchOnlyAccAddress(derived);
+    m_delegate.onAddAccountModuleLoaded();
+    return;
+  }
+  auto items = makeOriginItems(m_walletAccountService->getKnownKeypairs(), false, false);
+  if (items.empty()) {
+    kLog.error(kNoKeypairs);
+    return;
+  }
+  const OriginItem* found = nullptr;
+  for (const auto& item : items)
+    if (item.containsAccountAddress(text)) {
+      found = &item;
+      break;
+    }
+  if (!found || found->keyUid.empty()) {
+    kLog.error("selected address for editing is not known among identified keypairs", {{"address", text}});
+    return;
+  }
+  if (found->pairType == Profile || found->pairType == SeedPhrase)
+    m_view->setSelectedDerivedAddress(derived);
+  else if (found->pairType == PrivateKey)
+    m_view->setPrivateKeyAccAddress(derived);
+  const OriginItem selected = *found;
+  m_view->setOriginModelItems(std::move(items));
+  m_view->setDerivationPath(qs(account->path));
+  m_view->setSelectedOrigin(selected);
+  m_delegate.onAddAccountModuleLoaded();
+}
+
+void Module::changeSelectedOrigin(const QString& keyUid) {
+  const std::string text = keyUid.toStdString();
+  for (const auto& item : m_view->originItems())
+    if (item.keyUid == text) {
+      m_view->setSelectedOrigin(item);
+      return;
+    }
+  kLog.error("provided item cannot be set as selected origin", {{"keyUid", text}});
+}
+
+}  // namespace add_account

@@ -1,0 +1,62 @@
+// What the add-account popup offers as an account's origin: one item per keypair (its
+// kind, names and the addresses of its accounts) and the option items whose key UID
+// is a label; and the address item of an account the popup edits.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace records::accounts { struct KeypairDto; }
+
+namespace add_account {
+
+inline constexpr const char* kLabelExisting = "LABEL-EXISTING";
+inline constexpr const char* kLabelImportNew = "LABEL-IMPORT-NEW";
+inline constexpr const char* kLabelAddNewMasterKey = "LABEL-OPTION-ADD-NEW-MASTER-KEY";
+inline constexpr const char* kLabelAddWatchOnlyAcc = "LABEL-OPTION-ADD-WATCH-ONLY-ACC";
+inline constexpr const char* kLabelNewWatchOnlyAccount = "LABEL-NEW-WATCH-ONLY-ACCOUNT";
+inline constexpr const char* kLabelWatchOnlyAccount = "LABEL-WATCH-ONLY-ACCOUNT";
+
+// The kinds of keypair, as the popup tells them apart.
+enum PairType : int { Unset = -1, Profile = 0, SeedPhrase = 1, PrivateKey = 2 };
+
+struct OriginItem {
+  std::string keyUid;
+  std::string pubKey;
+  std::string name;
+  std::string image;
+  std::string icon;
+  int pairType = Unset;
+  std::string derivedFrom;
+  std::int64_t lastUsedDerivationIndex = 0;
+  bool migratedToColdWallet = false;
+  std::string syncedFrom;
+  std::vector<std::string> accountAddresses;
+
+  // Whether one of its accounts has the address, ASCII letters compared without case.
+  bool containsAccountAddress(const std::string& address) const;
+};
+
+// An option item: the label as key UID, no kind, and the name and icon given.
+OriginItem optionItem(const std::string& label, const std::string& name = "", const std::string& icon = "");
+
+// The keypairs' items, the profile keypair's first and the others in the given order,
+// leaving out keypairs on a card and private-key keypairs when asked.
+std::vector<OriginItem> makeOriginItems(const std::vector<std::shared_ptr<records::accounts::KeypairDto>>& keypairs,
+                                        bool skipMigratedToColdWallet, bool skipPrivateKeyKeypairs);
+
+struct DerivedAddressItem {
+  std::int64_t order = 0;
+  std::string address;
+  std::string publicKey;
+  std::string path;
+  bool alreadyCreated = false;
+  bool hasActivity = false;
+  bool alreadyCreatedChecked = false;
+  bool detailsLoaded = false;
+  bool errorInScanningActivity = false;
+};
+
+}  // namespace add_account

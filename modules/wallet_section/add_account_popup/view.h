@@ -1,0 +1,115 @@
+// The add-account popup's view (QML: walletSection.addAccountModule): whether it
+// edits an account, the state it shows, the origins it offers and the one selected,
+// the address items, and the account's name, colour and emoji with the values stored
+// before editing. Each setter announces only a change, except where noted.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include "modules/wallet_section/add_account_popup/origin_items.h"
+#include "qml_bridge/bridge_object.h"
+
+namespace add_account {
+
+// The popup's current state; it starts in the first one, "Main".
+class StateWrapper : public bridge::BridgeObject {
+  Q_OBJECT
+  Q_PROPERTY(QString stateType READ getStateType NOTIFY stateWrapperChanged FINAL)
+
+ public:
+  explicit StateWrapper(QObject* parent = nullptr);
+  ~StateWrapper() override;
+  // A new state without a back state; announced every time.
+  void setMainState();
+
+ signals:
+  void stateWrapperChanged();
+
+ public slots:
+  QString getStateType() const;
+
+ private:
+  QString m_stateType;
+};
+
+class View : public bridge::BridgeObject {
+  Q_OBJECT
+  Q_PROPERTY(bool editMode READ getEditMode NOTIFY editModeChanged FINAL)
+  Q_PROPERTY(bool disablePopup READ getDisablePopup NOTIFY disablePopupChanged FINAL)
+  Q_PROPERTY(QString accountName READ getAccountName NOTIFY accountNameChanged FINAL)
+  Q_PROPERTY(QString selectedColorId READ getSelectedColorId NOTIFY selectedColorIdChanged FINAL)
+  Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
+  Q_PROPERTY(QString derivationPath READ getDerivationPath NOTIFY derivationPathChanged FINAL)
+
+ public:
+  explicit View(QObject* parent = nullptr);
+  ~View() override;
+
+  StateWrapper& stateWrapper() { return m_stateWrapper; }
+  // Set and announced every time.
+  void setEditMode(bool editMode);
+  void setDisablePopup(bool disable);
+  // Replaces the origins and announces them.
+  void setOriginModelItems(std::vector<OriginItem> items);
+  void setSelectedOrigin(const OriginItem& item);
+  void setSelectedDerivedAddress(const DerivedAddressItem& item);
+  void setPrivateKeyAccAddress(const DerivedAddressItem& item);
+  void setWatchOnlyAccAddress(const DerivedAddressItem& item);
+  void setDerivationPath(const QString& path);
+  void setAccountName(const QString& name);
+  void setSelectedColorId(const QString& colorId);
+  void setSelectedEmoji(const QString& emoji);
+  void setStoredValues(const QString& name, const QString& colorId, const QString& emoji);
+
+  const std::vector<OriginItem>& originItems() const { return m_originItems; }
+  const std::optional<OriginItem>& selectedOrigin() const { return m_selectedOrigin; }
+  const std::optional<DerivedAddressItem>& selectedDerivedAddress() const { return m_selectedDerivedAddress; }
+  const std::optional<DerivedAddressItem>& privateKeyAccAddress() const { return m_privateKeyAccAddress; }
+  const std::optional<DerivedAddressItem>& watchOnlyAccAddress() const { return m_watchOnlyAccAddress; }
+
+ signals:
+  void editModeChanged();
+  void disablePopupChanged();
+  void originModelChanged();
+  void selectedOriginChanged();
+  void selectedDerivedAddressChanged();
+  void privateKeyAccAddressChanged();
+  void watchOnlyAccAddressChanged();
+  void derivationPathChanged();
+  void accountNameChanged();
+  void selectedColorIdChanged();
+  void selectedEmojiChanged();
+
+ public slots:
+  bool getEditMode() const;
+  bool getDisablePopup() const;
+  QString getAccountName() const;
+  QString getSelectedColorId() const;
+  QString getSelectedEmoji() const;
+  QString getDerivationPath() const;
+  QString getStoredAccountName() const;
+  QString getStoredSelectedColorId() const;
+  QString getStoredSelectedEmoji() const;
+
+ private:
+  StateWrapper m_stateWrapper;
+  bool m_editMode = false;
+  bool m_disablePopup = false;
+  std::vector<OriginItem> m_originItems;
+  std::optional<OriginItem> m_selectedOrigin;
+  std::optional<DerivedAddressItem> m_selectedDerivedAddress;
+  std::optional<DerivedAddressItem> m_privateKeyAccAddress;
+  std::optional<DerivedAddressItem> m_watchOnlyAccAddress;
+  QString m_derivationPath;
+  QString m_accountName;
+  QString m_selectedColorId;
+  QString m_selectedEmoji;
+  QString m_storedAccountName;
+  QString m_storedColorId;
+  QString m_storedEmoji;
+};
+
+}  // namespace add_account

@@ -1,0 +1,21 @@
+#include "modules/wallet_section/buy_sell/io_interface.h"
+
+#include "core/errors.h"
+
+namespace wallet_buy_sell {
+
+using wallet_section::throwNoImplementation;
+
+void AccessInterface::fetchProviders() { throwNoImplementation("fetchProviders"); }
+void AccessInterface::fetchProviderUrl(const QString&, const QString&, const QString&) {
+  throwNoImplementation("fetchProviderUrl");
+}
+void AccessInterface::updateRampProviders(const std::vector<ramp::CryptoRampDto>&) {
+  throwNoImplementation("updateRampProviders");
+}
+void AccessInterface::onRampProviderUrlReady(const std::string&, const std::string&) {
+  throwNoImplementation("onRampProviderUrlReady");
+}
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+
+}  // namespace wallet_buy_sell

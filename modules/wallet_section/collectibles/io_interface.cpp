@@ -1,0 +1,40 @@
+#include "modules/wallet_section/collectibles/io_interface.h"
+
+#include "core/errors.h"
+
+namespace wallet_collectibles {
+
+using wallet_section::throwNoImplementation;
+
+QVariant AccessInterface::getAllCollectiblesModel() const { throwNoImplementation("getAllCollectiblesModel"); }
+void AccessInterface::refreshNetworks() { throwNoImplementation("refreshNetworks"); }
+void AccessInterface::refreshWalletAccounts() { throwNoImplementation("refreshWalletAccounts"); }
+void AccessInterface::updateCollectiblePreferences(const QString&) {
+  throwNoImplementation("updateCollectiblePreferences");
+}
+QString AccessInterface::getCollectiblePreferencesJson() { throwNoImplementation("getCollectiblePreferencesJson"); }
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+bool AccessInterface::getCollectibleGroupByCommunity() const {
+  throwNoImplementation("getCollectibleGroupByCommunity");
+}
+void AccessInterface::toggleCollectibleGroupByCommunity() {
+  throwNoImplementation("toggleCollectibleGroupByCommunity");
+}
+bool AccessInterface::getCollectibleGroupByCollection() const {
+  throwNoImplementation("getCollectibleGroupByCollection");
+}
+void AccessInterface::toggleCollectibleGroupByCollection() {
+  throwNoImplementation("toggleCollectibleGroupByCollection");
+}
+void AccessInterface::setSelectedAccount(const std::string&) { throwNoImplementation("setSelectedAccount"); }
+QVariant AccessInterface::createCollectiblesSelectorModel() {
+  throwNoImplementation("createCollectiblesSelectorModel");
+}
+void AccessInterface::releaseCollectiblesSelectorModel(const QVariant&) {
+  throwNoImplementation("releaseCollectiblesSelectorModel");
+}
+void AccessInterface::refreshCollectiblesSelectorModels() {
+  throwNoImplementation("refreshCollectiblesSelectorModels");
+}
+
+}  // namespace wallet_collectibles

@@ -1,0 +1,35 @@
+// What the wallet section, the collectibles view and the module's controller ask of
+// the all collectibles module, in interface order. Every operation's base body raises
+// ValueError "No implementation available" naming it.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <string>
+
+#include "modules/wallet_section/loadable_module.h"
+
+namespace wallet_collectibles {
+
+class AccessInterface : public wallet_section::LoadableModule {
+ public:
+  virtual QVariant getAllCollectiblesModel() const;
+  virtual void refreshNetworks();
+  virtual void refreshWalletAccounts();
+  virtual void updateCollectiblePreferences(const QString& preferencesJson);
+  // A JSON text, "[]" after any failure.
+  virtual QString getCollectiblePreferencesJson();
+  virtual void viewDidLoad();
+  virtual bool getCollectibleGroupByCommunity() const;
+  virtual void toggleCollectibleGroupByCommunity();
+  virtual bool getCollectibleGroupByCollection() const;
+  virtual void toggleCollectibleGroupByCollection();
+  // Empty: every account of the filter.
+  virtual void setSelectedAccount(const std::string& address);
+  virtual QVariant createCollectiblesSelectorModel();
+  virtual void releaseCollectiblesSelectorModel(const QVariant& model);
+  virtual void refreshCollectiblesSelectorModels();
+};
+
+}  // namespace wallet_collectibles

@@ -1,0 +1,83 @@
+#include "modules/wallet_section/collectibles/module.h"
+
+#include <utility>
+
+#include "core/events/event_subscriptions.h"
+#include "modules/wallet_section/collectibles/collectibles_controller.h"
+#include "modules/wallet_section/collectibles/controller.h"
+#include "modules/wallet_section/collectibles/paged_model.h"
+#include "modules/wallet_section/collectibles/preferences_updated_args.h"
+#include "modules/wallet_section/collectibles/view.h"
+#include "modules/wallet_section/io_interface.h"
+
+namespace wallet_collectibles {
+
+Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
+               std::shared_ptr<collectible::Service> collectibleService,
+               std::shared_ptr<network::Service> networkService,
+               std::shared_ptr<wallet_account::Service> walletAccountService,
+               std::shared_ptr<settings::Service> settingsService)
+    : m_delegate(delegate),
+      m_events(events),
+      m_view(*this),
+      m_controller(std::make_unique<Controller>(*this, std::move(events), std::move(collectibleService),
+                                                std::move(networkService), std::move(walletAccountService),
+                                                std::move(settingsService))),
+      m_collectiblesController(std::make_unique<CollectiblesController>()) {}
+
+Module::~Module() { destroy(); }
+
+void Module::destroy() {
+  m_subscriptions.reset();
+  m_controller.reset();
+  m_view.release();
+  if (m_collectiblesController) m_collectiblesController->stopTimer();
+  m_collectiblesController.reset();
+}
+
+void Module::load() {
+  m_view.show("walletSectionAllCollectibles");
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  m_subscriptions->on<CollectiblePreferencesUpdatedArgs>(
+      kCollectiblePreferencesUpdatedEvent, [this](const CollectiblePreferencesUpdatedArgs& args) {
+        emit m_view->collectiblePreferencesUpdated(QVariant(args.success));
+      });
+  CollectiblesPagedModel& model = m_collectiblesController->model();
+  QObject::connect(&model, SIGNAL(countChanged()), m_view.get(), SLOT(onCollectiblesUniverseChanged()));
+  QObject::connect(&model, SIGNAL(itemsDataUpdated()), m_view.get(), SLOT(onCollectiblesUniverseChanged()));
+  m_controller->init();
+  m_view->load();
+}
+
+void Module::viewDidLoad() {
+  m_moduleLoaded = true;
+  m_delegate.allCollectiblesModuleDidLoad();
+}
+
+QVariant Module::getAllCollectiblesModel() const {
+  return QVariant::fromValue(static_cast<QObject*>(&m_collectiblesController->model()));
+}
+
+void Module::refreshWalletAccounts() {
+  m_collectiblesController->setFilterAddressesAndChains(m_controller->walletAddresses(),
+                                                        m_controller->currentChainIds());
+}
+
+QString Module::getCollectiblePreferencesJson() {
+  return QString::fromStdString(m_controller->collectiblePreferencesJson());
+}
+
+bool Module::getCollectibleGroupByCommunity() const { return m_controller->groupByCommunity(); }
+
+bool Module::getCollectibleGroupByCollection() const { return m_controller->groupByCollection(); }
+
+void Module::setSelectedAccount(const std::string& address) {
+  m_collectiblesController->setSelectedAccount(address);
+  m_collectiblesController->updateOwnershipState();
+}
+
+// The selector models are built with the collectibles work; a change of the
+// collectibles has nothing to refresh yet.
+void Module::refreshCollectiblesSelectorModels() {}
+
+}  // namespace wallet_collectibles

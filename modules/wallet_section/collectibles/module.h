@@ -1,0 +1,62 @@
+// The all collectibles module of the wallet section (QML:
+// walletSectionAllCollectibles): the collectibles the wallet's accounts own on the
+// current chains, narrowed to the account the section selects.
+#pragma once
+
+#include <memory>
+
+#include "modules/wallet_section/shown_view.h"
+#include "modules/wallet_section/collectibles/io_interface.h"
+
+class EventEmitter;
+class EventSubscriptions;
+namespace collectible { class Service; }
+namespace network { class Service; }
+namespace settings { class Service; }
+namespace wallet_account { class Service; }
+namespace wallet_section { class AccessInterface; }
+
+namespace wallet_collectibles {
+
+class CollectiblesController;
+class Controller;
+class View;
+
+class Module : public AccessInterface {
+ public:
+  Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
+         std::shared_ptr<collectible::Service> collectibleService, std::shared_ptr<network::Service> networkService,
+         std::shared_ptr<wallet_account::Service> walletAccountService,
+         std::shared_ptr<settings::Service> settingsService);
+  ~Module() override;
+
+  // Deletes the view and its variant, stops the collectibles timer and deletes the
+  // collectibles controller; the event handlers stop first.
+  void destroy() override;
+  void load() override;
+  bool isLoaded() const override { return m_moduleLoaded; }
+  QVariant getAllCollectiblesModel() const override;
+  void refreshNetworks() override { refreshWalletAccounts(); }
+  void refreshWalletAccounts() override;
+  QString getCollectiblePreferencesJson() override;
+  void viewDidLoad() override;
+  bool getCollectibleGroupByCommunity() const override;
+  bool getCollectibleGroupByCollection() const override;
+  void setSelectedAccount(const std::string& address) override;
+  void refreshCollectiblesSelectorModels() override;
+
+  View* view() const { return m_view.get(); }
+  CollectiblesController* collectiblesController() const { return m_collectiblesController.get(); }
+
+ private:
+  wallet_section::AccessInterface& m_delegate;
+  std::shared_ptr<EventEmitter> m_events;
+  wallet_section::ShownView<View> m_view;
+  std::unique_ptr<Controller> m_controller;
+  std::unique_ptr<CollectiblesController> m_collectiblesController;
+  bool m_moduleLoaded = false;
+  // Last: no handler outlives what it uses.
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+};
+
+}  // namespace wallet_collectibles

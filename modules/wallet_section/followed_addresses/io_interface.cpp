@@ -1,0 +1,14 @@
+#include "modules/wallet_section/followed_addresses/io_interface.h"
+
+#include "core/errors.h"
+
+namespace wallet_followed_addresses {
+
+using wallet_section::throwNoImplementation;
+
+void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
+void AccessInterface::loadFollowingAddresses(const std::string&) { throwNoImplementation("loadFollowingAddresses"); }
+void AccessInterface::fetchFollowingAddresses(const QString&) { throwNoImplementation("fetchFollowingAddresses"); }
+std::int64_t AccessInterface::getTotalFollowingCount() const { throwNoImplementation("getTotalFollowingCount"); }
+
+}  // namespace wallet_followed_addresses

@@ -1,0 +1,193 @@
+// The all collectibles module over the wallet account service on the fake backend:
+// loading, the account and chain filter it gives its collectibles controller, the
+// selected account's flags, the preferences read from the backend and the settings.
+#include <QAbstractItemModelTester>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+
+#include "core/errors.h"
+#include "core/utils/ascii_case.h"
+#include "modules/wallet_section/collectibles/collectibles_controller.h"
+#include "modules/wallet_section/collectibles/module.h"
+#include "modules/wallet_section/collectibles/paged_model.h"
+#include "modules/wallet_section/collectibles/preferences_updated_args.h"
+#include "modules/wallet_section/collectibles/view.h"
+#include "modules/wallet_section/io_interface.h"
+#include "services/collectible/service.h"
+#include "services/global/qml_engine.h"
+#include "tests/services/wallet_account/wallet_account_fixture.h"
+
+namespace {
+
+using namespace wallet_account_test;
+using wallet_collectibles::CollectiblesPagedModel;
+using wallet_collectibles::OwnershipState;
+
+class SectionStub : public wallet_section::AccessInterface {
+ public:
+  void allCollectiblesModuleDidLoad() override { ++reports; }
+  int reports = 0;
+};
+
+class CollectiblesModuleTest : public WalletAccountTest {
+ protected:
+  void SetUp() override {
+    WalletAccountTest::SetUp();
+    records::settings::SettingsDto dto;
+    dto.collectibleGroupByCommunity = true;
+    dto.collectibleGroupByCollection = false;
+    settings->setSettings(std::move(dto));
+    networks->fetchNetworks();
+  }
+  void TearDown() override {
+    if (module) module->destroy();
+    module.reset();
+    global::destroyEngine();
+    WalletAccountTest::TearDown();
+  }
+
+  // The module with its model under the model tester from the start.
+  void makeModule() {
+    module = std::make_unique<wallet_collectibles::Module>(section, events, collectibles, networks, service, settings);
+    tester = std::make_unique<QAbstractItemModelTester>(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  }
+  CollectiblesPagedModel& model() const { return module->collectiblesController()->model(); }
+  wallet_collectibles::CollectiblesController& controller() const { return *module->collectiblesController(); }
+
+  SectionStub section;
+  std::shared_ptr<collectible::Service> collectibles = std::make_shared<collectible::Service>(events, pool);
+  std::unique_ptr<wallet_collectibles::Module> module;
+  std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST_F(CollectiblesModuleTest, LoadReportsAndTheFilterFollowsTheAccountsAndChains) {
+  start();
+  makeModule();
+  EXPECT_FALSE(module->isLoaded());
+  module->load();
+  EXPECT_TRUE(module->isLoaded());
+  EXPECT_EQ(section.reports, 1);
+  EXPECT_EQ(global::getEngine().rootContext()->contextProperty("walletSectionAllCollectibles").value<QObject*>(),
+            static_cast<QObject*>(module->view()));
+  EXPECT_EQ(module->view()->property("allCollectiblesModel").value<QObject*>(), static_cast<QObject*>(&model()));
+
+  QSignalSpy count(&model(), &CollectiblesPagedModel::countChanged);
+  module->refreshWalletAccounts();
+  // Every wallet account in the service's order, the chat account not among them.
+  EXPECT_EQ(controller().filterAddresses(), (std::vector<std::string>{kImported, kDefault, kSeedB, kWatch, kSeedA}));
+  EXPECT_EQ(controller().filterChainIds(), (std::vector<std::int64_t>{1, 10}));
+  EXPECT_EQ(controller().fetchCount(), 1);
+  EXPECT_EQ(count.count(), 1);
+
+  // The same filter again asks for nothing; an account event or a network change
+  // with the same accounts and chains neither.
+  module->refreshWalletAccounts();
+  events->emitEvent(records::wallet::kAccountDeletedEvent, records::wallet::AccountArgs{});
+  events->emitEvent("walletAccount/networkEnabledUpdated", Args{});
+  EXPECT_EQ(controller().fetchCount(), 1);
+  EXPECT_EQ(count.count(), 1);
+}
+
+TEST_F(CollectiblesModuleTest, NoWalletAccountsGiveAnEmptyAddressList) {
+  makeModule();
+  module->load();
+  module->refreshWalletAccounts();
+  EXPECT_TRUE(controller().filterAddresses().empty());
+  EXPECT_EQ(controller().filterChainIds(), (std::vector<std::int64_t>{1, 10}));
+}
+
+// The flags of the model follow the selected account's states, and all filtered
+// accounts' again once the selection is empty.
+TEST_F(CollectiblesModuleTest, SelectedAccountNarrowsTheOwnershipFlags) {
+  start();
+  makeModule();
+  module->load();
+  module->refreshWalletAccounts();
+  QSignalSpy error(&model(), &CollectiblesPagedModel::isErrorChanged);
+  controller().setOwnershipState(kDefault, 1, OwnershipState::Updating);
+  controller().setOwnershipState(kSeedA, 10, OwnershipState::Error);
+  controller().setOwnershipState(kWatch, 5, OwnershipState::Error);  // a chain outside the filter
+  EXPECT_TRUE(model().getIsError());
+
+  module->setSelectedAccount(asciiLower(kDefault));
+  EXPECT_FALSE(model().getIsError());
+  EXPECT_TRUE(model().getIsUpdating());
+
+  module->setSelectedAccount(kWatch);
+  EXPECT_FALSE(model().getIsError());
+  EXPECT_FALSE(model().getIsUpdating());
+
+  module->setSelectedAccount("");
+  EXPECT_TRUE(model().getIsError());
+  EXPECT_EQ(error.count(), 3);
+  EXPECT_EQ(controller().selectedAccount(), "");
+}
+
+TEST_F(CollectiblesModuleTest, PreferencesAreTheBackendsJsonOrAnEmptyList) {
+  makeModule();
+  const std::string method = "accounts_getCollectiblePreferences";
+  struct Case {
+    const char* name;
+    std::function<void()> script;
+    std::string expected;
+  } cases[] = {
+      {"a list", [&] { fake_backend::script(method, R"([{"type":1,"key":"1+0xc+7","position":0,"visible":true}])"); },
+       R"([{"type":1,"key":"1+0xc+7","position":0,"visible":true}])"},
+      {"an empty list", [&] { fake_backend::script(method, "[]"); }, "[]"},
+      {"no result", [&] { fake_backend::scriptReply(method, R"({"jsonrpc":"2.0","id":0})"); }, "[]"},
+      {"an error", [&] { fake_backend::scriptError(method, -32000, "preferences unavailable"); }, "[]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.script();
+    clearConsole();
+    EXPECT_EQ(module->view()->getCollectiblePreferencesJson().toStdString(), c.expected);
+  }
+  const std::string log = console();
+  EXPECT_NE(log.find("error: "), std::string::npos) << log;
+  EXPECT_NE(log.find("procName=getCollectiblePreferences"), std::string::npos) << log;
+  EXPECT_NE(log.find("errName="), std::string::npos) << log;
+  EXPECT_NE(log.find("preferences unavailable"), std::string::npos) << log;
+  const Json request = Json::parse(fake_backend::requests(method).back());
+  EXPECT_EQ(request["params"], Json::array());
+}
+
+TEST_F(CollectiblesModuleTest, GroupingSettingsAndThePreferencesEvent) {
+  makeModule();
+  module->load();
+  EXPECT_TRUE(module->view()->getCollectibleGroupByCommunity());
+  EXPECT_FALSE(module->view()->getCollectibleGroupByCollection());
+  QSignalSpy updated(module->view(), &wallet_collectibles::View::collectiblePreferencesUpdated);
+  for (bool success : {true, false}) {
+    wallet_collectibles::CollectiblePreferencesUpdatedArgs args;
+    args.success = success;
+    events->emitEvent(wallet_collectibles::kCollectiblePreferencesUpdatedEvent, args);
+  }
+  ASSERT_EQ(updated.count(), 2);
+  EXPECT_EQ(updated[0][0].value<QVariant>(), QVariant(true));
+  EXPECT_EQ(updated[1][0].value<QVariant>(), QVariant(false));
+}
+
+TEST_F(CollectiblesModuleTest, DeleteStopsTheTimerAndTheHandlers) {
+  makeModule();
+  module->load();
+  module->destroy();
+  EXPECT_EQ(module->view(), nullptr);
+  EXPECT_EQ(module->collectiblesController(), nullptr);
+  EXPECT_NO_THROW(events->emitEvent(records::wallet::kAccountSavedEvent, records::wallet::AccountArgs{}));
+  EXPECT_EQ(events->handlerCount(wallet_collectibles::kCollectiblePreferencesUpdatedEvent), 0u);
+}
+
+TEST(CollectiblesInterfaceTest, UnansweredOperationsRaiseNoImplementation) {
+  wallet_collectibles::AccessInterface bare;
+  try {
+    bare.toggleCollectibleGroupByCommunity();
+    FAIL() << "no error";
+  } catch (const ValueError& error) {
+    EXPECT_STREQ(error.what(), "No implementation available: toggleCollectibleGroupByCommunity");
+  }
+  EXPECT_THROW((void)bare.createCollectiblesSelectorModel(), ValueError);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The saved addresses module over the saved address service on the fake backend:
+// loading and its report, the model's rows and signals, deleting with the row's own
+// test flag, and the saved-address events of the test flag in use.
+#include <QAbstractItemModelTester>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+
+#include <set>
+
+#include "core/errors.h"
+#include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/saved_addresses/module.h"
+#include "qml_bridge/saved_addresses_model.h"
+#include "records/saved_addresses/saved_address_dto.h"
+#include "services/global/qml_engine.h"
+#include "services/saved_address/service.h"
+#include "tests/services/wallet_account/wallet_account_fixture.h"
+
+namespace {
+
+using namespace wallet_account_test;
+using records::saved_addresses::SavedAddressDto;
+
+class SectionStub : public wallet_section::AccessInterface {
+ public:
+  void savedAddressesModuleDidLoad() override { ++reports; }
+  int reports = 0;
+};
+
+std::shared_ptr<SavedAddressDto> saved(const std::string& name, const std::string& address, bool isTest) {
+  auto dto = std::make_shared<SavedAddressDto>();
+  dto->name = name;
+  dto->address = address;
+  dto->mixedcaseAddress = address + "-mixed";
+  dto->ens = name + ".eth";
+  dto->colorId = "sky";
+  dto->isTest = isTest;
+  dto->createdAt = 1700000000;
+  return dto;
+}
+
+class SavedAddressesModuleTest : public WalletAccountTest {
+ protected:
+  void SetUp() override {
+    WalletAccountTest::SetUp();
+    setTestNetworks(true);
+    fake_backend::script("zephelext_deleteSavedAddress", "null");
+  }
+  void TearDown() override {
+    if (module) module->destroy();
+    module.reset();
+    global::destroyEngine();
+    WalletAccountTest::TearDown();
+  }
+  void setTestNetworks(bool enabled) {
+    records::settings::SettingsDto dto;
+    dto.testNetworksEnabled = enabled;
+    settings->setSettings(std::move(dto));
+  }
+
+  // The module with its model under the model tester from the start; the model's
+  // signals are written to `signals` in order.
+  void makeModule() {
+    module = std::make_unique<wallet_saved_addresses::Module>(section, events, savedAddresses);
+    tester = std::make_unique<QAbstractItemModelTester>(&module->model(),
+                                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QObject::connect(&module->model(), &bridge::SavedAddressesModel::countChanged,
+                     [this] { signalLog.push_back("count"); });
+    QObject::connect(&module->model(), &bridge::SavedAddressesModel::itemChanged,
+                     [this](const QString& address) { signalLog.push_back("item " + address.toStdString()); });
+  }
+
+  // The [address, isTestAddress] of every deletion the backend was asked for.
+  static std::vector<Json> deletions() {
+    std::vector<Json> out;
+    for (const auto& request : fake_backend::requests("zephelext_deleteSavedAddress"))
+      out.push_back(params(request));
+    return out;
+  }
+
+  SectionStub section;
+  std::shared_ptr<saved_address::Service> savedAddresses =
+      std::make_shared<saved_address::Service>(pool, events, networks, settings);
+  std::unique_ptr<wallet_saved_addresses::Module> module;
+  std::unique_ptr<QAbstractItemModelTester> tester;
+  std::vector<std::string> signalLog;
+};
+
+TEST_F(SavedAddressesModuleTest, LoadFillsTheModelWithEveryEntryAndReports) {
+  savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), saved("lab", "0xbb02", true)});
+  makeModule();
+  EXPECT_FALSE(module->isLoaded());
+  module->load();
+  EXPECT_TRUE(module->isLoaded());
+  EXPECT_EQ(section.reports, 1);
+  EXPECT_EQ(global::getEngine().rootContext()->contextProperty("walletSectionSavedAddresses").value<QObject*>(),
+            static_cast<QObject*>(module->view()));
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"count", "item 0xaa01", "item 0xbb02"}));
+
+  const auto& model = module->model();
+  const auto roles = model.roleNames();
+  ASSERT_EQ(model.rowCount(), 2);
+  auto value = [&](int row, const char* role) { return model.data(model.index(row), roles.key(role)); };
+  EXPECT_EQ(value(0, "name"), "home");
+  EXPECT_EQ(value(0, "address"), "0xaa01");
+  EXPECT_EQ(value(0, "mixedcaseAddress"), "0xaa01-mixed");
+  EXPECT_EQ(value(0, "ens"), "home.eth");
+  EXPECT_EQ(value(0, "colorId"), "sky");
+  EXPECT_EQ(value(0, "isTest"), false);
+  EXPECT_EQ(value(1, "isTest"), true);
+  // The role order QML sees: the item's fields in order.
+  QStringList names;
+  for (int role = Qt::UserRole + 1; roles.contains(role); ++role) names << roles[role];
+  EXPECT_EQ(names, (QStringList{"name", "address", "mixedcaseAddress", "ens", "colorId", "isTest"}));
+}
+
+TEST_F(SavedAddressesModuleTest, EmptyListResetsToNoRowsAndOneCount) {
+  makeModule();
+  module->load();
+  EXPECT_EQ(module->model().rowCount(), 0);
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"count"}));
+}
+
+// The list holds entries of the main and the test networks alike; with test networks
+// on, a main-network row is deleted as one, found ignoring ASCII case. An address
+// without a row takes the setting.
+TEST_F(SavedAddressesModuleTest, DeleteSendsTheRowsOwnTestFlag) {
+  savedAddresses->setSavedAddresses({saved("home", "0xAbCd01", false), saved("lab", "0xbb02", true)});
+  makeModule();
+  module->load();
+  module->view()->deleteSavedAddress("0xabcd01");
+  module->view()->deleteSavedAddress("0xbb02");
+  module->view()->deleteSavedAddress("0xcc03");
+  ASSERT_TRUE(runEventsUntil([] { return fake_backend::requests("zephelext_deleteSavedAddress").size() == 3; }));
+  const auto sent = deletions();
+  std::multiset<std::string> texts;
+  for (const auto& p : sent) texts.insert(p.dump());
+  EXPECT_EQ(texts, (std::multiset<std::string>{R"(["0xabcd01",false])", R"(["0xbb02",true])", R"(["0xcc03",true])"}));
+
+  setTestNetworks(false);
+  module->view()->deleteSavedAddress("0xdd04");
+  ASSERT_TRUE(runEventsUntil([] { return fake_backend::requests("zephelext_deleteSavedAddress").size() == 4; }));
+  EXPECT_EQ(deletions().back(), Json::parse(R"(["0xdd04",false])"));
+}
+
+// A deletion's answer of the test flag in use reloads the list without the entry and
+// tells the view; the main-network entry's answer is not one of them.
+TEST_F(SavedAddressesModuleTest, DeletedAnswerOfTheFlagInUseReloads) {
+  savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), saved("lab", "0xbb02", true)});
+  makeModule();
+  module->load();
+  QSignalSpy deleted(module->view(), &bridge::WalletSavedAddressesView::savedAddressDeleted);
+  module->view()->deleteSavedAddress("0xbb02");
+  ASSERT_TRUE(runEventsUntil([&] { return deleted.count() == 1; }));
+  EXPECT_EQ(deleted[0], (QVariantList{QString(), "0xbb02", QString()}));
+  ASSERT_EQ(module->model().rowCount(), 1);
+  EXPECT_EQ(module->model().items()[0].address, "0xaa01");
+
+  signalLog.clear();
+  saved_address::SavedAddressArgs mainNetwork;
+  mainNetwork.address = "0xaa01";
+  mainNetwork.isTestAddress = false;
+  events->emitEvent(saved_address::kSavedAddressUpdatedEvent, mainNetwork);
+  EXPECT_TRUE(signalLog.empty());
+
+  QSignalSpy updated(module->view(), &bridge::WalletSavedAddressesView::savedAddressAddedOrUpdated);
+  saved_address::SavedAddressArgs testNetwork;
+  testNetwork.name = "lab";
+  testNetwork.address = "0xbb02";
+  testNetwork.isTestAddress = true;
+  events->emitEvent(saved_address::kSavedAddressUpdatedEvent, testNetwork);
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"count", "item 0xaa01"}));
+  ASSERT_EQ(updated.count(), 1);
+  EXPECT_EQ(updated[0], (QVariantList{true, "lab", "0xbb02", QString()}));
+}
+
+TEST_F(SavedAddressesModuleTest, FailedDeletionKeepsTheEntry) {
+  fake_backend::scriptError("zephelext_deleteSavedAddress", -32000, "not found");
+  savedAddresses->setSavedAddresses({saved("lab", "0xbb02", true)});
+  makeModule();
+  module->load();
+  QSignalSpy deleted(module->view(), &bridge::WalletSavedAddressesView::savedAddressDeleted);
+  module->view()->deleteSavedAddress("0xbb02");
+  ASSERT_TRUE(runEventsUntil([&] { return deleted.count() == 1; }));
+  EXPECT_NE(deleted[0][2].toString().toStdString().find("not found"), std::string::npos);
+  EXPECT_EQ(module->model().rowCount(), 1);
+}
+
+TEST(SavedAddressesInterfaceTest, UnansweredOperationsRaiseNoImplementation) {
+  wallet_saved_addresses::AccessInterface bare;
+  try {
+    bare.loadSavedAddresses();
+    FAIL() << "no error";
+  } catch (const ValueError& error) {
+    EXPECT_STREQ(error.what(), "No implementation available: loadSavedAddresses");
+  }
+  EXPECT_THROW((void)bare.remainingCapacityForSavedAddresses(), ValueError);
+}
+
+}  // namespace

@@ -4,8 +4,6 @@
 
 namespace add_account {
 
-using wallet_section::throwNoImplementation;
-
 void AccessInterface::destroy() { throwNoImplementation("delete"); }
 QVariant AccessInterface::getModuleAsVariant() const { throwNoImplementation("getModuleAsVariant"); }
 void AccessInterface::loadForAddingAccount(bool) { throwNoImplementation("loadForAddingAccount"); }

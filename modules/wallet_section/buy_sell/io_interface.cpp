@@ -4,8 +4,6 @@
 
 namespace wallet_buy_sell {
 
-using wallet_section::throwNoImplementation;
-
 void AccessInterface::fetchProviders() { throwNoImplementation("fetchProviders"); }
 void AccessInterface::fetchProviderUrl(const QString&, const QString&, const QString&) {
   throwNoImplementation("fetchProviderUrl");

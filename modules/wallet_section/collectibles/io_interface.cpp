@@ -4,8 +4,6 @@
 
 namespace wallet_collectibles {
 
-using wallet_section::throwNoImplementation;
-
 QVariant AccessInterface::getAllCollectiblesModel() const { throwNoImplementation("getAllCollectiblesModel"); }
 void AccessInterface::refreshNetworks() { throwNoImplementation("refreshNetworks"); }
 void AccessInterface::refreshWalletAccounts() { throwNoImplementation("refreshWalletAccounts"); }

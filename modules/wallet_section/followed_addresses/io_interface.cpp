@@ -4,8 +4,6 @@
 
 namespace wallet_followed_addresses {
 
-using wallet_section::throwNoImplementation;
-
 void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 void AccessInterface::loadFollowingAddresses(const std::string&) { throwNoImplementation("loadFollowingAddresses"); }
 void AccessInterface::fetchFollowingAddresses(const QString&) { throwNoImplementation("fetchFollowingAddresses"); }

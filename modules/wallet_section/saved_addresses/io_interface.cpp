@@ -4,8 +4,6 @@
 
 namespace wallet_saved_addresses {
 
-using wallet_section::throwNoImplementation;
-
 void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 void AccessInterface::loadSavedAddresses() { throwNoImplementation("loadSavedAddresses"); }
 void AccessInterface::createOrUpdateSavedAddress(const QString&, const QString&, const QString&, const QString&) {

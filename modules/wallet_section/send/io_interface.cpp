@@ -4,8 +4,6 @@
 
 namespace wallet_send {
 
-using wallet_section::throwNoImplementation;
-
 QString AccessInterface::getTokenBalanceForChainId(std::int64_t, const QString&, const QString&) {
   throwNoImplementation("getTokenBalanceForChainId");
 }

@@ -4,8 +4,6 @@
 
 namespace wallet_send_new {
 
-using wallet_section::throwNoImplementation;
-
 void AccessInterface::suggestedRoutes(const SuggestedRoutesRequest&) { throwNoImplementation("suggestedRoutes"); }
 void AccessInterface::resetData() { throwNoImplementation("resetData"); }
 void AccessInterface::authenticateAndTransfer(const QString&, const QString&) {

@@ -173,6 +173,10 @@ FocusScope {
                         VLabel {
                             objectName: "walletHeaderBalance"
                             text: root.walletSectionOverview ? root.money(root.walletSectionOverview.currencyBalance) : ""
+                            // Before the first balances arrive a bare 0 would read as an
+                            // empty wallet: the loading note stands alone then.
+                            visible: text !== "" && !(root.walletSectionOverview.balanceLoading
+                                                      && !Number(root.walletSectionOverview.currencyBalance.amount))
                             font.pixelSize: 2 * Theme.headingSize
                             font.bold: true
                             wrapMode: Text.NoWrap

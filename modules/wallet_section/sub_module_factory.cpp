@@ -1,5 +1,6 @@
 #include "modules/wallet_section/sub_module_factory.h"
 
+#include "modules/wallet_section/all_tokens/all_tokens_sub_module.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/sub_module_adapters.h"
 
@@ -19,7 +20,7 @@ SubModuleFactory::Maker standIn(StandInSubModule::Report report) {
 SubModuleFactory defaultSubModules() {
   SubModuleFactory f;
   f.accounts = accountsSubModule();
-  f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
+  f.allTokens = all_tokens::allTokensSubModule();
   f.tokenSelector = standIn(nullptr);
   f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
   f.assets = standIn(&AccessInterface::assetsModuleDidLoad);

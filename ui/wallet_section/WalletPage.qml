@@ -235,7 +235,7 @@ FocusScope {
             Layout.fillHeight: true
             spacing: Theme.spacing
 
-            // 0: the accounts, 1: the networks.
+            // 0: the accounts, 1: the networks, 2: the token catalogue, 3: the token settings.
             property int showing: 0
 
             ConnectionBanners {
@@ -260,6 +260,22 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 1
                 }
+                VButton {
+                    objectName: "walletTabTokens"
+                    visible: typeof walletSectionAllTokens !== "undefined"
+                    text: qsTr("Tokens")
+                    primary: body.showing === 2
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 2
+                }
+                VButton {
+                    objectName: "walletTabTokenSettings"
+                    visible: typeof walletSectionAllTokens !== "undefined"
+                    text: qsTr("Token settings")
+                    primary: body.showing === 3
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 3
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -275,6 +291,22 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: NetworksPage {}
+            }
+            Loader {
+                objectName: "tokenCatalogueLoader"
+                active: body.showing === 2 && typeof walletSectionAllTokens !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: TokenCatalogueView {}
+            }
+            Loader {
+                objectName: "tokenPreferencesLoader"
+                active: body.showing === 3 && typeof walletSectionAllTokens !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: TokenPreferences {}
             }
         }
     }

@@ -21,7 +21,7 @@ EventEmitter::Handler guardedHandler(const char* event, F&& body) {
     } catch (const std::logic_error&) {
       throw;
     } catch (const std::exception& error) {
-      static const vlog::Logger log{"wallet-all-tokens"};
+      static const vlog::Logger log{"wallet-section-module"};
       log.error("handling an event failed", {{"event", std::string(event)}, {"err", std::string(error.what())}});
     }
   };

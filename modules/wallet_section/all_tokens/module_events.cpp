@@ -47,7 +47,10 @@ void Module::subscribe() {
   on(token::kTokensDetailsUpdated, [this] { notifyDetailsChanged(); });
   on(token::kTokensMarketValuesAboutToBeUpdated, [&view] { view.tokenGroupsModel().marketValuesAboutToUpdate(); });
   on(token::kTokensMarketValuesUpdated, [&view] { view.tokenGroupsModel().marketValuesUpdated(); });
-  on(token::kTokenPreferencesUpdated, [&view] { view.tokenGroupsModel().tokenPreferencesUpdated(); });
+  on(token::kTokenPreferencesUpdated, [&view] {
+    view.tokenGroupsModel().tokenPreferencesUpdated();
+    emit view.tokenPreferencesJsonChanged();
+  });
   on("communityTokens-communityTokenDetailsLoaded", [this] { notifyDetailsChanged(); });
   on("currencyFormatsUpdated", [&view] { view.tokenGroupsModel().currencyFormatUpdated(); });
   on("autoRefreshTokensUpdated", [&view] { emit view.autoRefreshTokensListsChanged(); });

@@ -19,17 +19,37 @@ bool isHexDigit(QChar c) {
   return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
 }
 
+// The texts are compared with A-Z lowered as they are read, so a keystroke over thousands
+// of groups makes no lowered copies.
+char16_t folded(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; }
+
+bool foldedEquals(QStringView text, QStringView term) {
+  if (text.size() != term.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (folded(text[i].unicode()) != term[i].unicode()) return false;
+  return true;
+}
+
+bool foldedStartsWith(QStringView text, QStringView term) {
+  return text.size() >= term.size() && foldedEquals(text.left(term.size()), term);
+}
+
 // The byte position of a code-unit position, as the texts are compared as UTF-8 bytes.
-int bytePosition(const QString& text, qsizetype index) {
+int bytePosition(QStringView text, qsizetype index) {
   for (qsizetype i = 0; i < index; ++i)
-    if (text[i].unicode() >= 0x80) return int(QStringView(text).left(index).toUtf8().size());
+    if (text[i].unicode() >= 0x80) return int(text.left(index).toUtf8().size());
   return int(index);
 }
 
-// The byte position of the first occurrence of term in text, -1 when there is none.
-int firstOccurrence(const QString& text, const QString& term) {
-  const qsizetype index = text.indexOf(term);
-  return index < 0 ? -1 : bytePosition(text, index);
+// The byte position of the first occurrence of the lowered term in the text read lowered,
+// -1 when there is none.
+int firstOccurrence(QStringView text, QStringView term) {
+  if (term.isEmpty()) return 0;
+  const char16_t first = term[0].unicode();
+  for (qsizetype at = 0; at + term.size() <= text.size(); ++at)
+    if (folded(text[at].unicode()) == first && foldedEquals(text.mid(at, term.size()), term))
+      return bytePosition(text, at);
+  return -1;
 }
 
 int addressScore(const std::string& address, const std::string& part) {
@@ -71,29 +91,35 @@ QString searchAddressPart(const QString& term) {
 }
 
 int tokenGroupTextScore(const TokenGroupItem& group, const QString& term) {
-  const QString symbol = asciiLowered(group.symbol);
-  if (symbol == term) return 100;
-  const QString name = asciiLowered(group.name);
-  if (name == term) return 95;
-  if (symbol.startsWith(term)) return 90;
-  if (name.startsWith(term)) return 85;
+  const QStringView symbol(group.symbol);
+  const QStringView name(group.name);
+  const QStringView key(group.key);
+  if (foldedEquals(symbol, term)) return 100;
+  if (foldedEquals(name, term)) return 95;
+  if (foldedStartsWith(symbol, term)) return 90;
+  if (foldedStartsWith(name, term)) return 85;
   if (const int p = firstOccurrence(symbol, term); p >= 1) return 70 - std::min(p, 20);
   if (const int p = firstOccurrence(name, term); p >= 1) return 60 - std::min(p, 20);
-  const QString key = asciiLowered(group.key);
-  if (key.startsWith(term)) return 50;
+  if (foldedStartsWith(key, term)) return 50;
   if (const int p = firstOccurrence(key, term); p >= 1) return 40 - std::min(p, 20);
   return -1;
 }
 
-std::vector<TokenGroupMatch> searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword) {
-  std::vector<TokenGroupMatch> matches;
+void searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword,
+                       std::vector<SharedTokenGroup>& results) {
+  results.clear();
   const QString trimmed = trimSearchKeyword(keyword);
-  if (trimmed.isEmpty()) return matches;
+  if (trimmed.isEmpty()) return;
   const QString term = asciiLowered(trimmed);
   const std::string addressPart = searchAddressPart(term).toStdString();
 
+  // (score, position) of each match, sorted on its own before the groups are gathered;
+  // partial groups are kept aside by position.
+  std::vector<std::pair<int, std::size_t>> ranked;
+  std::vector<std::pair<std::size_t, SharedTokenGroup>> partials;
   std::vector<SharedToken> matchedTokens;
-  for (const SharedTokenGroup& group : groups) {
+  for (std::size_t position = 0; position < groups.size(); ++position) {
+    const SharedTokenGroup& group = groups[position];
     const int textScore = tokenGroupTextScore(*group, term);
     int bestAddress = -1;
     matchedTokens.clear();
@@ -116,15 +142,25 @@ std::vector<TokenGroupMatch> searchTokenGroups(const std::vector<SharedTokenGrou
       partial->decimals = group->decimals;
       partial->logoUri = group->logoUri;
       partial->tokens = matchedTokens;
-      matches.push_back({score, std::move(partial)});
-    } else {
-      matches.push_back({score, group});
+      partials.emplace_back(position, std::move(partial));
     }
+    ranked.emplace_back(score, position);
   }
   // Stable: equal scores keep the order of the source.
-  std::stable_sort(matches.begin(), matches.end(),
-                   [](const TokenGroupMatch& a, const TokenGroupMatch& b) { return a.score > b.score; });
-  return matches;
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  results.reserve(ranked.size());
+  for (const auto& entry : ranked) {
+    const std::size_t position = entry.second;
+    if (!partials.empty()) {
+      const auto partial = std::lower_bound(partials.begin(), partials.end(), position,
+                                            [](const auto& kept, std::size_t at) { return kept.first < at; });
+      if (partial != partials.end() && partial->first == position) {
+        results.push_back(partial->second);
+        continue;
+      }
+    }
+    results.push_back(groups[position]);
+  }
 }
 
 }  // namespace bridge

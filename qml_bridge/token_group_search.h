@@ -27,14 +27,10 @@ QString searchAddressPart(const QString& term);
 // The score of a group's symbol, name and key against a lowered term; -1 for no match.
 int tokenGroupTextScore(const TokenGroupItem& group, const QString& term);
 
-struct TokenGroupMatch {
-  int score = -1;
-  // The group itself, or a new group holding only the tokens whose address matched.
-  SharedTokenGroup group;
-};
-
-// The matches of the keyword among the groups, best first. An empty or blank keyword
-// finds nothing.
-std::vector<TokenGroupMatch> searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword);
+// The matches of the keyword among the groups, best first, into `results` (emptied
+// first): each the group itself, or a new group holding only the tokens whose address
+// matched. An empty or blank keyword finds nothing.
+void searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword,
+                       std::vector<SharedTokenGroup>& results);
 
 }  // namespace bridge

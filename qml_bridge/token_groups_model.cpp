@@ -168,15 +168,16 @@ void TokenGroupsModel::refreshByReset(bool rebuild, const QStringList& pinnedGro
   if (rebuild && hasMode(TokenGroupsModelMode::Paged)) {
     m_displayed.clear();
     m_displayedKeys = QSet<QString>();
-    const std::vector<SharedTokenGroup> groups = source();
-    const QHash<QString, const TokenGroupItem*> byKey = groupsByKey(groups);
-    for (const QString& key : pinnedGroupKeys) {
-      if (!byKey.contains(key)) continue;
-      for (const SharedTokenGroup& group : groups)
-        if (group.get() == byKey.value(key)) {
-          m_displayed.append(group);
+    // Nothing the walk calls changes the source, so it is read in place.
+    const std::vector<SharedTokenGroup>& groups = source();
+    if (!pinnedGroupKeys.isEmpty()) {
+      QHash<QString, SharedTokenGroup> byKey;  // the first group of each key
+      byKey.reserve(qsizetype(groups.size()));
+      for (auto group = groups.rbegin(); group != groups.rend(); ++group) byKey.insert((*group)->key, *group);
+      for (const QString& key : pinnedGroupKeys)
+        if (const SharedTokenGroup pinned = byKey.value(key)) {
+          m_displayed.append(pinned);
           m_displayedKeys.insert(key);
-          break;
         }
     }
     if (m_displayed.size() > m_initialSize) {
@@ -242,10 +243,7 @@ void TokenGroupsModel::fetchMore() {
 void TokenGroupsModel::search(const QString& keyword) {
   BRIDGE_SLOT {
     m_searchKeyword = trimSearchKeyword(keyword);
-    std::vector<TokenGroupMatch> matches = searchTokenGroups(m_dataSource.getTokenGroups(), m_searchKeyword);
-    m_searchResults.clear();
-    m_searchResults.reserve(matches.size());
-    for (TokenGroupMatch& match : matches) m_searchResults.push_back(std::move(match.group));
+    searchTokenGroups(m_dataSource.getTokenGroups(), m_searchKeyword, m_searchResults);
     refreshModel(true);
   };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "qml_bridge/token_group_search.h"
 #include "qml_bridge/tokens_model.h"
 #include "records/wallet/token_item_obj.h"
 
@@ -101,7 +102,10 @@ TokenGroupsModel::TokenGroupsModel(TokenGroupsModelDataSource dataSource,
 }
 
 // The children read this model's lists, so they go before the lists do.
-TokenGroupsModel::~TokenGroupsModel() { qDeleteAll(m_childModels); }
+TokenGroupsModel::~TokenGroupsModel() {
+  qDeleteAll(m_childModels);
+  qDeleteAll(m_marketDetails);
+}
 
 bool TokenGroupsModel::hasMode(TokenGroupsModelMode mode) const {
   return std::find(m_modes.begin(), m_modes.end(), mode) != m_modes.end();
@@ -118,10 +122,23 @@ const TokenGroupItem* TokenGroupsModel::findShown(const QString& key) const {
   return nullptr;
 }
 
-void TokenGroupsModel::refreshModel() {
-  if (showsDisplayed()) throw std::logic_error("TokenGroupsModel: a paged or search model has no refresh yet");
+const std::vector<SharedTokenGroup>& TokenGroupsModel::source() const {
+  return hasMode(TokenGroupsModelMode::SearchResults) ? m_searchResults : m_dataSource.getTokenGroups();
+}
+
+std::vector<SharedTokenGroup> TokenGroupsModel::shownCopy() const { return shownList().toVector(); }
+
+void TokenGroupsModel::refreshModel(bool rebuild, const QStringList& pinnedGroupKeys) {
+  if (!showsDisplayed() && !rebuild)
+    refreshIncrementally();
+  else
+    refreshByReset(rebuild, pinnedGroupKeys);
+}
+
+void TokenGroupsModel::refreshIncrementally() {
   // A copy, so that what the views read while they are told stays what they were told of.
   const std::vector<SharedTokenGroup> groups = m_dataSource.getTokenGroups();
+  updateMarketDetails(groups);
 
   // A child whose group is gone is dropped; one whose group's tokens changed (or that was
   // showing nothing) is reset once the rows are in line.
@@ -143,9 +160,152 @@ void TokenGroupsModel::refreshModel() {
   syncListModel(*this, m_items, groups, tokenGroupKey, tokenGroupChangedRoles, [this] { emit countChanged(); });
   emit hasMoreItemsChanged();
   for (TokensModel* child : toReset) child->resetModel();
+  dropChildren(gone);
+}
+
+void TokenGroupsModel::refreshByReset(bool rebuild, const QStringList& pinnedGroupKeys) {
+  notifyBeginReset();
+  if (rebuild && hasMode(TokenGroupsModelMode::Paged)) {
+    m_displayed.clear();
+    m_displayedKeys = QSet<QString>();
+    // Nothing the walk calls changes the source, so it is read in place.
+    const std::vector<SharedTokenGroup>& groups = source();
+    if (!pinnedGroupKeys.isEmpty()) {
+      QHash<QString, SharedTokenGroup> byKey;  // the first group of each key
+      byKey.reserve(qsizetype(groups.size()));
+      for (auto group = groups.rbegin(); group != groups.rend(); ++group) byKey.insert((*group)->key, *group);
+      for (const QString& key : pinnedGroupKeys)
+        if (const SharedTokenGroup pinned = byKey.value(key)) {
+          m_displayed.append(pinned);
+          m_displayedKeys.insert(key);
+        }
+    }
+    if (m_displayed.size() > m_initialSize) {
+      while (m_displayed.size() > m_initialSize) {
+        m_displayedKeys.remove(m_displayed.back()->key);
+        m_displayed.erase(m_displayed.size() - 1);
+      }
+    } else {
+      for (const SharedTokenGroup& group : groups) {
+        if (m_displayed.size() >= m_initialSize) break;
+        if (m_displayedKeys.contains(group->key)) continue;
+        m_displayedKeys.insert(group->key);
+        m_displayed.append(group);
+      }
+    }
+  }
+  updateMarketDetails(shownCopy());
+  notifyEndReset();
+  emit hasMoreItemsChanged();
+
+  QList<QString> gone;
+  for (auto child = m_childModels.cbegin(); child != m_childModels.cend(); ++child) {
+    if (findShown(child.key()))
+      child.value()->resetModel();
+    else
+      gone << child.key();
+  }
+  dropChildren(gone);
+}
+
+void TokenGroupsModel::dropChildren(const QList<QString>& keys) {
   // Deferred, as a view of the child may still be unwinding the removal of its row; until
   // then it reads an empty list. As a Qt child it goes with this model at the latest.
-  for (const QString& key : gone) m_childModels.take(key)->deleteLater();
+  for (const QString& key : keys) m_childModels.take(key)->deleteLater();
+}
+
+void TokenGroupsModel::fetchMore() {
+  BRIDGE_SLOT {
+    if (!hasMode(TokenGroupsModelMode::Paged) || !hasMoreItems() || m_isLoadingMore) return;
+    m_isLoadingMore = true;
+    emit isLoadingMoreChanged();
+    std::vector<SharedTokenGroup> page;
+    for (const SharedTokenGroup& group : std::vector<SharedTokenGroup>(source())) {
+      if (qint64(page.size()) >= m_pageSize) break;
+      if (!m_displayedKeys.contains(group->key)) page.push_back(group);
+    }
+    if (!page.empty()) {
+      const int first = int(m_displayed.size());
+      notifyBeginInsert(first, first + int(page.size()) - 1);
+      for (const SharedTokenGroup& group : page) {
+        m_displayedKeys.insert(group->key);
+        m_displayed.append(group);
+      }
+      notifyEndInsert();
+      updateMarketDetails(shownCopy());
+    }
+    m_isLoadingMore = false;
+    emit isLoadingMoreChanged();
+    emit hasMoreItemsChanged();
+  };
+}
+
+void TokenGroupsModel::search(const QString& keyword) {
+  BRIDGE_SLOT {
+    m_searchKeyword = trimSearchKeyword(keyword);
+    searchTokenGroups(m_dataSource.getTokenGroups(), m_searchKeyword, m_searchResults);
+    refreshModel(true);
+  };
+}
+
+bool TokenGroupsModel::pinGroup(const QString& groupKey) {
+  if (!hasMode(TokenGroupsModelMode::Paged)) return findShown(groupKey) != nullptr;
+  if (m_displayedKeys.contains(groupKey)) return true;
+  for (const SharedTokenGroup& group : std::vector<SharedTokenGroup>(source())) {
+    if (group->key != groupKey) continue;
+    const int row = int(m_displayed.size());
+    notifyBeginInsert(row, row);
+    m_displayedKeys.insert(groupKey);
+    m_displayed.append(group);
+    notifyEndInsert();
+    updateMarketDetails(shownCopy());
+    emit hasMoreItemsChanged();
+    return true;
+  }
+  return false;
+}
+
+void TokenGroupsModel::updateMarketDetails(const std::vector<SharedTokenGroup>& groups) {
+  if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return;
+  const records::wallet::CurrencyFormatDto format = m_marketValuesDataSource.getCurrentCurrencyFormat();
+  QHash<QString, MarketDetailsItem*> next;
+  next.reserve(64);
+  for (const SharedTokenGroup& group : groups) {
+    if (group->tokens.empty() || next.contains(group->key)) continue;
+    if (MarketDetailsItem* item = m_marketDetails.take(group->key)) {
+      item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy);
+      next.insert(group->key, item);
+    } else {
+      next.insert(group->key, new MarketDetailsItem(*group, format, m_marketValuesDataSource.getPriceBy,
+                                                    m_marketValuesDataSource.getMarketValuesBy,
+                                                    m_marketValuesDataSource.makeCurrencyAmount, this));
+    }
+  }
+  // Released later, as QML may still hold the item of a row that just went.
+  for (MarketDetailsItem* item : std::as_const(m_marketDetails)) item->deleteLater();
+  m_marketDetails = std::move(next);
+}
+
+void TokenGroupsModel::marketValuesAboutToUpdate() {
+  if (rowCount() >= 1) notifyDataChanged(0, rowCount() - 1, {MarketDetailsLoading});
+}
+
+void TokenGroupsModel::tokenPreferencesUpdated() {
+  if (rowCount() >= 1) notifyDataChanged(0, rowCount() - 1, {Visible, Position});
+}
+
+void TokenGroupsModel::marketValuesUpdated() {
+  if (hasMode(TokenGroupsModelMode::NoMarketDetails) || m_marketValuesDataSource.getTokensMarketValuesLoading()) return;
+  for (MarketDetailsItem* item : std::as_const(m_marketDetails)) {
+    item->refreshPrice(m_marketValuesDataSource.getPriceBy(item->tokenKey()));
+    item->refreshMarketValues(m_marketValuesDataSource.getMarketValuesBy(item->tokenKey()));
+  }
+}
+
+void TokenGroupsModel::currencyFormatUpdated() {
+  if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return;
+  const records::wallet::CurrencyFormatDto format = m_marketValuesDataSource.getCurrentCurrencyFormat();
+  for (MarketDetailsItem* item : std::as_const(m_marketDetails)) item->setCurrencyFormat(format);
 }
 
 TokensModel* TokenGroupsModel::getTokensModel(const QString& groupKey) {
@@ -161,17 +321,14 @@ TokensModel* TokenGroupsModel::getTokensModel(const QString& groupKey) {
   return child;
 }
 
-bool TokenGroupsModel::hasMoreItems() const {
-  // The synced list holds the whole source once refreshed, and there are no search results
-  // before a search, so only a paged list of the source can lag behind it.
-  if (!showsDisplayed() || hasMode(TokenGroupsModelMode::SearchResults)) return false;
-  return std::size_t(m_displayed.size()) < m_dataSource.getTokenGroups().size();
-}
+bool TokenGroupsModel::hasMoreItems() const { return std::size_t(shownList().size()) < source().size(); }
 
 int TokenGroupsModel::rowCountImpl() const { return int(shownList().size()); }
 
 QVariant TokenGroupsModel::dataImpl(int row, int role) const {
   const TokenGroupItem& group = *shownList()[row];
+  // A model with market details answers nothing for a group without its item.
+  if (!hasMode(TokenGroupsModelMode::NoMarketDetails) && !m_marketDetails.contains(group.key)) return QVariant();
   switch (role) {
     case Tokens:
       // The tokens role creates the group's child on first read.
@@ -180,11 +337,8 @@ QVariant TokenGroupsModel::dataImpl(int row, int role) const {
     case Description:
       return detailsValue(group, role);
     case MarketDetails:
-      // Gap: market details items do not exist yet, so a model that wants them gets no
-      // value for this role. (Once they exist, such a model answers no role at all for a
-      // group without its item.)
-      if (!hasMode(TokenGroupsModelMode::NoMarketDetails)) return QVariant();
-      return QString();
+      if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return QString();
+      return QVariant::fromValue(static_cast<QObject*>(m_marketDetails.value(group.key)));
     case DetailsLoading:
       return m_dataSource.getTokensDetailsLoading();
     case MarketDetailsLoading:

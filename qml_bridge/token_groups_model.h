@@ -5,11 +5,14 @@
 //
 // One class serves several lists, chosen by its modes: without Paged and SearchResults the
 // model shows every group of the source, kept in step by syncListModel; with either of them
-// it shows a second list of its own (the displayed groups).
+// it shows a second list of its own (the displayed groups), rebuilt with a model reset and
+// grown page by page. With SearchResults the source is the model's own search results.
 #pragma once
 
 #include <QHash>
 #include <QList>
+#include <QSet>
+#include <QStringList>
 #include <QString>
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "qml_bridge/market_details_item.h"
 #include "qml_bridge/rows_model.h"
 #include "qml_bridge/token_group_item.h"
 #include "records/wallet/currency_format_dto.h"
@@ -62,6 +66,8 @@ struct TokenMarketValuesDataSource {
   std::function<double(const std::string& tokenKey)> getPriceBy;
   std::function<records::wallet::CurrencyFormatDto()> getCurrentCurrencyFormat;
   std::function<bool()> getTokensMarketValuesLoading;
+  // Makes the amount objects of the market details; needed unless NoMarketDetails.
+  CurrencyAmountFactory makeCurrencyAmount;
 };
 
 class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
@@ -103,12 +109,33 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   qint64 initialSize() const { return m_initialSize; }
   const RowVector<SharedTokenGroup>& displayed() const { return m_displayed; }
 
-  // Brings the rows in line with the source's current groups (countChanged when rows came
-  // or went, or after a reset), then emits hasMoreItemsChanged; then resets the child
-  // models whose group's tokens changed and drops those whose group is gone. The rows keep
-  // the very objects of the source. Errors of the source or of the synchronisation reach
-  // the caller. Only for a model without Paged and SearchResults.
-  void refreshModel();
+  // Brings the model in line with its source. A model without Paged and SearchResults,
+  // asked without rebuild, follows the source row by row (syncListModel; countChanged when
+  // rows came or went, or after a reset), then emits hasMoreItemsChanged, resets the child
+  // models whose group's tokens changed and drops those whose group is gone. Otherwise the
+  // views are reset: a rebuilding refresh of a Paged model first refills the displayed list
+  // with the pinned groups (in the given order) and then the source's groups up to
+  // initialSize. The rows keep the very objects of the source. Errors of the source or of
+  // the synchronisation reach the caller.
+  void refreshModel(bool rebuild = false, const QStringList& pinnedGroupKeys = {});
+
+  // Makes sure the group with the key is shown (a Paged model appends it as its last row)
+  // and tells whether it is.
+  bool pinGroup(const QString& groupKey);
+
+  // Rebuilds the market details for these groups: items of groups that hold tokens are
+  // kept (and follow their group) or made; every other item goes.
+  void updateMarketDetails(const std::vector<SharedTokenGroup>& groups);
+  // Called when the token service announces market data about to change, changed, a new
+  // currency format and new token preferences.
+  void marketValuesAboutToUpdate();
+  void marketValuesUpdated();
+  void currencyFormatUpdated();
+  void tokenPreferencesUpdated();
+
+  MarketDetailsItem* marketDetailsItem(const QString& groupKey) const { return m_marketDetails.value(groupKey); }
+  const QString& searchKeyword() const { return m_searchKeyword; }
+  const std::vector<SharedTokenGroup>& searchResults() const { return m_searchResults; }
 
   // The child model showing the tokens of the group with that key, created on first use
   // and owned by this model. It reads the group's current tokens from the shown list, and
@@ -127,6 +154,11 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   qlonglong getCount() const;
   bool getHasMoreItems() const;
   bool getIsLoadingMore() const;
+  // Appends the next page of a Paged model.
+  void fetchMore();
+  // Finds groups by symbol, name or key, and by token address when the keyword looks like
+  // part of one; ranks them into the search results and rebuilds the model.
+  void search(const QString& keyword);
 
  protected:
   int rowCountImpl() const override;
@@ -137,6 +169,12 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   bool showsDisplayed() const;
   const RowVector<SharedTokenGroup>& shownList() const { return showsDisplayed() ? m_displayed : m_items; }
   const TokenGroupItem* findShown(const QString& key) const;
+  // The search results with SearchResults, the data source's groups otherwise.
+  const std::vector<SharedTokenGroup>& source() const;
+  std::vector<SharedTokenGroup> shownCopy() const;
+  void refreshIncrementally();
+  void refreshByReset(bool rebuild, const QStringList& pinnedGroupKeys);
+  void dropChildren(const QList<QString>& keys);
   QVariant detailsValue(const TokenGroupItem& group, int role) const;  // websiteUrl, description
 
   TokenGroupsModelDataSource m_dataSource;
@@ -148,7 +186,11 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   qint64 m_pageSize = 0;
   qint64 m_initialSize = 0;
   bool m_isLoadingMore = false;
+  QString m_searchKeyword;
+  std::vector<SharedTokenGroup> m_searchResults;
   RowVector<SharedTokenGroup> m_displayed;
+  QSet<QString> m_displayedKeys;
+  QHash<QString, MarketDetailsItem*> m_marketDetails;  // Qt children of this model
 };
 
 }  // namespace bridge

@@ -1,5 +1,6 @@
 #include "modules/wallet_section/sub_module_factory.h"
 
+#include "modules/wallet_section/all_tokens/all_tokens_sub_module.h"
 #include "modules/wallet_section/assets/module.h"
 #include "modules/wallet_section/assets_list/module.h"
 #include "modules/wallet_section/dispatch_sub_modules.h"
@@ -23,7 +24,7 @@ SubModuleFactory::Maker standIn(StandInSubModule::Report report) {
 SubModuleFactory defaultSubModules() {
   SubModuleFactory f;
   f.accounts = accountsSubModule();
-  f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
+  f.allTokens = all_tokens::allTokensSubModule();
   f.tokenSelector = token_selector::subModuleMaker();
   f.allCollectibles = allCollectiblesSubModule();
   f.assets = assets::subModuleMaker();

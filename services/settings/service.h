@@ -125,6 +125,24 @@ class Service : public bridge::BridgeObject {
   // The backend's "test-networks-enabled?" as kept now (read on every call).
   bool areTestNetworksEnabled() const { return m_settings.testNetworksEnabled; }
 
+  // --- the wallet's token display settings (service_tokens.cpp) ---
+  bool tokenGroupByCommunity() const { return m_settings.tokenGroupByCommunity; }
+  bool showCommunityAssetWhenSendingTokens() const { return m_settings.showCommunityAssetWhenSendingTokens; }
+  bool displayAssetsBelowBalance() const { return m_settings.displayAssetsBelowBalance; }
+  std::int64_t displayAssetsBelowBalanceThreshold() const { return m_settings.displayAssetsBelowBalanceThreshold; }
+  bool autoRefreshTokensEnabled() const { return m_settings.autoRefreshTokensEnabled; }
+  // Each saves its setting and keeps the value once the backend took it; false after a
+  // logged failure, which keeps the held value.
+  bool saveTokenGroupByCommunity(bool value);
+  bool saveShowCommunityAssetWhenSendingTokens(bool value);
+  bool saveDisplayAssetsBelowBalance(bool value);
+  bool saveDisplayAssetsBelowBalanceThreshold(std::int64_t value);
+  bool saveAutoRefreshTokensEnabled(bool value);
+  // The time of the backend's last token update in Unix seconds, read now
+  // ("settings_lastTokensUpdate"): 0 for an answer that is no time text; the last good
+  // read after a logged failure.
+  std::int64_t getLastTokensUpdate();
+
   // Applies the stored push state to the backend: registration, contacts-only,
   // block-mentions; every step runs whatever the one before gave.
   void applyPushNotificationSettings();

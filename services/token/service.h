@@ -81,6 +81,13 @@ class Service : public bridge::BridgeObject {
   void fetchTokenPreferences();
   // The last preferences reply as a JSON array text, read first when none was.
   std::string getTokenPreferencesJson();
+  // Sends the preferences of a JSON array text as the whole new list and reads them back;
+  // a text that is no array is refused and null elements are left out. Failures are
+  // logged, never raised.
+  void updateTokenPreferences(const std::string& tokenPreferencesJson);
+  // The distinct group keys of the backend's mandatory tokens, in the order their tokens
+  // came; empty after a logged failure.
+  std::vector<std::string> getMandatoryTokenGroupKeys();
   // Raises the reader's error for a text that is no preference record.
   static TokenPreferencesDto toTokenPreferencesDto(std::string_view json);
 

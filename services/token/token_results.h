@@ -10,23 +10,14 @@
 
 #include "core/tasks/task_result.h"
 #include "records/wallet/token_dto.h"
+#include "records/wallet/token_list_item.h"
 #include "services/token/token_group.h"
 #include "services/token/token_item.h"
 
 namespace token {
 
-struct TokenListItemObj {
-  std::string id;
-  std::string name;
-  // Seconds of Unix time, 0 when the backend's text cannot be read.
-  std::int64_t timestamp = 0;
-  std::int64_t fetchedTimestamp = 0;
-  std::string source;
-  VersionDto version;
-  std::string logoUri;
-  std::vector<TokenItem> tokens;
-};
-using TokenListItem = std::shared_ptr<const TokenListItemObj>;
+using records::wallet::TokenListItem;
+using records::wallet::TokenListItemObj;
 
 struct RefreshTokensResult : TaskResultObject {
   std::int64_t requestId = 0;

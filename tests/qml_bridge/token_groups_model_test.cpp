@@ -97,12 +97,28 @@ struct ScriptedSource {
         [this] { return marketValuesLoading; },
     };
   }
+
+  // No prices or market values; amounts are plain objects carrying their number.
+  bridge::TokenMarketValuesDataSource marketSource() {
+    return {
+        [](const std::string&) { return records::wallet::TokenMarketValuesDto{}; },
+        [](const std::string&) { return 0.0; },
+        [] { return records::wallet::CurrencyFormatDto{"USD", "USD", 2, true}; },
+        [this] { return marketValuesLoading; },
+        [](double amount, const records::wallet::CurrencyFormatDto&) {
+          auto object = std::make_shared<QObject>();
+          object->setProperty("amount", amount);
+          return object;
+        },
+    };
+  }
 };
 
-// A model over a scripted source; refresh sets the source's groups and refreshes.
+// A model over a scripted source; refresh sets the source's groups and refreshes. Without
+// market details by default, as a model with them answers nothing for a group without tokens.
 struct Groups {
-  explicit Groups(std::vector<TokenGroupsModelMode> modes = {})
-      : model(source.dataSource(), {}, std::move(modes), 100, 100) {}
+  explicit Groups(std::vector<TokenGroupsModelMode> modes = {TokenGroupsModelMode::NoMarketDetails})
+      : model(source.dataSource(), source.marketSource(), std::move(modes), 100, 100) {}
   void refresh(std::vector<SharedTokenGroup> next) {
     source.groups = std::move(next);
     model.refreshModel();
@@ -215,8 +231,8 @@ TEST(TokenGroupsModel, RefreshReadsTheSourceAndTellsCountBeforeMoreItems) {
 }
 
 TEST(TokenGroupsModel, CountsTheListItsModesShow) {
-  // Only the default list is filled by a refresh; the displayed list of a paged or search
-  // model stays empty however many groups the source holds.
+  // Only the default list is filled by a refresh that does not rebuild; the displayed list
+  // of a paged or search model stays empty however many groups the source holds.
   using Mode = TokenGroupsModelMode;
   struct Case {
     const char* name;
@@ -225,7 +241,7 @@ TEST(TokenGroupsModel, CountsTheListItsModesShow) {
     bool hasMoreItems;
   };
   const Case cases[] = {
-      {"default", {}, 3, false},
+      {"default", {}, 3, false},  // market details: groups() all hold tokens
       {"no market details", {Mode::NoMarketDetails}, 3, false},
       {"paged", {Mode::Paged}, 0, true},
       {"paged without market details", {Mode::NoMarketDetails, Mode::Paged}, 0, true},
@@ -236,10 +252,7 @@ TEST(TokenGroupsModel, CountsTheListItsModesShow) {
     SCOPED_TRACE(c.name);
     Groups g(c.modes);
     g.source.groups = groups();
-    if (c.rows > 0)
-      g.model.refreshModel();
-    else
-      EXPECT_THROW(g.model.refreshModel(), std::logic_error);  // not available to such a model yet
+    g.model.refreshModel();
     EXPECT_EQ(g.model.rowCount(), c.rows);
     EXPECT_EQ(g.model.getCount(), c.rows);
     EXPECT_EQ(g.model.property("count").toLongLong(), c.rows);
@@ -299,11 +312,14 @@ TEST(TokenGroupsModel, RolesReadTheTokensAndTheDataSource) {
   EXPECT_FALSE(g.value(Eth, M::Key - 1).isValid());
 }
 
-TEST(TokenGroupsModel, MarketDetailsHaveNoValueWithoutTheirMode) {
-  Groups g;
-  g.refresh(groups());
-  EXPECT_FALSE(g.value(0, TokenGroupsModel::MarketDetails).isValid());
+TEST(TokenGroupsModel, GroupWithoutTokensHasNoMarketDetailsNorAnyRole) {
+  Groups g(std::vector<TokenGroupsModelMode>{});
+  g.refresh({group("eth", {token("eth-1")}), group("empty", {})});
+  EXPECT_EQ(g.value(0, TokenGroupsModel::MarketDetails).value<QObject*>(), g.model.marketDetailsItem("eth"));
+  EXPECT_NE(g.model.marketDetailsItem("eth"), nullptr);
   EXPECT_EQ(g.value(0, TokenGroupsModel::Name).toString(), "eth");
+  for (int role = TokenGroupsModel::Key; role <= TokenGroupsModel::Position; ++role)
+    EXPECT_FALSE(g.value(1, role).isValid()) << role;
 }
 
 TEST(TokenGroupsModel, ChildModelOfAKeyFollowsItsGroup) {

@@ -239,7 +239,8 @@ FocusScope {
             Layout.fillHeight: true
             spacing: Theme.spacing
 
-            // 0: the accounts, 1: the networks, 2: the assets.
+            // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
+            // 4: the token settings.
             property int showing: 0
 
             ConnectionBanners {
@@ -271,6 +272,22 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 2
                 }
+                VButton {
+                    objectName: "walletTabTokens"
+                    visible: typeof walletSectionAllTokens !== "undefined"
+                    text: qsTr("Tokens")
+                    primary: body.showing === 3
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 3
+                }
+                VButton {
+                    objectName: "walletTabTokenSettings"
+                    visible: typeof walletSectionAllTokens !== "undefined"
+                    text: qsTr("Token settings")
+                    primary: body.showing === 4
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 4
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -294,6 +311,22 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: AssetsView {}
+            }
+            Loader {
+                objectName: "tokenCatalogueLoader"
+                active: body.showing === 3 && typeof walletSectionAllTokens !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: TokenCatalogueView {}
+            }
+            Loader {
+                objectName: "tokenPreferencesLoader"
+                active: body.showing === 4 && typeof walletSectionAllTokens !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: TokenPreferences {}
             }
         }
     }

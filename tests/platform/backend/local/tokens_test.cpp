@@ -82,3 +82,38 @@ TEST_F(LocalTokens, FiguresComeInTheAskedCurrency) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace local_backend_test;
+
+class LocalTokenPreferences : public LoggedInProfile {
+ protected:
+  LocalTokenPreferences() : LoggedInProfile("veltrix-token-preferences", "0x" + std::string(64, 'f')) {}
+};
+
+TEST_F(LocalTokenPreferences, AreKeptInTheirOrderAcrossALogin) {
+  EXPECT_EQ(result("accounts_getTokenPreferences", json::array()), json::array());
+  const json list = json::parse(R"([{"key":"usdx","position":3,"groupPosition":2,"visible":false,"communityId":""},
+                                     {"key":"eth-native","position":0,"groupPosition":0,"visible":true,"communityId":""}])");
+  EXPECT_EQ(result("accounts_updateTokenPreferences", json::array({list})), nullptr);
+  reopen();
+  EXPECT_EQ(result("accounts_getTokenPreferences", json::array()), list);
+  // A new list replaces the old one as a whole.
+  json second = json::array();
+  second.push_back(list[1]);
+  EXPECT_EQ(result("accounts_updateTokenPreferences", json::array({second})), nullptr);
+  EXPECT_EQ(result("accounts_getTokenPreferences", json::array()), json::array({list[1]}));
+  // Neither a list that is no array nor an element without a key is stored.
+  EXPECT_EQ(call("accounts_updateTokenPreferences", json::array({json::object()}))["error"]["code"], -32602);
+  EXPECT_EQ(call("accounts_updateTokenPreferences", json::array({json::array({nullptr})}))["error"]["code"], -32602);
+  EXPECT_EQ(result("accounts_getTokenPreferences", json::array()), json::array({list[1]}));
+}
+
+TEST_F(LocalTokenPreferences, LastTokensUpdateIsATimeText) {
+  const json at = result("settings_lastTokensUpdate", json::array());
+  ASSERT_TRUE(at.is_string());
+  EXPECT_EQ(at.get<std::string>().back(), 'Z');
+}
+
+}  // namespace

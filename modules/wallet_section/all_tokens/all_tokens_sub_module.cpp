@@ -1,0 +1,37 @@
+#include "modules/wallet_section/all_tokens/all_tokens_sub_module.h"
+
+#include "modules/wallet_section/all_tokens/module.h"
+#include "modules/wallet_section/io_interface.h"
+
+namespace all_tokens {
+
+namespace {
+
+class AllTokensSubModule : public wallet_section::SubModule {
+ public:
+  AllTokensSubModule(wallet_section::AccessInterface& section, const wallet_section::Services& services)
+      : m_module(section, services.events, services.token, services.currency, services.settings,
+                 services.communityTokens) {}
+  ~AllTokensSubModule() override { m_module.destroy(); }
+
+  void load() override { m_module.load(); }
+  bool isLoaded() const override { return m_module.isLoaded(); }
+  void filterChanged(const std::vector<std::string>& addresses) override { m_module.filterChanged(addresses); }
+
+ private:
+  Module m_module;
+};
+
+}  // namespace
+
+wallet_section::SubModuleFactory::Maker allTokensSubModule() {
+  return [](wallet_section::AccessInterface& section,
+            const wallet_section::Services& services) -> std::unique_ptr<wallet_section::SubModule> {
+    if (!services.token || !services.currency || !services.settings)
+      return std::make_unique<wallet_section::StandInSubModule>(section,
+                                                                &wallet_section::AccessInterface::allTokensModuleDidLoad);
+    return std::make_unique<AllTokensSubModule>(section, services);
+  };
+}
+
+}  // namespace all_tokens

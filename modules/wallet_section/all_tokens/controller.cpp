@@ -1,0 +1,75 @@
+#include "modules/wallet_section/all_tokens/controller.h"
+
+#include <QString>
+
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+#include "core/utils/ascii_case.h"
+#include "modules/wallet_section/all_tokens/event_guard.h"
+#include "modules/wallet_section/all_tokens/io_interface.h"
+#include "records/wallet/currency_format_dto.h"
+#include "services/community_tokens/service.h"
+#include "services/currency/service.h"
+#include "services/settings/service.h"
+#include "services/token/service.h"
+#include "services/token/token_events.h"
+#include "services/wallet_common/currency_amount.h"
+
+namespace all_tokens {
+
+
+Controller::Controller(AccessInterface& module, std::shared_ptr<EventEmitter> events,
+                       std::shared_ptr<token::Service> tokenService, std::shared_ptr<currency::Service> currencyService,
+                       std::shared_ptr<settings::Service> settingsService,
+                       std::shared_ptr<community_tokens::Service> communityTokensService)
+    : m_module(module),
+      m_events(events),
+      m_tokenService(std::move(tokenService)),
+      m_currencyService(std::move(currencyService)),
+      m_settingsService(std::move(settingsService)),
+      m_communityTokensService(std::move(communityTokensService)),
+      m_subscriptions(std::move(events)) {}
+
+Controller::~Controller() = default;
+
+void Controller::init() {
+  m_subscriptions.on(token::kTokenHistoricalDataLoaded, guardedHandler("tokenHistoricalDataLoaded", [this](const Args& args) {
+                       m_module.tokenHistoricalDataResolved(
+                           QString::fromStdString(argsAs<token::TokenHistoricalDataArgs>(args).result));
+                     }));
+  m_subscriptions.on("displayAssetsBelowBalanceUpdated", guardedHandler("displayAssetsBelowBalanceUpdated", [this](const Args&) {
+                       m_module.displayAssetsBelowBalanceChanged();
+                     }));
+  m_subscriptions.on("displayAssetsBelowBalanceThresholdUpdated",
+                     guardedHandler("displayAssetsBelowBalanceThresholdUpdated",
+                             [this](const Args&) { m_module.displayAssetsBelowBalanceThresholdChanged(); }));
+  m_subscriptions.on("showCommunityAssetWhenSendingTokensUpdated",
+                     guardedHandler("showCommunityAssetWhenSendingTokensUpdated",
+                             [this](const Args&) { m_module.showCommunityAssetWhenSendingTokensChanged(); }));
+}
+
+void Controller::destroy() { m_subscriptions.disconnectAll(); }
+
+void Controller::getHistoricalDataForToken(const std::string& tokenKey, const std::string& currency,
+                                           std::int64_t range) {
+  m_tokenService->getHistoricalDataForToken(tokenKey, currency, range);
+}
+
+std::string Controller::currency() const { return asciiUpper(m_settingsService->getCurrency()); }
+
+records::wallet::CurrencyFormatDto Controller::currentCurrencyFormat() const {
+  return m_currencyService->getCurrencyFormat(currency());
+}
+
+std::string Controller::communityTokenDescription(std::int64_t chainId, const std::string& address) const {
+  if (!m_communityTokensService) return std::string();
+  return m_communityTokensService->getCommunityToken(chainId, address).description;
+}
+
+std::shared_ptr<wallet_common::CurrencyAmount> Controller::makeThresholdAmount() {
+  m_thresholdAmount = wallet_common::newCurrencyAmount(double(m_settingsService->displayAssetsBelowBalanceThreshold()),
+                                                       std::string(), currency(), 9, true);
+  return m_thresholdAmount;
+}
+
+}  // namespace all_tokens

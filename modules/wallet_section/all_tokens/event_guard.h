@@ -1,0 +1,30 @@
+// A handler of the event bus that catches and logs what its body raises, so that one
+// bad payload does not keep the event from the handlers after it. Programming errors
+// (a record of another type, for one) still reach the emitter.
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+
+namespace all_tokens {
+
+template <class F>
+EventEmitter::Handler guardedHandler(const char* event, F&& body) {
+  return [event, body = std::forward<F>(body)](const Args& args) {
+    try {
+      body(args);
+    } catch (const std::logic_error&) {
+      throw;
+    } catch (const std::exception& error) {
+      static const vlog::Logger log{"wallet-section-module"};
+      log.error("handling an event failed", {{"event", std::string(event)}, {"err", std::string(error.what())}});
+    }
+  };
+}
+
+}  // namespace all_tokens

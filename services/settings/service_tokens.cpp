@@ -1,0 +1,64 @@
+// The wallet's token display settings: four switches and a threshold kept in the
+// settings record, and the backend's time of the last token update.
+#include <nlohmann/json.hpp>
+
+#include <exception>
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/utils/exception_type.h"
+#include "core/utils/timestamp.h"
+#include "services/settings/service.h"
+
+namespace settings {
+
+namespace {
+
+const vlog::Logger kLog{"settings-service"};
+
+// Saves, then keeps the value only when the backend took it.
+template <class T>
+bool saveAndKeep(Service& service, const char* key, T& held, T value) {
+  if (!service.saveSetting(key, value)) return false;
+  held = value;
+  return true;
+}
+
+}  // namespace
+
+bool Service::saveTokenGroupByCommunity(bool value) {
+  return saveAndKeep(*this, "token-group-by-community?", m_settings.tokenGroupByCommunity, value);
+}
+
+bool Service::saveShowCommunityAssetWhenSendingTokens(bool value) {
+  return saveAndKeep(*this, "show-community-asset-when-sending-tokens?",
+                     m_settings.showCommunityAssetWhenSendingTokens, value);
+}
+
+bool Service::saveDisplayAssetsBelowBalance(bool value) {
+  return saveAndKeep(*this, "display-assets-below-balance?", m_settings.displayAssetsBelowBalance, value);
+}
+
+bool Service::saveDisplayAssetsBelowBalanceThreshold(std::int64_t value) {
+  return saveAndKeep(*this, "display-assets-below-balance-threshold", m_settings.displayAssetsBelowBalanceThreshold,
+                     value);
+}
+
+bool Service::saveAutoRefreshTokensEnabled(bool value) {
+  return saveAndKeep(*this, "auto-refresh-tokens-enabled", m_settings.autoRefreshTokensEnabled, value);
+}
+
+std::int64_t Service::getLastTokensUpdate() {
+  try {
+    const auto reply = callPrivateRPC("settings_lastTokensUpdate", nlohmann::ordered_json::array());
+    const std::string text = reply.result.is_string() ? reply.result.get<std::string>() : std::string();
+    m_settings.lastTokensUpdate = parseTimestamp(text);
+  } catch (const std::exception& error) {
+    kLog.error("fetching lastTokensUpdate: ",
+               {{"errName", exceptionTypeName(error)}, {"errDesription", std::string(error.what())}});
+  }
+  return m_settings.lastTokensUpdate;
+}
+
+}  // namespace settings

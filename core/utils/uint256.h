@@ -78,3 +78,16 @@ UInt256 saturatingAdd(const UInt256& a, const UInt256& b);
 UInt256 parseUInt256OrZero(std::string_view text);
 
 inline std::string logValueText(const UInt256& value) { return value.toDecimal(); }
+
+// The router's hexadecimal quantities: an optional "0x"/"0X", then hex digits of
+// either case, where every "_" and blank right after a digit is skipped ("1_000" is
+// 0x1000); the empty text and "0x" alone give 0. Another character is a ValueError
+// "[c] is not a hexadecimal character", and more than 64 significant digits a
+// ValueError "value wider than 256 bits" rather than a wrapped value.
+UInt256 uint256FromHex(std::string_view text);
+
+// Decimal digits only, "0" for zero.
+std::string uint256ToDecimalText(const UInt256& value);
+
+// Lower-case hex digits without prefix or leading zeros, "0" for zero.
+std::string uint256ToHex(const UInt256& value);

@@ -15,6 +15,8 @@ Dto requiredRecord(const Node& object, const char* key) {
   return records::fromTree<Dto>(requiredMember(object, key), records::Mode::Lenient);
 }
 
+}  // namespace
+
 std::shared_ptr<RouterPathDto> toRouterPathDto(const Node& node) {
   if (!node.is_object()) throw ValueError("route path is not an object");
   auto p = std::make_shared<RouterPathDto>();
@@ -69,8 +71,6 @@ std::shared_ptr<RouterPathDto> toRouterPathDto(const Node& node) {
   p->txTotalFee = quantityMember(node, "TxTotalFee");
   return p;
 }
-
-}  // namespace
 
 RouterPaths toRouterPathDtos(const Node& node) {
   RouterPaths paths;

@@ -94,6 +94,9 @@ struct RouterPathDto {
 
 using RouterPaths = std::vector<std::shared_ptr<RouterPathDto>>;
 
+// One path; an element that is no object fails like a missing member.
+std::shared_ptr<RouterPathDto> toRouterPathDto(const nlohmann::ordered_json& node);
+
 // The paths of a "Route" value, in array order; anything but an array gives none.
 // The first failure fails the whole list: a missing required member ("key not
 // found: FromChain"), an element that is no object, a network or token the record

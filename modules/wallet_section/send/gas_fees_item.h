@@ -4,19 +4,12 @@
 #include <memory>
 
 #include "qml_bridge/bridge_object.h"
+#include "services/transaction/route_suggestion.h"
 
 namespace send {
 
-struct GasFees {
-  double gasPrice = 0;
-  double baseFee = 0;
-  double maxPriorityFeePerGas = 0;
-  double maxFeePerGasL = 0;
-  double maxFeePerGasM = 0;
-  double maxFeePerGasH = 0;
-  double l1GasFee = 0;
-  bool eip1559Enabled = false;
-};
+// The levels as the route answer gives them.
+using GasFees = transaction::LegacyGasFeesDto;
 
 class GasFeesItem : public bridge::BridgeObject {
   Q_OBJECT

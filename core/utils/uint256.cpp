@@ -195,7 +195,7 @@ UInt256 saturatingAdd(const UInt256& a, const UInt256& b) {
   return UInt256::fromLimbs({kMax, kMax, kMax, kMax});
 }
 
-UInt256 uint256FromHex(std::string_view text) {
+UInt256 UInt256::fromSeparatedHex(std::string_view text) {
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
   constexpr std::size_t kMaxSignificantDigits = 64;
   std::array<std::uint64_t, 4> limbs{};
@@ -215,7 +215,3 @@ UInt256 uint256FromHex(std::string_view text) {
   }
   return UInt256::fromLimbs(limbs);
 }
-
-std::string uint256ToDecimalText(const UInt256& value) { return value.toDecimal(); }
-
-std::string uint256ToHex(const UInt256& value) { return value.toHex(); }

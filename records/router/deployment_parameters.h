@@ -11,7 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/utils/uint256.h"
+#include "records/router/quantities.h"
 #include "records/wallet/token_type.h"
 
 namespace records::router {

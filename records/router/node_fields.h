@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/utils/uint256.h"
+#include "records/router/quantities.h"
 
 namespace records::router {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "core/utils/uint256.h"
+#include "records/router/quantities.h"
 #include "records/router/deployment_parameters.h"
 #include "records/router/router_path_dto.h"
 

@@ -11,6 +11,7 @@
 #include "core/tasks/thread_pool.h"
 #include "core/utils/amounts.h"
 #include "core/utils/token_keys.h"
+#include "records/router/quantities.h"
 #include "records/signals/wallet_signal.h"
 #include "records/wallet/transaction_task_args.h"
 #include "services/currency/service.h"
@@ -41,7 +42,7 @@ std::string amountHex(const std::string& amount, bool mayBeEmpty) {
   if (amount.empty() && mayBeEmpty) return "0x0";
   if (amount.empty()) throw ValueError("invalid amount");
   try {
-    return "0x" + uint256ToHex(parseUInt256Exact(amount));
+    return "0x" + records::router::uint256ToHex(parseUInt256Exact(amount));
   } catch (const ValueError&) {
     throw ValueError("invalid amount");
   }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "records/router/quantities.h"
+
 namespace send {
 
 namespace {
@@ -30,7 +32,7 @@ QVariant TransactionRoutes::getGasTimeEstimate() const {
   BRIDGE_SLOT { return objectValue(m_gasTimeEstimate.get()); };
 }
 QString TransactionRoutes::getAmountToReceive() const {
-  BRIDGE_SLOT { return QString::fromStdString(uint256ToDecimalText(m_amountToReceive)); };
+  BRIDGE_SLOT { return QString::fromStdString(records::router::uint256ToDecimalText(m_amountToReceive)); };
 }
 QVariant TransactionRoutes::getToNetworks() const {
   BRIDGE_SLOT { return objectValue(m_toNetworksRouteModel.get()); };

@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::ordered_json;
 using records::router::toRouterPathDtos;
+using records::router::uint256FromHex;
+using records::router::uint256ToDecimalText;
 
 struct HexCase {
   const char* text;

@@ -224,3 +224,24 @@ UInt256 saturatingAdd(const UInt256& a, const UInt256& b) {
   constexpr std::uint64_t kMax = ~std::uint64_t(0);
   return UInt256::fromLimbs({kMax, kMax, kMax, kMax});
 }
+
+UInt256 UInt256::fromSeparatedHex(std::string_view text) {
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
+  constexpr std::size_t kMaxSignificantDigits = 64;
+  std::array<std::uint64_t, 4> limbs{};
+  std::size_t significant = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    const int digit = hexDigitValue(c);
+    if (digit < 0) throw ValueError("[" + std::string(1, c) + "] is not a hexadecimal character");
+    if (significant > 0 || digit != 0) {
+      // A wider value would lose its top digits to the wrap-around.
+      if (++significant > kMaxSignificantDigits) throw ValueError("value wider than 256 bits");
+    }
+    mulAddSmall(limbs, 16, static_cast<std::uint64_t>(digit));
+    ++i;
+    while (i < text.size() && (text[i] == '_' || text[i] == ' ')) ++i;
+  }
+  return UInt256::fromLimbs(limbs);
+}

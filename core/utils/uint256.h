@@ -23,6 +23,10 @@ class UInt256 {
   // A hexadecimal text with or without "0x"/"0X", wrapped; anything else is a
   // ValueError "[c] is not a hexadecimal character".
   static UInt256 fromHex(std::string_view text);
+  // The same, where every "_" and blank right after a digit is skipped ("1_000" is
+  // 0x1000), and more than 64 significant digits are a ValueError "value wider than 256
+  // bits" rather than a wrapped value. Nothing may come before the first digit.
+  static UInt256 fromSeparatedHex(std::string_view text);
 
   const std::array<std::uint64_t, 4>& limbs() const { return m_limbs; }
   bool isZero() const { return (m_limbs[0] | m_limbs[1] | m_limbs[2] | m_limbs[3]) == 0; }
@@ -80,3 +84,4 @@ UInt256 saturatingAdd(const UInt256& a, const UInt256& b);
 UInt256 parseUInt256OrZero(std::string_view text);
 
 inline std::string logValueText(const UInt256& value) { return value.toDecimal(); }
+

@@ -87,4 +87,59 @@ std::string rpcSetCustomTxDetails(const CustomTxDetails& details) {
   return errorMessage(callPrivateRPC("wallet_setCustomTxDetails", params));
 }
 
+namespace {
+
+Json paramsOf(Json value) {
+  Json params = Json::array();
+  params.push_back(std::move(value));
+  return params;
+}
+
+}  // namespace
+
+records::rpc::RpcResponse stopSuggestedRoutesAsyncCalculation() {
+  return callPrivateRPC("wallet_stopSuggestedRoutesAsyncCalculation", Json::array());
+}
+
+records::rpc::RpcResponse reevaluateRouterPath(const std::string& uuid, const std::string& pathName,
+                                               std::int64_t chainId, bool isApprovalTx) {
+  Json path = Json::object();
+  path["routerInputParamsUuid"] = uuid;
+  path["pathName"] = pathName;
+  path["chainID"] = chainId;
+  if (isApprovalTx) path["isApprovalTx"] = true;
+  return callPrivateRPC("wallet_reevaluateRouterPath", paramsOf(std::move(path)));
+}
+
+records::rpc::RpcResponse buildTransactionsFromRoute(const std::string& uuid) {
+  return callPrivateRPC("wallet_buildTransactionsFromRoute", paramsOf(uuid));
+}
+
+records::rpc::RpcResponse sendRouterTransactionsWithSignatures(const std::string& uuid, const Signatures& signatures) {
+  Json table = Json::object();
+  for (const auto& [hash, signature] : signatures) {
+    Json parts = Json::object();
+    parts["r"] = signature.r;
+    parts["s"] = signature.s;
+    parts["v"] = signature.v;
+    table[hash] = std::move(parts);
+  }
+  Json request = Json::object();
+  request["uuid"] = uuid;
+  request["signatures"] = std::move(table);
+  return callPrivateRPC("wallet_sendRouterTransactionsWithSignatures", paramsOf(std::move(request)));
+}
+
+records::rpc::RpcResponse getPendingTransactions() {
+  return callPrivateRPC("wallet_getPendingTransactions", Json::array());
+}
+
+records::rpc::RpcResponse fetchDecodedTxData(const std::string& data) {
+  return callPrivateRPC("wallet_fetchDecodedTxData", paramsOf(data));
+}
+
+records::rpc::RpcResponse signMessage(const std::string& hash, const std::string& address, const std::string& password) {
+  return callPrivateRPC("wallet_signMessage", Json::array({hash, address, password}));
+}
+
 }  // namespace backend_calls

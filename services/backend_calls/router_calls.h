@@ -13,6 +13,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+namespace records::rpc { struct RpcResponse; }
+
 namespace backend_calls {
 
 // Extra route parameters in the order they are to be sent; only the keys
@@ -78,5 +80,34 @@ struct CustomTxDetails {
 // "maxFeesPerGas", "priorityFee"}. Returns the reply's error message, "" when
 // accepted; failures of the call raise RpcException.
 std::string rpcSetCustomTxDetails(const CustomTxDetails& details);
+
+// The router's other calls. Each returns the reply (its result null, a value or not
+// there); a failure of the call or an error reply raises RpcException.
+// "wallet_stopSuggestedRoutesAsyncCalculation" with [].
+records::rpc::RpcResponse stopSuggestedRoutesAsyncCalculation();
+// "wallet_reevaluateRouterPath" with [{"routerInputParamsUuid", "pathName", "chainID",
+// "isApprovalTx": true only when set}].
+records::rpc::RpcResponse reevaluateRouterPath(const std::string& uuid, const std::string& pathName,
+                                               std::int64_t chainId, bool isApprovalTx);
+// "wallet_buildTransactionsFromRoute" with [uuid].
+records::rpc::RpcResponse buildTransactionsFromRoute(const std::string& uuid);
+
+// The signature of one hash cut into its parts, sent as {"r", "s", "v"}.
+struct SignatureTriple {
+  std::string r;
+  std::string s;
+  std::string v;
+};
+// Hash to signature, in the order they are to be sent.
+using Signatures = std::vector<std::pair<std::string, SignatureTriple>>;
+// "wallet_sendRouterTransactionsWithSignatures" with [{"uuid", "signatures": {hash: {r, s, v}}}].
+records::rpc::RpcResponse sendRouterTransactionsWithSignatures(const std::string& uuid, const Signatures& signatures);
+// "wallet_getPendingTransactions" with [].
+records::rpc::RpcResponse getPendingTransactions();
+// "wallet_fetchDecodedTxData" with [data].
+records::rpc::RpcResponse fetchDecodedTxData(const std::string& data);
+// "wallet_signMessage" with [hash, address, password]; the password travels only in
+// the request.
+records::rpc::RpcResponse signMessage(const std::string& hash, const std::string& address, const std::string& password);
 
 }  // namespace backend_calls

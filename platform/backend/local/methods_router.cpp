@@ -1,27 +1,363 @@
-// Route requests and custom path fees. A route request is accepted at once; its
-// answer, the "wallet.suggested.routes" signal, carries the request's uuid and no
-// route, since the simulated chains have no bridge or swap providers.
+// The router on the simulated chains: a route request is answered with one Transfer
+// path between the asked chains at fixed fee levels (or an error response when the
+// sender cannot pay), building gives one hash per transaction to sign, signing by
+// password makes real recoverable signatures with the account's key, and sending
+// checks that every signature recovers the sender, moves the balances, keeps the
+// transaction and reports it sent and, three seconds later, successful.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/networks_table.h"
+#include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/token_store.h"
+#include "platform/backend/local/transfer_signing.h"
+#include "platform/backend/local/wallet_balances.h"
+#include "platform/common/standin_speed.h"
+#include "platform/keykit/extended_key.h"
+#include "platform/keykit/keccak.h"
 
 namespace local_backend {
 namespace {
 
 using nlohmann::ordered_json;
+using std::chrono::milliseconds;
+using Amount = unsigned __int128;
+
+constexpr milliseconds kRouteDelay{200};
+constexpr milliseconds kConfirmationDelay{3000};
+constexpr std::int64_t kGasAmount = 21000;
+// Fee levels per gas, in wei: 1.5, 2 and 3 gwei; the base and priority fees 1 gwei.
+constexpr Amount kLowFee = 1'500'000'000;
+constexpr Amount kMediumFee = 2'000'000'000;
+constexpr Amount kHighFee = 3'000'000'000;
+constexpr Amount kBaseFee = 1'000'000'000;
+constexpr const char* kNativeAddress = "0x0000000000000000000000000000000000000000";
+
+std::string hexOf(Amount value) {
+  if (value == 0) return "0x0";
+  std::string digits;
+  for (; value; value >>= 4) digits.insert(digits.begin(), "0123456789abcdef"[static_cast<int>(value & 15)]);
+  return "0x" + digits;
+}
+std::string decimalOf(Amount value) {
+  if (value == 0) return "0";
+  std::string digits;
+  for (; value; value /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+  return digits;
+}
+// Amounts beyond 128 bits are more than any simulated account holds.
+std::optional<Amount> amountOfHex(const std::string& text) {
+  if (text.size() < 3 || text.compare(0, 2, "0x") != 0 || text.size() > 34) return std::nullopt;
+  Amount value = 0;
+  for (std::size_t i = 2; i < text.size(); ++i) {
+    const char c = text[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    value = value * 16 + static_cast<Amount>(digit);
+  }
+  return value;
+}
+Amount amountOfDecimal(const std::string& text) {
+  Amount value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9' || value > (~Amount{0} - 9) / 10) return 0;
+    value = value * 10 + static_cast<Amount>(c - '0');
+  }
+  return value;
+}
+
+std::string textOf(const ordered_json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+std::int64_t integerOf(const ordered_json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+SqliteDb& routerDb(MethodContext& c) {
+  auto& db = c.profile().db();
+  db.exec("CREATE TABLE IF NOT EXISTS routes (uuid TEXT PRIMARY KEY, record TEXT NOT NULL)");
+  db.exec("CREATE TABLE IF NOT EXISTS transactions (hash TEXT PRIMARY KEY, uuid TEXT NOT NULL, "
+          "confirmed_at INTEGER NOT NULL, record TEXT NOT NULL)");
+  return db;
+}
+
+std::optional<ordered_json> storedRoute(MethodContext& c, const std::string& uuid) {
+  std::optional<ordered_json> route;
+  routerDb(c).run("SELECT record FROM routes WHERE uuid = ?", {uuid},
+                  [&](const SqliteDb::Row& row) { route = ordered_json::parse(row.text(0)); });
+  return route;
+}
+void storeRoute(MethodContext& c, const std::string& uuid, const ordered_json& route) {
+  routerDb(c).run("INSERT INTO routes (uuid, record) VALUES (?, ?) ON CONFLICT(uuid) DO UPDATE SET record = excluded.record",
+                  {uuid, route.dump()});
+}
+
+std::optional<ordered_json> networkOf(MethodContext& c, std::int64_t chainId) {
+  std::optional<ordered_json> network;
+  networksDb(c).run("SELECT record FROM networks WHERE chain_id = ?", {static_cast<long long>(chainId)},
+                    [&](const SqliteDb::Row& row) { network = ordered_json::parse(row.text(0)); });
+  return network;
+}
+
+// The token under its key ("<chain>-<address>"), or the chain's token of that group
+// ("eth-native").
+std::optional<ordered_json> tokenOf(MethodContext& c, const std::string& key, std::int64_t chainId) {
+  TokenStore store(c.profile().db());
+  for (ordered_json& token : store.tokensByKeys({key}))
+    if (integerOf(token, "chainId") == chainId) return token;
+  for (ordered_json& token : store.tokensOfChain(chainId))
+    if (textOf(token, "crossChainId") == key) return token;
+  return std::nullopt;
+}
+
+Amount balanceOf(MethodContext& c, const std::string& address, std::int64_t chainId, const std::string& tokenAddress) {
+  wallet_balances::ensure(c.profile());
+  Amount balance = 0;
+  c.profile().db().run("SELECT raw_balance FROM balances WHERE address = ? AND chain_id = ? AND token_address = ?",
+                       {lowerCase(address), static_cast<long long>(chainId), lowerCase(tokenAddress)},
+                       [&](const SqliteDb::Row& row) { balance = amountOfDecimal(row.text(0)); });
+  return balance;
+}
+void setBalance(MethodContext& c, const std::string& address, std::int64_t chainId, const std::string& tokenAddress,
+                Amount balance) {
+  c.profile().db().run(
+      "INSERT INTO balances (address, chain_id, token_address, raw_balance) VALUES (?, ?, ?, ?) "
+      "ON CONFLICT(address, chain_id, token_address) DO UPDATE SET raw_balance = excluded.raw_balance",
+      {lowerCase(address), static_cast<long long>(chainId), lowerCase(tokenAddress), decimalOf(balance)});
+}
+
+ordered_json path(const std::string& uuid, const ordered_json& network, const ordered_json& token, Amount amount) {
+  const std::string fee = hexOf(kMediumFee * kGasAmount);
+  return ordered_json{{"RouterInputParamsUuid", uuid},
+                      {"ProcessorName", "Transfer"},
+                      {"FromChain", network},
+                      {"ToChain", network},
+                      {"FromToken", token},
+                      {"ToToken", token},
+                      {"AmountIn", hexOf(amount)},
+                      {"AmountOut", hexOf(amount)},
+                      {"SuggestedNonEIP1559Fees", {{"gasPrice", "0x0"}, {"estimatedTime", 0}}},
+                      {"SuggestedLevelsForMaxFeesPerGas",
+                       {{"low", hexOf(kLowFee)}, {"lowPriority", hexOf(kBaseFee)}, {"lowEstimatedTime", 60},
+                        {"medium", hexOf(kMediumFee)}, {"mediumPriority", hexOf(kBaseFee)}, {"mediumEstimatedTime", 15},
+                        {"high", hexOf(kHighFee)}, {"highPriority", hexOf(kBaseFee)}, {"highEstimatedTime", 5}}},
+                      {"TxBaseFee", hexOf(kBaseFee)},
+                      {"TxPriorityFee", hexOf(kBaseFee)},
+                      {"TxGasAmount", kGasAmount},
+                      {"TxFee", fee},
+                      {"TxL1Fee", "0x0"},
+                      {"TxTokenFees", "0x0"},
+                      {"TxBonderFees", "0x0"},
+                      {"TxEstimatedTime", 15},
+                      {"TxGasFeeMode", 1},
+                      {"ApprovalRequired", false},
+                      {"TxTotalFee", fee},
+                      {"UsedContractAddress", ""}};
+}
+
+void routeFailed(MethodContext& c, const std::string& uuid, const std::string& code, const std::string& details) {
+  c.signal("wallet.suggested.routes",
+           {{"Uuid", uuid}, {"Route", ordered_json::array()}, {"ErrorResponse", {{"code", code}, {"details", details}}}},
+           kRouteDelay);
+}
+
+ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
+  const ordered_json& input = param(params, 0);
+  if (!input.is_object() || !input.contains("uuid") || !input["uuid"].is_string())
+    throw RpcFailure(kInvalidParams, "router input parameters without a uuid");
+  const std::string uuid = input["uuid"].get<std::string>();
+  const std::string from = lowerCase(textOf(input, "addrFrom"));
+  const std::string to = lowerCase(textOf(input, "addrTo"));
+  const std::int64_t fromChain = integerOf(input, "fromChainID");
+  const std::int64_t toChain = integerOf(input, "toChainID");
+  const std::string amountText = textOf(input, "amountIn");
+  const auto amount = amountText.empty() ? std::optional<Amount>(0) : amountOfHex(amountText);
+  if (!amount) throw RpcFailure(kInvalidParams, "amountIn is not a hexadecimal quantity");
+
+  const auto network = networkOf(c, fromChain);
+  const auto token = tokenOf(c, textOf(input, "tokenKey"), fromChain);
+  if (fromChain != toChain || !network) {
+    routeFailed(c, uuid, "WR-001", "no routes found");
+    return ordered_json();
+  }
+  if (!token) {
+    routeFailed(c, uuid, "WR-003", "token not found");
+    return ordered_json();
+  }
+  const std::string tokenAddress = lowerCase(textOf(*token, "address"));
+  const bool native = tokenAddress == kNativeAddress;
+  const Amount fee = kMediumFee * kGasAmount;
+  const Amount ether = balanceOf(c, from, fromChain, kNativeAddress);
+  const Amount held = native ? ether : balanceOf(c, from, fromChain, tokenAddress);
+  if (held < *amount || ether < fee + (native ? *amount : 0)) {
+    routeFailed(c, uuid, "WR-002", "insufficient balance");
+    return ordered_json();
+  }
+  const std::string symbol = textOf(*token, "symbol");
+  storeRoute(c, uuid,
+             {{"from", from}, {"to", to}, {"chainId", fromChain}, {"tokenAddress", tokenAddress}, {"symbol", symbol},
+              {"sendType", integerOf(input, "sendType")}, {"amount", decimalOf(*amount)}, {"fee", decimalOf(fee)},
+              {"hashes", ordered_json::array()}});
+  ordered_json prices = ordered_json::object();
+  const ordered_json figures = TokenStore(c.profile().db()).prices(textOf(*token, "key").empty()
+                                                                       ? std::to_string(fromChain) + "-" + tokenAddress
+                                                                       : textOf(*token, "key"));
+  if (figures.is_object() && figures.contains("USD") && figures["USD"].is_number()) prices[symbol] = figures["USD"];
+  c.signal("wallet.suggested.routes",
+           {{"Uuid", uuid}, {"Route", ordered_json::array({path(uuid, *network, *token, *amount)})}, {"UpdatedPrices", prices}},
+           kRouteDelay);
+  return ordered_json();
+}
+
+ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
+  const std::string amount = hexOf(amountOfDecimal(textOf(route, "amount")));
+  return {{"uuid", uuid},
+          {"sendType", integerOf(route, "sendType")},
+          {"fromChain", integerOf(route, "chainId")},
+          {"toChain", integerOf(route, "chainId")},
+          {"fromAddress", textOf(route, "from")},
+          {"toAddress", textOf(route, "to")},
+          {"fromToken", textOf(route, "symbol")},
+          {"toToken", textOf(route, "symbol")},
+          {"fromAmount", amount},
+          {"toAmount", amount},
+          {"ownerTokenBeingSent", false}};
+}
+
+ordered_json buildTransactions(MethodContext& c, const ordered_json& params) {
+  const std::string uuid = stringParam(params, 0);
+  auto route = storedRoute(c, uuid);
+  if (!route) throw RpcFailure(kDomainError, "no route " + uuid);
+  KeypairStore store(c.profile().db());
+  const auto account = store.account(textOf(*route, "from"));
+  if (!account) throw RpcFailure(kDomainError, "the sender is no account of the profile");
+  const auto digest = keykit::keccak256(uuid + "0");
+  const std::string hash = "0x" + keykit::toHex(digest);
+  (*route)["hashes"] = ordered_json::array({hash});
+  storeRoute(c, uuid, *route);
+  c.signal("wallet.router.sign-transactions",
+           {{"sendDetails", sendDetailsOf(uuid, *route)},
+            {"signingDetails",
+             {{"address", textOf(*route, "from")},
+              {"addressPath", textOf(*account, "path")},
+              {"keyUid", textOf(*account, "key-uid")},
+              {"signOnQuillet", false},
+              {"hashes", ordered_json::array({hash})}}}});
+  return ordered_json();
+}
+
+ordered_json signMessage(MethodContext& c, const ordered_json& params) {
+  const std::string hashText = stringParam(params, 0);
+  const std::string address = lowerCase(stringParam(params, 1));
+  if (!c.backend().verifyPassword(stringParam(params, 2))) throw RpcFailure(kDomainError, "invalid password");
+  const auto hash = keykit::fromPrefixedHex(hashText);
+  if (!hash || hash->size() != 32) throw RpcFailure(kInvalidParams, "the hash is not 32 bytes");
+  const auto account = KeypairStore(c.profile().db()).account(address);
+  if (!account || textOf(*account, "key-uid") != c.profile().keyUid()) throw RpcFailure(kDomainError, "no key for " + address);
+  const keykit::Bytes* seed = c.backend().seed();
+  const auto master = seed ? keykit::ExtendedKey::fromSeed(*seed) : std::nullopt;
+  const auto key = master ? master->derive(textOf(*account, "path")) : std::nullopt;
+  if (!key || !key->hasPrivateKey()) throw RpcFailure(kDomainError, "the account's key is not available");
+  const auto signature = transfer_signing::sign(key->privateKey(), *hash);
+  if (!signature) throw RpcFailure(kDomainError, "signing failed");
+  return *signature;
+}
+
+ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
+  const ordered_json& request = param(params, 0);
+  if (!request.is_object() || !request.contains("signatures") || !request["signatures"].is_object())
+    throw RpcFailure(kInvalidParams, "no signatures");
+  const std::string uuid = textOf(request, "uuid");
+  const auto route = storedRoute(c, uuid);
+  if (!route || (*route)["hashes"].empty()) throw RpcFailure(kDomainError, "no built route " + uuid);
+  const std::string from = textOf(*route, "from");
+  const std::string to = textOf(*route, "to");
+  const std::int64_t chainId = integerOf(*route, "chainId");
+  const std::string tokenAddress = textOf(*route, "tokenAddress");
+  const Amount amount = amountOfDecimal(textOf(*route, "amount"));
+  const Amount fee = amountOfDecimal(textOf(*route, "fee"));
+
+  // Every hash signed by the sender, before anything moves.
+  ordered_json sent = ordered_json::array();
+  for (const ordered_json& hashNode : (*route)["hashes"]) {
+    const std::string hash = hashNode.get<std::string>();
+    const auto found = request["signatures"].find(hash);
+    if (found == request["signatures"].end() || !found->is_object()) throw RpcFailure(kDomainError, "no signature for " + hash);
+    const auto hashBytes = keykit::fromPrefixedHex(hash);
+    const auto signer = hashBytes ? transfer_signing::recoverAddress(*hashBytes, textOf(*found, "r"), textOf(*found, "s"),
+                                                                     textOf(*found, "v"))
+                                  : std::nullopt;
+    if (!signer || *signer != from) throw RpcFailure(kDomainError, "invalid signature for " + hash);
+    const std::string txHash = "0x" + keykit::toHex(keykit::keccak256("vx/tx" + hash + textOf(*found, "r") + textOf(*found, "s")));
+    sent.push_back({{"fromAddress", from}, {"toAddress", to}, {"fromChain", chainId}, {"toChain", chainId},
+                    {"fromToken", textOf(*route, "symbol")}, {"toToken", textOf(*route, "symbol")},
+                    {"amount", hexOf(amount)}, {"amountIn", hexOf(amount)}, {"amountOut", hexOf(amount)},
+                    {"hash", txHash}, {"approvalTx", false}});
+  }
+  const bool native = tokenAddress == kNativeAddress;
+  const Amount ether = balanceOf(c, from, chainId, kNativeAddress);
+  const Amount held = native ? ether : balanceOf(c, from, chainId, tokenAddress);
+  if (held < amount || ether < fee + (native ? amount : 0)) throw RpcFailure(kDomainError, "insufficient balance");
+
+  setBalance(c, from, chainId, kNativeAddress, ether - fee - (native ? amount : 0));
+  if (!native) setBalance(c, from, chainId, tokenAddress, held - amount);
+  // The recipient's balance moves only where the simulation keeps it: the profile's accounts.
+  ordered_json accounts = ordered_json::array({from});
+  if (KeypairStore(c.profile().db()).account(to)) {
+    setBalance(c, to, chainId, tokenAddress, balanceOf(c, to, chainId, tokenAddress) + amount);
+    if (to != from) accounts.push_back(to);
+  }
+  const ordered_json details = sendDetailsOf(uuid, *route);
+  const std::int64_t confirmedAt = nowMs() + platform::scaledDelay(kConfirmationDelay).count();
+  for (const ordered_json& tx : sent) {
+    const ordered_json record{{"type", "WalletTransfer"},  {"hash", tx["hash"]},   {"from", from},
+                              {"to", to},                  {"value", decimalOf(amount)}, {"networkId", chainId},
+                              {"timestamp", nowMs() / 1000}, {"symbol", textOf(*route, "symbol")}};
+    routerDb(c).run("INSERT INTO transactions (hash, uuid, confirmed_at, record) VALUES (?, ?, ?, ?)",
+                    {tx["hash"].get<std::string>(), uuid, static_cast<long long>(confirmedAt), record.dump()});
+  }
+
+  c.signal("wallet.router.sending-transactions-started", details);
+  c.signal("wallet.router.transactions-sent", {{"sendDetails", details}, {"sentTransactions", sent}});
+  const ordered_json status{{"status", "Success"}, {"hash", sent[0]["hash"]}, {"chainId", chainId},
+                            {"sendDetails", details}, {"sentTransactions", sent}};
+  c.signal("wallet",
+           {{"type", "pending-transaction-status-changed"}, {"accounts", accounts}, {"chainId", chainId},
+            {"blockNumber", 1}, {"at", nowMs() / 1000}, {"message", status.dump()}},
+           kConfirmationDelay);
+  c.signal("wallet",
+           {{"type", "wallet-tick-reload"}, {"accounts", accounts}, {"chainId", chainId}, {"blockNumber", 1},
+            {"at", nowMs() / 1000}, {"message", ""}},
+           kConfirmationDelay);
+  return ordered_json();
+}
+
+ordered_json pendingTransactions(MethodContext& c, const ordered_json&) {
+  ordered_json pending = ordered_json::array();
+  routerDb(c).run("SELECT record FROM transactions WHERE confirmed_at > ? ORDER BY rowid", {static_cast<long long>(nowMs())},
+                  [&](const SqliteDb::Row& row) { pending.push_back(ordered_json::parse(row.text(0))); });
+  return pending;
+}
 
 const MethodRegistration kRouter{
-    {"wallet_getSuggestedRoutesAsync",
-     [](MethodContext& c, const ordered_json& params) {
-       const auto& input = param(params, 0);
-       if (!input.is_object() || !input.contains("uuid") || !input["uuid"].is_string()) {
-         throw RpcFailure(kInvalidParams, "router input parameters without a uuid");
-       }
-       c.signal("wallet.suggested.routes",
-                {{"Uuid", input["uuid"]},
-                 {"Route", ordered_json::array()},
-                 {"ErrorResponse", {{"code", "WR-001"}, {"details", "no routes found"}}},
-                 {"UpdatedPrices", ordered_json::object()}});
-       return ordered_json();
-     }},
+    {"wallet_getSuggestedRoutesAsync", suggestRoute},
+    {"wallet_stopSuggestedRoutesAsyncCalculation", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
+    {"wallet_reevaluateRouterPath", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
+    {"wallet_buildTransactionsFromRoute", buildTransactions},
+    {"wallet_signMessage", signMessage},
+    {"wallet_sendRouterTransactionsWithSignatures", sendTransactions},
+    {"wallet_getPendingTransactions", pendingTransactions},
+    {"wallet_fetchDecodedTxData", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
     {"wallet_setCustomTxDetails",
      [](MethodContext&, const ordered_json& params) {
        if (!param(params, 0).is_object() || !param(params, 1).is_object()) {

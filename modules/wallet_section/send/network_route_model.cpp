@@ -1,0 +1,112 @@
+#include "modules/wallet_section/send/network_route_model.h"
+
+#include <utility>
+
+#include "services/wallet_common/currency_amount.h"
+
+namespace send {
+
+NetworkRouteModel::NetworkRouteModel(QObject* parent) : bridge::BridgeListModel(parent) {}
+NetworkRouteModel::~NetworkRouteModel() = default;
+
+void NetworkRouteModel::setItems(std::vector<std::shared_ptr<NetworkRouteItem>> items) {
+  notifyBeginReset();
+  m_items = std::move(items);
+  notifyEndReset();
+  emit countChanged();
+}
+
+void NetworkRouteModel::updateTokenBalanceForChain(std::int64_t chainId,
+                                                   std::shared_ptr<wallet_common::CurrencyAmount> balance) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    if (item.chainId != chainId) continue;
+    if (wallet_common::CurrencyAmount::equals(item.tokenBalance, balance)) return;
+    item.tokenBalance = std::move(balance);
+    notifyDataChanged(static_cast<int>(row), static_cast<int>(row), {TokenBalance});
+    return;
+  }
+}
+
+std::int64_t NetworkRouteModel::getRouteEnabledNetworkChainId() const {
+  for (const auto& item : m_items)
+    if (item->isRouteEnabled) return item->chainId;
+  return 0;
+}
+
+void NetworkRouteModel::reset(bool routeFlags) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    QList<int> roles;
+    if (!item.amountIn.empty()) {
+      item.amountIn.clear();
+      roles.push_back(AmountIn);
+    }
+    if (!item.amountOut.empty()) {
+      item.amountOut.clear();
+      roles.push_back(AmountOut);
+    }
+    if (!item.toNetworks.empty()) {
+      item.toNetworks.clear();
+      roles.push_back(ToNetworks);
+    }
+    if (!item.hasGas) {
+      item.hasGas = true;
+      roles.push_back(HasGas);
+    }
+    if (routeFlags && !item.isRouteEnabled) {
+      item.isRouteEnabled = true;
+      roles.push_back(IsRouteEnabled);
+    }
+    if (routeFlags && !item.isRoutePreferred) {
+      item.isRoutePreferred = true;
+      roles.push_back(IsRoutePreferred);
+    }
+    if (!roles.isEmpty()) notifyDataChanged(static_cast<int>(row), static_cast<int>(row), roles);
+  }
+}
+
+void NetworkRouteModel::resetRoutes() { reset(true); }
+void NetworkRouteModel::resetPathData() { reset(false); }
+
+qlonglong NetworkRouteModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+void NetworkRouteModel::setRouteEnabledChain(qlonglong chainId) {
+  BRIDGE_SLOT {
+    for (std::size_t row = 0; row < m_items.size(); ++row) {
+      auto& item = *m_items[row];
+      const bool enabled = item.chainId == chainId;
+      if (item.isRouteEnabled == enabled) continue;
+      item.isRouteEnabled = enabled;
+      notifyDataChanged(static_cast<int>(row), static_cast<int>(row), {IsRouteEnabled});
+    }
+  };
+}
+
+int NetworkRouteModel::rowCountImpl() const { return static_cast<int>(m_items.size()); }
+
+QVariant NetworkRouteModel::dataImpl(int row, int role) const {
+  const auto& item = *m_items[static_cast<std::size_t>(row)];
+  switch (role) {
+    case ChainId: return qlonglong(item.chainId);
+    case IsRouteEnabled: return item.isRouteEnabled;
+    case IsRoutePreferred: return item.isRoutePreferred;
+    case HasGas: return item.hasGas;
+    case TokenBalance:
+      return item.tokenBalance ? QVariant::fromValue(static_cast<QObject*>(item.tokenBalance.get())) : QVariant();
+    case AmountIn: return QString::fromStdString(item.amountIn);
+    case AmountOut: return QString::fromStdString(item.amountOut);
+    case ToNetworks: return QString::fromStdString(item.toNetworksText());
+    default: return {};
+  }
+}
+
+QHash<int, QByteArray> NetworkRouteModel::roleNamesImpl() const {
+  return {{ChainId, "chainId"},       {IsRouteEnabled, "isRouteEnabled"}, {IsRoutePreferred, "isRoutePreferred"},
+          {HasGas, "hasGas"},         {TokenBalance, "tokenBalance"},     {AmountIn, "amountIn"},
+          {AmountOut, "amountOut"},   {ToNetworks, "toNetworks"}};
+}
+
+}  // namespace send

@@ -1,0 +1,226 @@
+// The transaction service on the local backend, after the restore of a profile from a
+// standard phrase with a second account: a route for 1 ETH from Account 1 to it on
+// chain 1 comes with its fees and time class, is built, each hash is signed by the
+// profile's password and the route sent; the transfer is reported sent with its hash
+// and later successful, and both balances moved. A wrong password signs nothing, and a
+// route without its signatures sends nothing.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/events/event_emitter.h"
+#include "core/rpc/rpc_core.h"
+#include "core/signals/signal_receivers.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/keccak.h"
+#include "core/utils/signature.h"
+#include "platform/backend/veltrix_backend.h"
+#include "services/currency/service.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/signals/signals_manager.h"
+#include "services/token/service.h"
+#include "services/transaction/route_suggestion.h"
+#include "services/transaction/service.h"
+#include "services/transaction/transaction_args.h"
+#include "tests/core/tasks/run_events.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+using records::wallet::SendType;
+
+const std::string kPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+// The phrase's accounts at m/44'/60'/0'/0/0 and /1, as every standard wallet derives them.
+const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
+const std::string kAccount1 = "0x6fac4d18c912343bf86fa7049364dd4e424ab9c0";
+
+std::string take(char* p) {
+  std::string out = p ? p : "";
+  Free(p);
+  return out;
+}
+
+class TransactionRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("veltrix-transaction-road-" + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    std::ostringstream out;
+    startup::releaseProcessState();
+    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+    take(Logout());
+    const std::string init =
+        json{{"dataDir", (m_dir / "data").string() + "/"}, {"logDir", (m_dir / "logs").string()}}.dump();
+    take(InitializeApplication(const_cast<char*>(init.c_str())));
+    const std::string restore = json{{"rootDataDir", (m_dir / "data").string() + "/"},
+                                     {"kdfIterations", 4000},
+                                     {"deviceName", ""},
+                                     {"displayName", "Ann"},
+                                     {"password", hashPassword("pw")},
+                                     {"customizationColor", "primary"},
+                                     {"thirdpartyServicesEnabled", false},
+                                     {"mnemonic", kPhrase}}
+                                    .dump();
+    ASSERT_EQ(take(RestoreAccountAndLogin(const_cast<char*>(restore.c_str()))), R"({"error":""})");
+    ASSERT_TRUE(runEventsUntil([] { return json::parse(take(GetActiveAccount())).contains("key-uid"); }));
+    const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
+    const std::string keyUid = settings.value("key-uid", std::string());
+    callPrivateRPC("accounts_addAccount",
+                   json::array({hashPassword("pw"),
+                                {{"address", kAccount1}, {"key-uid", keyUid}, {"name", "Savings"}, {"type", "generated"},
+                                 {"colorId", "army"}, {"emoji", ""}, {"path", "m/44'/60'/0'/0/1"}, {"position", 1},
+                                 {"wallet", false}, {"chat", false}, {"hidden", false}}}));
+    records::settings::SettingsDto dto;
+    dto.currency = "usd";
+    settingsService->setSettings(std::move(dto));
+    installBackendCallbacks();
+    setSignalReceivers(&manager, nullptr);
+    network->init();
+    tokens->init();
+    transactions->init();
+    for (const char* name : {"suggestedRoutesReady", "signRouterTransactions", "transactionSent", "transactionStatusChanged"})
+      events->on(name, [this, name](const Args& args) { onEvent(name, args); });
+  }
+  void TearDown() override {
+    setSignalReceivers(nullptr, nullptr);
+    transactions->destroy();
+    tokens->destroy();
+    pool->shutdown();
+    take(Logout());
+    startup::releaseProcessState();
+    fs::remove_all(m_dir);
+  }
+
+  void onEvent(const std::string& name, const Args& args) {
+    if (name == "suggestedRoutesReady") routes = std::make_shared<transaction::RoutesReadyArgs>(argsAs<transaction::RoutesReadyArgs>(args));
+    if (name == "signRouterTransactions") signing = argsAs<transaction::SigningRequestArgs>(args).data;
+    if (name == "transactionSent") sent.push_back(argsAs<transaction::RouterTransactionArgs>(args));
+    if (name == "transactionStatusChanged") statuses.push_back(argsAs<transaction::RouterTransactionArgs>(args));
+  }
+
+  // The raw ETH balance of an account on chain 1, as the backend keeps it.
+  static std::string etherOf(const std::string& account) {
+    const json balances = callPrivateRPC("wallet_fetchOrGetCachedWalletBalances", json::array({json::array({account}), true})).result;
+    for (const json& entry : balances.value(account, json::array()))
+      if (entry.value("tokenChainId", 0) == 1 && entry.value("tokenAddress", std::string()) == "0x0000000000000000000000000000000000000000")
+        return entry.value("rawBalance", std::string());
+    return "0";
+  }
+
+  void requestRoute() {
+    transactions->suggestedRoutes("u1", SendType::Transfer, kAccount0, kAccount1, "eth-native", false,
+                                  "1000000000000000000", "", "", 1, 1, 0, "", {});
+    ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+  }
+  void build() {
+    ASSERT_EQ(transactions->buildTransactionsForRoute("u1"), "");
+    ASSERT_TRUE(runEventsUntil([&] { return signing != nullptr; }));
+  }
+
+  fs::path m_dir;
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  SignalsManager manager{events};
+  std::shared_ptr<settings::Service> settingsService = std::make_shared<settings::Service>(events);
+  std::shared_ptr<network::Service> network = std::make_shared<network::Service>(events, settingsService);
+  std::shared_ptr<token::Service> tokens = std::make_shared<token::Service>(events, pool, network, settingsService);
+  std::shared_ptr<currency::Service> currency = std::make_shared<currency::Service>(events, pool, tokens, settingsService);
+  std::shared_ptr<transaction::Service> transactions =
+      std::make_shared<transaction::Service>(events, pool, currency, network, settingsService, tokens);
+  std::shared_ptr<transaction::RoutesReadyArgs> routes;
+  std::shared_ptr<const records::router::RouterSignTransactionsDto> signing;
+  std::vector<transaction::RouterTransactionArgs> sent;
+  std::vector<transaction::RouterTransactionArgs> statuses;
+};
+
+TEST_F(TransactionRoad, ATransferBetweenTwoAccountsGoesFromRouteToSuccess) {
+  requestRoute();
+  EXPECT_EQ(routes->errCode, "");
+  const auto& route = *routes->suggestedRoutes;
+  ASSERT_EQ(route.best.size(), 1u);
+  EXPECT_EQ(route.best[0]->bridgeName, "Transfer");
+  EXPECT_EQ(route.best[0]->amountOut, UInt256(1'000'000'000'000'000'000ULL));
+  EXPECT_EQ(route.best[0]->estimatedTime, 1);  // 15 s
+  EXPECT_DOUBLE_EQ(route.gasTimeEstimate->totalFeesInNativeCrypto, 0.000042);  // 2 gwei x 21000
+  ASSERT_EQ(route.toNetworks.size(), 1u);
+  EXPECT_EQ(route.toNetworks[0]->chainId, 1);
+
+  build();
+  ASSERT_TRUE(signing->signingDetails);
+  EXPECT_EQ(signing->signingDetails->address, kAccount0);
+  EXPECT_EQ(signing->signingDetails->addressPath, "m/44'/60'/0'/0/0");
+  ASSERT_EQ(signing->signingDetails->hashes.size(), 1u);
+  backend_calls::Signatures signatures;
+  for (const std::string& hash : signing->signingDetails->hashes) {
+    const auto [signature, error] = transactions->signMessage(kAccount0, hashPassword("pw"), hash);
+    ASSERT_EQ(error, "");
+    ASSERT_TRUE(std::regex_match(signature, std::regex("0x[0-9a-f]{128}0[01]"))) << signature;
+    const SignatureParts parts = splitSignature(signature);
+    signatures.push_back({hash, {parts.r, parts.s, parts.v}});
+  }
+  ASSERT_EQ(transactions->sendSignedRouteTransactions("u1", signatures), "");
+  ASSERT_TRUE(runEventsUntil([&] { return !sent.empty(); }));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].status, "Sending");
+  ASSERT_TRUE(sent[0].sentTransaction);
+  EXPECT_TRUE(std::regex_match(sent[0].sentTransaction->hash, std::regex("0x[0-9a-f]{64}"))) << sent[0].sentTransaction->hash;
+  ASSERT_TRUE(runEventsUntil([&] { return !statuses.empty(); }));
+  EXPECT_EQ(statuses[0].status, "Success");
+  EXPECT_EQ(statuses[0].sentTransaction->hash, sent[0].sentTransaction->hash);
+  // 1.5 ETH less 1 ETH and 42000 gwei of fees; the second account got the 1 ETH.
+  EXPECT_EQ(etherOf(kAccount0), "499958000000000000");
+  EXPECT_EQ(etherOf(kAccount1), "1000000000000000000");
+}
+
+TEST_F(TransactionRoad, AWrongPasswordSignsNothingAndNothingIsSent) {
+  const fs::path journal = m_dir / "journal.jsonl";
+  ::setenv("VELTRIX_STANDIN_JOURNAL", journal.c_str(), 1);
+  requestRoute();
+  build();
+  const std::string hash = signing->signingDetails->hashes.at(0);
+  const auto [signature, error] = transactions->signMessage(kAccount0, hashPassword("wrong"), hash);
+  EXPECT_EQ(signature, "");
+  EXPECT_NE(error.find("invalid password"), std::string::npos) << error;
+  // Without the signature, and with one by another key, the route is not sent.
+  EXPECT_NE(transactions->sendSignedRouteTransactions("u1", {}), "");
+  const auto [other, otherError] = transactions->signMessage(kAccount1, hashPassword("pw"), hash);
+  ASSERT_EQ(otherError, "");
+  const SignatureParts parts = splitSignature(other);
+  EXPECT_NE(transactions->sendSignedRouteTransactions("u1", {{hash, {parts.r, parts.s, parts.v}}}).find("invalid signature"),
+            std::string::npos);
+  EXPECT_TRUE(sent.empty());
+  ::unsetenv("VELTRIX_STANDIN_JOURNAL");
+  // The journal of the calls names the password checks and signings, never the password.
+  std::ifstream in(journal);
+  const std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(lines.find("wallet_signMessage"), std::string::npos);
+  EXPECT_NE(lines.find("<redacted>"), std::string::npos);
+  EXPECT_EQ(lines.find(hashPassword("wrong")), std::string::npos);
+  EXPECT_EQ(lines.find(hashPassword("pw")), std::string::npos);
+  EXPECT_EQ(etherOf(kAccount0), "1500000000000000000");
+  EXPECT_EQ(etherOf(kAccount1), "0");
+}
+
+TEST_F(TransactionRoad, ARouteTheSenderCannotPayComesWithAnErrorResponse) {
+  transactions->suggestedRoutes("u2", SendType::Transfer, kAccount0, kAccount1, "eth-native", false,
+                                "5000000000000000000", "", "", 1, 1, 0, "", {});
+  ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+  EXPECT_EQ(routes->errCode, "WR-002");
+  EXPECT_EQ(routes->errDescription, "insufficient balance");
+  EXPECT_TRUE(routes->suggestedRoutes->best.empty());
+}
+
+}  // namespace

@@ -247,8 +247,10 @@ FocusScope {
                 objectName: "walletConnectionBanners"
                 Layout.fillWidth: true
             }
-            Row {
+            // The tabs wrap rather than widen the page in a narrow window.
+            Flow {
                 objectName: "walletTabs"
+                Layout.fillWidth: true
                 spacing: Theme.spacing / 2
                 Accessible.role: Accessible.PageTabList
                 VButton {

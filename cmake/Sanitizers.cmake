@@ -22,4 +22,20 @@ if(VELTRIX_SANITIZE OR VELTRIX_FUZZ)
   if(VELTRIX_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
   endif()
+  # An instrumented test binary is large: linking one takes up to 3 GB, and a build
+  # runs one link per core, more than a machine's memory holds. The links share a pool
+  # sized by the machine's memory, so they never outgrow it; lld links them in about a
+  # tenth of the default linker's time, so the pool costs the build little.
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld VELTRIX_HAVE_LLD)
+  if(VELTRIX_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+  cmake_host_system_information(RESULT veltrix_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+  math(EXPR veltrix_parallel_links "${veltrix_memory_mb} / 3072")
+  if(veltrix_parallel_links LESS 1)
+    set(veltrix_parallel_links 1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS veltrix_link=${veltrix_parallel_links})
+  set(CMAKE_JOB_POOL_LINK veltrix_link)
 endif()

@@ -24,6 +24,7 @@
 #include "qml_bridge/market_details_item.h"
 #include "qml_bridge/rows_model.h"
 #include "qml_bridge/token_group_item.h"
+#include "qml_bridge/token_group_search.h"
 #include "records/wallet/currency_format_dto.h"
 #include "records/wallet/token_dto.h"
 #include "records/wallet/token_market_values_dto.h"
@@ -188,6 +189,7 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   bool m_isLoadingMore = false;
   QString m_searchKeyword;
   std::vector<SharedTokenGroup> m_searchResults;
+  TokenGroupSearchIndex m_searchIndex;  // the source's folded texts, kept between keystrokes
   RowVector<SharedTokenGroup> m_displayed;
   QSet<QString> m_displayedKeys;
   QHash<QString, MarketDetailsItem*> m_marketDetails;  // Qt children of this model

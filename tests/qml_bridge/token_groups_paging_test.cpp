@@ -227,6 +227,7 @@ TEST(TokenGroupSearch, TextScores) {
       {"tive", "ETH", "Ether", "eth-native", 40 - 6},
       {"zzz", "ETH", "Ether", "eth-native", -1},
       {"a", "ZZZZZZZZZZZZZZZZZZZZZZZZZa", "x", "k", 50},  // the position counts at most 20
+      {"x", "ÄX", "Ä", "k", 68},                            // positions count UTF-8 bytes
   };
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.keyword);
@@ -287,6 +288,28 @@ TEST(TokenGroupSearch, EqualScoresKeepTheSourceOrderAndPage) {
   f.model.fetchMore();
   f.model.fetchMore();
   EXPECT_EQ(f.model.rowCount(), 250);
+}
+
+// The model keeps the groups' folded texts between keystrokes; a group replaced by a new
+// object (as a changed group is) must be searched by its new texts, and the reused results
+// must shrink and grow with the matches.
+TEST(TokenGroupSearch, AReplacedGroupIsSearchedByItsNewTexts) {
+  Fixture f({Mode::NoMarketDetails, Mode::Paged, Mode::SearchResults});
+  f.source.groups = numberedGroups(5);
+  f.model.search("g00");
+  EXPECT_EQ(f.keys(), (QStringList{"g000", "g001", "g002", "g003", "g004"}));
+
+  f.source.groups[2] = makeGroup("g002", "Renamed", "REN", {makeToken("g002-1")});
+  f.model.search("ren");
+  EXPECT_EQ(f.keys(), QStringList{"g002"});
+  f.model.search("g00");  // the key still matches: 50
+  EXPECT_EQ(f.keys(), (QStringList{"g000", "g001", "g003", "g004", "g002"}));
+
+  f.source.groups.pop_back();
+  f.model.search("g004");
+  EXPECT_EQ(f.model.rowCount(), 0);
+  f.model.search("G");
+  EXPECT_EQ(f.keys(), (QStringList{"g000", "g001", "g003", "g002"}));
 }
 
 TEST(MarketDetails, ReferenceTokenIsTheFirstPricedOne) {

@@ -109,6 +109,9 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   qint64 pageSize() const { return m_pageSize; }
   qint64 initialSize() const { return m_initialSize; }
   const RowVector<SharedTokenGroup>& displayed() const { return m_displayed; }
+  // The rows the model shows: the displayed list of a Paged or SearchResults model, the
+  // synced list otherwise. Other lists (the token selector's) offer these.
+  const RowVector<SharedTokenGroup>& shownList() const { return showsDisplayed() ? m_displayed : m_items; }
 
   // Brings the model in line with its source. A model without Paged and SearchResults,
   // asked without rebuild, follows the source row by row (syncListModel; countChanged when
@@ -168,7 +171,6 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
  private:
   // Whether the model shows the displayed list rather than the synced one.
   bool showsDisplayed() const;
-  const RowVector<SharedTokenGroup>& shownList() const { return showsDisplayed() ? m_displayed : m_items; }
   const TokenGroupItem* findShown(const QString& key) const;
   // The search results with SearchResults, the data source's groups otherwise.
   const std::vector<SharedTokenGroup>& source() const;

@@ -20,6 +20,7 @@
 #include "qml_bridge/token_lists_model.h"
 #include "qml_bridge/tokens_model.h"
 #include "records/wallet/token_item_obj.h"
+#include "tests/qml_bridge/token_groups_source.h"
 
 using bridge::MarketDetailsItem;
 using bridge::SharedToken;
@@ -93,16 +94,8 @@ struct Source {
 struct Fixture {
   explicit Fixture(std::vector<Mode> modes, qint64 pageSize = 100, qint64 initialSize = 100)
       : model(
-            {[this]() -> const std::vector<SharedTokenGroup>& { return source.groups; },
-             [](const std::string&) { return records::wallet::TokenDetailsDto{}; },
-             [](const QString& key) {
-               records::wallet::TokenPreferencesDto preferences;
-               preferences.key = key.toStdString();
-               preferences.visible = true;
-               return preferences;
-             },
-             [](std::int64_t, const std::string&) { return std::string(); }, [] { return false; },
-             [this] { return source.market.loading; }},
+            bridge_test::tokenGroupsSource([this]() -> const std::vector<SharedTokenGroup>& { return source.groups; },
+                                           [this] { return source.market.loading; }),
             {source.market.valuesBy(), source.market.priceBy(), [this] { return source.market.format; },
              [this] { return source.market.loading; }, &Market::amount},
             std::move(modes), pageSize, initialSize),

@@ -21,6 +21,7 @@
 #include "qml_bridge/token_group_search.h"
 #include "qml_bridge/token_groups_model.h"
 #include "records/wallet/token_item_obj.h"
+#include "tests/qml_bridge/token_groups_source.h"
 
 namespace {
 
@@ -52,15 +53,7 @@ struct Source {
   std::vector<SharedTokenGroup> groups = makeGroups();
 
   bridge::TokenGroupsModelDataSource groupsSource() {
-    return {[this]() -> const std::vector<SharedTokenGroup>& { return groups; },
-            [](const std::string&) { return records::wallet::TokenDetailsDto{}; },
-            [](const QString& key) {
-              records::wallet::TokenPreferencesDto preferences;
-              preferences.key = key.toStdString();
-              preferences.visible = true;
-              return preferences;
-            },
-            [](std::int64_t, const std::string&) { return std::string(); }, [] { return false; }, [] { return false; }};
+    return bridge_test::tokenGroupsSource([this]() -> const std::vector<SharedTokenGroup>& { return groups; });
   }
   static bridge::TokenMarketValuesDataSource marketSource() {
     return {[](const std::string&) { return records::wallet::TokenMarketValuesDto{}; },

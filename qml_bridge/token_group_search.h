@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "qml_bridge/token_group_item.h"
@@ -27,9 +30,42 @@ QString searchAddressPart(const QString& term);
 // The score of a group's symbol, name and key against a lowered term; -1 for no match.
 int tokenGroupTextScore(const TokenGroupItem& group, const QString& term);
 
-// The matches of the keyword among the groups, best first, into `results` (emptied
-// first): each the group itself, or a new group holding only the tokens whose address
-// matched. An empty or blank keyword finds nothing.
+// The groups' texts folded for searching, kept between keystrokes: a group is folded when
+// it first comes and again only when its object is replaced (a changed group is a new
+// object), so a keystroke compares plain buffers and allocates nothing but its results.
+class TokenGroupSearchIndex {
+ public:
+  // The matches of the keyword among the groups, best first, into `results` (reused: a
+  // place that keeps its group is not written): each the group itself, or a new group
+  // holding only the tokens whose address matched. An empty or blank keyword finds nothing.
+  void search(const std::vector<SharedTokenGroup>& groups, const QString& keyword,
+              std::vector<SharedTokenGroup>& results);
+
+ private:
+  struct Span {
+    std::uint32_t at = 0;
+    std::uint32_t size = 0;
+  };
+  struct Entry {
+    Span symbol, name, key;  // in m_texts
+    Span addresses;          // in m_addressSpans, one per token
+  };
+  void prepare(const std::vector<SharedTokenGroup>& groups);
+  QStringView text(Span span) const { return QStringView(m_texts.data() + span.at, qsizetype(span.size)); }
+  int textScore(const Entry& entry, QStringView term) const;
+
+  std::vector<SharedTokenGroup> m_groups;  // held, so that a prepared group's object is never reused
+  std::vector<Entry> m_entries;
+  std::u16string m_texts;         // the lowered symbols, names and keys
+  std::string m_addresses;        // the lowered token addresses without their "0x"
+  std::vector<Span> m_addressSpans;  // in m_addresses; an absent token has none (size max)
+  // Scratch of one keystroke, kept for the next.
+  std::vector<std::int8_t> m_scores;
+  std::vector<std::uint32_t> m_order;
+  std::vector<SharedToken> m_matchedTokens;
+};
+
+// The same search without keeping the folded texts.
 void searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword,
                        std::vector<SharedTokenGroup>& results);
 

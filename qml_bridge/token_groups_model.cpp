@@ -194,7 +194,7 @@ void TokenGroupsModel::refreshByReset(bool rebuild, const QStringList& pinnedGro
       }
     }
   }
-  updateMarketDetails(shownCopy());
+  if (!hasMode(TokenGroupsModelMode::NoMarketDetails)) updateMarketDetails(shownCopy());
   notifyEndReset();
   emit hasMoreItemsChanged();
 
@@ -243,7 +243,7 @@ void TokenGroupsModel::fetchMore() {
 void TokenGroupsModel::search(const QString& keyword) {
   BRIDGE_SLOT {
     m_searchKeyword = trimSearchKeyword(keyword);
-    searchTokenGroups(m_dataSource.getTokenGroups(), m_searchKeyword, m_searchResults);
+    m_searchIndex.search(m_dataSource.getTokenGroups(), m_searchKeyword, m_searchResults);
     refreshModel(true);
   };
 }

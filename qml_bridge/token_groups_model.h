@@ -24,6 +24,7 @@
 #include "qml_bridge/market_details_item.h"
 #include "qml_bridge/rows_model.h"
 #include "qml_bridge/token_group_item.h"
+#include "qml_bridge/token_group_search.h"
 #include "records/wallet/currency_format_dto.h"
 #include "records/wallet/token_dto.h"
 #include "records/wallet/token_market_values_dto.h"
@@ -108,6 +109,9 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   qint64 pageSize() const { return m_pageSize; }
   qint64 initialSize() const { return m_initialSize; }
   const RowVector<SharedTokenGroup>& displayed() const { return m_displayed; }
+  // The rows the model shows: the displayed list of a Paged or SearchResults model, the
+  // synced list otherwise. Other lists (the token selector's) offer these.
+  const RowVector<SharedTokenGroup>& shownList() const { return showsDisplayed() ? m_displayed : m_items; }
 
   // Brings the model in line with its source. A model without Paged and SearchResults,
   // asked without rebuild, follows the source row by row (syncListModel; countChanged when
@@ -167,7 +171,6 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
  private:
   // Whether the model shows the displayed list rather than the synced one.
   bool showsDisplayed() const;
-  const RowVector<SharedTokenGroup>& shownList() const { return showsDisplayed() ? m_displayed : m_items; }
   const TokenGroupItem* findShown(const QString& key) const;
   // The search results with SearchResults, the data source's groups otherwise.
   const std::vector<SharedTokenGroup>& source() const;
@@ -188,6 +191,7 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   bool m_isLoadingMore = false;
   QString m_searchKeyword;
   std::vector<SharedTokenGroup> m_searchResults;
+  TokenGroupSearchIndex m_searchIndex;  // the source's folded texts, kept between keystrokes
   RowVector<SharedTokenGroup> m_displayed;
   QSet<QString> m_displayedKeys;
   QHash<QString, MarketDetailsItem*> m_marketDetails;  // Qt children of this model

@@ -25,6 +25,7 @@ Module::Module(main_module::AccessInterface& delegate, Services services, const 
   m_accountsModule = factory.accounts(*this, s);
   m_allTokensModule = factory.allTokens(*this, s);
   m_tokenSelectorModule = factory.tokenSelector(*this, s);
+  m_tokenSelectorModule->borrowTokenGroups(m_allTokensModule->tokenGroupsLender());
   m_allCollectiblesModule = factory.allCollectibles(*this, s);
   m_assetsModule = factory.assets(*this, s);
   m_assetsViewModule = factory.assetsView(*this, s);

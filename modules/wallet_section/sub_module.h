@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace all_tokens {
+class Module;
+}
+
 namespace wallet_section {
 
 class SubModule {
@@ -38,6 +42,10 @@ class SubModule {
   // The all collectibles module.
   virtual void setSelectedAccount(const std::string& address) { (void)address; }
   virtual void refreshWalletAccounts() {}
+  // The all tokens module lends its token-group models to the token selector, which
+  // pages, pins and searches through them.
+  virtual all_tokens::Module* tokenGroupsLender() { return nullptr; }
+  virtual void borrowTokenGroups(all_tokens::Module* lender) { (void)lender; }
 };
 
 }  // namespace wallet_section

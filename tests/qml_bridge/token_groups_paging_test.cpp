@@ -20,6 +20,7 @@
 #include "qml_bridge/token_lists_model.h"
 #include "qml_bridge/tokens_model.h"
 #include "records/wallet/token_item_obj.h"
+#include "tests/qml_bridge/token_groups_source.h"
 
 using bridge::MarketDetailsItem;
 using bridge::SharedToken;
@@ -93,16 +94,8 @@ struct Source {
 struct Fixture {
   explicit Fixture(std::vector<Mode> modes, qint64 pageSize = 100, qint64 initialSize = 100)
       : model(
-            {[this]() -> const std::vector<SharedTokenGroup>& { return source.groups; },
-             [](const std::string&) { return records::wallet::TokenDetailsDto{}; },
-             [](const QString& key) {
-               records::wallet::TokenPreferencesDto preferences;
-               preferences.key = key.toStdString();
-               preferences.visible = true;
-               return preferences;
-             },
-             [](std::int64_t, const std::string&) { return std::string(); }, [] { return false; },
-             [this] { return source.market.loading; }},
+            bridge_test::tokenGroupsSource([this]() -> const std::vector<SharedTokenGroup>& { return source.groups; },
+                                           [this] { return source.market.loading; }),
             {source.market.valuesBy(), source.market.priceBy(), [this] { return source.market.format; },
              [this] { return source.market.loading; }, &Market::amount},
             std::move(modes), pageSize, initialSize),
@@ -227,6 +220,7 @@ TEST(TokenGroupSearch, TextScores) {
       {"tive", "ETH", "Ether", "eth-native", 40 - 6},
       {"zzz", "ETH", "Ether", "eth-native", -1},
       {"a", "ZZZZZZZZZZZZZZZZZZZZZZZZZa", "x", "k", 50},  // the position counts at most 20
+      {"x", "ÄX", "Ä", "k", 68},                            // positions count UTF-8 bytes
   };
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.keyword);
@@ -287,6 +281,28 @@ TEST(TokenGroupSearch, EqualScoresKeepTheSourceOrderAndPage) {
   f.model.fetchMore();
   f.model.fetchMore();
   EXPECT_EQ(f.model.rowCount(), 250);
+}
+
+// The model keeps the groups' folded texts between keystrokes; a group replaced by a new
+// object (as a changed group is) must be searched by its new texts, and the reused results
+// must shrink and grow with the matches.
+TEST(TokenGroupSearch, AReplacedGroupIsSearchedByItsNewTexts) {
+  Fixture f({Mode::NoMarketDetails, Mode::Paged, Mode::SearchResults});
+  f.source.groups = numberedGroups(5);
+  f.model.search("g00");
+  EXPECT_EQ(f.keys(), (QStringList{"g000", "g001", "g002", "g003", "g004"}));
+
+  f.source.groups[2] = makeGroup("g002", "Renamed", "REN", {makeToken("g002-1")});
+  f.model.search("ren");
+  EXPECT_EQ(f.keys(), QStringList{"g002"});
+  f.model.search("g00");  // the key still matches: 50
+  EXPECT_EQ(f.keys(), (QStringList{"g000", "g001", "g003", "g004", "g002"}));
+
+  f.source.groups.pop_back();
+  f.model.search("g004");
+  EXPECT_EQ(f.model.rowCount(), 0);
+  f.model.search("G");
+  EXPECT_EQ(f.keys(), (QStringList{"g000", "g001", "g003", "g002"}));
 }
 
 TEST(MarketDetails, ReferenceTokenIsTheFirstPricedOne) {

@@ -17,6 +17,7 @@ class AllTokensSubModule : public wallet_section::SubModule {
   void load() override { m_module.load(); }
   bool isLoaded() const override { return m_module.isLoaded(); }
   void filterChanged(const std::vector<std::string>& addresses) override { m_module.filterChanged(addresses); }
+  Module* tokenGroupsLender() override { return &m_module; }
 
  private:
   Module m_module;

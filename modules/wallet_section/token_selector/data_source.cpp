@@ -1,7 +1,9 @@
 // The token selector's reads of the services: the held groups with their balances, the
-// offered groups in the selector's form, and the current networks.
+// offered groups in the selector's form, and the current networks; and the catalogue's
+// models it borrows.
 #include <unordered_map>
 
+#include "modules/wallet_section/all_tokens/module.h"
 #include "modules/wallet_section/token_selector/module.h"
 #include "services/network/service.h"
 #include "services/token/service.h"
@@ -13,15 +15,19 @@ namespace {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+// The helpers read a group of the token service or a row of the catalogue alike: both
+// hold the service's token objects.
 // A group of which a token is soulbound or a community's owner token is offered nowhere.
-bool offered(const token::TokenGroupObj& group) {
+template <class Group>
+bool offered(const Group& group) {
   for (const token::TokenItem& t : group.tokens)
     if (t && (t->soulbound || t->privilegesLevel == 0)) return false;
   return true;
 }
 
 // The price of the group's first token that has one, else of its first token.
-double groupPrice(const token::Service& tokens, const token::TokenGroupObj& group) {
+template <class Group>
+double groupPrice(const token::Service& tokens, const Group& group) {
   if (group.tokens.empty() || !group.tokens.front()) return 0;
   for (const token::TokenItem& t : group.tokens)
     if (t) {
@@ -31,7 +37,8 @@ double groupPrice(const token::Service& tokens, const token::TokenGroupObj& grou
   return tokens.getTokenPrice(group.tokens.front()->key);
 }
 
-std::vector<bridge::TokenSelectorTokenEntry> tokensOf(const token::TokenGroupObj& group) {
+template <class Group>
+std::vector<bridge::TokenSelectorTokenEntry> tokensOf(const Group& group) {
   std::vector<bridge::TokenSelectorTokenEntry> out;
   out.reserve(group.tokens.size());
   for (const token::TokenItem& t : group.tokens)
@@ -39,21 +46,23 @@ std::vector<bridge::TokenSelectorTokenEntry> tokensOf(const token::TokenGroupObj
   return out;
 }
 
-QString communityOf(const token::TokenGroupObj& group) {
+template <class Group>
+QString communityOf(const Group& group) {
   return group.tokens.empty() || !group.tokens.front() ? QString() : text(group.tokens.front()->communityData.id);
 }
 
 std::vector<bridge::TokenSelectorSourceGroup> toSourceGroups(const token::Service& tokens,
-                                                             const std::vector<token::TokenGroup>& groups) {
+                                                             const bridge::RowVector<bridge::SharedTokenGroup>& groups) {
   std::vector<bridge::TokenSelectorSourceGroup> out;
-  out.reserve(groups.size());
-  for (const token::TokenGroup& group : groups) {
+  out.reserve(std::size_t(groups.size()));
+  for (qsizetype row = 0; row < groups.size(); ++row) {
+    const bridge::SharedTokenGroup& group = groups[row];
     if (!group || !offered(*group)) continue;
     bridge::TokenSelectorSourceGroup s;
-    s.key = text(group->key);
-    s.name = text(group->name);
-    s.symbol = text(group->symbol);
-    s.logoUri = text(group->logoUri);
+    s.key = group->key;
+    s.name = group->name;
+    s.symbol = group->symbol;
+    s.logoUri = group->logoUri;
     s.decimals = group->decimals;
     s.communityId = communityOf(*group);
     s.cryptoPrice = groupPrice(tokens, *group);
@@ -103,15 +112,24 @@ DataSource serviceDataSource(const Services& services) {
     for (const auto& n : network->getCurrentNetworks()) out.push_back({n->chainId(), n->chainName(), n->iconUrl()});
     return out;
   };
-  s.groupsOfInterest = [tokens] { return toSourceGroups(*tokens, tokens->tokenGroups()); };
-  s.groupsForChain = [tokens] { return toSourceGroups(*tokens, tokens->tokenGroupsForChain()); };
-  s.groupsForChainTo = [tokens] { return toSourceGroups(*tokens, tokens->tokenGroupsForChainTo()); };
-  s.allChainsGroups = [tokens] { return toSourceGroups(*tokens, tokens->allTokenGroups()); };
+  s.sourceGroups = [tokens](const bridge::RowVector<bridge::SharedTokenGroup>& rows) {
+    return toSourceGroups(*tokens, rows);
+  };
   s.allChainsGroupsLoading = [tokens] { return tokens->allTokenGroupsLoading(); };
-  // Until the catalogue's paged models take this over, the token service's fetch of every
-  // chain's groups stands in for asking the catalogue.
-  s.requestAllChainsTokenGroups = [tokens](const std::vector<QString>&) { tokens->fetchAllTokenGroups(); };
   return s;
+}
+
+Catalogue catalogueOf(all_tokens::Module& lender) {
+  Catalogue c;
+  c.groups = &lender.groupsModel();
+  c.groupsForChain = &lender.groupsForChainModel();
+  c.groupsForChainTo = &lender.groupsForChainToModel();
+  c.allChainsGroups = &lender.allChainsGroupsModel();
+  c.search = &lender.searchGroupsModel();
+  c.requestAllChainsTokenGroups = [&lender, live = QPointer<bridge::TokenGroupsModel>(c.search)](const QStringList& keys) {
+    if (live) lender.requestAllChainsTokenGroups(keys);
+  };
+  return c;
 }
 
 }  // namespace wallet_section::token_selector

@@ -15,10 +15,12 @@ using Groups = std::vector<bridge::TokenSelectorSourceGroup>;
 // What the lists' callables reach; the module holds it, the callables only look at it.
 struct Module::Environment {
   DataSource dataSource;
+  Catalogue catalogue;
 };
 
-Module::Module(std::shared_ptr<EventEmitter> events, DataSource dataSource)
-    : m_events(std::move(events)), m_environment(std::make_shared<Environment>(Environment{std::move(dataSource)})) {
+Module::Module(std::shared_ptr<EventEmitter> events, DataSource dataSource, Catalogue catalogue)
+    : m_events(std::move(events)),
+      m_environment(std::make_shared<Environment>(Environment{std::move(dataSource), std::move(catalogue)})) {
   m_view = std::make_unique<bridge::WalletTokenSelectorView>(this);
   m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
 }
@@ -40,14 +42,30 @@ void Module::load() {
   m_view->load();
 }
 
+void Module::borrowTokenGroups(all_tokens::Module* lender) {
+  if (lender) m_environment->catalogue = catalogueOf(*lender);
+}
+
 namespace {
 
-// A source's groups through the environment, empty once the module has gone.
-std::function<Groups()> groupsOf(const std::weak_ptr<const void>& live,
-                                 const std::function<Groups()>* source) {
-  return [live, source]() -> Groups {
-    if (live.expired() || !*source) return {};
-    return (*source)();
+using Model = QPointer<bridge::TokenGroupsModel>;
+
+// The rows a catalogue model shows, in the selector's form; none once the model or the
+// module has gone.
+std::function<Groups()> rowsOf(const std::weak_ptr<const void>& live, const DataSource* s, Model model) {
+  return [live, s, model]() -> Groups {
+    if (live.expired() || !model || !s->sourceGroups) return {};
+    return s->sourceGroups(model->shownList());
+  };
+}
+
+// One of the three paging calls on the model the flag picks: the search results while
+// searching, the list's own source (none for a list without one) otherwise.
+template <class Call>
+auto onPagedModel(Model search, Model own, Call call) {
+  return [search, own, call](bool searching) {
+    const Model& model = searching ? search : own;
+    return call(model.data());
   };
 }
 
@@ -55,26 +73,47 @@ std::function<Groups()> groupsOf(const std::weak_ptr<const void>& live,
 
 void Module::prepareList(qlonglong kind, bridge::TokenSelectorModel& model) {
   const DataSource& s = m_environment->dataSource;
+  const Catalogue& c = m_environment->catalogue;
   const std::weak_ptr<const void> live = m_environment;
+  const Model search = c.search;
+  const Model own = kind == 1 ? c.groupsForChain : kind == 3 ? c.groupsForChainTo : Model();
+  const auto fetchMore = [](bridge::TokenGroupsModel* m) {
+    if (m) m->fetchMore();
+  };
+  const auto hasMore = [](bridge::TokenGroupsModel* m) { return m && m->hasMoreItems(); };
+  const auto loadingMore = [](bridge::TokenGroupsModel* m) { return m && m->getIsLoadingMore(); };
   TokenSelectorDataSource list;
-  if (kind == 1 || kind == 3) {
-    list.getGroups = groupsOf(live, kind == 1 ? &s.groupsForChain : &s.groupsForChainTo);
-    list.getAllChainsGroups = groupsOf(live, &s.allChainsGroups);
-    list.isLoadingMoreAllChainsGroups = [live, loading = &s.allChainsGroupsLoading] {
-      return !live.expired() && *loading && (*loading)();
+  if (kind == 0 || kind == 1 || kind == 3) {
+    list.getSearchResults = rowsOf(live, &s, search);
+    list.searchGroups = [search](const QString& keyword) {
+      if (search) search->search(keyword);
     };
-    list.hasMoreGroups = [](bool) { return false; };
-    list.isLoadingMoreGroups = [](bool) { return false; };
+  }
+  if (kind == 1 || kind == 3) {
+    const Model all = c.allChainsGroups;
+    list.getGroups = rowsOf(live, &s, own);
+    list.getAllChainsGroups = rowsOf(live, &s, all);
+    list.fetchMoreAllChainsGroups = [all, fetchMore] { fetchMore(all.data()); };
+    list.hasMoreAllChainsGroups = [all, hasMore] { return hasMore(all.data()); };
+    list.isLoadingMoreAllChainsGroups = [all, loadingMore, live, loading = &s.allChainsGroupsLoading] {
+      return loadingMore(all.data()) || (!live.expired() && *loading && (*loading)());
+    };
+    list.pinSourceGroup = [own](const QString& key) { return own && own->pinGroup(key); };
   } else if (kind == 2) {
-    list.getGroups = groupsOf(live, &s.groupsOfInterest);
+    list.getGroups = rowsOf(live, &s, c.groups);
+  }
+  if (kind != 2) {
+    list.fetchMoreGroups = onPagedModel(search, own, fetchMore);
+    list.hasMoreGroups = onPagedModel(search, own, hasMore);
+    list.isLoadingMoreGroups = onPagedModel(search, own, loadingMore);
   }
   model.setDataSource(std::move(list));
   std::vector<bridge::AssetGroupItem> groups = s.assetGroups ? s.assetGroups() : std::vector<bridge::AssetGroupItem>{};
-  std::vector<QString> keys;
-  keys.reserve(groups.size());
-  for (const auto& group : groups) keys.push_back(group.key);
+  QStringList keys;
+  keys.reserve(qsizetype(groups.size()));
+  for (const auto& group : groups) keys << group.key;
   model.setItems(std::move(groups), s.networks ? s.networks() : std::vector<bridge::TokenSelectorNetwork>{});
-  if ((kind == 0 || kind == 1 || kind == 3) && s.requestAllChainsTokenGroups) s.requestAllChainsTokenGroups(keys);
+  if ((kind == 0 || kind == 1 || kind == 3) && c.requestAllChainsTokenGroups) c.requestAllChainsTokenGroups(keys);
 }
 
 void Module::refreshItems() {

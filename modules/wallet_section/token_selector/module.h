@@ -1,14 +1,17 @@
 // The wallet section's token selector module (QML: walletSectionTokenSelector): it hands
 // QML one TokenSelectorModel per token picker, fed with the wallet's held groups (balances
 // of the wallet account service joined to the token service's groups of interest, with
-// their prices) and the groups a picker of its kind offers, and refreshes every open list
-// when balances, prices, preferences or the offered groups change.
+// their prices) and the groups a picker of its kind offers from the catalogue's paged
+// token-group models (their paging, pinned groups and search), and refreshes every open
+// list when balances, prices, preferences or the offered groups change.
 //
 // The lists' callables reach the module through an environment the module holds: when the
 // module goes, the environment goes with it, and a late call from a list still waiting for
 // its deletion finds nothing instead of a dead module.
 #pragma once
 
+#include <QPointer>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -17,6 +20,7 @@
 
 #include "modules/wallet_section/sub_module.h"
 #include "modules/wallet_section/sub_module_factory.h"
+#include "qml_bridge/token_groups_model.h"
 #include "qml_bridge/wallet_token_selector_module.h"
 
 class EventEmitter;
@@ -30,20 +34,29 @@ struct DataSource {
   // The held groups (without balances filtered) and the current networks.
   std::function<std::vector<bridge::AssetGroupItem>()> assetGroups;
   std::function<std::vector<bridge::TokenSelectorNetwork>()> networks;
-  // The groups a picker offers: the groups of interest, those of the chosen source and
-  // destination chain, and those of all chains (with whether their fetch is running).
-  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> groupsOfInterest;
-  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> groupsForChain;
-  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> groupsForChainTo;
-  std::function<std::vector<bridge::TokenSelectorSourceGroup>()> allChainsGroups;
+  // The rows of a token-group model in the selector's form, with their prices.
+  std::function<std::vector<bridge::TokenSelectorSourceGroup>(const bridge::RowVector<bridge::SharedTokenGroup>&)>
+      sourceGroups;
+  // Whether the token service is fetching the token groups of all chains.
   std::function<bool()> allChainsGroupsLoading;
-  // Asks for the token groups of all chains, the given group keys among them.
-  std::function<void(const std::vector<QString>& groupKeys)> requestAllChainsTokenGroups;
+};
+
+// The catalogue's token-group models that the lists offer, page, pin and search through.
+// The all tokens module owns them; a list holds them weakly, so a model that went is read
+// as an empty one.
+struct Catalogue {
+  QPointer<bridge::TokenGroupsModel> groups;
+  QPointer<bridge::TokenGroupsModel> groupsForChain;
+  QPointer<bridge::TokenGroupsModel> groupsForChainTo;
+  QPointer<bridge::TokenGroupsModel> allChainsGroups;
+  QPointer<bridge::TokenGroupsModel> search;
+  // Asks for the token groups of all chains, these group keys shown first.
+  std::function<void(const QStringList& pinnedGroupKeys)> requestAllChainsTokenGroups;
 };
 
 class Module : public SubModule, public bridge::WalletTokenSelectorModule {
  public:
-  Module(std::shared_ptr<EventEmitter> events, DataSource dataSource);
+  Module(std::shared_ptr<EventEmitter> events, DataSource dataSource, Catalogue catalogue = {});
   // Disconnects the handlers and lets the lists' environment go before the view and lists.
   ~Module() override;
 
@@ -51,6 +64,8 @@ class Module : public SubModule, public bridge::WalletTokenSelectorModule {
   void load() override;
   bool isLoaded() const override { return m_loaded; }
   void viewDidLoad() override { m_loaded = true; }
+  // The all tokens module's models, lent by the wallet section after both were made.
+  void borrowTokenGroups(all_tokens::Module* lender) override;
 
   bridge::WalletTokenSelectorView& view() const { return *m_view; }
   const QVariant& viewVariant() const { return m_viewVariant; }
@@ -73,6 +88,9 @@ class Module : public SubModule, public bridge::WalletTokenSelectorModule {
   // Last: its handlers go before what they use.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
+
+// The models of the all tokens module as the lists use them.
+Catalogue catalogueOf(all_tokens::Module& lender);
 
 // The module on the token, wallet account and network services.
 DataSource serviceDataSource(const Services& services);

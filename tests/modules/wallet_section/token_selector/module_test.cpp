@@ -15,8 +15,11 @@
 
 #include "core/events/event_emitter.h"
 #include "modules/wallet_section/token_selector/module.h"
+#include "qml_bridge/token_groups_model.h"
+#include "records/wallet/token_item_obj.h"
 #include "qml_bridge/wallet_token_selector_view.h"
 #include "services/global/qml_engine.h"
+#include "tests/qml_bridge/token_groups_source.h"
 
 namespace {
 
@@ -35,12 +38,29 @@ AssetGroupItem group(const char* key, std::uint64_t amount) {
   return g;
 }
 
-TokenSelectorSourceGroup offered(const char* key) {
-  TokenSelectorSourceGroup s;
-  s.key = QString::fromLatin1(key);
-  s.name = s.key;
-  s.tokens.push_back({s.key, 1});
-  return s;
+bridge::SharedTokenGroup offered(const char* key) {
+  auto token = std::make_shared<records::wallet::TokenItemObj>();
+  token->key = key;
+  token->chainId = 1;
+  auto g = std::make_shared<bridge::TokenGroupItem>();
+  g->key = QString::fromLatin1(key);
+  g->name = g->key;
+  g->symbol = g->key.toUpper();
+  g->tokens = {token};
+  return g;
+}
+
+using Groups = std::vector<bridge::SharedTokenGroup>;
+using Mode = bridge::TokenGroupsModelMode;
+
+// A catalogue model over a list the test sets, in the modes the all tokens module uses.
+std::unique_ptr<bridge::TokenGroupsModel> catalogueModel(const Groups& groups, std::vector<Mode> modes, qint64 size) {
+  bridge::TokenGroupsModelDataSource source =
+      bridge_test::tokenGroupsSource([&groups]() -> const Groups& { return groups; });
+  bridge::TokenMarketValuesDataSource market{
+      [](const std::string&) { return records::wallet::TokenMarketValuesDto{}; }, [](const std::string&) { return 0.0; },
+      [] { return records::wallet::CurrencyFormatDto{"USD", "USD", 2, true}; }, [] { return false; }, {}};
+  return std::make_unique<bridge::TokenGroupsModel>(std::move(source), std::move(market), std::move(modes), size, size);
 }
 
 class TokenSelectorModuleTest : public ::testing::Test {
@@ -49,17 +69,36 @@ class TokenSelectorModuleTest : public ::testing::Test {
     wallet_section::token_selector::DataSource s;
     s.assetGroups = [this] { return held; };
     s.networks = [] { return std::vector<bridge::TokenSelectorNetwork>{{1, "Mainnet", ""}}; };
-    s.groupsOfInterest = [this] { return interest; };
-    s.groupsForChain = [this] { return forChain; };
-    s.groupsForChainTo = [] { return std::vector<TokenSelectorSourceGroup>{}; };
-    s.allChainsGroups = [this] { return allChains; };
-    s.allChainsGroupsLoading = [] { return false; };
-    s.requestAllChainsTokenGroups = [this](const std::vector<QString>& keys) {
-      QStringList joined;
-      for (const QString& key : keys) joined << key;
-      requests << joined.join(',');
+    s.sourceGroups = [](const bridge::RowVector<bridge::SharedTokenGroup>& rows) {
+      std::vector<TokenSelectorSourceGroup> out;
+      for (qsizetype row = 0; row < rows.size(); ++row) {
+        TokenSelectorSourceGroup g;
+        g.key = rows[row]->key;
+        g.name = rows[row]->name;
+        g.symbol = rows[row]->symbol;
+        for (const auto& token : rows[row]->tokens) g.tokens.push_back({QString::fromStdString(token->key), token->chainId});
+        out.push_back(std::move(g));
+      }
+      return out;
     };
-    module = std::make_unique<wallet_section::token_selector::Module>(events, s);
+    s.allChainsGroupsLoading = [] { return false; };
+    const std::vector<Mode> paged{Mode::NoMarketDetails, Mode::Paged};
+    interestModel = catalogueModel(interest, {Mode::NoMarketDetails}, 0);
+    forChainModel = catalogueModel(forChain, paged, 2);
+    forChainToModel = catalogueModel(forChainTo, paged, 2);
+    allChainsModel = catalogueModel(allChains, paged, 2);
+    searchModel = catalogueModel(allChains, {Mode::NoMarketDetails, Mode::Paged, Mode::SearchResults}, 2);
+    interestModel->refreshModel();
+    forChainModel->refreshModel(true);
+    allChainsModel->refreshModel(true);
+    wallet_section::token_selector::Catalogue c{interestModel.get(), forChainModel.get(), forChainToModel.get(),
+                                                allChainsModel.get(), searchModel.get(), {}};
+    // As the all tokens module does once the groups of all chains came: the asked keys first.
+    c.requestAllChainsTokenGroups = [this](const QStringList& keys) {
+      requests << keys.join(',');
+      allChainsModel->refreshModel(true, keys);
+    };
+    module = std::make_unique<wallet_section::token_selector::Module>(events, s, c);
     module->load();
   }
   void TearDown() override {
@@ -79,9 +118,11 @@ class TokenSelectorModuleTest : public ::testing::Test {
 
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   std::vector<AssetGroupItem> held{group("a", 5), group("b", 2)};
-  std::vector<TokenSelectorSourceGroup> interest{offered("a"), offered("i")};
-  std::vector<TokenSelectorSourceGroup> forChain{offered("c")};
-  std::vector<TokenSelectorSourceGroup> allChains{offered("b"), offered("x")};
+  Groups interest{offered("a"), offered("i")};
+  Groups forChain{offered("c"), offered("d"), offered("e")};
+  Groups forChainTo;
+  Groups allChains{offered("x"), offered("b"), offered("y"), offered("z"), offered("token")};
+  std::unique_ptr<bridge::TokenGroupsModel> interestModel, forChainModel, forChainToModel, allChainsModel, searchModel;
   QStringList requests;
   std::unique_ptr<wallet_section::token_selector::Module> module;
 };
@@ -97,16 +138,60 @@ TEST_F(TokenSelectorModuleTest, ListsByKindWithTheAllChainsRequest) {
   QAbstractItemModelTester t0(held0, QAbstractItemModelTester::FailureReportingMode::Fatal);
   QAbstractItemModelTester t1(chain1, QAbstractItemModelTester::FailureReportingMode::Fatal);
   EXPECT_EQ(module->view().getLastPreparedModelId(), 2);
-  // Kind 0: held groups only. Kind 1: all chains' groups (no chain filter), the held first.
-  // Kind 2: the groups of interest.
+  // Kind 0: held groups only. Kind 1: the first page of all chains' groups (no chain
+  // filter): the held groups it pins first, then the page. Kind 2: the groups of interest.
   EXPECT_EQ(keys(*held0), (std::vector<QString>{"a", "b"}));
   EXPECT_EQ(keys(*chain1), (std::vector<QString>{"b", "x"}));
   EXPECT_EQ(keys(*interest2), (std::vector<QString>{"a", "i"}));
-  // With a chain filter, kind 1 lists its own chain's groups.
+  // With a chain filter, kind 1 lists the first page of its own chain's groups.
   chain1->setEnabledChainId(1);
-  EXPECT_EQ(keys(*chain1), (std::vector<QString>{"c"}));
+  EXPECT_EQ(keys(*chain1), (std::vector<QString>{"c", "d"}));
   // Kinds 0 and 1 asked for every chain's groups with the held keys; kind 2 did not.
   EXPECT_EQ(requests, (QStringList{"a,b", "a,b"}));
+}
+
+// A list pages, searches and pins through the catalogue's models themselves: the next
+// page of all chains' groups, the search results model's ranked matches, and a group
+// pinned into the list's own source.
+TEST_F(TokenSelectorModuleTest, PagesSearchesAndPinsThroughTheCatalogue) {
+  TokenSelectorModel* list = prepare(1);
+  ASSERT_TRUE(list);
+  QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  EXPECT_EQ(keys(*list), (std::vector<QString>{"b", "x"}));
+  EXPECT_TRUE(list->getHasMoreItems());
+  list->fetchMore();
+  EXPECT_EQ(keys(*list), (std::vector<QString>{"b", "x", "y", "z"}));
+  list->fetchMore();
+  EXPECT_EQ(keys(*list), (std::vector<QString>{"b", "x", "y", "z", "token"}));
+  EXPECT_FALSE(list->getHasMoreItems());
+
+  list->search("  to ");
+  EXPECT_EQ(list->getSearchString(), "to");
+  EXPECT_EQ(searchModel->searchKeyword(), "to");
+  EXPECT_EQ(keys(*list), std::vector<QString>{"token"});
+  list->search("");
+  EXPECT_EQ(keys(*list).size(), 5u);
+
+  // With a chain filter the list pages through its own chain's model and pins into it.
+  list->setEnabledChainId(1);
+  EXPECT_EQ(keys(*list), (std::vector<QString>{"c", "d"}));
+  EXPECT_TRUE(list->pinGroup("e"));
+  EXPECT_EQ(keys(*list), (std::vector<QString>{"c", "d", "e"}));
+  EXPECT_FALSE(list->pinGroup("nowhere"));
+  EXPECT_FALSE(list->getHasMoreItems());
+}
+
+// Once the all tokens module's models have gone, a list still open reads them as empty.
+TEST_F(TokenSelectorModuleTest, AListOutlivingTheCatalogueOffersNothing) {
+  TokenSelectorModel* list = prepare(1);
+  ASSERT_TRUE(list);
+  QAbstractItemModelTester tester(list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  allChainsModel.reset();
+  searchModel.reset();
+  list->fetchMore();
+  list->search("to");
+  EXPECT_TRUE(keys(*list).empty());
+  EXPECT_FALSE(list->getHasMoreItems());
 }
 
 TEST_F(TokenSelectorModuleTest, OpenListsFollowTheEventsAndReleasedOnesAreDeleted) {

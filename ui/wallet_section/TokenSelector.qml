@@ -1,0 +1,185 @@
+// A token picker (QML: walletSectionTokenSelector): a search field over one token selector
+// list of its own, the held groups first with the balance of the chosen account (or of
+// all accounts), then the groups the catalogue offers; scrolling to the end loads the next
+// page. Enter or a click on a row picks the group on its chain.
+//
+// Use: set kind (0 held groups only, 1 the groups of the sending chain, 3 those of the
+// receiving chain, 2 the groups of interest), accountAddress ("" for all accounts), chainId
+// (-1 for all chains) and showCommunityAssets; read selectedKey, selectedSymbol and
+// selectedChainId, or follow tokenPicked. Names and symbols come from token lists and are
+// shown as plain text.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: selector
+
+    objectName: "tokenSelector"
+
+    property int kind: 1
+    property string accountAddress: ""
+    property int chainId: -1
+    property bool showCommunityAssets: false
+
+    property string selectedKey: ""
+    property string selectedSymbol: ""
+    property int selectedChainId: -1
+    signal tokenPicked(string key, string symbol, int chainId)
+
+    // The list this picker was lent, and its id to give it back.
+    property var groups: null
+    property int groupsId: -1
+
+    // The chain a picked group is used on: the filter's, else the chain with the largest
+    // balance, else the group's first token's.
+    function chainOf(balances, tokens) {
+        if (selector.chainId >= 0)
+            return selector.chainId
+        if (balances && balances.count > 0)
+            return Number(balances.data(balances.index(0, 0), 257))
+        if (tokens && tokens.count > 0)
+            return Number(tokens.data(tokens.index(0, 0), 258))
+        return -1
+    }
+    function pick(key, symbol, balances, tokens) {
+        selector.selectedKey = key
+        selector.selectedSymbol = symbol
+        selector.selectedChainId = chainOf(balances, tokens)
+        selector.tokenPicked(key, symbol, selector.selectedChainId)
+    }
+    function loadMoreAtEnd() {
+        if (selector.groups && list.atYEnd && selector.groups.hasMoreItems && !selector.groups.isLoadingMore)
+            selector.groups.fetchMore()
+    }
+
+    Component.onCompleted: {
+        walletSectionTokenSelector.prepareModel(selector.kind)
+        const made = walletSectionTokenSelector.getPreparedModel()
+        selector.groupsId = walletSectionTokenSelector.lastPreparedModelId
+        made.setSectionNames(qsTr("Your assets"), qsTr("Popular"))
+        made.accountAddress = selector.accountAddress
+        made.enabledChainId = selector.chainId
+        made.showCommunityAssets = selector.showCommunityAssets
+        selector.groups = made
+    }
+    Component.onDestruction: {
+        if (selector.groupsId >= 0)
+            walletSectionTokenSelector.releaseModel(selector.groupsId)
+    }
+    onAccountAddressChanged: if (selector.groups) selector.groups.accountAddress = selector.accountAddress
+    onChainIdChanged: if (selector.groups) selector.groups.enabledChainId = selector.chainId
+    onShowCommunityAssetsChanged: if (selector.groups) selector.groups.showCommunityAssets = selector.showCommunityAssets
+
+    Timer {
+        id: moreAfterChange
+        interval: 0
+        onTriggered: selector.loadMoreAtEnd()
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing / 2
+
+        VTextField {
+            id: searchField
+            objectName: "tokenSelectorSearch"
+            Layout.fillWidth: true
+            focus: true
+            placeholderText: qsTr("Search by name, symbol or address")
+            label: qsTr("Search tokens")
+            onTextChanged: if (selector.groups) selector.groups.search(text)
+            Keys.onDownPressed: {
+                list.currentIndex = 0
+                list.forceActiveFocus()
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "tokenSelectorList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.spacing / 4
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            model: selector.groups
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Tokens")
+            onAtYEndChanged: selector.loadMoreAtEnd()
+            // A page that does not fill the view leaves it at its end: the next comes after
+            // this change has settled.
+            onCountChanged: moreAfterChange.restart()
+
+            section.property: "sectionName"
+            section.delegate: VLabel {
+                required property string section
+                width: ListView.view.width
+                text: section
+                color: Theme.mutedText
+                topPadding: Theme.spacing / 2
+            }
+
+            delegate: ItemDelegate {
+                id: row
+
+                required property int index
+                required property string key
+                required property string name
+                required property string symbol
+                required property real currentBalance
+                required property real currencyBalance
+                required property var balances
+                required property var tokens
+
+                objectName: "tokenSelectorRow_" + key
+                width: ListView.view.width
+                focus: ListView.isCurrentItem
+                highlighted: selector.selectedKey === key
+                Accessible.role: Accessible.ListItem
+                Accessible.name: name + " " + symbol
+                Keys.onReturnPressed: selector.pick(key, symbol, balances, tokens)
+                Keys.onEnterPressed: selector.pick(key, symbol, balances, tokens)
+                onClicked: {
+                    list.currentIndex = index
+                    selector.pick(key, symbol, balances, tokens)
+                }
+
+                background: Rectangle {
+                    color: row.highlighted ? Theme.selected : row.hovered ? Theme.hover : Theme.surface
+                    radius: Theme.radius
+                    border.width: row.activeFocus ? 2 : 0
+                    border.color: Theme.focus
+                }
+                contentItem: RowLayout {
+                    spacing: Theme.spacing
+
+                    VLabel {
+                        objectName: "tokenSelectorName_" + row.key
+                        text: row.name
+                        textFormat: Text.PlainText
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        wrapMode: Text.NoWrap
+                    }
+                    VLabel {
+                        objectName: "tokenSelectorBalance_" + row.key
+                        text: row.currentBalance > 0
+                              ? Number(row.currentBalance).toLocaleString(Qt.locale("en_US"), 'f', 4).replace(/\.?0+$/, "")
+                                + " " + row.symbol
+                              : row.symbol
+                        textFormat: Text.PlainText
+                        color: Theme.mutedText
+                        wrapMode: Text.NoWrap
+                    }
+                }
+            }
+        }
+    }
+}

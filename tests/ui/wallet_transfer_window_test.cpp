@@ -4,8 +4,10 @@
 // default account to it on chain 1, builds it, signs each hash with the profile's
 // password and sends it; once the backend reports "Success" the Assets tab of the
 // default account shows 0.749958 ETH (1.75 less 1 and 42,000 gwei of fees: "0.75 ETH"
-// in ETH's four decimals, $1,499.92) and that of the second account 1 ETH. Any QML
-// warning fails the test.
+// in ETH's four decimals, $1,499.92) and that of the second account 1 ETH. And a
+// community token that the backend reports received by the default account (Echo's
+// "/signal" action) is announced with the account's name, and the wallet, which does
+// not hold the token, refreshes its tokens. Any QML warning fails the test.
 #include <QQuickItem>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +20,7 @@
 #include "core/rpc/rpc_core.h"
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
+#include "records/community_tokens/received_community_token.h"
 #include "services/transaction/route_suggestion.h"
 #include "services/transaction/service.h"
 #include "services/transaction/transaction_args.h"
@@ -150,6 +153,39 @@ TEST_F(WalletTransferWalk, ATransferBetweenTwoAccountsShowsInTheAssetsOfBoth) {
   EXPECT_TRUE(until([&] { return item("assetRow_usdx") == nullptr; })) << "Savings holds no USDX";
   EXPECT_TRUE(showsText("walletHeaderBalance", "$2,000.00")) << text("walletHeaderBalance").toStdString();
   shot("wallet_transfer_assets_receiver");
+}
+
+TEST_F(WalletTransferWalk, AReceivedCommunityTokenIsAnnouncedAndTheWalletRefreshesItsTokens) {
+  start();
+  createProfile();
+  openWallet();
+  const QString own = firstAccountRow();
+  ASSERT_FALSE(own.isEmpty());
+  std::vector<community_tokens::CommunityTokenReceivedArgs> received;
+  int refreshes = 0;
+  m_foundation->events->on("communityTokens-communityTokenReceived", [&](const Args& args) {
+    received.push_back(argsAs<community_tokens::CommunityTokenReceivedArgs>(args));
+  });
+  m_foundation->events->on("tokensListUpdated", [&](const Args&) { ++refreshes; });
+
+  // The backend's wallet signal, as Echo's "/signal" action sends it.
+  const json message = {{"address", "0xc0ffee0000000000000000000000000000000001"},
+                        {"name", "Rope"}, {"symbol", "RP"}, {"chainId", 1}, {"decimals", 0},
+                        {"community_data", {{"id", "0xc1"}, {"name", "Climbers"}}},
+                        {"amount", 2.0}, {"txHash", "0xfeed"}, {"isFirst", true}};
+  const json signal = {{"type", "wallet"},
+                       {"event", {{"type", "wallet-community-token-received"},
+                                  {"accounts", json::array({own.toStdString()})},
+                                  {"message", message.dump()}}}};
+  openMessagesSection();
+  startChatWithEcho();
+  send("/signal " + QString::fromStdString(signal.dump()));
+  ASSERT_TRUE(until([&] { return !received.empty(); }, 30000));
+  EXPECT_EQ(received[0].name, "Rope");
+  EXPECT_EQ(received[0].communityName, "Climbers");
+  EXPECT_EQ(received[0].accountName, "Account 1");
+  EXPECT_FALSE(received[0].isWatchOnlyAccount);
+  EXPECT_TRUE(until([&] { return refreshes > 0; }, 30000)) << "the wallet asks for its tokens again";
 }
 
 }  // namespace

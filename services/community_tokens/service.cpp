@@ -8,6 +8,7 @@
 #include "core/json/uint256_codec.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "records/signals/wallet_signal.h"
 #include "services/wallet_account/service.h"
 
 namespace community_tokens {
@@ -32,10 +33,17 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_communityService(std::move(communityService)),
       m_currencyService(std::move(currencyService)) {}
 
-// Nothing to load yet: the community tokens arrive with the community tokens work.
-void Service::init() {}
+// The community tokens themselves arrive with the community tokens work; received
+// tokens come with the wallet signal.
+void Service::init() {
+  m_subscriptions.on<signal_records::WalletSignal>("signal:wallet",
+                                                   [this](const signal_records::WalletSignal& s) { onWalletSignal(s); });
+}
 
-void Service::destroy() { m_tokenHoldersTimer.stop(); }
+void Service::destroy() {
+  m_tokenHoldersTimer.stop();
+  m_subscriptions.disconnectAll();
+}
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/event_subscriptions.h"
 #include "core/utils/uint256.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/community_tokens/community_collectible_owner.h"
@@ -23,6 +24,7 @@ namespace settings { class Service; }
 namespace token { class Service; }
 namespace transaction { class Service; }
 namespace wallet_account { class Service; }
+namespace signal_records { struct WalletSignal; }
 
 namespace community_tokens {
 
@@ -81,6 +83,13 @@ class Service : public bridge::BridgeObject {
   // started (no task pool).
   bool getCommunityTokensDetailsAsync(const std::string& communityId);
 
+  // --- received tokens (service_received.cpp) ---
+  // The "wallet" signal's report of a community token received by one of the user's
+  // accounts: announced as "communityTokens-communityTokenReceived" and registered with
+  // the activity center, whose new notifications are passed on. A token of no
+  // community is ignored; a report that cannot be read is logged and dropped.
+  void processReceivedCommunityToken(const std::string& message, const std::vector<std::string>& accounts);
+
  public slots:
   void onCommunityTokensDetailsLoaded(const QString& response);
 
@@ -102,6 +111,9 @@ class Service : public bridge::BridgeObject {
   bool m_tokenHoldersManagementActive = false;
   // Refreshes the holders of the tokens the user owns; started by the tokens work.
   QTimer m_tokenHoldersTimer;
+  void onWalletSignal(const signal_records::WalletSignal& signal);
+  // Last: its handlers go before what they use.
+  EventSubscriptions m_subscriptions{m_events};
 };
 
 }  // namespace community_tokens

@@ -202,12 +202,9 @@ void Service::onSettingChanged(const records::settings::SettingsFieldDto& settin
     changedFlag(m_settings.showCommunityAssetWhenSendingTokens, boolValue(value),
                 "showCommunityAssetWhenSendingTokensUpdated");
   } else if (name == "display-assets-below-balance?") {
-    changedFlag(m_settings.displayAssetsBelowBalance, boolValue(value), "displayAssetsBelowBalanceUpdated");
+    keepDisplayAssetsBelowBalance(boolValue(value));
   } else if (name == "display-assets-below-balance-threshold") {
-    const std::int64_t threshold = integerValue(value);
-    if (threshold == m_settings.displayAssetsBelowBalanceThreshold) return;
-    m_settings.displayAssetsBelowBalanceThreshold = threshold;
-    m_events->emitEvent("displayAssetsBelowBalanceThresholdUpdated", Args());
+    keepDisplayAssetsBelowBalanceThreshold(integerValue(value));
   }
 }
 

@@ -132,7 +132,8 @@ class Service : public bridge::BridgeObject {
   std::int64_t displayAssetsBelowBalanceThreshold() const { return m_settings.displayAssetsBelowBalanceThreshold; }
   bool autoRefreshTokensEnabled() const { return m_settings.autoRefreshTokensEnabled; }
   // Each saves its setting and keeps the value once the backend took it; false after a
-  // logged failure, which keeps the held value.
+  // logged failure, which keeps the held value. The two that decide which assets show
+  // announce a kept change as a synced one does, so the assets list follows both.
   bool saveTokenGroupByCommunity(bool value);
   bool saveShowCommunityAssetWhenSendingTokens(bool value);
   bool saveDisplayAssetsBelowBalance(bool value);
@@ -220,6 +221,12 @@ class Service : public bridge::BridgeObject {
   void writeTextKind(const TextKind& kind, std::string& cache, const QString& value, void (Service::*changed)());
   void loadSettings();
   void announceCurrency();
+  // Keep the value and announce it ("displayAssetsBelowBalanceUpdated",
+  // "displayAssetsBelowBalanceThresholdUpdated") only when it differs from the held one:
+  // the one road of the user's own save and of a synced change, so a change announced
+  // by the save is not announced again when the backend reports it.
+  void keepDisplayAssetsBelowBalance(bool value);
+  void keepDisplayAssetsBelowBalanceThreshold(std::int64_t value);
 
   std::shared_ptr<EventEmitter> m_events;
   EventSubscriptions m_subscriptions;

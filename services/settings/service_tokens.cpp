@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/errors.h"
+#include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/utils/exception_type.h"
@@ -37,12 +38,27 @@ bool Service::saveShowCommunityAssetWhenSendingTokens(bool value) {
 }
 
 bool Service::saveDisplayAssetsBelowBalance(bool value) {
-  return saveAndKeep(*this, "display-assets-below-balance?", m_settings.displayAssetsBelowBalance, value);
+  if (!saveSetting("display-assets-below-balance?", value)) return false;
+  keepDisplayAssetsBelowBalance(value);
+  return true;
 }
 
 bool Service::saveDisplayAssetsBelowBalanceThreshold(std::int64_t value) {
-  return saveAndKeep(*this, "display-assets-below-balance-threshold", m_settings.displayAssetsBelowBalanceThreshold,
-                     value);
+  if (!saveSetting("display-assets-below-balance-threshold", value)) return false;
+  keepDisplayAssetsBelowBalanceThreshold(value);
+  return true;
+}
+
+void Service::keepDisplayAssetsBelowBalance(bool value) {
+  if (m_settings.displayAssetsBelowBalance == value) return;
+  m_settings.displayAssetsBelowBalance = value;
+  m_events->emitEvent("displayAssetsBelowBalanceUpdated", Args());
+}
+
+void Service::keepDisplayAssetsBelowBalanceThreshold(std::int64_t value) {
+  if (m_settings.displayAssetsBelowBalanceThreshold == value) return;
+  m_settings.displayAssetsBelowBalanceThreshold = value;
+  m_events->emitEvent("displayAssetsBelowBalanceThresholdUpdated", Args());
 }
 
 bool Service::saveAutoRefreshTokensEnabled(bool value) {

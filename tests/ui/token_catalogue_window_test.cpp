@@ -159,7 +159,8 @@ TEST_F(TokenCatalogueWindow, ASwitchKeepsItsStateAfterTheProfileIsOpenedAgain) {
   EXPECT_TRUE(m_settings->displayAssetsBelowBalance());
   typeInto("tokenThresholdField", "300");
   click(waitFor("tokenThresholdSave"));
-  ASSERT_EVENTUALLY_EQ(m_settings->displayAssetsBelowBalanceThreshold(), std::int64_t(300));
+  // Kept in billionths of the currency, as the assets list reads it.
+  ASSERT_EVENTUALLY_EQ(m_settings->displayAssetsBelowBalanceThreshold(), std::int64_t(300000000000));
   // Space on the focused auto-refresh switch flips it.
   const bool autoRefresh = checked("tokenAutoRefreshSwitch");
   item("tokenAutoRefreshSwitch")->forceActiveFocus();

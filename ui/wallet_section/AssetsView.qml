@@ -2,8 +2,9 @@
 // per token group with its logo, name, balance, value in the display currency and change
 // over 24 hours. Community tokens come last, and small balances stay out when the user
 // hides them below the threshold; the module decides which rows show. The list sorts by
-// name, balance or value, each way. Up and Down walk the rows, Enter selects one. Names
-// are shown as plain text; a logo loads only from an https or file URL.
+// name, balance or value, each way. Up and Down walk the rows; Enter or a click opens
+// the row's market details (price and 24 h change) below the list, and Escape closes
+// them. Names are shown as plain text; a logo loads only from an https or file URL.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -20,8 +21,11 @@ FocusScope {
     // The sort as the model takes it: a role name and 1 for descending, 0 for ascending.
     property string sortRole: "marketBalance"
     property int sortOrder: 1
-    // The key of the row Enter selected last.
+    // The key of the row whose market details show ("" for none), and those details as
+    // the row last gave them: {key, name, price, change, available, loading}, or null
+    // while no row of that key is shown.
     property string selectedKey: ""
+    property var details: null
 
     function sortBy(roleName) {
         if (roleName === sortRole)
@@ -140,6 +144,10 @@ FocusScope {
             Accessible.name: qsTr("Assets")
             Keys.onReturnPressed: select()
             Keys.onEnterPressed: select()
+            Keys.onEscapePressed: event => {
+                event.accepted = root.selectedKey !== ""
+                root.selectedKey = ""
+            }
             // The key of the current row, which each row reports as it becomes current.
             property string currentKey: ""
             function select() {
@@ -158,17 +166,37 @@ FocusScope {
                 required property bool balanceLoading
                 required property real marketBalance
                 required property real marketChangePct24hour
+                required property real marketPrice
+                required property bool marketDetailsAvailable
+                required property bool marketDetailsLoading
                 required property string communityName
 
                 readonly property bool current: ListView.isCurrentItem
+                readonly property bool selected: root.selectedKey === key
+                // What the details pane shows of this row while it is the selected one.
+                readonly property var marketDetails: ({
+                    key: key, name: name, price: marketPrice, change: marketChangePct24hour,
+                    available: marketDetailsAvailable, loading: marketDetailsLoading
+                })
+                function report() {
+                    if (selected)
+                        root.details = marketDetails
+                }
                 onCurrentChanged: if (current) rows.currentKey = key
-                Component.onCompleted: if (current) rows.currentKey = key
+                onSelectedChanged: report()
+                onMarketDetailsChanged: report()
+                Component.onCompleted: {
+                    if (current)
+                        rows.currentKey = key
+                    report()
+                }
+                Component.onDestruction: if (selected && root.details && root.details.key === key) root.details = null
 
                 objectName: "assetRow_" + key
                 width: ListView.view.width
                 height: content.implicitHeight + 2 * Theme.spacing
                 radius: Theme.radius
-                color: root.selectedKey === key ? Theme.selected : Theme.surface
+                color: selected ? Theme.selected : Theme.surface
                 border.color: current && rows.activeFocus ? Theme.focus : Theme.border
                 border.width: current && rows.activeFocus ? 2 : 1
                 Accessible.role: Accessible.ListItem
@@ -264,6 +292,56 @@ FocusScope {
                             wrapMode: Text.NoWrap
                         }
                     }
+                }
+            }
+        }
+
+        // The selected row's market details; community tokens have none.
+        Rectangle {
+            id: detailsPane
+            objectName: "assetDetailsPane"
+
+            readonly property var shownRow: root.details && root.details.key === root.selectedKey ? root.details : null
+
+            visible: shownRow !== null
+            Layout.fillWidth: true
+            implicitHeight: detailsColumn.implicitHeight + 2 * Theme.spacing
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.border
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("Market details")
+
+            ColumnLayout {
+                id: detailsColumn
+                anchors.fill: parent
+                anchors.margins: Theme.spacing
+                spacing: Theme.spacing / 2
+                VLabel {
+                    objectName: "assetDetailsTitle"
+                    text: detailsPane.shownRow ? detailsPane.shownRow.name : ""
+                    font.bold: true
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                VLabel {
+                    objectName: "assetDetailsPrice"
+                    text: {
+                        const r = detailsPane.shownRow
+                        if (!r)
+                            return ""
+                        if (!r.available)
+                            return qsTr("No market data for community tokens")
+                        if (r.loading && r.price === 0)
+                            return qsTr("Loading market data")
+                        return qsTr("Price %1").arg(root.formatted(r.price, root.currency))
+                    }
+                }
+                VLabel {
+                    objectName: "assetDetailsChange"
+                    visible: !!detailsPane.shownRow && detailsPane.shownRow.available
+                    text: detailsPane.shownRow ? qsTr("24 h %1").arg(root.change(detailsPane.shownRow.change)) : ""
                 }
             }
         }

@@ -12,10 +12,29 @@ FocusScope {
 
     objectName: "tokenPreferences"
 
-    // The stored threshold, read again when it changed.
+    // The stored threshold, read again when it changed. It is kept in billionths of the
+    // currency (the assets list divides it by 10^9), and shown and typed in the currency.
     readonly property var threshold: walletSectionAllTokens.displayAssetsBelowBalanceThreshold
-    readonly property string thresholdText: threshold ? String(Math.round(threshold.amount)) : ""
+    readonly property string thresholdText: threshold ? inCurrency(threshold.amount) : ""
     readonly property string currencySymbol: threshold ? threshold.symbol : ""
+
+    // Billionths to the currency's text: "300", "1.5".
+    function inCurrency(billionths) {
+        const text = (Number(billionths) / 1e9).toFixed(9)
+        return text.indexOf(".") >= 0 ? text.replace(/\.?0+$/, "") : text
+    }
+    // The typed amount ("300", "1.5") to billionths as decimal digits, without rounding
+    // through a float; the validator keeps it within what the setting holds.
+    function toBillionths(text) {
+        const parts = text.split(".")
+        const fraction = ((parts[1] || "") + "000000000").substring(0, 9)
+        const digits = (parts[0] + fraction).replace(/^0+(?=\d)/, "")
+        return digits
+    }
+    function saveThreshold() {
+        if (thresholdField.acceptableInput)
+            walletSectionAllTokens.setDisplayAssetsBelowBalanceThreshold(toBillionths(thresholdField.text))
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -64,24 +83,24 @@ FocusScope {
                 objectName: "tokenThresholdField"
                 label: qsTr("Threshold in %1").arg(page.currencySymbol)
                 text: page.thresholdText
-                validator: IntValidator { bottom: 0 }
+                validator: RegularExpressionValidator { regularExpression: /^\d{1,9}(\.\d{0,9})?$/ }
                 implicitWidth: 160
-                KeyNavigation.tab: saveThreshold
-                onAccepted: walletSectionAllTokens.setDisplayAssetsBelowBalanceThreshold(text)
+                KeyNavigation.tab: saveThresholdButton
+                onAccepted: page.saveThreshold()
             }
             VLabel {
                 text: page.currencySymbol
                 color: Theme.mutedText
             }
             VButton {
-                id: saveThreshold
+                id: saveThresholdButton
                 objectName: "tokenThresholdSave"
                 text: qsTr("Save")
                 compact: true
                 enabled: thresholdField.acceptableInput && thresholdField.text !== page.thresholdText
                 Accessible.name: qsTr("Save the threshold")
                 KeyNavigation.tab: refreshSwitch
-                onClicked: walletSectionAllTokens.setDisplayAssetsBelowBalanceThreshold(thresholdField.text)
+                onClicked: page.saveThreshold()
             }
         }
         SettingSwitch {

@@ -7,12 +7,14 @@
 #include "core/utils/ascii_case.h"
 #include "modules/wallet_section/all_tokens/event_guard.h"
 #include "modules/wallet_section/all_tokens/io_interface.h"
+#include "records/community_tokens/received_community_token.h"
 #include "records/wallet/currency_format_dto.h"
 #include "services/community_tokens/service.h"
 #include "services/currency/service.h"
 #include "services/settings/service.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
+#include "services/token/token_item.h"
 #include "services/wallet_common/currency_amount.h"
 
 namespace all_tokens {
@@ -37,6 +39,10 @@ void Controller::init() {
                        m_module.tokenHistoricalDataResolved(
                            QString::fromStdString(argsAs<token::TokenHistoricalDataArgs>(args).result));
                      }));
+  m_subscriptions.on("communityTokens-communityTokenReceived",
+                     guardedHandler("communityTokens-communityTokenReceived", [this](const Args& args) {
+                       checkReceivedCommunityToken(argsAs<community_tokens::CommunityTokenReceivedArgs>(args));
+                     }));
   m_subscriptions.on("displayAssetsBelowBalanceUpdated", guardedHandler("displayAssetsBelowBalanceUpdated", [this](const Args&) {
                        m_module.displayAssetsBelowBalanceChanged();
                      }));
@@ -49,6 +55,26 @@ void Controller::init() {
 }
 
 void Controller::destroy() { m_subscriptions.disconnectAll(); }
+
+// A received community token the token service does not hold yet makes it refresh its
+// tokens, which brings the token to the models through their own events.
+void Controller::checkReceivedCommunityToken(const community_tokens::CommunityTokenReceivedArgs& received) {
+  records::wallet::TokenDto record;
+  record.address = received.address;
+  record.name = received.name;
+  record.symbol = received.symbol;
+  record.decimals = received.decimals;
+  record.chainId = received.chainId;
+  record.logoUri = received.image;
+  record.communityData.id = received.communityId;
+  record.privilegesLevel = 0;
+  const token::TokenItem item = token::createTokenItem(record, records::wallet::TokenType::ERC20);
+  const auto& groups = m_tokenService->tokenGroupsByKey();
+  if (const auto found = groups.find(item->groupKey); found != groups.end() && found->second)
+    for (const token::TokenItem& held : found->second->tokens)
+      if (held && held->key == item->key) return;
+  m_tokenService->refreshTokens(false);
+}
 
 void Controller::getHistoricalDataForToken(const std::string& tokenKey, const std::string& currency,
                                            std::int64_t range) {

@@ -1,7 +1,7 @@
 // The all-tokens module's road to the services: the token service's lists, preferences,
 // market data and requests, the settings service's token display settings, currency
 // formats and community token descriptions, and the five events the module follows
-// through it.
+// through it (among them a received community token, which may ask for a refresh).
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,10 @@
 #include "core/events/event_subscriptions.h"
 
 class EventEmitter;
-namespace community_tokens { class Service; }
+namespace community_tokens {
+class Service;
+struct CommunityTokenReceivedArgs;
+}  // namespace community_tokens
 namespace currency { class Service; }
 namespace settings { class Service; }
 namespace token { class Service; }
@@ -34,6 +37,9 @@ class Controller {
   void init();
   // No event reaches the module after it.
   void destroy();
+
+  // Refreshes the token service's tokens when it holds no token of the received one's key.
+  void checkReceivedCommunityToken(const community_tokens::CommunityTokenReceivedArgs& received);
 
   void getHistoricalDataForToken(const std::string& tokenKey, const std::string& currency, std::int64_t range);
 

@@ -65,13 +65,12 @@ bool View::getDisplayAssetsBelowBalance() {
   BRIDGE_SLOT { return delegate().getDisplayAssetsBelowBalance(); };
 }
 
+// The settings service announces a kept change ("displayAssetsBelowBalanceUpdated"), and
+// the module turns that into the notify signal, as for a synced change: QML hears of it
+// once.
 void View::toggleDisplayAssetsBelowBalance() {
   BRIDGE_SLOT {
-    if (!delegate().toggleDisplayAssetsBelowBalance()) {
-      kLog.error("Failed to toggle displayAssetsBelowBalance");
-      return;
-    }
-    emit displayAssetsBelowBalanceChanged();
+    if (!delegate().toggleDisplayAssetsBelowBalance()) kLog.error("Failed to toggle displayAssetsBelowBalance");
   };
 }
 
@@ -88,11 +87,9 @@ void View::setDisplayAssetsBelowBalanceThreshold(const QString& threshold) {
       kLog.error("Failed to parse displayAssetsBelowBalanceThreshold");
       return;
     }
-    if (!delegate().setDisplayAssetsBelowBalanceThreshold(value)) {
+    // A kept change comes back as the settings service's announcement, like the switch's.
+    if (!delegate().setDisplayAssetsBelowBalanceThreshold(value))
       kLog.error("Failed to set displayAssetsBelowBalanceThreshold");
-      return;
-    }
-    emit displayAssetsBelowBalanceThresholdChanged();
   };
 }
 

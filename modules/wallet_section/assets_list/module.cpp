@@ -127,8 +127,12 @@ Module::~Module() {
 void Module::load() {
   global::setContextProperty("walletSectionAssetsView", m_viewVariant);
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  // Besides the balance, price, preference and community news, the threshold switch and
+  // its value decide which rows show, so their change, the user's own or a synced one,
+  // rebuilds at once.
   for (const char* name : {"walletAccount/tokensRebuilt", "tokensMarketValuesUpdated", "tokenPreferencesUpdated",
-                           "communityDataLoaded"})
+                           "communityDataLoaded", "displayAssetsBelowBalanceUpdated",
+                           "displayAssetsBelowBalanceThresholdUpdated"})
     m_subscriptions->on(name, [this](const Args&) { rebuild(); });
   for (const char* name : {"communityAdded", "communityDataImported", "communityEdited"})
     m_subscriptions->on<records::communities::CommunityArgs>(name, [this](const auto& args) {

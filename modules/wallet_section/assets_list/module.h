@@ -33,8 +33,8 @@ class Module : public SubModule {
   // Disconnects the handlers before the view goes, so no event reaches a deleted view.
   ~Module() override;
 
-  // Publishes the view, follows the balance, price, preference and community events,
-  // then loads the view. The first rows come with the first filter.
+  // Publishes the view, follows the balance, price, preference, threshold and community
+  // events, then loads the view. The first rows come with the first filter.
   void load() override;
   bool isLoaded() const override { return m_loaded; }
   void filterChanged(const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds) override;

@@ -25,6 +25,13 @@ const MethodRegistration kActivityCenter{
        }
        return counts;
      }},
+    // A received community token's notification is not kept yet: none comes back.
+    {"zephelext_registerReceivedCommunityTokenNotification",
+     [](MethodContext&, const ordered_json& params) {
+       if (!param(params, 0).is_string() || !param(params, 1).is_boolean() || !param(params, 2).is_string())
+         throw RpcFailure(kInvalidParams, "expected [communityId, isFirst, tokenData]");
+       return ordered_json{{"activityCenterNotifications", ordered_json::array()}};
+     }},
 };
 
 }  // namespace

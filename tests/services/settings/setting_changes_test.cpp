@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "core/events/event_emitter.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/settings/settings_event_args.h"
@@ -163,6 +165,53 @@ TEST_F(SettingChangesTest, ExemptionsAreReadOncePerIdAlsoWhenAReadFails) {
   EXPECT_EQ(fake_backend::requests("settings_notificationsGetExMuteAllMessages").size(), 1u);
   EXPECT_EQ(ordered_json::parse(fake_backend::requests("settings_notificationsGetExMuteAllMessages")[0])["params"],
             ordered_json::parse(R"(["chat-1"])"));
+}
+
+}  // namespace
+
+namespace {
+
+// Which assets show follows both the user's own save and a change synced from another
+// device, announced once per change: a synced report of the value just saved, or a
+// refused save, announces nothing.
+TEST_F(SettingChangesTest, TheAssetThresholdSettingsAreAnnouncedOnceForAnOwnSaveAndForASyncedChange) {
+  settings::Service service(m_events);
+  service.init();
+  m_events->on("displayAssetsBelowBalanceUpdated", [this](const Args&) { m_emitted.push_back("below"); });
+  fake_backend::script("settings_saveSetting", "null");
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    std::vector<std::string> events;
+  };
+  const Step steps[] = {
+      {"own switch on", [&] { EXPECT_TRUE(service.saveDisplayAssetsBelowBalance(true)); }, {"below"}},
+      {"the backend reports it", [&] { service.onSettingChanged(field("display-assets-below-balance?", "true")); }, {}},
+      {"own threshold", [&] { EXPECT_TRUE(service.saveDisplayAssetsBelowBalanceThreshold(300000000000)); },
+       {"displayAssetsBelowBalanceThresholdUpdated"}},
+      {"the backend reports it",
+       [&] { service.onSettingChanged(field("display-assets-below-balance-threshold", "300000000000")); }, {}},
+      {"the same threshold again", [&] { EXPECT_TRUE(service.saveDisplayAssetsBelowBalanceThreshold(300000000000)); },
+       {}},
+      {"synced switch off", [&] { service.onSettingChanged(field("display-assets-below-balance?", "false")); },
+       {"below"}},
+      {"synced threshold", [&] { service.onSettingChanged(field("display-assets-below-balance-threshold", "5")); },
+       {"displayAssetsBelowBalanceThresholdUpdated"}},
+      {"refused save",
+       [&] {
+         fake_backend::scriptError("settings_saveSetting", -32000, "read-only");
+         EXPECT_FALSE(service.saveDisplayAssetsBelowBalance(true));
+         EXPECT_FALSE(service.saveDisplayAssetsBelowBalanceThreshold(7));
+       },
+       {}},
+  };
+  for (const Step& step : steps) {
+    m_emitted.clear();
+    step.run();
+    EXPECT_EQ(m_emitted, step.events) << step.what;
+  }
+  EXPECT_FALSE(service.displayAssetsBelowBalance());
+  EXPECT_EQ(service.displayAssetsBelowBalanceThreshold(), 5);
 }
 
 }  // namespace

@@ -115,6 +115,8 @@ TEST_F(AllTokensModuleTest, TogglesSignalOnlyASavedChange) {
   view().toggleAutoRefreshTokensLists();
   EXPECT_EQ(paramsOf("settings_saveSetting").back(), R"(["auto-refresh-tokens-enabled",false])");
 
+  // The settings service's announcement of the kept change carries the notify signal.
+  module->load();
   QSignalSpy below(&view(), &View::displayAssetsBelowBalanceChanged);
   fake_backend::script("settings_saveSetting", "null");
   view().toggleDisplayAssetsBelowBalance();
@@ -125,6 +127,7 @@ TEST_F(AllTokensModuleTest, TogglesSignalOnlyASavedChange) {
 }
 
 TEST_F(AllTokensModuleTest, ThresholdTextMustBeAnInteger) {
+  module->load();
   QSignalSpy threshold(&view(), &View::displayAssetsBelowBalanceThresholdChanged);
   struct Case {
     const char* text;

@@ -1,0 +1,176 @@
+// Community tokens received by the user's accounts, as the "wallet" signal reports them
+// to the community tokens service over the fake backend: the announcement with the
+// account's name, the notification request byte for byte and the notifications it gives
+// back; a watch-only account still announced and registered; a token of no community,
+// another event type, an unknown account and unreadable reports announcing nothing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/accounts/wallet_account_dto.h"
+#include "records/community_tokens/received_community_token.h"
+#include "records/signals/wallet_signal.h"
+#include "services/backend_calls/activity_center_calls.h"
+#include "services/community_tokens/service.h"
+#include "services/wallet_account/service.h"
+#include "tests/core/log/log_capture_fixture.h"
+
+namespace {
+
+using community_tokens::CommunityTokenReceivedArgs;
+
+const std::string kOwn = "0x00000000000000000000000000000000000000a1";
+const std::string kWatched = "0x00000000000000000000000000000000000000b2";
+const std::string kRope = R"({"address":"0xC0FFEE0000000000000000000000000000000001","name":"Rope","symbol":"RP",)"
+                          R"("image":"https://img/rope.png","chainId":10,"decimals":2,"verified":true,)"
+                          R"("tokenListID":"community","community_data":{"id":"0xc","name":"Climbers"},)"
+                          R"("amount":3.0,"txHash":"0xfeed","isFirst":true})";
+
+class ReceivedCommunityTokens : public LogCapture {
+ protected:
+  void SetUp() override {
+    LogCapture::SetUp();
+    fake_backend::reset();
+    auto keypair = std::make_shared<records::accounts::KeypairDto>();
+    keypair->keyUid = "0xk";
+    wallet->storeKeypair(keypair);
+    auto own = std::make_shared<records::accounts::WalletAccountDto>();
+    own->keyUid = "0xk";
+    own->address = kOwn;
+    own->name = "Daily";
+    wallet->storeAccountToKeypair(own);
+    auto watched = std::make_shared<records::accounts::WalletAccountDto>();
+    watched->address = kWatched;
+    watched->name = "Watched";
+    watched->walletType = "watch";
+    wallet->storeWatchOnlyAccount(watched);
+    service->init();
+    events->on("communityTokens-communityTokenReceived",
+               [this](const Args& args) { received.push_back(static_cast<const CommunityTokenReceivedArgs&>(args)); });
+    events->on(backend_calls::kRawActivityCenterNotificationsEvent, [this](const Args& args) {
+      notifications.push_back(
+          static_cast<const backend_calls::RawActivityCenterNotificationsArgs&>(args).notifications->dump());
+    });
+    fake_backend::script("zephelext_registerReceivedCommunityTokenNotification",
+                         R"({"activityCenterNotifications":[{"id":"n1"}]})");
+  }
+  void TearDown() override {
+    service->destroy();
+    pool->shutdown();
+    fake_backend::reset();
+    LogCapture::TearDown();
+  }
+  void deliver(const std::string& eventType, const std::string& message, std::vector<std::string> accounts) {
+    signal_records::WalletSignal signal(SignalType::Wallet);
+    signal.eventType = eventType;
+    signal.message = message;
+    signal.accounts = std::move(accounts);
+    events->emitEvent("signal:wallet", signal);
+  }
+  static std::vector<std::string> registrations() {
+    std::vector<std::string> out;
+    for (const std::string& request : fake_backend::requests("zephelext_registerReceivedCommunityTokenNotification"))
+      out.push_back(nlohmann::ordered_json::parse(request)["params"].dump());
+    return out;
+  }
+  bool logged(const std::string& text) const { return console().find(text) != std::string::npos; }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<wallet_account::Service> wallet =
+      std::make_shared<wallet_account::Service>(events, pool, nullptr, nullptr, nullptr, nullptr, nullptr);
+  std::shared_ptr<community_tokens::Service> service = std::make_shared<community_tokens::Service>(
+      events, pool, nullptr, nullptr, nullptr, nullptr, wallet, nullptr, nullptr, nullptr);
+  std::vector<CommunityTokenReceivedArgs> received;
+  std::vector<std::string> notifications;
+};
+
+TEST_F(ReceivedCommunityTokens, ATokenForAnOwnAccountIsAnnouncedAndRegistered) {
+  deliver("wallet-community-token-received", kRope, {kOwn, kWatched});
+  ASSERT_EQ(received.size(), 1u);
+  const CommunityTokenReceivedArgs& r = received[0];
+  EXPECT_EQ(r.name, "Rope");
+  EXPECT_EQ(r.symbol, "RP");
+  EXPECT_EQ(r.image, "https://img/rope.png");
+  EXPECT_EQ(r.address, "0xc0ffee0000000000000000000000000000000001");
+  EXPECT_EQ(r.communityId, "0xc");
+  EXPECT_EQ(r.communityName, "Climbers");
+  EXPECT_EQ(r.chainId, 10);
+  EXPECT_EQ(r.decimals, 2);
+  EXPECT_DOUBLE_EQ(r.amount, 3.0);
+  EXPECT_EQ(r.txHash, "0xfeed");
+  EXPECT_TRUE(r.isFirst);
+  EXPECT_EQ(r.tokenType, 1);
+  EXPECT_EQ(r.walletAddress, kOwn);  // the first account only
+  EXPECT_EQ(r.accountName, "Daily");
+  EXPECT_FALSE(r.isWatchOnlyAccount);
+  EXPECT_EQ(registrations(),
+            std::vector<std::string>{
+                R"(["0xc",true,"{\"chainId\":10,\"txHash\":\"0xfeed\",\"walletAddress\":\")" + kOwn +
+                R"(\",\"isFirst\":true,\"communityId\":\"0xc\",\"amount\":\"3.0\",\"name\":\"Rope\",)"
+                R"(\"symbol\":\"RP\",\"tokenType\":1}"])"});
+  EXPECT_EQ(notifications, std::vector<std::string>{R"([{"id":"n1"}])"});
+}
+
+TEST_F(ReceivedCommunityTokens, AWatchOnlyOrAnEmptyAccountListIsStillAnnounced) {
+  deliver("wallet-community-token-received", kRope, {kWatched});
+  deliver("wallet-community-token-received", kRope, {});
+  ASSERT_EQ(received.size(), 2u);
+  EXPECT_TRUE(received[0].isWatchOnlyAccount);
+  EXPECT_EQ(received[0].accountName, "Watched");
+  EXPECT_FALSE(received[1].isWatchOnlyAccount);
+  EXPECT_EQ(received[1].walletAddress, "");
+  EXPECT_EQ(received[1].accountName, "");
+  EXPECT_EQ(registrations().size(), 2u);
+}
+
+TEST_F(ReceivedCommunityTokens, WhatIsNoReceivedCommunityTokenAnnouncesNothing) {
+  struct Case {
+    const char* what;
+    std::string eventType;
+    std::string message;
+    std::vector<std::string> accounts;
+    const char* log;  // "" for no log line
+  };
+  const Case cases[] = {
+      {"another event type", "wallet-collectibles-community-collectibles-received", kRope, {kOwn}, ""},
+      {"no community", "wallet-community-token-received",
+       R"({"address":"0xc0ffee0000000000000000000000000000000001","community_data":{"id":""}})", {kOwn}, ""},
+      {"community data no object", "wallet-community-token-received",
+       R"({"address":"0xc0ffee0000000000000000000000000000000001","community_data":"0xc"})", {kOwn}, ""},
+      {"an unknown account", "wallet-community-token-received", kRope, {"0x00000000000000000000000000000000000000ff"},
+       "getAccountByAddress result is nil"},
+      {"not JSON", "wallet-community-token-received", "{", {kOwn}, "Error registering community token received notification"},
+      {"no address", "wallet-community-token-received", R"({"community_data":{"id":"0xc"}})", {kOwn},
+       "key not found: address"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearConsole();
+    deliver(c.eventType, c.message, c.accounts);
+    EXPECT_TRUE(received.empty());
+    EXPECT_TRUE(registrations().empty());
+    if (*c.log)
+      EXPECT_TRUE(logged(c.log)) << console();
+    else
+      EXPECT_EQ(console(), "");
+  }
+}
+
+TEST_F(ReceivedCommunityTokens, AFailedRegistrationIsLoggedAfterTheAnnouncement) {
+  fake_backend::scriptError("zephelext_registerReceivedCommunityTokenNotification", -32000, "no database");
+  deliver("wallet-community-token-received", kRope, {kOwn});
+  EXPECT_EQ(received.size(), 1u);
+  EXPECT_TRUE(logged("Error registering community token received notification"));
+  EXPECT_TRUE(logged("no database"));
+  EXPECT_TRUE(notifications.empty());
+}
+
+}  // namespace

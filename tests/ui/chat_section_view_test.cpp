@@ -1,7 +1,7 @@
 // The Messages section in the logged-in window on the local backend: the chat list shows
 // Echo's chat; a click opens it (the row turns active, the header shows it); the row menu
-// mutes, unmutes, marks read, clears and leaves; a peer's contact request is taken by
-// "accept all". Any QML warning fails the test.
+// mutes, unmutes, marks read, clears and leaves; a peer's contact request shows its text and is
+// taken by "accept all". Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>

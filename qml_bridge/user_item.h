@@ -95,6 +95,9 @@ class UserItem {
   bool isContactRequestSent = false;      // user list only
   bool isRemoved = false;                 // user list only
   TrustStatus trustStatus = TrustStatus::Unknown;
+  // The text the person sent with their pending contact request (contact requests
+  // list only); the sender's own words, shown as plain text.
+  QString contactRequestText;
 
   // Recomputes preferredDisplayName (the first non-empty of nickname, verified ENS name,
   // display name and alias, else "zzz") and usesDefaultName (no nickname, no verified ENS

@@ -46,6 +46,7 @@ const RoleTable<UserItem>& userRoles() {
       role<&UserItem::isRemoved>("isRemoved"),
       role<&UserItem::trustStatus>("trustStatus"),
       role<&UserItem::emojiHash>("emojiHash"),
+      role<&UserItem::contactRequestText>("contactRequestText"),
   };
   return table;
 }

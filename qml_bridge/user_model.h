@@ -56,6 +56,7 @@ class UserModel : public BridgeListModel {
     IsRemoved,
     TrustStatusRole,
     EmojiHash,  // 284
+    ContactRequestText,
   };
 
   using Items = std::vector<std::shared_ptr<UserItem>>;

@@ -125,9 +125,11 @@ void Module::refreshContactRequests(bool announceNew) {
   for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests)) {
     const auto details = contacts->getContactDetails(dto.id);
     if (announceNew && !m_view->contactRequestsModel().hasUser(qs(dto.id))) newNames.push_back(details.defaultDisplayName);
-    // A request row is the contact's user row with its presence; it carries no request state.
+    // A request row is the contact's user row with its presence and the text the request
+    // came with; it carries no request state.
     auto item = bridge::contactToUserItem(
         details, onlineOf(contacts->getContactStatus(dto.id).statusType), 0);
+    item->contactRequestText = qs(contacts->getContactRequestText(dto.id));
     items.push_back(std::move(item));
   }
   // Rows of answered requests go; new requests join after the ones still open.

@@ -16,6 +16,7 @@
 #include "records/contacts/contact_event_args.h"
 #include "records/contacts/contact_task_args.h"
 #include "records/messages/link_preview.h"
+#include "core/utils/content_type.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/node_signals.h"
@@ -406,6 +407,16 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
     emitShared(*m_events, "contactProfileShowcaseUpdated", args);
   }
   if (!signal.statusUpdates.empty()) contactsStatusUpdated(signal.statusUpdates);
+  // A request's text comes as a message beside its sender's contact. It is kept before
+  // the contact is announced, so that the request's row is made with it; of several,
+  // the latest by clock wins. The user's own requests are not kept.
+  const std::string self = userPubKey();
+  for (const auto& message : signal.messages) {
+    if (message.contentType != ContentType::ContactRequest || message.from.empty() || message.from == self) continue;
+    const auto held = m_contactRequestTexts.find(message.from);
+    if (held == m_contactRequestTexts.end() || message.clock >= held->second.clock)
+      m_contactRequestTexts.insert_or_assign(message.from, ContactRequestText{message.text, message.clock});
+  }
   for (const auto& c : signal.contacts) {
     const ContactsDto before = getContactDetails(c.id).dto;
     updateContact(c);
@@ -434,6 +445,11 @@ void Service::contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUp
   auto args = std::make_shared<ContactsStatusUpdatedArgs>();
   args->statusUpdates = statusUpdates;
   emitShared(*m_events, "contactsStatusUpdated", args);
+}
+
+std::string Service::getContactRequestText(const std::string& publicKey) const {
+  const auto held = m_contactRequestTexts.find(publicKey);
+  return held == m_contactRequestTexts.end() ? std::string() : held->second.text;
 }
 
 StatusUpdateDto Service::getContactStatus(const std::string& publicKey) const {

@@ -59,6 +59,9 @@ class Service : public bridge::BridgeObject {
   // --- statuses ---
   void contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUpdates);
   StatusUpdateDto getContactStatus(const std::string& publicKey) const;
+  // The text of the latest contact request the person sent that "messages.new" brought
+  // this session; empty when none came.
+  std::string getContactRequestText(const std::string& publicKey) const;
 
   // --- lookup and contact information ---
   // Resolves an ENS name, an uncompressed or a compressed key in the background;
@@ -107,6 +110,12 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<settings::Service> m_settingsService;
   std::unordered_map<std::string, ContactDetails> m_contacts;
   std::unordered_map<std::string, StatusUpdateDto> m_contactsStatus;
+  // By sender: the text and clock of their latest contact request.
+  struct ContactRequestText {
+    std::string text;
+    std::int64_t clock = 0;
+  };
+  std::unordered_map<std::string, ContactRequestText> m_contactRequestTexts;
   EventSubscriptions m_subscriptions;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,12 +26,14 @@
 #include "records/wallet/token_item_obj.h"
 #include "services/token/service.h"
 #include "services/token/token_item.h"
+#include "services/wallet_account/balances_answer.h"
 #include "services/wallet_account/service_detail.h"
 
 namespace wallet_account {
 
 using detail::log;
 using Json = nlohmann::ordered_json;
+using records::wallet::TokenItemObj;
 
 namespace {
 
@@ -59,19 +62,65 @@ std::int64_t nowInSeconds() {
       .count();
 }
 
-std::string textMember(const Json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
 // "nil" and the empty text are no balance; anything else must be decimal digits
 // within 256 bits.
-UInt256 rawBalance(const std::string& text) {
+UInt256 rawBalance(std::string_view text) {
   if (text.empty() || text == "nil") return UInt256();
   if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    throw ValueError("raw balance is not a decimal number: " + text);
+    throw ValueError("raw balance is not a decimal number: " + std::string(text));
   return parseUInt256Exact(text);
 }
+
+// The tokens an answer names, by chain and address. An answer names each token once
+// per account that holds it, so its key is made and looked up once per answer. A
+// token the service does not know is remembered as none; a key that cannot be made
+// is not remembered, so that it fails every time it comes.
+class AnswerTokens {
+ public:
+  struct Token {
+    std::int64_t chainId = 0;
+    std::string key;
+    std::shared_ptr<const TokenItemObj> item;
+  };
+  using Lookup = std::function<std::shared_ptr<const TokenItemObj>(const std::string& key)>;
+
+  explicit AnswerTokens(Lookup lookup) : m_lookup(std::move(lookup)) {}
+
+  const Token& of(std::int64_t chainId, std::string_view address) {
+    auto held = m_byAddress.find(address);
+    if (held != m_byAddress.end())
+      for (const Token& token : held->second)
+        if (token.chainId == chainId) return token;
+    std::string text(address);
+    Token token{chainId, token::checkedTokenKey(chainId, text), nullptr};
+    token.item = m_lookup(token.key);
+    if (held == m_byAddress.end()) held = m_byAddress.try_emplace(std::move(text)).first;
+    // Callers use the token before they look up the next one.
+    held->second.push_back(std::move(token));
+    return held->second.back();
+  }
+
+ private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  Lookup m_lookup;
+  std::unordered_map<std::string, std::vector<Token>, TextHash, std::equal_to<>> m_byAddress;
+};
+
+// A sink of two callables.
+template <class OnAccount, class OnBalance>
+class SinkOf final : public BalancesAnswerSink {
+ public:
+  SinkOf(OnAccount onAccount, OnBalance onBalance) : m_onAccount(std::move(onAccount)), m_onBalance(std::move(onBalance)) {}
+  void account(const std::string& address, bool listed) override { m_onAccount(address, listed); }
+  void balance(const std::string& address, const BalanceEntry& entry) override { m_onBalance(address, entry); }
+
+ private:
+  OnAccount m_onAccount;
+  OnBalance m_onBalance;
+};
 
 // The groups being merged, in the order of the list they came from (new groups
 // after). A group is copied the first time the answer changes it, so the service's
@@ -234,45 +283,34 @@ void Service::onAllTokensBuilt(const QString& response) {
     TokensRebuiltArgs args;
     bool answered = false;
     try {
-      Json tree = records::treeFromText(response.toStdString());
-      const Json answer = tree.is_object() && tree.contains("result") ? std::move(tree["result"]) : Json();
-      answered = answer.is_object();
       GroupsInProgress groups(m_groupedTokenBalances);
+      AnswerTokens tokens([this](const std::string& key) { return tokenByKey(key); });
       bool allFailed = true;
       std::set<std::string> withUnknownTokens;
-      if (answer.is_object()) {
-        for (const auto& [address, balances] : answer.items()) {
-          args.accounts.push_back(address);
-          groups.removeAccount(address);
-          // Whether or not it holds balances, the answer ends the account's build.
-          clearAssetsLoading(address);
-          if (!balances.is_array()) continue;
-          for (const Json& element : balances) {
-            const std::string tokenAddress = textMember(element, "tokenAddress");
-            const auto chainIt = element.find("tokenChainId");
-            const std::int64_t chainId =
-                chainIt != element.end() && chainIt->is_number_integer() ? chainIt->get<std::int64_t>() : 0;
-            // The balance's token key, as the token service builds it; a chain
-            // below 1 or a blank address fails the whole answer.
-            const std::string key = token::checkedTokenKey(chainId, tokenAddress);
-            const auto token = tokenByKey(key);
-            if (!token) {
+      SinkOf sink(
+          [&](const std::string& address, bool) {
+            args.accounts.push_back(address);
+            groups.removeAccount(address);
+            // Whether or not it holds balances, the answer ends the account's build.
+            clearAssetsLoading(address);
+          },
+          [&](const std::string& address, const BalanceEntry& entry) {
+            // A chain below 1 or a blank address fails the whole answer.
+            const AnswerTokens::Token& token = tokens.of(entry.tokenChainId, entry.tokenAddress);
+            if (!token.item) {
               log().warn("error: ", {{"procName", std::string("onAllTokensBuilt")},
                                      {"errName", std::string("received balance for an unknown token")},
-                                     {"tokenKey", key}});
+                                     {"tokenKey", token.key}});
               withUnknownTokens.insert(address);
-              continue;
+              return;
             }
-            const UInt256 balance = rawBalance(textMember(element, "rawBalance"));
-            const auto errorIt = element.find("hasError");
-            const bool hasError = errorIt != element.end() && errorIt->is_boolean() && errorIt->get<bool>();
-            allFailed = allFailed && hasError;
-            groups.add(token->groupKey,
-                       std::make_shared<AccountTokenBalance>(AccountTokenBalance{
-                           address, token->groupKey, token->key, token->chainId, token->address, balance, hasError}));
-          }
-        }
-      }
+            const TokenItemObj& item = *token.item;
+            allFailed = allFailed && entry.hasError;
+            groups.add(item.groupKey, std::make_shared<AccountTokenBalance>(AccountTokenBalance{
+                                          address, item.groupKey, item.key, item.chainId, item.address,
+                                          rawBalance(entry.rawBalance), entry.hasError}));
+          });
+      const bool isAnswer = readBalancesAnswer(response.toStdString(), sink);
       // Only a fully read answer replaces anything: the balances, the flag, and
       // which accounts wait for the token list.
       m_groupedTokenBalances = groups.take();
@@ -281,6 +319,7 @@ void Service::onAllTokensBuilt(const QString& response) {
       for (const std::string& address : args.accounts) m_accountsWithUnknownTokens.erase(address);
       m_accountsWithUnknownTokens.insert(withUnknownTokens.begin(), withUnknownTokens.end());
       args.groupedTokenBalances = m_groupedTokenBalances;
+      answered = isAnswer;
     } catch (const std::exception& error) {
       detail::logFailure("onAllTokensBuilt", error);
       args.groupedTokenBalances.clear();

@@ -91,13 +91,18 @@ TEST(UserModelTest, RolesAreNumberedFrom257InOrder) {
       "isEnsVerified", "localNickname", "alias", "icon", "colorId", "onlineStatus", "isContact", "isVerified",
       "isUntrustworthy", "isBlocked", "contactRequest", "isCurrentUser", "lastUpdated", "lastUpdatedLocally", "bio",
       "thumbnailImage", "largeImage", "isContactRequestReceived", "isContactRequestSent", "isRemoved", "trustStatus",
-      "emojiHash"};
+      "emojiHash", "contactRequestText"};
   ASSERT_EQ(names.size(), expected.size());
   for (int i = 0; i < expected.size(); ++i) EXPECT_EQ(names.value(257 + i), expected[i]) << 257 + i;
 
-  t.model.addItem(user("k1"));
+  auto requester = user("k1");
+  requester->contactRequestText = "Hi, <b>it's me</b>";
+  t.model.addItem(requester);
   EXPECT_FALSE(t.model.data(t.model.index(0), 256).isValid());
-  EXPECT_FALSE(t.model.data(t.model.index(0), 285).isValid());
+  // Appended after the roles that were there, so none of theirs moves.
+  EXPECT_EQ(t.model.data(t.model.index(0), UserModel::ContactRequestText).toString(), "Hi, <b>it's me</b>");
+  EXPECT_EQ(int(UserModel::ContactRequestText), 285);
+  EXPECT_FALSE(t.model.data(t.model.index(0), 286).isValid());
   EXPECT_FALSE(t.model.data(t.model.index(1), 257).isValid());
   EXPECT_EQ(t.model.data(t.model.index(0), 257).toString(), "k1");
   EXPECT_EQ(t.model.property("count").toLongLong(), 1);

@@ -1,11 +1,12 @@
 // The Messages section in the logged-in window on the local backend: the chat list shows
 // Echo's chat; a click opens it (the row turns active, the header shows it); the row menu
-// mutes, unmutes, marks read, clears and leaves; a peer's contact request is taken by
-// "accept all". Any QML warning fails the test.
+// mutes, unmutes, marks read, clears and leaves; a peer's contact request shows its text and is
+// taken by "accept all". Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QTest>
 
@@ -267,6 +268,46 @@ TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
   }
   EXPECT_EQ(shown, 70);
   EXPECT_TRUE(rowWithText(*model, "history 1"));
+}
+
+// The dialog shows each request with the text its sender typed, as plain text, and the
+// sender's short key, the start and end of the compressed key the row carries.
+TEST_F(ChatSectionWindow, AContactRequestShowsItsTextAndTheSendersShortKey) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  QAbstractItemModelTester tester(&section().contactRequestsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const QString typed = "Hi, <b>it's Nova</b> from the meetup";
+  m_chat->sendChatMessage(m_echo, "/contactRequest Nova " + typed.toStdString(), "", 1, "", {}, {});
+  QQuickItem* requests = waitFor("contactRequestsButton");
+  ASSERT_NE(requests, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestsModel().getCount() == 1; }));
+  const auto& model = section().contactRequestsModel();
+  EXPECT_EQ(model.data(model.index(0), bridge::UserModel::ContactRequestText).toString(), typed);
+  const QString compressed = model.data(model.index(0), bridge::UserModel::CompressedPubKey).toString();
+  ASSERT_GT(compressed.size(), 14);
+  click(requests);
+  QQuickItem* text = waitFor("contactRequestText_" + nova);
+  ASSERT_NE(text, nullptr);
+  ASSERT_EVENTUALLY(text->isVisible());
+  EXPECT_EQ(text->property("text").toString(), typed);
+  EXPECT_EQ(text->property("textFormat").toInt(), 0);  // Text.PlainText
+  QQuickItem* key = item("contactRequestKey_" + nova);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->property("text").toString(), compressed.left(8) + QChar(0x2026) + compressed.right(4));
+  // The text sits below the key, within the row, clear of the buttons.
+  QQuickItem* row = item("contactRequest_" + nova);
+  QQuickItem* accept = item("acceptContactRequest_" + nova);
+  ASSERT_NE(row, nullptr);
+  ASSERT_NE(accept, nullptr);
+  const QRectF textBox = text->mapRectToItem(row, QRectF(0, 0, text->width(), text->height()));
+  const QRectF keyBox = key->mapRectToItem(row, QRectF(0, 0, key->width(), key->height()));
+  const QRectF acceptBox = accept->mapRectToItem(row, QRectF(0, 0, accept->width(), accept->height()));
+  EXPECT_GE(textBox.top(), keyBox.bottom());
+  EXPECT_LE(textBox.bottom(), row->height());
+  EXPECT_LE(textBox.right(), acceptBox.left());
+  shot("contact-request-text");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
 }
 
 }  // namespace

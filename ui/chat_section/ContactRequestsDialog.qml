@@ -1,5 +1,5 @@
-// The contact requests waiting for an answer, each with its sender's name and short key:
-// accept or decline each, or all at once.
+// The contact requests waiting for an answer, each with its sender's name, short key and
+// the text the request came with: accept or decline each, or all at once.
 // Tab goes through each row's buttons, then the dialog's own, and round again.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -35,6 +35,7 @@ VDialog {
                 required property string compressedPubKey
                 required property string preferredDisplayName
                 required property string icon
+                required property string contactRequestText
                 // The sender's key as people read it: its start and end.
                 readonly property string shortKey: {
                     const key = compressedPubKey !== "" ? compressedPubKey : pubKey
@@ -42,7 +43,7 @@ VDialog {
                 }
                 objectName: "contactRequest_" + pubKey
                 width: ListView.view ? ListView.view.width : 0
-                height: 56
+                height: Math.max(56, requestTexts.implicitHeight + Theme.spacing)
                 Avatar {
                     id: requestAvatar
                     anchors.left: parent.left
@@ -52,6 +53,7 @@ VDialog {
                     image: request.icon
                 }
                 Column {
+                    id: requestTexts
                     anchors.left: requestAvatar.right
                     anchors.leftMargin: Theme.spacing
                     anchors.right: actions.left
@@ -75,6 +77,19 @@ VDialog {
                         font.pixelSize: Theme.smallSize
                         font.family: "monospace"
                         color: Theme.mutedText
+                    }
+                    // The sender's own words: plain text, at most three lines.
+                    Text {
+                        objectName: "contactRequestText_" + request.pubKey
+                        visible: text !== ""
+                        width: parent.width
+                        text: request.contactRequestText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.bodySize
+                        color: Theme.text
                     }
                 }
                 Row {

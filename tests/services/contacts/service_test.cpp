@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/utils/content_type.h"
 #include "core/events/event_emitter.h"
 #include "core/rpc/rpc_response.h"
 #include "core/tasks/thread_pool.h"
@@ -130,6 +131,47 @@ TEST_F(ContactsServiceTest, AnAcceptedRequestIsToldWithAName) {
   EXPECT_EQ(told[0].first, "Contact request accepted");
   EXPECT_EQ(told[0].second, "Alias bb accepted your contact request");
   EXPECT_EQ(told[1].second, "Echo accepted your contact request");
+}
+
+// A contact request's text comes as a message of the request's own content type
+// beside its sender's contact; the row made on "contactUpdated" must find it, and of
+// two requests the later one's text stands. Other messages and the user's own
+// requests leave it as it was.
+TEST_F(ContactsServiceTest, ARequestsTextIsKeptBeforeItsContactIsAnnounced) {
+  load("[]");
+  const auto message = [](const std::string& from, ContentType type, const std::string& text, std::int64_t clock) {
+    records::messages::MessageDto dto;
+    dto.from = from;
+    dto.contentType = type;
+    dto.text = text;
+    dto.clock = clock;
+    return dto;
+  };
+  std::string seenWhenAnnounced = "(not announced)";
+  events->on("contactUpdated", [&](const Args&) { seenWhenAnnounced = service->getContactRequestText(kNova); });
+  signal_records::MessageSignal signal;
+  signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kNova, R"("hasAddedUs":true,"contactRequestState":3)"))));
+  signal.messages = {message(kNova, ContentType::Message, "an ordinary message", 9),
+                     message(kNova, ContentType::ContactRequest, "Hi, <b>it's Nova</b> from the meetup", 5),
+                     message(kSelf, ContentType::ContactRequest, "my own request", 6)};
+  events->emitEvent("signal:messages.new", signal);
+  EXPECT_EQ(seenWhenAnnounced, "Hi, <b>it's Nova</b> from the meetup");
+  EXPECT_EQ(service->getContactRequestText(kSelf), "");
+  EXPECT_EQ(service->getContactRequestText(kEcho), "");
+
+  struct Case {
+    const char* label;
+    std::int64_t clock;
+    const char* text;
+    const char* kept;
+  };
+  for (const Case& c : {Case{"an older request", 4, "older", "Hi, <b>it's Nova</b> from the meetup"},
+                        Case{"a later request", 7, "later", "later"}}) {
+    signal_records::MessageSignal again;
+    again.messages = {message(kNova, ContentType::ContactRequest, c.text, c.clock)};
+    events->emitEvent("signal:messages.new", again);
+    EXPECT_EQ(service->getContactRequestText(kNova), c.kept) << c.label;
+  }
 }
 
 TEST_F(ContactsServiceTest, BlockingATextThatIsNoKeyFailsBeforeAnyCall) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -31,33 +32,63 @@ TEST_F(WalletAccountTest, AFailedBuildIsLoggedAndEndsTheLoadingOfWhatItMarked) {
   EXPECT_TRUE(warned) << console();
 }
 
+// Set by a task queued behind whatever the service queued before it.
+std::atomic<bool> g_markerRan{false};
+void markerTask(std::string_view) { g_markerRan = true; }
+
 TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
-  // Workers to spare, so that nothing but the service holds a second build back.
-  pool = std::make_shared<ThreadPool>(6);
+  // Two workers: the first build holds one, so the other alone runs what is queued, in
+  // order. A second build queued while the first is out runs there before a marker
+  // queued after it; once the marker ran, a second build that was started was asked.
+  pool = std::make_shared<ThreadPool>(2);
   service = std::make_shared<wallet_account::Service>(events, pool, settings, nullptr, nullptr, networks, nullptr);
-  start();
-  const auto rebuilt = record<TokensRebuiltArgs>(wallet_account::kTokensRebuiltEvent);
-  // The first build's answer waits until the test lets it go.
   std::mutex mutex;
   std::condition_variable released;
+  bool hold = false;
   bool release = false;
   std::atomic<int> asked{0};
+  std::atomic<int> outstanding{0};
+  std::atomic<int> mostOutstanding{0};
   // How many answers the service had taken in when each request went out.
   std::atomic<int> answers{0};
   std::atomic<int> answersBeforeSecond{-1};
+  const auto letGo = [&] {
+    {
+      std::lock_guard lock(mutex);
+      release = true;
+    }
+    released.notify_all();
+  };
+  // A failed check still lets the held answer go, so that the pool can shut down.
+  const std::shared_ptr<void> letGoAtEnd(nullptr, [&](void*) { letGo(); });
   events->on(wallet_account::kTokensRebuiltEvent, [&](const Args&) { ++answers; });
+  // Every build answers each account it was asked for, so that no account stays
+  // marked; the build asked while `hold` is set waits until the test lets it go.
   fake_backend::onRpc("wallet_fetchOrGetCachedWalletBalances", [&](const std::string& request) {
+    const int now = ++outstanding;
+    for (int most = mostOutstanding; now > most && !mostOutstanding.compare_exchange_weak(most, now);) {}
     const Json parsed = Json::parse(request);
     const int number = ++asked;
     if (number == 2) answersBeforeSecond = answers.load();
-    if (number == 1) {
+    {
       std::unique_lock lock(mutex);
-      released.wait(lock, [&] { return release; });
+      if (hold && number == 1) released.wait(lock, [&] { return release; });
     }
     Json result = Json::object();
     for (const Json& address : parsed["params"][0]) result[address.get<std::string>()] = Json::array();
+    --outstanding;
     return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed["id"]}, {"result", result}}.dump());
   });
+  start();
+  const auto rebuilt = record<TokensRebuiltArgs>(wallet_account::kTokensRebuiltEvent);
+  ASSERT_FALSE(service->getAccountByAddress(kWatch)->assetsLoading);
+  ASSERT_FALSE(service->getAccountByAddress(kSeedB)->assetsLoading);
+  {
+    std::lock_guard lock(mutex);
+    hold = true;
+    asked = 0;
+    answers = 0;
+  }
   const std::size_t before = builds();
   service->buildAllTokens({kSeedA}, false);
   ASSERT_TRUE(runEventsUntil([&] { return asked == 1; }));
@@ -65,16 +96,18 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
   // (the debouncer keeps the first request's flag).
   service->buildAllTokens({kWatch}, false);
   service->buildAllTokens({kSeedB}, true);
-  ASSERT_TRUE(runEventsUntil([&] { return service->getAccountByAddress(kSeedB)->assetsLoading; }));
-  EXPECT_TRUE(service->getAccountByAddress(kWatch)->assetsLoading);
+  ASSERT_TRUE(runEventsUntil([&] {
+    return service->getAccountByAddress(kSeedB)->assetsLoading && service->getAccountByAddress(kWatch)->assetsLoading;
+  }));
+  g_markerRan = false;
+  pool->queue(markerTask, R"({"$type":"MarkerTaskArg"})");
+  ASSERT_TRUE(runEventsUntil([&] { return g_markerRan.load(); }));
   EXPECT_EQ(builds(), before + 1);
-  {
-    std::lock_guard lock(mutex);
-    release = true;
-  }
-  released.notify_all();
+  EXPECT_EQ(asked, 1);
+  letGo();
   ASSERT_TRUE(runEventsUntil([&] { return rebuilt->size() == 2; }));
   ASSERT_EQ(builds(), before + 2);
+  EXPECT_EQ(mostOutstanding, 1);
   EXPECT_EQ(params(fake_backend::requests("wallet_fetchOrGetCachedWalletBalances").back()),
             Json::array({Json::array({kWatch, kSeedB}), false}));
   // The second went out only once the first answer had been taken in, and the

@@ -13,22 +13,38 @@ namespace collectible {
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
     : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
 
-// Telling the backend the largest collectible image to fetch comes with the
-// collectibles work; the service keeps no state to load.
-void Service::init() {}
+namespace {
+
+constexpr vlog::Logger kLog("collectible-service");
+// The largest collectible media the backend handles: 10 MiB.
+constexpr std::int64_t kMaxCollectibleAssetSize = 10 * 1024 * 1024;
+
+void logError(const char* procName, const std::exception& error) {
+  kLog.error("error: ", {{"procName", std::string(procName)},
+                         {"errName", exceptionTypeName(error)},
+                         {"errDesription", std::string(error.what())}});
+}
+
+}  // namespace
+
+// Once per login: the backend fetches no collectible image larger than this.
+void Service::init() {
+  try {
+    callPrivateRPC("wallet_setMaxCollectibleAssetSize", nlohmann::ordered_json::array({kMaxCollectibleAssetSize}));
+  } catch (const std::exception& error) {
+    logError("setMaxCollectibleAssetSize", error);
+  }
+}
 
 void Service::destroy() {}
 
 std::string Service::getCollectiblePreferencesJson() const {
-  static constexpr vlog::Logger kLog("collectible-service");
   try {
     const auto reply = callPrivateRPC("accounts_getCollectiblePreferences", nlohmann::ordered_json::array());
     if (!reply.hasResult) return "[]";
     return reply.result.dump();
   } catch (const std::exception& error) {
-    kLog.error("error: ", {{"procName", std::string("getCollectiblePreferences")},
-                           {"errName", exceptionTypeName(error)},
-                           {"errDesription", std::string(error.what())}});
+    logError("getCollectiblePreferences", error);
     return "[]";
   }
 }

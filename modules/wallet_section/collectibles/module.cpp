@@ -20,10 +20,10 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
     : m_delegate(delegate),
       m_events(events),
       m_view(*this),
-      m_controller(std::make_unique<Controller>(*this, std::move(events), std::move(collectibleService),
-                                                std::move(networkService), std::move(walletAccountService),
-                                                std::move(settingsService))),
-      m_collectiblesController(std::make_unique<CollectiblesController>()) {}
+      m_controller(std::make_unique<Controller>(*this, events, std::move(collectibleService), networkService,
+                                                std::move(walletAccountService), std::move(settingsService))),
+      m_collectiblesController(std::make_unique<CollectiblesController>(kRequestId, std::move(networkService),
+                                                                        std::move(events), FetchCriteria{})) {}
 
 Module::~Module() { destroy(); }
 
@@ -73,7 +73,6 @@ bool Module::getCollectibleGroupByCollection() const { return m_controller->grou
 
 void Module::setSelectedAccount(const std::string& address) {
   m_collectiblesController->setSelectedAccount(address);
-  m_collectiblesController->updateOwnershipState();
 }
 
 // The selector models are built with the collectibles work; a change of the

@@ -3,6 +3,8 @@
 // current chains, narrowed to the account the section selects.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 
 #include "modules/wallet_section/shown_view.h"
@@ -29,6 +31,9 @@ class Module : public AccessInterface {
          std::shared_ptr<wallet_account::Service> walletAccountService,
          std::shared_ptr<settings::Service> settingsService);
   ~Module() override;
+
+  // The wallet's owned-collectibles requests; the profile section's controllers use 1.
+  static constexpr std::int32_t kRequestId = 2;
 
   // Deletes the view and its variant, stops the collectibles timer and deletes the
   // collectibles controller; the event handlers stop first.

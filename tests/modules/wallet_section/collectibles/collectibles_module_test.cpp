@@ -104,6 +104,11 @@ TEST_F(CollectiblesModuleTest, SelectedAccountNarrowsTheOwnershipFlags) {
   makeModule();
   module->load();
   module->refreshWalletAccounts();
+  // A new filter marks every pair updating until its scan reports.
+  EXPECT_TRUE(model().getIsUpdating());
+  for (const auto& address : controller().filterAddresses())
+    for (const auto chainId : controller().filterChainIds()) controller().setOwnershipState(address, chainId, OwnershipState::Idle);
+  EXPECT_FALSE(model().getIsUpdating());
   QSignalSpy error(&model(), &CollectiblesPagedModel::isErrorChanged);
   controller().setOwnershipState(kDefault, 1, OwnershipState::Updating);
   controller().setOwnershipState(kSeedA, 10, OwnershipState::Error);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/errors.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/utils/exception_type.h"
@@ -39,13 +40,47 @@ void Service::init() {
 void Service::destroy() {}
 
 std::string Service::getCollectiblePreferencesJson() const {
+  return readCollectiblePreferences().value_or("[]");
+}
+
+std::optional<std::string> Service::readCollectiblePreferences() const {
   try {
     const auto reply = callPrivateRPC("accounts_getCollectiblePreferences", nlohmann::ordered_json::array());
-    if (!reply.hasResult) return "[]";
+    if (!reply.hasResult) return std::string("[]");
     return reply.result.dump();
   } catch (const std::exception& error) {
     logError("getCollectiblePreferences", error);
-    return "[]";
+    return std::nullopt;
+  }
+}
+
+bool Service::updateCollectiblePreferences(const std::string& preferencesJson) {
+  using Json = nlohmann::ordered_json;
+  try {
+    const Json given = Json::parse(preferencesJson);
+    Json list = Json::array();
+    if (given.is_array()) {
+      for (const Json& element : given) {
+        const auto type = element.is_object() ? element.find("type") : element.end();
+        if (!element.is_object() || type == element.end() || !type->is_number_integer() ||
+            type->get<std::int64_t>() < 1 || type->get<std::int64_t>() > 4)
+          throw ValueError("a preference needs a type from 1 to 4");
+        const auto key = element.find("key");
+        const auto position = element.find("position");
+        const auto visible = element.find("visible");
+        list.push_back(Json{{"type", type->get<std::int64_t>()},
+                            {"key", key != element.end() && key->is_string() ? key->get<std::string>() : ""},
+                            {"position", position != element.end() && position->is_number_integer()
+                                             ? position->get<std::int64_t>()
+                                             : 0},
+                            {"visible", visible != element.end() && visible->is_boolean() && visible->get<bool>()}});
+      }
+    }
+    callPrivateRPC("accounts_updateCollectiblePreferences", Json::array({list}));
+    return true;
+  } catch (const std::exception& error) {
+    logError("updateCollectiblePreferences", error);
+    return false;
   }
 }
 

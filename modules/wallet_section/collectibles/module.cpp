@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
 #include "modules/wallet_section/collectibles/collectibles_controller.h"
 #include "modules/wallet_section/collectibles/controller.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
@@ -11,6 +13,12 @@
 #include "modules/wallet_section/io_interface.h"
 
 namespace wallet_collectibles {
+
+namespace {
+
+constexpr vlog::Logger kLog("");
+
+}  // namespace
 
 Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<collectible::Service> collectibleService,
@@ -70,6 +78,31 @@ QString Module::getCollectiblePreferencesJson() {
 bool Module::getCollectibleGroupByCommunity() const { return m_controller->groupByCommunity(); }
 
 bool Module::getCollectibleGroupByCollection() const { return m_controller->groupByCollection(); }
+
+void Module::updateCollectiblePreferences(const QString& preferencesJson) {
+  CollectiblePreferencesUpdatedArgs args;
+  args.success = m_controller->updateCollectiblePreferences(preferencesJson.toStdString());
+  m_events->emitEvent(kCollectiblePreferencesUpdatedEvent, args);
+}
+
+// A toggle tells QML whether it took: true once the new value is saved.
+bool Module::toggleCollectibleGroupByCommunity() {
+  if (!m_controller->toggleGroupByCommunity()) {
+    kLog.error("Failed to toggle collectibleGroupByCommunity");
+    return false;
+  }
+  emit m_view->collectibleGroupByCommunityChanged();
+  return true;
+}
+
+bool Module::toggleCollectibleGroupByCollection() {
+  if (!m_controller->toggleGroupByCollection()) {
+    kLog.error("Failed to toggle collectibleGroupByCollection");
+    return false;
+  }
+  emit m_view->collectibleGroupByCollectionChanged();
+  return true;
+}
 
 void Module::setSelectedAccount(const std::string& address) {
   m_collectiblesController->setSelectedAccount(address);

@@ -47,6 +47,9 @@ class Module : public AccessInterface {
   void viewDidLoad() override;
   bool getCollectibleGroupByCommunity() const override;
   bool getCollectibleGroupByCollection() const override;
+  void updateCollectiblePreferences(const QString& preferencesJson) override;
+  bool toggleCollectibleGroupByCommunity() override;
+  bool toggleCollectibleGroupByCollection() override;
   void setSelectedAccount(const std::string& address) override;
   void refreshCollectiblesSelectorModels() override;
 

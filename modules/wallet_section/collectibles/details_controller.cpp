@@ -30,7 +30,7 @@ DetailsController::DetailsController(std::shared_ptr<network::Service> networkSe
                                      std::shared_ptr<EventEmitter> events, QObject* parent)
     : BridgeObject(parent),
       m_networkService(std::move(networkService)),
-      m_detailedEntry(CollectiblesEntry::empty()),
+      m_detailedEntry(CollectiblesEntry::empty(this).release()),
       m_eventsHandler(std::make_unique<EventsHandler>(std::move(events), kRequestId, false)) {
   m_eventsHandler->onWalletEvent("wallet-get-collectibles-details-done", [this](const Json& m) { onDetailsDone(m); });
   m_eventsHandler->onWalletEvent("wallet-collectibles-data-updated", [this](const Json& m) { onDataUpdated(m); });
@@ -42,7 +42,7 @@ DetailsController::~DetailsController() = default;
 void DetailsController::disconnect() { m_eventsHandler->disconnect(); }
 
 QVariant DetailsController::getDetailedEntry() const {
-  BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_detailedEntry.get())); };
+  BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_detailedEntry)); };
 }
 
 bool DetailsController::getIsDetailedEntryLoading() const {
@@ -57,9 +57,9 @@ void DetailsController::setLoading(bool loading) {
 
 // QML may still hold the old entry while this runs (a handler of its own signal), so
 // it goes with the event loop rather than at once.
-void DetailsController::replaceEntry(std::unique_ptr<CollectiblesEntry> entry) {
-  m_detailedEntry.release()->deleteLater();
-  m_detailedEntry = std::move(entry);
+void DetailsController::replaceEntry(CollectiblesEntry* entry) {
+  m_detailedEntry->deleteLater();
+  m_detailedEntry = entry;
   emit detailedEntryChanged();
 }
 
@@ -82,8 +82,7 @@ void DetailsController::getDetailedCollectible(qlonglong chainId, const QString&
     }
     setLoading(true);
     m_requested = id;
-    replaceEntry(std::make_unique<CollectiblesEntry>(std::make_shared<collectibles::CollectibleUniqueID>(id),
-                                                     extraDataFor(chainId)));
+    replaceEntry(new CollectiblesEntry(std::make_shared<collectibles::CollectibleUniqueID>(id), extraDataFor(chainId), this));
     try {
       callPrivateRPC("wallet_getCollectiblesByUniqueIDAsync",
                      Json::array({kRequestId, collectibles::collectibleUniqueIdToJson({id}), kDataType}));
@@ -105,7 +104,7 @@ void DetailsController::resetDetailedCollectible() {
   BRIDGE_SLOT {
     // A reply to the forgotten request no longer has a view to fill.
     m_requested.reset();
-    replaceEntry(CollectiblesEntry::empty());
+    replaceEntry(CollectiblesEntry::empty(this).release());
     setLoading(false);
   };
 }
@@ -144,7 +143,7 @@ bool DetailsController::applyDetails(const Json& message) {
     return !m_requested;
   }
   m_requested.reset();
-  replaceEntry(std::make_unique<CollectiblesEntry>(record, extraDataFor(record->id->contractID.chainID)));
+  replaceEntry(new CollectiblesEntry(record, extraDataFor(record->id->contractID.chainID), this));
   return true;
 }
 

@@ -55,7 +55,7 @@ class DetailsController : public bridge::BridgeObject {
 
  private:
   void setLoading(bool loading);
-  void replaceEntry(std::unique_ptr<CollectiblesEntry> entry);
+  void replaceEntry(CollectiblesEntry* entry);
   CollectibleExtraData extraDataFor(std::int64_t chainId) const;
   void onDetailsDone(const nlohmann::ordered_json& message);
   // False when the reply leaves the request outstanding.
@@ -65,7 +65,8 @@ class DetailsController : public bridge::BridgeObject {
 
   std::shared_ptr<network::Service> m_networkService;
   bool m_isDetailedEntryLoading = false;
-  std::unique_ptr<CollectiblesEntry> m_detailedEntry;
+  // A child of the controller, so that one whose deferred deletion never ran goes with it.
+  CollectiblesEntry* m_detailedEntry;
   // The collectible last asked for, until its details arrive or the view resets.
   std::optional<collectibles::CollectibleUniqueID> m_requested;
   std::unique_ptr<EventsHandler> m_eventsHandler;

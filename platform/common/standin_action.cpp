@@ -54,6 +54,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"syncAccount", {{"name", Kind::Word}, {"address", Kind::Word}, {"removed", Kind::Boolean}}},
       {"chainHealth", {{"chainId", Kind::Integer}, {"status", Kind::Word}}},
       {"marketStatus", {{"status", Kind::Word}}},
+      {"collectible", {{"peer", Kind::Word}, {"name", Kind::Word}, {"collection", Kind::Rest}}},
   };
   return orders;
 }

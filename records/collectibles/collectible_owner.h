@@ -30,6 +30,19 @@ struct CollectibleOwner {
   std::vector<std::shared_ptr<CollectibleBalance>> tokenBalances;  // always set by its builders
 };
 
+// A contract's address and its holders, as the community token owner lists give them.
+struct CollectibleContractOwnership {
+  std::string contractAddress;
+  std::vector<std::shared_ptr<CollectibleOwner>> owners;
+};
+
+// "ownerAddress" lenient text, "tokenBalances" a present array whose elements read
+// "tokenId" and "balance" as decimal texts (both lenient, 0); a missing or non-array
+// "tokenBalances" and an owner list that is not an array are a ValueError.
+std::shared_ptr<CollectibleOwner> toCollectibleOwner(const nlohmann::ordered_json& node);
+std::vector<std::shared_ptr<CollectibleOwner>> toCollectibleOwners(const nlohmann::ordered_json& node);
+std::shared_ptr<CollectibleContractOwnership> toCollectibleContractOwnership(const nlohmann::ordered_json& node);
+
 // One object per balance: {"tokenId", "balance"}, both decimal texts.
 nlohmann::ordered_json collectibleBalancesToJson(const std::vector<std::shared_ptr<CollectibleBalance>>& balances);
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/utils/enum_text.h"
 
 namespace collectibles {
@@ -26,6 +28,10 @@ struct EnumTexts<collectibles::CollectiblesErrorCode> {
 };
 
 namespace collectibles {
+
+// The "errorCode" member of a task reply: a JSON integer 1 to 3; anything else is a
+// ValueError naming the value and the range.
+CollectiblesErrorCode toCollectiblesErrorCode(const nlohmann::ordered_json& value);
 
 // Log property text: the value's name, "" for a number outside the enum.
 inline std::string logValueText(CollectiblesErrorCode value) { return logTextOrEmpty(value); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class EventEmitter;
@@ -17,6 +18,13 @@ class Service {
   // The user's collectible preferences as the backend keeps them, a JSON text; "[]"
   // when the reply has no result or the call fails (logged).
   std::string getCollectiblePreferencesJson() const;
+  // The same, without a result when the call fails (logged).
+  std::optional<std::string> readCollectiblePreferences() const;
+  // Stores the preferences QML sends: an array of {type 1 to 4, key, position,
+  // visible} (anything else but an array is the empty list). False, with nothing
+  // sent, for text that is not JSON or an element without a valid type, and for a
+  // refused call; logged.
+  bool updateCollectiblePreferences(const std::string& preferencesJson);
   // The application controller's tear-down step for this service.
   void destroy();
 

@@ -1,5 +1,7 @@
 #include "modules/wallet_section/collectibles/controller.h"
 
+#include "core/log/log.h"
+
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
@@ -11,6 +13,12 @@
 #include "services/wallet_account/service.h"
 
 namespace wallet_collectibles {
+
+namespace {
+
+constexpr vlog::Logger kLog("collectible-service");
+
+}  // namespace
 
 Controller::Controller(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                        std::shared_ptr<collectible::Service> collectibleService,
@@ -46,8 +54,35 @@ bool Controller::groupByCommunity() const { return m_settingsService->settings()
 
 bool Controller::groupByCollection() const { return m_settingsService->settings().collectibleGroupByCollection; }
 
-std::string Controller::collectiblePreferencesJson() const {
-  return m_collectibleService->getCollectiblePreferencesJson();
+std::string Controller::collectiblePreferencesJson() {
+  const auto read = m_collectibleService->readCollectiblePreferences();
+  m_preferencesRead = read.has_value();
+  return read.value_or("[]");
+}
+
+bool Controller::updateCollectiblePreferences(const std::string& preferencesJson) {
+  if (!m_preferencesRead && !m_collectibleService->readCollectiblePreferences()) {
+    kLog.error("error: ", {{"procName", std::string("updateCollectiblePreferences")},
+                           {"errName", std::string("ValueError")},
+                           {"errDesription", std::string("the stored preferences could not be read")}});
+    return false;
+  }
+  m_preferencesRead = true;
+  return m_collectibleService->updateCollectiblePreferences(preferencesJson);
+}
+
+bool Controller::toggleGroupByCommunity() {
+  const bool value = !groupByCommunity();
+  if (!m_settingsService->saveSetting("collectible-group-by-community?", value)) return false;
+  m_settingsService->setCollectibleGroupByCommunity(value);
+  return true;
+}
+
+bool Controller::toggleGroupByCollection() {
+  const bool value = !groupByCollection();
+  if (!m_settingsService->saveSetting("collectible-group-by-collection?", value)) return false;
+  m_settingsService->setCollectibleGroupByCollection(value);
+  return true;
 }
 
 }  // namespace wallet_collectibles

@@ -35,7 +35,13 @@ class Controller {
   std::vector<std::int64_t> currentChainIds() const;
   bool groupByCommunity() const;
   bool groupByCollection() const;
-  std::string collectiblePreferencesJson() const;
+  // "[]" when the read fails; until a read succeeds, no update is sent, so that a
+  // list QML built on the empty answer never replaces the stored one.
+  std::string collectiblePreferencesJson();
+  bool updateCollectiblePreferences(const std::string& preferencesJson);
+  // Saves the negation of the stored setting; true when it was saved.
+  bool toggleGroupByCommunity();
+  bool toggleGroupByCollection();
 
  private:
   AccessInterface& m_delegate;
@@ -44,6 +50,7 @@ class Controller {
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
   std::shared_ptr<settings::Service> m_settingsService;
+  bool m_preferencesRead = false;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

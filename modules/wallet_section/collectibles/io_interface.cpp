@@ -15,13 +15,13 @@ void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 bool AccessInterface::getCollectibleGroupByCommunity() const {
   throwNoImplementation("getCollectibleGroupByCommunity");
 }
-void AccessInterface::toggleCollectibleGroupByCommunity() {
+bool AccessInterface::toggleCollectibleGroupByCommunity() {
   throwNoImplementation("toggleCollectibleGroupByCommunity");
 }
 bool AccessInterface::getCollectibleGroupByCollection() const {
   throwNoImplementation("getCollectibleGroupByCollection");
 }
-void AccessInterface::toggleCollectibleGroupByCollection() {
+bool AccessInterface::toggleCollectibleGroupByCollection() {
   throwNoImplementation("toggleCollectibleGroupByCollection");
 }
 void AccessInterface::setSelectedAccount(const std::string&) { throwNoImplementation("setSelectedAccount"); }

@@ -22,9 +22,10 @@ class AccessInterface : public wallet_section::LoadableModule {
   virtual QString getCollectiblePreferencesJson();
   virtual void viewDidLoad();
   virtual bool getCollectibleGroupByCommunity() const;
-  virtual void toggleCollectibleGroupByCommunity();
+  // True when the new value was saved.
+  virtual bool toggleCollectibleGroupByCommunity();
   virtual bool getCollectibleGroupByCollection() const;
-  virtual void toggleCollectibleGroupByCollection();
+  virtual bool toggleCollectibleGroupByCollection();
   // Empty: every account of the filter.
   virtual void setSelectedAccount(const std::string& address);
   virtual QVariant createCollectiblesSelectorModel();

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
 #include "modules/wallet_section/collectibles/collectibles_controller.h"
 #include "modules/wallet_section/collectibles/controller.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
@@ -12,6 +14,12 @@
 
 namespace wallet_collectibles {
 
+namespace {
+
+constexpr vlog::Logger kLog("");
+
+}  // namespace
+
 Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<collectible::Service> collectibleService,
                std::shared_ptr<network::Service> networkService,
@@ -20,10 +28,10 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
     : m_delegate(delegate),
       m_events(events),
       m_view(*this),
-      m_controller(std::make_unique<Controller>(*this, std::move(events), std::move(collectibleService),
-                                                std::move(networkService), std::move(walletAccountService),
-                                                std::move(settingsService))),
-      m_collectiblesController(std::make_unique<CollectiblesController>()) {}
+      m_controller(std::make_unique<Controller>(*this, events, std::move(collectibleService), networkService,
+                                                std::move(walletAccountService), std::move(settingsService))),
+      m_collectiblesController(std::make_unique<CollectiblesController>(kRequestId, std::move(networkService),
+                                                                        std::move(events), FetchCriteria{})) {}
 
 Module::~Module() { destroy(); }
 
@@ -71,9 +79,33 @@ bool Module::getCollectibleGroupByCommunity() const { return m_controller->group
 
 bool Module::getCollectibleGroupByCollection() const { return m_controller->groupByCollection(); }
 
+void Module::updateCollectiblePreferences(const QString& preferencesJson) {
+  CollectiblePreferencesUpdatedArgs args;
+  args.success = m_controller->updateCollectiblePreferences(preferencesJson.toStdString());
+  m_events->emitEvent(kCollectiblePreferencesUpdatedEvent, args);
+}
+
+// A toggle tells QML whether it took: true once the new value is saved.
+bool Module::toggleCollectibleGroupByCommunity() {
+  if (!m_controller->toggleGroupByCommunity()) {
+    kLog.error("Failed to toggle collectibleGroupByCommunity");
+    return false;
+  }
+  emit m_view->collectibleGroupByCommunityChanged();
+  return true;
+}
+
+bool Module::toggleCollectibleGroupByCollection() {
+  if (!m_controller->toggleGroupByCollection()) {
+    kLog.error("Failed to toggle collectibleGroupByCollection");
+    return false;
+  }
+  emit m_view->collectibleGroupByCollectionChanged();
+  return true;
+}
+
 void Module::setSelectedAccount(const std::string& address) {
   m_collectiblesController->setSelectedAccount(address);
-  m_collectiblesController->updateOwnershipState();
 }
 
 // The selector models are built with the collectibles work; a change of the

@@ -3,6 +3,8 @@
 // current chains, narrowed to the account the section selects.
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 
 #include "modules/wallet_section/shown_view.h"
@@ -30,6 +32,9 @@ class Module : public AccessInterface {
          std::shared_ptr<settings::Service> settingsService);
   ~Module() override;
 
+  // The wallet's owned-collectibles requests; the profile section's controllers use 1.
+  static constexpr std::int32_t kRequestId = 2;
+
   // Deletes the view and its variant, stops the collectibles timer and deletes the
   // collectibles controller; the event handlers stop first.
   void destroy() override;
@@ -42,6 +47,9 @@ class Module : public AccessInterface {
   void viewDidLoad() override;
   bool getCollectibleGroupByCommunity() const override;
   bool getCollectibleGroupByCollection() const override;
+  void updateCollectiblePreferences(const QString& preferencesJson) override;
+  bool toggleCollectibleGroupByCommunity() override;
+  bool toggleCollectibleGroupByCollection() override;
   void setSelectedAccount(const std::string& address) override;
   void refreshCollectiblesSelectorModels() override;
 

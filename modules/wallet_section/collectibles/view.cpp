@@ -22,6 +22,22 @@ QString View::getCollectiblePreferencesJson() {
   BRIDGE_SLOT { return m_delegate.getCollectiblePreferencesJson(); };
 }
 
+void View::updateCollectiblePreferences(const QString& collectiblePreferencesJson) {
+  BRIDGE_SLOT { m_delegate.updateCollectiblePreferences(collectiblePreferencesJson); };
+}
+
+QVariant View::getCollectiblePreferencesJsonVariant() {
+  BRIDGE_SLOT { return QVariant(m_delegate.getCollectiblePreferencesJson()); };
+}
+
+bool View::toggleCollectibleGroupByCommunity() {
+  BRIDGE_SLOT { return m_delegate.toggleCollectibleGroupByCommunity(); };
+}
+
+bool View::toggleCollectibleGroupByCollection() {
+  BRIDGE_SLOT { return m_delegate.toggleCollectibleGroupByCollection(); };
+}
+
 bool View::getCollectibleGroupByCommunity() const {
   BRIDGE_SLOT { return m_delegate.getCollectibleGroupByCommunity(); };
 }

@@ -14,6 +14,11 @@ class AccessInterface;
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant allCollectiblesModel READ getAllCollectiblesModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant collectiblePreferencesJson READ getCollectiblePreferencesJsonVariant CONSTANT FINAL)
+  Q_PROPERTY(bool collectibleGroupByCommunity READ getCollectibleGroupByCommunity NOTIFY
+                 collectibleGroupByCommunityChanged FINAL)
+  Q_PROPERTY(bool collectibleGroupByCollection READ getCollectibleGroupByCollection NOTIFY
+                 collectibleGroupByCollectionChanged FINAL)
 
  public:
   explicit View(AccessInterface& delegate, QObject* parent = nullptr);
@@ -25,14 +30,20 @@ class View : public bridge::BridgeObject {
  signals:
   // result: a bool, whether the preferences were saved.
   void collectiblePreferencesUpdated(const QVariant& result);
+  void collectibleGroupByCommunityChanged();
+  void collectibleGroupByCollectionChanged();
 
  public slots:
   QVariant getAllCollectiblesModel() const;
   // The collection or community set changed: the selector models follow.
   void onCollectiblesUniverseChanged();
+  void updateCollectiblePreferences(const QString& collectiblePreferencesJson);
   QString getCollectiblePreferencesJson();
+  QVariant getCollectiblePreferencesJsonVariant();
   bool getCollectibleGroupByCommunity() const;
+  bool toggleCollectibleGroupByCommunity();
   bool getCollectibleGroupByCollection() const;
+  bool toggleCollectibleGroupByCollection();
 
  private:
   AccessInterface& m_delegate;

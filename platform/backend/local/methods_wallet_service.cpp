@@ -84,8 +84,6 @@ const MethodRegistration kWalletService{
     {"rpcstats_reset", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
     {"wallet_getMandatoryTokenKeys",
      [](MethodContext& c, const ordered_json&) { return answerOf(c, ordered_json::array()); }},
-    {"accounts_getCollectiblePreferences",
-     [](MethodContext& c, const ordered_json&) { return answerOf(c, ordered_json::array()); }},
     {"zephelext_connectionStatus",
      [](MethodContext&, const ordered_json&) { return ordered_json{{"isOnline", true}}; }},
     // [keyUid, password, coldWallet]: the keypair's keys go to the card.

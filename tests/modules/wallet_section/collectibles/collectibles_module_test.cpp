@@ -104,6 +104,11 @@ TEST_F(CollectiblesModuleTest, SelectedAccountNarrowsTheOwnershipFlags) {
   makeModule();
   module->load();
   module->refreshWalletAccounts();
+  // A new filter marks every pair updating until its scan reports.
+  EXPECT_TRUE(model().getIsUpdating());
+  for (const auto& address : controller().filterAddresses())
+    for (const auto chainId : controller().filterChainIds()) controller().setOwnershipState(address, chainId, OwnershipState::Idle);
+  EXPECT_FALSE(model().getIsUpdating());
   QSignalSpy error(&model(), &CollectiblesPagedModel::isErrorChanged);
   controller().setOwnershipState(kDefault, 1, OwnershipState::Updating);
   controller().setOwnershipState(kSeedA, 10, OwnershipState::Error);
@@ -188,6 +193,78 @@ TEST(CollectiblesInterfaceTest, UnansweredOperationsRaiseNoImplementation) {
     EXPECT_STREQ(error.what(), "No implementation available: toggleCollectibleGroupByCommunity");
   }
   EXPECT_THROW((void)bare.createCollectiblesSelectorModel(), ValueError);
+}
+
+}  // namespace
+
+namespace {
+
+// A toggle that was saved answers true and announces the new value; a refused save
+// keeps the old value, answers false and announces nothing.
+TEST_F(CollectiblesModuleTest, GroupingTogglesSaveAndSayWhetherTheyTook) {
+  makeModule();
+  module->load();
+  fake_backend::script("settings_saveSetting", "null");
+  QSignalSpy community(module->view(), &wallet_collectibles::View::collectibleGroupByCommunityChanged);
+  QSignalSpy collection(module->view(), &wallet_collectibles::View::collectibleGroupByCollectionChanged);
+  EXPECT_TRUE(module->view()->toggleCollectibleGroupByCommunity());
+  EXPECT_FALSE(module->view()->getCollectibleGroupByCommunity());
+  EXPECT_EQ(community.count(), 1);
+  EXPECT_EQ(params(fake_backend::requests("settings_saveSetting").back()).dump(),
+            R"(["collectible-group-by-community?",false])");
+  EXPECT_TRUE(module->view()->toggleCollectibleGroupByCollection());
+  EXPECT_TRUE(module->view()->getCollectibleGroupByCollection());
+  EXPECT_EQ(collection.count(), 1);
+
+  fake_backend::scriptError("settings_saveSetting", -32000, "disk full");
+  EXPECT_FALSE(module->view()->toggleCollectibleGroupByCollection());
+  EXPECT_TRUE(module->view()->getCollectibleGroupByCollection());
+  EXPECT_EQ(collection.count(), 1);
+  EXPECT_NE(console().find("Failed to toggle collectibleGroupByCollection"), std::string::npos);
+}
+
+TEST_F(CollectiblesModuleTest, PreferencesAreSentInTheirOwnFormOrRefused) {
+  makeModule();
+  module->load();
+  fake_backend::script("accounts_getCollectiblePreferences", "[]");
+  fake_backend::script("accounts_updateCollectiblePreferences", "null");
+  QSignalSpy updated(module->view(), &wallet_collectibles::View::collectiblePreferencesUpdated);
+  EXPECT_EQ(module->view()->getCollectiblePreferencesJson(), "[]");
+  module->view()->updateCollectiblePreferences(
+      R"([{"visible":true,"type":2,"key":"1-0xc","extra":1},{"type":4,"position":3,"key":5}])");
+  module->view()->updateCollectiblePreferences(R"({"type":1})");
+  module->view()->updateCollectiblePreferences(R"([{"type":5,"key":"x"}])");
+  module->view()->updateCollectiblePreferences("not json");
+  const auto sent = fake_backend::requests("accounts_updateCollectiblePreferences");
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(params(sent[0]).dump(),
+            R"([[{"type":2,"key":"1-0xc","position":0,"visible":true},{"type":4,"key":"","position":3,"visible":false}]])");
+  EXPECT_EQ(params(sent[1]).dump(), "[[]]");
+  ASSERT_EQ(updated.count(), 4);
+  EXPECT_EQ(updated[0][0].value<QVariant>(), QVariant(true));
+  EXPECT_EQ(updated[1][0].value<QVariant>(), QVariant(true));
+  EXPECT_EQ(updated[2][0].value<QVariant>(), QVariant(false));
+  EXPECT_EQ(updated[3][0].value<QVariant>(), QVariant(false));
+}
+
+// After a failed read QML holds "[]", not the stored list: nothing it sends may
+// replace the stored list until a read succeeds.
+TEST_F(CollectiblesModuleTest, NothingSavesOverPreferencesThatCouldNotBeRead) {
+  makeModule();
+  module->load();
+  fake_backend::script("accounts_updateCollectiblePreferences", "null");
+  fake_backend::scriptError("accounts_getCollectiblePreferences", -32000, "preferences unavailable");
+  QSignalSpy updated(module->view(), &wallet_collectibles::View::collectiblePreferencesUpdated);
+  EXPECT_EQ(module->view()->getCollectiblePreferencesJson(), "[]");
+  module->view()->updateCollectiblePreferences(R"([{"type":1,"key":"a","position":0,"visible":true}])");
+  EXPECT_TRUE(fake_backend::requests("accounts_updateCollectiblePreferences").empty());
+  ASSERT_EQ(updated.count(), 1);
+  EXPECT_EQ(updated[0][0].value<QVariant>(), QVariant(false));
+
+  fake_backend::script("accounts_getCollectiblePreferences", R"([{"type":1,"key":"a","position":0,"visible":false}])");
+  module->view()->updateCollectiblePreferences(R"([{"type":1,"key":"a","position":0,"visible":true}])");
+  EXPECT_EQ(fake_backend::requests("accounts_updateCollectiblePreferences").size(), 1u);
+  EXPECT_EQ(updated[1][0].value<QVariant>(), QVariant(true));
 }
 
 }  // namespace

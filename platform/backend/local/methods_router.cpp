@@ -358,6 +358,13 @@ const MethodRegistration kRouter{
     {"wallet_sendRouterTransactionsWithSignatures", sendTransactions},
     {"wallet_getPendingTransactions", pendingTransactions},
     {"wallet_fetchDecodedTxData", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
+    {"wallet_setFeeMode",
+     [](MethodContext&, const ordered_json& params) {
+       if (!param(params, 0).is_object() || !param(params, 1).is_number_integer()) {
+         throw RpcFailure(kInvalidParams, "path object and fee mode expected");
+       }
+       return ordered_json();
+     }},
     {"wallet_setCustomTxDetails",
      [](MethodContext&, const ordered_json& params) {
        if (!param(params, 0).is_object() || !param(params, 1).is_object()) {

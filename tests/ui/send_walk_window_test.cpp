@@ -48,6 +48,7 @@ class SendWalk : public ui_test::ProgramWindow {
     QQuickItem* target = waitFor(objectName, 30000);
     ASSERT_NE(target, nullptr) << objectName.toStdString();
     target->forceActiveFocus();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
     ASSERT_TRUE(until([&] {
       const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
       return at.y() > 0 && at.y() < window()->height();

@@ -159,6 +159,9 @@ FocusScope {
             else if (bottom > contentY + height)
                 contentY = Math.min(contentHeight - height, bottom - height + Theme.spacing)
         }
+        // What comes in later (the routes, the total, the result) moves the controls.
+        onContentHeightChanged: if (root.Window.window && root.Window.window.activeFocusItem)
+                                    reveal(root.Window.window.activeFocusItem)
         Connections {
             target: root.Window.window
             function onActiveFocusItemChanged() {

@@ -299,6 +299,46 @@ TEST_F(SendModulesTest, TwoModulesAndAnUnrelatedSendHearOnlyTheirOwn) {
   EXPECT_EQ(secondSent.count(), 1);
 }
 
+TEST_F(SendModulesTest, FilterChangeSelectsTheFirstAddressOnlyWhenChanged) {
+  makeBoth();
+  QSignalSpy sender(first->view(), &send::View::selectedSenderAccountAddressChanged);
+  first->filterChanged({"0xa", "0xb"}, false);
+  first->filterChanged({}, true);
+  EXPECT_EQ(sender.count(), 0);
+  first->filterChanged({"0xa", "0xb"}, true);
+  EXPECT_EQ(sender.count(), 1);
+  EXPECT_EQ(first->view()->getSelectedSenderAccountAddress(), "0xa");
+  EXPECT_EQ(first->view()->getSelectedReceiveAccountAddress(), "0xa");
+}
+
+TEST_F(SendModulesTest, RouteRequestEmptiesTheSendUnderWayFirstAndHandsOnEveryValue) {
+  makeBoth();
+  first->view()->setSelectedSenderAccountAddress(kAccountA);
+  first->view()->authenticateAndTransfer("u-old");
+  signRequest("u-old", kAccountA, R"(["0xh1"])");
+  ASSERT_EQ(first->flow().tmpData().txHashBeingSigned, "0xh1");
+  first->view()->setSelectedTokenIsOwnerToken(true);
+  first->view()->fetchSuggestedRoutesWithParameters("u-new", kAccountA, kAccountB, "1000", "2000", "eth-native",
+                                                    "eth-native", 1, 1, 8, "0.5", "route-order");
+  EXPECT_TRUE(first->flow().tmpData().uuid.empty());
+  EXPECT_TRUE(first->flow().tmpData().keyUid.empty());
+  EXPECT_EQ(first->lastRouteUuid(), "u-new");
+  const auto request = ordered_json::parse(paramsOf("wallet_getSuggestedRoutesAsync").back())[0];
+  EXPECT_EQ(request["uuid"], "u-new");
+  EXPECT_EQ(request["sendType"], 8);
+  EXPECT_EQ(request["addrFrom"], kAccountA);
+  EXPECT_EQ(request["addrTo"], kAccountB);
+  EXPECT_EQ(request["amountIn"], "0x3e8");
+  EXPECT_EQ(request["amountOut"], "0x7d0");
+  EXPECT_EQ(request["tokenIDIsOwnerToken"], true);
+  EXPECT_EQ(request["slippagePercentage"], 0.5);
+  EXPECT_EQ(request["routeOrder"], "route-order");
+  // A later sign request for the forgotten send is ignored.
+  QSignalSpy signing(first->view(), &send::View::signingRequested);
+  signRequest("u-old", kAccountA, R"(["0xh1"])");
+  EXPECT_EQ(signing.count(), 0);
+}
+
 TEST_F(SendModulesTest, FeeCallsSendTheirExactParamsAndFailuresNotify) {
   makeBoth();
   fake_backend::script("wallet_setFeeMode", "null");

@@ -43,19 +43,19 @@ class CollectiblesSubModule : public Owning<wallet_collectibles::Module> {
 
 }  // namespace
 
-SubModuleFactory::Maker sendSubModule(wallet_send::RouteRequester routeRequester) {
-  return [routeRequester](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+SubModuleFactory::Maker sendSubModule() {
+  return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.transaction)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::sendModuleDidLoad);
-    return std::make_unique<SendSubModule>(section, s.events, s.transaction, routeRequester);
+    return std::make_unique<SendSubModule>(section, s.events, s.transaction, s.network);
   };
 }
 
-SubModuleFactory::Maker sendNewSubModule(wallet_send::RouteRequester routeRequester) {
-  return [routeRequester](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+SubModuleFactory::Maker sendNewSubModule() {
+  return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.transaction)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::sendModuleDidLoad);
-    return std::make_unique<Owning<wallet_send_new::Module>>(section, s.events, s.transaction, routeRequester);
+    return std::make_unique<Owning<wallet_send_new::Module>>(section, s.events, s.transaction);
   };
 }
 

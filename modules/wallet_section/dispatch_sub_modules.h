@@ -4,13 +4,12 @@
 // gets the stand-in in its place.
 #pragma once
 
-#include "modules/wallet_section/send/route_request.h"
 #include "modules/wallet_section/sub_module_factory.h"
 
 namespace wallet_section {
 
-SubModuleFactory::Maker sendSubModule(wallet_send::RouteRequester routeRequester);
-SubModuleFactory::Maker sendNewSubModule(wallet_send::RouteRequester routeRequester);
+SubModuleFactory::Maker sendSubModule();
+SubModuleFactory::Maker sendNewSubModule();
 SubModuleFactory::Maker allCollectiblesSubModule();
 SubModuleFactory::Maker savedAddressesSubModule();
 SubModuleFactory::Maker followingAddressesSubModule();

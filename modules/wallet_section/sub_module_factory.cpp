@@ -29,8 +29,8 @@ SubModuleFactory defaultSubModules() {
   f.allCollectibles = allCollectiblesSubModule();
   f.assets = assets::subModuleMaker();
   f.assetsView = assets_list::subModuleMaker();
-  f.send = sendSubModule(wallet_send::defaultRouteRequester());
-  f.sendNew = sendNewSubModule(wallet_send::defaultRouteRequester());
+  f.send = sendSubModule();
+  f.sendNew = sendNewSubModule();
   f.savedAddresses = savedAddressesSubModule();
   f.followingAddresses = followingAddressesSubModule();
   f.buySellCrypto = buySellCryptoSubModule();

@@ -65,13 +65,33 @@ std::string suggestedRoutesAsync(const RouterInputParams& params) {
   return errorMessage(callPrivateRPC("wallet_getSuggestedRoutesAsync", *request));
 }
 
-std::string rpcSetCustomTxDetails(const CustomTxDetails& details) {
+namespace {
+
+// The identity of one transaction of one path of a pending route.
+Json pathIdentity(const std::string& uuid, const std::string& pathName, std::int64_t chainID, bool isApprovalTx,
+                  const std::string& communityID) {
   Json path = Json::object();
-  path["routerInputParamsUuid"] = details.routerInputParamsUuid;
-  path["pathName"] = details.pathName;
-  path["chainID"] = details.chainID;
-  if (details.isApprovalTx) path["isApprovalTx"] = true;
-  if (!details.communityID.empty()) path["communityID"] = details.communityID;
+  path["routerInputParamsUuid"] = uuid;
+  path["pathName"] = pathName;
+  path["chainID"] = chainID;
+  if (isApprovalTx) path["isApprovalTx"] = true;
+  if (!communityID.empty()) path["communityID"] = communityID;
+  return path;
+}
+
+}  // namespace
+
+std::string rpcSetFeeMode(std::int64_t feeMode, const std::string& routerInputParamsUuid, const std::string& pathName,
+                          std::int64_t chainID, bool isApprovalTx, const std::string& communityID) {
+  Json params = Json::array();
+  params.push_back(pathIdentity(routerInputParamsUuid, pathName, chainID, isApprovalTx, communityID));
+  params.push_back(feeMode);
+  return errorMessage(callPrivateRPC("wallet_setFeeMode", params));
+}
+
+std::string rpcSetCustomTxDetails(const CustomTxDetails& details) {
+  Json path = pathIdentity(details.routerInputParamsUuid, details.pathName, details.chainID, details.isApprovalTx,
+                           details.communityID);
 
   Json fee = Json::object();
   fee["gasFeeMode"] = kGasFeeModeCustom;

@@ -80,6 +80,10 @@ struct CustomTxDetails {
 // "maxFeesPerGas", "priorityFee"}. Returns the reply's error message, "" when
 // accepted; failures of the call raise RpcException.
 std::string rpcSetCustomTxDetails(const CustomTxDetails& details);
+// "wallet_setFeeMode" with [path, feeMode], the path as above. Returns the reply's
+// error message, "" when accepted; failures of the call raise RpcException.
+std::string rpcSetFeeMode(std::int64_t feeMode, const std::string& routerInputParamsUuid, const std::string& pathName,
+                          std::int64_t chainID, bool isApprovalTx, const std::string& communityID);
 
 // The router's other calls. Each returns the reply (its result null, a value or not
 // there); a failure of the call or an error reply raises RpcException.

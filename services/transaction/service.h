@@ -105,6 +105,20 @@ class Service : public bridge::BridgeObject {
   // The answer is "transactionDecoded".
   void fetchDecodedTxData(const std::string& txHash, const std::string& data);
 
+  // --- fees of one path of a pending route (service_fees.cpp) ---
+  // Each returns "" when the backend took it, else the error text (logged).
+  std::string setFeeMode(std::int64_t feeMode, const std::string& routerInputParamsUuid, const std::string& pathName,
+                         std::int64_t chainId, bool isApprovalTx, const std::string& communityId);
+  // The gas prices are decimal texts of base units ("" for 0); any other text is
+  // refused before anything is sent.
+  std::string setCustomTxDetails(std::int64_t nonce, std::int64_t gasAmount, const std::string& gasPrice,
+                                 const std::string& maxFeesPerGas, const std::string& priorityFee,
+                                 const std::string& routerInputParamsUuid, const std::string& pathName,
+                                 std::int64_t chainId, bool isApprovalTx, const std::string& communityId);
+  // The backend's estimate for the gas prices; 0 on any failure (logged).
+  std::int64_t getEstimatedTime(std::int64_t chainId, const std::string& gasPrice, const std::string& maxFeesPerGas,
+                                const std::string& priorityFee);
+
  public slots:
   void onFetchDecodedTxData(const QString& response);
 

@@ -3,15 +3,17 @@
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
+#include "records/router/send_details_dto.h"
 #include "records/wallet/transaction_event_args.h"
+#include "services/transaction/route_suggestion.h"
+#include "services/transaction/service.h"
+#include "services/transaction/transaction_args.h"
 
 namespace wallet_send {
 
-Controller::Controller(std::shared_ptr<EventEmitter> events, std::shared_ptr<transaction::Service> transactionService,
-                       RouteRequester routeRequester)
+Controller::Controller(std::shared_ptr<EventEmitter> events, std::shared_ptr<transaction::Service> transactionService)
     : m_events(std::move(events)),
       m_transactionService(std::move(transactionService)),
-      m_routeRequester(std::move(routeRequester)),
       m_subscriptions(std::make_unique<EventSubscriptions>(m_events)) {}
 
 Controller::~Controller() = default;
@@ -19,19 +21,18 @@ Controller::~Controller() = default;
 void Controller::init(SendEventHandlers handlers) {
   using records::wallet::TransactionArgs;
   m_handlers = std::move(handlers);
-  m_subscriptions->on<TransactionArgs>(records::wallet::kTransactionSentEvent, [this](const TransactionArgs& args) {
-    const auto& details = args.sendDetails;
-    m_handlers.transactionWasSent(details.uuid, details.fromChain,
-                                  args.sentTransaction ? args.sentTransaction->approvalTx : false,
-                                  args.sentTransaction ? args.sentTransaction->hash : std::string(),
-                                  details.errorResponse ? details.errorResponse->details : std::string());
-  });
-  m_subscriptions->on("suggestedRoutesReady", [this](const Args& args) { m_handlers.suggestedRoutesReady(args); });
-  m_subscriptions->on("signRouterTransactions",
-                      [this](const Args& args) { m_handlers.prepareSignaturesForTransactions(args); });
+  m_subscriptions->on<TransactionArgs>(records::wallet::kTransactionSentEvent,
+                                       [this](const TransactionArgs& args) { m_handlers.transactionSent(args); });
+  m_subscriptions->on<transaction::RoutesReadyArgs>(
+      transaction::kSuggestedRoutesReadyEvent,
+      [this](const transaction::RoutesReadyArgs& args) { m_handlers.suggestedRoutesReady(args); });
+  m_subscriptions->on<transaction::SigningRequestArgs>(transaction::kSignRouterTransactionsEvent,
+                                                       [this](const transaction::SigningRequestArgs& args) {
+                                                         if (args.data) m_handlers.signRouterTransactions(*args.data);
+                                                       });
   m_subscriptions->on<TransactionArgs>(records::wallet::kTransactionStatusChangedEvent,
                                        [this](const TransactionArgs& args) {
-                                         m_handlers.transactionSendingComplete(args);
+                                         m_handlers.transactionStatusChanged(args);
                                        });
 }
 
@@ -39,8 +40,12 @@ void Controller::on(const char* event, std::function<void(const Args&)> handler)
   m_subscriptions->on(event, std::move(handler));
 }
 
-void Controller::suggestedRoutes(const SuggestedRoutesRequest& request) {
-  if (m_routeRequester) m_routeRequester(m_transactionService.get(), request);
+void Controller::suggestedRoutes(const SuggestedRoutesRequest& r) {
+  if (!m_transactionService) return;
+  m_transactionService->suggestedRoutes(r.uuid, static_cast<transaction::SendType>(r.sendType), r.senderAddress,
+                                        r.receiverAddress, r.tokenGroupKey, r.isOwnerToken, r.amountIn,
+                                        r.toTokenGroupKey, r.amountOut, r.fromChainId, r.toChainId,
+                                        r.slippagePercentage, r.routeOrder, r.extraParams);
 }
 
 }  // namespace wallet_send

@@ -1,6 +1,6 @@
 // The controller of a send module: it holds the event bus and the transaction
-// service, follows the four transaction events for its module and asks the service
-// for routes. Both send modules use it, each with its own handlers.
+// service, follows the four transaction events for its module and hands route
+// requests to the service. Both send modules use it, each with its own handlers.
 #pragma once
 
 #include <functional>
@@ -12,25 +12,22 @@
 struct Args;
 class EventEmitter;
 class EventSubscriptions;
+namespace transaction { class Service; struct RoutesReadyArgs; }
+namespace records::router { struct RouterSignTransactionsDto; }
 namespace records::wallet { struct TransactionArgs; }
 
 namespace wallet_send {
 
-// What the module does with each event; the five values of a sent transaction are
-// read from the event by the controller.
 struct SendEventHandlers {
-  std::function<void(const std::string& uuid, std::int64_t chainId, bool approvalTx, const std::string& txHash,
-                     const std::string& error)>
-      transactionWasSent;
-  std::function<void(const Args&)> suggestedRoutesReady;
-  std::function<void(const Args&)> prepareSignaturesForTransactions;
-  std::function<void(const records::wallet::TransactionArgs&)> transactionSendingComplete;
+  std::function<void(const records::wallet::TransactionArgs&)> transactionSent;
+  std::function<void(const transaction::RoutesReadyArgs&)> suggestedRoutesReady;
+  std::function<void(const records::router::RouterSignTransactionsDto&)> signRouterTransactions;
+  std::function<void(const records::wallet::TransactionArgs&)> transactionStatusChanged;
 };
 
 class Controller {
  public:
-  Controller(std::shared_ptr<EventEmitter> events, std::shared_ptr<transaction::Service> transactionService,
-             RouteRequester routeRequester);
+  Controller(std::shared_ptr<EventEmitter> events, std::shared_ptr<transaction::Service> transactionService);
   ~Controller();
 
   // Subscribes "transactionSent", "suggestedRoutesReady", "signRouterTransactions" and
@@ -39,11 +36,12 @@ class Controller {
   // Subscribes one event more for the module itself.
   void on(const char* event, std::function<void(const Args&)> handler);
   void suggestedRoutes(const SuggestedRoutesRequest& request);
+  const std::shared_ptr<transaction::Service>& transactionService() const { return m_transactionService; }
+  const std::shared_ptr<EventEmitter>& events() const { return m_events; }
 
  private:
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<transaction::Service> m_transactionService;
-  RouteRequester m_routeRequester;
   SendEventHandlers m_handlers;
   // Last: no handler outlives what it calls.
   std::unique_ptr<EventSubscriptions> m_subscriptions;

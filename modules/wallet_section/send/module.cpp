@@ -2,20 +2,47 @@
 
 #include <utility>
 
+#include "core/log/log.h"
 #include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/send/address_prefix.h"
 #include "modules/wallet_section/send/controller.h"
-#include "modules/wallet_section/send/view.h"
+#include "modules/wallet_section/send/view_reports.h"
+#include "modules/wallet_section/send/route_results.h"
+#include "modules/wallet_section/send/transaction_routes.h"
 #include "records/wallet/transaction_event_args.h"
+#include "services/network/network_items.h"
+#include "services/network/service.h"
+#include "services/transaction/route_suggestion.h"
+#include "services/transaction/service.h"
+#include "services/wallet_common/currency_amount.h"
 
 namespace wallet_send {
 
+namespace {
+
+const vlog::Logger kLog("wallet-send-module");
+
+QString q(const std::string& text) { return QString::fromStdString(text); }
+
+std::vector<send::PrefixNetwork> prefixNetworks(const std::shared_ptr<network::Service>& service) {
+  std::vector<send::PrefixNetwork> out;
+  if (!service) return out;
+  for (const auto& n : service->getCurrentNetworks())
+    out.push_back({n->chainId(), n->layer(), n->shortName().toStdString(), n->chainColor().toStdString()});
+  return out;
+}
+
+}  // namespace
+
 Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
-               std::shared_ptr<transaction::Service> transactionService, RouteRequester routeRequester)
+               std::shared_ptr<transaction::Service> transactionService,
+               std::shared_ptr<network::Service> networkService)
     : m_delegate(delegate),
       m_events(events),
-      m_view(*this),
-      m_controller(std::make_unique<Controller>(std::move(events), std::move(transactionService),
-                                                std::move(routeRequester))) {}
+      m_networkService(std::move(networkService)),
+      m_view(static_cast<send::ViewDelegate*>(this)),
+      m_flow(transactionService, wallet_send::reportsTo(m_view)),
+      m_controller(std::make_unique<Controller>(std::move(events), std::move(transactionService))) {}
 
 Module::~Module() { destroy(); }
 
@@ -26,48 +53,167 @@ void Module::destroy() {
 
 void Module::load() {
   m_view.show("walletSectionSend");
-  m_controller->on("walletAccount/networkEnabledUpdated", [this](const Args&) { refreshNetworkRouteModels(); });
+  m_controller->on("walletAccount/networkEnabledUpdated", [this](const Args&) { refreshNetworks(); });
   m_controller->init({
-      [this](const std::string& uuid, std::int64_t chainId, bool approvalTx, const std::string& txHash,
-             const std::string& error) { transactionWasSent(uuid, chainId, approvalTx, txHash, error); },
-      [this](const Args& args) { suggestedRoutesReady(args); },
-      [this](const Args& args) { prepareSignaturesForTransactions(args); },
-      [this](const records::wallet::TransactionArgs& args) { transactionSendingComplete(args); },
+      [this](const records::wallet::TransactionArgs& args) { m_flow.onTransactionSent(args); },
+      [this](const transaction::RoutesReadyArgs& args) { routesReady(args); },
+      [this](const records::router::RouterSignTransactionsDto& request) {
+        m_flow.prepareSignaturesForTransactions(request);
+      },
+      [this](const records::wallet::TransactionArgs& args) { m_flow.onTransactionStatusChanged(args); },
   });
-  m_view->load();
+  viewDidLoad();
 }
 
 void Module::viewDidLoad() {
-  refreshNetworkRouteModels();
+  refreshNetworks();
   m_moduleLoaded = true;
   m_delegate.sendModuleDidLoad();
 }
 
-void Module::refreshNetworkRouteModels() {}
+void Module::refreshNetworks() {
+  if (!m_networkService || !m_view.get()) return;
+  std::vector<std::shared_ptr<send::NetworkRouteItem>> from;
+  std::vector<std::shared_ptr<send::NetworkRouteItem>> to;
+  const auto balance = wallet_common::newEmptyCurrencyAmount();
+  for (const auto& n : m_networkService->getCurrentNetworks()) {
+    from.push_back(send::newNetworkRouteItem(n->chainId(), n->layer(), false, balance, "", "", {}));
+    to.push_back(send::newNetworkRouteItem(n->chainId(), n->layer(), false, balance, "", "", {}));
+  }
+  m_view->fromNetworksModel().setItems(std::move(from));
+  m_view->toNetworksModel().setItems(std::move(to));
+}
 
-// A new request starts from nothing: what an earlier send kept, its uuid included,
-// is dropped; the request's own uuid arrives with its routes.
+// A new request starts from nothing: what an earlier send kept, its uuid included, is
+// dropped, and only this request's answer is taken.
 void Module::suggestedRoutes(const SuggestedRoutesRequest& request) {
-  m_send.clearTmpData(false);
+  m_flow.forget();
+  m_lastRouteUuid = request.uuid;
   m_controller->suggestedRoutes(request);
 }
 
-// The routes and the signing requests are shown with the routing work; until then
-// the module only takes them, so that the event reaches every other handler.
-void Module::suggestedRoutesReady(const Args&) {}
-void Module::prepareSignaturesForTransactions(const Args&) {}
-void Module::transactionSendingComplete(const records::wallet::TransactionArgs&) {}
+void Module::suggestedRoutes(const QString& uuid, const QString& amountIn, const QString& amountOut,
+                             const QString& slippagePercentageString, const QString& extraParamsJson) {
+  SuggestedRoutesRequest r;
+  r.extraParams = extraParamsFrom(extraParamsJson.toStdString());
+  r.slippagePercentage = slippageFor(m_view->getSendType(), slippagePercentageString.toStdString());
+  r.uuid = uuid.toStdString();
+  r.sendType = int(m_view->getSendType());
+  r.senderAddress = m_view->getSelectedSenderAccountAddress().toStdString();
+  r.receiverAddress = m_view->getSelectedRecipient().toStdString();
+  r.tokenGroupKey = m_view->getSelectedAssetKey().toStdString();
+  r.isOwnerToken = m_view->selectedTokenIsOwnerToken();
+  r.amountIn = amountIn.toStdString();
+  r.amountOut = amountOut.toStdString();
+  r.fromChainId = m_view->fromNetworksModel().getRouteEnabledNetworkChainId();
+  r.toChainId = m_view->toNetworksModel().getRouteEnabledNetworkChainId();
+  suggestedRoutes(r);
+}
+
+void Module::fetchSuggestedRoutesWithParameters(const QString& uuid, const QString& accountFrom,
+                                                const QString& accountTo, const QString& amountIn,
+                                                const QString& amountOut, const QString& token,
+                                                const QString& toToken, qlonglong fromChainID, qlonglong toChainID,
+                                                qlonglong sendType, const QString& slippagePercentageString,
+                                                const QString& routeOrder) {
+  if (sendType < 0 || sendType > 16) {
+    kLog.error("fetchSuggestedRoutesWithParameters: unknown send type", {{"sendType", sendType}});
+    return;
+  }
+  SuggestedRoutesRequest r;
+  r.slippagePercentage = slippageFor(sendType, slippagePercentageString.toStdString());
+  r.uuid = uuid.toStdString();
+  r.sendType = int(sendType);
+  r.senderAddress = accountFrom.toStdString();
+  r.receiverAddress = accountTo.toStdString();
+  r.tokenGroupKey = token.toStdString();
+  r.isOwnerToken = m_view->selectedTokenIsOwnerToken();
+  r.amountIn = amountIn.toStdString();
+  r.toTokenGroupKey = toToken.toStdString();
+  r.amountOut = amountOut.toStdString();
+  r.fromChainId = fromChainID;
+  r.toChainId = toChainID;
+  r.routeOrder = routeOrder.toStdString();
+  suggestedRoutes(r);
+}
+
+void Module::routesReady(const transaction::RoutesReadyArgs& args) {
+  if (transaction::isCommunitySendType(args.sendType)) return;
+  // Another form's request, or one this form has moved on from.
+  if (args.uuid != m_lastRouteUuid) return;
+  auto routes = send::transactionRoutesFrom(args);
+  if (!routes) return;
+  m_view->setTransactionRoutes(std::move(routes), q(args.errCode), q(args.errDescription));
+}
+
+void Module::authenticateAndTransfer(const QString& uuid) {
+  m_flow.authenticateAndTransfer(uuid.toStdString(), m_view->getSelectedSenderAccountAddress().toStdString());
+}
+
+void Module::onSigningResult(const QString& signature) { m_flow.onSigningResult(signature.toStdString()); }
+
+void Module::reevaluateSwap(const QString& uuid, qlonglong chainId, bool isApprovalTx) {
+  if (m_controller->transactionService())
+    m_controller->transactionService()->reevaluateRouterPath(uuid.toStdString(), "Paraswap", chainId, isApprovalTx);
+}
+
+void Module::resetData() {
+  if (m_controller->transactionService()) m_controller->transactionService()->stopSuggestedRoutesAsyncCalculation();
+  m_flow.resetData(true);
+}
+
+void Module::updateRoutePreferredChains(const QString& chainIds) {
+  const QStringList pieces = chainIds.split(':');
+  m_view->toNetworksModel().setPreferredRows([&](const send::NetworkRouteItem& row) {
+    if (chainIds.isEmpty()) return row.layer == 1;
+    return pieces.contains(QString::number(row.chainId));
+  });
+}
+
+QString Module::splitAndFormatAddressPrefix(const QString& text, bool updateInStore) {
+  const auto networks = prefixNetworks(m_networkService);
+  const auto formatted = send::formatAddressPrefix(text.toStdString(), networks);
+  if (updateInStore) {
+    if (formatted.prefixFound) {
+      QStringList ids;
+      for (auto id : formatted.chainIds) ids << QString::number(id);
+      updateRoutePreferredChains(ids.join(':'));
+    } else {
+      std::int64_t layer1 = 0;
+      for (const auto& n : networks)
+        if (n.layer == 1) {
+          layer1 = n.chainId;
+          break;
+        }
+      updateRoutePreferredChains(QString::number(layer1));
+    }
+  }
+  return q(formatted.html);
+}
+
+QString Module::getAddressFromFormattedString(const QString& text) {
+  return q(send::addressFromFormattedString(text.toStdString()));
+}
+
+std::int64_t Module::getNetworkChainId(const QString& shortName) {
+  for (const auto& n : prefixNetworks(m_networkService))
+    if (n.shortName == shortName.toStdString()) return n.chainId;
+  return 0;
+}
+
+void Module::setSenderAccount(const QString& address) { m_view->setSelectedSenderAccountAddress(address); }
+void Module::setReceiverAccount(const QString& address) { m_view->setSelectedReceiveAccountAddress(address); }
 
 void Module::transactionWasSent(const std::string& uuid, std::int64_t chainId, bool approvalTx,
                                 const std::string& txHash, const std::string& error) {
-  reportTransactionSent(m_send, *m_view, uuid, chainId, approvalTx, txHash, error);
+  m_flow.transactionWasSent(uuid, chainId, approvalTx, txHash, error);
 }
 
 void Module::filterChanged(const std::vector<std::string>& addresses, bool changed) {
   if (!changed || addresses.empty()) return;
-  const QString first = QString::fromStdString(addresses.front());
-  m_view->setSelectedSenderAccountAddress(first);
-  m_view->setSelectedReceiveAccountAddress(first);
+  const QString first = q(addresses.front());
+  setSenderAccount(first);
+  setReceiverAccount(first);
 }
 
 }  // namespace wallet_send

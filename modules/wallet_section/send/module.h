@@ -1,58 +1,81 @@
-// The first send module of the wallet section (QML: walletSectionSend): it follows the
-// transaction events through its controller, hands route requests to the transaction
-// service and reports each sent or failed transaction to its view.
+// The first send module of the wallet section (QML: walletSectionSend): its view holds
+// the form (sender, recipient, asset, send type, the per-chain route rows); route
+// requests go to the transaction service, route results come back into the view, and
+// the shared send flow signs and sends the chosen route.
 #pragma once
 
 #include <memory>
+#include <string>
 
-#include "modules/wallet_section/shown_view.h"
 #include "modules/wallet_section/send/io_interface.h"
-#include "modules/wallet_section/send/send_tmp_data.h"
+#include "modules/wallet_section/send/send_flow.h"
+#include "modules/wallet_section/send/send_view.h"
+#include "modules/wallet_section/shown_view.h"
 
 class EventEmitter;
+namespace network { class Service; }
+namespace transaction { class Service; struct RoutesReadyArgs; }
 namespace wallet_section { class AccessInterface; }
 
 namespace wallet_send {
 
 class Controller;
-class View;
 
-class Module : public AccessInterface {
+class Module : public AccessInterface, public send::ViewDelegate {
  public:
   Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
-         std::shared_ptr<transaction::Service> transactionService, RouteRequester routeRequester);
+         std::shared_ptr<transaction::Service> transactionService,
+         std::shared_ptr<network::Service> networkService = nullptr);
   ~Module() override;
 
-  // Deletes the view and its variant; the controller stays with the module. The
-  // controller's handlers stop first, so no event reaches a deleted view.
+  // Deletes the view and its variant; the controller's handlers stop first, so no
+  // event reaches a deleted view.
   void destroy() override;
   void load() override;
   bool isLoaded() const override { return m_moduleLoaded; }
   void suggestedRoutes(const SuggestedRoutesRequest& request) override;
-  void suggestedRoutesReady(const Args& routes) override;
   void transactionWasSent(const std::string& uuid, std::int64_t chainId, bool approvalTx, const std::string& txHash,
                           const std::string& error) override;
   void viewDidLoad() override;
   void filterChanged(const std::vector<std::string>& addresses, bool changed) override;
-  void prepareSignaturesForTransactions(const Args& transactions) override;
-  void transactionSendingComplete(const records::wallet::TransactionArgs& status) override;
+  std::int64_t getNetworkChainId(const QString& shortName) override;
 
-  View* view() const { return m_view.get(); }
-  const InFlightSend& inFlight() const { return m_send; }
-  // The send under way; set by the transfer steps.
-  InFlightSend& inFlight() { return m_send; }
+  // The view's action slots.
+  void authenticateAndTransfer(const QString& uuid) override;
+  void onSigningResult(const QString& signature) override;
+  void reevaluateSwap(const QString& uuid, qlonglong chainId, bool isApprovalTx) override;
+  void suggestedRoutes(const QString& uuid, const QString& amountIn, const QString& amountOut,
+                       const QString& slippagePercentageString, const QString& extraParamsJson) override;
+  void updateRoutePreferredChains(const QString& chainIds) override;
+  void resetData() override;
+  QString splitAndFormatAddressPrefix(const QString& text, bool updateInStore) override;
+  QString getAddressFromFormattedString(const QString& text) override;
+  void fetchSuggestedRoutesWithParameters(const QString& uuid, const QString& accountFrom, const QString& accountTo,
+                                          const QString& amountIn, const QString& amountOut, const QString& token,
+                                          const QString& toToken, qlonglong fromChainID, qlonglong toChainID,
+                                          qlonglong sendType, const QString& slippagePercentageString,
+                                          const QString& routeOrder) override;
+  void setSenderAccount(const QString& address) override;
+  void setReceiverAccount(const QString& address) override;
+
+  send::View* view() const { return m_view.get(); }
+  SendFlow& flow() { return m_flow; }
+  const std::string& lastRouteUuid() const { return m_lastRouteUuid; }
 
  private:
-  // Rebuilds the from- and to-network route models of the view; they come with the
-  // routing work and hold nothing yet.
-  void refreshNetworkRouteModels();
+  void routesReady(const transaction::RoutesReadyArgs& args);
+  // One from row and one to row per current network.
+  void refreshNetworks();
 
   wallet_section::AccessInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
-  wallet_section::ShownView<View> m_view;
+  std::shared_ptr<network::Service> m_networkService;
+  wallet_section::ShownView<send::View> m_view;
+  SendFlow m_flow;
   std::unique_ptr<Controller> m_controller;
   bool m_moduleLoaded = false;
-  InFlightSend m_send;
+  // The module's last route request: results of any other are not this form's.
+  std::string m_lastRouteUuid;
 };
 
 }  // namespace wallet_send

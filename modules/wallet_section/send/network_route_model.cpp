@@ -66,6 +66,23 @@ void NetworkRouteModel::reset(bool routeFlags) {
   }
 }
 
+void NetworkRouteModel::setPreferredRows(const std::function<bool(const NetworkRouteItem&)>& preferred) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    const bool is = preferred(item);
+    QList<int> roles;
+    if (item.isRoutePreferred != is) {
+      item.isRoutePreferred = is;
+      roles.push_back(IsRoutePreferred);
+    }
+    if (item.isRouteEnabled != is) {
+      item.isRouteEnabled = is;
+      roles.push_back(IsRouteEnabled);
+    }
+    if (!roles.isEmpty()) notifyDataChanged(static_cast<int>(row), static_cast<int>(row), roles);
+  }
+}
+
 void NetworkRouteModel::resetRoutes() { reset(true); }
 void NetworkRouteModel::resetPathData() { reset(false); }
 

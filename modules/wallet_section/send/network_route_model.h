@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,9 @@ class NetworkRouteModel : public bridge::BridgeListModel {
   void resetRoutes();
   // The same without touching the route flags.
   void resetPathData();
+  // Each row preferred and enabled exactly when the test holds for it; changed rows
+  // are signalled with their changed roles.
+  void setPreferredRows(const std::function<bool(const NetworkRouteItem&)>& preferred);
 
  signals:
   void countChanged();

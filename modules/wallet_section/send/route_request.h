@@ -1,16 +1,13 @@
-// A route request of the send modules: the fourteen values the view's route request
-// carries, handed to the transaction service unchanged and in this order, and the
-// one call that asks the service for routes. The routes come back later as the
+// A route request of the send modules: the fourteen values handed to the transaction
+// service's suggestedRoutes in its order, and the readers of what QML passes as text
+// (the extra parameters' JSON and the slippage). The routes come back later as the
 // event "suggestedRoutesReady".
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
-
-namespace transaction { class Service; }
+#include <utility>
+#include <vector>
 
 namespace wallet_send {
 
@@ -27,16 +24,19 @@ struct SuggestedRoutesRequest {
   std::int64_t fromChainId = 0;
   std::int64_t toChainId = 0;
   double slippagePercentage = 0;
-  // Handed on unchanged; the first send view always passes it empty.
-  std::string extraValue;
-  std::map<std::string, std::string> extraParams;
+  std::string routeOrder;
+  std::vector<std::pair<std::string, std::string>> extraParams;
 };
 
-// Asks the transaction service for the routes of one request.
-using RouteRequester = std::function<void(transaction::Service* service, const SuggestedRoutesRequest& request)>;
+// The members of a JSON object, in its order: "packID"'s decimal text as "0x" + hex
+// (0 for a text that is not plain decimal digits or is wider than 256 bits), any other
+// key its text ("" for a value that is no string). A text that is no JSON object is
+// logged and gives no parameters.
+std::vector<std::pair<std::string, std::string>> extraParamsFrom(const std::string& json);
 
-// The requester the program uses. The transaction service has no route call yet: this
-// one logs that the request went nowhere, so a send waits visibly rather than silently.
-RouteRequester defaultRouteRequester();
+// The slippage of a swap (send type 8): the whole text read as a decimal number
+// without the locale; a text that does not read, NaN, an infinity or a negative
+// number is logged and gives 0. Every other send type gives 0 without reading.
+double slippageFor(std::int64_t sendType, const std::string& text);
 
 }  // namespace wallet_send

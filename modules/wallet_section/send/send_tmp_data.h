@@ -1,57 +1,36 @@
-// What a send module keeps of the send under way: the uuid first, then the data its
-// signing steps need. Both send modules report a sent transaction the same way
-// (reportTransactionSent).
+// What a send module keeps of the send under way: the route's uuid, the keypair and
+// account that sign, the hash whose signature is awaited, and one signature entry per
+// hash to sign, in the order the backend listed them.
 #pragma once
 
-#include <QString>
-
-#include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace wallet_send {
+
+// One 65-byte signature in hex: r and s of 64 digits, v of two lower-case digits.
+struct TransactionSignature {
+  std::string r;
+  std::string s;
+  std::string v;
+  bool complete() const { return !r.empty() && !s.empty() && !v.empty(); }
+};
 
 struct SendTmpData {
   std::string uuid;
   std::string keyUid;
   std::string address;
-  std::string path;
-  std::string password;
-  std::string pin;
-  // Hash to sign -> its signature (empty until signed).
-  std::map<std::string, std::string> signatures;
-  bool signOnQuillet = false;
-};
+  std::string addressPath;
+  std::string txHashBeingSigned;
+  // Hash -> its signature, kept in insertion order so the send follows the backend's list.
+  std::vector<std::pair<std::string, TransactionSignature>> resolvedSignatures;
 
-// The in-flight send record and the flag that a transfer has started building its
-// transactions.
-struct InFlightSend {
-  SendTmpData data;
-  bool transferStarted = false;
-
-  // An empty record; it keeps the uuid when keepUuid is set (the approval of a send
-  // is followed by the send itself, under the same uuid).
-  void clearTmpData(bool keepUuid) {
-    std::string uuid = keepUuid ? data.uuid : std::string();
-    data = SendTmpData{};
-    data.uuid = std::move(uuid);
+  TransactionSignature* signatureOf(const std::string& hash) {
+    for (auto& [h, signature] : resolvedSignatures)
+      if (h == hash) return &signature;
+    return nullptr;
   }
 };
-
-// What a send reports to its view once a transaction went out or failed. Without a
-// hash the send failed: the view hears the uuid of the send under way with the error,
-// whatever the report said of the uuid and chain.
-template <class View>
-void reportTransactionSent(InFlightSend& send, View& view, const std::string& uuid, std::int64_t chainId,
-                           bool approvalTx, const std::string& txHash, const std::string& error) {
-  send.transferStarted = false;
-  if (!txHash.empty())
-    emit view.transactionSent(QString::fromStdString(uuid), qlonglong(chainId), approvalTx,
-                              QString::fromStdString(txHash), QString::fromStdString(error));
-  else
-    emit view.transactionSent(QString::fromStdString(send.data.uuid), 0, false, QString(),
-                              QString::fromStdString(error));
-  send.clearTmpData(approvalTx);
-}
 
 }  // namespace wallet_send

@@ -14,10 +14,11 @@ void AccessInterface::setFeeMode(int, const QString&, const QString&, std::int64
   throwNoImplementation("setFeeMode");
 }
 void AccessInterface::setCustomTxDetails(std::int64_t, std::int64_t, const QString&, const QString&, const QString&,
+                                         const QString&,
                                          const QString&, std::int64_t, bool, const QString&) {
   throwNoImplementation("setCustomTxDetails");
 }
-std::int64_t AccessInterface::getEstimatedTime(std::int64_t, const QString&) {
+std::int64_t AccessInterface::getEstimatedTime(std::int64_t, const QString&, const QString&, const QString&) {
   throwNoImplementation("getEstimatedTime");
 }
 void AccessInterface::transactionWasSent(const std::string&, std::int64_t, bool, const std::string&,

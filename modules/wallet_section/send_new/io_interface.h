@@ -26,10 +26,11 @@ class AccessInterface : public wallet_section::LoadableModule {
   virtual void suggestedRoutesReady(const Args& routes);
   virtual void setFeeMode(int feeMode, const QString& uuid, const QString& pathName, std::int64_t chainId,
                           bool isApprovalTx, const QString& communityId);
-  virtual void setCustomTxDetails(std::int64_t nonce, std::int64_t gasAmount, const QString& maxFeesPerGas,
-                                  const QString& priorityFee, const QString& uuid, const QString& pathName,
+  virtual void setCustomTxDetails(std::int64_t nonce, std::int64_t gasAmount, const QString& gasPrice,
+                                  const QString& maxFeesPerGas, const QString& priorityFee, const QString& uuid, const QString& pathName,
                                   std::int64_t chainId, bool isApprovalTx, const QString& communityId);
-  virtual std::int64_t getEstimatedTime(std::int64_t chainId, const QString& maxFeesPerGas);
+  virtual std::int64_t getEstimatedTime(std::int64_t chainId, const QString& gasPrice, const QString& maxFeesPerGas,
+                                        const QString& priorityFee);
   virtual void transactionWasSent(const std::string& uuid, std::int64_t chainId, bool approvalTx,
                                   const std::string& txHash, const std::string& error);
   virtual void viewDidLoad();

@@ -136,8 +136,9 @@ void setBalance(MethodContext& c, const std::string& address, std::int64_t chain
       {lowerCase(address), static_cast<long long>(chainId), lowerCase(tokenAddress), decimalOf(balance)});
 }
 
-ordered_json path(const std::string& uuid, const ordered_json& network, const ordered_json& token, Amount amount) {
-  const std::string fee = hexOf(kMediumFee * kGasAmount);
+ordered_json path(const std::string& uuid, const ordered_json& network, const ordered_json& token, Amount amount,
+                  Amount maxFeePerGas = kMediumFee, std::int64_t gasAmount = kGasAmount, std::int64_t feeMode = 1) {
+  const std::string fee = hexOf(maxFeePerGas * static_cast<Amount>(gasAmount));
   return ordered_json{{"RouterInputParamsUuid", uuid},
                       {"ProcessorName", "Transfer"},
                       {"FromChain", network},
@@ -153,13 +154,14 @@ ordered_json path(const std::string& uuid, const ordered_json& network, const or
                         {"high", hexOf(kHighFee)}, {"highPriority", hexOf(kBaseFee)}, {"highEstimatedTime", 5}}},
                       {"TxBaseFee", hexOf(kBaseFee)},
                       {"TxPriorityFee", hexOf(kBaseFee)},
-                      {"TxGasAmount", kGasAmount},
+                      {"TxGasAmount", gasAmount},
+                      {"TxMaxFeesPerGas", hexOf(maxFeePerGas)},
                       {"TxFee", fee},
                       {"TxL1Fee", "0x0"},
                       {"TxTokenFees", "0x0"},
                       {"TxBonderFees", "0x0"},
                       {"TxEstimatedTime", 15},
-                      {"TxGasFeeMode", 1},
+                      {"TxGasFeeMode", feeMode},
                       {"ApprovalRequired", false},
                       {"TxTotalFee", fee},
                       {"UsedContractAddress", ""}};
@@ -207,6 +209,7 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   storeRoute(c, uuid,
              {{"from", from}, {"to", to}, {"chainId", fromChain}, {"tokenAddress", tokenAddress}, {"symbol", symbol},
               {"sendType", integerOf(input, "sendType")}, {"amount", decimalOf(*amount)}, {"fee", decimalOf(fee)},
+              {"tokenKey", textOf(input, "tokenKey")},
               {"hashes", ordered_json::array()}});
   ordered_json prices = ordered_json::object();
   const ordered_json figures = TokenStore(c.profile().db()).prices(textOf(*token, "key").empty()
@@ -217,6 +220,50 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
            {{"Uuid", uuid}, {"Route", ordered_json::array({path(uuid, *network, *token, *amount)})}, {"UpdatedPrices", prices}},
            kRouteDelay);
   return ordered_json();
+}
+
+// A new price for the one path of a stored route: kept with the route, so that sending
+// charges it, and sent at once as the route's next answer. A route the backend does not
+// hold, or another path, is taken without an effect.
+ordered_json repriceRoute(MethodContext& c, const ordered_json& identity, Amount maxFeePerGas, std::int64_t gasAmount,
+                          std::int64_t feeMode) {
+  if (!identity.is_object()) throw RpcFailure(kInvalidParams, "path object expected");
+  const std::string uuid = textOf(identity, "routerInputParamsUuid");
+  auto route = storedRoute(c, uuid);
+  if (!route || textOf(identity, "pathName") != "Transfer" || integerOf(identity, "chainID") != integerOf(*route, "chainId"))
+    return ordered_json();
+  const std::int64_t chainId = integerOf(*route, "chainId");
+  const auto network = networkOf(c, chainId);
+  const auto token = tokenOf(c, textOf(*route, "tokenKey"), chainId);
+  if (!network || !token) return ordered_json();
+  (*route)["fee"] = decimalOf(maxFeePerGas * static_cast<Amount>(gasAmount));
+  storeRoute(c, uuid, *route);
+  const Amount amount = amountOfDecimal(textOf(*route, "amount"));
+  c.signal("wallet.suggested.routes",
+           {{"Uuid", uuid}, {"Route", ordered_json::array({path(uuid, *network, *token, amount, maxFeePerGas, gasAmount, feeMode)})}},
+           kRouteDelay);
+  return ordered_json();
+}
+
+// Fee modes 0, 1 and 2 are the low, medium and high levels.
+ordered_json setFeeMode(MethodContext& c, const ordered_json& params) {
+  const ordered_json& mode = param(params, 1);
+  if (!param(params, 0).is_object() || !mode.is_number_integer() || mode.get<std::int64_t>() < 0 ||
+      mode.get<std::int64_t>() > 2)
+    throw RpcFailure(kInvalidParams, "path object and fee mode 0, 1 or 2 expected");
+  const Amount levels[] = {kLowFee, kMediumFee, kHighFee};
+  return repriceRoute(c, param(params, 0), levels[mode.get<std::int64_t>()], kGasAmount, mode.get<std::int64_t>());
+}
+
+// Custom gas: the max fee per gas (hex) and the gas amount of the details object.
+ordered_json setCustomTxDetails(MethodContext& c, const ordered_json& params) {
+  const ordered_json& details = param(params, 1);
+  if (!param(params, 0).is_object() || !details.is_object()) throw RpcFailure(kInvalidParams, "path and fee objects expected");
+  if (!details.contains("maxFeesPerGas")) return ordered_json();
+  const auto maxFee = amountOfHex(textOf(details, "maxFeesPerGas"));
+  const std::int64_t gasAmount = integerOf(details, "gasAmount");
+  if (!maxFee || gasAmount <= 0) throw RpcFailure(kInvalidParams, "maxFeesPerGas and gasAmount expected");
+  return repriceRoute(c, param(params, 0), *maxFee, gasAmount, 3);
 }
 
 ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
@@ -358,13 +405,8 @@ const MethodRegistration kRouter{
     {"wallet_sendRouterTransactionsWithSignatures", sendTransactions},
     {"wallet_getPendingTransactions", pendingTransactions},
     {"wallet_fetchDecodedTxData", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
-    {"wallet_setCustomTxDetails",
-     [](MethodContext&, const ordered_json& params) {
-       if (!param(params, 0).is_object() || !param(params, 1).is_object()) {
-         throw RpcFailure(kInvalidParams, "path and fee objects expected");
-       }
-       return ordered_json();
-     }},
+    {"wallet_setFeeMode", setFeeMode},
+    {"wallet_setCustomTxDetails", setCustomTxDetails},
 };
 
 }  // namespace

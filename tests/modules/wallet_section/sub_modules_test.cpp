@@ -5,7 +5,7 @@
 #include "tests/modules/wallet_section/wallet_section_fixture.h"
 
 #include "modules/wallet_section/activity/controller.h"
-#include "modules/wallet_section/send/view.h"
+#include "modules/wallet_section/send/send_view.h"
 #include "services/collectible/service.h"
 #include "services/following_address/service.h"
 #include "services/ramp/service.h"
@@ -61,7 +61,7 @@ TEST_F(WalletSectionSubModulesTest, FilterReachesSendActivityAndCollectibles) {
   EXPECT_EQ(section->activityController()->chainIds(), (std::vector<std::int64_t>{1, 10}));
 
   section->setFilterAddress(QString::fromStdString(kSeedA));
-  auto* send = qobject_cast<wallet_send::View*>(contextObject("walletSectionSend"));
+  auto* send = qobject_cast<send::View*>(contextObject("walletSectionSend"));
   ASSERT_NE(send, nullptr);
   EXPECT_EQ(send->getSelectedSenderAccountAddress().toStdString(), kSeedA);
   EXPECT_EQ(section->activityController()->addresses(), (std::vector<std::string>{kSeedA}));

@@ -224,3 +224,44 @@ TEST_F(TransactionRoad, ARouteTheSenderCannotPayComesWithAnErrorResponse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fee mode or custom gas for the route's path is kept with the route and comes back
+// as its next answer, with the fee it sets; sending charges that fee.
+TEST_F(TransactionRoad, FeeModeAndCustomGasComeBackInTheNextRouteAndAreCharged) {
+  requestRoute();
+  EXPECT_EQ(routes->bestRoute[0]->txFee, UInt256(42'000'000'000'000ULL));  // 2 gwei x 21000
+
+  routes.reset();
+  EXPECT_EQ(transactions->setFeeMode(2, "u1", "Transfer", 1, false, ""), "");
+  ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+  ASSERT_EQ(routes->bestRoute.size(), 1u);
+  EXPECT_EQ(routes->bestRoute[0]->txFee, UInt256(63'000'000'000'000ULL));  // 3 gwei x 21000
+  EXPECT_EQ(routes->bestRoute[0]->txMaxFeesPerGas, UInt256(3'000'000'000ULL));
+
+  routes.reset();
+  EXPECT_EQ(transactions->setCustomTxDetails(0, 30000, "1000000000", "1000000000", "0", "u1", "Transfer", 1, false, ""),
+            "");
+  ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+  ASSERT_EQ(routes->bestRoute.size(), 1u);
+  EXPECT_EQ(routes->bestRoute[0]->txFee, UInt256(30'000'000'000'000ULL));  // 1 gwei x 30000
+  EXPECT_EQ(routes->bestRoute[0]->txGasFeeMode, 3);
+  EXPECT_NE(transactions->setFeeMode(9, "u1", "Transfer", 1, false, ""), "");
+
+  const UInt256 before = parseUInt256(etherOf(kAccount0));
+  build();
+  backend_calls::Signatures signatures;
+  for (const auto& hash : signing->signingDetails->hashes) {
+    const auto [signature, error] = transactions->signMessage(kAccount0, hashPassword("pw"), hash);
+    ASSERT_EQ(error, "");
+    const SignatureParts parts = splitSignature(signature);
+    signatures.emplace_back(hash, backend_calls::SignatureTriple{parts.r, parts.s, parts.v});
+  }
+  ASSERT_EQ(transactions->sendSignedRouteTransactions("u1", signatures), "");
+  ASSERT_TRUE(runEventsUntil([&] { return !sent.empty(); }));
+  EXPECT_EQ(parseUInt256(etherOf(kAccount0)),
+            before - UInt256(1'000'000'000'000'000'000ULL) - UInt256(30'000'000'000'000ULL));
+}
+
+}  // namespace

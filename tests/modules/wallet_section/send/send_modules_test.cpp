@@ -1,5 +1,7 @@
-// Both send modules on the event bus: loading and its report, the report of a sent or
-// failed transaction with the send under way, and a route request that starts afresh.
+// Both send modules over the real transaction service and the fake backend: loading
+// and its report, route requests with their exact texts, the one send road (build,
+// sign request, one signature per hash, send, sent and status) with its cancel and
+// failures, fee calls, and two modules beside an unrelated send without cross-talk.
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -12,18 +14,19 @@
 #include <vector>
 
 #include "core/errors.h"
-#include "core/events/event_emitter.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/send/module.h"
-#include "modules/wallet_section/send/view.h"
+#include "modules/wallet_section/send/send_view.h"
+#include "modules/wallet_section/send/transaction_routes.h"
 #include "modules/wallet_section/send_new/module.h"
 #include "modules/wallet_section/send_new/view.h"
-#include "records/wallet/transaction_event_args.h"
+#include "records/notifications/notification_details.h"
 #include "services/global/qml_engine.h"
+#include "tests/services/transaction/transaction_fixture.h"
 
 namespace {
 
-using records::wallet::TransactionArgs;
+using nlohmann::ordered_json;
 
 class SectionStub : public wallet_section::AccessInterface {
  public:
@@ -31,172 +34,376 @@ class SectionStub : public wallet_section::AccessInterface {
   int sendReports = 0;
 };
 
-// A send that failed before a transaction went out: no sent transaction, an error.
-TransactionArgs failedSend(const std::string& uuid, const std::string& error) {
-  TransactionArgs args;
-  args.sendDetails.uuid = uuid;
-  args.sendDetails.fromChain = 10;
-  args.sendDetails.errorResponse = records::wallet::ErrorResponse{error, "code-1"};
-  return args;
+// 0x + r (64) + s (64) + v 1b.
+const std::string kSignature = "0x" + std::string(64, 'a') + std::string(64, 'b') + "1b";
+
+std::string sendDetails(const std::string& uuid, const std::string& from = kAccountA) {
+  return R"({"uuid":")" + uuid + R"(","sendType":0,"fromChain":1,"toChain":1,"fromAddress":")" + from +
+         R"(","toAddress":")" + kAccountB + R"(","fromToken":"ETH","toToken":"ETH","fromAmount":"0x5","toAmount":"0x5"})";
 }
 
-TransactionArgs sentApproval(const std::string& uuid, std::int64_t chainId, const std::string& hash) {
-  TransactionArgs args;
-  args.sendDetails.uuid = uuid;
-  args.sendDetails.fromChain = chainId;
-  records::wallet::RouterTransactionDetailsDto sent;
-  sent.hash = hash;
-  sent.approvalTx = true;
-  args.sentTransaction = sent;
-  return args;
-}
-
-// The send under way as the transfer steps leave it.
-void startSend(wallet_send::InFlightSend& send, const std::string& uuid) {
-  send.data.uuid = uuid;
-  send.data.keyUid = "0xkey";
-  send.data.address = "0xfrom";
-  send.data.signatures = {{"0xhash", ""}};
-  send.transferStarted = true;
-}
-
-class SendModulesTest : public ::testing::Test {
+class SendModulesTest : public TransactionServiceTest {
  protected:
-  void TearDown() override { global::destroyEngine(); }
-
-  template <class M>
-  std::unique_ptr<M> make() {
-    return std::make_unique<M>(section, events, nullptr,
-                               [this](transaction::Service*, const wallet_send::SuggestedRoutesRequest& r) {
-                                 if (onRequest) onRequest();
-                                 requests.push_back(r);
-                               });
+  void SetUp() override {
+    TransactionServiceTest::SetUp();
+    fake_backend::script("wallet_buildTransactionsFromRoute", "null");
+    fake_backend::script("wallet_sendRouterTransactionsWithSignatures", "null");
+    events->on("displayAppNotification", [this](const Args& args) {
+      notices.push_back(argsAs<notifications::NotificationArgs>(args));
+    });
+  }
+  void TearDown() override {
+    first.reset();
+    second.reset();
+    global::destroyEngine();
+    TransactionServiceTest::TearDown();
+  }
+  void makeBoth() {
+    first = std::make_unique<wallet_send::Module>(section, events, transactions, networks);
+    second = std::make_unique<wallet_send_new::Module>(section, events, transactions);
+    first->load();
+    second->load();
+  }
+  void signRequest(const std::string& uuid, const std::string& signer, const std::string& hashes) {
+    signal("wallet.router.sign-transactions", R"({"sendDetails":)" + sendDetails(uuid) +
+                                                  R"(,"signingDetails":{"address":")" + signer +
+                                                  R"(","addressPath":"m/44'/60'/0'/0/0","keyUid":"0xkey","hashes":)" +
+                                                  hashes + "}}");
+  }
+  void sent(const std::string& uuid, const std::string& transactionsJson) {
+    signal("wallet.router.transactions-sent",
+           R"({"sendDetails":)" + sendDetails(uuid) + R"(,"sentTransactions":)" + transactionsJson + "}");
   }
 
-  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  // The whole road for each module, the three differences being the caller's choice.
+  template <class M, class V>
+  void sendThrough(M& module, V* view, const std::function<void(const QString&)>& authenticate) {
+    QSignalSpy signing(view, &V::signingRequested);
+    QSignalSpy sentSpy(view, &V::transactionSent);
+    QSignalSpy complete(view, &V::transactionSendingComplete);
+    authenticate("u1");
+    EXPECT_EQ(paramsOf("wallet_buildTransactionsFromRoute").back(), R"(["u1"])");
+    EXPECT_TRUE(module.flow().transferInProgress());
+
+    signRequest("u1", kAccountA, R"(["0xh1","0xh2"])");
+    ASSERT_EQ(signing.count(), 1);
+    EXPECT_EQ(signing[0], (QVariantList{"0xkey", "0xh1", "m/44'/60'/0'/0/0", kAccountA}));
+    view->onSigningResult(QString::fromStdString(kSignature));
+    ASSERT_EQ(signing.count(), 2);
+    EXPECT_EQ(signing[1][1], "0xh2");
+    EXPECT_TRUE(paramsOf("wallet_sendRouterTransactionsWithSignatures").empty());
+    view->onSigningResult(QString::fromStdString(kSignature.substr(2, 128) + "1c"));
+    const std::string r(64, 'a');
+    const std::string s(64, 'b');
+    EXPECT_EQ(paramsOf("wallet_sendRouterTransactionsWithSignatures").back(),
+              R"([{"uuid":"u1","signatures":{"0xh1":{"r":")" + r + R"(","s":")" + s + R"(","v":"00"},"0xh2":{"r":")" +
+                  r + R"(","s":")" + s + R"(","v":"01"}}}])");
+
+    sent("u1", R"([{"hash":"0xt1","fromChain":1},{"hash":"0xt2","fromChain":1}])");
+    ASSERT_EQ(sentSpy.count(), 2);
+    EXPECT_EQ(sentSpy[0], (QVariantList{"u1", qlonglong(1), false, "0xt1", QString()}));
+    EXPECT_EQ(sentSpy[1][3], "0xt2");
+    EXPECT_FALSE(module.flow().transferInProgress());
+    EXPECT_TRUE(module.flow().tmpData().uuid.empty());
+
+    const ordered_json message{{"status", "Success"}, {"hash", "0xt1"}, {"chainId", 1},
+                               {"sendDetails", ordered_json::parse(sendDetails("u1"))},
+                               {"sentTransactions", ordered_json::parse(R"([{"hash":"0xt1"}])")}};
+    signal("wallet", ordered_json{{"type", "pending-transaction-status-changed"},
+                                       {"accounts", {kAccountA}},
+                                       {"chainId", 1},
+                                       {"message", message.dump()}}
+                              .dump());
+    ASSERT_EQ(complete.count(), 1);
+    EXPECT_EQ(complete[0], (QVariantList{"0xt1", "Success"}));
+  }
+
+
   SectionStub section;
-  std::vector<wallet_send::SuggestedRoutesRequest> requests;
-  // Runs as the request reaches the transaction service.
-  std::function<void()> onRequest;
+  std::unique_ptr<wallet_send::Module> first;
+  std::unique_ptr<wallet_send_new::Module> second;
+  std::vector<notifications::NotificationArgs> notices;
 };
 
 QObject* contextObject(const char* name) {
   return global::getEngine().rootContext()->contextProperty(name).value<QObject*>();
 }
 
-TEST_F(SendModulesTest, LoadSetsTheViewAndReportsOnce) {
-  auto send = make<wallet_send::Module>();
-  auto sendNew = make<wallet_send_new::Module>();
-  EXPECT_FALSE(send->isLoaded());
-  EXPECT_FALSE(sendNew->isLoaded());
-  send->load();
-  EXPECT_TRUE(send->isLoaded());
-  EXPECT_EQ(section.sendReports, 1);
-  sendNew->load();
-  EXPECT_TRUE(sendNew->isLoaded());
+TEST_F(SendModulesTest, LoadSetsTheViewsAndReportsOnceEach) {
+  first = std::make_unique<wallet_send::Module>(section, events, transactions, networks);
+  second = std::make_unique<wallet_send_new::Module>(section, events, transactions);
+  EXPECT_FALSE(first->isLoaded());
+  first->load();
+  second->load();
+  EXPECT_TRUE(first->isLoaded());
+  EXPECT_TRUE(second->isLoaded());
   EXPECT_EQ(section.sendReports, 2);
-  EXPECT_EQ(contextObject("walletSectionSend"), static_cast<QObject*>(send->view()));
-  EXPECT_EQ(contextObject("walletSectionSendNew"), static_cast<QObject*>(sendNew->view()));
-  // The first module alone follows the enabled networks.
+  EXPECT_EQ(contextObject("walletSectionSend"), static_cast<QObject*>(first->view()));
+  EXPECT_EQ(contextObject("walletSectionSendNew"), static_cast<QObject*>(second->view()));
+  // The first view's route rows: one per current network, from and to.
+  EXPECT_EQ(first->view()->fromNetworksModel().items().size(), networks->getCurrentNetworks().size());
   EXPECT_EQ(events->handlerCount("walletAccount/networkEnabledUpdated"), 1u);
-  for (const char* name : {"transactionSent", "suggestedRoutesReady", "signRouterTransactions", "transactionStatusChanged"})
-    EXPECT_EQ(events->handlerCount(name), 2u) << name;
 }
 
-// The same steps for both modules: a failed send reports the send under way, with
-// chain 0 and no hash, and empties the record; an approval with a hash reports the
-// event's values and keeps only the uuid.
-template <class M>
-void checkTransactionReports(std::unique_ptr<M> module, EventEmitter& events) {
-  module->load();
-  QSignalSpy sent(module->view(), &std::remove_reference_t<decltype(*module->view())>::transactionSent);
-
-  startSend(module->inFlight(), "uuid-in-flight");
-  events.emitEvent("transactionSent", failedSend("uuid-of-event", "insufficient funds"));
-  ASSERT_EQ(sent.count(), 1);
-  EXPECT_EQ(sent[0], (QVariantList{"uuid-in-flight", qlonglong(0), false, QString(), "insufficient funds"}));
-  EXPECT_TRUE(module->inFlight().data.uuid.empty());
-  EXPECT_TRUE(module->inFlight().data.keyUid.empty());
-  EXPECT_FALSE(module->inFlight().transferStarted);
-
-  startSend(module->inFlight(), "uuid-approve");
-  events.emitEvent("transactionSent", sentApproval("uuid-approve", 42161, "0xapprovehash"));
-  ASSERT_EQ(sent.count(), 2);
-  EXPECT_EQ(sent[1], (QVariantList{"uuid-approve", qlonglong(42161), true, "0xapprovehash", QString()}));
-  EXPECT_EQ(module->inFlight().data.uuid, "uuid-approve");
-  EXPECT_TRUE(module->inFlight().data.keyUid.empty());
-  EXPECT_TRUE(module->inFlight().data.address.empty());
-  EXPECT_TRUE(module->inFlight().data.signatures.empty());
-  EXPECT_FALSE(module->inFlight().transferStarted);
-
-  // The transaction that follows the approval, sent: the record is emptied whole.
-  auto follow = sentApproval("uuid-approve", 42161, "0xsendhash");
-  follow.sentTransaction->approvalTx = false;
-  events.emitEvent("transactionSent", follow);
-  EXPECT_EQ(sent[2], (QVariantList{"uuid-approve", qlonglong(42161), false, "0xsendhash", QString()}));
-  EXPECT_TRUE(module->inFlight().data.uuid.empty());
+TEST_F(SendModulesTest, RouteRequestsCarrySlippageAndPackIdOnlyAsTheyRead) {
+  makeBoth();
+  struct Case {
+    qlonglong sendType;
+    const char* slippage;
+    const char* extra;
+    double sentSlippage;
+    ordered_json sentExtra;  // the members after "communityRouteInputParams"
+  };
+  const Case cases[] = {
+      {8, "0.5", R"({"packID":"255"})", 0.5, {{"packID", "0xff"}}},
+      {8, "abc", R"({"packID":"0x10"})", 0.0, {{"packID", "0x0"}}},
+      {8, "nan", R"({"publicKey":7})", 0.0, {{"publicKey", ""}}},
+      {8, "-1", "[1]", 0.0, ordered_json::object()},
+      {0, "0.5", "not json", 0.0, ordered_json::object()},
+  };
+  for (const auto& c : cases) {
+    fake_backend::reset();
+    scriptEmptyBackend();
+    fake_backend::script("wallet_getSuggestedRoutesAsync", "null");
+    second->view()->fetchSuggestedRoutes("u-new", c.sendType, 1, kAccountA, kAccountB, "1000", "eth-native", "",
+                                         "eth-native", c.slippage, c.extra);
+    const auto params = paramsOf("wallet_getSuggestedRoutesAsync");
+    ASSERT_EQ(params.size(), 1u) << c.slippage;
+    const auto request = ordered_json::parse(params[0])[0];
+    EXPECT_EQ(request["slippagePercentage"].get<double>(), c.sentSlippage) << c.slippage;
+    ordered_json extra = ordered_json::object();
+    bool after = false;
+    for (const auto& [key, value] : request.items()) {
+      if (after) extra[key] = value;
+      if (key == "communityRouteInputParams") after = true;
+    }
+    EXPECT_EQ(extra, c.sentExtra) << c.extra;
+    EXPECT_EQ(request["fromChainID"], 1);
+    EXPECT_EQ(request["toChainID"], 1);
+    EXPECT_EQ(request["tokenIDIsOwnerToken"], false);
+  }
+  EXPECT_TRUE(logged("Error parsing extraParamsJson: "));
+  EXPECT_TRUE(logged("parsing slippage failed"));
 }
 
-TEST_F(SendModulesTest, FirstModuleReportsSentAndFailedTransactions) {
-  checkTransactionReports(make<wallet_send::Module>(), *events);
+TEST_F(SendModulesTest, FirstModuleSendsTheChosenRouteFromItsSelectedSender) {
+  makeBoth();
+  first->view()->setSelectedSenderAccountAddress(kAccountA);
+  sendThrough(*first, first->view(), [&](const QString& uuid) { first->view()->authenticateAndTransfer(uuid); });
 }
 
-TEST_F(SendModulesTest, SecondModuleReportsSentAndFailedTransactions) {
-  checkTransactionReports(make<wallet_send_new::Module>(), *events);
+TEST_F(SendModulesTest, SecondModuleSendsFromItsArgumentAndSaysWhenAllIsSigned) {
+  makeBoth();
+  QSignalSpy authenticated(second->view(), &wallet_send_new::View::successfullyAuthenticated);
+  bool beforeSending = false;
+  QObject::connect(second->view(), &wallet_send_new::View::successfullyAuthenticated,
+                   [&] { beforeSending = paramsOf("wallet_sendRouterTransactionsWithSignatures").empty(); });
+  sendThrough(*second, second->view(),
+              [&](const QString& uuid) { second->view()->authenticateAndTransfer(uuid, kAccountA); });
+  ASSERT_EQ(authenticated.count(), 1);
+  EXPECT_EQ(authenticated[0][0], "u1");
+  EXPECT_TRUE(beforeSending);
 }
 
-TEST_F(SendModulesTest, RouteRequestEmptiesTheSendUnderWayFirstAndHandsOnEveryValue) {
-  auto send = make<wallet_send::Module>();
-  send->load();
-  startSend(send->inFlight(), "uuid-old");
-  bool emptiedFirst = false;
-  onRequest = [&] { emptiedFirst = send->inFlight().data.uuid.empty() && send->inFlight().data.keyUid.empty(); };
+TEST_F(SendModulesTest, CancelWrongSignatureAndForeignSignerEachEndTheSendWithoutSending) {
+  makeBoth();
+  QSignalSpy signing(second->view(), &wallet_send_new::View::signingRequested);
+  QSignalSpy sentSpy(second->view(), &wallet_send_new::View::transactionSent);
+  struct Case {
+    const char* name;
+    std::string signer;
+    std::string answer;  // "" cancels
+    std::string error;
+    int signingRequests;
+  };
+  const Case cases[] = {
+      {"cancel", kAccountA, "", "authenticationCanceled", 1},
+      // A signature that is not 130 hex digits is not asked for again, in a loop.
+      {"short", kAccountA, "0xabc", "invalid signature", 1},
+      {"not hex", kAccountA, "0x" + std::string(130, 'z'), "invalid signature", 1},
+      {"foreign signer", kAccountB, "", "the signing account is not the sender", 0},
+  };
+  for (const auto& c : cases) {
+    signing.clear();
+    sentSpy.clear();
+    second->view()->authenticateAndTransfer("u-" + QString(c.name), kAccountA);
+    signRequest(std::string("u-") + c.name, c.signer, R"(["0xh1"])");
+    EXPECT_EQ(signing.count(), c.signingRequests) << c.name;
+    if (c.signingRequests) second->view()->onSigningResult(QString::fromStdString(c.answer));
+    EXPECT_EQ(signing.count(), c.signingRequests) << c.name;
+    ASSERT_EQ(sentSpy.count(), 1) << c.name;
+    EXPECT_EQ(sentSpy[0], (QVariantList{QString("u-") + c.name, qlonglong(0), false, QString(),
+                                        QString::fromStdString(c.error)}))
+        << c.name;
+    EXPECT_TRUE(second->flow().tmpData().uuid.empty()) << c.name;
+    EXPECT_FALSE(second->flow().transferInProgress()) << c.name;
+  }
+  EXPECT_TRUE(paramsOf("wallet_sendRouterTransactionsWithSignatures").empty());
+  EXPECT_TRUE(logged("signer is not the sender"));
+}
 
-  send->view()->suggestedRoutes("uuid-new", 8, "0xfrom", "0xto", "ETH", true, "1000", "USDX", "2000", 10, 42161, 0.5);
-  EXPECT_TRUE(emptiedFirst);
-  EXPECT_TRUE(send->inFlight().data.uuid.empty());
-  ASSERT_EQ(requests.size(), 1u);
-  const auto& r = requests[0];
-  EXPECT_EQ(r.uuid, "uuid-new");
-  EXPECT_EQ(r.sendType, 8);
-  EXPECT_EQ(r.senderAddress, "0xfrom");
-  EXPECT_EQ(r.receiverAddress, "0xto");
-  EXPECT_EQ(r.tokenGroupKey, "ETH");
-  EXPECT_TRUE(r.isOwnerToken);
-  EXPECT_EQ(r.amountIn, "1000");
-  EXPECT_EQ(r.toTokenGroupKey, "USDX");
-  EXPECT_EQ(r.amountOut, "2000");
-  EXPECT_EQ(r.fromChainId, 10);
-  EXPECT_EQ(r.toChainId, 42161);
-  EXPECT_DOUBLE_EQ(r.slippagePercentage, 0.5);
-  EXPECT_TRUE(r.extraValue.empty());
-  EXPECT_TRUE(r.extraParams.empty());
+TEST_F(SendModulesTest, TwoModulesAndAnUnrelatedSendHearOnlyTheirOwn) {
+  makeBoth();
+  first->view()->setSelectedSenderAccountAddress(kAccountA);
+  QSignalSpy firstSigning(first->view(), &send::View::signingRequested);
+  QSignalSpy firstSent(first->view(), &send::View::transactionSent);
+  QSignalSpy secondSigning(second->view(), &wallet_send_new::View::signingRequested);
+  QSignalSpy secondSent(second->view(), &wallet_send_new::View::transactionSent);
+  QSignalSpy firstRoutes(first->view(), &send::View::suggestedRoutesReady);
+  QSignalSpy secondRoutes(second->view(), &wallet_send_new::View::suggestedRoutesReady);
+
+  first->view()->setSelectedAssetKey("eth-native");
+  first->view()->suggestedRoutes("u-first", "1000", "", "", "");
+  second->view()->fetchSuggestedRoutes("u-second", 0, 1, kAccountA, kAccountB, "1000", "eth-native", "", "eth-native",
+                                       "", "");
+  // Whatever the service answered at once; the answers below are placed on the bus.
+  firstRoutes.clear();
+  secondRoutes.clear();
+  // An answer to the first form's request reaches the first form alone.
+  transaction::RoutesReadyArgs answer;
+  answer.uuid = "u-first";
+  events->emitEvent("suggestedRoutesReady", answer);
+  EXPECT_EQ(firstRoutes.count(), 1);
+  EXPECT_EQ(secondRoutes.count(), 0);
+  answer.uuid = "u-second";
+  events->emitEvent("suggestedRoutesReady", answer);
+  EXPECT_EQ(firstRoutes.count(), 1);
+  EXPECT_EQ(secondRoutes.count(), 1);
+
+  first->view()->authenticateAndTransfer("u-first");
+  second->view()->authenticateAndTransfer("u-second", kAccountA);
+  signRequest("u-first", kAccountA, R"(["0xf1"])");
+  EXPECT_EQ(firstSigning.count(), 1);
+  EXPECT_EQ(secondSigning.count(), 0);
+
+  // An unrelated send (another screen's uuid) ends neither form's send.
+  sent("u-other", R"([{"hash":"0xo1"}])");
+  signal("wallet.router.sign-transactions",
+         R"({"sendDetails":)" + sendDetails("u-other") + R"(,"signingDetails":{"hashes":[]},"errorResponse":null})");
+  EXPECT_EQ(firstSent.count(), 0);
+  EXPECT_EQ(secondSent.count(), 0);
+  EXPECT_EQ(first->flow().tmpData().txHashBeingSigned, "0xf1");
+  EXPECT_EQ(second->flow().tmpData().uuid, "u-second");
+
+  // The second form's failure is its own, under its uuid.
+  ordered_json failed = ordered_json::parse(sendDetails("u-second"));
+  failed["errorResponse"] = {{"code", "E1"}, {"details", "insufficient funds"}};
+  signal("wallet.router.sign-transactions", R"({"sendDetails":)" + failed.dump() + "}");
+  ASSERT_EQ(secondSent.count(), 1);
+  EXPECT_EQ(secondSent[0], (QVariantList{"u-second", qlonglong(0), false, QString(), "insufficient funds"}));
+  EXPECT_EQ(firstSent.count(), 0);
+  first->view()->onSigningResult(QString::fromStdString(kSignature));
+  sent("u-first", R"([{"hash":"0xf1sent","fromChain":1}])");
+  ASSERT_EQ(firstSent.count(), 1);
+  EXPECT_EQ(firstSent[0][3], "0xf1sent");
+  EXPECT_EQ(secondSent.count(), 1);
 }
 
 TEST_F(SendModulesTest, FilterChangeSelectsTheFirstAddressOnlyWhenChanged) {
-  auto send = make<wallet_send::Module>();
-  send->load();
-  QSignalSpy sender(send->view(), &wallet_send::View::selectedSenderAccountAddressChanged);
-  send->filterChanged({"0xa", "0xb"}, false);
-  send->filterChanged({}, true);
+  makeBoth();
+  QSignalSpy sender(first->view(), &send::View::selectedSenderAccountAddressChanged);
+  first->filterChanged({"0xa", "0xb"}, false);
+  first->filterChanged({}, true);
   EXPECT_EQ(sender.count(), 0);
-  send->filterChanged({"0xa", "0xb"}, true);
+  first->filterChanged({"0xa", "0xb"}, true);
   EXPECT_EQ(sender.count(), 1);
-  EXPECT_EQ(send->view()->getSelectedSenderAccountAddress(), "0xa");
-  EXPECT_EQ(send->view()->getSelectedReceiveAccountAddress(), "0xa");
+  EXPECT_EQ(first->view()->getSelectedSenderAccountAddress(), "0xa");
+  EXPECT_EQ(first->view()->getSelectedReceiveAccountAddress(), "0xa");
 }
 
-TEST_F(SendModulesTest, DeletedModuleHearsNoMoreEvents) {
-  auto send = make<wallet_send::Module>();
-  auto sendNew = make<wallet_send_new::Module>();
-  send->load();
-  sendNew->load();
-  send->destroy();
-  sendNew->destroy();
-  EXPECT_EQ(send->view(), nullptr);
-  EXPECT_NO_THROW(events->emitEvent("transactionSent", failedSend("u", "e")));
+TEST_F(SendModulesTest, RouteRequestEmptiesTheSendUnderWayFirstAndHandsOnEveryValue) {
+  makeBoth();
+  first->view()->setSelectedSenderAccountAddress(kAccountA);
+  first->view()->authenticateAndTransfer("u-old");
+  signRequest("u-old", kAccountA, R"(["0xh1"])");
+  ASSERT_EQ(first->flow().tmpData().txHashBeingSigned, "0xh1");
+  first->view()->setSelectedTokenIsOwnerToken(true);
+  first->view()->fetchSuggestedRoutesWithParameters("u-new", kAccountA, kAccountB, "1000", "2000", "eth-native",
+                                                    "eth-native", 1, 1, 8, "0.5", "route-order");
+  EXPECT_TRUE(first->flow().tmpData().uuid.empty());
+  EXPECT_TRUE(first->flow().tmpData().keyUid.empty());
+  EXPECT_EQ(first->lastRouteUuid(), "u-new");
+  const auto request = ordered_json::parse(paramsOf("wallet_getSuggestedRoutesAsync").back())[0];
+  EXPECT_EQ(request["uuid"], "u-new");
+  EXPECT_EQ(request["sendType"], 8);
+  EXPECT_EQ(request["addrFrom"], kAccountA);
+  EXPECT_EQ(request["addrTo"], kAccountB);
+  EXPECT_EQ(request["amountIn"], "0x3e8");
+  EXPECT_EQ(request["amountOut"], "0x7d0");
+  EXPECT_EQ(request["tokenIDIsOwnerToken"], true);
+  EXPECT_EQ(request["slippagePercentage"], 0.5);
+  EXPECT_EQ(request["routeOrder"], "route-order");
+  // A later sign request for the forgotten send is ignored.
+  QSignalSpy signing(first->view(), &send::View::signingRequested);
+  signRequest("u-old", kAccountA, R"(["0xh1"])");
+  EXPECT_EQ(signing.count(), 0);
+}
+
+TEST_F(SendModulesTest, FeeCallsSendTheirExactParamsAndFailuresNotify) {
+  makeBoth();
+  fake_backend::script("wallet_setFeeMode", "null");
+  fake_backend::script("wallet_setCustomTxDetails", "null");
+  auto* view = second->view();
+  view->setFeeMode(2, "u1", "Transfer", 1, false, "");
+  view->setFeeMode(1, "u1", "Transfer", 10, true, "c-1");
+  EXPECT_EQ(paramsOf("wallet_setFeeMode"),
+            (std::vector<std::string>{R"([{"routerInputParamsUuid":"u1","pathName":"Transfer","chainID":1},2])",
+                                      R"([{"routerInputParamsUuid":"u1","pathName":"Transfer","chainID":10,)"
+                                      R"("isApprovalTx":true,"communityID":"c-1"},1])"}));
+  view->setCustomTxDetails(7, 21000, "255", "0", "", "u1", "Transfer", 1, false, "");
+  EXPECT_EQ(paramsOf("wallet_setCustomTxDetails").back(),
+            R"([{"routerInputParamsUuid":"u1","pathName":"Transfer","chainID":1},)"
+            R"({"gasFeeMode":3,"nonce":7,"gasAmount":21000,"gasPrice":"0xff","maxFeesPerGas":"0x0","priorityFee":"0x0"}])");
+  EXPECT_TRUE(notices.empty());
+
+  // A gas price that is no decimal number is refused, never sent as zero.
+  for (const char* bad : {"abc", "0x10", " 1", "-1"}) {
+    notices.clear();
+    view->setCustomTxDetails(7, 21000, bad, "1", "1", "u1", "Transfer", 1, false, "");
+    ASSERT_EQ(notices.size(), 1u) << bad;
+    EXPECT_EQ(notices[0].title, "Setting custom fee") << bad;
+  }
+  EXPECT_EQ(paramsOf("wallet_setCustomTxDetails").size(), 1u);
+
+  notices.clear();
+  fake_backend::scriptError("wallet_setFeeMode", -32000, "no such path");
+  view->setFeeMode(2, "u1", "Transfer", 1, false, "");
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].title, "Setting fee mode");
+  EXPECT_NE(notices[0].message.indexOf("no such path"), -1);
+
+  fake_backend::script("wallet_getTransactionEstimatedTimeV2", "45");
+  EXPECT_EQ(view->getEstimatedTime(1, "1000000000", "0", "0"), 45);
+  EXPECT_EQ(paramsOf("wallet_getTransactionEstimatedTimeV2").back(), R"([1,"0x3b9aca00","0x0","0x0"])");
+  fake_backend::script("wallet_getTransactionEstimatedTimeV2", R"("45")");
+  EXPECT_EQ(view->getEstimatedTime(1, "1", "0", "0"), 0);
+}
+
+TEST_F(SendModulesTest, ResetDataKeepsTheUuidOnlyDuringATransfer) {
+  makeBoth();
+  first->view()->setSelectedSenderAccountAddress(kAccountA);
+  first->view()->authenticateAndTransfer("u1");
+  signRequest("u1", kAccountA, R"(["0xh1"])");
+  // The first form leaves a send alone while a signature is awaited; the second
+  // always clears, keeping the uuid during a transfer.
+  first->view()->resetData();
+  EXPECT_EQ(first->flow().tmpData().txHashBeingSigned, "0xh1");
+  second->view()->authenticateAndTransfer("u2", kAccountA);
+  signRequest("u2", kAccountA, R"(["0xh2"])");
+  second->view()->resetData();
+  EXPECT_EQ(second->flow().tmpData().uuid, "u2");
+  EXPECT_TRUE(second->flow().tmpData().txHashBeingSigned.empty());
+  EXPECT_TRUE(second->flow().tmpData().keyUid.empty());
+}
+
+TEST_F(SendModulesTest, DeletedModulesHearNoMoreEvents) {
+  makeBoth();
+  first->destroy();
+  second->destroy();
+  EXPECT_EQ(first->view(), nullptr);
+  EXPECT_NO_THROW(sent("u1", R"([{"hash":"0x1"}])"));
   EXPECT_NO_THROW(events->emitEvent("walletAccount/networkEnabledUpdated", Args()));
-  EXPECT_EQ(events->handlerCount("transactionSent"), 0u);
+  EXPECT_EQ(events->handlerCount("signRouterTransactions"), 1u);  // the fixture's own
 }
 
 TEST(SendInterfacesTest, UnansweredOperationsRaiseNoImplementation) {
@@ -209,7 +416,7 @@ TEST(SendInterfacesTest, UnansweredOperationsRaiseNoImplementation) {
     EXPECT_STREQ(error.what(), "No implementation available: resetData");
   }
   EXPECT_THROW(send.reevaluateSwap("u", 1, false), ValueError);
-  EXPECT_THROW((void)sendNew.getEstimatedTime(1, "1"), ValueError);
+  EXPECT_THROW((void)sendNew.getEstimatedTime(1, "1", "1", "1"), ValueError);
   EXPECT_THROW(sendNew.destroy(), ValueError);
 }
 

@@ -1,0 +1,167 @@
+// Send in the whole program on the local backend: from the Wallet page's Send tab the
+// default account pays 0.5 ETH to a second account; the route on chain 1 shows its fee
+// and time; Cancel and a wrong password send nothing and say so; the right password
+// sends, "Sending", then "Confirmed", and both balances move. An amount above the
+// balance shows the backend's refusal. A recipient with chain prefixes shows them in
+// their chains' colours and prefers those chains; a custom gas price that is no number
+// is refused with its notification.
+#include <QAbstractItemModel>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+
+#include <functional>
+
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
+
+class SendWalk : public ui_test::ProgramWindow {
+ protected:
+  QString text(const QString& objectName) const {
+    QQuickItem* found = item(objectName);
+    return found ? found->property("text").toString() : QString();
+  }
+  bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
+    return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
+  }
+  void openWallet() {
+    click(waitFor("sectionButton_wallet"));
+    ASSERT_NE(waitFor("walletPage"), nullptr);
+  }
+  // Keys typed into the field, as a person types them.
+  void typeKeys(const QString& field, const QString& keys) {
+    QQuickItem* input = waitFor(field);
+    ASSERT_NE(input, nullptr) << field.toStdString();
+    input->forceActiveFocus();
+    ASSERT_TRUE(until([&] { return input->hasActiveFocus(); })) << field.toStdString();
+    input->setProperty("text", QString());
+    for (const QChar c : keys) QTest::keyClick(window(), c.toLatin1());
+  }
+  // A control of the form, brought into view by taking the focus as a Tab would, then
+  // clicked.
+  void reach(const QString& objectName) {
+    QQuickItem* target = waitFor(objectName, 30000);
+    ASSERT_NE(target, nullptr) << objectName.toStdString();
+    target->forceActiveFocus();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
+    ASSERT_TRUE(until([&] {
+      const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+      return at.y() > 0 && at.y() < window()->height();
+    })) << objectName.toStdString() << " stays out of view";
+    click(target);
+  }
+  QString ownAccount() const {
+    QString address;
+    until([&] {
+      std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (!address.isEmpty()) return;
+        if (at->objectName().startsWith("accountRow_") && at->isVisible())
+          address = at->objectName().mid(QStringLiteral("accountRow_").size());
+        for (QQuickItem* child : at->childItems()) walk(child);
+      };
+      if (QQuickItem* list = item("accountsListView")) walk(list);
+      return !address.isEmpty();
+    });
+    return address;
+  }
+  // A profile with its default account and a second one synced from a device, then
+  // the Send tab with the default account, ETH, the second account and the amount.
+  void openSendForm(const QString& recipient, const QString& amount) {
+    start();
+    createProfile();
+    startChatWithEcho();
+    send("/syncAccount Savings " + kSavings);
+    openWallet();
+    m_own = ownAccount();
+    ASSERT_FALSE(m_own.isEmpty());
+    ASSERT_TRUE(showsText("accountName_" + kSavings, "Savings"));
+    click(waitFor("walletTabSend"));
+    ASSERT_NE(waitFor("sendView"), nullptr);
+    click(waitFor("sendFromAccount_" + m_own));
+    click(waitFor("sendAsset_ETH", 30000));
+    typeKeys("sendRecipientField", recipient);
+    typeKeys("sendAmountField", amount);
+  }
+  QObject* published(const char* name) const {
+    return global::getEngine().rootContext()->contextProperty(name).value<QObject*>();
+  }
+
+  QString m_own;
+};
+
+TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
+  openSendForm(kSavings, "0.5");
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
+  EXPECT_TRUE(text("sendRouteText").startsWith("Chain 1: fee ")) << text("sendRouteText").toStdString();
+  EXPECT_TRUE(text("sendRouteText").contains(" s")) << text("sendRouteText").toStdString();
+  EXPECT_TRUE(text("sendTotal").startsWith("Total: 0.5 ETH + ")) << text("sendTotal").toStdString();
+  shot("send_route");
+
+  // Cancel: nothing is sent.
+  reach("sendConfirmButton");
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  click(waitFor("sendPasswordCancelButton"));
+  EXPECT_TRUE(showsText("sendStatus", "Cancelled: nothing was sent.")) << text("sendStatus").toStdString();
+
+  // A wrong password says so and signs nothing.
+  reach("sendConfirmButton");
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  typeKeys("sendPasswordField", "not the password");
+  click(waitFor("sendPasswordConfirmButton"));
+  EXPECT_TRUE(showsText("sendPasswordError", "Wrong password: nothing was sent."));
+  shot("send_wrong_password");
+
+  // The right one, by Enter.
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(until([&] { return text("sendStatus") == "Sending" || text("sendStatus") == "Confirmed"; }, 30000))
+      << text("sendStatus").toStdString();
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+  shot("send_confirmed");
+
+  // Both balances moved: the second account has 0.5 ETH (1,000 USD), the first less.
+  click(waitFor("walletTabAccounts"));
+  EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$1,000.00")) << text("accountBalance_" + kSavings).toStdString();
+  EXPECT_TRUE(until([&] { return text("accountBalance_" + m_own).startsWith("$2,7"); }, 30000))
+      << text("accountBalance_" + m_own).toStdString();
+}
+
+TEST_F(SendWalk, AnAmountAboveTheBalanceShowsTheRefusal) {
+  openSendForm(kSavings, "5");
+  ASSERT_TRUE(until([&] { return shown("sendRouteError"); }, 30000));
+  EXPECT_TRUE(text("sendRouteError").startsWith("No route: ")) << text("sendRouteError").toStdString();
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
+  shot("send_refused");
+}
+
+TEST_F(SendWalk, ChainPrefixesAreColouredAndPreferredAndAWrongGasPriceIsRefused) {
+  openSendForm("eth:oeth:" + kSavings, "0.5");
+  ASSERT_TRUE(until([&] { return shown("sendRecipientPrefixes"); }));
+  const QString html = text("sendRecipientPrefixes");
+  EXPECT_TRUE(html.contains("<span style='color: #627EEA'>eth</span>")) << html.toStdString();
+  EXPECT_TRUE(html.contains("<span style='color: #E90101'>oeth</span>")) << html.toStdString();
+  auto* rows = qobject_cast<QAbstractItemModel*>(
+      published("walletSectionSend")->property("toNetworksRouteModel").value<QObject*>());
+  ASSERT_NE(rows, nullptr);
+  const QHash<int, QByteArray> names = rows->roleNames();
+  const int chainRole = names.key("chainId");
+  const int preferredRole = names.key("isRoutePreferred");
+  QList<qlonglong> preferred;
+  for (int row = 0; row < rows->rowCount(); ++row)
+    if (rows->index(row, 0).data(preferredRole).toBool()) preferred << rows->index(row, 0).data(chainRole).toLongLong();
+  EXPECT_EQ(preferred, (QList<qlonglong>{1, 10}));
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000));
+  shot("send_prefixes");
+
+  typeKeys("sendCustomGasField", "abc");
+  reach("sendCustomGasButton");
+  EXPECT_TRUE(showsText("bannerTitle", "Setting custom fee")) << text("bannerTitle").toStdString();
+  shot("send_custom_gas_refused");
+}
+
+}  // namespace

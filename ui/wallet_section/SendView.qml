@@ -1,0 +1,368 @@
+// Send: the sender account, the asset (from the token selector's held assets), the
+// recipient with its chain prefixes shown in their chains' colours, the amount; the
+// routes the router suggests, one per chain with its fee and estimated time, the fee
+// mode, custom gas and the total; then confirm with the password. The result reads
+// "Sending", then "Confirmed"; a cancel, a wrong password and a refused route each say
+// what happened, and nothing is sent.
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "sendView"
+
+    readonly property var sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+    readonly property var sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
+    readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    readonly property var selector: typeof walletSectionTokenSelector !== "undefined" ? walletSectionTokenSelector : null
+    // The main module's view, for signing with the password.
+    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
+
+    property string assetKey: ""
+    property string assetSymbol: ""
+    property int assetDecimals: 18
+    property string recipientHtml: ""
+    property string recipientAddress: ""
+    property string uuid: ""
+    property int requests: 0
+    property var routes: null
+    property string routeError: ""
+    property string status: ""
+    property string statusKind: ""  // "", "sending", "done", "failed"
+    property string signingHash: ""
+    property string signingAddress: ""
+    property var assetList: null
+    // The chain of the first suggested route, where fee changes apply.
+    property int routeChain: 0
+
+    readonly property string sender: sendView ? sendView.selectedSenderAccountAddress : ""
+    readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
+    readonly property var routeModel: routes ? routes.suggestedRoutes : null
+    readonly property var estimate: routes ? routes.gasTimeEstimate : null
+    readonly property bool canConfirm: !!routeModel && routeModel.count > 0 && routeError === ""
+                                      && statusKind !== "sending" && statusKind !== "done"
+
+    // A decimal amount in whole units as base units ("0.5" with 18 decimals is
+    // 500000000000000000); "" for anything that is not a plain positive number.
+    function toBaseUnits(text, decimals) {
+        const m = /^(\d*)(?:\.(\d*))?$/.exec(text.trim())
+        if (!m || (m[1] === "" && (m[2] === undefined || m[2] === ""))) return ""
+        const fraction = (m[2] || "")
+        if (fraction.length > decimals) return ""
+        const digits = ((m[1] || "") + fraction + "0".repeat(decimals - fraction.length)).replace(/^0+/, "")
+        return digits === "" ? "" : digits
+    }
+    function fromWei(wei) {
+        const n = Number(wei) / 1e18
+        return n.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, "")
+    }
+    function requestRoutes() {
+        routes = null
+        routeError = ""
+        status = ""
+        statusKind = ""
+        if (!sendView || sender === "" || assetKey === "" || recipientAddress === "" || amountInBase === "") return
+        requests += 1
+        uuid = "send-" + Date.now() + "-" + requests
+        sendView.setSelectedAssetKey(assetKey)
+        sendView.setSelectedRecipient(recipientAddress)
+        sendView.suggestedRoutes(uuid, amountInBase, "", "", "")
+    }
+    function recipientEdited(text) {
+        if (!sendView) return
+        recipientHtml = text.indexOf(":") >= 0 ? sendView.splitAndFormatAddressPrefix(text, true) : ""
+        recipientAddress = text.indexOf(":") >= 0 ? sendView.getAddressFromFormattedString(text) : text.trim()
+        routeTimer.restart()
+    }
+    function estimatedSeconds(route) {
+        if (!sendNew || !route || !route.gasFees) return 0
+        const maxFee = Math.round(route.gasFees.maxFeePerGasM * 1e9).toString()
+        return sendNew.getEstimatedTime(route.fromNetwork, "0", maxFee, "0")
+    }
+    function confirm() {
+        if (!canConfirm) return
+        status = qsTr("Preparing the transaction…")
+        statusKind = "sending"
+        sendView.authenticateAndTransfer(uuid)
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Send")
+
+    Component.onCompleted: {
+        if (selector) {
+            selector.prepareModel(0)
+            assetList = selector.getPreparedModel()
+        }
+    }
+    Component.onDestruction: if (selector && assetList) selector.releaseModel(selector.lastPreparedModelId)
+
+    Timer {
+        id: routeTimer
+        interval: 300
+        onTriggered: root.requestRoutes()
+    }
+
+    Connections {
+        target: root.sendView
+        ignoreUnknownSignals: true
+        function onSuggestedRoutesReady(suggestedRoutes, errCode, errDescription) {
+            if (!suggestedRoutes || suggestedRoutes.uuid !== root.uuid) return
+            root.routes = suggestedRoutes
+            root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
+        }
+        function onSigningRequested(keyUid, txHash, path, address) {
+            root.signingHash = txHash
+            root.signingAddress = address
+            passwordDialog.openForSigning()
+        }
+        function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
+            if (txHash !== "") {
+                root.status = qsTr("Sending")
+                root.statusKind = "sending"
+            } else if (error === "authenticationCanceled") {
+                root.status = qsTr("Cancelled: nothing was sent.")
+                root.statusKind = "failed"
+            } else {
+                root.status = qsTr("Not sent: %1").arg(error)
+                root.statusKind = "failed"
+            }
+        }
+        function onTransactionSendingComplete(txHash, status) {
+            if (status === "Success") {
+                root.status = qsTr("Confirmed")
+                root.statusKind = "done"
+            } else {
+                root.status = qsTr("Failed on the chain: %1").arg(status)
+                root.statusKind = "failed"
+            }
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "sendFormFlick"
+        anchors.fill: parent
+        contentHeight: form.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        // The control that takes the keyboard focus is scrolled into view.
+        function reveal(target) {
+            let inForm = false
+            for (let at = target; at; at = at.parent) if (at === form) { inForm = true; break }
+            if (!inForm) return
+            const top = target.mapToItem(form, 0, 0).y
+            const bottom = top + target.height
+            if (top < contentY) contentY = Math.max(0, top - Theme.spacing)
+            else if (bottom > contentY + height)
+                contentY = Math.min(contentHeight - height, bottom - height + Theme.spacing)
+        }
+        // What comes in later (the routes, the total, the result) moves the controls.
+        onContentHeightChanged: if (root.Window.window && root.Window.window.activeFocusItem)
+                                    reveal(root.Window.window.activeFocusItem)
+        Connections {
+            target: root.Window.window
+            function onActiveFocusItemChanged() {
+                if (root.Window.window && root.Window.window.activeFocusItem)
+                    flick.reveal(root.Window.window.activeFocusItem)
+            }
+        }
+
+        ColumnLayout {
+            id: form
+            width: flick.width
+            spacing: Theme.spacing / 2
+
+            VLabel { text: qsTr("From"); font.bold: true }
+            Flow {
+                objectName: "sendFromAccounts"
+                Layout.fillWidth: true
+                spacing: Theme.spacing / 2
+                Repeater {
+                    model: root.accountsView ? root.accountsView.accounts : null
+                    delegate: VButton {
+                        required property string name
+                        required property string address
+                        required property string walletType
+                        objectName: "sendFromAccount_" + address
+                        visible: walletType !== "watch"
+                        text: name
+                        compact: true
+                        primary: root.sender === address
+                        Accessible.name: qsTr("Send from %1").arg(name)
+                        onClicked: {
+                            if (root.sendView) root.sendView.setSenderAccount(address)
+                            routeTimer.restart()
+                        }
+                    }
+                }
+            }
+
+            VLabel { text: qsTr("Asset"); font.bold: true }
+            Flow {
+                Layout.fillWidth: true
+                spacing: Theme.spacing / 2
+                Repeater {
+                    model: root.assetList
+                    delegate: VButton {
+                        required property string key
+                        required property string symbol
+                        required property int decimals
+                        objectName: "sendAsset_" + symbol
+                        text: symbol
+                        compact: true
+                        primary: root.assetKey === key
+                        Accessible.name: qsTr("Send %1").arg(symbol)
+                        onClicked: {
+                            root.assetKey = key
+                            root.assetSymbol = symbol
+                            root.assetDecimals = decimals
+                            routeTimer.restart()
+                        }
+                    }
+                }
+            }
+
+            VLabel { text: qsTr("To"); font.bold: true }
+            VTextField {
+                id: recipientField
+                objectName: "sendRecipientField"
+                Layout.fillWidth: true
+                label: qsTr("Recipient address")
+                placeholderText: qsTr("0x… or eth:oeth:0x…")
+                onTextEdited: root.recipientEdited(text)
+            }
+            // Built from escaped pieces and "#" hex colours only.
+            Text {
+                objectName: "sendRecipientPrefixes"
+                visible: root.recipientHtml !== ""
+                Layout.fillWidth: true
+                text: root.recipientHtml
+                textFormat: Text.RichText
+                color: Theme.text
+                font.pixelSize: Theme.bodySize
+                Accessible.role: Accessible.StaticText
+                Accessible.name: root.recipientAddress
+            }
+
+            VLabel { text: qsTr("Amount"); font.bold: true }
+            VTextField {
+                id: amountField
+                objectName: "sendAmountField"
+                label: qsTr("Amount")
+                placeholderText: root.assetSymbol !== "" ? qsTr("Amount in %1").arg(root.assetSymbol) : qsTr("Amount")
+                onTextEdited: routeTimer.restart()
+            }
+
+            VLabel { text: qsTr("Routes"); font.bold: true }
+            ErrorText {
+                objectName: "sendRouteError"
+                Layout.fillWidth: true
+                text: root.routeError !== "" ? qsTr("No route: %1").arg(root.routeError) : ""
+                wrapMode: Text.Wrap
+            }
+            Repeater {
+                model: root.routeModel
+                delegate: Rectangle {
+                    id: routeRow
+                    required property int index
+                    required property var route
+                    readonly property int seconds: root.estimatedSeconds(route)
+                    objectName: "sendRoute_" + (route ? route.fromNetwork : 0)
+                    Component.onCompleted: if (index === 0 && route) root.routeChain = route.fromNetwork
+                    Layout.fillWidth: true
+                    implicitHeight: routeText.implicitHeight + Theme.spacing
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: Theme.border
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: routeText.text
+                    VLabel {
+                        id: routeText
+                        objectName: "sendRouteText"
+                        anchors.fill: parent
+                        anchors.margins: Theme.spacing / 2
+                        text: routeRow.route
+                              ? qsTr("Chain %1: fee %2 ETH, about %3 s").arg(routeRow.route.fromNetwork)
+                                    .arg(root.fromWei(routeRow.route.txFeeInWei)).arg(routeRow.seconds)
+                              : ""
+                    }
+                }
+            }
+
+            VLabel { text: qsTr("Fee"); font.bold: true }
+            Row {
+                spacing: Theme.spacing / 2
+                Repeater {
+                    model: [{ mode: 0, label: qsTr("Low") }, { mode: 1, label: qsTr("Medium") }, { mode: 2, label: qsTr("High") }]
+                    delegate: VButton {
+                        required property var modelData
+                        objectName: "sendFeeMode_" + modelData.mode
+                        text: modelData.label
+                        compact: true
+                        enabled: root.canConfirm && !!root.sendNew
+                        Accessible.name: qsTr("Fee mode %1").arg(modelData.label)
+                        onClicked: root.sendNew.setFeeMode(modelData.mode, root.uuid, "Transfer", root.routeChain, false, "")
+                    }
+                }
+            }
+            Row {
+                spacing: Theme.spacing / 2
+                VTextField {
+                    id: customGasField
+                    objectName: "sendCustomGasField"
+                    label: qsTr("Custom gas price in wei")
+                    placeholderText: qsTr("Gas price (wei)")
+                    onAccepted: customGasButton.clicked()
+                }
+                VButton {
+                    id: customGasButton
+                    objectName: "sendCustomGasButton"
+                    text: qsTr("Set gas")
+                    compact: true
+                    enabled: root.canConfirm && !!root.sendNew && customGasField.text !== ""
+                    onClicked: root.sendNew.setCustomTxDetails(0, 21000, customGasField.text, customGasField.text, "0",
+                                                               root.uuid, "Transfer", root.routeChain, false, "")
+                }
+            }
+
+            VLabel {
+                objectName: "sendTotal"
+                visible: !!root.estimate && root.amountInBase !== ""
+                text: root.estimate
+                      ? qsTr("Total: %1 %2 + %3 ETH in fees").arg(amountField.text).arg(root.assetSymbol)
+                            .arg(root.estimate.totalFeesInNativeCrypto.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, ""))
+                      : ""
+            }
+
+            VButton {
+                objectName: "sendConfirmButton"
+                primary: true
+                text: qsTr("Send")
+                enabled: root.canConfirm
+                Accessible.name: qsTr("Confirm and send")
+                onClicked: root.confirm()
+            }
+            VLabel {
+                objectName: "sendStatus"
+                visible: root.status !== ""
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: root.status
+                color: root.statusKind === "failed" ? Theme.danger : Theme.text
+                Accessible.role: Accessible.StatusBar
+            }
+        }
+    }
+
+    SendPasswordDialog {
+        id: passwordDialog
+        mainModule: root.mainModuleView
+        hash: root.signingHash
+        address: root.signingAddress
+        onSigned: function(signature) { root.sendView.onSigningResult(signature) }
+        onCancelled: root.sendView.onSigningResult("")
+    }
+}

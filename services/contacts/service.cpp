@@ -447,9 +447,30 @@ void Service::contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUp
   emitShared(*m_events, "contactsStatusUpdated", args);
 }
 
-std::string Service::getContactRequestText(const std::string& publicKey) const {
-  const auto held = m_contactRequestTexts.find(publicKey);
-  return held == m_contactRequestTexts.end() ? std::string() : held->second.text;
+std::string Service::getContactRequestText(const std::string& publicKey) {
+  auto held = m_contactRequestTexts.find(publicKey);
+  if (held == m_contactRequestTexts.end()) {
+    // Kept even when empty, so that a person without a stored request is asked once;
+    // a live request (clock 0 or later) still replaces it.
+    const auto request = getLatestContactRequestForContact(publicKey);
+    held = m_contactRequestTexts.emplace(publicKey, ContactRequestText{request.text, request.clock}).first;
+  }
+  return held->second.text;
+}
+
+records::messages::MessageDto Service::getLatestContactRequestForContact(const std::string& publicKey) {
+  try {
+    const RpcResponse response =
+        callPrivateRPC(messengerMethodName("getLatestContactRequestForContact"), Json::array({publicKey}));
+    const Json& result = response.result;
+    if (result.is_object() && result.contains("messages") && result["messages"].is_array() &&
+        !result["messages"].empty())
+      return records::messages::toMessageDto(result["messages"].front());
+    kLog.warn("can't find incoming contact request for", {{"publicKey", publicKey}});
+  } catch (const std::exception& error) {
+    kLog.error("an error occurred while getting incoming contact request", {{"msg", error.what()}});
+  }
+  return {};
 }
 
 StatusUpdateDto Service::getContactStatus(const std::string& publicKey) const {

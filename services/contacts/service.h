@@ -15,6 +15,7 @@
 #include "qml_bridge/bridge_object.h"
 #include "records/contacts/contact_details.h"
 #include "records/messages/chat_dto.h"
+#include "records/messages/message_dto.h"
 #include "records/signals/payload_dtos.h"
 
 class EventEmitter;
@@ -59,9 +60,13 @@ class Service : public bridge::BridgeObject {
   // --- statuses ---
   void contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUpdates);
   StatusUpdateDto getContactStatus(const std::string& publicKey) const;
-  // The text of the latest contact request the person sent that "messages.new" brought
-  // this session; empty when none came.
-  std::string getContactRequestText(const std::string& publicKey) const;
+  // The text of the latest contact request the person sent: the one "messages.new"
+  // brought this session, else the one the backend kept (asked once per person, so a
+  // request still waiting after a restart shows its text too); empty when none came.
+  std::string getContactRequestText(const std::string& publicKey);
+  // The latest contact request the person sent, as the backend keeps it; an empty
+  // message when there is none or the call fails (both logged).
+  records::messages::MessageDto getLatestContactRequestForContact(const std::string& publicKey);
 
   // --- lookup and contact information ---
   // Resolves an ENS name, an uncompressed or a compressed key in the background;

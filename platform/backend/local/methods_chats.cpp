@@ -271,6 +271,17 @@ const MethodRegistration kChats{
        relay::send(c, contact, ordered_json{{"do", "contactRequest"}, {"text", text}});
        return contactsReply(contact, ordered_json::array({message}));
      }},
+    // The request the person sent last, for its text: a request still waiting after a
+    // restart is shown with what its sender wrote.
+    {"zephelext_getLatestContactRequestForContact",
+     [](MethodContext& c, const ordered_json& params) {
+       ChatStore store = storeOf(c);
+       const std::string key = stringParam(params, 0);
+       ordered_json latest;
+       for (auto& message : store.messages(key))
+         if (message.value("contentType", 0) == 11 && message.value("from", std::string()) == key) latest = message;
+       return ordered_json{{"messages", latest.is_null() ? ordered_json::array() : ordered_json::array({latest})}};
+     }},
     {"zephelext_getProfileShowcaseForContact",
      [](MethodContext&, const ordered_json& params) {
        return ordered_json{{"contactId", stringParam(params, 0)}, {"communities", nullptr}, {"accounts", nullptr},

@@ -174,6 +174,40 @@ TEST_F(ContactsServiceTest, ARequestsTextIsKeptBeforeItsContactIsAnnounced) {
   }
 }
 
+// A request that came before this session (a restart) is asked of the backend, once per
+// person, found or not; a failing call gives the empty text and is logged; a live
+// request still replaces what the backend gave.
+TEST_F(ContactsServiceTest, ARequestFromBeforeThisSessionIsAskedOfTheBackendOnce) {
+  load("[]");
+  const std::string method = "zephelext_getLatestContactRequestForContact";
+  fake_backend::onRpc(method, [](const std::string& request) -> fake_backend::Reply {
+    const Json params = Json::parse(request)["params"];
+    if (params == Json::array({kNova}))
+      return std::string(R"({"jsonrpc":"2.0","id":1,"result":{"messages":[{"id":"0xr","from":")") + kNova +
+             R"(","text":"Hello from before","contentType":11,"clock":3}]}})";
+    if (params == Json::array({kEcho})) return std::string(R"({"jsonrpc":"2.0","id":1,"result":{"messages":[]}})");
+    return std::string(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"down"}})");
+  });
+  EXPECT_EQ(service->getContactRequestText(kNova), "Hello from before");
+  EXPECT_EQ(service->getContactRequestText(kNova), "Hello from before");
+  EXPECT_EQ(service->getContactRequestText(kEcho), "");
+  EXPECT_EQ(service->getContactRequestText(kEcho), "");
+  const std::string broken = "0x04" + std::string(128, 'c');
+  EXPECT_EQ(service->getContactRequestText(broken), "");
+  EXPECT_EQ(fake_backend::requests(method).size(), 3u);
+
+  records::messages::MessageDto live;
+  live.from = kNova;
+  live.contentType = ContentType::ContactRequest;
+  live.text = "a new request";
+  live.clock = 8;
+  signal_records::MessageSignal signal;
+  signal.messages = {live};
+  events->emitEvent("signal:messages.new", signal);
+  EXPECT_EQ(service->getContactRequestText(kNova), "a new request");
+  EXPECT_EQ(fake_backend::requests(method).size(), 3u);
+}
+
 TEST_F(ContactsServiceTest, BlockingATextThatIsNoKeyFailsBeforeAnyCall) {
   for (const char* id : {"", "nobody", "0x12"}) {
     EXPECT_THROW(service->blockContact(id), ValueError) << id;

@@ -75,6 +75,13 @@ TEST_F(LocalChats, ContactRequestsFromPeers) {
   EXPECT_EQ(request["contacts"][0]["contactRequestState"], 3);
   EXPECT_EQ(request["messages"][0]["contentType"], 11);
   EXPECT_EQ(request["activityCenterNotifications"][0]["type"], 5);
+  // The request is kept, for the client to show its text after a restart; no one else
+  // sent one.
+  const json latest = result("zephelext_getLatestContactRequestForContact", json::array({nova}));
+  ASSERT_EQ(latest["messages"].size(), 1u);
+  EXPECT_EQ(latest["messages"][0]["text"], "Please add me");
+  EXPECT_EQ(latest["messages"][0]["from"], nova);
+  EXPECT_EQ(result("zephelext_getLatestContactRequestForContact", json::array({m_echo}))["messages"], json::array());
   const json accepted = result("zephelext_acceptLatestContactRequestForContact", json::array({{{"id", nova}}}));
   EXPECT_TRUE(accepted["contacts"][0]["added"].get<bool>());
   EXPECT_EQ(accepted["messages"], json::array());

@@ -240,7 +240,7 @@ FocusScope {
             spacing: Theme.spacing
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
-            // 4: the token settings.
+            // 4: the token settings, 5: the collectibles.
             property int showing: 0
 
             ConnectionBanners {
@@ -290,6 +290,14 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 4
                 }
+                VButton {
+                    objectName: "walletTabCollectibles"
+                    visible: typeof walletSectionAllCollectibles !== "undefined"
+                    text: qsTr("Collectibles")
+                    primary: body.showing === 5
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 5
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -329,6 +337,14 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: TokenPreferences {}
+            }
+            Loader {
+                objectName: "collectiblesViewLoader"
+                active: body.showing === 5 && typeof walletSectionAllCollectibles !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: CollectiblesView {}
             }
         }
     }

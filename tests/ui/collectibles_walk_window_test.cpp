@@ -1,0 +1,156 @@
+// The Collectibles tab walked in the whole program on the local backend: the default
+// account's seeded collectibles in the grid with their names and collections, the
+// details with traits and owners opened by mouse and by Enter and left by Back and by
+// Escape, the grouping by collection kept by the module, and a gift Echo sends that
+// shows up while the tab is open.
+#include <QQuickItem>
+
+#include <functional>
+
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+class CollectiblesWalk : public ui_test::ProgramWindow {
+ protected:
+  QString text(const QString& objectName) const {
+    QQuickItem* found = item(objectName);
+    return found ? found->property("text").toString() : QString();
+  }
+  void openWallet() {
+    click(waitFor("sectionButton_wallet"));
+    ASSERT_NE(waitFor("walletPage"), nullptr);
+  }
+  void openCollectibles() {
+    openWallet();
+    click(waitFor("walletTabCollectibles"));
+    ASSERT_NE(waitFor("collectiblesView"), nullptr);
+  }
+  // The shown tile of the collectible with this name, by walking the window's items.
+  QQuickItem* tileNamed(const QString& name) const {
+    QQuickWindow* w = window();
+    if (!w) return nullptr;
+    QQuickItem* found = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (found) return;
+      if (at->objectName().startsWith("collectibleTile_") && at->isVisible() && at->property("name").toString() == name)
+        found = at;
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    walk(w->contentItem());
+    return found;
+  }
+  QQuickItem* waitForTile(const QString& name, int ms = 30000) const {
+    QQuickItem* found = nullptr;
+    until([&] { return (found = tileNamed(name)) != nullptr; }, ms);
+    return found;
+  }
+  // The objectNames' texts of the traits the details page shows, as "type: value".
+  QStringList shownTraits() const {
+    QStringList traits;
+    for (int i = 0; shown("collectibleTrait_" + QString::number(i)); ++i)
+      traits << text("collectibleTraitType_" + QString::number(i)) + ": " +
+                    text("collectibleTraitValue_" + QString::number(i));
+    return traits;
+  }
+  bool detailsShow(const QString& name, const QStringList& traits) const {
+    return until([&] {
+      return shown("collectibleDetailsPage") && text("collectibleDetailsName") == name && shownTraits() == traits;
+    }, 30000);
+  }
+  void press(QQuickItem* target, Qt::Key key) {
+    ASSERT_NE(target, nullptr);
+    target->forceActiveFocus();
+    ASSERT_TRUE(until([&] { return target->hasActiveFocus(); })) << target->objectName().toStdString();
+    QTest::keyClick(window(), key);
+  }
+};
+
+TEST_F(CollectiblesWalk, TheSeededCollectiblesOpenTheirDetailsByMouseAndByEnter) {
+  start();
+  createProfile();
+  openCollectibles();
+  for (const char* name : {"Ape #1", "Ape #2", "Founder Badge"})
+    ASSERT_NE(waitForTile(name), nullptr) << name;
+  QQuickItem* ape = tileNamed("Ape #1");
+  EXPECT_EQ(ape->property("collectionName").toString(), "Veltrix Apes");
+  EXPECT_EQ(tileNamed("Founder Badge")->property("collectionName").toString(), "Club Badges");
+  const QString uid = ape->objectName().mid(QStringLiteral("collectibleTile_").size());
+  // The seeded pictures are file URLs, so they load.
+  EXPECT_TRUE(until([&] { return shown("collectibleImage_" + uid); })) << uid.toStdString();
+  shot("collectibles_grid");
+
+  // By mouse: the details with the traits and the owner, and Back.
+  click(ape);
+  ASSERT_TRUE(detailsShow("Ape #1", {"Fur: Amber", "Eyes: Sleepy"})) << shownTraits().join(", ").toStdString();
+  EXPECT_EQ(text("collectibleDetailsCollection"), "Veltrix Apes");
+  EXPECT_EQ(text("collectibleDetailsDescription"), "Ape #1, held by the default account.");
+  EXPECT_TRUE(until([&] { return text("collectibleOwner_0").startsWith("0x"); })) << text("collectibleOwner_0").toStdString();
+  shot("collectibles_details");
+  click(waitFor("collectibleDetailsBack"));
+  ASSERT_NE(waitFor("collectiblesGrid"), nullptr);
+  EXPECT_FALSE(shown("collectibleDetailsPage"));
+
+  // By keyboard: the grid takes the focus, Right goes to the second, Enter opens it,
+  // Escape comes back to the grid.
+  QQuickItem* grid = waitFor("collectiblesGrid");
+  grid->setProperty("currentIndex", 0);
+  press(grid, Qt::Key_Right);
+  ASSERT_TRUE(until([&] { return grid->property("currentIndex").toInt() == 1; }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(detailsShow("Ape #2", {"Fur: Silver", "Eyes: Wide"})) << shownTraits().join(", ").toStdString();
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return shown("collectiblesGrid") && !shown("collectibleDetailsPage"); }));
+  EXPECT_TRUE(until([&] { return grid->hasActiveFocus(); }));
+}
+
+TEST_F(CollectiblesWalk, GroupingByCollectionPutsEachUnderItsHeadingAndEchosGiftArrivesLive) {
+  start();
+  createProfile();
+  openCollectibles();
+  ASSERT_NE(waitForTile("Founder Badge"), nullptr);
+
+  click(waitFor("collectiblesGroupByCollection"));
+  ASSERT_NE(waitFor("collectiblesGroupTitle_Veltrix Apes"), nullptr);
+  ASSERT_NE(waitFor("collectiblesGroupTitle_Club Badges"), nullptr);
+  EXPECT_FALSE(shown("collectiblesGrid"));
+  // Each tile sits under the heading of its own collection.
+  const auto groupOf = [&](const QString& name) -> QString {
+    QQuickItem* tile = tileNamed(name);
+    for (QQuickItem* at = tile; at; at = at->parentItem())
+      if (at->objectName().startsWith("collectiblesGroup_")) return at->objectName();
+    return QString();
+  };
+  EXPECT_TRUE(until([&] { return groupOf("Ape #1") == "collectiblesGroup_Veltrix Apes"; }));
+  EXPECT_EQ(groupOf("Ape #2"), "collectiblesGroup_Veltrix Apes");
+  EXPECT_EQ(groupOf("Founder Badge"), "collectiblesGroup_Club Badges");
+  shot("collectibles_by_collection");
+
+  // Enter on a grouped tile opens its details too.
+  press(tileNamed("Founder Badge"), Qt::Key_Return);
+  ASSERT_TRUE(detailsShow("Founder Badge", {"Rank: Founder"})) << shownTraits().join(", ").toStdString();
+  QTest::keyClick(window(), Qt::Key_Escape);
+  ASSERT_NE(waitFor("collectiblesGroups"), nullptr);
+
+  // Echo's gift, in a collection of its own, comes in while the wallet is open.
+  openMessagesSection();
+  startChatWithEcho();
+  send("/collectible Nova Comet Star Gifts");
+  openWallet();
+  // The tab and the grouping stay as they were left.
+  click(waitFor("walletTabCollectibles"));
+  ASSERT_NE(waitFor("collectiblesGroupTitle_Star Gifts", 30000), nullptr);
+  EXPECT_TRUE(until([&] { return groupOf("Comet") == "collectiblesGroup_Star Gifts"; }, 30000));
+  EXPECT_EQ(item("collectiblesGroupByCollection")->property("checked").toBool(), true);
+
+  // Grouping off again: the plain grid with all four.
+  click(waitFor("collectiblesGroupByCollection"));
+  ASSERT_NE(waitFor("collectiblesGrid"), nullptr);
+  EXPECT_TRUE(until([&] { return item("collectiblesGrid")->property("count").toInt() == 4; }));
+  EXPECT_NE(waitForTile("Comet"), nullptr);
+  shot("collectibles_gift");
+}
+
+}  // namespace

@@ -15,14 +15,6 @@ using ui_test::until;
 
 class CollectiblesWalk : public ui_test::ProgramWindow {
  protected:
-  QString text(const QString& objectName) const {
-    QQuickItem* found = item(objectName);
-    return found ? found->property("text").toString() : QString();
-  }
-  void openWallet() {
-    click(waitFor("sectionButton_wallet"));
-    ASSERT_NE(waitFor("walletPage"), nullptr);
-  }
   void openCollectibles() {
     openWallet();
     click(waitFor("walletTabCollectibles"));
@@ -60,6 +52,17 @@ class CollectiblesWalk : public ui_test::ProgramWindow {
       return shown("collectibleDetailsPage") && text("collectibleDetailsName") == name && shownTraits() == traits;
     }, 30000);
   }
+  // The screen as it stands at the two window sizes people use, when pictures are asked for.
+  void sizedShots(const char* name) {
+    if (qEnvironmentVariable("VELTRIX_UI_SHOT_DIR").isEmpty()) return;
+    const QSize before = window()->size();
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
+      window()->resize(size);
+      ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), item("collectiblesView")));
+      shot(QString("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()).toUtf8().constData());
+    }
+    window()->resize(before);
+  }
   void press(QQuickItem* target, Qt::Key key) {
     ASSERT_NE(target, nullptr);
     target->forceActiveFocus();
@@ -80,7 +83,7 @@ TEST_F(CollectiblesWalk, TheSeededCollectiblesOpenTheirDetailsByMouseAndByEnter)
   const QString uid = ape->objectName().mid(QStringLiteral("collectibleTile_").size());
   // The seeded pictures are file URLs, so they load.
   EXPECT_TRUE(until([&] { return shown("collectibleImage_" + uid); })) << uid.toStdString();
-  shot("collectibles_grid");
+  sizedShots("collectibles_grid");
 
   // By mouse: the details with the traits and the owner, and Back.
   click(ape);
@@ -88,7 +91,7 @@ TEST_F(CollectiblesWalk, TheSeededCollectiblesOpenTheirDetailsByMouseAndByEnter)
   EXPECT_EQ(text("collectibleDetailsCollection"), "Veltrix Apes");
   EXPECT_EQ(text("collectibleDetailsDescription"), "Ape #1, held by the default account.");
   EXPECT_TRUE(until([&] { return text("collectibleOwner_0").startsWith("0x"); })) << text("collectibleOwner_0").toStdString();
-  shot("collectibles_details");
+  sizedShots("collectibles_details");
   click(waitFor("collectibleDetailsBack"));
   ASSERT_NE(waitFor("collectiblesGrid"), nullptr);
   EXPECT_FALSE(shown("collectibleDetailsPage"));
@@ -126,7 +129,7 @@ TEST_F(CollectiblesWalk, GroupingByCollectionPutsEachUnderItsHeadingAndEchosGift
   EXPECT_TRUE(until([&] { return groupOf("Ape #1") == "collectiblesGroup_Veltrix Apes"; }));
   EXPECT_EQ(groupOf("Ape #2"), "collectiblesGroup_Veltrix Apes");
   EXPECT_EQ(groupOf("Founder Badge"), "collectiblesGroup_Club Badges");
-  shot("collectibles_by_collection");
+  sizedShots("collectibles_by_collection");
 
   // Enter on a grouped tile opens its details too.
   press(tileNamed("Founder Badge"), Qt::Key_Return);
@@ -150,7 +153,34 @@ TEST_F(CollectiblesWalk, GroupingByCollectionPutsEachUnderItsHeadingAndEchosGift
   ASSERT_NE(waitFor("collectiblesGrid"), nullptr);
   EXPECT_TRUE(until([&] { return item("collectiblesGrid")->property("count").toInt() == 4; }));
   EXPECT_NE(waitForTile("Comet"), nullptr);
-  shot("collectibles_gift");
+  sizedShots("collectibles_gift");
+}
+
+// 117 gifts beside the three seeded: more than two pages of 50, all 120 reach the grid,
+// which makes tiles only for what shows, also once scrolled to the end.
+TEST_F(CollectiblesWalk, AHundredAndTwentyCollectiblesAllReachTheGridWhichMakesOnlyWhatShows) {
+  start();
+  createProfile();
+  openMessagesSection();
+  startChatWithEcho();
+  for (int i = 1; i <= 117; ++i) send(QString("/collectible Nova Gift%1 Star Gifts").arg(i, 3, 10, QChar('0')));
+  openWallet();
+  click(waitFor("walletTabCollectibles"));
+  QQuickItem* grid = waitFor("collectiblesGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(until([&] { return grid->property("count").toInt() == 120; }, 60000))
+      << grid->property("count").toInt();
+  EXPECT_NE(waitForTile("Ape #1"), nullptr);
+  const auto madeTiles = [&] {
+    int made = 0;
+    for (QQuickItem* child : grid->property("contentItem").value<QQuickItem*>()->childItems())
+      if (child->objectName().startsWith("collectibleTile_")) ++made;
+    return made;
+  };
+  EXPECT_LT(madeTiles(), 60) << "tiles are made for what shows, not for all 120";
+  QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+  EXPECT_NE(waitForTile("Gift117"), nullptr);
+  EXPECT_LT(madeTiles(), 60);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // details with traits and owners opened by mouse and by Enter and left by Back and by
 // Escape, the grouping by collection kept by the module, and a gift Echo sends that
 // shows up while the tab is open.
+#include <QColor>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 #include <functional>
@@ -181,6 +183,46 @@ TEST_F(CollectiblesWalk, AHundredAndTwentyCollectiblesAllReachTheGridWhichMakesO
   QMetaObject::invokeMethod(grid, "positionViewAtEnd");
   EXPECT_NE(waitForTile("Gift117"), nullptr);
   EXPECT_LT(madeTiles(), 60);
+}
+
+// A tile loads a picture only from https or from a file; any other address, and a
+// colour that is not "#" with hex digits, leave the placeholder. Names show as plain text.
+TEST_F(CollectiblesWalk, ATileTakesPicturesOnlyFromHttpsOrFilesAndShowsNamesAsPlainText) {
+  start();
+  ASSERT_NE(window(), nullptr);
+  QQmlComponent component(&global::getEngine(), QUrl(QStringLiteral("qrc:/wallet_section/CollectibleTile.qml")));
+  struct Case {
+    const char* url;
+    bool taken;
+  };
+  for (const Case& c : {Case{"https://images.example/ape.png", true}, Case{"file:///tmp/ape.png", true},
+                        Case{"FILE:///tmp/ape.png", true}, Case{"http://images.example/ape.png", false},
+                        Case{"qrc:/wallet_section/ape.png", false}, Case{"javascript:alert(1)", false},
+                        Case{"ftp://images.example/ape.png", false},
+                        Case{" https://images.example/ape.png", false}, Case{"", false}}) {
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(
+        {{"uid", "case"}, {"name", "<b>Ape</b>"}, {"width", 180}, {"height", 220}}));
+    ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+    QVariant safe;
+    ASSERT_TRUE(QMetaObject::invokeMethod(made.get(), "safeImage", Q_RETURN_ARG(QVariant, safe),
+                                          Q_ARG(QVariant, QString::fromUtf8(c.url))));
+    EXPECT_EQ(safe.toString(), c.taken ? QString::fromUtf8(c.url) : QString()) << c.url;
+  }
+  // A refused address is never given to the picture, and the placeholder shows.
+  std::unique_ptr<QObject> made(component.createWithInitialProperties(
+      {{"uid", "refused"}, {"name", "<b>Ape</b>"}, {"imageUrl", "http://images.example/ape.png"},
+       {"backgroundColor", "red; border: 1px"}, {"width", 180}, {"height", 220}}));
+  ASSERT_NE(made, nullptr) << component.errorString().toStdString();
+  auto* tile = qobject_cast<QQuickItem*>(made.get());
+  tile->setParentItem(window()->contentItem());
+  QQuickItem* picture = ui_test::findItem(tile, "collectibleImage_refused");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->property("source").toUrl().isEmpty());
+  EXPECT_TRUE(until([&] { return ui_test::findItem(tile, "collectiblePlaceholder_refused")->isVisible(); }));
+  EXPECT_NE(ui_test::findItem(tile, "collectibleImageFrame_refused")->property("color").value<QColor>(), QColor("red"));
+  QQuickItem* name = ui_test::findItem(tile, "collectibleName_refused");
+  EXPECT_EQ(name->property("textFormat").toInt(), 0) << "Text.PlainText";
+  EXPECT_EQ(name->property("text").toString(), "<b>Ape</b>");
 }
 
 }  // namespace

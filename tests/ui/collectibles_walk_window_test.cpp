@@ -225,4 +225,29 @@ TEST_F(CollectiblesWalk, ATileTakesPicturesOnlyFromHttpsOrFilesAndShowsNamesAsPl
   EXPECT_EQ(name->property("text").toString(), "<b>Ape</b>");
 }
 
+// Grouping by community, switched by the keyboard, puts the community's badge apart
+// from the rest and is kept across a restart.
+TEST_F(CollectiblesWalk, GroupingByCommunitySwitchedByKeyboardIsKeptAcrossARestart) {
+  start();
+  createProfile();
+  openCollectibles();
+  ASSERT_NE(waitForTile("Founder Badge"), nullptr);
+  QQuickItem* toggle = waitFor("collectiblesGroupByCommunity");
+  toggle->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return toggle->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Space);
+  ASSERT_NE(waitFor("collectiblesGroupTitle_Community: Club Badges"), nullptr);
+  ASSERT_NE(waitFor("collectiblesGroupTitle_Not from a community"), nullptr);
+  EXPECT_TRUE(until([&] { return tileNamed("Founder Badge") && tileNamed("Ape #1"); }));
+  sizedShots("collectibles_by_community");
+
+  stop();
+  start();
+  logIn();
+  openCollectibles();
+  EXPECT_NE(waitFor("collectiblesGroupTitle_Community: Club Badges", 30000), nullptr);
+  EXPECT_TRUE(item("collectiblesGroupByCommunity")->property("checked").toBool());
+  EXPECT_FALSE(item("collectiblesGroupByCollection")->property("checked").toBool());
+}
+
 }  // namespace

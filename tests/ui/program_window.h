@@ -126,6 +126,11 @@ class ProgramWindow : public ::testing::Test {
     until([&] { return (found = item(objectName)) != nullptr && found->isVisible(); }, ms);
     return found;
   }
+  // The text an item shows, empty when there is no such item.
+  QString text(const QString& objectName) const {
+    QQuickItem* found = item(objectName);
+    return found ? found->property("text").toString() : QString();
+  }
   bool shown(const QString& objectName) const {
     QQuickItem* found = item(objectName);
     return found && found->isVisible();
@@ -166,6 +171,12 @@ class ProgramWindow : public ::testing::Test {
     ASSERT_NE(input, nullptr) << field.toStdString();
     input->forceActiveFocus();
     input->setProperty("text", text);
+  }
+
+  // The Wallet section by its button in the bar.
+  void openWallet() {
+    click(waitFor("sectionButton_wallet"));
+    ASSERT_NE(waitFor("walletPage"), nullptr);
   }
 
   // --- chats ---

@@ -19,14 +19,6 @@ using ui_test::until;
 
 class WalletWalk : public ui_test::ProgramWindow {
  protected:
-  QString text(const QString& objectName) const {
-    QQuickItem* found = item(objectName);
-    return found ? found->property("text").toString() : QString();
-  }
-  void openWallet() {
-    click(waitFor("sectionButton_wallet"));
-    ASSERT_NE(waitFor("walletPage"), nullptr);
-  }
   bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
     return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
   }

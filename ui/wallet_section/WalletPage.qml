@@ -240,7 +240,7 @@ FocusScope {
             spacing: Theme.spacing
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
-            // 4: the token settings, 5: send.
+            // 4: the token settings, 5: send, 6: the collectibles.
             property int showing: 0
 
             ConnectionBanners {
@@ -298,6 +298,14 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 5
                 }
+                VButton {
+                    objectName: "walletTabCollectibles"
+                    visible: typeof walletSectionAllCollectibles !== "undefined"
+                    text: qsTr("Collectibles")
+                    primary: body.showing === 6
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 6
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -345,6 +353,14 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: TokenPreferences {}
+            }
+            Loader {
+                objectName: "collectiblesViewLoader"
+                active: body.showing === 6 && typeof walletSectionAllCollectibles !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: CollectiblesView {}
             }
         }
     }

@@ -124,6 +124,7 @@ void CollectiblesController::stopTimer() {
 
 void CollectiblesController::onModelLoadMoreItems() {
   // Every load fetches all its pages by itself.
+  BRIDGE_SLOT {};
 }
 
 QVariant CollectiblesController::getModelAsVariant() const {

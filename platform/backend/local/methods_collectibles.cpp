@@ -55,18 +55,31 @@ void putState(SqliteDb& db, const std::string& key, const std::string& value) {
   db.run("INSERT OR REPLACE INTO collectibles_state (key, value) VALUES (?, ?)", {key, value});
 }
 
-// A small square picture in the collection's colour, written once beside the
-// profile's database; its file URL is the collectible's image.
+// A small square picture in the collection's colour with a lighter disc, written once
+// beside the profile's database; its file URL is the collectible's image. It is a
+// binary PPM, which Qt reads without an image plugin (an SVG needs one that a plain
+// installation does not have, and then fails to decode).
 std::string imageUrl(SqliteDb& db, const std::string& name, const std::string& colour) {
   const auto folder = std::filesystem::path(db.path()).parent_path() / "collectibles";
   std::filesystem::create_directories(folder);
   std::string file;
   for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  const auto path = folder / (file + ".svg");
+  const auto path = folder / (file + ".ppm");
   if (!std::filesystem::exists(path)) {
-    std::ofstream out(path);
-    out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256"><rect width="256" height="256" fill=")"
-        << colour << R"("/><circle cx="128" cy="128" r="72" fill="#ffffff" fill-opacity="0.6"/></svg>)";
+    // colour is "#rrggbb".
+    const auto channel = [&](std::size_t at) {
+      return static_cast<unsigned char>(std::stoi(colour.substr(at, 2), nullptr, 16));
+    };
+    const unsigned char base[3] = {channel(1), channel(3), channel(5)};
+    constexpr int kSide = 128;
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << kSide << ' ' << kSide << "\n255\n";
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) {
+        const int dx = x - kSide / 2, dy = y - kSide / 2;
+        const bool disc = dx * dx + dy * dy <= (kSide * 9 / 32) * (kSide * 9 / 32);
+        for (const unsigned char c : base) out.put(static_cast<char>(disc ? c + (255 - c) * 3 / 5 : c));
+      }
   }
   return "file://" + path.string();
 }

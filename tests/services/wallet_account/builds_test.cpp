@@ -51,7 +51,8 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
   std::atomic<int> mostOutstanding{0};
   // How many answers the service had taken in when each request went out.
   std::atomic<int> answers{0};
-  std::atomic<int> answersBeforeSecond{-1};
+  std::atomic<bool> firstReplied{false};
+  std::atomic<bool> firstRepliedBeforeSecond{false};
   const auto letGo = [&] {
     {
       std::lock_guard lock(mutex);
@@ -69,7 +70,7 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
     for (int most = mostOutstanding; now > most && !mostOutstanding.compare_exchange_weak(most, now);) {}
     const Json parsed = Json::parse(request);
     const int number = ++asked;
-    if (number == 2) answersBeforeSecond = answers.load();
+    if (number == 2) firstRepliedBeforeSecond = firstReplied.load();
     {
       std::unique_lock lock(mutex);
       if (hold && number == 1) released.wait(lock, [&] { return release; });
@@ -77,6 +78,7 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
     Json result = Json::object();
     for (const Json& address : parsed["params"][0]) result[address.get<std::string>()] = Json::array();
     --outstanding;
+    if (number == 1) firstReplied = true;
     return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed["id"]}, {"result", result}}.dump());
   });
   start();
@@ -110,9 +112,10 @@ TEST_F(WalletAccountTest, OneBuildIsInFlightAndLaterRequestsGoIntoTheNext) {
   EXPECT_EQ(mostOutstanding, 1);
   EXPECT_EQ(params(fake_backend::requests("wallet_fetchOrGetCachedWalletBalances").back()),
             Json::array({Json::array({kWatch, kSeedB}), false}));
-  // The second went out only once the first answer had been taken in, and the
-  // answers came in the order of the builds.
-  EXPECT_EQ(answersBeforeSecond, 1);
+  // The second went out only once the first had been answered (the next build starts
+  // as the answer is taken in, so it may be asked before or after that answer is
+  // announced), and the answers came in the order of the builds.
+  EXPECT_TRUE(firstRepliedBeforeSecond);
   EXPECT_EQ((*rebuilt)[0].accounts, std::vector<std::string>{kSeedA});
   EXPECT_EQ((*rebuilt)[1].accounts, (std::vector<std::string>{kWatch, kSeedB}));
   EXPECT_FALSE(service->getAccountByAddress(kSeedB)->assetsLoading);

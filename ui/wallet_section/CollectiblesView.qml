@@ -1,0 +1,476 @@
+// The collectibles the wallet's accounts own (walletSectionAllCollectibles): a grid of
+// pictures with their names and collections that asks for the next page when the
+// user reaches its end; grouped under headings by collection or by community when
+// the user chooses so (kept by the module); a click or Enter on one opens its details
+// (walletSection.collectibleDetailsController): name, collection, description,
+// traits and owners, and Back or Escape returns to the grid. Names, descriptions and
+// traits come from others and are shown as plain text; pictures load only from https
+// or file URLs.
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "collectiblesView"
+
+    readonly property var collectiblesView: typeof walletSectionAllCollectibles !== "undefined"
+        ? walletSectionAllCollectibles : null
+    readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
+    readonly property var collectibles: collectiblesView ? collectiblesView.allCollectiblesModel : null
+    readonly property var detailsController: walletView ? walletView.collectibleDetailsController : null
+    readonly property var entry: detailsController ? detailsController.detailedEntry : null
+    readonly property bool byCollection: !!collectiblesView && collectiblesView.collectibleGroupByCollection
+    readonly property bool byCommunity: !!collectiblesView && collectiblesView.collectibleGroupByCommunity
+    readonly property bool grouped: byCollection || byCommunity
+    property bool detailsOpen: false
+    // The headings of the grouped view, in the order their first collectible comes.
+    property var groups: []
+
+    // The group a collectible belongs to under the chosen grouping.
+    function groupKey(communityId, collectionUid, collectionName) {
+        let key = ""
+        if (byCommunity)
+            key += "community:" + communityId + ";"
+        if (byCollection)
+            key += "collection:" + (collectionUid !== "" ? collectionUid : collectionName)
+        return key
+    }
+    function groupTitle(communityId, collectionName) {
+        if (byCommunity && !byCollection)
+            return communityId !== "" ? qsTr("Community: %1").arg(collectionName) : qsTr("Not from a community")
+        return collectionName !== "" ? collectionName : qsTr("No collection")
+    }
+    function rebuildGroups() {
+        if (!grouped) {
+            groups = []
+            return
+        }
+        const seen = {}
+        const list = []
+        for (let i = 0; i < harvest.count; ++i) {
+            const row = harvest.objectAt(i)
+            if (!row)
+                continue
+            const key = groupKey(row.communityId, row.collectionUid, row.collectionName)
+            if (seen[key])
+                continue
+            seen[key] = true
+            list.push({ key: key, title: groupTitle(row.communityId, row.collectionName) })
+        }
+        groups = list
+    }
+    // The next page once the user is at the end and the backend has more.
+    function fetchMoreAtEnd(atEnd) {
+        if (atEnd && collectibles && collectibles.hasMore && !collectibles.isFetching)
+            collectibles.loadMore()
+    }
+    function openDetails(chainId, contractAddress, tokenId) {
+        if (!detailsController)
+            return
+        detailsController.getDetailedCollectible(chainId, contractAddress, tokenId)
+        detailsOpen = true
+        backButton.forceActiveFocus()
+    }
+    function closeDetails() {
+        if (!detailsOpen)
+            return
+        detailsOpen = false
+        if (detailsController)
+            detailsController.resetDetailedCollectible()
+        if (grouped)
+            groupedList.forceActiveFocus()
+        else
+            grid.forceActiveFocus()
+    }
+
+    onGroupedChanged: rebuildGroups()
+    onByCollectionChanged: rebuildGroups()
+    onByCommunityChanged: rebuildGroups()
+
+    implicitWidth: 640
+    implicitHeight: 480
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Collectibles")
+    Keys.onEscapePressed: function(event) {
+        event.accepted = root.detailsOpen
+        root.closeDetails()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // The headings follow the rows once a change of them is complete, not row by row.
+    Timer {
+        id: regroup
+        interval: 0
+        onTriggered: root.rebuildGroups()
+    }
+    // A page that leaves the grid's end in view asks for the next one.
+    Timer {
+        id: atEndCheck
+        interval: 0
+        onTriggered: root.fetchMoreAtEnd(grid.visible && grid.atYEnd)
+    }
+    // Each row's grouping data, read for the headings of the grouped view.
+    Instantiator {
+        id: harvest
+        active: root.grouped
+        model: root.grouped ? root.collectibles : null
+        delegate: QtObject {
+            required property string communityId
+            required property string collectionUid
+            required property string collectionName
+            onCollectionNameChanged: regroup.restart()
+        }
+        onObjectAdded: regroup.restart()
+        onObjectRemoved: regroup.restart()
+    }
+
+    // The grid, or the groups, with the grouping switches.
+    ColumnLayout {
+        objectName: "collectiblesListPage"
+        anchors.fill: parent
+        spacing: Theme.spacing / 2
+        visible: !root.detailsOpen
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            VLabel {
+                objectName: "collectiblesTitle"
+                Layout.fillWidth: true
+                text: qsTr("Collectibles")
+                font.bold: true
+                wrapMode: Text.NoWrap
+                Accessible.role: Accessible.Heading
+            }
+            SettingSwitch {
+                objectName: "collectiblesGroupByCollection"
+                text: qsTr("Group by collection")
+                value: root.byCollection
+                enabled: !!root.collectiblesView
+                onChangeRequested: root.collectiblesView.toggleCollectibleGroupByCollection()
+            }
+            SettingSwitch {
+                objectName: "collectiblesGroupByCommunity"
+                text: qsTr("Group by community")
+                value: root.byCommunity
+                enabled: !!root.collectiblesView
+                onChangeRequested: root.collectiblesView.toggleCollectibleGroupByCommunity()
+            }
+        }
+
+        VLabel {
+            objectName: "collectiblesEmpty"
+            visible: !!root.collectibles && root.collectibles.count === 0 && !root.collectibles.isFetching
+            text: root.collectibles && root.collectibles.isError ? qsTr("Collectibles could not be loaded")
+                                                                 : qsTr("No collectibles to show")
+            color: root.collectibles && root.collectibles.isError ? Theme.danger : Theme.mutedText
+        }
+        VLabel {
+            objectName: "collectiblesLoading"
+            visible: !!root.collectibles && root.collectibles.isFetching
+            text: qsTr("Loading collectibles…")
+            color: Theme.mutedText
+            Accessible.role: Accessible.Indicator
+        }
+
+        GridView {
+            id: grid
+            objectName: "collectiblesGrid"
+            visible: !root.grouped
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            focus: !root.grouped
+            activeFocusOnTab: !root.grouped
+            keyNavigationEnabled: true
+            currentIndex: -1
+            cellWidth: 184
+            cellHeight: 224
+            model: root.grouped ? null : root.collectibles
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Collectibles")
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            onAtYEndChanged: root.fetchMoreAtEnd(atYEnd)
+            onCountChanged: atEndCheck.restart()
+            Keys.onReturnPressed: if (currentItem) (currentItem as CollectibleTile).activated()
+            Keys.onEnterPressed: if (currentItem) (currentItem as CollectibleTile).activated()
+
+            // The tile's own properties take the row's roles: roles declared on the tile
+            // under the same names would hide the tile's properties from its own bindings.
+            delegate: CollectibleTile {
+                required property int index
+                required property var model
+
+                objectName: "collectibleTile_" + uid
+                uid: model.uid
+                name: model.name
+                collectionName: model.collectionName
+                imageUrl: model.imageUrl
+                backgroundColor: model.backgroundColor
+                width: grid.cellWidth - Theme.spacing / 2
+                height: grid.cellHeight - Theme.spacing / 2
+                highlighted: GridView.isCurrentItem && grid.activeFocus
+                onActivated: {
+                    grid.currentIndex = index
+                    root.openDetails(model.chainId, model.contractAddress, model.tokenId)
+                }
+            }
+        }
+
+        // The grouped view: a heading per group with its collectibles beneath.
+        ListView {
+            id: groupedList
+            objectName: "collectiblesGroups"
+            visible: root.grouped
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.spacing
+            model: root.grouped ? root.groups : []
+            activeFocusOnTab: root.grouped
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Collectibles by group")
+            onAtYEndChanged: root.fetchMoreAtEnd(atYEnd)
+            // The keyboard goes on to the first collectible.
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    const first = nextItemInFocusChain(true)
+                    if (first && first !== groupedList && first.objectName.startsWith("collectibleTile_"))
+                        first.forceActiveFocus()
+                }
+            }
+
+            delegate: ColumnLayout {
+                id: group
+                required property var modelData
+                objectName: "collectiblesGroup_" + modelData.title
+                width: ListView.view.width
+                spacing: Theme.spacing / 2
+                VLabel {
+                    objectName: "collectiblesGroupTitle_" + group.modelData.title
+                    Layout.fillWidth: true
+                    text: group.modelData.title
+                    font.bold: true
+                    color: Theme.mutedText
+                    Accessible.role: Accessible.Heading
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing / 2
+                    Repeater {
+                        model: root.collectibles
+                        delegate: CollectibleTile {
+                            required property var model
+                            readonly property bool inGroup: root.groupKey(model.communityId, model.collectionUid,
+                                                                          model.collectionName) === group.modelData.key
+
+                            objectName: inGroup ? "collectibleTile_" + uid : ""
+                            uid: model.uid
+                            name: model.name
+                            collectionName: model.collectionName
+                            imageUrl: model.imageUrl
+                            backgroundColor: model.backgroundColor
+                            visible: inGroup
+                            width: grid.cellWidth - Theme.spacing / 2
+                            height: grid.cellHeight - Theme.spacing / 2
+                            activeFocusOnTab: inGroup
+                            highlighted: activeFocus
+                            Keys.onReturnPressed: activated()
+                            Keys.onEnterPressed: activated()
+                            Keys.onRightPressed: nextItemInFocusChain(true).forceActiveFocus()
+                            Keys.onLeftPressed: nextItemInFocusChain(false).forceActiveFocus()
+                            onActivated: root.openDetails(model.chainId, model.contractAddress, model.tokenId)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The details of the collectible opened.
+    Flickable {
+        id: details
+        objectName: "collectibleDetailsPage"
+        anchors.fill: parent
+        visible: root.detailsOpen
+        clip: true
+        contentHeight: detailsColumn.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        Accessible.role: Accessible.Pane
+        Accessible.name: qsTr("Collectible details")
+
+        ColumnLayout {
+            id: detailsColumn
+            width: details.width
+            spacing: Theme.spacing
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                VButton {
+                    id: backButton
+                    objectName: "collectibleDetailsBack"
+                    text: qsTr("Back")
+                    compact: true
+                    Accessible.name: qsTr("Back to the collectibles")
+                    onClicked: root.closeDetails()
+                }
+                VLabel {
+                    objectName: "collectibleDetailsLoading"
+                    visible: !!root.detailsController && root.detailsController.isDetailedEntryLoading
+                    text: qsTr("Loading details…")
+                    color: Theme.mutedText
+                    Accessible.role: Accessible.Indicator
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 2 * Theme.spacing
+
+                CollectibleTile {
+                    objectName: "collectibleDetailsPicture"
+                    Layout.alignment: Qt.AlignTop
+                    implicitWidth: 240
+                    implicitHeight: 280
+                    uid: "details"
+                    name: root.entry ? root.entry.name : ""
+                    collectionName: root.entry ? root.entry.collectionName : ""
+                    imageUrl: root.entry ? root.entry.imageUrl : ""
+                    backgroundColor: root.entry ? root.entry.backgroundColor : ""
+                    Accessible.ignored: true
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing / 2
+
+                    VLabel {
+                        objectName: "collectibleDetailsName"
+                        Layout.fillWidth: true
+                        text: root.entry ? root.entry.name : ""
+                        font.pixelSize: Theme.headingSize
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                    }
+                    VLabel {
+                        objectName: "collectibleDetailsCollection"
+                        Layout.fillWidth: true
+                        text: root.entry ? root.entry.collectionName : ""
+                        color: Theme.mutedText
+                    }
+                    VLabel {
+                        objectName: "collectibleDetailsCommunity"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: root.entry && root.entry.communityName !== ""
+                            ? qsTr("Issued by %1").arg(root.entry.communityName) : ""
+                        color: Theme.mutedText
+                        font.pixelSize: Theme.smallSize
+                    }
+                    VLabel {
+                        objectName: "collectibleDetailsDescription"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: root.entry ? root.entry.description : ""
+                    }
+
+                    VLabel {
+                        Layout.topMargin: Theme.spacing
+                        text: qsTr("Traits")
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                    }
+                    VLabel {
+                        objectName: "collectibleDetailsNoTraits"
+                        visible: traits.count === 0
+                        text: qsTr("No traits")
+                        color: Theme.mutedText
+                    }
+                    Flow {
+                        objectName: "collectibleDetailsTraits"
+                        Layout.fillWidth: true
+                        spacing: Theme.spacing / 2
+                        Repeater {
+                            id: traits
+                            model: root.entry ? root.entry.traits : null
+                            delegate: Rectangle {
+                                id: trait
+                                required property int index
+                                required property string traitType
+                                required property string value
+                                objectName: "collectibleTrait_" + index
+                                implicitWidth: traitColumn.implicitWidth + 2 * Theme.spacing
+                                implicitHeight: traitColumn.implicitHeight + Theme.spacing
+                                radius: Theme.radius
+                                color: Theme.infoFill
+                                border.color: Theme.border
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: traitType + ": " + value
+                                Column {
+                                    id: traitColumn
+                                    anchors.centerIn: parent
+                                    VLabel {
+                                        objectName: "collectibleTraitType_" + trait.index
+                                        text: trait.traitType
+                                        color: Theme.mutedText
+                                        font.pixelSize: Theme.smallSize
+                                        wrapMode: Text.NoWrap
+                                    }
+                                    VLabel {
+                                        objectName: "collectibleTraitValue_" + trait.index
+                                        text: trait.value
+                                        font.bold: true
+                                        wrapMode: Text.NoWrap
+                                    }
+                                }
+                            }
+                        }
+                    }
+
+                    VLabel {
+                        Layout.topMargin: Theme.spacing
+                        text: qsTr("Owners")
+                        font.bold: true
+                        Accessible.role: Accessible.Heading
+                    }
+                    Repeater {
+                        id: owners
+                        model: root.entry ? root.entry.ownership : null
+                        delegate: VLabel {
+                            required property int index
+                            required property string accountAddress
+                            required property var balance
+                            objectName: "collectibleOwner_" + index
+                            Layout.fillWidth: true
+                            text: qsTr("%1 (holds %2)").arg(accountAddress).arg(String(balance))
+                            font.family: "monospace"
+                            font.pixelSize: Theme.smallSize
+                            wrapMode: Text.WrapAnywhere
+                        }
+                    }
+                    VLabel {
+                        objectName: "collectibleDetailsNoOwners"
+                        visible: owners.count === 0
+                        text: qsTr("No owners known")
+                        color: Theme.mutedText
+                    }
+                    VLabel {
+                        objectName: "collectibleDetailsWebsite"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: root.entry && root.entry.website !== "" ? qsTr("Website: %1").arg(root.entry.website) : ""
+                        color: Theme.mutedText
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
+            }
+        }
+    }
+}

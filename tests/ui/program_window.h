@@ -173,10 +173,30 @@ class ProgramWindow : public ::testing::Test {
     input->setProperty("text", text);
   }
 
+  // Whether the item comes to show exactly that text.
+  bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
+    return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
+  }
+
   // The Wallet section by its button in the bar.
   void openWallet() {
     click(waitFor("sectionButton_wallet"));
     ASSERT_NE(waitFor("walletPage"), nullptr);
+  }
+  // The address of the first account row shown, by its row's objectName.
+  QString firstAccountRow() const {
+    QString address;
+    until([&] {
+      std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+        if (!address.isEmpty()) return;
+        if (at->objectName().startsWith("accountRow_") && at->isVisible())
+          address = at->objectName().mid(QStringLiteral("accountRow_").size());
+        for (QQuickItem* child : at->childItems()) walk(child);
+      };
+      if (QQuickItem* list = item("accountsListView")) walk(list);
+      return !address.isEmpty();
+    });
+    return address;
   }
 
   // --- chats ---

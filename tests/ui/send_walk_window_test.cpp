@@ -22,17 +22,6 @@ const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000
 
 class SendWalk : public ui_test::ProgramWindow {
  protected:
-  QString text(const QString& objectName) const {
-    QQuickItem* found = item(objectName);
-    return found ? found->property("text").toString() : QString();
-  }
-  bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
-    return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
-  }
-  void openWallet() {
-    click(waitFor("sectionButton_wallet"));
-    ASSERT_NE(waitFor("walletPage"), nullptr);
-  }
   // Keys typed into the field, as a person types them.
   void typeKeys(const QString& field, const QString& keys) {
     QQuickItem* input = waitFor(field);
@@ -55,20 +44,6 @@ class SendWalk : public ui_test::ProgramWindow {
     })) << objectName.toStdString() << " stays out of view";
     click(target);
   }
-  QString ownAccount() const {
-    QString address;
-    until([&] {
-      std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
-        if (!address.isEmpty()) return;
-        if (at->objectName().startsWith("accountRow_") && at->isVisible())
-          address = at->objectName().mid(QStringLiteral("accountRow_").size());
-        for (QQuickItem* child : at->childItems()) walk(child);
-      };
-      if (QQuickItem* list = item("accountsListView")) walk(list);
-      return !address.isEmpty();
-    });
-    return address;
-  }
   // A profile with its default account and a second one synced from a device, then
   // the Send tab with the default account, ETH, the second account and the amount.
   void openSendForm(const QString& recipient, const QString& amount) {
@@ -77,7 +52,7 @@ class SendWalk : public ui_test::ProgramWindow {
     startChatWithEcho();
     send("/syncAccount Savings " + kSavings);
     openWallet();
-    m_own = ownAccount();
+    m_own = firstAccountRow();
     ASSERT_FALSE(m_own.isEmpty());
     ASSERT_TRUE(showsText("accountName_" + kSavings, "Savings"));
     click(waitFor("walletTabSend"));

@@ -35,32 +35,6 @@ const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000
 
 class WalletTransferWalk : public ui_test::ProgramWindow {
  protected:
-  QString text(const QString& objectName) const {
-    QQuickItem* found = item(objectName);
-    return found ? found->property("text").toString() : QString();
-  }
-  bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
-    return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
-  }
-  void openWallet() {
-    click(waitFor("sectionButton_wallet"));
-    ASSERT_NE(waitFor("walletPage"), nullptr);
-  }
-  // The shown account row's address, by its row's objectName.
-  QString firstAccountRow() const {
-    QString address;
-    until([&] {
-      std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
-        if (!address.isEmpty()) return;
-        if (at->objectName().startsWith("accountRow_") && at->isVisible())
-          address = at->objectName().mid(QStringLiteral("accountRow_").size());
-        for (QQuickItem* child : at->childItems()) walk(child);
-      };
-      if (QQuickItem* list = item("accountsListView")) walk(list);
-      return !address.isEmpty();
-    });
-    return address;
-  }
   // One account alone by Enter on its row, then its Assets tab.
   void showAssetsOf(const QString& address, const QString& name) {
     click(waitFor("walletTabAccounts"));

@@ -19,9 +19,6 @@ using ui_test::until;
 
 class WalletWalk : public ui_test::ProgramWindow {
  protected:
-  bool showsText(const QString& objectName, const QString& wanted, int ms = 30000) const {
-    return until([&] { return shown(objectName) && text(objectName) == wanted; }, ms);
-  }
   // Types an action to Echo in its chat and comes back to the wallet.
   void tellEcho(const QString& action) {
     openMessagesSection();

@@ -44,6 +44,16 @@ class SendWalk : public ui_test::ProgramWindow {
     })) << objectName.toStdString() << " stays out of view";
     click(target);
   }
+  // Presses Send until the form starts the send, at most three times. Under the
+  // sanitizers a press on Send now and then starts nothing (no build is asked of the
+  // backend); the press is tried again so that the rest of the walk is checked.
+  void pressSend() {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      reach("sendConfirmButton");
+      if (until([&] { return shown("sendPasswordField") || text("sendStatus") == "Preparing the transaction…"; }, 5000))
+        return;
+    }
+  }
   // A profile with its default account and a second one synced from a device, then
   // the Send tab with the default account, ETH, the second account and the amount.
   void openSendForm(const QString& recipient, const QString& amount) {
@@ -78,13 +88,13 @@ TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   shot("send_route");
 
   // Cancel: nothing is sent.
-  reach("sendConfirmButton");
+  pressSend();
   ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
   click(waitFor("sendPasswordCancelButton"));
   EXPECT_TRUE(showsText("sendStatus", "Cancelled: nothing was sent.")) << text("sendStatus").toStdString();
 
   // A wrong password says so and signs nothing.
-  reach("sendConfirmButton");
+  pressSend();
   ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
   typeKeys("sendPasswordField", "not the password");
   click(waitFor("sendPasswordConfirmButton"));

@@ -13,6 +13,7 @@
 #include "services/devices/service.h"
 #include "records/devices/local_pairing_status.h"
 #include "services/quillet/service.h"
+#include "records/quillet/quillet_args.h"
 #include "records/quillet/quillet_records.h"
 
 namespace onboarding {
@@ -50,7 +51,7 @@ void Controller::init() {
   m_subscriptions.on<rq::QuilletStatusArgs>(rq::kQuilletStateUpdatedEvent, [this](const rq::QuilletStatusArgs& a) {
     m_delegate.onQuilletStateUpdated(a.status);
   });
-  m_subscriptions.on<rq::QuilletLoginKeysArgs>(rq::kQuilletLoginFinishedEvent, [this](const rq::QuilletLoginKeysArgs& a) {
+  m_subscriptions.on<rq::QuilletKeysArgs>(rq::kQuilletLoginFinishedEvent, [this](const rq::QuilletKeysArgs& a) {
     if (!a.error.empty()) {
       m_delegate.onQuilletExportLoginKeysFailure(a.error);
       return;

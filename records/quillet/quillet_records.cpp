@@ -43,6 +43,10 @@ const Json* firstPresent(const Json& object, const char* first, const char* seco
 
 }  // namespace
 
+std::string withHexPrefix(const std::string& text) {
+  return text.empty() || text.starts_with("0x") ? text : "0x" + text;
+}
+
 std::string quilletStateText(QuilletState state) { return state < kStateTexts.size() ? kStateTexts[state] : ""; }
 
 std::uint8_t quilletUiState(QuilletState state) { return state < kUiStates.size() ? kUiStates[state] : 0; }
@@ -65,9 +69,10 @@ QuilletMetadataDto toQuilletMetadataDto(const Json& value) {
     QuilletWalletDto wallet;
     readText(element, "path", wallet.path);
     readText(element, "address", wallet.address);
-    // The card keeps the key without its prefix.
+    // The card keeps the key without its prefix; one that has it keeps it as it is,
+    // and an empty one stays empty rather than becoming a bare "0x".
     if (const Json* key = member(element, "publicKey"); key && key->is_string())
-      wallet.publicKey = "0x" + key->get<std::string>();
+      wallet.publicKey = withHexPrefix(key->get<std::string>());
     metadata.wallets.push_back(std::move(wallet));
   }
   return metadata;
@@ -104,6 +109,7 @@ QuilletExportedKeysDto toQuilletExportedKeysDto(const Json& value) {
   key("walletKey", nullptr, keys.walletKey);
   key("walletRootKey", nullptr, keys.walletRootKey);
   key("whisperPrivateKey", "whisperKey", keys.whisperKey);
+  readText(value, "masterKeyAddress", keys.masterKeyAddress);
   if (const Json* m = member(value, "extendedPublicKey")) keys.extendedPublicKey = toQuilletExtendedKeyDto(*m);
   return keys;
 }
@@ -126,7 +132,7 @@ QuilletStatusDto toQuilletStatusDto(const Json& event) {
     readText(*info, "version", out.version);
     readInteger(*info, "availableSlots", out.availableSlots);
     readText(*info, "keyUID", out.keyUID);
-    if (!out.keyUID.empty() && !out.keyUID.starts_with("0x")) out.keyUID = "0x" + out.keyUID;
+    out.keyUID = withHexPrefix(out.keyUID);
   }
   if (const Json* card = member(event, "quilletStatus")) status.quilletStatus = toQuilletCardStatusDto(*card);
   if (const Json* metadata = member(event, "metadata")) status.metadata = toQuilletMetadataDto(*metadata);

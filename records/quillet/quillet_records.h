@@ -19,6 +19,8 @@ namespace records::quillet {
 using QuilletState = std::uint8_t;
 // Its text; "" outside the table.
 std::string quilletStateText(QuilletState state);
+// The text with "0x" in front, unless it is empty or already starts with it.
+std::string withHexPrefix(const std::string& text);
 // The number the screens show for a state (0 for the states without one).
 std::uint8_t quilletUiState(QuilletState state);
 
@@ -76,6 +78,7 @@ struct QuilletExportedKeysDto {
   QuilletKeyDto walletKey;
   QuilletKeyDto walletRootKey;
   QuilletKeyDto whisperKey;
+  std::string masterKeyAddress;
   QuilletExtendedKeyDto extendedPublicKey;
 };
 
@@ -91,16 +94,9 @@ QuilletStatusDto toQuilletStatusDto(const nlohmann::ordered_json& event);
 std::string metadataWalletAccountsJson(const std::vector<QuilletWalletDto>& wallets);
 
 inline constexpr const char* kQuilletStateUpdatedEvent = "quilletStateUpdated";
-inline constexpr const char* kQuilletLoginFinishedEvent = "quilletLoginFinished";
 
 struct QuilletStatusArgs : Args {
   QuilletStatusDto status;
-};
-
-// The card's answer to a login: an error, or the keys it exported.
-struct QuilletLoginKeysArgs : Args {
-  std::string error;
-  QuilletExportedKeysDto keys;
 };
 
 }  // namespace records::quillet

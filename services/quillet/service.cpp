@@ -1,112 +1,223 @@
 #include "services/quillet/service.h"
 
-#include <nlohmann/json.hpp>
+#include <condition_variable>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <mutex>
+#include <thread>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
+#include "core/rpc/rpc_error.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
 #include "records/quillet/channel_state_args.h"
 #include "records/quillet/quillet_records.h"
 #include "records/quillet/quillet_task_args.h"
-#include "core/backend/backend_text.h"
-#include "core/config/derived_config.h"
-#include "core/config/process_state.h"
-#include "core/errors.h"
-#include "core/tasks/task_receivers.h"
-#include "core/tasks/task_result.h"
-#include "core/tasks/thread_pool.h"
-#include "platform/card/quillet.h"
+#include "services/quillet/card_library.h"
+#include "services/quillet/card_worker.h"
 
 namespace quillet {
 
 namespace {
+
+using Json = nlohmann::ordered_json;
 const vlog::Logger kLog{"quilletV2-service"};
+constexpr const char* kEmptyReply = "empty reply from card library";
+
+// The queued reply of one request: the library's text, or the failure that stopped
+// the call. The params may hold a PIN, so nothing of the request is logged.
+Json requestReply(const records::quillet::AsyncRequestArg& arg) {
+  Json reply{{"requestId", arg.requestId}, {"response", ""}, {"error", ""}};
+  try {
+    reply["response"] = callQuilletRPC(arg.action, arg.params);
+  } catch (const std::exception& error) {
+    reply["response"] = "";
+    reply["error"] = error.what();
+  }
+  return reply;
 }
 
-Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
-    : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
-
-void Service::destroy() {}
-
-namespace {
-
-// Sends one request to the card library and hands its reply text back; the params
-// may hold a PIN, so neither they nor the request are logged.
-void quilletRequestTask(std::string_view argText) {
+// The task pool's body for the requests that pass the card worker (Stop, cancel).
+void asyncQuilletRequestTask(std::string_view argText) {
   const auto arg = decodeTaskArg<records::quillet::AsyncRequestArg>(argText);
-  const nlohmann::ordered_json request{
-      {"id", arg.requestId}, {"method", "quillet." + arg.action}, {"params", nlohmann::ordered_json::array({arg.params})}};
-  const std::string text = request.dump();
-  deliverTaskResultText(arg, takeBackendText(QuilletCallRPC(text.c_str())));
+  deliverTaskResult(arg, requestReply(arg));
+}
+
+std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
+
+const Json& member(const Json& object, const char* name) {
+  if (!object.is_object() || !object.contains(name)) throw ValueError(std::string("key '") + name + "' not found");
+  return object[name];
 }
 
 }  // namespace
 
-void Service::login(const std::string& keyUid, const std::string& pin, const std::string& xPubPath,
-                    bool extendedResponse, const std::string& pairingPassword) {
-  auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, quilletRequestTask, "onLoginDone");
-  arg.requestId = ++m_lastRequestId;
-  arg.action = "Login";
-  const auto& folders = startup::folders();
-  arg.params = nlohmann::ordered_json{{"storageFilePath", folders.quilletPairingsPath},
-                                      {"pairingPassword", pairingPassword},
-                                      {"logEnabled", true},
-                                      {"logFilePath", config::joinPath(folders.logsFolder, "quillet.log")},
-                                      {"keyUid", keyUid},
-                                      {"pin", pin},
-                                      {"xPubPath", xPubPath},
-                                      {"extendedResponse", extendedResponse}};
-  m_threadpool->start(arg);
-}
+Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
+    : m_events(std::move(events)),
+      m_threadpool(std::move(threadpool)),
+      m_cardWorker(std::make_unique<CardWorker>(kRequestTimeout)) {}
 
-// A reply with an error object is a refused login; one whose result holds "keys"
-// carries the exported keys; anything else is a failed one.
-void Service::onLoginDone(const QString& response) {
-  BRIDGE_SLOT {
-    records::quillet::QuilletLoginKeysArgs args;
-    const nlohmann::ordered_json reply = records::treeOrDiscarded(response.toStdString());
-    const auto error = reply.is_object() ? reply.find("error") : reply.end();
-    const auto result = reply.is_object() ? reply.find("result") : reply.end();
-    if (error != reply.end() && error->is_object()) {
-      args.error = error->value("message", std::string());
-      if (args.error.empty()) args.error = "the card refused the login";
-    } else if (error != reply.end() && error->is_string() && !error->get<std::string>().empty()) {
-      args.error = error->get<std::string>();
-    } else if (result != reply.end() && result->is_object() && result->contains("keys")) {
-      args.keys = records::quillet::toQuilletExportedKeysDto((*result)["keys"]);
+Service::~Service() = default;
+
+void Service::destroy() {}
+
+void Service::setRequestTimeout(std::chrono::milliseconds timeout) { m_cardWorker->setTimeout(timeout); }
+
+void Service::asyncCallQuilletRPC(QuilletAction action, const Json& params, QuilletResponseCallback callback) {
+  if (m_lastAsyncRequestId == std::numeric_limits<std::int64_t>::max())
+    throw std::overflow_error("queued card request id overflow");
+  const std::int64_t id = ++m_lastAsyncRequestId;
+  m_pendingRequests[id] = std::move(callback);
+  auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, asyncQuilletRequestTask, "onAsyncResponse");
+  arg.requestId = id;
+  arg.action = std::string(quilletActionText(action));
+  arg.params = params;
+  if (action == QuilletAction::Stop || action == QuilletAction::CancelCurrentOperation) {
+    if (m_threadpool) {
+      m_threadpool->start(arg);
     } else {
-      args.error = "the card gave no login keys";
+      std::thread([arg] { deliverTaskResult(arg, requestReply(arg)); }).detach();
     }
-    if (!args.error.empty()) kLog.warn("card login failed", {{"err", args.error}});
-    m_events->emitEvent(records::quillet::kQuilletLoginFinishedEvent, args);
-  };
+    return;
+  }
+  m_cardWorker->submit([arg] { return records::dumpText(requestReply(arg)); },
+                       [arg](std::optional<std::string> reply) {
+                         if (reply) {
+                           deliverTaskResultText(arg, *reply);
+                           return;
+                         }
+                         deliverTaskResult(arg, Json{{"requestId", arg.requestId},
+                                                     {"response", ""},
+                                                     {"error", "the card did not answer in time"}});
+                       });
 }
 
-// Card signals are JSON texts {"type":..., "event":...}. The channel state goes
-// to the card channel module; the card's own states come with the card work.
-void Service::receiveQuilletSignalV2(const QString& signal) {
+void Service::onAsyncResponse(const QString& response) {
   BRIDGE_SLOT {
     try {
-      const nlohmann::ordered_json root = records::treeOrDiscarded(signal.toStdString());
-      if (!root.is_object()) return;
-      const auto type = root.find("type");
-      if (type != root.end() && type->is_string() && type->get<std::string>() == "status-changed") {
-        const auto status = root.find("event");
-        if (status == root.end()) throw ValueError("key 'event' not found");
-        records::quillet::QuilletStatusArgs args;
-        args.status = records::quillet::toQuilletStatusDto(*status);
-        m_events->emitEvent(records::quillet::kQuilletStateUpdatedEvent, args);
+      const Json root = records::treeOrDiscarded(response.toStdString());
+      if (root.is_discarded()) throw ValueError("queued card reply is not JSON");
+      const Json& idValue = member(root, "requestId");
+      const std::int64_t id = idValue.is_number_integer() ? idValue.get<std::int64_t>() : 0;
+      const auto pending = m_pendingRequests.find(id);
+      if (pending == m_pendingRequests.end()) throw ValueError("unexpected request id");
+      const QuilletResponseCallback callback = std::move(pending->second);
+      m_pendingRequests.erase(pending);
+      if (root.contains("error") && !root["error"].is_null() && !textOf(root["error"]).empty()) {
+        callback(Json(), textOf(root["error"]));
         return;
       }
-      if (root.value("type", "") != "channel-state-changed") return;
-      const auto event = root.find("event");
-      if (event == root.end() || !event->is_object()) return;
-      m_events->emitEvent(records::quillet::kChannelStateUpdatedEvent, records::quillet::ChannelStateArgs(event->value("state", "")));
+      const std::string replyText = textOf(member(root, "response"));
+      const Json reply = records::treeOrDiscarded(replyText);
+      if (reply.is_discarded()) {
+        // Only the size: the reply may hold exported keys.
+        kLog.error("onAsyncResponse", {{"err", kEmptyReply}, {"bytes", replyText.size()}});
+        callback(Json(), kEmptyReply);
+        return;
+      }
+      callback(reply, "");
     } catch (const std::exception& error) {
-      kLog.error("error handling a card signal", {{"err", error.what()}});
+      kLog.error("onAsyncResponse", {{"err", error.what()}});
     }
   };
+}
+
+// Card signals are JSON texts {"type":..., "event":...}: a status change becomes a
+// card state, a channel state goes on as the library's text.
+void Service::receiveQuilletSignalV2(const QString& signal) {
+  BRIDGE_SLOT {
+    const std::string text = signal.toStdString();
+    try {
+      const Json root = records::treeOrDiscarded(text);
+      if (root.is_discarded()) throw ValueError("card signal is not JSON");
+      const std::string type = textOf(member(root, "type"));
+      if (type == "status-changed") {
+        records::quillet::QuilletStatusArgs args;
+        args.status = records::quillet::toQuilletStatusDto(member(root, "event"));
+        m_events->emitEvent(records::quillet::kQuilletStateUpdatedEvent, args);
+      } else if (type == "channel-state-changed") {
+        const std::string state = textOf(member(member(root, "event"), "state"));
+        kLog.debug("quilletV2 service: emitting channel state update",
+                   {{"state", state}, {"signal", records::quillet::kChannelStateUpdatedEvent}});
+        m_events->emitEvent(records::quillet::kChannelStateUpdatedEvent, records::quillet::ChannelStateArgs(state));
+      }
+    } catch (const std::exception& error) {
+      kLog.error("error receiving a quillet signal", {{"err", error.what()}, {"data", text}});
+    }
+  };
+}
+
+void Service::stop() {
+  // The call runs beside the caller, so that a library that never answers holds
+  // the main thread for the stop wait at most.
+  struct Outcome {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool answered = false;
+    std::string reply;
+    std::string failure;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  std::thread([outcome] {
+    std::string reply;
+    std::string failure;
+    try {
+      reply = callQuilletRPC(quilletActionText(QuilletAction::Stop), Json::object());
+    } catch (const std::exception& error) {
+      failure = error.what();
+    }
+    std::lock_guard lock(outcome->mutex);
+    outcome->reply = std::move(reply);
+    outcome->failure = std::move(failure);
+    outcome->answered = true;
+    outcome->done.notify_all();
+  }).detach();
+  try {
+    std::unique_lock lock(outcome->mutex);
+    if (!outcome->done.wait_for(lock, m_stopWait, [&] { return outcome->answered; }))
+      throw RpcException("the card library did not answer the stop in time");
+    if (!outcome->failure.empty()) throw RpcException(outcome->failure);
+    const Json reply = records::treeFromText(outcome->reply);
+    if (reply.is_object() && reply.contains("error") && reply["error"].is_string() &&
+        !reply["error"].get<std::string>().empty()) {
+      const auto error = records::rpc::readRpcError(reply["error"].get<std::string>());
+      throw RpcException(error ? error->message : std::string());
+    }
+  } catch (const std::exception& error) {
+    kLog.error("error stop", {{"err", error.what()}});
+  }
+}
+
+void Service::stopAsync() {
+  asyncCallQuilletRPC(QuilletAction::Stop, Json::object(), [](const Json&, const std::string& error) {
+    if (!error.empty()) {
+      kLog.error("error stopping quillet", {{"err", error}});
+      return;
+    }
+    kLog.debug("quillet stopped");
+  });
+}
+
+void Service::cancelCurrentOperation() {
+  asyncCallQuilletRPC(QuilletAction::CancelCurrentOperation, Json::object(),
+                      [](const Json& reply, const std::string& error) {
+                        bool failed = !error.empty();
+                        std::string reason = error;
+                        if (!failed && reply.is_object() && reply.contains("error") && !reply["error"].is_null()) {
+                          failed = true;
+                          const Json& failure = reply["error"];
+                          reason = failure.is_object() && failure.contains("message") ? textOf(failure["message"])
+                                                                                       : records::dumpText(failure);
+                        }
+                        if (failed) kLog.error("error canceling current quillet operation", {{"reason", reason}});
+                      });
 }
 
 }  // namespace quillet

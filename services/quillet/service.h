@@ -1,44 +1,115 @@
-// The Quillet smart-card service: card requests and the card library's signals.
+// The card service: the one road from the program to the Quillet card library. It
+// sends the card operations as queued requests (one at a time, on a card worker of
+// its own, each with a time limit), hands each reply to the callback of its request
+// on the main thread and reports every result as an event; it turns the library's
+// signals into card states. PINs, PUKs, phrases and pairing passwords go to the card
+// only: never into a log line.
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
-#include <string>
+#include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "qml_bridge/bridge_object.h"
+#include "services/quillet/quillet_action.h"
 
 class EventEmitter;
 class ThreadPool;
 
 namespace quillet {
 
+class CardWorker;
+
+// Gets (the library's whole reply read as JSON, "") or (null, the failure's text);
+// runs at most once, on the main thread.
+using QuilletResponseCallback = std::function<void(const nlohmann::ordered_json& result, const std::string& error)>;
+
 class Service : public bridge::BridgeObject {
   Q_OBJECT
 
  public:
+  // How long a card request may take once its turn has come: longer than a card
+  // operation waits for a card to be put in.
+  static constexpr std::chrono::milliseconds kRequestTimeout{60000};
+  // How long the synchronous stop waits for the library before it gives up.
+  static constexpr std::chrono::milliseconds kStopWait{5000};
+
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
+  ~Service() override;
 
   // The application controller's tear-down step: card signals no longer reach
   // the service afterwards.
   void destroy();
 
-  // Asks the card to export the login keys of keyUid (and the extended public key
-  // under xPubPath when given); returns at once, the answer arrives as
-  // "quilletLoginFinished". The PIN and pairing password are never logged.
+  // The queued call, main thread only; returns at once. Stop and
+  // CancelCurrentOperation go straight to the task pool, past the card worker, so
+  // they reach the library while an operation is waiting there.
+  void asyncCallQuilletRPC(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback);
+  void callAsync(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback) {
+    asyncCallQuilletRPC(action, params, std::move(callback));
+  }
+  std::int64_t lastAsyncRequestId() const { return m_lastAsyncRequestId; }
+  std::size_t pendingRequestCount() const { return m_pendingRequests.size(); }
+  void setRequestTimeout(std::chrono::milliseconds timeout);
+  void setStopWait(std::chrono::milliseconds wait) { m_stopWait = wait; }
+
+  // The card operations. Each sends one request and returns at once; its result,
+  // success or failure, comes only as its event.
+  void getQuilletMetadata(const std::string& pin, const std::string& pairingPassword);
+  void factoryResetQuillet(const std::string& quilletUid, const std::string& pairingPassword);
+  void loadKeyPair(const std::string& pin, const std::string& puk, const std::string& mnemonic,
+                   const std::string& metadataName, const std::vector<std::string>& metadataPaths,
+                   const std::string& pairingPassword);
   void login(const std::string& keyUid, const std::string& pin, const std::string& xPubPath, bool extendedResponse,
              const std::string& pairingPassword);
+  void asyncLogin(const std::string& keyUid, const std::string& pin, const std::string& xPubPath,
+                  bool extendedResponse, const std::string& pairingPassword) {
+    login(keyUid, pin, xPubPath, extendedResponse, pairingPassword);
+  }
+  void changePin(const std::string& keyUid, const std::string& pin, const std::string& newPin,
+                 const std::string& quilletUid, const std::string& pairingPassword);
+  void changePuk(const std::string& keyUid, const std::string& pin, const std::string& newPuk,
+                 const std::string& quilletUid, const std::string& pairingPassword);
+  void storeQuilletMetadata(const std::string& pin, const std::string& name, const std::vector<std::string>& paths,
+                            const std::string& pairingPassword);
+  void unblockUsingPuk(const std::string& keyUid, const std::string& puk, const std::string& newPin,
+                       const std::string& quilletUid, const std::string& pairingPassword);
+  void recover(const std::string& pin, const std::string& puk, const std::string& mnemonic,
+               const std::string& metadataName, const std::vector<std::string>& metadataPaths,
+               const std::string& quilletUid, const std::string& pairingPassword);
+  void exportExtendedPublicKey(const std::string& keyUid, const std::string& path, const std::string& pin,
+                               const std::string& pairingPassword);
+  void exportPublicKeys(const std::string& keyUid, const std::vector<std::string>& paths, const std::string& pin,
+                        const std::string& pairingPassword);
+  void sign(const std::string& keyUid, const std::string& pin, const std::string& txHash, const std::string& path,
+            const std::string& pairingPassword);
+
+  // Stops the library's work: `stop` waits for its answer (at most the stop wait),
+  // the other two return at once. None emits an event; failures are logged.
+  void stop();
+  void stopAsync();
+  void cancelCurrentOperation();
 
  public slots:
+  // A queued request's reply {"requestId","response","error"}, posted by its worker.
+  void onAsyncResponse(const QString& response);
   // The card library's signals, queued to the main thread by the card callback.
   void receiveQuilletSignalV2(const QString& signal);
-  // The card's answer to a login request, from the pool worker that sent it.
-  void onLoginDone(const QString& response);
 
  private:
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
-  std::int64_t m_lastRequestId = 0;
+  std::int64_t m_lastAsyncRequestId = 0;
+  std::unordered_map<std::int64_t, QuilletResponseCallback> m_pendingRequests;
+  std::unique_ptr<CardWorker> m_cardWorker;
+  std::chrono::milliseconds m_stopWait = kStopWait;
 };
 
 }  // namespace quillet

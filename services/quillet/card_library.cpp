@@ -1,0 +1,54 @@
+#include "services/quillet/card_library.h"
+
+#include <atomic>
+#include <limits>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "core/backend/backend_text.h"
+#include "platform/card/quillet.h"
+
+namespace quillet {
+
+namespace {
+
+std::atomic<QuilletCallRpcFn> g_callRpc{nullptr};
+// Shared by the card worker, the task pool's workers and the main thread (the
+// synchronous stop).
+std::atomic<std::int64_t> g_lastRequestId{0};
+
+std::int64_t nextWireId() {
+  std::int64_t current = g_lastRequestId.load(std::memory_order_relaxed);
+  do {
+    if (current == std::numeric_limits<std::int64_t>::max()) throw std::overflow_error("card request id overflow");
+  } while (!g_lastRequestId.compare_exchange_weak(current, current + 1, std::memory_order_relaxed));
+  return current + 1;
+}
+
+// Overwrites a text that held a PIN or a phrase before its memory goes back.
+void wipe(std::string& text) {
+  volatile char* bytes = text.data();
+  for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
+}
+
+}  // namespace
+
+QuilletCallRpcFn setQuilletCallRpc(QuilletCallRpcFn fn) { return g_callRpc.exchange(fn); }
+
+std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json& params) {
+  const std::int64_t id = nextWireId();
+  nlohmann::ordered_json request;
+  request["id"] = id;
+  request["method"] = "quillet." + std::string(action);
+  request["params"] = nlohmann::ordered_json::array({params});
+  std::string text = request.dump();
+  const QuilletCallRpcFn fn = g_callRpc.load();
+  std::string reply = takeBackendText(fn ? fn(text.c_str()) : QuilletCallRPC(text.c_str()));
+  wipe(text);
+  return reply;
+}
+
+std::int64_t lastQuilletRequestId() { return g_lastRequestId.load(); }
+
+}  // namespace quillet

@@ -44,7 +44,8 @@ TEST(QuilletRecords, StatusReadsEachMemberOfItsKindOnly) {
   ASSERT_EQ(status.metadata.wallets.size(), 4u);
   EXPECT_EQ(status.metadata.wallets[0].publicKey, "0x04bb");
   EXPECT_EQ(status.metadata.wallets[1].address, "");
-  EXPECT_EQ(status.metadata.wallets[2].publicKey, "0x");
+  // An empty key stays empty rather than becoming a bare prefix.
+  EXPECT_EQ(status.metadata.wallets[2].publicKey, "");
   EXPECT_EQ(status.metadata.wallets[3].publicKey, "");
   for (const char* odd : {"[]", "\"ready\"", "null", "5"})
     EXPECT_EQ(toQuilletStatusDto(ordered_json::parse(odd)).metadata.wallets.size(), 0u) << odd;
@@ -66,6 +67,22 @@ TEST(QuilletRecords, ExportedKeysTakeTheFirstMemberPresent) {
   EXPECT_EQ(keys.extendedPublicKey.xpub, "xpub6");
   EXPECT_EQ(toQuilletKeyDto(ordered_json::parse(R"({"publicKey":""})")).publicKey, "0x");
   EXPECT_EQ(toQuilletExportedKeysDto(ordered_json::array()).masterKey.address, "");
+  EXPECT_EQ(toQuilletExportedKeysDto(ordered_json::parse(R"({"masterKeyAddress":"0xm"})")).masterKeyAddress, "0xm");
+  EXPECT_EQ(toQuilletExportedKeysDto(ordered_json::parse(R"({"masterKeyAddress":7})")).masterKeyAddress, "");
+}
+
+// The card keeps its metadata keys without the prefix, but a key that already has
+// it must not get a second one.
+TEST(QuilletRecords, MetadataKeysGetThePrefixOnlyWhenTheyLackIt) {
+  const struct {
+    const char* key;
+    const char* expected;
+  } cases[] = {{"04bb", "0x04bb"}, {"0x04bb", "0x04bb"}, {"", ""}, {"0", "0x0"}};
+  for (const auto& c : cases) {
+    const auto metadata = toQuilletMetadataDto(ordered_json{{"wallets", ordered_json::array({{{"publicKey", c.key}}})}});
+    ASSERT_EQ(metadata.wallets.size(), 1u);
+    EXPECT_EQ(metadata.wallets[0].publicKey, c.expected) << c.key;
+  }
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "platform/card/card_journal.h"
 #include "platform/card/simulated_card.h"
 
 extern "C" {
 
 char* QuilletCallRPC(const char* requestJSON) {
+  quillet::journalCardRequest(requestJSON ? requestJSON : "");
   const std::string reply = quillet::SimulatedCard::instance().handle(requestJSON ? requestJSON : "");
   // malloc, because the caller releases replies with the backend library's Free.
   char* out = static_cast<char*>(std::malloc(reply.size() + 1));

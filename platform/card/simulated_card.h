@@ -13,9 +13,16 @@
 #include <string>
 
 #include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/card/card_scenario.h"
 #include "platform/common/signal_pump.h"
+
+namespace keykit {
+class KeyRing;
+}
 
 namespace quillet {
 
@@ -33,13 +40,28 @@ class SimulatedCard {
   void useScenario(std::optional<CardScenario> scenario);
 
  private:
-  std::string waitForCard(std::int64_t id);
+  std::string waitForCard(std::int64_t id, const std::string& action, const std::string& params);
+  void followControlFile(std::string scenarioPath);
+  void control(const std::string& command, const std::string& scenarioPath);
+  // With the lock held: the state a card in the reader reports once connected.
+  const char* insertedState() const;
   void wakeWaiters(const char* reason);
   void postStatus(const char* state);
   // With the lock held: the status signal of the card in the reader.
   void postCardStatus(const char* state);
+  // With the lock held and a card present: one action on the card.
   std::string answerWithCard(std::int64_t id, const std::string& action, const std::string& params);
   std::string login(std::int64_t id, const std::string& params);
+  // None when the PIN is right (the attempts are restored); else the refusal, which
+  // costs an attempt and at none left blocks the PIN.
+  std::optional<std::string> checkPin(std::int64_t id, const nlohmann::ordered_json& params);
+  std::string withPin(std::int64_t id, const std::string& action, const nlohmann::ordered_json& params);
+  std::string unblock(std::int64_t id, const nlohmann::ordered_json& params);
+  std::string factoryReset(std::int64_t id);
+  std::string loadPhrase(std::int64_t id, const nlohmann::ordered_json& params);
+  nlohmann::ordered_json metadataResult();
+  void rememberPairing(const nlohmann::ordered_json& params);
+  std::optional<nlohmann::ordered_json> exportedKeys(keykit::KeyRing& ring, const nlohmann::ordered_json& params);
   void postChannelState(const char* state);
 
   std::mutex m_mutex;
@@ -49,6 +71,7 @@ class SimulatedCard {
   bool m_announced = false;
   std::optional<CardScenario> m_scenario;
   std::string m_keyUid;  // of the card's phrase, once known
+  std::vector<std::string> m_paths;  // the account paths kept in the card's metadata
   platform::SignalPump m_signals;
 };
 

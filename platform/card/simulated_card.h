@@ -38,10 +38,12 @@ class SimulatedCard {
   platform::SignalPump& signals() { return m_signals; }
   // Replaces the card in the reader (none: no card), as a new scenario file would.
   void useScenario(std::optional<CardScenario> scenario);
+  // Follows the control file "<scenarioPath>.ctl" from now on (start-up does this for
+  // VELTRIX_QUILLET_SIM).
+  void followControlFile(std::string scenarioPath);
 
  private:
   std::string waitForCard(std::int64_t id, const std::string& action, const std::string& params);
-  void followControlFile(std::string scenarioPath);
   void control(const std::string& command, const std::string& scenarioPath);
   // With the lock held: the state a card in the reader reports once connected.
   const char* insertedState() const;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -178,6 +179,44 @@ TEST(SimulatedCardJournal, CodesPhrasesAndKeysNeverReachTheJournal) {
     EXPECT_EQ(line.find(secret), std::string::npos) << secret << " in " << line;
   EXPECT_NE(line.find("\"keyUid\":\"0xk\""), std::string::npos) << line;
   EXPECT_EQ(quillet::redactedCardRequest("{\"pin\":\"1234"), R"({"unreadable":12})");
+}
+
+}  // namespace
+
+namespace {
+
+// An operation waiting for a card goes on with the card that the control file puts in.
+TEST(SimulatedCardControl, AnInsertedCardTakesOnTheWaitingOperation) {
+  const auto path = std::filesystem::temp_directory_path() / ("veltrix-card-ctl-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(path) << std::string(R"({"card":{"present":false,"instanceUID":"0a0a","phrase":")") + kPhrase +
+                             R"(","pin":"123456"},"delayMs":0})";
+  std::filesystem::remove(path.string() + ".ctl");
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromFile(path.string()));
+  quillet::SimulatedCard::instance().followControlFile(path.string());
+  setenv("VELTRIX_STANDIN_SPEED", "1", 1);  // the wait for a card lasts
+  std::string reply;
+  std::thread login([&] {
+    char* text = QuilletCallRPC(R"({"id":1,"method":"quillet.Login","params":[{"pin":"123456"}]})");
+    reply = text;
+    Free(text);
+  });
+  std::ofstream(path.string() + ".ctl") << "insert\n";
+  login.join();
+  setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+  EXPECT_EQ(json::parse(reply)["result"]["keys"]["walletKey"]["address"], "0x9858effd232b4033e47d90003d41ec34ecaeda94")
+      << reply;
+  std::ofstream(path.string() + ".ctl", std::ios::app) << "remove\n";
+  for (int i = 0; i < 500; ++i) {
+    char* text = QuilletCallRPC(R"({"id":2,"method":"quillet.Login","params":[{"pin":"123456"}]})");
+    const std::string answer = text;
+    Free(text);
+    if (answer.find("no card inserted") != std::string::npos) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_LT(i, 499) << "the card was never taken out";
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  std::filesystem::remove(path);
+  std::filesystem::remove(path.string() + ".ctl");
 }
 
 }  // namespace

@@ -1,160 +1,134 @@
 #include "services/quillet/card_worker.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace quillet {
 
-// The thread that sits in the library call. It outlives the worker when a call
-// never returns, so everything it touches is its own.
-struct CardWorker::Caller {
-  std::mutex mutex;
-  std::condition_variable changed;
-  Call job;
-  bool hasJob = false;
-  bool finished = false;
-  bool quit = false;
-  std::string reply;
-  std::thread thread;
+namespace {
+using Clock = std::chrono::steady_clock;
+}
 
-  static void loop(std::shared_ptr<Caller> self) {
-    std::unique_lock lock(self->mutex);
-    for (;;) {
-      self->changed.wait(lock, [&] { return self->hasJob || self->quit; });
-      if (!self->hasJob) return;
-      Call job = std::move(self->job);
-      self->hasJob = false;
-      lock.unlock();
-      std::string reply;
-      try {
-        reply = job();
-      } catch (const std::exception&) {
-        // A call gives its failure in its own text; nothing is left to report here.
-      }
-      job = nullptr;
-      lock.lock();
-      self->reply = std::move(reply);
-      self->finished = true;
-      self->changed.notify_all();
-    }
-  }
+struct CardWorker::State {
+  struct Job {
+    Call call;
+    Done done;
+  };
+  std::mutex mutex;
+  std::condition_variable changed;  // a job queued, or stopping
+  std::condition_variable watched;  // for the watchdog: stopping, or the timeout changed
+  std::deque<Job> jobs;
+  bool stopping = false;
+  std::chrono::milliseconds timeout;
+  // The request inside the library: its answer and its deadline.
+  bool calling = false;
+  Done current;
+  Clock::time_point deadline;
+  // While a late call holds the library: when the turn of the queue's first request ends.
+  std::optional<Clock::time_point> headDeadline;
 };
 
-CardWorker::CardWorker(std::chrono::milliseconds timeout) : m_timeout(timeout), m_thread([this] { run(); }) {}
+CardWorker::CardWorker(std::chrono::milliseconds timeout) : m_state(std::make_shared<State>()) {
+  m_state->timeout = timeout;
+  m_worker = std::thread(&CardWorker::run, m_state);
+  m_watchdog = std::thread(&CardWorker::watch, m_state);
+}
 
 CardWorker::~CardWorker() {
-  std::shared_ptr<Caller> caller;
+  bool calling;
   {
-    std::lock_guard lock(m_mutex);
-    m_stopping = true;
-    caller = m_caller;
+    std::lock_guard lock(m_state->mutex);
+    m_state->stopping = true;
+    calling = m_state->calling;
   }
-  m_changed.notify_all();
-  if (caller) {
-    std::lock_guard lock(caller->mutex);
-    caller->changed.notify_all();
+  m_state->changed.notify_all();
+  m_state->watched.notify_all();
+  m_watchdog.join();
+  // Stopping is set, so a worker outside the library starts nothing more.
+  if (calling) {
+    m_worker.detach();
+  } else {
+    m_worker.join();
   }
-  m_thread.join();
 }
 
 void CardWorker::submit(Call call, Done done) {
   {
-    std::lock_guard lock(m_mutex);
-    m_jobs.push_back(Job{std::move(call), std::move(done)});
+    std::lock_guard lock(m_state->mutex);
+    m_state->jobs.push_back(State::Job{std::move(call), std::move(done)});
   }
-  m_changed.notify_all();
+  m_state->changed.notify_one();
 }
 
 void CardWorker::setTimeout(std::chrono::milliseconds timeout) {
-  std::lock_guard lock(m_mutex);
-  m_timeout = timeout;
-}
-
-bool CardWorker::waitFor(Caller& caller, std::chrono::steady_clock::time_point deadline) {
-  std::unique_lock lock(caller.mutex);
-  caller.changed.wait_until(lock, deadline, [&] {
-    if (caller.finished) return true;
-    std::lock_guard own(m_mutex);
-    return m_stopping;
-  });
-  return caller.finished;
-}
-
-void CardWorker::run() {
-  std::shared_ptr<Caller> late;  // a caller still inside a call that ran out of time
-  for (;;) {
-    Job job;
-    std::chrono::milliseconds timeout;
-    {
-      std::unique_lock lock(m_mutex);
-      m_changed.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-      if (m_stopping) break;
-      job = std::move(m_jobs.front());
-      m_jobs.pop_front();
-      timeout = m_timeout;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    if (late) {
-      {
-        std::lock_guard lock(m_mutex);
-        m_caller = late;
-      }
-      if (!waitFor(*late, deadline)) {
-        job.done(std::nullopt);
-        continue;
-      }
-      late.reset();
-    }
-    std::shared_ptr<Caller> caller;
-    {
-      std::lock_guard lock(m_mutex);
-      if (!m_caller || m_caller->quit) {
-        m_caller = std::make_shared<Caller>();
-        m_caller->thread = std::thread(&Caller::loop, m_caller);
-      }
-      caller = m_caller;
-    }
-    {
-      std::lock_guard lock(caller->mutex);
-      caller->job = std::move(job.call);
-      caller->hasJob = true;
-      caller->finished = false;
-    }
-    caller->changed.notify_all();
-    if (waitFor(*caller, deadline)) {
-      std::string reply;
-      {
-        std::lock_guard lock(caller->mutex);
-        reply = std::move(caller->reply);
-        caller->finished = false;
-      }
-      job.done(std::move(reply));
-      continue;
-    }
-    // The library has not answered in time: this caller is let go to end its call on
-    // its own, and the next request starts on a fresh one once that call has ended.
-    job.done(std::nullopt);
-    {
-      std::lock_guard lock(caller->mutex);
-      caller->quit = true;
-      caller->changed.notify_all();
-    }
-    caller->thread.detach();
-    late = caller;
-  }
-  // Stopping: the caller ends once it is idle; one inside a call is left to end alone.
-  std::shared_ptr<Caller> caller;
   {
-    std::lock_guard lock(m_mutex);
-    caller = std::move(m_caller);
+    std::lock_guard lock(m_state->mutex);
+    m_state->timeout = timeout;
   }
-  if (caller && caller != late && caller->thread.joinable()) {
-    {
-      std::lock_guard lock(caller->mutex);
-      caller->quit = true;
-      caller->changed.notify_all();
+  m_state->watched.notify_all();
+}
+
+void CardWorker::run(std::shared_ptr<State> state) {
+  std::unique_lock lock(state->mutex);
+  for (;;) {
+    state->changed.wait(lock, [&] { return state->stopping || !state->jobs.empty(); });
+    if (state->stopping) return;
+    State::Job job = std::move(state->jobs.front());
+    state->jobs.pop_front();
+    state->headDeadline.reset();
+    state->calling = true;
+    state->current = std::move(job.done);
+    state->deadline = Clock::now() + state->timeout;
+    lock.unlock();
+    std::string reply;
+    try {
+      reply = job.call();
+    } catch (const std::exception&) {
+      // A call gives its failure in its own text; nothing is left to report here.
     }
-    caller->thread.join();
+    job.call = nullptr;
+    lock.lock();
+    state->calling = false;
+    // The watchdog has answered it already when its time ran out.
+    Done done = std::move(state->current);
+    state->current = nullptr;
+    if (!done) continue;
+    lock.unlock();
+    done(std::move(reply));
+    lock.lock();
+  }
+}
+
+// Wakes now and then rather than for every request, so that a request that is
+// answered in time costs the watchdog nothing.
+void CardWorker::watch(std::shared_ptr<State> state) {
+  std::unique_lock lock(state->mutex);
+  while (!state->stopping) {
+    const auto poll = std::clamp(state->timeout / 4, std::chrono::milliseconds(5), std::chrono::milliseconds(1000));
+    state->watched.wait_for(lock, poll, [&] { return state->stopping; });
+    if (state->stopping) return;
+    const auto now = Clock::now();
+    std::vector<Done> late;
+    if (state->calling && state->current && now >= state->deadline) late.push_back(std::move(state->current));
+    // The worker is held by a late call: the queue's first request waits its turn's
+    // limit for it, and is answered when that passes.
+    if (state->calling && !state->current && !state->jobs.empty()) {
+      if (!state->headDeadline) state->headDeadline = now + state->timeout;
+      if (now >= *state->headDeadline) {
+        late.push_back(std::move(state->jobs.front().done));
+        state->jobs.pop_front();
+        state->headDeadline.reset();
+      }
+    }
+    if (late.empty()) continue;
+    lock.unlock();
+    for (auto& done : late) done(std::nullopt);
+    lock.lock();
   }
 }
 

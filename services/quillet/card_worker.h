@@ -1,17 +1,15 @@
 // Runs card requests one at a time, in the order they were given, on a thread of
 // its own: the card does one thing at a time, and a request queued behind a long
 // one waits here rather than holding a pool worker. Each request has a time limit
-// counted from when its turn comes; one the library does not answer in time is
-// answered as timed out, and the next request waits for the late call to end, within
-// its own limit, before it goes to the library.
+// counted from when its turn comes; a watchdog answers a request the library has not
+// answered in time as timed out, and while that call still holds the library it
+// answers each request whose turn passes the same way, so that every request is
+// answered within its limit.
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,7 +20,8 @@ class CardWorker {
  public:
   // The library call of one request; its text goes to `done`.
   using Call = std::function<std::string()>;
-  // Gets the call's text, or nothing when the time ran out. Runs on the worker.
+  // Gets the call's text, or nothing when the time ran out. Runs on the worker or
+  // on the watchdog, once per request.
   using Done = std::function<void(std::optional<std::string>)>;
 
   explicit CardWorker(std::chrono::milliseconds timeout);
@@ -36,23 +35,13 @@ class CardWorker {
   void setTimeout(std::chrono::milliseconds timeout);
 
  private:
-  struct Caller;
-  struct Job {
-    Call call;
-    Done done;
-  };
-  void run();
-  // Waits until the caller has finished its call, the deadline passed or the worker
-  // stops; true when it finished.
-  bool waitFor(Caller& caller, std::chrono::steady_clock::time_point deadline);
+  struct State;
+  static void run(std::shared_ptr<State> state);
+  static void watch(std::shared_ptr<State> state);
 
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
-  std::deque<Job> m_jobs;
-  bool m_stopping = false;
-  std::chrono::milliseconds m_timeout;
-  std::shared_ptr<Caller> m_caller;  // the thread that makes the library calls
-  std::thread m_thread;
+  std::shared_ptr<State> m_state;
+  std::thread m_worker;
+  std::thread m_watchdog;
 };
 
 }  // namespace quillet

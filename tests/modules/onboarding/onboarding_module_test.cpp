@@ -575,7 +575,7 @@ TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
   };
   view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"000000"})");
   ASSERT_TRUE(waitFor([&] { return !errors.list.empty(); }));
-  EXPECT_EQ(errors.list[0].first, "wrong pin");
+  EXPECT_EQ(errors.list[0].first, "login action quillet response error: wrong pin");
   EXPECT_TRUE(errors.list[0].second);
   EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QUrl>
+#include <QWindow>
 #include <iostream>
 #include <utility>
 
@@ -393,6 +394,17 @@ void AppController::quitWithFailure(const QString& message) {
   if (!QCoreApplication::instance() || QCoreApplication::closingDown()) return;
   if (displayAvailable() && showFailureWindow(global::getEngine(), message)) return;
   QCoreApplication::exit(1);
+}
+
+void AppController::closeForExit() {
+  // The main document keeps the window's place in saveWindowState, which its closing
+  // runs; calling it leaves out the scene graph's release that a close would do.
+  for (QObject* root : global::getEngine().rootObjects()) {
+    if (root->metaObject()->indexOfMethod("saveWindowState()") >= 0)
+      QMetaObject::invokeMethod(root, "saveWindowState", Qt::DirectConnection);
+  }
+  kLog.info("logging out...");
+  m_services.general->logout();
 }
 
 void AppController::destroy() {

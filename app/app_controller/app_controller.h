@@ -56,6 +56,11 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // Logs out and tears the graph down: the QML engine, the process-wide objects,
   // the modules, then the services in a fixed order.
   void destroy();
+  // What a process about to end still owes its data, without the teardown: the
+  // windows close as a person closing them would (so they keep their place), then
+  // the logout closes the profile's stores. The graph stays as it is; the process
+  // ends right after (settings files are written at each change already).
+  void closeForExit();
 
   bool skipOnboarding() const { return m_skipOnboarding; }
   const std::shared_ptr<quillet::Service>& quilletService() const { return m_services.quillet; }

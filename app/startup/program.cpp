@@ -18,6 +18,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -159,6 +161,23 @@ void quitAfterFirstFrameIfAsked() {
   }
 }
 
+// Once the event loop has ended, the program owes its data only the logout, its
+// windows' place and the tasks under way; tearing down the window's tree and every
+// object, then the libraries' static data, would take longer than the start itself.
+// The process ends there. Builds under the address sanitizer tear everything down,
+// so that its leak check keeps covering the destructors.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEndWithoutTeardown = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kEndWithoutTeardown = false;
+#else
+constexpr bool kEndWithoutTeardown = true;
+#endif
+#else
+constexpr bool kEndWithoutTeardown = true;
+#endif
+
 int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterface) {
   const config::Folders& folders = startup::folders();
   makeDataFolder(folders.dataFolder);
@@ -241,6 +260,15 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
 
   kLog.info("shutting down...");
   clearSignalReceivers();
+  if (!pending && kEndWithoutTeardown) {
+    controller->closeForExit();
+    // Tasks under way finish what they write.
+    deleteAppFoundation(*foundation);
+    guard.reset();  // takes its socket away for the next start
+    vlog::closeLogFile();
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
   productionValue.reset();
   experimentalValue.reset();
   signalsValue.reset();

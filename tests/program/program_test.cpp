@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRectF>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/stat.h>
@@ -211,6 +213,30 @@ TEST(Program, TerminationSignalRunsTheNormalShutDown) {
   program.terminate();
   EXPECT_EQ(program.finish(), 0);
   EXPECT_TRUE(program.output().contains("shutting down...")) << program.output().toStdString();
+}
+
+// The process ends without tearing its window down; what the window still had to keep
+// (its place, saved half a second after it last moved, so still pending right after the
+// first frame) reaches the settings file all the same, and the next start on the folder
+// runs as the first instance.
+TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsPlaceAndFreesTheFolder) {
+  QTemporaryDir temp;
+  const QString dataDir = temp.filePath("profile");
+  QProcessEnvironment quitAtOnce;
+  quitAtOnce.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+  {
+    Program program({"-d=" + dataDir}, quitAtOnce);
+    EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+    EXPECT_TRUE(program.output().contains("logging out...")) << program.output().toStdString();
+  }
+  QSettings settings(dataDir + "/qt/global", QSettings::IniFormat);
+  EXPECT_FALSE(settings.value("global/app_geometry").toRectF().isEmpty());
+  EXPECT_TRUE(settings.contains("global/app_visibility"));
+
+  Program again({"-d=" + dataDir}, quitAtOnce);
+  EXPECT_TRUE(again.waitForOutput("first frame shown")) << again.output().toStdString();
+  EXPECT_EQ(again.finish(), 0) << again.output().toStdString();
+  EXPECT_FALSE(again.output().contains("second instance")) << again.output().toStdString();
 }
 
 TEST(Program, SecondInstanceHandsItsUrlToTheFirstAndLeavesItsFilesAlone) {

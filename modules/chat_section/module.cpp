@@ -236,8 +236,15 @@ void Module::buildChatSectionUI() {
     std::stable_sort(chats.begin(), chats.end(),
                      [](const ChatDto& a, const ChatDto& b) { return a.timestamp < b.timestamp; });
   }
+  // A personal section built into an empty list adds its rows in one insertion: the
+  // chats come from the service's table, one each.
+  const bool inOneInsertion = !m_controller->isCommunitySection() && m_view->chatsModel().items().empty();
+  std::vector<ChatItemPtr> built;
   for (const ChatDto& chat : chats)
-    addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
+    if (ChatItemPtr item = addOrUpdateChat(chat, m_controller->isCommunitySection(), false, !inOneInsertion, true);
+        item && inOneInsertion)
+      built.push_back(std::move(item));
+  if (inOneInsertion) m_view->chatsModel().addItems(built);
   refreshContactRequests();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back; with none

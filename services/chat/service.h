@@ -134,7 +134,8 @@ class Service : public bridge::BridgeObject {
   void onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse);
 
  private:
-  void storeActiveChats(const nlohmann::ordered_json& chats);
+  // Chats read on the worker, active and of a known type, into the table.
+  void storeActiveChats(std::vector<ChatDto> chats);
   // Keeps in a chat copy from a reply or a signal the table's message state when the
   // table's is newer (a later clock, or the same clock and a later time).
   void keepNewerMessageState(ChatDto& fromBackend) const;

@@ -149,12 +149,18 @@ std::vector<ChatDto> Service::getAllChats() const {
   return chats;
 }
 
-std::vector<ChatDto> Service::getActiveOneToOneAndGroupChats() const {
-  std::vector<ChatDto> chats;
+std::vector<const ChatDto*> Service::activeOneToOneAndGroupChats() const {
+  std::vector<const ChatDto*> chats;
   for (const auto& [id, chat] : m_chats)
     if (chat.active && (chat.chatType == ChatType::OneToOne || chat.chatType == ChatType::PrivateGroupChat) &&
         chat.communityId.empty())
-      chats.push_back(chat);
+      chats.push_back(&chat);
+  return chats;
+}
+
+std::vector<ChatDto> Service::getActiveOneToOneAndGroupChats() const {
+  std::vector<ChatDto> chats;
+  for (const ChatDto* chat : activeOneToOneAndGroupChats()) chats.push_back(*chat);
   return chats;
 }
 

@@ -55,6 +55,8 @@ class Service : public bridge::BridgeObject {
   const ChatDto& getChatById(const std::string& chatId, bool showWarning = true) const;
   std::vector<ChatDto> getAllChats() const;
   std::vector<ChatDto> getActiveOneToOneAndGroupChats() const;
+  // The same chats in the table, not copied: valid until a chat is removed from it.
+  std::vector<const ChatDto*> activeOneToOneAndGroupChats() const;
   std::vector<ChatDto> getChatsOfChatTypes(const std::vector<ChatType>& types) const;
   // (unviewed messages, unviewed mentions) of a community, or of the personal chats
   // when sectionId is the user's own key; read from sums kept with the table.

@@ -161,31 +161,55 @@ ChatItemPtr ChatsModel::getItemById(const QString& id) const {
   return row < 0 ? nullptr : m_items[std::size_t(row)];
 }
 
-void ChatsModel::addItem(const ChatItemPtr& item, bool appendToEnd) {
-  if (!item) return;
+std::int64_t ChatsModel::insertionRow(const ChatItem& item, bool appendToEnd) const {
   std::int64_t row = 0;
-  if (item->isCategory()) {
-    row = item->categoryPosition;
-  } else if (item->categoryId.isEmpty()) {
-    row = item->position;
+  if (item.isCategory()) {
+    row = item.categoryPosition;
+  } else if (item.categoryId.isEmpty()) {
+    row = item.position;
   } else if (appendToEnd) {
     row = std::int64_t(m_items.size());
   } else {
-    const int categoryRow = getItemIdxById(item->categoryId);
+    const int categoryRow = getItemIdxById(item.categoryId);
     if (categoryRow < 0) {
       // Dropping the chat would lose it from the list for good; it goes to the end
       // until its category arrives.
       kLog.warn("chat's category row is missing, the chat is appended",
-                {{"chatId", item->id.toStdString()}, {"categoryId", item->categoryId.toStdString()}});
+                {{"chatId", item.id.toStdString()}, {"categoryId", item.categoryId.toStdString()}});
       row = std::int64_t(m_items.size());
     } else {
-      row = categoryRow + item->position + 1;
+      row = categoryRow + item.position + 1;
     }
   }
-  row = std::clamp<std::int64_t>(row, 0, std::int64_t(m_items.size()));
+  return std::clamp<std::int64_t>(row, 0, std::int64_t(m_items.size()));
+}
+
+void ChatsModel::addItem(const ChatItemPtr& item, bool appendToEnd) {
+  if (!item) return;
+  const std::int64_t row = insertionRow(*item, appendToEnd);
   notifyBeginInsert(int(row), int(row));
   m_items.insert(m_items.begin() + row, item);
   ++m_idCounts[item->id];
+  notifyEndInsert();
+  emit countChanged();
+}
+
+void ChatsModel::addItems(const std::vector<ChatItemPtr>& items) {
+  if (!m_items.empty()) {
+    for (const ChatItemPtr& item : items) addItem(item, false);
+    return;
+  }
+  const auto count = std::count_if(items.begin(), items.end(), [](const ChatItemPtr& item) { return bool(item); });
+  if (count == 0) return;
+  // The rows take the places one addItem after another would give them; nothing reads
+  // the rows until the insertion ends.
+  notifyBeginInsert(0, int(count) - 1);
+  m_items.reserve(std::size_t(count));
+  for (const ChatItemPtr& item : items) {
+    if (!item) continue;
+    m_items.insert(m_items.begin() + insertionRow(*item, false), item);
+    ++m_idCounts[item->id];
+  }
   notifyEndInsert();
   emit countChanged();
 }

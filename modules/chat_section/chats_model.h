@@ -74,6 +74,10 @@ class ChatsModel : public bridge::BridgeListModel {
   ChatItemPtr getItemById(const QString& id) const;
   // Inserts at the row the item's kind gives (see the .cpp); rows present stay in place.
   void addItem(const ChatItemPtr& item, bool appendToEnd);
+  // Adds each item as addItem(item, false) would, in turn; into an empty list the rows are
+  // announced as one insertion, so a section of thousands of chats is one change for the
+  // list and its views instead of one per chat.
+  void addItems(const std::vector<ChatItemPtr>& items);
   // The row must exist.
   void removeItem(int row);
   // Drops every row in one reset.
@@ -135,6 +139,8 @@ class ChatsModel : public bridge::BridgeListModel {
   void changeInCategory(const QString& categoryId, Change change);
   template <class Change>
   void changeRow(const QString& id, Change change);
+  // The row addItem puts the item at, among the rows there now.
+  std::int64_t insertionRow(const ChatItem& item, bool appendToEnd) const;
 
   std::vector<ChatItemPtr> m_items;
   // How many rows hold each id, so that a lookup of an id the list does not hold costs

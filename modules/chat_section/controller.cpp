@@ -340,6 +340,10 @@ bool Controller::chatsWithCategoryHaveUnreadMessages(const std::string& communit
   return false;
 }
 
+std::vector<const ChatDto*> Controller::personalChats() const {
+  return m_services.chat ? m_services.chat->activeOneToOneAndGroupChats() : std::vector<const ChatDto*>();
+}
+
 std::vector<ChatDto> Controller::getChats() const {
   if (!m_services.chat) return {};
   if (!m_isCommunitySection) return m_services.chat->getActiveOneToOneAndGroupChats();

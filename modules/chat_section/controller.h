@@ -60,6 +60,9 @@ class Controller {
   // The chats the section shows: a community's channels by position, or the user's
   // active one-to-one and group chats.
   std::vector<records::messages::ChatDto> getChats() const;
+  // A personal section's chats as the chat service holds them, not copied (a profile of
+  // thousands of chats); none without the service.
+  std::vector<const records::messages::ChatDto*> personalChats() const;
   // A community's channels from the chat service, by ascending position.
   std::vector<records::messages::ChatDto> getAllChats(const std::string& communityId) const;
 

@@ -217,9 +217,18 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 }
 
 void Module::buildChatSectionUI() {
-  std::vector<ChatDto> chats = m_controller->getChats();
+  // A community's channels are copied with their places; a personal section reads the
+  // chat service's table in place, which nothing removes a chat from during the build.
+  std::vector<ChatDto> channels;
+  std::vector<const ChatDto*> chats;
+  if (m_controller->isCommunitySection()) {
+    channels = m_controller->getChats();
+    for (const ChatDto& channel : channels) chats.push_back(&channel);
+  } else {
+    chats = m_controller->personalChats();
+  }
   // With no chat remembered, the first of the section's chats, in the services' order, opens.
-  const QString firstChat = chats.empty() ? QString() : qs(chats.front().id);
+  const QString firstChat = chats.empty() ? QString() : qs(chats.front()->id);
   if (m_controller->isCommunitySection()) {
     const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
     // The members become known contacts, so that their rows and messages show them.
@@ -234,10 +243,17 @@ void Module::buildChatSectionUI() {
     // Each personal chat goes to the top as it is added, so the oldest come first and
     // the chat with the latest message ends on top.
     std::stable_sort(chats.begin(), chats.end(),
-                     [](const ChatDto& a, const ChatDto& b) { return a.timestamp < b.timestamp; });
+                     [](const ChatDto* a, const ChatDto* b) { return a->timestamp < b->timestamp; });
   }
-  for (const ChatDto& chat : chats)
-    addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, true);
+  // A personal section built into an empty list adds its rows in one insertion: the
+  // chats come from the service's table, one each.
+  const bool inOneInsertion = !m_controller->isCommunitySection() && m_view->chatsModel().items().empty();
+  std::vector<ChatItemPtr> built;
+  for (const ChatDto* chat : chats)
+    if (ChatItemPtr item = addOrUpdateChat(*chat, m_controller->isCommunitySection(), false, !inOneInsertion, true);
+        item && inOneInsertion)
+      built.push_back(std::move(item));
+  if (inOneInsertion) m_view->chatsModel().addItems(built);
   refreshContactRequests();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back; with none

@@ -45,16 +45,32 @@ namespace {
 
 // --- task bodies (pool workers) ---
 
+// The active chats read on the worker, up to the first that fails to read, and that
+// failure's text; the main thread takes them over without reading the reply again.
+struct ActiveChatsResult : TaskResultObject {
+  std::vector<ChatDto> chats;
+  std::string error;
+};
+
 void asyncGetActiveChatsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncGetActiveChatsTaskArg>(argText);
-  Json result;
+  auto result = std::make_shared<ActiveChatsResult>();
   try {
     const RpcResponse response = callPrivateRPC("zephelext_activeChats", Json::array());
-    result = Json{{"chats", response.result}, {"error", nullptr}};
+    const Json& chats = response.result;
+    if (!chats.is_null()) {
+      if (!chats.is_array()) throw ValueError(std::string("chats is not an array but ") + kindName(chats));
+      result->chats.reserve(chats.size());
+      for (const auto& element : chats) {
+        ChatDto chat = records::messages::toChatDto(element);
+        if (chat.active && chat.chatType != ChatType::Unknown) result->chats.push_back(std::move(chat));
+      }
+    }
   } catch (const std::exception& error) {
-    result = Json{{"error", error.what()}};
+    result->error = error.what();
+    if (result->error.empty()) result->error = "unknown error";
   }
-  deliverTaskResult(arg, result);
+  deliverTaskResultByRef(arg, std::move(result));
 }
 
 }  // namespace
@@ -86,32 +102,22 @@ void Service::destroy() { m_subscriptions.disconnectAll(); }
 
 void Service::onAsyncGetActiveChatsResponse(const QString& response) {
   BRIDGE_SLOT {
-    try {
-      const Json result = records::treeFromText(response.toStdString());
-      if (auto error = result.find("error"); error != result.end() && !error->is_null()) {
-        const std::string text = error->is_string() ? error->get<std::string>() : std::string();
-        if (!text.empty()) throw VeltrixError(text);
-      }
-      auto chats = result.find("chats");
-      if (chats == result.end()) throw ValueError("key not found: chats");
-      if (!chats->is_null()) storeActiveChats(*chats);
-      m_events->emitEvent("activeChatsLoaded", *std::make_shared<Args>());
-    } catch (const std::exception& error) {
-      kLog.error("error get active chats: ", {{"msg", error.what()}});
+    const std::shared_ptr<ActiveChatsResult> result = takeTaskResult<ActiveChatsResult>(response);
+    if (result) storeActiveChats(std::move(result->chats));
+    if (!result || !result->error.empty()) {
+      kLog.error("error get active chats: ", {{"msg", result ? result->error : std::string("no result")}});
       m_events->emitEvent("chatsLoadingFailed", *std::make_shared<Args>());
+      return;
     }
+    m_events->emitEvent("activeChatsLoaded", *std::make_shared<Args>());
   };
 }
 
-void Service::storeActiveChats(const Json& chats) {
-  if (!chats.is_array()) throw ValueError(std::string("chats is not an array but ") + kindName(chats));
-  for (const auto& element : chats) {
-    ChatDto chat = records::messages::toChatDto(element);
-    if (chat.active && chat.chatType != ChatType::Unknown) {
-      const std::string id = chat.id;
-      if (auto it = m_chats.find(id); it != m_chats.end()) m_unviewed.remove(it->second);
-      m_unviewed.add(m_chats.insert_or_assign(id, std::move(chat)).first->second);
-    }
+void Service::storeActiveChats(std::vector<ChatDto> chats) {
+  for (ChatDto& chat : chats) {
+    const std::string id = chat.id;
+    if (auto it = m_chats.find(id); it != m_chats.end()) m_unviewed.remove(it->second);
+    m_unviewed.add(m_chats.insert_or_assign(id, std::move(chat)).first->second);
   }
 }
 
@@ -143,12 +149,18 @@ std::vector<ChatDto> Service::getAllChats() const {
   return chats;
 }
 
-std::vector<ChatDto> Service::getActiveOneToOneAndGroupChats() const {
-  std::vector<ChatDto> chats;
+std::vector<const ChatDto*> Service::activeOneToOneAndGroupChats() const {
+  std::vector<const ChatDto*> chats;
   for (const auto& [id, chat] : m_chats)
     if (chat.active && (chat.chatType == ChatType::OneToOne || chat.chatType == ChatType::PrivateGroupChat) &&
         chat.communityId.empty())
-      chats.push_back(chat);
+      chats.push_back(&chat);
+  return chats;
+}
+
+std::vector<ChatDto> Service::getActiveOneToOneAndGroupChats() const {
+  std::vector<ChatDto> chats;
+  for (const ChatDto* chat : activeOneToOneAndGroupChats()) chats.push_back(*chat);
   return chats;
 }
 

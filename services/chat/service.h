@@ -55,6 +55,8 @@ class Service : public bridge::BridgeObject {
   const ChatDto& getChatById(const std::string& chatId, bool showWarning = true) const;
   std::vector<ChatDto> getAllChats() const;
   std::vector<ChatDto> getActiveOneToOneAndGroupChats() const;
+  // The same chats in the table, not copied: valid until a chat is removed from it.
+  std::vector<const ChatDto*> activeOneToOneAndGroupChats() const;
   std::vector<ChatDto> getChatsOfChatTypes(const std::vector<ChatType>& types) const;
   // (unviewed messages, unviewed mentions) of a community, or of the personal chats
   // when sectionId is the user's own key; read from sums kept with the table.
@@ -134,7 +136,8 @@ class Service : public bridge::BridgeObject {
   void onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse);
 
  private:
-  void storeActiveChats(const nlohmann::ordered_json& chats);
+  // Chats read on the worker, active and of a known type, into the table.
+  void storeActiveChats(std::vector<ChatDto> chats);
   // Keeps in a chat copy from a reply or a signal the table's message state when the
   // table's is newer (a later clock, or the same clock and a later time).
   void keepNewerMessageState(ChatDto& fromBackend) const;

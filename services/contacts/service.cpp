@@ -64,16 +64,27 @@ std::size_t hexLength(const std::string& key) {
   return n;
 }
 
+// The contacts read on the worker, up to the first that fails to read, and the failure's
+// text; the main thread takes them over without reading the reply again.
+struct ContactsResult : TaskResultObject {
+  std::vector<ContactsDto> contacts;
+  std::string error;
+};
+
 void fetchContactsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncFetchContactsTaskArg>(argText);
-  Json result;
+  auto result = std::make_shared<ContactsResult>();
   try {
     const RpcResponse response = callPrivateRPC(messengerMethodName("contacts"), Json::array());
-    result = Json{{"response", records::rpc::responseTree(response)}, {"error", ""}};
+    if (response.result.is_array()) {
+      result->contacts.reserve(response.result.size());
+      for (const auto& element : response.result) result->contacts.push_back(toContactsDto(element));
+    }
   } catch (const std::exception& error) {
-    result = Json{{"error", error.what()}};
+    result->error = error.what();
+    if (result->error.empty()) result->error = "unknown error";
   }
-  deliverTaskResult(arg, result);
+  deliverTaskResultByRef(arg, std::move(result));
 }
 
 void lookupContactTask(std::string_view argText) {
@@ -195,15 +206,11 @@ void Service::destroy() {
 void Service::fetchContactsDone(const QString& response) {
   BRIDGE_SLOT {
     try {
-      const Json result = records::treeFromText(response.toStdString());
-      const Json& contacts = result.at("response").at("result");
+      const std::shared_ptr<ContactsResult> result = takeTaskResult<ContactsResult>(response);
+      if (!result) throw VeltrixError("no result");
       const std::string self = userPubKey();
-      if (contacts.is_array()) {
-        for (const auto& element : contacts) {
-          const ContactsDto dto = toContactsDto(element);
-          saveContact(buildContactDetails(dto, dto.id == self));
-        }
-      }
+      for (const ContactsDto& dto : result->contacts) saveContact(buildContactDetails(dto, dto.id == self));
+      if (!result->error.empty()) throw VeltrixError(result->error);
       m_events->emitEvent("contactsLoaded", *std::make_shared<Args>());
     } catch (const std::exception& error) {
       kLog.error("error fetching contacts", {{"msg", error.what()}});

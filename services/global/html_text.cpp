@@ -90,10 +90,30 @@ std::string_view boundedNesting(std::string_view html, std::string& storage) {
   return storage;
 }
 
+// The text of a fragment that is one paragraph of plain ASCII words, "<p>words</p>" or
+// the words alone, which the HTML reader would give back unchanged: no markup or entity, no
+// control character, no space it would fold (leading, trailing or doubled). A chat list's
+// previews are mostly such; they skip the document. False for every other fragment.
+bool plainParagraph(std::string_view html, std::string_view& text) {
+  constexpr std::string_view kOpen = "<p>", kClose = "</p>";
+  if (html.size() >= kOpen.size() + kClose.size() && html.substr(0, kOpen.size()) == kOpen &&
+      html.substr(html.size() - kClose.size()) == kClose)
+    html = html.substr(kOpen.size(), html.size() - kOpen.size() - kClose.size());
+  if (html.empty() || html.front() == ' ' || html.back() == ' ') return false;
+  for (std::size_t i = 0; i < html.size(); ++i) {
+    const auto c = static_cast<unsigned char>(html[i]);
+    if (c < 0x20 || c >= 0x7f || c == '<' || c == '>' || c == '&') return false;
+    if (c == ' ' && html[i + 1] == ' ') return false;
+  }
+  text = html;
+  return true;
+}
+
 }  // namespace
 
 std::string htmlToPlainText(std::string_view html) {
   if (html.empty()) return {};
+  if (std::string_view text; plainParagraph(html, text)) return std::string(text);
   std::string storage;
   const std::string_view bounded = boundedNesting(html, storage);
   const QString text = QString::fromUtf8(bounded.data(), static_cast<qsizetype>(bounded.size()));

@@ -17,11 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string rpcReply(std::int64_t id, const ordered_json& result) {
+// The result is moved into the reply: a list of thousands of chats is not copied again.
+std::string rpcReply(std::int64_t id, ordered_json result) {
   ordered_json out;
   out["jsonrpc"] = "2.0";
   out["id"] = id;
-  out["result"] = result;
+  out["result"] = std::move(result);
   return out.dump();
 }
 
@@ -134,7 +135,7 @@ std::string Backend::callRpc(const char* requestText) {
     return rpcError(id, kDomainError, error.what());
   }
   post(context.outbox(), generation);
-  return rpcReply(id, result);
+  return rpcReply(id, std::move(result));
 }
 
 std::string Backend::initializeApplication(const char* request) {

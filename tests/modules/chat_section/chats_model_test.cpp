@@ -178,6 +178,27 @@ TEST(ChatsModelTest, AddItemPlacesRowsByKindAndPosition) {
   EXPECT_EQ(f.log.take().filter(" count").size(), 7);
 }
 
+// Items added together take the rows one addItem after another gives them: into an empty
+// list as one insertion of every row, into a list with rows one insertion each.
+TEST(ChatsModelTest, ItemsAddedTogetherTakeTheRowsOfOneByOne) {
+  const std::vector<ChatItem::Fields> rows = {chatRow("a", 0), chatRow("b", 1), categoryRow("cat", 99),
+                                              chatRow("first", -5), chatRow("inCat", 0, "cat"), chatRow("top", 0)};
+  Fixture oneByOne;
+  for (const auto& row : rows) oneByOne.add(row);
+  Fixture together;
+  std::vector<chat_section::ChatItemPtr> items;
+  for (const auto& row : rows) items.push_back(newChatItem(row));
+  items.insert(items.begin() + 2, nullptr);
+  together.model.addItems(items);
+  EXPECT_EQ(together.ids(), oneByOne.ids());
+  EXPECT_EQ(together.log.take().filter(" insert"), QStringList({"m insert 0-5"}));
+  EXPECT_EQ(together.model.getItemIdxById("inCat"), oneByOne.model.getItemIdxById("inCat"));
+
+  together.model.addItems({newChatItem(chatRow("late", 1)), newChatItem(chatRow("later", 0))});
+  EXPECT_EQ(together.log.take().filter(" insert"), QStringList({"m insert 1-1", "m insert 0-0"}));
+  EXPECT_EQ(together.model.items().size(), rows.size() + 2);
+}
+
 class ChatsModelLog : public LogCapture {};
 
 TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {

@@ -1,6 +1,9 @@
 // HTML fragments as plain text.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QTextDocumentFragment>
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -22,6 +25,25 @@ TEST(HtmlText, MarkupBecomesText) {
       {"line<br>break", "line\nbreak"},
   };
   for (const auto& c : cases) EXPECT_EQ(global::htmlToPlainText(c.html), c.text) << c.html;
+}
+
+// A one-paragraph preview of plain words skips Qt's document; whatever the fragment, the
+// text is what the document gives. The table sits at the edges of that shortcut: spaces it
+// would fold, characters its plain text changes, markup and entities, invalid UTF-8.
+TEST(HtmlText, PlainParagraphsReadAsTheDocumentReadsThem) {
+  const std::string cases[] = {
+      "<p>hello there</p>", "hello there", "<p>x</p>", "<p> lead</p>", "<p>trail </p>", "<p>two  spaces</p>",
+      "<p>tab\there</p>", "<p>new\nline</p>", "<p>a &amp; b</p>", "<p>a > b</p>", "<p>a < b</p>",
+      "<p>no\xc2\xa0" "break</p>", "<p>line\xe2\x80\xa8sep</p>", "<p>bad \xff byte</p>", "<p>caf\xc3\xa9</p>",
+      "<p>one</p><p>two</p>", "<p></p>", "<p>", "</p>", "<p>unclosed", "<P>upper</P>", "<p>q \"quoted\" 'it'</p>",
+      "<p>del\x7f</p>", "<p>x</p> ", "p>x</p", "<p>/slash\\back</p>",
+  };
+  for (const std::string& html : cases)
+    EXPECT_EQ(global::htmlToPlainText(html),
+              QTextDocumentFragment::fromHtml(QString::fromUtf8(html.data(), qsizetype(html.size())))
+                  .toPlainText()
+                  .toStdString())
+        << html;
 }
 
 }  // namespace

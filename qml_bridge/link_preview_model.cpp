@@ -5,6 +5,7 @@
 
 #include "core/log/log.h"
 #include "qml_bridge/nested_model_table.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/variant_value.h"
 #include "records/contacts/contact_details.h"
 
@@ -20,14 +21,6 @@ using records::messages::VeltrixContactLinkPreview;
 namespace {
 
 const vlog::Logger kLog{"messages-module"};
-
-// Stores the value when it differs and then emits the property's signal.
-template <class T, class Object, class Signal>
-void assign(Object& object, T& field, const T& value, Signal signal) {
-  if (field == value) return;
-  field = value;
-  emit(object.*signal)();
-}
 
 void updateThumbnail(const std::shared_ptr<LinkPreviewThumbnail>& thumbnail, const std::string& url,
                      const std::string& dataUri) {
@@ -45,26 +38,26 @@ const LinkPreview& previewOf(const LinkPreviewItem& item) {
 void setContactInfo(VeltrixContactLinkPreview& preview, const records::contacts::ContactDetails& details,
                     const std::string& emojiHash) {
   kLog.debug("setContactInfo", {{"publicKey", preview.publicKey}, {"displayName", details.dto.displayName}});
-  assign(preview, preview.displayName, details.defaultDisplayName, &VeltrixContactLinkPreview::displayNameChanged);
-  assign(preview, preview.description, details.dto.bio, &VeltrixContactLinkPreview::descriptionChanged);
+  bridge::setIfChanged(preview, preview.displayName, details.defaultDisplayName, &VeltrixContactLinkPreview::displayNameChanged);
+  bridge::setIfChanged(preview, preview.description, details.dto.bio, &VeltrixContactLinkPreview::descriptionChanged);
   updateThumbnail(preview.icon, details.dto.image.thumbnail, std::string());
   // The hash is announced like every other property, so a bound view shows it.
-  assign(preview, preview.emojiHash, emojiHash, &VeltrixContactLinkPreview::emojiHashChanged);
+  bridge::setIfChanged(preview, preview.emojiHash, emojiHash, &VeltrixContactLinkPreview::emojiHashChanged);
 }
 
 bool setCommunityInfo(VeltrixCommunityLinkPreview& preview, const CommunityPreviewInfo& community) {
   if (community.id != preview.communityId) return false;
   kLog.debug("setCommunityInfo", {{"communityId", preview.communityId}, {"communityName", community.name}});
   using P = VeltrixCommunityLinkPreview;
-  assign(preview, preview.displayName, community.name, &P::displayNameChanged);
-  assign(preview, preview.description, community.description, &P::descriptionChanged);
-  assign(preview, preview.membersCount, qint64(community.membersCount), &P::membersCountChanged);
-  assign(preview, preview.activeMembersCount, qint64(community.activeMembersCount), &P::activeMembersCountChanged);
-  assign(preview, preview.color, community.color, &P::colorChanged);
+  bridge::setIfChanged(preview, preview.displayName, community.name, &P::displayNameChanged);
+  bridge::setIfChanged(preview, preview.description, community.description, &P::descriptionChanged);
+  bridge::setIfChanged(preview, preview.membersCount, qint64(community.membersCount), &P::membersCountChanged);
+  bridge::setIfChanged(preview, preview.activeMembersCount, qint64(community.activeMembersCount), &P::activeMembersCountChanged);
+  bridge::setIfChanged(preview, preview.color, community.color, &P::colorChanged);
   updateThumbnail(preview.icon, std::string(), community.thumbnailImage);
   updateThumbnail(preview.banner, std::string(), community.bannerImage);
-  assign(preview, preview.encrypted, community.encrypted, &P::encryptedChanged);
-  assign(preview, preview.joined, community.joined, &P::joinedChanged);
+  bridge::setIfChanged(preview, preview.encrypted, community.encrypted, &P::encryptedChanged);
+  bridge::setIfChanged(preview, preview.joined, community.joined, &P::joinedChanged);
   return true;
 }
 
@@ -78,10 +71,10 @@ bool setChannelInfo(VeltrixCommunityChannelLinkPreview& preview, const Community
     if (uuid != preview.channelUuid) continue;
     kLog.debug("setChannelInfo", {{"communityId", preview.community->communityId}, {"channelUuid", preview.channelUuid}});
     using P = VeltrixCommunityChannelLinkPreview;
-    assign(preview, preview.displayName, chat.name, &P::displayNameChanged);
-    assign(preview, preview.description, chat.description, &P::descriptionChanged);
-    assign(preview, preview.emoji, chat.emoji, &P::emojiChanged);
-    assign(preview, preview.color, community.color, &P::colorChanged);
+    bridge::setIfChanged(preview, preview.displayName, chat.name, &P::displayNameChanged);
+    bridge::setIfChanged(preview, preview.description, chat.description, &P::descriptionChanged);
+    bridge::setIfChanged(preview, preview.emoji, chat.emoji, &P::emojiChanged);
+    bridge::setIfChanged(preview, preview.color, community.color, &P::colorChanged);
     return true;
   }
   return false;

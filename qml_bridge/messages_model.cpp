@@ -7,6 +7,7 @@
 #include "qml_bridge/message_list_item.h"
 #include "qml_bridge/message_reaction_model.h"
 #include "qml_bridge/payment_request_model.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/transaction_parameters_item.h"
 #include "qml_bridge/variant_value.h"
 #include "records/contacts/contacts_dto.h"
@@ -39,14 +40,6 @@ bool utf8Greater(const QString& a, const QString& b) {
 bool sameText(const QString& a, const QString& b) { return !valuesDiffer(a, b); }
 
 QString joined(const QStringList& texts) { return texts.join(QLatin1Char(' ')); }
-
-// Sets `field` to `value` when they differ, noting the role.
-template <class T>
-void change(T& field, const T& value, int role, QList<int>& roles) {
-  if (!valuesDiffer(field, value)) return;
-  field = value;
-  roles.append(role);
-}
 
 // A media-server URL moved to the new port; true when it changed.
 bool movePort(QString& url, std::int64_t port) {
@@ -177,12 +170,12 @@ void MessagesModel::insertItemsAt(int position, std::vector<Item>::const_iterato
       const MessageListItem& quoted = **it;
       if (!sameText(quoted.id, row.responseToMessageWithId)) continue;
       QList<int> found;
-      change(row.quotedMessageFrom, quoted.senderId, QuotedMessageFrom, found);
-      change(row.quotedMessageAuthorDisplayName, quoted.senderDisplayName, QuotedMessageAuthorDisplayName, found);
-      change(row.quotedMessageAuthorAvatar, quoted.senderIcon, QuotedMessageAuthorThumbnailImage, found);
-      change(row.quotedMessageParsedText, quoted.messageText, QuotedMessageParsedText, found);
-      change(row.quotedMessageText, quoted.unparsedText, QuotedMessageText, found);
-      change(row.quotedMessageContentType, quoted.contentType, QuotedMessageContentType, found);
+      setIfChanged(row.quotedMessageFrom, quoted.senderId, QuotedMessageFrom, found);
+      setIfChanged(row.quotedMessageAuthorDisplayName, quoted.senderDisplayName, QuotedMessageAuthorDisplayName, found);
+      setIfChanged(row.quotedMessageAuthorAvatar, quoted.senderIcon, QuotedMessageAuthorThumbnailImage, found);
+      setIfChanged(row.quotedMessageParsedText, quoted.messageText, QuotedMessageParsedText, found);
+      setIfChanged(row.quotedMessageText, quoted.unparsedText, QuotedMessageText, found);
+      setIfChanged(row.quotedMessageContentType, quoted.contentType, QuotedMessageContentType, found);
       for (int role : found)
         if (!roles.contains(role)) roles.append(role);
     }
@@ -319,8 +312,8 @@ void MessagesModel::updatePinnedState(const QString& messageId, bool pinned, con
   MessageListItem& item = *m_items[std::size_t(row)];
   if (item.pinned == pinned) return;
   QList<int> roles;
-  change(item.pinned, pinned, Pinned, roles);
-  change(item.pinnedBy, pinnedBy, PinnedBy, roles);
+  setIfChanged(item.pinned, pinned, Pinned, roles);
+  setIfChanged(item.pinnedBy, pinnedBy, PinnedBy, roles);
   notifyRow(row, roles);
 }
 
@@ -348,13 +341,13 @@ void MessagesModel::updateEditedMessage(const QString& messageId, const QString&
   if (row < 0) return;
   MessageListItem& item = *m_items[std::size_t(row)];
   QList<int> roles;
-  change(item.messageText, messageText, MessageText, roles);
-  change(item.unparsedText, unparsedText, UnparsedText, roles);
-  change(item.mentioned, mentioned, Mentioned, roles);
-  change(item.messageContainsMentions, messageContainsMentions, MessageContainsMentions, roles);
-  change(item.isEdited, true, IsEdited, roles);
-  change(item.links, links, Links, roles);
-  change(item.mentionedUsersPks, mentionedUsersPks, MentionedUsersPks, roles);
+  setIfChanged(item.messageText, messageText, MessageText, roles);
+  setIfChanged(item.unparsedText, unparsedText, UnparsedText, roles);
+  setIfChanged(item.mentioned, mentioned, Mentioned, roles);
+  setIfChanged(item.messageContainsMentions, messageContainsMentions, MessageContainsMentions, roles);
+  setIfChanged(item.isEdited, true, IsEdited, roles);
+  setIfChanged(item.links, links, Links, roles);
+  setIfChanged(item.mentionedUsersPks, mentionedUsersPks, MentionedUsersPks, roles);
   item.parsedText = parsedText;
   notifyRow(row, roles);
 
@@ -362,9 +355,9 @@ void MessagesModel::updateEditedMessage(const QString& messageId, const QString&
     MessageListItem& reply = *m_items[r];
     if (!sameText(reply.responseToMessageWithId, messageId)) continue;
     QList<int> replyRoles;
-    change(reply.quotedMessageParsedText, messageText, QuotedMessageParsedText, replyRoles);
-    change(reply.quotedMessageText, unparsedText, QuotedMessageText, replyRoles);
-    change(reply.quotedMessageContentType, contentType, QuotedMessageContentType, replyRoles);
+    setIfChanged(reply.quotedMessageParsedText, messageText, QuotedMessageParsedText, replyRoles);
+    setIfChanged(reply.quotedMessageText, unparsedText, QuotedMessageText, replyRoles);
+    setIfChanged(reply.quotedMessageContentType, contentType, QuotedMessageContentType, replyRoles);
     notifyRow(int(r), replyRoles);
   }
 }
@@ -374,9 +367,9 @@ void MessagesModel::markQuotedMessageDeleted(const QString& messageId) {
     MessageListItem& reply = *m_items[r];
     if (!sameText(reply.responseToMessageWithId, messageId)) continue;
     QList<int> roles;
-    change(reply.quotedMessageText, QString(), QuotedMessageText, roles);
-    change(reply.quotedMessageParsedText, QString(), QuotedMessageParsedText, roles);
-    change(reply.quotedMessageDeleted, true, QuotedMessageDeleted, roles);
+    setIfChanged(reply.quotedMessageText, QString(), QuotedMessageText, roles);
+    setIfChanged(reply.quotedMessageParsedText, QString(), QuotedMessageParsedText, roles);
+    setIfChanged(reply.quotedMessageDeleted, true, QuotedMessageDeleted, roles);
     notifyRow(int(r), roles);
   }
 }
@@ -405,10 +398,10 @@ bool MessagesModel::updateItemSenderFields(const MessageListItem& source) {
     MessageListItem& item = *m_items[r];
     if (!sameText(item.id, source.id)) continue;
     QList<int> roles;
-    change(item.senderDisplayName, source.senderDisplayName, SenderDisplayName, roles);
-    change(item.senderIcon, source.senderIcon, SenderIcon, roles);
-    change(item.senderIsAdded, source.senderIsAdded, SenderIsAdded, roles);
-    change(item.senderUsesDefaultName, source.senderUsesDefaultName, UsesDefaultName, roles);
+    setIfChanged(item.senderDisplayName, source.senderDisplayName, SenderDisplayName, roles);
+    setIfChanged(item.senderIcon, source.senderIcon, SenderIcon, roles);
+    setIfChanged(item.senderIsAdded, source.senderIsAdded, SenderIsAdded, roles);
+    setIfChanged(item.senderUsesDefaultName, source.senderUsesDefaultName, UsesDefaultName, roles);
     notifyRow(int(r), roles);
     return true;
   }

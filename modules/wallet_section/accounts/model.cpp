@@ -1,5 +1,7 @@
 #include "modules/wallet_section/accounts/model.h"
 
+#include "qml_bridge/set_if_changed.h"
+#include "services/wallet_common/currency_amount.h"
 
 namespace wallet_section::accounts {
 namespace {
@@ -11,6 +13,14 @@ bool equalsIgnoringAsciiCase(const QString& a, const QString& b) {
   for (qsizetype i = 0; i < a.size(); ++i)
     if (foldAscii(a[i]) != foldAscii(b[i])) return false;
   return true;
+}
+
+// Takes a differing value into the old item through its setter and notes the role.
+template <class T, class Setter>
+void take(const T& old, const T& value, Setter&& set, int role, QList<int>& roles) {
+  if (old == value) return;
+  set(value);
+  roles << role;
 }
 
 }  // namespace
@@ -88,6 +98,69 @@ void Model::removeItem(int row) {
   notifyBeginRemove(row, row);
   m_items.erase(m_items.begin() + row);
   notifyEndRemove();
+}
+
+void Model::update(int row, const Item& from) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  const WalletAccountItem::Fields old = item.fields();
+  const WalletAccountItem::Fields& f = from.fields();
+  QList<int> roles;
+  take(old.name, f.name, [&](const QString& v) { item.setName(v); }, Name, roles);
+  take(old.address, f.address, [&](const QString& v) { item.setAddress(v); }, Address, roles);
+  take(old.mixedcaseAddress, f.mixedcaseAddress, [&](const QString& v) { item.setMixedcaseAddress(v); },
+       MixedcaseAddress, roles);
+  take(old.path, f.path, [&](const QString& v) { item.setPath(v); }, Path, roles);
+  take(old.colorId, f.colorId, [&](const QString& v) { item.setColorId(v); }, ColorId, roles);
+  take(old.walletType, f.walletType, [&](const QString& v) { item.setWalletType(v); }, WalletType, roles);
+  if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), from.currencyBalance())) {
+    item.setCurrencyBalance(from.currencyBalance());
+    roles << CurrencyBalance;
+  }
+  take(old.emoji, f.emoji, [&](const QString& v) { item.setEmoji(v); }, Emoji, roles);
+  take(old.keyUid, f.keyUid, [&](const QString& v) { item.setKeyUid(v); }, KeyUid, roles);
+  take(item.createdAt, from.createdAt, [&](std::int64_t v) { item.createdAt = v; }, CreatedAt, roles);
+  take(old.position, f.position, [&](qlonglong v) { item.setPosition(v); }, Position, roles);
+  take(old.migratedToColdWallet, f.migratedToColdWallet, [&](bool v) { item.setMigratedToColdWallet(v); },
+       MigratedToColdWallet, roles);
+  take(item.assetsLoading, from.assetsLoading, [&](bool v) { item.assetsLoading = v; }, AssetsLoading, roles);
+  take(item.isWallet, from.isWallet, [&](bool v) { item.isWallet = v; }, IsWallet, roles);
+  take(old.hideFromTotalBalance, f.hideFromTotalBalance, [&](bool v) { item.setHideFromTotalBalance(v); },
+       HideFromTotalBalance, roles);
+  take(item.canSend, from.canSend, [&](bool v) { item.canSend = v; }, CanSend, roles);
+  notifyRowChanged(row, roles);
+}
+
+void Model::setBalance(int row, const CurrencyAmountRef& amount, bool assetsLoading) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  QList<int> roles;
+  if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), amount)) {
+    item.setCurrencyBalance(amount);
+    roles << CurrencyBalance;
+  }
+  if (bridge::setIfChanged(item.assetsLoading, assetsLoading)) roles << AssetsLoading;
+  notifyRowChanged(row, roles);
+}
+
+void Model::setPosition(int row, std::int64_t position) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  if (item.fields().position == position) return;
+  item.setPosition(position);
+  notifyRowChanged(row, {Position});
+}
+
+void Model::setHideFromTotalBalance(int row, bool hide) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  if (item.fields().hideFromTotalBalance == hide) return;
+  item.setHideFromTotalBalance(hide);
+  notifyRowChanged(row, {HideFromTotalBalance});
+}
+
+void Model::announceItems(const std::vector<ItemRef>& items) {
+  for (const ItemRef& item : items) emit itemChanged(item->fields().address);
 }
 
 void Model::notifyRowChanged(int row, const QList<int>& roles) {

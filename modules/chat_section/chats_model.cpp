@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/log/log.h"
+#include "qml_bridge/role_table.h"
 #include "qml_bridge/set_if_changed.h"
 #include "records/messages/chat_dto.h"
 
@@ -20,6 +21,60 @@ bool chatHiddenByPermissions(const ChatItem& item) {
   return item.hideIfPermissionsNotMet && !item.canPost && !item.canView;
 }
 
+// A row as its roles read it: the item, and the model for the roles that look at the
+// other rows (a category is hidden by its chats).
+struct ChatRow {
+  const ChatItem& item;
+  const ChatsModel& model;
+};
+
+// In the order of ChatsModel::Role.
+const bridge::RoleTable<ChatRow>& chatRoles() {
+  using Row = ChatRow;
+  using bridge::role;
+  static const bridge::RoleTable<Row> table{
+      role("itemId", +[](const Row& r) { return QVariant(r.item.id); }),
+      role("name", +[](const Row& r) { return QVariant(r.item.name); }),
+      role("usesDefaultName", +[](const Row& r) { return QVariant(r.item.usesDefaultName); }),
+      role("memberRole", +[](const Row& r) { return QVariant(qlonglong(r.item.memberRole)); }),
+      role("icon", +[](const Row& r) { return QVariant(r.item.icon); }),
+      role("color", +[](const Row& r) { return QVariant(r.item.color); }),
+      role("colorId", +[](const Row& r) { return QVariant(qlonglong(r.item.colorId)); }),
+      role("emoji", +[](const Row& r) { return QVariant(r.item.emoji); }),
+      role("description", +[](const Row& r) { return QVariant(r.item.description); }),
+      role("type", +[](const Row& r) { return QVariant(qlonglong(r.item.type)); }),
+      role("lastMessageTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.lastMessageTimestamp)); }),
+      role("lastMessageText", +[](const Row& r) { return QVariant(r.item.lastMessageText); }),
+      role("hasUnreadMessages", +[](const Row& r) { return QVariant(r.item.hasUnreadMessages()); }),
+      role("notificationsCount", +[](const Row& r) { return QVariant(qlonglong(r.item.notificationsCount())); }),
+      role("muted", +[](const Row& r) { return QVariant(r.item.muted()); }),
+      role("blocked", +[](const Row& r) { return QVariant(r.item.blocked); }),
+      role("active", +[](const Row& r) { return QVariant(r.item.active()); }),
+      role("position", +[](const Row& r) { return QVariant(qlonglong(r.item.position)); }),
+      role("categoryId", +[](const Row& r) { return QVariant(r.item.categoryId); }),
+      role("categoryPosition", +[](const Row& r) { return QVariant(qlonglong(r.item.categoryPosition)); }),
+      role("highlight", +[](const Row& r) { return QVariant(r.item.highlight); }),
+      role("categoryOpened", +[](const Row& r) { return QVariant(r.item.categoryOpened()); }),
+      role("trustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.trustStatus)); }),
+      role("onlineStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.onlineStatus)); }),
+      role("isCategory", +[](const Row& r) { return QVariant(r.item.isCategory()); }),
+      role("loaderActive", +[](const Row& r) { return QVariant(r.item.loaderActive); }),
+      role("locked", +[](const Row& r) { return QVariant(r.item.locked); }),
+      role("requiresPermissions", +[](const Row& r) { return QVariant(r.item.requiresPermissions); }),
+      role("canPost", +[](const Row& r) { return QVariant(r.item.canPost); }),
+      role("canView", +[](const Row& r) { return QVariant(r.item.canView); }),
+      role("canPostReactions", +[](const Row& r) { return QVariant(r.item.canPostReactions); }),
+      role("viewersCanPostReactions", +[](const Row& r) { return QVariant(r.item.viewersCanPostReactions); }),
+      role("hideIfPermissionsNotMet", +[](const Row& r) { return QVariant(r.item.hideIfPermissionsNotMet); }),
+      role("shouldBeHiddenBecausePermissionsAreNotMet",
+           +[](const Row& r) { return QVariant(r.model.shouldBeHiddenBecausePermissionsAreNotMet(r.item)); }),
+      role("missingEncryptionKey", +[](const Row& r) { return QVariant(r.item.missingEncryptionKey); }),
+      role("permissionsCheckOngoing", +[](const Row& r) { return QVariant(r.item.permissionsCheckOngoing); }),
+      role("hidden", +[](const Row& r) { return QVariant(r.item.hidden()); }),
+  };
+  return table;
+}
+
 }  // namespace
 
 ChatsModel::ChatsModel(QObject* parent) : BridgeListModel(parent) {}
@@ -31,92 +86,10 @@ qlonglong ChatsModel::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }
 
-QHash<int, QByteArray> ChatsModel::roleNamesImpl() const {
-  static const QHash<int, QByteArray> names{
-      {ItemId, "itemId"},
-      {Name, "name"},
-      {UsesDefaultName, "usesDefaultName"},
-      {MemberRoleRole, "memberRole"},
-      {Icon, "icon"},
-      {Color, "color"},
-      {ColorId, "colorId"},
-      {Emoji, "emoji"},
-      {Description, "description"},
-      {Type, "type"},
-      {LastMessageTimestamp, "lastMessageTimestamp"},
-      {LastMessageText, "lastMessageText"},
-      {HasUnreadMessages, "hasUnreadMessages"},
-      {NotificationsCount, "notificationsCount"},
-      {Muted, "muted"},
-      {Blocked, "blocked"},
-      {Active, "active"},
-      {Position, "position"},
-      {CategoryId, "categoryId"},
-      {CategoryPosition, "categoryPosition"},
-      {Highlight, "highlight"},
-      {CategoryOpened, "categoryOpened"},
-      {TrustStatusRole, "trustStatus"},
-      {OnlineStatusRole, "onlineStatus"},
-      {IsCategory, "isCategory"},
-      {LoaderActive, "loaderActive"},
-      {Locked, "locked"},
-      {RequiresPermissions, "requiresPermissions"},
-      {CanPost, "canPost"},
-      {CanView, "canView"},
-      {CanPostReactions, "canPostReactions"},
-      {ViewersCanPostReactions, "viewersCanPostReactions"},
-      {HideIfPermissionsNotMet, "hideIfPermissionsNotMet"},
-      {ShouldBeHiddenBecausePermissionsAreNotMet, "shouldBeHiddenBecausePermissionsAreNotMet"},
-      {MissingEncryptionKey, "missingEncryptionKey"},
-      {PermissionsCheckOngoing, "permissionsCheckOngoing"},
-      {Hidden, "hidden"},
-  };
-  return names;
-}
+QHash<int, QByteArray> ChatsModel::roleNamesImpl() const { return chatRoles().roleNames(); }
 
 QVariant ChatsModel::dataImpl(int row, int role) const {
-  const ChatItem& item = *m_items[std::size_t(row)];
-  auto integer = [](auto value) { return QVariant(qlonglong(value)); };
-  switch (role) {
-    case ItemId: return item.id;
-    case Name: return item.name;
-    case UsesDefaultName: return item.usesDefaultName;
-    case MemberRoleRole: return integer(item.memberRole);
-    case Icon: return item.icon;
-    case Color: return item.color;
-    case ColorId: return integer(item.colorId);
-    case Emoji: return item.emoji;
-    case Description: return item.description;
-    case Type: return integer(item.type);
-    case LastMessageTimestamp: return integer(item.lastMessageTimestamp);
-    case LastMessageText: return item.lastMessageText;
-    case HasUnreadMessages: return item.hasUnreadMessages();
-    case NotificationsCount: return integer(item.notificationsCount());
-    case Muted: return item.muted();
-    case Blocked: return item.blocked;
-    case Active: return item.active();
-    case Position: return integer(item.position);
-    case CategoryId: return item.categoryId;
-    case CategoryPosition: return integer(item.categoryPosition);
-    case Highlight: return item.highlight;
-    case CategoryOpened: return item.categoryOpened();
-    case TrustStatusRole: return integer(item.trustStatus);
-    case OnlineStatusRole: return integer(item.onlineStatus);
-    case IsCategory: return item.isCategory();
-    case LoaderActive: return item.loaderActive;
-    case Locked: return item.locked;
-    case RequiresPermissions: return item.requiresPermissions;
-    case CanPost: return item.canPost;
-    case CanView: return item.canView;
-    case CanPostReactions: return item.canPostReactions;
-    case ViewersCanPostReactions: return item.viewersCanPostReactions;
-    case HideIfPermissionsNotMet: return item.hideIfPermissionsNotMet;
-    case ShouldBeHiddenBecausePermissionsAreNotMet: return shouldBeHiddenBecausePermissionsAreNotMet(item);
-    case MissingEncryptionKey: return item.missingEncryptionKey;
-    case PermissionsCheckOngoing: return item.permissionsCheckOngoing;
-    case Hidden: return item.hidden();
-    default: return {};
-  }
+  return chatRoles().value(ChatRow{*m_items[std::size_t(row)], *this}, role);
 }
 
 bool ChatsModel::shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const {

@@ -6,6 +6,7 @@
 
 #include "bridge_fixture.h"
 #include "notification_log_fixture.h"
+#include "role_names_pin.h"
 
 using bridge::PaymentRequestModel;
 using records::messages::PaymentRequest;
@@ -16,6 +17,7 @@ TEST(PaymentRequestModelTest, QmlAddsAndRemovesRequests) {
   bridge_test::NotificationLog log{model};
   EXPECT_EQ(model.roleNames().value(257), "tokenKey");
   EXPECT_EQ(model.roleNames().value(261), "logoUri");
+  bridge_test::expectRoleNames(model, {"tokenKey", "symbol", "amount", "receiver", "logoUri"});
 
   for (const char* receiver : {"0x1", "0x2", "0x3"})
     QMetaObject::invokeMethod(&model, "addPaymentRequest", Q_ARG(QString, receiver), Q_ARG(QString, "1.5"),

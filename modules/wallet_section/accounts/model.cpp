@@ -1,5 +1,6 @@
 #include "modules/wallet_section/accounts/model.h"
 
+#include "qml_bridge/role_table.h"
 #include "qml_bridge/set_if_changed.h"
 #include "services/wallet_common/currency_amount.h"
 
@@ -23,6 +24,30 @@ void take(const T& old, const T& value, Setter&& set, int role, QList<int>& role
   roles << role;
 }
 
+// In the order of Model::Role.
+const bridge::RoleTable<Item>& accountRoles() {
+  using bridge::role;
+  static const bridge::RoleTable<Item> table{
+      role("name", +[](const Item& item) { return QVariant(item.fields().name); }),
+      role("address", +[](const Item& item) { return QVariant(item.fields().address); }),
+      role("mixedcaseAddress", +[](const Item& item) { return QVariant(item.fields().mixedcaseAddress); }),
+      role("path", +[](const Item& item) { return QVariant(item.fields().path); }),
+      role("colorId", +[](const Item& item) { return QVariant(item.fields().colorId); }),
+      role("walletType", +[](const Item& item) { return QVariant(item.fields().walletType); }),
+      role<&Item::getCurrencyBalanceAsQVariant>("currencyBalance"),
+      role("emoji", +[](const Item& item) { return QVariant(item.fields().emoji); }),
+      role("keyUid", +[](const Item& item) { return QVariant(item.fields().keyUid); }),
+      role<&Item::createdAt>("createdAt"),
+      role("position", +[](const Item& item) { return QVariant(item.fields().position); }),
+      role("migratedToColdWallet", +[](const Item& item) { return QVariant(item.fields().migratedToColdWallet); }),
+      role<&Item::assetsLoading>("assetsLoading"),
+      role<&Item::isWallet>("isWallet"),
+      role("hideFromTotalBalance", +[](const Item& item) { return QVariant(item.fields().hideFromTotalBalance); }),
+      role<&Item::canSend>("canSend"),
+  };
+  return table;
+}
+
 }  // namespace
 
 Model::Model(QObject* parent) : BridgeListModel(parent) {}
@@ -34,51 +59,9 @@ qlonglong Model::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }
 
-QHash<int, QByteArray> Model::roleNamesImpl() const {
-  static const QHash<int, QByteArray> names{
-      {Name, "name"},
-      {Address, "address"},
-      {MixedcaseAddress, "mixedcaseAddress"},
-      {Path, "path"},
-      {ColorId, "colorId"},
-      {WalletType, "walletType"},
-      {CurrencyBalance, "currencyBalance"},
-      {Emoji, "emoji"},
-      {KeyUid, "keyUid"},
-      {CreatedAt, "createdAt"},
-      {Position, "position"},
-      {MigratedToColdWallet, "migratedToColdWallet"},
-      {AssetsLoading, "assetsLoading"},
-      {IsWallet, "isWallet"},
-      {HideFromTotalBalance, "hideFromTotalBalance"},
-      {CanSend, "canSend"},
-  };
-  return names;
-}
+QHash<int, QByteArray> Model::roleNamesImpl() const { return accountRoles().roleNames(); }
 
-QVariant Model::dataImpl(int row, int role) const {
-  const Item& item = *m_items[std::size_t(row)];
-  const WalletAccountItem::Fields& f = item.fields();
-  switch (role) {
-    case Name: return f.name;
-    case Address: return f.address;
-    case MixedcaseAddress: return f.mixedcaseAddress;
-    case Path: return f.path;
-    case ColorId: return f.colorId;
-    case WalletType: return f.walletType;
-    case CurrencyBalance: return item.getCurrencyBalanceAsQVariant();
-    case Emoji: return f.emoji;
-    case KeyUid: return f.keyUid;
-    case CreatedAt: return qlonglong(item.createdAt);
-    case Position: return f.position;
-    case MigratedToColdWallet: return f.migratedToColdWallet;
-    case AssetsLoading: return item.assetsLoading;
-    case IsWallet: return item.isWallet;
-    case HideFromTotalBalance: return f.hideFromTotalBalance;
-    case CanSend: return item.canSend;
-    default: return QVariant();
-  }
-}
+QVariant Model::dataImpl(int row, int role) const { return accountRoles().value(*m_items[std::size_t(row)], role); }
 
 int Model::findIndexForAddress(const QString& address) const {
   for (std::size_t row = 0; row < m_items.size(); ++row)

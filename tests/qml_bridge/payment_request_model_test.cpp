@@ -25,6 +25,15 @@ TEST(PaymentRequestModelTest, QmlAddsAndRemovesRequests) {
   EXPECT_EQ(model.items()[0].chainId, 0);
   EXPECT_EQ(model.data(model.index(1), 260), QVariant("0x2"));
   EXPECT_EQ(model.data(model.index(1), 259), QVariant("1.5"));
+  // QML outside a delegate reads a row by role name.
+  QVariant receiver;
+  ASSERT_TRUE(QMetaObject::invokeMethod(&model, "roleValue", Q_RETURN_ARG(QVariant, receiver), Q_ARG(int, 1),
+                                        Q_ARG(QString, "receiver")));
+  EXPECT_EQ(receiver, QVariant("0x2"));
+  EXPECT_EQ(model.roleValue(2, "amount"), QVariant("1.5"));
+  EXPECT_FALSE(model.roleValue(1, "nothing").isValid());
+  EXPECT_FALSE(model.roleValue(3, "receiver").isValid());
+  EXPECT_FALSE(model.roleValue(-1, "receiver").isValid());
   log.take();
 
   model.removeItemWithIndex(-1);

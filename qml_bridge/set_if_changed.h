@@ -28,6 +28,7 @@ void setIfChanged(Field& field, const std::type_identity_t<Field>& value, int ro
 
 // Stores a differing value and emits the object's change signal for it.
 template <class Object, class Field, class Signal>
+  requires std::is_member_function_pointer_v<Signal>
 void setIfChanged(Object& object, Field& field, const std::type_identity_t<Field>& value, Signal signal) {
   if (setIfChanged(field, value)) emit(object.*signal)();
 }

@@ -39,6 +39,14 @@ QHash<int, QByteArray> BridgeListModel::roleNames() const {
   return guarded("roleNames", [&] { return roleNamesImpl(); });
 }
 
+QVariant BridgeListModel::roleValue(int row, const QString& roleName) const {
+  return guarded("roleValue", [&] {
+    if (row < 0 || row >= rowCountImpl()) return QVariant();
+    const int role = roleNamesImpl().key(roleName.toUtf8(), -1);
+    return role < 0 ? QVariant() : dataImpl(row, role);
+  });
+}
+
 Qt::ItemFlags BridgeListModel::flags(const QModelIndex&) const { return Qt::NoItemFlags; }
 
 QVariant BridgeListModel::headerData(int, Qt::Orientation, int) const { return QVariant(); }

@@ -26,6 +26,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QString>
 
 #include "qml_bridge/boundary_guard.h"
 
@@ -47,6 +48,11 @@ class BridgeListModel : public QAbstractListModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const final;
   bool canFetchMore(const QModelIndex& parent) const final;
   void fetchMore(const QModelIndex& parent) final;
+
+  // The value of the role of that name at a row, for QML that reads a row outside a
+  // delegate and so has no role names in scope; invalid for a row outside the rows or a
+  // name the model does not have.
+  Q_INVOKABLE QVariant roleValue(int row, const QString& roleName) const;
 
   // Notification forwards, for the model itself and for syncListModel. Rows are first and
   // last row inclusive; dataChanged names exactly the roles that changed.

@@ -5,6 +5,8 @@
 
 #include "core/log/log.h"
 #include "qml_bridge/nested_model_table.h"
+#include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/variant_value.h"
 #include "records/contacts/contact_details.h"
 
@@ -20,14 +22,6 @@ using records::messages::VeltrixContactLinkPreview;
 namespace {
 
 const vlog::Logger kLog{"messages-module"};
-
-// Stores the value when it differs and then emits the property's signal.
-template <class T, class Object, class Signal>
-void assign(Object& object, T& field, const T& value, Signal signal) {
-  if (field == value) return;
-  field = value;
-  emit(object.*signal)();
-}
 
 void updateThumbnail(const std::shared_ptr<LinkPreviewThumbnail>& thumbnail, const std::string& url,
                      const std::string& dataUri) {
@@ -45,26 +39,26 @@ const LinkPreview& previewOf(const LinkPreviewItem& item) {
 void setContactInfo(VeltrixContactLinkPreview& preview, const records::contacts::ContactDetails& details,
                     const std::string& emojiHash) {
   kLog.debug("setContactInfo", {{"publicKey", preview.publicKey}, {"displayName", details.dto.displayName}});
-  assign(preview, preview.displayName, details.defaultDisplayName, &VeltrixContactLinkPreview::displayNameChanged);
-  assign(preview, preview.description, details.dto.bio, &VeltrixContactLinkPreview::descriptionChanged);
+  setIfChanged(preview, preview.displayName, details.defaultDisplayName, &VeltrixContactLinkPreview::displayNameChanged);
+  setIfChanged(preview, preview.description, details.dto.bio, &VeltrixContactLinkPreview::descriptionChanged);
   updateThumbnail(preview.icon, details.dto.image.thumbnail, std::string());
   // The hash is announced like every other property, so a bound view shows it.
-  assign(preview, preview.emojiHash, emojiHash, &VeltrixContactLinkPreview::emojiHashChanged);
+  setIfChanged(preview, preview.emojiHash, emojiHash, &VeltrixContactLinkPreview::emojiHashChanged);
 }
 
 bool setCommunityInfo(VeltrixCommunityLinkPreview& preview, const CommunityPreviewInfo& community) {
   if (community.id != preview.communityId) return false;
   kLog.debug("setCommunityInfo", {{"communityId", preview.communityId}, {"communityName", community.name}});
   using P = VeltrixCommunityLinkPreview;
-  assign(preview, preview.displayName, community.name, &P::displayNameChanged);
-  assign(preview, preview.description, community.description, &P::descriptionChanged);
-  assign(preview, preview.membersCount, qint64(community.membersCount), &P::membersCountChanged);
-  assign(preview, preview.activeMembersCount, qint64(community.activeMembersCount), &P::activeMembersCountChanged);
-  assign(preview, preview.color, community.color, &P::colorChanged);
+  setIfChanged(preview, preview.displayName, community.name, &P::displayNameChanged);
+  setIfChanged(preview, preview.description, community.description, &P::descriptionChanged);
+  setIfChanged(preview, preview.membersCount, qint64(community.membersCount), &P::membersCountChanged);
+  setIfChanged(preview, preview.activeMembersCount, qint64(community.activeMembersCount), &P::activeMembersCountChanged);
+  setIfChanged(preview, preview.color, community.color, &P::colorChanged);
   updateThumbnail(preview.icon, std::string(), community.thumbnailImage);
   updateThumbnail(preview.banner, std::string(), community.bannerImage);
-  assign(preview, preview.encrypted, community.encrypted, &P::encryptedChanged);
-  assign(preview, preview.joined, community.joined, &P::joinedChanged);
+  setIfChanged(preview, preview.encrypted, community.encrypted, &P::encryptedChanged);
+  setIfChanged(preview, preview.joined, community.joined, &P::joinedChanged);
   return true;
 }
 
@@ -78,10 +72,10 @@ bool setChannelInfo(VeltrixCommunityChannelLinkPreview& preview, const Community
     if (uuid != preview.channelUuid) continue;
     kLog.debug("setChannelInfo", {{"communityId", preview.community->communityId}, {"channelUuid", preview.channelUuid}});
     using P = VeltrixCommunityChannelLinkPreview;
-    assign(preview, preview.displayName, chat.name, &P::displayNameChanged);
-    assign(preview, preview.description, chat.description, &P::descriptionChanged);
-    assign(preview, preview.emoji, chat.emoji, &P::emojiChanged);
-    assign(preview, preview.color, community.color, &P::colorChanged);
+    setIfChanged(preview, preview.displayName, chat.name, &P::displayNameChanged);
+    setIfChanged(preview, preview.description, chat.description, &P::descriptionChanged);
+    setIfChanged(preview, preview.emoji, chat.emoji, &P::emojiChanged);
+    setIfChanged(preview, preview.color, community.color, &P::colorChanged);
     return true;
   }
   return false;
@@ -275,64 +269,67 @@ qlonglong LinkPreviewModel::getLinkPreviewType(const QString& url) const {
 
 int LinkPreviewModel::rowCountImpl() const { return int(m_items.size()); }
 
-QVariant LinkPreviewModel::dataImpl(int row, int role) const {
-  const LinkPreviewItem& item = m_items[std::size_t(row)];
-  static const LinkPreview kNone;
-  const LinkPreview& preview = item.linkPreview ? *item.linkPreview : kNone;
-  const auto object = [](const auto& pointer) -> QVariant {
-    return pointer ? toQmlValue(pointer) : QVariant();
-  };
-  const auto* channelCommunity = preview.channelPreview ? preview.channelPreview->community.get() : nullptr;
-  switch (role) {
-    case Url: return QString::fromStdString(preview.url);
-    case Unfurled: return item.unfurled;
-    case Immutable: return item.immutable;
-    case IsLocalData: return item.isLocalData;
-    case LoadingLocalData: return item.loadingLocalData;
-    case Empty: return records::messages::isEmpty(preview);
-    case PreviewType: return qlonglong(preview.previewType);
-    case StandardPreview: return object(preview.standardPreview);
-    case StandardPreviewThumbnail:
-      return preview.standardPreview ? object(preview.standardPreview->thumbnail) : QVariant();
-    case VeltrixContactPreview: return object(preview.contactPreview);
-    case VeltrixContactPreviewThumbnail:
-      return preview.contactPreview ? object(preview.contactPreview->icon) : QVariant();
-    case VeltrixCommunityPreview: return object(preview.communityPreview);
-    case VeltrixCommunityPreviewIcon:
-      return preview.communityPreview ? object(preview.communityPreview->icon) : QVariant();
-    case VeltrixCommunityPreviewBanner:
-      return preview.communityPreview ? object(preview.communityPreview->banner) : QVariant();
-    case VeltrixCommunityChannelPreview: return object(preview.channelPreview);
-    case VeltrixCommunityChannelCommunityPreview:
-      return preview.channelPreview ? object(preview.channelPreview->community) : QVariant();
-    case VeltrixCommunityChannelCommunityPreviewIcon:
-      return channelCommunity ? object(channelCommunity->icon) : QVariant();
-    case VeltrixCommunityChannelCommunityPreviewBanner:
-      return channelCommunity ? object(channelCommunity->banner) : QVariant();
-    default: return {};
-  }
+namespace {
+
+template <class Pointer>
+QVariant object(const Pointer& pointer) {
+  return pointer ? toQmlValue(pointer) : QVariant();
 }
 
-QHash<int, QByteArray> LinkPreviewModel::roleNamesImpl() const {
-  return {{Url, "url"},
-          {Unfurled, "unfurled"},
-          {Immutable, "immutable"},
-          {IsLocalData, "isLocalData"},
-          {LoadingLocalData, "loadingLocalData"},
-          {Empty, "empty"},
-          {PreviewType, "previewType"},
-          {StandardPreview, "standardPreview"},
-          {StandardPreviewThumbnail, "standardPreviewThumbnail"},
-          {VeltrixContactPreview, "veltrixContactPreview"},
-          {VeltrixContactPreviewThumbnail, "veltrixContactPreviewThumbnail"},
-          {VeltrixCommunityPreview, "veltrixCommunityPreview"},
-          {VeltrixCommunityPreviewIcon, "veltrixCommunityPreviewIcon"},
-          {VeltrixCommunityPreviewBanner, "veltrixCommunityPreviewBanner"},
-          {VeltrixCommunityChannelPreview, "veltrixCommunityChannelPreview"},
-          {VeltrixCommunityChannelCommunityPreview, "veltrixCommunityChannelCommunityPreview"},
-          {VeltrixCommunityChannelCommunityPreviewIcon, "veltrixCommunityChannelCommunityPreviewIcon"},
-          {VeltrixCommunityChannelCommunityPreviewBanner, "veltrixCommunityChannelCommunityPreviewBanner"}};
+// In the order of LinkPreviewModel::Role.
+const RoleTable<LinkPreviewItem>& previewRoles() {
+  using Item = LinkPreviewItem;
+  static const RoleTable<Item> table{
+      role("url", +[](const Item& item) { return QVariant(QString::fromStdString(previewOf(item).url)); }),
+      role<&Item::unfurled>("unfurled"),
+      role<&Item::immutable>("immutable"),
+      role<&Item::isLocalData>("isLocalData"),
+      role<&Item::loadingLocalData>("loadingLocalData"),
+      role("empty", +[](const Item& item) { return QVariant(records::messages::isEmpty(previewOf(item))); }),
+      role("previewType", +[](const Item& item) { return QVariant(qlonglong(previewOf(item).previewType)); }),
+      role("standardPreview", +[](const Item& item) { return object(previewOf(item).standardPreview); }),
+      role("standardPreviewThumbnail", +[](const Item& item) {
+        const auto& standard = previewOf(item).standardPreview;
+        return standard ? object(standard->thumbnail) : QVariant();
+      }),
+      role("veltrixContactPreview", +[](const Item& item) { return object(previewOf(item).contactPreview); }),
+      role("veltrixContactPreviewThumbnail", +[](const Item& item) {
+        const auto& contact = previewOf(item).contactPreview;
+        return contact ? object(contact->icon) : QVariant();
+      }),
+      role("veltrixCommunityPreview", +[](const Item& item) { return object(previewOf(item).communityPreview); }),
+      role("veltrixCommunityPreviewIcon", +[](const Item& item) {
+        const auto& community = previewOf(item).communityPreview;
+        return community ? object(community->icon) : QVariant();
+      }),
+      role("veltrixCommunityPreviewBanner", +[](const Item& item) {
+        const auto& community = previewOf(item).communityPreview;
+        return community ? object(community->banner) : QVariant();
+      }),
+      role("veltrixCommunityChannelPreview", +[](const Item& item) { return object(previewOf(item).channelPreview); }),
+      role("veltrixCommunityChannelCommunityPreview", +[](const Item& item) {
+        const auto& channel = previewOf(item).channelPreview;
+        return channel ? object(channel->community) : QVariant();
+      }),
+      role("veltrixCommunityChannelCommunityPreviewIcon", +[](const Item& item) {
+        const auto& channel = previewOf(item).channelPreview;
+        return channel && channel->community ? object(channel->community->icon) : QVariant();
+      }),
+      role("veltrixCommunityChannelCommunityPreviewBanner", +[](const Item& item) {
+        const auto& channel = previewOf(item).channelPreview;
+        return channel && channel->community ? object(channel->community->banner) : QVariant();
+      }),
+  };
+  return table;
 }
+
+}  // namespace
+
+QVariant LinkPreviewModel::dataImpl(int row, int role) const {
+  return previewRoles().value(m_items[std::size_t(row)], role);
+}
+
+QHash<int, QByteArray> LinkPreviewModel::roleNamesImpl() const { return previewRoles().roleNames(); }
 
 std::shared_ptr<LinkPreviewModel> newLinkPreviewModel(const std::vector<std::shared_ptr<LinkPreview>>& previews) {
   std::vector<LinkPreviewItem> items;

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
 
 namespace bridge {
 
@@ -235,7 +236,7 @@ QList<int> MemberModel::updateItem(const QString& pubKey, const QString& display
     roles.append(IsEnsVerified);
   }
   updateUserAlias(item, alias, Alias, roles);
-  auto assign = [&roles](auto& field, const auto& value, int role) { assignNoting(field, value, role, roles); };
+  auto assign = [&roles](auto& field, const auto& value, int role) { bridge::setIfChanged(field, value, role, roles); };
   assign(item.icon, icon, Icon);
   assign(item.isContact, isContact, IsContact);
   assign(item.memberRole, memberRole, MemberRoleRole);
@@ -291,9 +292,7 @@ void MemberModel::setField(const QString& pubKey, FieldPointer field, const Valu
   const int row = rowOf(pubKey);
   if (row < 0) return;
   auto& stored = static_cast<MemberItem&>(*m_items[std::size_t(row)]).*field;
-  if (stored == value) return;
-  stored = value;
-  notifyDataChanged(row, row, {role});
+  if (setIfChanged(stored, value)) notifyDataChanged(row, row, {role});
 }
 
 void MemberModel::setIcon(const QString& pubKey, const QString& icon) {

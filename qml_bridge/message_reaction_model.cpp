@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/json/json_writer.h"
+#include "qml_bridge/role_table.h"
 
 namespace bridge {
 
@@ -112,22 +113,26 @@ QString MessageReactionModel::getReactionId(const QString& emoji, const QString&
 
 int MessageReactionModel::rowCountImpl() const { return int(m_items.size()); }
 
-QVariant MessageReactionModel::dataImpl(int row, int role) const {
-  const MessageReactionItem& item = m_items[std::size_t(row)];
-  switch (role) {
-    case Emoji: return item.emoji;
-    case DidIReactWithThisEmoji: return item.didIReactWithThisEmoji;
-    case NumberOfReactions: return qlonglong(item.reactions.size());
-    case JsonArrayOfUsersReactedWithThisEmoji: return usersReactedJson(item);
-    default: return {};
-  }
+namespace {
+
+// In the order of MessageReactionModel::Role.
+const RoleTable<MessageReactionItem>& reactionRoles() {
+  using Item = MessageReactionItem;
+  static const RoleTable<Item> table{
+      role<&Item::emoji>("emoji"),
+      role<&Item::didIReactWithThisEmoji>("didIReactWithThisEmoji"),
+      role("numberOfReactions", +[](const Item& item) { return QVariant(qlonglong(item.reactions.size())); }),
+      role("jsonArrayOfUsersReactedWithThisEmoji", +[](const Item& item) { return QVariant(usersReactedJson(item)); }),
+  };
+  return table;
 }
 
-QHash<int, QByteArray> MessageReactionModel::roleNamesImpl() const {
-  return {{Emoji, "emoji"},
-          {DidIReactWithThisEmoji, "didIReactWithThisEmoji"},
-          {NumberOfReactions, "numberOfReactions"},
-          {JsonArrayOfUsersReactedWithThisEmoji, "jsonArrayOfUsersReactedWithThisEmoji"}};
+}  // namespace
+
+QVariant MessageReactionModel::dataImpl(int row, int role) const {
+  return reactionRoles().value(m_items[std::size_t(row)], role);
 }
+
+QHash<int, QByteArray> MessageReactionModel::roleNamesImpl() const { return reactionRoles().roleNames(); }
 
 }  // namespace bridge

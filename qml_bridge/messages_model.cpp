@@ -7,6 +7,8 @@
 #include "qml_bridge/message_list_item.h"
 #include "qml_bridge/message_reaction_model.h"
 #include "qml_bridge/payment_request_model.h"
+#include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/transaction_parameters_item.h"
 #include "qml_bridge/variant_value.h"
 #include "records/contacts/contacts_dto.h"
@@ -39,14 +41,6 @@ bool utf8Greater(const QString& a, const QString& b) {
 bool sameText(const QString& a, const QString& b) { return !valuesDiffer(a, b); }
 
 QString joined(const QStringList& texts) { return texts.join(QLatin1Char(' ')); }
-
-// Sets `field` to `value` when they differ, noting the role.
-template <class T>
-void change(T& field, const T& value, int role, QList<int>& roles) {
-  if (!valuesDiffer(field, value)) return;
-  field = value;
-  roles.append(role);
-}
 
 // A media-server URL moved to the new port; true when it changed.
 bool movePort(QString& url, std::int64_t port) {
@@ -177,12 +171,12 @@ void MessagesModel::insertItemsAt(int position, std::vector<Item>::const_iterato
       const MessageListItem& quoted = **it;
       if (!sameText(quoted.id, row.responseToMessageWithId)) continue;
       QList<int> found;
-      change(row.quotedMessageFrom, quoted.senderId, QuotedMessageFrom, found);
-      change(row.quotedMessageAuthorDisplayName, quoted.senderDisplayName, QuotedMessageAuthorDisplayName, found);
-      change(row.quotedMessageAuthorAvatar, quoted.senderIcon, QuotedMessageAuthorThumbnailImage, found);
-      change(row.quotedMessageParsedText, quoted.messageText, QuotedMessageParsedText, found);
-      change(row.quotedMessageText, quoted.unparsedText, QuotedMessageText, found);
-      change(row.quotedMessageContentType, quoted.contentType, QuotedMessageContentType, found);
+      setIfChanged(row.quotedMessageFrom, quoted.senderId, QuotedMessageFrom, found);
+      setIfChanged(row.quotedMessageAuthorDisplayName, quoted.senderDisplayName, QuotedMessageAuthorDisplayName, found);
+      setIfChanged(row.quotedMessageAuthorAvatar, quoted.senderIcon, QuotedMessageAuthorThumbnailImage, found);
+      setIfChanged(row.quotedMessageParsedText, quoted.messageText, QuotedMessageParsedText, found);
+      setIfChanged(row.quotedMessageText, quoted.unparsedText, QuotedMessageText, found);
+      setIfChanged(row.quotedMessageContentType, quoted.contentType, QuotedMessageContentType, found);
       for (int role : found)
         if (!roles.contains(role)) roles.append(role);
     }
@@ -319,8 +313,8 @@ void MessagesModel::updatePinnedState(const QString& messageId, bool pinned, con
   MessageListItem& item = *m_items[std::size_t(row)];
   if (item.pinned == pinned) return;
   QList<int> roles;
-  change(item.pinned, pinned, Pinned, roles);
-  change(item.pinnedBy, pinnedBy, PinnedBy, roles);
+  setIfChanged(item.pinned, pinned, Pinned, roles);
+  setIfChanged(item.pinnedBy, pinnedBy, PinnedBy, roles);
   notifyRow(row, roles);
 }
 
@@ -348,13 +342,13 @@ void MessagesModel::updateEditedMessage(const QString& messageId, const QString&
   if (row < 0) return;
   MessageListItem& item = *m_items[std::size_t(row)];
   QList<int> roles;
-  change(item.messageText, messageText, MessageText, roles);
-  change(item.unparsedText, unparsedText, UnparsedText, roles);
-  change(item.mentioned, mentioned, Mentioned, roles);
-  change(item.messageContainsMentions, messageContainsMentions, MessageContainsMentions, roles);
-  change(item.isEdited, true, IsEdited, roles);
-  change(item.links, links, Links, roles);
-  change(item.mentionedUsersPks, mentionedUsersPks, MentionedUsersPks, roles);
+  setIfChanged(item.messageText, messageText, MessageText, roles);
+  setIfChanged(item.unparsedText, unparsedText, UnparsedText, roles);
+  setIfChanged(item.mentioned, mentioned, Mentioned, roles);
+  setIfChanged(item.messageContainsMentions, messageContainsMentions, MessageContainsMentions, roles);
+  setIfChanged(item.isEdited, true, IsEdited, roles);
+  setIfChanged(item.links, links, Links, roles);
+  setIfChanged(item.mentionedUsersPks, mentionedUsersPks, MentionedUsersPks, roles);
   item.parsedText = parsedText;
   notifyRow(row, roles);
 
@@ -362,9 +356,9 @@ void MessagesModel::updateEditedMessage(const QString& messageId, const QString&
     MessageListItem& reply = *m_items[r];
     if (!sameText(reply.responseToMessageWithId, messageId)) continue;
     QList<int> replyRoles;
-    change(reply.quotedMessageParsedText, messageText, QuotedMessageParsedText, replyRoles);
-    change(reply.quotedMessageText, unparsedText, QuotedMessageText, replyRoles);
-    change(reply.quotedMessageContentType, contentType, QuotedMessageContentType, replyRoles);
+    setIfChanged(reply.quotedMessageParsedText, messageText, QuotedMessageParsedText, replyRoles);
+    setIfChanged(reply.quotedMessageText, unparsedText, QuotedMessageText, replyRoles);
+    setIfChanged(reply.quotedMessageContentType, contentType, QuotedMessageContentType, replyRoles);
     notifyRow(int(r), replyRoles);
   }
 }
@@ -374,9 +368,9 @@ void MessagesModel::markQuotedMessageDeleted(const QString& messageId) {
     MessageListItem& reply = *m_items[r];
     if (!sameText(reply.responseToMessageWithId, messageId)) continue;
     QList<int> roles;
-    change(reply.quotedMessageText, QString(), QuotedMessageText, roles);
-    change(reply.quotedMessageParsedText, QString(), QuotedMessageParsedText, roles);
-    change(reply.quotedMessageDeleted, true, QuotedMessageDeleted, roles);
+    setIfChanged(reply.quotedMessageText, QString(), QuotedMessageText, roles);
+    setIfChanged(reply.quotedMessageParsedText, QString(), QuotedMessageParsedText, roles);
+    setIfChanged(reply.quotedMessageDeleted, true, QuotedMessageDeleted, roles);
     notifyRow(int(r), roles);
   }
 }
@@ -405,10 +399,10 @@ bool MessagesModel::updateItemSenderFields(const MessageListItem& source) {
     MessageListItem& item = *m_items[r];
     if (!sameText(item.id, source.id)) continue;
     QList<int> roles;
-    change(item.senderDisplayName, source.senderDisplayName, SenderDisplayName, roles);
-    change(item.senderIcon, source.senderIcon, SenderIcon, roles);
-    change(item.senderIsAdded, source.senderIsAdded, SenderIsAdded, roles);
-    change(item.senderUsesDefaultName, source.senderUsesDefaultName, UsesDefaultName, roles);
+    setIfChanged(item.senderDisplayName, source.senderDisplayName, SenderDisplayName, roles);
+    setIfChanged(item.senderIcon, source.senderIcon, SenderIcon, roles);
+    setIfChanged(item.senderIsAdded, source.senderIsAdded, SenderIsAdded, roles);
+    setIfChanged(item.senderUsesDefaultName, source.senderUsesDefaultName, UsesDefaultName, roles);
     notifyRow(int(r), roles);
     return true;
   }
@@ -423,106 +417,116 @@ void MessagesModel::notifySeenChanged(int first, int last) {
 
 int MessagesModel::rowCountImpl() const { return int(m_items.size()); }
 
-QVariant MessagesModel::dataImpl(int row, int role) const {
-  const MessageListItem& item = *m_items[std::size_t(row)];
-  const MessageListItem* older = row + 1 < int(m_items.size()) ? m_items[std::size_t(row + 1)].get() : nullptr;
-  const MessageListItem* newer = row > 0 ? m_items[std::size_t(row - 1)].get() : nullptr;
-  const auto& deletedBy = item.deletedByContactDetails.dto;
-  const auto& quotedAuthor = item.quotedMessageAuthorDetails.dto;
-  switch (role) {
-    case Id: return item.id;
-    case PrevMsgTimestamp: return qlonglong(older ? older->timestamp : 0);
-    case PrevMsgIndex: return qlonglong(row + 1);
-    case PrevMsgSenderId: return older ? older->senderId : QString();
-    case PrevMsgContentType: return qlonglong(older ? qlonglong(older->contentType) : 0);
-    case PrevMsgDeleted: return older ? older->deleted : false;
-    case NextMsgIndex: return qlonglong(row - 1);
-    case NextMsgTimestamp: return qlonglong(newer ? newer->timestamp : 0);
-    case CommunityId: return item.communityId;
-    case ChatId: return item.chatId;
-    case ResponseToMessageWithId: return item.responseToMessageWithId;
-    case SenderId: return item.senderId;
-    case SenderDisplayName: return item.senderDisplayName;
-    case UsesDefaultName: return item.senderUsesDefaultName;
-    case SenderOptionalName: return item.senderOptionalName;
-    case SenderIcon: return item.senderIcon;
-    case AmISender: return item.amISender;
-    case SenderIsAdded: return item.senderIsAdded;
-    case Seen: return item.seen;
-    case OutgoingStatus: return item.outgoingStatus;
-    case MessageText: return item.messageText;
-    case UnparsedText: return item.unparsedText;
-    case MessageImage: return item.messageImage;
-    case MessageContainsMentions: return item.messageContainsMentions;
-    case Timestamp: return qlonglong(item.timestamp);
-    case ContentTypeRole: return qlonglong(item.contentType);
-    case MessageType: return qlonglong(item.messageType);
-    case Sticker: return item.sticker;
-    case StickerPack: return qlonglong(item.stickerPack);
-    case GapFrom: return qlonglong(item.gapFrom);
-    case GapTo: return qlonglong(item.gapTo);
-    case Pinned: return item.pinned;
-    case PinnedBy: return item.pinnedBy;
-    case Reactions: return toQmlValue(&item.reactionModel());
-    case EditMode: return item.editMode;
-    case IsEdited: return item.isEdited;
-    case Deleted: return item.deleted;
-    case DeletedBy: return item.deletedBy;
-    case DeletedByContactDisplayName: return QString::fromStdString(records::contacts::preferredDisplayName(deletedBy));
-    case DeletedByContactIcon: return QString::fromStdString(deletedBy.image.thumbnail);
-    case Links: return joined(item.links);
-    case LinkPreviewModelRole: return toQmlValue(item.linkPreviewModel());
-    case TransactionParameters: return item.transactionParameters()->toJson();
-    case MentionedUsersPks: return joined(item.mentionedUsersPks);
-    case SenderTrustStatus: return qlonglong(item.senderTrustStatus);
-    case SenderEnsVerified: return item.senderEnsVerified;
-    case MessageAttachments: return joined(item.messageAttachments);
-    case ResendError: return item.resendError;
-    case Mentioned: return item.mentioned;
-    case QuotedMessageFrom: return item.quotedMessageFrom;
-    case QuotedMessageText: return item.quotedMessageText;
-    case QuotedMessageParsedText: return item.quotedMessageParsedText;
-    case QuotedMessageContentType: return qlonglong(item.quotedMessageContentType);
-    case QuotedMessageDeleted: return item.quotedMessageDeleted;
-    case QuotedMessageAuthorName: return QString::fromStdString(quotedAuthor.name);
-    case QuotedMessageAuthorDisplayName: return item.quotedMessageAuthorDisplayName;
-    case QuotedMessageAuthorThumbnailImage: return item.quotedMessageAuthorAvatar;
-    case QuotedMessageAuthorEnsVerified: return quotedAuthor.ensVerified;
-    case QuotedMessageAuthorIsContact: return isMutualContact(quotedAuthor);
-    case QuotedMessageAlbumMessageImages: return joined(item.quotedMessageAlbumMessageImages);
-    case QuotedMessageAlbumImagesCount: return qlonglong(item.quotedMessageAlbumImagesCount);
-    case AlbumMessageImages: return joined(item.albumMessageImages);
-    case AlbumImagesCount: return qlonglong(item.albumImagesCount);
-    case BridgeName: return item.bridgeName;
-    case PaymentRequestModelRole: return toQmlValue(item.paymentRequestModel());
-    case CompressedKey: return item.compressedKey;
-    default: return {};
-  }
+namespace {
+
+// A row as its roles read it: the message, its neighbours (the older one below it, the
+// newer one above) and its index.
+struct MessageRow {
+  const MessageListItem& item;
+  const MessageListItem* older;
+  const MessageListItem* newer;
+  int row;
+};
+
+// In the order of MessagesModel::Role.
+const RoleTable<MessageRow>& messageRoles() {
+  using Row = MessageRow;
+  static const RoleTable<Row> table{
+      role("id", +[](const Row& r) { return QVariant(r.item.id); }),
+      role("prevMsgTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.older ? r.older->timestamp : 0)); }),
+      role("prevMsgIndex", +[](const Row& r) { return QVariant(qlonglong(r.row + 1)); }),
+      role("prevMsgSenderId", +[](const Row& r) { return QVariant(r.older ? r.older->senderId : QString()); }),
+      role("prevMsgContentType",
+           +[](const Row& r) { return QVariant(qlonglong(r.older ? qlonglong(r.older->contentType) : 0)); }),
+      role("prevMsgDeleted", +[](const Row& r) { return QVariant(r.older ? r.older->deleted : false); }),
+      role("nextMsgIndex", +[](const Row& r) { return QVariant(qlonglong(r.row - 1)); }),
+      role("nextMsgTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.newer ? r.newer->timestamp : 0)); }),
+      role("communityId", +[](const Row& r) { return QVariant(r.item.communityId); }),
+      role("chatId", +[](const Row& r) { return QVariant(r.item.chatId); }),
+      role("responseToMessageWithId", +[](const Row& r) { return QVariant(r.item.responseToMessageWithId); }),
+      role("senderId", +[](const Row& r) { return QVariant(r.item.senderId); }),
+      role("senderDisplayName", +[](const Row& r) { return QVariant(r.item.senderDisplayName); }),
+      role("usesDefaultName", +[](const Row& r) { return QVariant(r.item.senderUsesDefaultName); }),
+      role("senderOptionalName", +[](const Row& r) { return QVariant(r.item.senderOptionalName); }),
+      role("senderIcon", +[](const Row& r) { return QVariant(r.item.senderIcon); }),
+      role("amISender", +[](const Row& r) { return QVariant(r.item.amISender); }),
+      role("senderIsAdded", +[](const Row& r) { return QVariant(r.item.senderIsAdded); }),
+      role("seen", +[](const Row& r) { return QVariant(r.item.seen); }),
+      role("outgoingStatus", +[](const Row& r) { return QVariant(r.item.outgoingStatus); }),
+      role("messageText", +[](const Row& r) { return QVariant(r.item.messageText); }),
+      role("unparsedText", +[](const Row& r) { return QVariant(r.item.unparsedText); }),
+      role("messageImage", +[](const Row& r) { return QVariant(r.item.messageImage); }),
+      role("messageContainsMentions", +[](const Row& r) { return QVariant(r.item.messageContainsMentions); }),
+      role("timestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.timestamp)); }),
+      role("contentType", +[](const Row& r) { return QVariant(qlonglong(r.item.contentType)); }),
+      role("messageType", +[](const Row& r) { return QVariant(qlonglong(r.item.messageType)); }),
+      role("sticker", +[](const Row& r) { return QVariant(r.item.sticker); }),
+      role("stickerPack", +[](const Row& r) { return QVariant(qlonglong(r.item.stickerPack)); }),
+      role("gapFrom", +[](const Row& r) { return QVariant(qlonglong(r.item.gapFrom)); }),
+      role("gapTo", +[](const Row& r) { return QVariant(qlonglong(r.item.gapTo)); }),
+      role("pinned", +[](const Row& r) { return QVariant(r.item.pinned); }),
+      role("pinnedBy", +[](const Row& r) { return QVariant(r.item.pinnedBy); }),
+      role("reactions", +[](const Row& r) { return toQmlValue(&r.item.reactionModel()); }),
+      role("editMode", +[](const Row& r) { return QVariant(r.item.editMode); }),
+      role("isEdited", +[](const Row& r) { return QVariant(r.item.isEdited); }),
+      role("deleted", +[](const Row& r) { return QVariant(r.item.deleted); }),
+      role("deletedBy", +[](const Row& r) { return QVariant(r.item.deletedBy); }),
+      role("deletedByContactDisplayName",
+           +[](const Row& r) {
+             return QVariant(
+                 QString::fromStdString(records::contacts::preferredDisplayName(r.item.deletedByContactDetails.dto)));
+           }),
+      role("deletedByContactIcon",
+           +[](const Row& r) {
+             return QVariant(QString::fromStdString(r.item.deletedByContactDetails.dto.image.thumbnail));
+           }),
+      role("links", +[](const Row& r) { return QVariant(joined(r.item.links)); }),
+      role("linkPreviewModel", +[](const Row& r) { return toQmlValue(r.item.linkPreviewModel()); }),
+      role("transactionParameters", +[](const Row& r) { return QVariant(r.item.transactionParameters()->toJson()); }),
+      role("mentionedUsersPks", +[](const Row& r) { return QVariant(joined(r.item.mentionedUsersPks)); }),
+      role("senderTrustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.senderTrustStatus)); }),
+      role("senderEnsVerified", +[](const Row& r) { return QVariant(r.item.senderEnsVerified); }),
+      role("messageAttachments", +[](const Row& r) { return QVariant(joined(r.item.messageAttachments)); }),
+      role("resendError", +[](const Row& r) { return QVariant(r.item.resendError); }),
+      role("mentioned", +[](const Row& r) { return QVariant(r.item.mentioned); }),
+      role("quotedMessageFrom", +[](const Row& r) { return QVariant(r.item.quotedMessageFrom); }),
+      role("quotedMessageText", +[](const Row& r) { return QVariant(r.item.quotedMessageText); }),
+      role("quotedMessageParsedText", +[](const Row& r) { return QVariant(r.item.quotedMessageParsedText); }),
+      role("quotedMessageContentType",
+           +[](const Row& r) { return QVariant(qlonglong(r.item.quotedMessageContentType)); }),
+      role("quotedMessageDeleted", +[](const Row& r) { return QVariant(r.item.quotedMessageDeleted); }),
+      role("quotedMessageAuthorName",
+           +[](const Row& r) { return QVariant(QString::fromStdString(r.item.quotedMessageAuthorDetails.dto.name)); }),
+      role("quotedMessageAuthorDisplayName",
+           +[](const Row& r) { return QVariant(r.item.quotedMessageAuthorDisplayName); }),
+      role("quotedMessageAuthorThumbnailImage",
+           +[](const Row& r) { return QVariant(r.item.quotedMessageAuthorAvatar); }),
+      role("quotedMessageAuthorEnsVerified",
+           +[](const Row& r) { return QVariant(r.item.quotedMessageAuthorDetails.dto.ensVerified); }),
+      role("quotedMessageAuthorIsContact",
+           +[](const Row& r) { return QVariant(isMutualContact(r.item.quotedMessageAuthorDetails.dto)); }),
+      role("quotedMessageAlbumMessageImages",
+           +[](const Row& r) { return QVariant(joined(r.item.quotedMessageAlbumMessageImages)); }),
+      role("quotedMessageAlbumImagesCount",
+           +[](const Row& r) { return QVariant(qlonglong(r.item.quotedMessageAlbumImagesCount)); }),
+      role("albumMessageImages", +[](const Row& r) { return QVariant(joined(r.item.albumMessageImages)); }),
+      role("albumImagesCount", +[](const Row& r) { return QVariant(qlonglong(r.item.albumImagesCount)); }),
+      role("bridgeName", +[](const Row& r) { return QVariant(r.item.bridgeName); }),
+      role("paymentRequestModel", +[](const Row& r) { return toQmlValue(r.item.paymentRequestModel()); }),
+      role("compressedKey", +[](const Row& r) { return QVariant(r.item.compressedKey); }),
+  };
+  return table;
 }
 
-QHash<int, QByteArray> MessagesModel::roleNamesImpl() const {
-  static const QHash<int, QByteArray> kNames = [] {
-    static const char* const kOrder[] = {
-        "id", "prevMsgTimestamp", "prevMsgIndex", "prevMsgSenderId", "prevMsgContentType", "prevMsgDeleted",
-        "nextMsgIndex", "nextMsgTimestamp", "communityId", "chatId", "responseToMessageWithId", "senderId",
-        "senderDisplayName", "usesDefaultName", "senderOptionalName", "senderIcon", "amISender", "senderIsAdded",
-        "seen", "outgoingStatus", "messageText", "unparsedText", "messageImage", "messageContainsMentions",
-        "timestamp", "contentType", "messageType", "sticker", "stickerPack", "gapFrom", "gapTo", "pinned",
-        "pinnedBy", "reactions", "editMode", "isEdited", "deleted", "deletedBy", "deletedByContactDisplayName",
-        "deletedByContactIcon", "links", "linkPreviewModel", "transactionParameters", "mentionedUsersPks",
-        "senderTrustStatus", "senderEnsVerified", "messageAttachments", "resendError", "mentioned",
-        "quotedMessageFrom", "quotedMessageText", "quotedMessageParsedText", "quotedMessageContentType",
-        "quotedMessageDeleted", "quotedMessageAuthorName", "quotedMessageAuthorDisplayName",
-        "quotedMessageAuthorThumbnailImage", "quotedMessageAuthorEnsVerified", "quotedMessageAuthorIsContact",
-        "quotedMessageAlbumMessageImages", "quotedMessageAlbumImagesCount", "albumMessageImages",
-        "albumImagesCount", "bridgeName", "paymentRequestModel", "compressedKey"};
-    static_assert(std::size(kOrder) == CompressedKey - Id + 1, "one name per role");
-    QHash<int, QByteArray> names;
-    for (int i = 0; i < int(std::size(kOrder)); ++i) names.insert(Id + i, QByteArray(kOrder[i]));
-    return names;
-  }();
-  return kNames;
+}  // namespace
+
+QVariant MessagesModel::dataImpl(int row, int role) const {
+  const MessageListItem* older = row + 1 < int(m_items.size()) ? m_items[std::size_t(row + 1)].get() : nullptr;
+  const MessageListItem* newer = row > 0 ? m_items[std::size_t(row - 1)].get() : nullptr;
+  return messageRoles().value(MessageRow{*m_items[std::size_t(row)], older, newer, row}, role);
 }
+
+QHash<int, QByteArray> MessagesModel::roleNamesImpl() const { return messageRoles().roleNames(); }
 
 std::unique_ptr<MessagesModel> newMessagesModel() { return std::make_unique<MessagesModel>(); }
 

@@ -1,6 +1,7 @@
 #include "qml_bridge/payment_request_model.h"
 
 #include "qml_bridge/nested_model_table.h"
+#include "qml_bridge/role_table.h"
 
 namespace bridge {
 
@@ -39,21 +40,27 @@ void PaymentRequestModel::removeItemWithIndex(qlonglong ind) {
 
 int PaymentRequestModel::rowCountImpl() const { return int(m_items.size()); }
 
-QVariant PaymentRequestModel::dataImpl(int row, int role) const {
-  const PaymentRequest& request = m_items[std::size_t(row)];
-  switch (role) {
-    case TokenKey: return QString::fromStdString(request.tokenKey);
-    case Symbol: return QString::fromStdString(request.symbol);
-    case Amount: return QString::fromStdString(request.amount);
-    case Receiver: return QString::fromStdString(request.receiver);
-    case LogoUri: return QString::fromStdString(request.logoUri);
-    default: return {};
-  }
+namespace {
+
+// In the order of PaymentRequestModel::Role.
+const RoleTable<PaymentRequest>& requestRoles() {
+  static const RoleTable<PaymentRequest> table{
+      role<&PaymentRequest::tokenKey>("tokenKey"),
+      role<&PaymentRequest::symbol>("symbol"),
+      role<&PaymentRequest::amount>("amount"),
+      role<&PaymentRequest::receiver>("receiver"),
+      role<&PaymentRequest::logoUri>("logoUri"),
+  };
+  return table;
 }
 
-QHash<int, QByteArray> PaymentRequestModel::roleNamesImpl() const {
-  return {{TokenKey, "tokenKey"}, {Symbol, "symbol"}, {Amount, "amount"}, {Receiver, "receiver"}, {LogoUri, "logoUri"}};
+}  // namespace
+
+QVariant PaymentRequestModel::dataImpl(int row, int role) const {
+  return requestRoles().value(m_items[std::size_t(row)], role);
 }
+
+QHash<int, QByteArray> PaymentRequestModel::roleNamesImpl() const { return requestRoles().roleNames(); }
 
 std::shared_ptr<PaymentRequestModel> newPaymentRequestModel(const std::vector<PaymentRequest>& requests) {
   return makeNestedModel<PaymentRequestModel>(requests);

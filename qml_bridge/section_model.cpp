@@ -6,6 +6,7 @@
 
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/token_model.h"
 
 namespace bridge {
@@ -221,9 +222,7 @@ void SectionModel::setField(const QString& id, Field SectionItem::*field, const 
   const int row = getItemIndex(id);
   if (row < 0) return;
   Field& stored = m_items[std::size_t(row)].*field;
-  if (stored == value) return;
-  stored = value;
-  notifyDataChanged(row, row, {role});
+  if (setIfChanged(stored, value)) notifyDataChanged(row, row, {role});
 }
 
 void SectionModel::setMuted(const QString& id, bool muted) { setField(id, &SectionItem::muted, muted, kMuted); }

@@ -1,6 +1,7 @@
 #include "qml_bridge/token_model.h"
 
 #include "core/utils/token_keys.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/token_owners_model.h"
 #include "records/community_tokens/community_collectible_owner.h"
 
@@ -95,9 +96,7 @@ void TokenModel::updateField(std::int64_t chainId, const QString& address, Field
   const int row = rowOf(chainId, address);
   if (row < 0) return;
   Field& stored = field(m_items[row]);
-  if (stored == value) return;
-  stored = value;
-  notifyDataChanged(row, row, {role});
+  if (setIfChanged(stored, value)) notifyDataChanged(row, row, {role});
 }
 
 void TokenModel::setTokenHoldersLoading(std::int64_t chainId, const QString& address, bool flag) {

@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/user_item.h"
 
 namespace bridge {
@@ -137,16 +138,16 @@ void TokenPermissionsModel::updateItem(const QString& id, const TokenPermissionI
   if (row < 0) return;
   TokenPermissionItem& current = m_items[row];
   QList<int> roles;
-  assignNoting(current.permissionType, item.permissionType, PermissionType, roles);
+  bridge::setIfChanged(current.permissionType, item.permissionType, PermissionType, roles);
   current.holdingsListModel->setItems(item.holdingsListModel ? item.holdingsListModel->getItems()
                                                              : std::vector<TokenCriteriaItem>{});
   roles.append(HoldingsListModel);
   current.channelsListModel->setItems(item.channelsListModel ? item.channelsListModel->getItems()
                                                              : std::vector<TokenPermissionChatListItem>{});
   roles.append(ChannelsListModel);
-  assignNoting(current.isPrivate, item.isPrivate, IsPrivate, roles);
-  assignNoting(current.tokenCriteriaMet, item.tokenCriteriaMet, TokenCriteriaMet, roles);
-  assignNoting(current.permissionState, item.permissionState, PermissionState, roles);
+  bridge::setIfChanged(current.isPrivate, item.isPrivate, IsPrivate, roles);
+  bridge::setIfChanged(current.tokenCriteriaMet, item.tokenCriteriaMet, TokenCriteriaMet, roles);
+  bridge::setIfChanged(current.permissionState, item.permissionState, PermissionState, roles);
   notifyDataChanged(row, row, roles);
   emit tokenCriteriaUpdated();
 }

@@ -119,15 +119,6 @@ class UserItem {
   QString m_alias;
 };
 
-// The steps a list model's update of a row shares: each sets a field that differs and
-// notes the model's role for it, in the order the steps run.
-template <class Field, class Value>
-void assignNoting(Field& field, const Value& value, int role, QList<int>& roles) {
-  if (field == value) return;
-  field = value;
-  roles.append(role);
-}
-
 // The role numbers a model gives the three name fields.
 struct UserNameRoles {
   int displayName;

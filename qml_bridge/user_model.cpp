@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
 #include "records/contacts/contact_details.h"
 
 namespace bridge {
@@ -135,7 +136,7 @@ void UserModel::updateItem(const QString& pubKey, const QString& displayName, co
   QList<int> roles;
   updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
   updateUserAlias(item, alias, Alias, roles);
-  auto assign = [&roles](auto& field, const auto& value, int role) { assignNoting(field, value, role, roles); };
+  auto assign = [&roles](auto& field, const auto& value, int role) { bridge::setIfChanged(field, value, role, roles); };
   assign(item.icon, icon, Icon);
   assign(item.trustStatus, trustStatus, TrustStatusRole);
   assign(item.onlineStatus, onlineStatus, OnlineStatusRole);

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/log/log.h"
+#include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
 #include "records/messages/chat_dto.h"
 
 namespace chat_section {
@@ -19,12 +21,58 @@ bool chatHiddenByPermissions(const ChatItem& item) {
   return item.hideIfPermissionsNotMet && !item.canPost && !item.canView;
 }
 
-// Sets a field when it differs and collects its role.
-template <class T>
-void assign(T& field, const T& value, int role, QList<int>& roles) {
-  if (field == value) return;
-  field = value;
-  roles << role;
+// A row as its roles read it: the item, and the model for the roles that look at the
+// other rows (a category is hidden by its chats).
+struct ChatRow {
+  const ChatItem& item;
+  const ChatsModel& model;
+};
+
+// In the order of ChatsModel::Role.
+const bridge::RoleTable<ChatRow>& chatRoles() {
+  using Row = ChatRow;
+  using bridge::role;
+  static const bridge::RoleTable<Row> table{
+      role("itemId", +[](const Row& r) { return QVariant(r.item.id); }),
+      role("name", +[](const Row& r) { return QVariant(r.item.name); }),
+      role("usesDefaultName", +[](const Row& r) { return QVariant(r.item.usesDefaultName); }),
+      role("memberRole", +[](const Row& r) { return QVariant(qlonglong(r.item.memberRole)); }),
+      role("icon", +[](const Row& r) { return QVariant(r.item.icon); }),
+      role("color", +[](const Row& r) { return QVariant(r.item.color); }),
+      role("colorId", +[](const Row& r) { return QVariant(qlonglong(r.item.colorId)); }),
+      role("emoji", +[](const Row& r) { return QVariant(r.item.emoji); }),
+      role("description", +[](const Row& r) { return QVariant(r.item.description); }),
+      role("type", +[](const Row& r) { return QVariant(qlonglong(r.item.type)); }),
+      role("lastMessageTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.lastMessageTimestamp)); }),
+      role("lastMessageText", +[](const Row& r) { return QVariant(r.item.lastMessageText); }),
+      role("hasUnreadMessages", +[](const Row& r) { return QVariant(r.item.hasUnreadMessages()); }),
+      role("notificationsCount", +[](const Row& r) { return QVariant(qlonglong(r.item.notificationsCount())); }),
+      role("muted", +[](const Row& r) { return QVariant(r.item.muted()); }),
+      role("blocked", +[](const Row& r) { return QVariant(r.item.blocked); }),
+      role("active", +[](const Row& r) { return QVariant(r.item.active()); }),
+      role("position", +[](const Row& r) { return QVariant(qlonglong(r.item.position)); }),
+      role("categoryId", +[](const Row& r) { return QVariant(r.item.categoryId); }),
+      role("categoryPosition", +[](const Row& r) { return QVariant(qlonglong(r.item.categoryPosition)); }),
+      role("highlight", +[](const Row& r) { return QVariant(r.item.highlight); }),
+      role("categoryOpened", +[](const Row& r) { return QVariant(r.item.categoryOpened()); }),
+      role("trustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.trustStatus)); }),
+      role("onlineStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.onlineStatus)); }),
+      role("isCategory", +[](const Row& r) { return QVariant(r.item.isCategory()); }),
+      role("loaderActive", +[](const Row& r) { return QVariant(r.item.loaderActive); }),
+      role("locked", +[](const Row& r) { return QVariant(r.item.locked); }),
+      role("requiresPermissions", +[](const Row& r) { return QVariant(r.item.requiresPermissions); }),
+      role("canPost", +[](const Row& r) { return QVariant(r.item.canPost); }),
+      role("canView", +[](const Row& r) { return QVariant(r.item.canView); }),
+      role("canPostReactions", +[](const Row& r) { return QVariant(r.item.canPostReactions); }),
+      role("viewersCanPostReactions", +[](const Row& r) { return QVariant(r.item.viewersCanPostReactions); }),
+      role("hideIfPermissionsNotMet", +[](const Row& r) { return QVariant(r.item.hideIfPermissionsNotMet); }),
+      role("shouldBeHiddenBecausePermissionsAreNotMet",
+           +[](const Row& r) { return QVariant(r.model.shouldBeHiddenBecausePermissionsAreNotMet(r.item)); }),
+      role("missingEncryptionKey", +[](const Row& r) { return QVariant(r.item.missingEncryptionKey); }),
+      role("permissionsCheckOngoing", +[](const Row& r) { return QVariant(r.item.permissionsCheckOngoing); }),
+      role("hidden", +[](const Row& r) { return QVariant(r.item.hidden()); }),
+  };
+  return table;
 }
 
 }  // namespace
@@ -38,92 +86,10 @@ qlonglong ChatsModel::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }
 
-QHash<int, QByteArray> ChatsModel::roleNamesImpl() const {
-  static const QHash<int, QByteArray> names{
-      {ItemId, "itemId"},
-      {Name, "name"},
-      {UsesDefaultName, "usesDefaultName"},
-      {MemberRoleRole, "memberRole"},
-      {Icon, "icon"},
-      {Color, "color"},
-      {ColorId, "colorId"},
-      {Emoji, "emoji"},
-      {Description, "description"},
-      {Type, "type"},
-      {LastMessageTimestamp, "lastMessageTimestamp"},
-      {LastMessageText, "lastMessageText"},
-      {HasUnreadMessages, "hasUnreadMessages"},
-      {NotificationsCount, "notificationsCount"},
-      {Muted, "muted"},
-      {Blocked, "blocked"},
-      {Active, "active"},
-      {Position, "position"},
-      {CategoryId, "categoryId"},
-      {CategoryPosition, "categoryPosition"},
-      {Highlight, "highlight"},
-      {CategoryOpened, "categoryOpened"},
-      {TrustStatusRole, "trustStatus"},
-      {OnlineStatusRole, "onlineStatus"},
-      {IsCategory, "isCategory"},
-      {LoaderActive, "loaderActive"},
-      {Locked, "locked"},
-      {RequiresPermissions, "requiresPermissions"},
-      {CanPost, "canPost"},
-      {CanView, "canView"},
-      {CanPostReactions, "canPostReactions"},
-      {ViewersCanPostReactions, "viewersCanPostReactions"},
-      {HideIfPermissionsNotMet, "hideIfPermissionsNotMet"},
-      {ShouldBeHiddenBecausePermissionsAreNotMet, "shouldBeHiddenBecausePermissionsAreNotMet"},
-      {MissingEncryptionKey, "missingEncryptionKey"},
-      {PermissionsCheckOngoing, "permissionsCheckOngoing"},
-      {Hidden, "hidden"},
-  };
-  return names;
-}
+QHash<int, QByteArray> ChatsModel::roleNamesImpl() const { return chatRoles().roleNames(); }
 
 QVariant ChatsModel::dataImpl(int row, int role) const {
-  const ChatItem& item = *m_items[std::size_t(row)];
-  auto integer = [](auto value) { return QVariant(qlonglong(value)); };
-  switch (role) {
-    case ItemId: return item.id;
-    case Name: return item.name;
-    case UsesDefaultName: return item.usesDefaultName;
-    case MemberRoleRole: return integer(item.memberRole);
-    case Icon: return item.icon;
-    case Color: return item.color;
-    case ColorId: return integer(item.colorId);
-    case Emoji: return item.emoji;
-    case Description: return item.description;
-    case Type: return integer(item.type);
-    case LastMessageTimestamp: return integer(item.lastMessageTimestamp);
-    case LastMessageText: return item.lastMessageText;
-    case HasUnreadMessages: return item.hasUnreadMessages();
-    case NotificationsCount: return integer(item.notificationsCount());
-    case Muted: return item.muted();
-    case Blocked: return item.blocked;
-    case Active: return item.active();
-    case Position: return integer(item.position);
-    case CategoryId: return item.categoryId;
-    case CategoryPosition: return integer(item.categoryPosition);
-    case Highlight: return item.highlight;
-    case CategoryOpened: return item.categoryOpened();
-    case TrustStatusRole: return integer(item.trustStatus);
-    case OnlineStatusRole: return integer(item.onlineStatus);
-    case IsCategory: return item.isCategory();
-    case LoaderActive: return item.loaderActive;
-    case Locked: return item.locked;
-    case RequiresPermissions: return item.requiresPermissions;
-    case CanPost: return item.canPost;
-    case CanView: return item.canView;
-    case CanPostReactions: return item.canPostReactions;
-    case ViewersCanPostReactions: return item.viewersCanPostReactions;
-    case HideIfPermissionsNotMet: return item.hideIfPermissionsNotMet;
-    case ShouldBeHiddenBecausePermissionsAreNotMet: return shouldBeHiddenBecausePermissionsAreNotMet(item);
-    case MissingEncryptionKey: return item.missingEncryptionKey;
-    case PermissionsCheckOngoing: return item.permissionsCheckOngoing;
-    case Hidden: return item.hidden();
-    default: return {};
-  }
+  return chatRoles().value(ChatRow{*m_items[std::size_t(row)], *this}, role);
 }
 
 bool ChatsModel::shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const {
@@ -331,68 +297,68 @@ void ChatsModel::setMuted(const QString& id, bool muted) {
 }
 
 void ChatsModel::setName(const QString& id, const QString& name) {
-  changeRow(id, [&name](ChatItem& item, QList<int>& roles) { assign(item.name, name, Name, roles); });
+  changeRow(id, [&name](ChatItem& item, QList<int>& roles) { bridge::setIfChanged(item.name, name, Name, roles); });
 }
 
 void ChatsModel::setLastMessageText(const QString& id, const QString& text) {
   changeRow(id, [&text](ChatItem& item, QList<int>& roles) {
-    assign(item.lastMessageText, text, LastMessageText, roles);
+    bridge::setIfChanged(item.lastMessageText, text, LastMessageText, roles);
   });
 }
 
 void ChatsModel::setLastMessage(const QString& id, std::int64_t timestamp, const QString& text) {
   changeRow(id, [&](ChatItem& item, QList<int>& roles) {
-    assign(item.lastMessageTimestamp, timestamp, LastMessageTimestamp, roles);
-    assign(item.lastMessageText, text, LastMessageText, roles);
+    bridge::setIfChanged(item.lastMessageTimestamp, timestamp, LastMessageTimestamp, roles);
+    bridge::setIfChanged(item.lastMessageText, text, LastMessageText, roles);
   });
 }
 
 void ChatsModel::setOnlineStatus(const QString& id, OnlineStatus status) {
   changeRow(id, [status](ChatItem& item, QList<int>& roles) {
-    assign(item.onlineStatus, status, OnlineStatusRole, roles);
+    bridge::setIfChanged(item.onlineStatus, status, OnlineStatusRole, roles);
   });
 }
 
 void ChatsModel::setCategoryDetails(const QString& id, const QString& name, std::int64_t position) {
   changeRow(id, [&](ChatItem& item, QList<int>& roles) {
-    assign(item.name, name, Name, roles);
-    assign(item.categoryPosition, position, CategoryPosition, roles);
+    bridge::setIfChanged(item.name, name, Name, roles);
+    bridge::setIfChanged(item.categoryPosition, position, CategoryPosition, roles);
   });
 }
 
 void ChatsModel::setCategoryPosition(const QString& categoryId, std::int64_t position) {
   changeInCategory(categoryId, [position](ChatItem& item, QList<int>& roles) {
-    assign(item.categoryPosition, position, CategoryPosition, roles);
+    bridge::setIfChanged(item.categoryPosition, position, CategoryPosition, roles);
   });
 }
 
 void ChatsModel::setRequiresPermissions(const QString& id, bool value) {
   changeRow(id, [value](ChatItem& item, QList<int>& roles) {
-    assign(item.requiresPermissions, value, RequiresPermissions, roles);
+    bridge::setIfChanged(item.requiresPermissions, value, RequiresPermissions, roles);
   });
 }
 
 void ChatsModel::setLocked(const QString& id, bool value) {
-  changeRow(id, [value](ChatItem& item, QList<int>& roles) { assign(item.locked, value, Locked, roles); });
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) { bridge::setIfChanged(item.locked, value, Locked, roles); });
 }
 
 void ChatsModel::setMissingEncryptionKey(const QString& id, bool value) {
   changeRow(id, [value](ChatItem& item, QList<int>& roles) {
-    assign(item.missingEncryptionKey, value, MissingEncryptionKey, roles);
+    bridge::setIfChanged(item.missingEncryptionKey, value, MissingEncryptionKey, roles);
   });
 }
 
 void ChatsModel::setBlocked(const QString& id, bool value) {
-  changeRow(id, [value](ChatItem& item, QList<int>& roles) { assign(item.blocked, value, Blocked, roles); });
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) { bridge::setIfChanged(item.blocked, value, Blocked, roles); });
 }
 
 void ChatsModel::updateOneToOneDetails(const QString& id, const QString& name, bool usesDefaultName,
                                        const QString& icon, TrustStatus trustStatus) {
   changeRow(id, [&](ChatItem& item, QList<int>& roles) {
-    assign(item.name, name, Name, roles);
-    assign(item.icon, icon, Icon, roles);
-    assign(item.trustStatus, trustStatus, TrustStatusRole, roles);
-    assign(item.usesDefaultName, usesDefaultName, UsesDefaultName, roles);
+    bridge::setIfChanged(item.name, name, Name, roles);
+    bridge::setIfChanged(item.icon, icon, Icon, roles);
+    bridge::setIfChanged(item.trustStatus, trustStatus, TrustStatusRole, roles);
+    bridge::setIfChanged(item.usesDefaultName, usesDefaultName, UsesDefaultName, roles);
   });
 }
 
@@ -402,10 +368,10 @@ QList<int> ChatsModel::updateDetails(const QString& id, const QString& name, con
   if (row < 0) return {};
   ChatItem& item = *m_items[std::size_t(row)];
   QList<int> roles;
-  assign(item.name, name, Name, roles);
-  assign(item.description, description, Description, roles);
-  assign(item.emoji, emoji, Emoji, roles);
-  assign(item.color, color, Color, roles);
+  bridge::setIfChanged(item.name, name, Name, roles);
+  bridge::setIfChanged(item.description, description, Description, roles);
+  bridge::setIfChanged(item.emoji, emoji, Emoji, roles);
+  bridge::setIfChanged(item.color, color, Color, roles);
   if (item.hideIfPermissionsNotMet != hideIfPermissionsNotMet) {
     roles << ShouldBeHiddenBecausePermissionsAreNotMet;
     item.hideIfPermissionsNotMet = hideIfPermissionsNotMet;
@@ -423,14 +389,93 @@ QList<int> ChatsModel::updatePermissions(const QString& id, bool canPost, bool c
   if (row < 0) return {};
   ChatItem& item = *m_items[std::size_t(row)];
   QList<int> roles;
-  assign(item.canView, canView, CanView, roles);
-  assign(item.canPost, canPost, CanPost, roles);
-  assign(item.canPostReactions, canPostReactions, CanPostReactions, roles);
-  assign(item.viewersCanPostReactions, viewersCanPostReactions, ViewersCanPostReactions, roles);
+  bridge::setIfChanged(item.canView, canView, CanView, roles);
+  bridge::setIfChanged(item.canPost, canPost, CanPost, roles);
+  bridge::setIfChanged(item.canPostReactions, canPostReactions, CanPostReactions, roles);
+  bridge::setIfChanged(item.viewersCanPostReactions, viewersCanPostReactions, ViewersCanPostReactions, roles);
   if (roles.isEmpty()) return roles;
   roles << HideIfPermissionsNotMet << ShouldBeHiddenBecausePermissionsAreNotMet;
   itemChanged(row, roles);
   return roles;
+}
+
+void ChatsModel::updateChat(const QString& id, const ChatItem& fresh) {
+  changeRow(id, [&fresh](ChatItem& item, QList<int>& roles) {
+    using bridge::setIfChanged;
+    const bool hiddenBefore = item.hidden();
+    setIfChanged(item.name, fresh.name, Name, roles);
+    setIfChanged(item.usesDefaultName, fresh.usesDefaultName, UsesDefaultName, roles);
+    setIfChanged(item.icon, fresh.icon, Icon, roles);
+    setIfChanged(item.color, fresh.color, Color, roles);
+    setIfChanged(item.emoji, fresh.emoji, Emoji, roles);
+    setIfChanged(item.description, fresh.description, Description, roles);
+    setIfChanged(item.lastMessageTimestamp, fresh.lastMessageTimestamp, LastMessageTimestamp, roles);
+    setIfChanged(item.lastMessageText, fresh.lastMessageText, LastMessageText, roles);
+    if (item.hasUnreadMessages() != fresh.hasUnreadMessages()) {
+      item.setHasUnreadMessages(fresh.hasUnreadMessages());
+      roles << HasUnreadMessages;
+    }
+    if (item.notificationsCount() != fresh.notificationsCount()) {
+      item.setNotificationsCount(fresh.notificationsCount());
+      roles << NotificationsCount;
+    }
+    if (item.muted() != fresh.muted()) {
+      item.setMuted(fresh.muted());
+      roles << Muted;
+    }
+    if (item.hidden() != hiddenBefore) roles << Hidden;
+    setIfChanged(item.blocked, fresh.blocked, Blocked, roles);
+    setIfChanged(item.trustStatus, fresh.trustStatus, TrustStatusRole, roles);
+    setIfChanged(item.requiresPermissions, fresh.requiresPermissions, RequiresPermissions, roles);
+    setIfChanged(item.locked, fresh.locked, Locked, roles);
+  });
+}
+
+bool ChatsModel::setPlace(const QString& id, const QString& categoryId, std::int64_t position) {
+  const int row = getItemIdxById(id);
+  if (row < 0) return false;
+  ChatItem& item = *m_items[std::size_t(row)];
+  const bool moved = item.categoryId != categoryId || item.position != position;
+  if (!moved) return false;
+  const bool hiddenBefore = item.hidden();
+  QList<int> roles;
+  bridge::setIfChanged(item.position, position, Position, roles);
+  if (item.categoryId != categoryId) {
+    item.categoryId = categoryId;
+    roles << CategoryId;
+    const ChatItemPtr category = categoryId.isEmpty() ? nullptr : getItemById(categoryId);
+    bridge::setIfChanged(item.categoryPosition, category ? category->categoryPosition : std::int64_t(-1),
+                         CategoryPosition, roles);
+    const bool opened = !category || category->categoryOpened();
+    if (item.categoryOpened() != opened) {
+      item.setCategoryOpened(opened);
+      roles << CategoryOpened;
+    }
+  }
+  if (item.hidden() != hiddenBefore) roles << Hidden;
+  itemChanged(row, roles);
+  placeChannel(id);
+  return true;
+}
+
+void ChatsModel::releaseFromCategory(const QString& categoryId, const Chats& chats) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    ChatItem& item = *m_items[row];
+    if (item.categoryId != categoryId) continue;
+    QList<int> roles;
+    for (const auto& chat : chats)
+      if (QString::fromStdString(chat.id) == item.id) {
+        bridge::setIfChanged(item.position, chat.position, Position, roles);
+        break;
+      }
+    bridge::setIfChanged(item.categoryId, QString(), CategoryId, roles);
+    bridge::setIfChanged(item.categoryPosition, std::int64_t(-1), CategoryPosition, roles);
+    if (!item.categoryOpened()) {
+      item.setCategoryOpened(true);
+      roles << CategoryOpened << Hidden;
+    }
+    itemChanged(int(row), roles);
+  }
 }
 
 void ChatsModel::updateItemsWithCategory(const Chats& chats, const QString& categoryId,
@@ -442,9 +487,9 @@ void ChatsModel::updateItemsWithCategory(const Chats& chats, const QString& cate
       if (QString::fromStdString(chat.id) != item.id) continue;
       const QString chatCategory = QString::fromStdString(chat.categoryId);
       QList<int> roles;
-      assign(item.position, chat.position, Position, roles);
-      assign(item.categoryId, chatCategory, CategoryId, roles);
-      assign(item.categoryPosition, chatCategory == categoryId ? categoryPosition : std::int64_t(-1),
+      bridge::setIfChanged(item.position, chat.position, Position, roles);
+      bridge::setIfChanged(item.categoryId, chatCategory, CategoryId, roles);
+      bridge::setIfChanged(item.categoryPosition, chatCategory == categoryId ? categoryPosition : std::int64_t(-1),
              CategoryPosition, roles);
       if (chatCategory != categoryId && !item.categoryOpened()) {
         item.setCategoryOpened(true);
@@ -473,11 +518,11 @@ void ChatsModel::reorderItems(const Chats& chats) {
       wantedOpened = category->categoryOpened();
     }
     QList<int> roles;
-    assign(item.position, chat.position, Position, roles);
+    bridge::setIfChanged(item.position, chat.position, Position, roles);
     if (categoryMoved) {
       item.categoryId = chatCategory;
       roles << CategoryId;
-      assign(item.categoryPosition, wantedCategoryPosition, CategoryPosition, roles);
+      bridge::setIfChanged(item.categoryPosition, wantedCategoryPosition, CategoryPosition, roles);
       // A channel leaving a collapsed category shows as its new place does.
       if (item.categoryOpened() != wantedOpened) {
         item.setCategoryOpened(wantedOpened);

@@ -119,8 +119,15 @@ class ChatsModel : public bridge::BridgeListModel {
   QString firstChatIdNotHiddenByPermissions() const;
   bool shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const;
 
-  // For the section module, which changes a row's item itself: announces the roles.
-  void itemChanged(int row, const QList<int>& roles);
+  // A chat row takes the naming, last-message, counter and state fields of `fresh`, a row
+  // built anew from the chat's record; its place stays (see setPlace).
+  void updateChat(const QString& id, const ChatItem& fresh);
+  // Puts a channel row under `categoryId` (empty: no category) at `position`, taking the
+  // category's position and opened state, and moves the row there; true when the row's
+  // category or position changed. A category the list has no row of hides nothing.
+  bool setPlace(const QString& id, const QString& categoryId, std::int64_t position);
+  // The rows of a deleted category stand in no category, at the positions `chats` give.
+  void releaseFromCategory(const QString& categoryId, const Chats& chats);
 
  signals:
   void countChanged();
@@ -135,6 +142,8 @@ class ChatsModel : public bridge::BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
+  // Announces the roles of a row changed in place; nothing for no roles.
+  void itemChanged(int row, const QList<int>& roles);
   template <class Change>
   void changeInCategory(const QString& categoryId, Change change);
   template <class Change>

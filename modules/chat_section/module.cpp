@@ -326,39 +326,10 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
 
 void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
   const ChatItemPtr fresh = buildChatItem(chat);
-  QList<int> roles;
-  using M = ChatsModel;
-  assign(item->name, fresh->name, M::Name, roles);
-  assign(item->usesDefaultName, fresh->usesDefaultName, M::UsesDefaultName, roles);
-  assign(item->icon, fresh->icon, M::Icon, roles);
-  assign(item->color, fresh->color, M::Color, roles);
-  assign(item->emoji, fresh->emoji, M::Emoji, roles);
-  assign(item->description, fresh->description, M::Description, roles);
-  assign(item->lastMessageTimestamp, fresh->lastMessageTimestamp, M::LastMessageTimestamp, roles);
-  assign(item->lastMessageText, fresh->lastMessageText, M::LastMessageText, roles);
-  const bool hiddenBefore = item->hidden();
-  if (item->hasUnreadMessages() != fresh->hasUnreadMessages()) {
-    item->setHasUnreadMessages(fresh->hasUnreadMessages());
-    roles << M::HasUnreadMessages;
-  }
-  if (item->notificationsCount() != fresh->notificationsCount()) {
-    item->setNotificationsCount(fresh->notificationsCount());
-    roles << M::NotificationsCount;
-  }
-  if (item->muted() != fresh->muted()) {
-    item->setMuted(fresh->muted());
-    roles << M::Muted;
-  }
-  // A channel moved to another category or position by its community moves its row.
-  const bool placed = m_controller->isCommunitySection() && takePlace(*item, fresh->categoryId, fresh->position, roles);
-  if (item->hidden() != hiddenBefore) roles << M::Hidden;
-  assign(item->blocked, fresh->blocked, M::Blocked, roles);
-  assign(item->trustStatus, fresh->trustStatus, M::TrustStatusRole, roles);
-  assign(item->requiresPermissions, fresh->requiresPermissions, M::RequiresPermissions, roles);
-  assign(item->locked, fresh->locked, M::Locked, roles);
   ChatsModel& model = m_view->chatsModel();
-  model.itemChanged(model.getItemIdxById(item->id), roles);
-  if (placed) model.placeChannel(item->id);
+  model.updateChat(item->id, *fresh);
+  // A channel moved to another category or position by its community moves its row.
+  if (m_controller->isCommunitySection()) model.setPlace(item->id, fresh->categoryId, fresh->position);
   // An opened chat's header follows its row.
   if (chat_content::Module* content = madeChatContent(item->id); content && content->isLoaded())
     content->onChatUpdated(chatItemFacts(*item));
@@ -370,24 +341,6 @@ std::pair<QString, std::int64_t> Module::rowPlace(const ChatDto& chat) const {
     if (place.listed) return {qs(place.categoryId), place.position};
   }
   return {qs(chat.categoryId), chat.position};
-}
-
-bool Module::takePlace(ChatItem& item, const QString& categoryId, std::int64_t position, QList<int>& roles) {
-  const bool moved = item.categoryId != categoryId || item.position != position;
-  assign(item.position, position, ChatsModel::Position, roles);
-  if (item.categoryId == categoryId) return moved;
-  item.categoryId = categoryId;
-  roles << ChatsModel::CategoryId;
-  // A category the list has no row of (yet) hides nothing.
-  const ChatItemPtr category = categoryId.isEmpty() ? nullptr : m_view->chatsModel().getItemById(categoryId);
-  assign(item.categoryPosition, category ? category->categoryPosition : std::int64_t(-1), ChatsModel::CategoryPosition,
-         roles);
-  const bool opened = !category || category->categoryOpened();
-  if (item.categoryOpened() != opened) {
-    item.setCategoryOpened(opened);
-    roles << ChatsModel::CategoryOpened;
-  }
-  return moved;
 }
 
 ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,

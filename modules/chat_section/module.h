@@ -255,10 +255,6 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // The category and position of a chat's row: for a channel of the section's
   // community, those its record gives (Controller::channelPlace), else the chat's own.
   std::pair<QString, std::int64_t> rowPlace(const records::messages::ChatDto& chat) const;
-  // Gives a community channel's row the place it should stand at, with its category's
-  // position and open state, adding the roles that changed; whether its place changed.
-  // The caller announces the roles and then moves the row (ChatsModel::placeChannel).
-  bool takePlace(ChatItem& item, const QString& categoryId, std::int64_t position, QList<int>& roles);
   // The community id the group operations of this section pass: its own in a community.
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.

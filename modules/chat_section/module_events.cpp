@@ -155,15 +155,8 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
                       chat.hideIfPermissionsNotMet);
   model.updatePermissions(id, chat.canPost, chat.canView, chat.canPostReactions, chat.viewersCanPostReactions);
   // An edit may put the channel in another category.
-  ChatItem& item = *model.items()[std::size_t(row)];
-  const bool hiddenBefore = item.hidden();
-  QList<int> roles;
   const auto [categoryId, position] = rowPlace(chat);
-  if (takePlace(item, categoryId, position, roles)) {
-    if (item.hidden() != hiddenBefore) roles << ChatsModel::Hidden;
-    model.itemChanged(row, roles);
-    model.placeChannel(id);
-  }
+  model.setPlace(id, categoryId, position);
   m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
                                                      model.firstChatIdNotHiddenByPermissions().isEmpty());
 }
@@ -208,23 +201,7 @@ void Module::onCommunityCategoryDeleted(const records::messages::Category& categ
   ChatsModel& model = m_view->chatsModel();
   const QString id = qs(category.id);
   if (const int row = model.getItemIdxById(id); row >= 0) model.removeItem(row);
-  for (std::size_t row = 0; row < model.items().size(); ++row) {
-    ChatItem& item = *model.items()[row];
-    if (item.categoryId != id) continue;
-    QList<int> roles;
-    for (const ChatDto& chat : chats)
-      if (qs(chat.id) == item.id) {
-        assign(item.position, chat.position, ChatsModel::Position, roles);
-        break;
-      }
-    assign(item.categoryId, QString(), ChatsModel::CategoryId, roles);
-    assign(item.categoryPosition, std::int64_t(-1), ChatsModel::CategoryPosition, roles);
-    if (!item.categoryOpened()) {
-      item.setCategoryOpened(true);
-      roles << ChatsModel::CategoryOpened << ChatsModel::Hidden;
-    }
-    model.itemChanged(int(row), roles);
-  }
+  model.releaseFromCategory(id, chats);
 }
 
 void Module::onReorderCategory(const QString& categoryId, std::int64_t position) {

@@ -1,9 +1,7 @@
 // The pieces of a chat section module's row work that its files share: text conversion,
-// a row's naming fields and last-message preview, and the in-place field assignment that
-// collects the roles it changed, and the section module's log topic.
+// a row's naming fields and last-message preview, and the section module's log topic.
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -41,14 +39,6 @@ QString lastMessagePreview(const Controller& controller, const records::messages
 // A row's fields that name a chat, as its record has them: id, name, colour, emoji,
 // description and type; everything else at its default.
 ChatItem::Fields chatNaming(const ChatDto& chat);
-
-// Chat rows the section module changes in place announce these roles.
-template <class T>
-void assign(T& field, const T& value, int role, QList<int>& roles) {
-  if (field == value) return;
-  field = value;
-  roles << role;
-}
 
 }  // namespace module_detail
 }  // namespace chat_section

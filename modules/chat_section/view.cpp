@@ -12,6 +12,7 @@
 #include "modules/chat_section/module_interface.h"
 #include "modules/chat_section/shown_chats_model.h"
 #include "qml_bridge/messages_model.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "qml_bridge/user_model.h"
 
@@ -19,14 +20,6 @@ namespace chat_section {
 namespace {
 
 QVariant objectVariant(QObject* object) { return QVariant::fromValue(object); }
-
-// A stored flag's setter: stores and signals only a change.
-template <class T, class Signal>
-void store(View* view, T& field, const T& value, Signal signal) {
-  if (field == value) return;
-  field = value;
-  emit(view->*signal)();
-}
 
 std::string memberRoleText(MemberRole role) {
   static constexpr std::array<const char*, 6> kNames{"None",  "Owner", "ManageUsers", "ModerateContent",
@@ -87,40 +80,40 @@ void View::updateActiveItem(const ChatItemPtr& item) {
 }
 
 void View::setLoadingHistoryMessagesInProgress(bool value) {
-  store(this, m_loadingHistoryMessagesInProgress, value, &View::loadingHistoryMessagesInProgressChanged);
+  bridge::setIfChanged(*this, m_loadingHistoryMessagesInProgress, value, &View::loadingHistoryMessagesInProgressChanged);
 }
 void View::setAllTokenRequirementsMet(bool value) {
-  store(this, m_allTokenRequirementsMet, value, &View::allTokenRequirementsMetChanged);
+  bridge::setIfChanged(*this, m_allTokenRequirementsMet, value, &View::allTokenRequirementsMetChanged);
 }
 void View::setRequiresTokenPermissionToJoin(bool value) {
-  store(this, m_requiresTokenPermissionToJoin, value, &View::requiresTokenPermissionToJoinChanged);
+  bridge::setIfChanged(*this, m_requiresTokenPermissionToJoin, value, &View::requiresTokenPermissionToJoinChanged);
 }
-void View::setAmIMember(bool value) { store(this, m_amIMember, value, &View::amIMemberChanged); }
+void View::setAmIMember(bool value) { bridge::setIfChanged(*this, m_amIMember, value, &View::amIMemberChanged); }
 void View::setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(bool value) {
-  store(this, m_isWaitingOnNewCommunityOwnerToConfirmRequestToRejoin, value,
+  bridge::setIfChanged(*this, m_isWaitingOnNewCommunityOwnerToConfirmRequestToRejoin, value,
         &View::isWaitingOnNewCommunityOwnerToConfirmRequestToRejoinChanged);
 }
 void View::setRequestToJoinState(qlonglong value) {
-  store(this, m_requestToJoinState, value, &View::requestToJoinStateChanged);
+  bridge::setIfChanged(*this, m_requestToJoinState, value, &View::requestToJoinStateChanged);
 }
 void View::setCommunityMetrics(const QString& metrics) {
   m_overviewChartData = metrics;
   emit overviewChartDataChanged();
 }
 void View::setPermissionsCheckOngoing(bool value) {
-  store(this, m_permissionsCheckOngoing, value, &View::permissionsCheckOngoingChanged);
+  bridge::setIfChanged(*this, m_permissionsCheckOngoing, value, &View::permissionsCheckOngoingChanged);
 }
 void View::setAllChannelsAreHiddenBecauseNotPermitted(bool value) {
-  store(this, m_allChannelsAreHiddenBecauseNotPermitted, value, &View::allChannelsAreHiddenBecauseNotPermittedChanged);
+  bridge::setIfChanged(*this, m_allChannelsAreHiddenBecauseNotPermitted, value, &View::allChannelsAreHiddenBecauseNotPermittedChanged);
 }
 void View::setCommunityMemberReevaluationStatus(qlonglong value) {
-  store(this, m_communityMemberReevaluationStatus, value, &View::communityMemberReevaluationStatusChanged);
+  bridge::setIfChanged(*this, m_communityMemberReevaluationStatus, value, &View::communityMemberReevaluationStatusChanged);
 }
 void View::setPermissionSaveInProgress(bool value) {
-  store(this, m_permissionSaveInProgress, value, &View::permissionSaveInProgressChanged);
+  bridge::setIfChanged(*this, m_permissionSaveInProgress, value, &View::permissionSaveInProgressChanged);
 }
 void View::setErrorSavingPermission(const QString& value) {
-  store(this, m_errorSavingPermission, value, &View::errorSavingPermissionChanged);
+  bridge::setIfChanged(*this, m_errorSavingPermission, value, &View::errorSavingPermissionChanged);
 }
 
 void View::load() { m_delegate->viewDidLoad(); }

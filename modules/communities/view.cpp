@@ -20,6 +20,7 @@
 #include "qml_bridge/key_pair_model.h"
 #include "qml_bridge/section_item.h"
 #include "qml_bridge/section_model.h"
+#include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/token_list_model.h"
 #include "services/community/service.h"
 #include "qml_bridge/token_permissions_model.h"
@@ -80,20 +81,20 @@ void View::setTags(const QString& tags) {
 }
 
 void View::setCuratedCommunitiesLoading(bool loading) {
-  assign(m_curatedCommunitiesLoading, loading, &View::curatedCommunitiesLoadingChanged);
+  bridge::setIfChanged(*this, m_curatedCommunitiesLoading, loading, &View::curatedCommunitiesLoadingChanged);
 }
-void View::setTokenListLoading(bool loading) { assign(m_tokenListLoading, loading, &View::tokenListLoadingChanged); }
+void View::setTokenListLoading(bool loading) { bridge::setIfChanged(*this, m_tokenListLoading, loading, &View::tokenListLoadingChanged); }
 void View::setDownloadingCommunityHistoryArchives(bool downloading) {
-  assign(m_downloadingCommunityHistoryArchives, downloading, &View::downloadingCommunityHistoryArchivesChanged);
+  bridge::setIfChanged(*this, m_downloadingCommunityHistoryArchives, downloading, &View::downloadingCommunityHistoryArchivesChanged);
 }
 void View::setCheckingPermissionsInProgress(bool inProgress) {
-  assign(m_checkingPermissionsInProgress, inProgress, &View::checkingPermissionsInProgressChanged);
+  bridge::setIfChanged(*this, m_checkingPermissionsInProgress, inProgress, &View::checkingPermissionsInProgressChanged);
 }
 void View::setJoinPermissionsCheckSuccessful(bool successful) {
-  assign(m_joinPermissionsCheckSuccessful, successful, &View::joinPermissionsCheckSuccessfulChanged);
+  bridge::setIfChanged(*this, m_joinPermissionsCheckSuccessful, successful, &View::joinPermissionsCheckSuccessfulChanged);
 }
 void View::setChannelsPermissionsCheckSuccessful(bool successful) {
-  assign(m_channelsPermissionsCheckSuccessful, successful, &View::channelsPermissionsCheckSuccessfulChanged);
+  bridge::setIfChanged(*this, m_channelsPermissionsCheckSuccessful, successful, &View::channelsPermissionsCheckSuccessfulChanged);
 }
 
 void View::setKeypairsSigningModelItems(const std::vector<std::shared_ptr<bridge::KeyPairItem>>& items) {

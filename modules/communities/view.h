@@ -264,12 +264,6 @@ class View : public bridge::BridgeObject {
   QString getWalletAccounts();
 
  private:
-  template <class T, class Signal>
-  void assign(T& field, const T& value, Signal signal) {
-    if (field == value) return;
-    field = value;
-    emit(this->*signal)();
-  }
   // The export files of the selected channels, in row order (a file twice for two channels).
   std::vector<std::string> selectedChannelFiles() const;
   // Empties the file list and zeroes the error and warning counts.

@@ -16,6 +16,7 @@
 #include "qml_bridge/discord_channels_model.h"
 #include "qml_bridge/discord_file_list_model.h"
 #include "qml_bridge/discord_import_tasks_model.h"
+#include "qml_bridge/set_if_changed.h"
 #include "services/community/service.h"
 
 namespace communities {
@@ -36,35 +37,35 @@ QString localPath(const QString& filePath) {
 // --- for the module ---
 
 void View::setDiscordImportErrorsCount(qlonglong count) {
-  assign(m_discordImportErrorsCount, count, &View::discordImportErrorsCountChanged);
+  bridge::setIfChanged(*this, m_discordImportErrorsCount, count, &View::discordImportErrorsCountChanged);
 }
 void View::setDiscordImportWarningsCount(qlonglong count) {
-  assign(m_discordImportWarningsCount, count, &View::discordImportWarningsCountChanged);
+  bridge::setIfChanged(*this, m_discordImportWarningsCount, count, &View::discordImportWarningsCountChanged);
 }
 void View::setDiscordImportProgress(qlonglong percent) {
-  assign(m_discordImportProgress, percent, &View::discordImportProgressChanged);
+  bridge::setIfChanged(*this, m_discordImportProgress, percent, &View::discordImportProgressChanged);
 }
 void View::setDiscordImportProgressStopped(bool stopped) {
-  assign(m_discordImportProgressStopped, stopped, &View::discordImportProgressStoppedChanged);
+  bridge::setIfChanged(*this, m_discordImportProgressStopped, stopped, &View::discordImportProgressStoppedChanged);
 }
 void View::setDiscordImportHasCommunityImage(bool hasImage) {
-  assign(m_discordImportHasCommunityImage, hasImage, &View::discordImportHasCommunityImageChanged);
+  bridge::setIfChanged(*this, m_discordImportHasCommunityImage, hasImage, &View::discordImportHasCommunityImageChanged);
 }
 void View::setDiscordImportInProgress(bool inProgress) {
-  assign(m_discordImportInProgress, inProgress, &View::discordImportInProgressChanged);
+  bridge::setIfChanged(*this, m_discordImportInProgress, inProgress, &View::discordImportInProgressChanged);
 }
 void View::setDiscordImportCancelled(bool cancelled) {
-  assign(m_discordImportCancelled, cancelled, &View::discordImportCancelledChanged);
+  bridge::setIfChanged(*this, m_discordImportCancelled, cancelled, &View::discordImportCancelledChanged);
 }
 void View::setDiscordImportProgressTotalChunksCount(qlonglong count) {
-  assign(m_discordImportProgressTotalChunksCount, count, &View::discordImportProgressTotalChunksCountChanged);
+  bridge::setIfChanged(*this, m_discordImportProgressTotalChunksCount, count, &View::discordImportProgressTotalChunksCountChanged);
 }
 void View::setDiscordImportProgressCurrentChunk(qlonglong chunk) {
-  assign(m_discordImportProgressCurrentChunk, chunk, &View::discordImportProgressCurrentChunkChanged);
+  bridge::setIfChanged(*this, m_discordImportProgressCurrentChunk, chunk, &View::discordImportProgressCurrentChunkChanged);
 }
 void View::setDiscordImportedChannel(const QString& communityId, const QString& channelId) {
   m_discordImportedChannelCommunityId = communityId;
-  assign(m_discordImportedChannelId, channelId, &View::discordImportedChannelIdChanged);
+  bridge::setIfChanged(*this, m_discordImportedChannelId, channelId, &View::discordImportedChannelIdChanged);
 }
 
 std::vector<std::string> View::selectedChannelFiles() const {
@@ -83,27 +84,27 @@ void View::emptyFileList() {
 // --- slots ---
 
 void View::setDiscordOldestMessageTimestamp(qlonglong timestamp) {
-  BRIDGE_SLOT { assign(m_discordOldestMessageTimestamp, timestamp, &View::discordOldestMessageTimestampChanged); };
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordOldestMessageTimestamp, timestamp, &View::discordOldestMessageTimestampChanged); };
 }
 void View::setDiscordDataExtractionInProgress(bool inProgress) {
   BRIDGE_SLOT {
-    assign(m_discordDataExtractionInProgress, inProgress, &View::discordDataExtractionInProgressChanged);
+    bridge::setIfChanged(*this, m_discordDataExtractionInProgress, inProgress, &View::discordDataExtractionInProgressChanged);
   };
 }
 void View::setDiscordImportCommunityId(const QString& id) {
-  BRIDGE_SLOT { assign(m_discordImportCommunityId, id, &View::discordImportCommunityIdChanged); };
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportCommunityId, id, &View::discordImportCommunityIdChanged); };
 }
 void View::setDiscordImportCommunityImage(const QString& image) {
-  BRIDGE_SLOT { assign(m_discordImportCommunityImage, image, &View::discordImportCommunityImageChanged); };
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportCommunityImage, image, &View::discordImportCommunityImageChanged); };
 }
 void View::setDiscordImportCommunityName(const QString& name) {
-  BRIDGE_SLOT { assign(m_discordImportCommunityName, name, &View::discordImportCommunityNameChanged); };
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportCommunityName, name, &View::discordImportCommunityNameChanged); };
 }
 void View::setDiscordImportChannelId(const QString& id) {
-  BRIDGE_SLOT { assign(m_discordImportChannelId, id, &View::discordImportChannelChanged); };
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportChannelId, id, &View::discordImportChannelChanged); };
 }
 void View::setDiscordImportChannelName(const QString& name) {
-  BRIDGE_SLOT { assign(m_discordImportChannelName, name, &View::discordImportChannelChanged); };
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportChannelName, name, &View::discordImportChannelChanged); };
 }
 
 // A JSON array of paths, else the paths separated by ",".
@@ -306,15 +307,15 @@ void View::resetDiscordImport(bool cancelled) {
     m_discordImportTasksModel->clearItems();
     setDiscordImportProgress(0);
     setDiscordImportProgressStopped(false);
-    assign(m_discordImportCommunityId, QString(), &View::discordImportCommunityIdChanged);
-    assign(m_discordImportCommunityName, QString(), &View::discordImportCommunityNameChanged);
+    bridge::setIfChanged(*this, m_discordImportCommunityId, QString(), &View::discordImportCommunityIdChanged);
+    bridge::setIfChanged(*this, m_discordImportCommunityName, QString(), &View::discordImportCommunityNameChanged);
     // Bindings to the channel's texts follow them back to empty.
     const bool channelChanged = !m_discordImportChannelId.isEmpty() || !m_discordImportChannelName.isEmpty();
     m_discordImportChannelId.clear();
     m_discordImportChannelName.clear();
     if (channelChanged) emit discordImportChannelChanged();
     setDiscordImportedChannel(QString(), QString());
-    assign(m_discordImportCommunityImage, QString(), &View::discordImportCommunityImageChanged);
+    bridge::setIfChanged(*this, m_discordImportCommunityImage, QString(), &View::discordImportCommunityImageChanged);
     setDiscordImportHasCommunityImage(false);
     setDiscordImportInProgress(false);
     setDiscordImportCancelled(cancelled);

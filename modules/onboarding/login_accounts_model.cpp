@@ -1,6 +1,28 @@
 #include "modules/onboarding/login_accounts_model.h"
 
+#include "qml_bridge/role_table.h"
+
 namespace onboarding {
+namespace {
+
+// In the order of LoginAccountsModel::Role.
+const bridge::RoleTable<LoginAccountItem>& loginAccountRoles() {
+  using Item = LoginAccountItem;
+  static const bridge::RoleTable<Item> table{
+      bridge::role<&Item::order>("order"),
+      bridge::role<&Item::username>("username"),
+      bridge::role<&Item::icon>("icon"),
+      bridge::role<&Item::thumbnailImage>("thumbnailImage"),
+      bridge::role<&Item::largeImage>("largeImage"),
+      bridge::role<&Item::keyUid>("keyUid"),
+      bridge::role<&Item::colorId>("colorId"),
+      bridge::role<&Item::quilletPairing>("quilletPairing"),
+      bridge::role("quilletCreatedAccount", +[](const Item& item) { return QVariant(!item.quilletPairing.isEmpty()); }),
+  };
+  return table;
+}
+
+}  // namespace
 
 LoginAccountsModel::LoginAccountsModel(QObject* parent) : BridgeListModel(parent) {}
 
@@ -29,31 +51,9 @@ qlonglong LoginAccountsModel::getCount() const {
 int LoginAccountsModel::rowCountImpl() const { return int(m_items.size()); }
 
 QVariant LoginAccountsModel::dataImpl(int row, int role) const {
-  const LoginAccountItem& item = m_items[std::size_t(row)];
-  switch (role) {
-    case Order: return QVariant::fromValue<qlonglong>(item.order);
-    case Username: return item.username;
-    case Icon: return item.icon;
-    case ThumbnailImage: return item.thumbnailImage;
-    case LargeImage: return item.largeImage;
-    case KeyUid: return item.keyUid;
-    case ColorId: return QVariant::fromValue<qlonglong>(item.colorId);
-    case QuilletPairing: return item.quilletPairing;
-    case QuilletCreatedAccount: return !item.quilletPairing.isEmpty();
-    default: return {};
-  }
+  return loginAccountRoles().value(m_items[std::size_t(row)], role);
 }
 
-QHash<int, QByteArray> LoginAccountsModel::roleNamesImpl() const {
-  return {{Order, "order"},
-          {Username, "username"},
-          {Icon, "icon"},
-          {ThumbnailImage, "thumbnailImage"},
-          {LargeImage, "largeImage"},
-          {KeyUid, "keyUid"},
-          {ColorId, "colorId"},
-          {QuilletPairing, "quilletPairing"},
-          {QuilletCreatedAccount, "quilletCreatedAccount"}};
-}
+QHash<int, QByteArray> LoginAccountsModel::roleNamesImpl() const { return loginAccountRoles().roleNames(); }
 
 }  // namespace onboarding

@@ -1,33 +1,23 @@
 #include "modules/quillet_management/view.h"
 
+#include "qml_bridge/set_if_changed.h"
+
 namespace quillet_management {
 
-namespace {
-
-// Stores the value; true when it differs from the stored one.
-template <class T>
-bool store(T& field, const T& value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
-
-}  // namespace
-
 void View::setQuilletState(const QString& state) {
-  if (store(m_quilletState, state)) emit quilletStateChanged();
+  if (bridge::setIfChanged(m_quilletState, state)) emit quilletStateChanged();
 }
 void View::setQuilletStatusAvailable(bool available) {
-  if (store(m_quilletStatusAvailable, available)) emit quilletStatusAvailableChanged();
+  if (bridge::setIfChanged(m_quilletStatusAvailable, available)) emit quilletStatusAvailableChanged();
 }
 void View::setRemainingPinAttempts(qlonglong attempts) {
-  if (store(m_remainingPinAttempts, attempts)) emit remainingPinAttemptsChanged();
+  if (bridge::setIfChanged(m_remainingPinAttempts, attempts)) emit remainingPinAttemptsChanged();
 }
 void View::setRemainingPukAttempts(qlonglong attempts) {
-  if (store(m_remainingPukAttempts, attempts)) emit remainingPukAttemptsChanged();
+  if (bridge::setIfChanged(m_remainingPukAttempts, attempts)) emit remainingPukAttemptsChanged();
 }
 void View::setAvailableSlots(qlonglong count) {
-  if (store(m_availableSlots, count)) emit availableSlotsChanged();
+  if (bridge::setIfChanged(m_availableSlots, count)) emit availableSlotsChanged();
 }
 void View::setQuilletUid(const QString& uid) {
   m_quilletUid = uid;

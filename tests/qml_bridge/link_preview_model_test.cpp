@@ -8,6 +8,7 @@
 #include "notification_log_fixture.h"
 #include "records/contacts/contact_details.h"
 #include "records/messages/link_preview_objects.h"
+#include "role_names_pin.h"
 
 using bridge::LinkPreviewModel;
 using records::messages::LinkPreview;
@@ -32,6 +33,12 @@ TEST(LinkPreviewModelTest, AMessagesPreviewsStartUnfurledAndCanBeDismissed) {
   bridge_test::NotificationLog log{*model};
   EXPECT_EQ(model->roleNames().size(), 18);
   EXPECT_EQ(model->roleNames().value(274), "veltrixCommunityChannelCommunityPreviewBanner");
+  bridge_test::expectRoleNames(
+      *model, {"url", "unfurled", "immutable", "isLocalData", "loadingLocalData", "empty", "previewType",
+               "standardPreview", "standardPreviewThumbnail", "veltrixContactPreview", "veltrixContactPreviewThumbnail",
+               "veltrixCommunityPreview", "veltrixCommunityPreviewIcon", "veltrixCommunityPreviewBanner",
+               "veltrixCommunityChannelPreview", "veltrixCommunityChannelCommunityPreview",
+               "veltrixCommunityChannelCommunityPreviewIcon", "veltrixCommunityChannelCommunityPreviewBanner"});
   EXPECT_EQ(model->getCount(), 2);
   EXPECT_EQ(model->data(model->index(0), LinkPreviewModel::Unfurled), QVariant(true));
   EXPECT_EQ(model->getLinkPreviewType("https://a.example"), 1);

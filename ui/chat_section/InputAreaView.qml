@@ -17,11 +17,6 @@ FocusScope {
 
     // The input area's view (QML: chatSectionChatContentInputArea).
     required property var inputArea
-    // The message replied to, as the messages view shows it.
-    property string replyAuthor: ""
-    property string replyText: ""
-    // A message of the user's being edited instead of a new one being written.
-    property bool editing: false
     // The chat takes no posts from the user (a locked channel): nothing can be written.
     property bool readOnly: false
 
@@ -35,8 +30,14 @@ FocusScope {
     readonly property var preserved: inputArea ? inputArea.preservedProperties : null
     readonly property var paymentRequests: inputArea ? inputArea.paymentRequestModel : null
     readonly property bool busy: !!inputArea && inputArea.sendingInProgress
-    readonly property string replyMessageId: preserved ? preserved.replyMessageId : ""
-    property var attachments: []
+    // The reply (the message replied to, as the messages view shows it), the edit of one
+    // of the user's messages and the images to send: the chat's draft, kept in C++.
+    readonly property var draft: inputArea ? inputArea.composerDraft : null
+    readonly property string replyMessageId: draft ? draft.replyMessageId : ""
+    readonly property string replyAuthor: draft ? draft.replyAuthor : ""
+    readonly property string replyText: draft ? draft.replyText : ""
+    readonly property bool editing: !!draft && draft.editing
+    readonly property var attachments: draft ? draft.attachments : []
     property int paymentCount: 0
     // A text longer than a peer accepts is never sent: the counter says so.
     readonly property int maxTextLength: inputArea ? inputArea.maxTextLength : 0
@@ -47,10 +48,8 @@ FocusScope {
 
     // Starts a reply to the message; the banner shows it until sent or cancelled.
     function replyTo(messageId, author, text) {
-        if (!preserved) return
-        replyAuthor = author
-        replyText = text
-        preserved.setReplyMessageId(messageId)
+        if (!draft) return
+        draft.replyTo(messageId, author, text)
         composer.forceActiveFocus()
     }
     // Gives the keyboard to the text field.
@@ -59,59 +58,46 @@ FocusScope {
     }
     // Starts editing the text of one of the user's messages.
     function startEdit(text) {
-        editing = true
+        if (!draft) return
+        draft.startEdit()
         composer.text = text
         composer.cursorPosition = composer.length
         composer.forceActiveFocus()
     }
     function cancel() {
-        if (preserved) preserved.setReplyMessageId("")
-        if (editing) {
-            editing = false
-            composer.clear()
-        }
+        const wasEditing = editing
+        if (draft) draft.cancel()
+        if (wasEditing) composer.clear()
         cancelled()
     }
     // Adds images to send (file URLs or image data URLs).
     function attachImages(urls) {
-        const list = attachments.slice()
-        for (let i = 0; i < urls.length; ++i) {
-            const url = urls[i].toString()
-            if (list.indexOf(url) < 0) list.push(url)
-        }
-        setAttachments(list)
+        if (!draft) return
+        const list = []
+        for (let i = 0; i < urls.length; ++i) list.push(urls[i].toString())
+        draft.attach(list)
     }
     function removeAttachment(index) {
-        const list = attachments.slice()
-        list.splice(index, 1)
-        setAttachments(list)
-    }
-    function setAttachments(list) {
-        attachments = list
-        if (preserved) preserved.setFileUrlsAndSourcesJson(JSON.stringify(list))
+        if (draft) draft.removeAttachment(index)
     }
     function send() {
         if (!inputArea || !canSend) return
         const text = composer.text
         if (editing) {
-            editing = false
+            draft.cancel()
             editAccepted(text)
         } else if (attachments.length > 0) {
-            inputArea.sendImages(JSON.stringify(attachments), text, replyMessageId)
+            inputArea.sendImages(draft.attachmentsJson(), text, replyMessageId)
         } else if (!inputArea.sendMessage(text, replyMessageId, 1)) {
             return
         }
         composer.clear()
-        setAttachments([])
-        preserved.setReplyMessageId("")
+        draft.clear()
         inputArea.removeAllPaymentRequestPreviewData()
     }
     // The kept state of the chat comes back when its composer is shown again.
     function restore() {
         composer.text = inputArea ? inputArea.getPlainText().replace(/\u2028/g, "\n") : ""
-        let list = []
-        try { list = preserved ? JSON.parse(preserved.fileUrlsAndSourcesJson) : [] } catch (e) { list = [] }
-        attachments = Array.isArray(list) ? list : []
         paymentCount = paymentRequests ? paymentRequests.rowCount() : 0
     }
     onInputAreaChanged: restore()

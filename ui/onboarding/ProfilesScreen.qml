@@ -19,13 +19,9 @@ FocusScope {
     // The selected profile is read from the model's row, not from the list's current
     // delegate: the list makes its delegates some frames after the screen shows (the
     // screen loads asynchronously), and until then a typed password could not log in.
-    // The model's roles are numbered in its declaration order.
-    readonly property int usernameRole: 258
-    readonly property int keyUidRole: 262
-    readonly property int quilletCreatedAccountRole: 265
-    readonly property string selectedKeyUid: rowValue(keyUidRole, "")
-    readonly property string selectedName: rowValue(usernameRole, "")
-    readonly property bool selectedIsCard: rowValue(quilletCreatedAccountRole, false)
+    readonly property string selectedKeyUid: rowValue("keyUid", "")
+    readonly property string selectedName: rowValue("username", "")
+    readonly property bool selectedIsCard: rowValue("quilletCreatedAccount", false)
     // What became of the last move of a card profile into this app.
     readonly property int conversionState: module.convertQuilletAccountState
     readonly property string conversionText: conversionState === 2 && module.convertQuilletAccountRestartRequired
@@ -37,12 +33,12 @@ FocusScope {
     signal newProfileRequested()
     signal profilesEmptied()
 
-    // The selected row's value of a role, or `none` without a selected row. Reading
+    // The selected row's value of the role of that name, or `none` without a selected row. Reading
     // the count ties the bindings above to every change of the rows: the model
     // announces each of them with countChanged.
     function rowValue(role, none) {
         if (!accounts || selected < 0 || selected >= accounts.count) return none
-        const value = accounts.data(accounts.index(selected, 0), role)
+        const value = accounts.roleValue(selected, role)
         return value === undefined ? none : value
     }
 

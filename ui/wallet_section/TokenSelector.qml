@@ -38,9 +38,9 @@ FocusScope {
         if (selector.chainId >= 0)
             return selector.chainId
         if (balances && balances.count > 0)
-            return Number(balances.data(balances.index(0, 0), 257))
+            return Number(balances.roleValue(0, "chainId"))
         if (tokens && tokens.count > 0)
-            return Number(tokens.data(tokens.index(0, 0), 258))
+            return Number(tokens.roleValue(0, "chainId"))
         return -1
     }
     function pick(key, symbol, balances, tokens) {

@@ -1,18 +1,8 @@
 #include "modules/chat_section/chat_content/chat_details.h"
 
+#include "qml_bridge/set_if_changed.h"
+
 namespace chat_content {
-namespace {
-
-// Stores a different value; true when it changed. Texts compare by their UTF-16 units,
-// which is the same as comparing their bytes.
-template <class T, class V>
-bool store(T& field, const V& value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
-
-}  // namespace
 
 ChatDetails::ChatDetails(QObject* parent) : bridge::BridgeObject(parent) {}
 ChatDetails::~ChatDetails() = default;
@@ -50,61 +40,61 @@ void ChatDetails::setAll(const QString& id, std::int64_t type, bool belongsToCom
 }
 
 void ChatDetails::setName(const QString& value) {
-  if (store(m_name, value)) emit nameChanged();
+  if (bridge::setIfChanged(m_name, value)) emit nameChanged();
 }
 void ChatDetails::setIcon(const QString& value) {
-  if (store(m_icon, value)) emit iconChanged();
+  if (bridge::setIfChanged(m_icon, value)) emit iconChanged();
 }
 void ChatDetails::setDescription(const QString& value) {
-  if (store(m_description, value)) emit descriptionChanged();
+  if (bridge::setIfChanged(m_description, value)) emit descriptionChanged();
 }
 void ChatDetails::setEmoji(const QString& value) {
-  if (store(m_emoji, value)) emit emojiChanged();
+  if (bridge::setIfChanged(m_emoji, value)) emit emojiChanged();
 }
 void ChatDetails::setColor(const QString& value) {
-  if (store(m_color, value)) emit colorChanged();
+  if (bridge::setIfChanged(m_color, value)) emit colorChanged();
 }
 void ChatDetails::setMuted(bool value) {
-  if (store(m_muted, value)) emit mutedChanged();
+  if (bridge::setIfChanged(m_muted, value)) emit mutedChanged();
 }
 void ChatDetails::setCanPost(bool value) {
-  if (store(m_canPost, value)) emit canPostChanged();
+  if (bridge::setIfChanged(m_canPost, value)) emit canPostChanged();
 }
 void ChatDetails::setCanView(bool value) {
-  if (store(m_canView, value)) emit canViewChanged();
+  if (bridge::setIfChanged(m_canView, value)) emit canViewChanged();
 }
 void ChatDetails::setCanPostReactions(bool value) {
-  if (store(m_canPostReactions, value)) emit canPostReactionsChanged();
+  if (bridge::setIfChanged(m_canPostReactions, value)) emit canPostReactionsChanged();
 }
 void ChatDetails::setHideIfPermissionsNotMet(bool value) {
-  if (store(m_hideIfPermissionsNotMet, value)) emit hideIfPermissionsNotMetChanged();
+  if (bridge::setIfChanged(m_hideIfPermissionsNotMet, value)) emit hideIfPermissionsNotMetChanged();
 }
 void ChatDetails::setMissingEncryptionKey(bool value) {
-  if (store(m_missingEncryptionKey, value)) emit missingEncryptionKeyChanged();
+  if (bridge::setIfChanged(m_missingEncryptionKey, value)) emit missingEncryptionKeyChanged();
 }
 void ChatDetails::setRequiresPermissions(bool value) {
-  if (store(m_requiresPermissions, value)) emit requiresPermissionsChanged();
+  if (bridge::setIfChanged(m_requiresPermissions, value)) emit requiresPermissionsChanged();
 }
 void ChatDetails::setHasUnreadMessages(bool value) {
-  if (store(m_hasUnreadMessages, value)) emit hasUnreadMessagesChanged();
+  if (bridge::setIfChanged(m_hasUnreadMessages, value)) emit hasUnreadMessagesChanged();
 }
 void ChatDetails::setNotificationCount(std::int64_t value) {
-  if (store(m_notificationCount, value)) emit notificationCountChanged();
+  if (bridge::setIfChanged(m_notificationCount, value)) emit notificationCountChanged();
 }
 void ChatDetails::setHighlight(bool value) {
-  if (store(m_highlight, value)) emit highlightChanged();
+  if (bridge::setIfChanged(m_highlight, value)) emit highlightChanged();
 }
 void ChatDetails::setIsMutualContact(bool value) {
-  if (store(m_isMutualContact, value)) emit isMutualContactChanged();
+  if (bridge::setIfChanged(m_isMutualContact, value)) emit isMutualContactChanged();
 }
 void ChatDetails::setActive(bool value) {
-  if (store(m_active, value)) emit activeChanged();
+  if (bridge::setIfChanged(m_active, value)) emit activeChanged();
 }
 void ChatDetails::setBlocked(bool value) {
-  if (store(m_blocked, value)) emit blockedChanged();
+  if (bridge::setIfChanged(m_blocked, value)) emit blockedChanged();
 }
 void ChatDetails::setTrustStatus(TrustStatus value) {
-  if (!store(m_trustStatus, value)) return;
+  if (!bridge::setIfChanged(m_trustStatus, value)) return;
   emit trustStatusChanged();
   // Announced with every change, also when the derived flag stays the same.
   emit isUntrustworthyChanged();

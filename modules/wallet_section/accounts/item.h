@@ -30,7 +30,7 @@ class Item : public WalletAccountItem {
   const CurrencyAmountRef& currencyBalance() const { return m_currencyBalance; }
   void setCurrencyBalance(CurrencyAmountRef amount);
 
-  // Plain fields: the module assigns them and announces the row itself.
+  // Plain fields: the accounts model assigns them and announces the row itself.
   std::int64_t createdAt = 0;
   bool assetsLoading = false;
   bool isWallet = false;

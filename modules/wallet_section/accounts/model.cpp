@@ -1,5 +1,8 @@
 #include "modules/wallet_section/accounts/model.h"
 
+#include "qml_bridge/role_table.h"
+#include "qml_bridge/set_if_changed.h"
+#include "services/wallet_common/currency_amount.h"
 
 namespace wallet_section::accounts {
 namespace {
@@ -13,6 +16,38 @@ bool equalsIgnoringAsciiCase(const QString& a, const QString& b) {
   return true;
 }
 
+// Takes a differing value into the old item through its setter and notes the role.
+template <class T, class Setter>
+void take(const T& old, const T& value, Setter&& set, int role, QList<int>& roles) {
+  if (old == value) return;
+  set(value);
+  roles << role;
+}
+
+// In the order of Model::Role.
+const bridge::RoleTable<Item>& accountRoles() {
+  using bridge::role;
+  static const bridge::RoleTable<Item> table{
+      role("name", +[](const Item& item) { return QVariant(item.fields().name); }),
+      role("address", +[](const Item& item) { return QVariant(item.fields().address); }),
+      role("mixedcaseAddress", +[](const Item& item) { return QVariant(item.fields().mixedcaseAddress); }),
+      role("path", +[](const Item& item) { return QVariant(item.fields().path); }),
+      role("colorId", +[](const Item& item) { return QVariant(item.fields().colorId); }),
+      role("walletType", +[](const Item& item) { return QVariant(item.fields().walletType); }),
+      role<&Item::getCurrencyBalanceAsQVariant>("currencyBalance"),
+      role("emoji", +[](const Item& item) { return QVariant(item.fields().emoji); }),
+      role("keyUid", +[](const Item& item) { return QVariant(item.fields().keyUid); }),
+      role<&Item::createdAt>("createdAt"),
+      role("position", +[](const Item& item) { return QVariant(item.fields().position); }),
+      role("migratedToColdWallet", +[](const Item& item) { return QVariant(item.fields().migratedToColdWallet); }),
+      role<&Item::assetsLoading>("assetsLoading"),
+      role<&Item::isWallet>("isWallet"),
+      role("hideFromTotalBalance", +[](const Item& item) { return QVariant(item.fields().hideFromTotalBalance); }),
+      role<&Item::canSend>("canSend"),
+  };
+  return table;
+}
+
 }  // namespace
 
 Model::Model(QObject* parent) : BridgeListModel(parent) {}
@@ -24,51 +59,9 @@ qlonglong Model::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }
 
-QHash<int, QByteArray> Model::roleNamesImpl() const {
-  static const QHash<int, QByteArray> names{
-      {Name, "name"},
-      {Address, "address"},
-      {MixedcaseAddress, "mixedcaseAddress"},
-      {Path, "path"},
-      {ColorId, "colorId"},
-      {WalletType, "walletType"},
-      {CurrencyBalance, "currencyBalance"},
-      {Emoji, "emoji"},
-      {KeyUid, "keyUid"},
-      {CreatedAt, "createdAt"},
-      {Position, "position"},
-      {MigratedToColdWallet, "migratedToColdWallet"},
-      {AssetsLoading, "assetsLoading"},
-      {IsWallet, "isWallet"},
-      {HideFromTotalBalance, "hideFromTotalBalance"},
-      {CanSend, "canSend"},
-  };
-  return names;
-}
+QHash<int, QByteArray> Model::roleNamesImpl() const { return accountRoles().roleNames(); }
 
-QVariant Model::dataImpl(int row, int role) const {
-  const Item& item = *m_items[std::size_t(row)];
-  const WalletAccountItem::Fields& f = item.fields();
-  switch (role) {
-    case Name: return f.name;
-    case Address: return f.address;
-    case MixedcaseAddress: return f.mixedcaseAddress;
-    case Path: return f.path;
-    case ColorId: return f.colorId;
-    case WalletType: return f.walletType;
-    case CurrencyBalance: return item.getCurrencyBalanceAsQVariant();
-    case Emoji: return f.emoji;
-    case KeyUid: return f.keyUid;
-    case CreatedAt: return qlonglong(item.createdAt);
-    case Position: return f.position;
-    case MigratedToColdWallet: return f.migratedToColdWallet;
-    case AssetsLoading: return item.assetsLoading;
-    case IsWallet: return item.isWallet;
-    case HideFromTotalBalance: return f.hideFromTotalBalance;
-    case CanSend: return item.canSend;
-    default: return QVariant();
-  }
-}
+QVariant Model::dataImpl(int row, int role) const { return accountRoles().value(*m_items[std::size_t(row)], role); }
 
 int Model::findIndexForAddress(const QString& address) const {
   for (std::size_t row = 0; row < m_items.size(); ++row)
@@ -88,6 +81,69 @@ void Model::removeItem(int row) {
   notifyBeginRemove(row, row);
   m_items.erase(m_items.begin() + row);
   notifyEndRemove();
+}
+
+void Model::update(int row, const Item& from) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  const WalletAccountItem::Fields old = item.fields();
+  const WalletAccountItem::Fields& f = from.fields();
+  QList<int> roles;
+  take(old.name, f.name, [&](const QString& v) { item.setName(v); }, Name, roles);
+  take(old.address, f.address, [&](const QString& v) { item.setAddress(v); }, Address, roles);
+  take(old.mixedcaseAddress, f.mixedcaseAddress, [&](const QString& v) { item.setMixedcaseAddress(v); },
+       MixedcaseAddress, roles);
+  take(old.path, f.path, [&](const QString& v) { item.setPath(v); }, Path, roles);
+  take(old.colorId, f.colorId, [&](const QString& v) { item.setColorId(v); }, ColorId, roles);
+  take(old.walletType, f.walletType, [&](const QString& v) { item.setWalletType(v); }, WalletType, roles);
+  if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), from.currencyBalance())) {
+    item.setCurrencyBalance(from.currencyBalance());
+    roles << CurrencyBalance;
+  }
+  take(old.emoji, f.emoji, [&](const QString& v) { item.setEmoji(v); }, Emoji, roles);
+  take(old.keyUid, f.keyUid, [&](const QString& v) { item.setKeyUid(v); }, KeyUid, roles);
+  take(item.createdAt, from.createdAt, [&](std::int64_t v) { item.createdAt = v; }, CreatedAt, roles);
+  take(old.position, f.position, [&](qlonglong v) { item.setPosition(v); }, Position, roles);
+  take(old.migratedToColdWallet, f.migratedToColdWallet, [&](bool v) { item.setMigratedToColdWallet(v); },
+       MigratedToColdWallet, roles);
+  take(item.assetsLoading, from.assetsLoading, [&](bool v) { item.assetsLoading = v; }, AssetsLoading, roles);
+  take(item.isWallet, from.isWallet, [&](bool v) { item.isWallet = v; }, IsWallet, roles);
+  take(old.hideFromTotalBalance, f.hideFromTotalBalance, [&](bool v) { item.setHideFromTotalBalance(v); },
+       HideFromTotalBalance, roles);
+  take(item.canSend, from.canSend, [&](bool v) { item.canSend = v; }, CanSend, roles);
+  notifyRowChanged(row, roles);
+}
+
+void Model::setBalance(int row, const CurrencyAmountRef& amount, bool assetsLoading) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  QList<int> roles;
+  if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), amount)) {
+    item.setCurrencyBalance(amount);
+    roles << CurrencyBalance;
+  }
+  if (bridge::setIfChanged(item.assetsLoading, assetsLoading)) roles << AssetsLoading;
+  notifyRowChanged(row, roles);
+}
+
+void Model::setPosition(int row, std::int64_t position) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  if (item.fields().position == position) return;
+  item.setPosition(position);
+  notifyRowChanged(row, {Position});
+}
+
+void Model::setHideFromTotalBalance(int row, bool hide) {
+  if (row < 0 || row >= count()) return;
+  Item& item = *m_items[std::size_t(row)];
+  if (item.fields().hideFromTotalBalance == hide) return;
+  item.setHideFromTotalBalance(hide);
+  notifyRowChanged(row, {HideFromTotalBalance});
+}
+
+void Model::announceItems(const std::vector<ItemRef>& items) {
+  for (const ItemRef& item : items) emit itemChanged(item->fields().address);
 }
 
 void Model::notifyRowChanged(int row, const QList<int>& roles) {

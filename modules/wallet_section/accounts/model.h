@@ -1,13 +1,14 @@
 // The wallet section's list of accounts (QML: walletSectionAccounts.accounts), one
 // row per account item in the order the accounts module placed them, found by
-// address. The module changes an item in place through its setters and then reports
-// the row with exactly the roles that changed.
+// address. The module hands it fresh rows and values; the model alone changes its
+// rows and announces exactly the roles that changed.
 #pragma once
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 #include "modules/wallet_section/accounts/item.h"
@@ -50,7 +51,14 @@ class Model : public bridge::BridgeListModel {
   // Outside 0..count() both do nothing. Neither announces the count.
   void insertItem(const ItemRef& item, int row);
   void removeItem(int row);
-  void notifyRowChanged(int row, const QList<int>& roles);
+  // A row takes every field of `from`, a row built anew for the same account. Rows
+  // outside 0..count()-1 are left alone by these setters.
+  void update(int row, const Item& from);
+  void setBalance(int row, const CurrencyAmountRef& amount, bool assetsLoading);
+  void setPosition(int row, std::int64_t position);
+  void setHideFromTotalBalance(int row, bool hide);
+  // Tells listeners of itemChanged that these accounts' rows were built again.
+  void announceItems(const std::vector<ItemRef>& items);
 
  signals:
   void countChanged();
@@ -65,6 +73,8 @@ class Model : public bridge::BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
+  void notifyRowChanged(int row, const QList<int>& roles);
+
   std::vector<ItemRef> m_items;
 };
 

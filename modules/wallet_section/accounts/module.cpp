@@ -32,14 +32,6 @@ constexpr const char* kKeypairSynced = "keypairSynced";
 using records::accounts::WalletAccountDto;
 using records::wallet::AccountArgs;
 
-// Takes a differing value into the old item through its setter and notes the role.
-template <class T, class Setter>
-void take(const T& old, const T& value, Setter&& set, int role, QList<int>& roles) {
-  if (old == value) return;
-  set(value);
-  roles << role;
-}
-
 }  // namespace
 
 Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
@@ -112,37 +104,6 @@ std::vector<ItemRef> Module::buildItems(const std::optional<std::vector<std::str
   return items;
 }
 
-void Module::updateRow(int row, const Item& from) {
-  Model& model = m_view->model();
-  Item& item = *model.items()[std::size_t(row)];
-  const WalletAccountItem::Fields old = item.fields();
-  const WalletAccountItem::Fields& f = from.fields();
-  QList<int> roles;
-  take(old.name, f.name, [&](const QString& v) { item.setName(v); }, Model::Name, roles);
-  take(old.address, f.address, [&](const QString& v) { item.setAddress(v); }, Model::Address, roles);
-  take(old.mixedcaseAddress, f.mixedcaseAddress, [&](const QString& v) { item.setMixedcaseAddress(v); },
-       Model::MixedcaseAddress, roles);
-  take(old.path, f.path, [&](const QString& v) { item.setPath(v); }, Model::Path, roles);
-  take(old.colorId, f.colorId, [&](const QString& v) { item.setColorId(v); }, Model::ColorId, roles);
-  take(old.walletType, f.walletType, [&](const QString& v) { item.setWalletType(v); }, Model::WalletType, roles);
-  if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), from.currencyBalance())) {
-    item.setCurrencyBalance(from.currencyBalance());
-    roles << Model::CurrencyBalance;
-  }
-  take(old.emoji, f.emoji, [&](const QString& v) { item.setEmoji(v); }, Model::Emoji, roles);
-  take(old.keyUid, f.keyUid, [&](const QString& v) { item.setKeyUid(v); }, Model::KeyUid, roles);
-  take(item.createdAt, from.createdAt, [&](std::int64_t v) { item.createdAt = v; }, Model::CreatedAt, roles);
-  take(old.position, f.position, [&](qlonglong v) { item.setPosition(v); }, Model::Position, roles);
-  take(old.migratedToColdWallet, f.migratedToColdWallet, [&](bool v) { item.setMigratedToColdWallet(v); },
-       Model::MigratedToColdWallet, roles);
-  take(item.assetsLoading, from.assetsLoading, [&](bool v) { item.assetsLoading = v; }, Model::AssetsLoading, roles);
-  take(item.isWallet, from.isWallet, [&](bool v) { item.isWallet = v; }, Model::IsWallet, roles);
-  take(old.hideFromTotalBalance, f.hideFromTotalBalance, [&](bool v) { item.setHideFromTotalBalance(v); },
-       Model::HideFromTotalBalance, roles);
-  take(item.canSend, from.canSend, [&](bool v) { item.canSend = v; }, Model::CanSend, roles);
-  model.notifyRowChanged(row, roles);
-}
-
 void Module::loadAllWalletAccounts() {
   Model& model = m_view->model();
   const std::vector<ItemRef> items = buildItems(std::nullopt);
@@ -157,12 +118,12 @@ void Module::loadAllWalletAccounts() {
   for (std::size_t k = 0; k < items.size(); ++k) {
     const int row = model.findIndexForAddress(items[k]->fields().address);
     if (row >= 0)
-      updateRow(row, *items[k]);
+      model.update(row, *items[k]);
     else
       model.insertItem(items[k], int(k));
   }
   emit model.countChanged();
-  for (const ItemRef& item : items) emit model.itemChanged(item->fields().address);
+  model.announceItems(items);
 }
 
 void Module::addOrUpdateItems(const std::string& address) {
@@ -171,13 +132,13 @@ void Module::addOrUpdateItems(const std::string& address) {
   for (const ItemRef& item : items) {
     const int row = model.findIndexForAddress(item->fields().address);
     if (row >= 0) {
-      updateRow(row, *item);
+      model.update(row, *item);
     } else {
       model.insertItem(item, model.count());
       emit model.countChanged();
     }
   }
-  for (const ItemRef& item : items) emit model.itemChanged(item->fields().address);
+  model.announceItems(items);
 }
 
 void Module::refreshBalances() {
@@ -193,17 +154,7 @@ void Module::refreshBalances() {
     const CurrencyAmountRef amount =
         toCurrencyAmount(m_controller->getCurrencyBalanceForAddress(account->address, m_chainIds), format);
     const bool loading = account->assetsLoading || tokensLoading;
-    Item& item = *model.items()[std::size_t(row)];
-    QList<int> roles;
-    if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), amount)) {
-      item.setCurrencyBalance(amount);
-      roles << Model::CurrencyBalance;
-    }
-    if (item.assetsLoading != loading) {
-      item.assetsLoading = loading;
-      roles << Model::AssetsLoading;
-    }
-    model.notifyRowChanged(row, roles);
+    model.setBalance(row, amount, loading);
   }
 }
 
@@ -223,10 +174,7 @@ void Module::refreshPositions() {
   for (const auto& [address, position] : positions) {
     const int row = model.findIndexForAddress(QString::fromStdString(address));
     if (row < 0) continue;
-    Item& item = *model.items()[std::size_t(row)];
-    if (item.fields().position == position) continue;
-    item.setPosition(position);
-    model.notifyRowChanged(row, {Model::Position});
+    model.setPosition(row, position);
   }
 }
 
@@ -234,10 +182,7 @@ void Module::applyHiddenFlag(const WalletAccountDto& account) {
   Model& model = m_view->model();
   const int row = model.findIndexForAddress(QString::fromStdString(account.address));
   if (row < 0) return;
-  Item& item = *model.items()[std::size_t(row)];
-  if (item.fields().hideFromTotalBalance == account.hideFromTotalBalance) return;
-  item.setHideFromTotalBalance(account.hideFromTotalBalance);
-  model.notifyRowChanged(row, {Model::HideFromTotalBalance});
+  model.setHideFromTotalBalance(row, account.hideFromTotalBalance);
 }
 
 void Module::removeAccount(const WalletAccountDto& account) {

@@ -60,7 +60,6 @@ class Module : public AccessInterface {
  private:
   // Items of the accounts of those addresses (every wallet account without a list).
   std::vector<ItemRef> buildItems(const std::optional<std::vector<std::string>>& addresses) const;
-  void updateRow(int row, const Item& from);
   void addOrUpdateItems(const std::string& address);
   void refreshBalances();
   void refreshPositions();

@@ -3,12 +3,36 @@
 #include <utility>
 
 #include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/role_table.h"
 
 namespace wallet_collectibles {
 
 namespace {
 
-QString text(const std::string& value) { return QString::fromStdString(value); }
+using collectibles::CollectibleOwnershipDto;
+using collectibles::CollectibleTrait;
+
+// In the order of TraitModel::Role.
+const bridge::RoleTable<CollectibleTrait>& traitRoles() {
+  static const bridge::RoleTable<CollectibleTrait> table{
+      bridge::role<&CollectibleTrait::trait_type>("traitType"),
+      bridge::role<&CollectibleTrait::value>("value"),
+      bridge::role<&CollectibleTrait::display_type>("displayType"),
+      bridge::role<&CollectibleTrait::max_value>("maxValue"),
+  };
+  return table;
+}
+
+// In the order of OwnershipModel::Role.
+const bridge::RoleTable<CollectibleOwnershipDto>& ownershipRoles() {
+  using Owner = CollectibleOwnershipDto;
+  static const bridge::RoleTable<Owner> table{
+      bridge::role<&Owner::address>("accountAddress"),
+      bridge::role("balance", +[](const Owner& owner) { return QVariant(QString::fromStdString(owner.balance.toDecimal())); }),
+      bridge::role<&Owner::txTimestamp>("txTimestamp"),
+  };
+  return table;
+}
 
 }  // namespace
 
@@ -29,19 +53,10 @@ int TraitModel::rowCountImpl() const { return int(m_items.size()); }
 
 QVariant TraitModel::dataImpl(int row, int role) const {
   if (row < 0 || row >= int(m_items.size())) return {};
-  const auto& trait = *m_items[std::size_t(row)];
-  switch (role) {
-    case TraitType: return text(trait.trait_type);
-    case Value: return text(trait.value);
-    case DisplayType: return text(trait.display_type);
-    case MaxValue: return text(trait.max_value);
-    default: return {};
-  }
+  return traitRoles().value(*m_items[std::size_t(row)], role);
 }
 
-QHash<int, QByteArray> TraitModel::roleNamesImpl() const {
-  return {{TraitType, "traitType"}, {Value, "value"}, {DisplayType, "displayType"}, {MaxValue, "maxValue"}};
-}
+QHash<int, QByteArray> TraitModel::roleNamesImpl() const { return traitRoles().roleNames(); }
 
 OwnershipModel::OwnershipModel(QObject* parent) : BridgeListModel(parent) {}
 
@@ -60,17 +75,9 @@ int OwnershipModel::rowCountImpl() const { return int(m_items.size()); }
 
 QVariant OwnershipModel::dataImpl(int row, int role) const {
   if (row < 0 || row >= int(m_items.size())) return {};
-  const auto& owner = *m_items[std::size_t(row)];
-  switch (role) {
-    case AccountAddress: return text(owner.address);
-    case Balance: return text(owner.balance.toDecimal());
-    case TxTimestamp: return qlonglong(owner.txTimestamp);
-    default: return {};
-  }
+  return ownershipRoles().value(*m_items[std::size_t(row)], role);
 }
 
-QHash<int, QByteArray> OwnershipModel::roleNamesImpl() const {
-  return {{AccountAddress, "accountAddress"}, {Balance, "balance"}, {TxTimestamp, "txTimestamp"}};
-}
+QHash<int, QByteArray> OwnershipModel::roleNamesImpl() const { return ownershipRoles().roleNames(); }
 
 }  // namespace wallet_collectibles

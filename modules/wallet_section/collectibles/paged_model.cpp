@@ -6,6 +6,7 @@
 #include "core/utils/ascii_case.h"
 #include "modules/wallet_section/collectibles/collectibles_entry.h"
 #include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/role_table.h"
 
 namespace wallet_collectibles {
 
@@ -22,6 +23,34 @@ bool sameOwnership(const std::vector<std::shared_ptr<collectibles::CollectibleOw
   return true;
 }
 
+// In the order of CollectiblesPagedModel::Role.
+const bridge::RoleTable<CollectiblesEntry>& collectibleRoles() {
+  using E = CollectiblesEntry;
+  static const bridge::RoleTable<E> table{
+      bridge::role<&E::uid>("uid"),
+      bridge::role<&E::getChainID>("chainId"),
+      bridge::role<&E::getContractAddress>("contractAddress"),
+      bridge::role<&E::getTokenIDAsString>("tokenId"),
+      bridge::role<&E::getName>("name"),
+      bridge::role<&E::getImageURL>("imageUrl"),
+      bridge::role<&E::getThumbnailURL>("thumbnailUrl"),
+      bridge::role<&E::getMediaURL>("mediaUrl"),
+      bridge::role<&E::getMediaType>("mediaType"),
+      bridge::role<&E::getBackgroundColor>("backgroundColor"),
+      bridge::role<&E::collectionUid>("collectionUid"),
+      bridge::role<&E::getCollectionName>("collectionName"),
+      bridge::role<&E::getCollectionSlug>("collectionSlug"),
+      bridge::role<&E::getCollectionImageURL>("collectionImageUrl"),
+      bridge::role<&E::getOwnershipModelAsVariant>("ownership"),
+      bridge::role<&E::getCommunityId>("communityId"),
+      bridge::role<&E::getCommunityPrivilegesLevel>("communityPrivilegesLevel"),
+      bridge::role<&E::getTokenType>("tokenType"),
+      bridge::role<&E::getSoulbound>("soulbound"),
+      bridge::role<&E::getIsMetaDataValid>("metadataAvailable"),
+  };
+  return table;
+}
+
 }  // namespace
 
 CollectiblesPagedModel::CollectiblesPagedModel(QObject* parent) : BridgeListModel(parent) {}
@@ -32,54 +61,10 @@ int CollectiblesPagedModel::rowCountImpl() const { return int(m_items.size()); }
 
 QVariant CollectiblesPagedModel::dataImpl(int row, int role) const {
   if (row < 0 || row >= int(m_items.size())) return {};
-  const CollectiblesEntry& e = *m_items[std::size_t(row)];
-  switch (role) {
-    case Uid: return QString::fromStdString(e.uid());
-    case ChainId: return e.getChainID();
-    case ContractAddress: return e.getContractAddress();
-    case TokenId: return e.getTokenIDAsString();
-    case Name: return e.getName();
-    case ImageUrl: return e.getImageURL();
-    case ThumbnailUrl: return e.getThumbnailURL();
-    case MediaUrl: return e.getMediaURL();
-    case MediaType: return e.getMediaType();
-    case BackgroundColor: return e.getBackgroundColor();
-    case CollectionUid: return QString::fromStdString(e.collectionUid());
-    case CollectionName: return e.getCollectionName();
-    case CollectionSlug: return e.getCollectionSlug();
-    case CollectionImageUrl: return e.getCollectionImageURL();
-    case Ownership: return e.getOwnershipModelAsVariant();
-    case CommunityId: return e.getCommunityId();
-    case CommunityPrivilegesLevel: return e.getCommunityPrivilegesLevel();
-    case TokenType: return e.getTokenType();
-    case Soulbound: return e.getSoulbound();
-    case MetadataAvailable: return e.getIsMetaDataValid();
-    default: return {};
-  }
+  return collectibleRoles().value(*m_items[std::size_t(row)], role);
 }
 
-QHash<int, QByteArray> CollectiblesPagedModel::roleNamesImpl() const {
-  return {{Uid, "uid"},
-          {ChainId, "chainId"},
-          {ContractAddress, "contractAddress"},
-          {TokenId, "tokenId"},
-          {Name, "name"},
-          {ImageUrl, "imageUrl"},
-          {ThumbnailUrl, "thumbnailUrl"},
-          {MediaUrl, "mediaUrl"},
-          {MediaType, "mediaType"},
-          {BackgroundColor, "backgroundColor"},
-          {CollectionUid, "collectionUid"},
-          {CollectionName, "collectionName"},
-          {CollectionSlug, "collectionSlug"},
-          {CollectionImageUrl, "collectionImageUrl"},
-          {Ownership, "ownership"},
-          {CommunityId, "communityId"},
-          {CommunityPrivilegesLevel, "communityPrivilegesLevel"},
-          {TokenType, "tokenType"},
-          {Soulbound, "soulbound"},
-          {MetadataAvailable, "metadataAvailable"}};
-}
+QHash<int, QByteArray> CollectiblesPagedModel::roleNamesImpl() const { return collectibleRoles().roleNames(); }
 
 void CollectiblesPagedModel::resetTo(const Entries& items) {
   notifyBeginReset();

@@ -3,18 +3,10 @@
 #include <utility>
 
 #include "modules/wallet_section/overview/io_interface.h"
+#include "qml_bridge/set_if_changed.h"
 #include "services/wallet_common/currency_amount.h"
 
 namespace wallet_overview {
-namespace {
-// Stores the value and announces it when it differs from the kept one.
-template <class T, class Signal>
-void update(View* view, T& kept, const T& value, Signal signal) {
-  if (kept == value) return;
-  kept = value;
-  emit(view->*signal)();
-}
-}  // namespace
 
 View::View(AccessInterface& delegate, QObject* parent) : BridgeObject(parent), m_delegate(delegate) {}
 
@@ -23,16 +15,16 @@ View::~View() = default;
 void View::load() { m_delegate.viewDidLoad(); }
 
 void View::setData(const OverviewItem& item) {
-  update(this, m_name, item.name, &View::nameChanged);
-  update(this, m_mixedcaseAddress, item.mixedcaseAddress, &View::mixedcaseAddressChanged);
-  update(this, m_ens, item.ens, &View::ensChanged);
-  update(this, m_balanceLoading, item.balanceLoading, &View::balanceLoadingChanged);
-  update(this, m_colorId, item.colorId, &View::colorIdChanged);
-  update(this, m_colorIds, item.colorIds.join(QLatin1Char(';')), &View::colorIdsChanged);
-  update(this, m_emoji, item.emoji, &View::emojiChanged);
-  update(this, m_isWatchOnlyAccount, item.isWatchOnlyAccount, &View::isWatchOnlyAccountChanged);
-  update(this, m_canSend, item.canSend, &View::canSendChanged);
-  update(this, m_isAllAccounts, item.isAllAccounts, &View::isAllAccountsChanged);
+  bridge::setIfChanged(*this, m_name, item.name, &View::nameChanged);
+  bridge::setIfChanged(*this, m_mixedcaseAddress, item.mixedcaseAddress, &View::mixedcaseAddressChanged);
+  bridge::setIfChanged(*this, m_ens, item.ens, &View::ensChanged);
+  bridge::setIfChanged(*this, m_balanceLoading, item.balanceLoading, &View::balanceLoadingChanged);
+  bridge::setIfChanged(*this, m_colorId, item.colorId, &View::colorIdChanged);
+  bridge::setIfChanged(*this, m_colorIds, item.colorIds.join(QLatin1Char(';')), &View::colorIdsChanged);
+  bridge::setIfChanged(*this, m_emoji, item.emoji, &View::emojiChanged);
+  bridge::setIfChanged(*this, m_isWatchOnlyAccount, item.isWatchOnlyAccount, &View::isWatchOnlyAccountChanged);
+  bridge::setIfChanged(*this, m_canSend, item.canSend, &View::canSendChanged);
+  bridge::setIfChanged(*this, m_isAllAccounts, item.isAllAccounts, &View::isAllAccountsChanged);
 }
 
 void View::setCurrencyBalance(std::shared_ptr<wallet_common::CurrencyAmount> amount) {

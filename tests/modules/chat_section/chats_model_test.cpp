@@ -451,3 +451,65 @@ TEST(ChatsModelTest, LookupsByIdFollowInsertsRemovalsAndMoves) {
     EXPECT_EQ(f.model.getItemIdxById("never"), -1);
   }
 }
+
+// The section module hands the model a row built anew from a chat's record and the place
+// its community gives the channel; the model alone decides what that changes and says so.
+TEST(ChatsModelTest, AFreshRowAPlaceAndADeletedCategoryAnnounceExactlyWhatChanged) {
+  Fixture f;
+  f.add(chatRow("a", 0));
+  f.add(chatRow("b", 1));
+  f.add(categoryRow("cat", 2, false));
+  f.log.take();
+  const auto told = [&](const QString& id, const QString& roles) {
+    const int row = f.model.getItemIdxById(id);
+    return QString("m changed %1-%1 [%2]").arg(row).arg(roles);
+  };
+
+  ChatItem::Fields fresh = chatRow("a", 0);
+  f.model.updateChat("a", ChatItem(fresh));
+  EXPECT_EQ(f.log.take(), QStringList()) << "the same values";
+  fresh.name = "Ada";
+  fresh.lastMessageText = "hi";
+  fresh.locked = true;
+  fresh.position = 7;  // the place is not the fresh row's to change
+  f.model.updateChat("a", ChatItem(fresh));
+  EXPECT_EQ(f.log.take(), QStringList({told("a", "258,268,283")}));
+  fresh.hasUnreadMessages = true;
+  fresh.notificationsCount = 2;
+  f.model.updateChat("a", ChatItem(fresh));
+  EXPECT_EQ(f.log.take(), QStringList({told("a", "269,270")}));
+  EXPECT_EQ(f.model.getItemById("a")->position, 0);
+  f.model.updateChat("nobody", ChatItem(fresh));
+  EXPECT_EQ(f.log.take(), QStringList());
+
+  // Into the collapsed category: its position, its closed state, hidden, and the row
+  // moves below the category's.
+  EXPECT_TRUE(f.model.setPlace("b", "cat", 0));
+  QStringList log = f.log.take();
+  ASSERT_FALSE(log.isEmpty());
+  EXPECT_EQ(log.first(), "m changed 1-1 [274,275,276,278,293]");
+  EXPECT_EQ(f.ids(), QStringList({"a", "cat", "b"}));
+  EXPECT_EQ(f.model.getItemById("b")->categoryPosition, 2);
+  EXPECT_FALSE(f.model.setPlace("b", "cat", 0)) << "already there";
+  EXPECT_EQ(f.log.take(), QStringList());
+  EXPECT_TRUE(f.model.setPlace("b", "cat", 3));
+  EXPECT_EQ(f.log.take(), QStringList({told("b", "274")}));
+  // A category the list has no row of hides nothing and gives no position.
+  EXPECT_TRUE(f.model.setPlace("a", "ghost", 0));
+  EXPECT_EQ(f.log.take(), QStringList({told("a", "275")}));
+  EXPECT_EQ(f.model.getItemById("a")->categoryPosition, -1);
+  EXPECT_FALSE(f.model.setPlace("nobody", "cat", 0));
+
+  // The category goes: its chats stand in none, at the positions given, shown again.
+  f.model.removeItem(f.model.getItemIdxById("cat"));
+  f.log.take();
+  f.model.releaseFromCategory("cat", {chatDto("b", 5, "")});
+  EXPECT_EQ(f.log.take(), QStringList({told("b", "274,275,276,278,293")}));
+  const ChatItem& b = *f.model.getItemById("b");
+  EXPECT_EQ(b.position, 5);
+  EXPECT_TRUE(b.categoryId.isEmpty());
+  EXPECT_EQ(b.categoryPosition, -1);
+  EXPECT_FALSE(b.hidden());
+  f.model.releaseFromCategory("cat", {});
+  EXPECT_EQ(f.log.take(), QStringList());
+}

@@ -3,7 +3,20 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "qml_bridge/role_table.h"
+
 namespace chat_content::input_area {
+namespace {
+
+// In the order of UrlsModel::Role.
+const bridge::RoleTable<QString>& urlRoles() {
+  static const bridge::RoleTable<QString> table{
+      bridge::role("url", +[](const QString& url) { return QVariant(url); }),
+  };
+  return table;
+}
+
+}  // namespace
 
 UrlsModel::UrlsModel(QObject* parent) : BridgeListModel(parent) {}
 
@@ -38,11 +51,8 @@ qlonglong UrlsModel::getCount() const {
 
 int UrlsModel::rowCountImpl() const { return int(m_urls.size()); }
 
-QVariant UrlsModel::dataImpl(int row, int role) const {
-  if (role != Url) return {};
-  return m_urls[std::size_t(row)];
-}
+QVariant UrlsModel::dataImpl(int row, int role) const { return urlRoles().value(m_urls[std::size_t(row)], role); }
 
-QHash<int, QByteArray> UrlsModel::roleNamesImpl() const { return {{Url, "url"}}; }
+QHash<int, QByteArray> UrlsModel::roleNamesImpl() const { return urlRoles().roleNames(); }
 
 }  // namespace chat_content::input_area

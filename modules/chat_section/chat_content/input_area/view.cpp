@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "modules/chat_section/chat_content/input_area/composer_draft.h"
 #include "modules/chat_section/chat_content/input_area/module_interface.h"
 #include "modules/chat_section/chat_content/input_area/preserved_properties.h"
 #include "modules/chat_section/chat_content/input_area/urls_model.h"
@@ -27,6 +28,7 @@ View::View(AccessInterface* delegate, QObject* parent)
     : BridgeObject(parent),
       m_delegate(delegate),
       m_preservedProperties(new PreservedProperties(this)),
+      m_composerDraft(new ComposerDraft(*m_preservedProperties, this)),
       m_linkPreviewModel(new bridge::LinkPreviewModel({}, this)),
       m_paymentRequestModel(new bridge::PaymentRequestModel({}, this)),
       m_urlsModel(new UrlsModel(this)) {}
@@ -89,6 +91,10 @@ void View::sendImages(const QString& imagePathsJson, const QString& msg, const Q
 
 QVariant View::getPreservedProperties() const {
   BRIDGE_SLOT { return bridge::toQmlValue(m_preservedProperties); };
+}
+
+QVariant View::getComposerDraft() const {
+  BRIDGE_SLOT { return bridge::toQmlValue(m_composerDraft); };
 }
 QVariant View::getPaymentRequestModel() const {
   BRIDGE_SLOT { return bridge::toQmlValue(m_paymentRequestModel); };

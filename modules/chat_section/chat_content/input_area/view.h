@@ -20,12 +20,15 @@ class PaymentRequestModel;
 namespace chat_content::input_area {
 
 class AccessInterface;
+class ComposerDraft;
 class PreservedProperties;
 class UrlsModel;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant preservedProperties READ getPreservedProperties CONSTANT FINAL)
+  // The reply, edit and attachments of the message being written (ComposerDraft).
+  Q_PROPERTY(QVariant composerDraft READ getComposerDraft CONSTANT FINAL)
   Q_PROPERTY(QVariant paymentRequestModel READ getPaymentRequestModel CONSTANT FINAL)
   Q_PROPERTY(QVariant linkPreviewModel READ getLinkPreviewModel CONSTANT FINAL)
   Q_PROPERTY(bool askToEnableLinkPreview READ getAskToEnableLinkPreview NOTIFY askToEnableLinkPreviewChanged FINAL)
@@ -52,6 +55,7 @@ class View : public bridge::BridgeObject {
   void setSendError(const QString& error);
 
   PreservedProperties& preservedProperties() const { return *m_preservedProperties; }
+  ComposerDraft& composerDraft() const { return *m_composerDraft; }
   bridge::LinkPreviewModel& linkPreviewModel() const { return *m_linkPreviewModel; }
   bridge::PaymentRequestModel& paymentRequestModel() const { return *m_paymentRequestModel; }
   UrlsModel& urlsModel() const { return *m_urlsModel; }
@@ -66,6 +70,7 @@ class View : public bridge::BridgeObject {
   bool sendMessage(const QString& msg, const QString& replyTo, qlonglong contentType);
   void sendImages(const QString& imagePathsJson, const QString& msg, const QString& replyTo);
   QVariant getPreservedProperties() const;
+  QVariant getComposerDraft() const;
   QVariant getPaymentRequestModel() const;
   QVariant getLinkPreviewModel() const;
   bool getAskToEnableLinkPreview() const;
@@ -91,6 +96,7 @@ class View : public bridge::BridgeObject {
  private:
   AccessInterface* m_delegate;
   PreservedProperties* m_preservedProperties;
+  ComposerDraft* m_composerDraft;
   bridge::LinkPreviewModel* m_linkPreviewModel;
   bridge::PaymentRequestModel* m_paymentRequestModel;
   UrlsModel* m_urlsModel;

@@ -207,19 +207,19 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
   db.exec("CREATE TABLE IF NOT EXISTS activity_seeded (done INTEGER NOT NULL)");
   bool seeded = false;
   db.run("SELECT 1 FROM activity_seeded", {}, [&](const SqliteDb::Row&) { seeded = true; });
-  if (!seeded) {
-    const std::string account = wallet_balances::defaultAccount(profile);
-    if (!account.empty()) {
-      const std::int64_t now = nowMs / 1000;
-      int n = 0;
-      for (const SeededTransfer& s : kSeeded) {
-        // Hours apart within a day, so that no two rows share a time.
-        const std::int64_t timestamp = now - s.daysAgo * kDay - 3600 * (++n);
-        const std::string number = std::to_string(n);
-        const std::string hash = "0x5eed" + std::string(60 - number.size(), '0') + number;
-        insert(profile, Transfer{account, s.chainId, timestamp, s.activityType, s.pending ? kNever : timestamp * 1000,
-                                 hash, s.counterparty, "ETH", std::string(kZeroAddress), s.amountHex});
-      }
+  // Seeded once the default account is known: a read before the profile has one
+  // leaves the seed for later.
+  const std::string account = seeded ? std::string() : wallet_balances::defaultAccount(profile);
+  if (!account.empty()) {
+    const std::int64_t now = nowMs / 1000;
+    int n = 0;
+    for (const SeededTransfer& s : kSeeded) {
+      // Hours apart within a day, so that no two rows share a time.
+      const std::int64_t timestamp = now - s.daysAgo * kDay - 3600 * (++n);
+      const std::string number = std::to_string(n);
+      const std::string hash = "0x5eed" + std::string(60 - number.size(), '0') + number;
+      insert(profile, Transfer{account, s.chainId, timestamp, s.activityType, s.pending ? kNever : timestamp * 1000,
+                               hash, s.counterparty, "ETH", std::string(kZeroAddress), s.amountHex});
     }
     db.run("INSERT INTO activity_seeded (done) VALUES (1)", {});
   }

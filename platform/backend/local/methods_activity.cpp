@@ -229,7 +229,8 @@ void announceSentTransfers(MethodContext& c, const std::vector<std::string>& has
     for (const std::string& hash : hashes)
       for (const std::string& account : accountsOf(c, session, hash)) {
         if (!history::passes(c.profile(), session.filter, hash, account, now)) continue;
-        const auto entry = history::entryOf(c.profile(), hash, account, now);
+        // As it stands until its confirmation, however soon that comes.
+        const auto entry = history::entryOf(c.profile(), hash, account, confirmedAtMs - 1);
         const auto later = history::entryOf(c.profile(), hash, account, confirmedAtMs);
         if (!entry || !later) continue;
         ordered_json shown = *entry;

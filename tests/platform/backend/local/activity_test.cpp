@@ -203,4 +203,26 @@ TEST_F(LocalActivity, RecipientsAndTheOldestTime) {
   EXPECT_GT(timestamp, now - 131 * 86400);
 }
 
+// A session asked before the profile has its default account finds nothing, and the
+// history is seeded once the account is known.
+class LocalActivityBeforeTheAccount : public MessagingProfile {
+ protected:
+  LocalActivityBeforeTheAccount() : MessagingProfile("veltrix-activity-early", "0x" + std::string(64, 'f')) {}
+};
+
+TEST_F(LocalActivityBeforeTheAccount, TheSeedWaitsForTheDefaultAccount) {
+  const auto pageOf = [](std::int64_t session) {
+    const json done = waitFor("wallet", [&](const json& e) {
+      return e["type"] == "wallet-activity-filtering-done" && e["requestId"] == session;
+    });
+    return done.is_object() ? json::parse(done["message"].get<std::string>()) : json();
+  };
+  const json params = json::array({json::array({kDefault}), json::array({1, 10}), json::object(), 10});
+  const std::int64_t early = result("wallet_startActivityFilterSessionV2", params).get<std::int64_t>();
+  EXPECT_EQ(pageOf(early)["activities"].size(), 0u);
+  result("settings_saveSetting", json::array({"address", kDefault}));
+  const std::int64_t later = result("wallet_startActivityFilterSessionV2", params).get<std::int64_t>();
+  EXPECT_EQ(pageOf(later)["activities"].size(), 10u);
+}
+
 }  // namespace

@@ -201,8 +201,10 @@ FocusScope {
             keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Activity")
-            Keys.onReturnPressed: if (currentItem) currentItem.open()
-            Keys.onEnterPressed: if (currentItem) currentItem.open()
+            // The entry of the current row, which Enter opens.
+            property var currentEntry: null
+            Keys.onReturnPressed: if (currentEntry) root.detailed = currentEntry
+            Keys.onEnterPressed: if (currentEntry) root.detailed = currentEntry
 
             delegate: Rectangle {
                 id: row
@@ -212,6 +214,8 @@ FocusScope {
                 readonly property string party: entry ? root.counterpartyOf(entry) : ""
                 readonly property string partyName: root.savedName(party)
                 function open() { root.detailed = entry }
+                ListView.onIsCurrentItemChanged: if (ListView.isCurrentItem) list.currentEntry = entry
+                Component.onCompleted: if (ListView.isCurrentItem) list.currentEntry = entry
 
                 objectName: "activityRow_" + index
                 width: ListView.view.width

@@ -78,7 +78,7 @@ int ActivityModel::removeEntries(const std::vector<activity::TransactionIdentity
   int removed = 0;
   for (std::size_t row = m_entries.size(); row-- > 0;) {
     const ActivityEntryRef& entry = m_entries[row];
-    const auto& transaction = entry ? entry->metadata().transaction : nullptr;
+    const activity::TransactionIdentityDto* transaction = entry ? entry->metadata().transaction.get() : nullptr;
     if (!transaction) continue;
     bool matches = false;
     for (const auto& identity : identities)

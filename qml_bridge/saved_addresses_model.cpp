@@ -1,5 +1,7 @@
 #include "qml_bridge/saved_addresses_model.h"
 
+#include "core/utils/ascii_case.h"
+
 namespace bridge {
 
 namespace {
@@ -21,8 +23,12 @@ const RoleTable<SavedAddressItem>& savedAddressRoles() {
 SavedAddressesModel::SavedAddressesModel(QObject* parent) : RowsModel(savedAddressRoles(), parent) {}
 
 void SavedAddressesModel::setItems(const std::vector<SavedAddressItem>& items) {
-  resetItems(items);
-  emit countChanged();
+  syncItems(
+      items,
+      [](const SavedAddressItem& item) {
+        return QString::fromStdString(asciiLower(item.address.toStdString())) + (item.isTest ? QStringLiteral(":test") : QStringLiteral(":main"));
+      },
+      [this] { emit countChanged(); });
 }
 
 qlonglong SavedAddressesModel::getCount() const {

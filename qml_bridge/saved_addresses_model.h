@@ -26,12 +26,13 @@ class SavedAddressesModel : public RowsModel<SavedAddressItem> {
  public:
   explicit SavedAddressesModel(QObject* parent = nullptr);
 
-  // Replaces every row (reset, then countChanged).
+  // Brings the rows in line with `items`, each known by its address (ignoring ASCII
+  // case) and network kind: a changed entry announces exactly its changed roles, a new
+  // or gone one is inserted or removed; countChanged when the rows changed in number.
   void setItems(const std::vector<SavedAddressItem>& items);
 
  signals:
   void countChanged();
-  void itemChanged(const QString& address);
 
  public slots:
   qlonglong getCount() const;

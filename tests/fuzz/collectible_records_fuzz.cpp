@@ -10,22 +10,13 @@
 
 #include "core/errors.h"
 #include "core/json/json_tree.h"
+#include "record_checks.h"
 #include "records/collectibles/collectible_dto.h"
 #include "records/collectibles/collectible_owner.h"
 #include "records/collectibles/collectible_unique_id.h"
 #include "records/collectibles/collectibles_error_code.h"
 
-namespace {
-
-template <class Read>
-void tryRead(Read read) {
-  try {
-    read();
-  } catch (const ValueError&) {
-  }
-}
-
-}  // namespace
+using fuzz::tryRead;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/errors.h"
 #include "core/json/field_table.h"
 #include "core/json/reader_error.h"
 #include "core/log/log_outputs.h"
@@ -45,6 +46,15 @@ inline void requireUtf8(const std::string& text) {
 inline void requireStandardJson(const std::string& text) {
   if (nlohmann::json::accept(text)) return;
   broken("written text is not standard JSON", text);
+}
+
+// Runs a reader whose only allowed failure is a ValueError.
+template <class Read>
+void tryRead(Read read) {
+  try {
+    read();
+  } catch (const ValueError&) {
+  }
 }
 
 // Decodes `text` as T; when it decodes, writes it, checks the written text and

@@ -240,7 +240,7 @@ FocusScope {
             spacing: Theme.spacing
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
-            // 4: the token settings, 5: send, 6: the collectibles.
+            // 4: the token settings, 5: send, 6: the collectibles, 7: the activity.
             property int showing: 0
 
             ConnectionBanners {
@@ -306,6 +306,14 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 6
                 }
+                VButton {
+                    objectName: "walletTabActivity"
+                    visible: typeof walletSection !== "undefined"
+                    text: qsTr("Activity")
+                    primary: body.showing === 7
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 7
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -361,6 +369,14 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: CollectiblesView {}
+            }
+            Loader {
+                objectName: "activityViewLoader"
+                active: body.showing === 7 && typeof walletSection !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: ActivityView {}
             }
         }
     }

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <QUrl>
+
 #include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
 #include "modules/wallet_section/buy_sell/providers_model.h"
 #include "modules/wallet_section/buy_sell/view.h"
 #include "modules/wallet_section/io_interface.h"
@@ -11,6 +14,7 @@
 namespace wallet_buy_sell {
 
 namespace {
+constexpr vlog::Logger kLog("wallet-section-module");
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
@@ -57,8 +61,14 @@ void Module::updateRampProviders(const std::vector<ramp::CryptoRampDto>& provide
   emit m_view->modelChanged();
 }
 
+// Only an absolute https link with a host reaches QML, which opens it in the browser;
+// anything else (another scheme, a relative or host-less link) is logged and given as
+// the empty text.
 void Module::onRampProviderUrlReady(const std::string& uuid, const std::string& url) {
-  emit m_view->providerUrlReady(qs(uuid), qs(url));
+  const QUrl link(qs(url), QUrl::StrictMode);
+  const bool safe = link.isValid() && link.scheme() == QStringLiteral("https") && !link.host().isEmpty();
+  if (!safe) kLog.warn("provider url refused: not an https link", {{"uuid", uuid}});
+  emit m_view->providerUrlReady(qs(uuid), safe ? link.toString(QUrl::FullyEncoded) : QString());
 }
 
 }  // namespace wallet_buy_sell

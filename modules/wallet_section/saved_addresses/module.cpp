@@ -65,7 +65,6 @@ void Module::loadSavedAddresses() {
     items.push_back(std::move(item));
   }
   m_model->setItems(items);
-  for (const auto& item : items) emit m_model->itemChanged(item.address);
 }
 
 void Module::deleteSavedAddress(const QString& address) {

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
@@ -376,6 +378,9 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
 
   c.signal("wallet.router.sending-transactions-started", details);
   c.signal("wallet.router.transactions-sent", {{"sendDetails", details}, {"sentTransactions", sent}});
+  std::vector<std::string> sentHashes;
+  for (const ordered_json& tx : sent) sentHashes.push_back(tx["hash"].get<std::string>());
+  announceSentTransfers(c, sentHashes, confirmedAt, kConfirmationDelay);
   const ordered_json status{{"status", "Success"}, {"hash", sent[0]["hash"]}, {"chainId", chainId},
                             {"sendDetails", details}, {"sentTransactions", sent}};
   c.signal("wallet",

@@ -65,11 +65,20 @@ void SqliteDb::exec(const char* sql) {
 }
 
 void SqliteDb::run(const char* sql, std::initializer_list<Value> binds, const std::function<void(const Row&)>& onRow) {
+  runBound(sql, binds.begin(), binds.size(), onRow);
+}
+
+void SqliteDb::run(const char* sql, const std::vector<Value>& binds, const std::function<void(const Row&)>& onRow) {
+  runBound(sql, binds.data(), binds.size(), onRow);
+}
+
+void SqliteDb::runBound(const char* sql, const Value* binds, size_t count, const std::function<void(const Row&)>& onRow) {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr) != SQLITE_OK) fail("database error");
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
   int index = 1;
-  for (const auto& value : binds) {
+  for (const Value* bind = binds; bind != binds + count; ++bind) {
+    const Value& value = *bind;
     if (const auto* i = std::get_if<long long>(&value)) {
       sqlite3_bind_int64(raw, index, *i);
     } else if (const auto* s = std::get_if<std::string>(&value)) {

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,10 +30,13 @@ class SqliteDb {
 
   void exec(const char* sql);
   void run(const char* sql, std::initializer_list<Value> binds, const std::function<void(const Row&)>& onRow = {});
+  // The same with binds counted at run time (a query built from a filter's lists).
+  void run(const char* sql, const std::vector<Value>& binds, const std::function<void(const Row&)>& onRow = {});
   const std::string& path() const { return m_path; }
 
  private:
   [[noreturn]] void fail(const char* what) const;
+  void runBound(const char* sql, const Value* binds, size_t count, const std::function<void(const Row&)>& onRow);
 
   sqlite3* m_db = nullptr;
   std::string m_path;

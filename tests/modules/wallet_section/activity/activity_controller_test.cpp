@@ -1,5 +1,5 @@
 // An activity controller over the network service on the fake backend: a new filter
-// marks the status dirty once, announces its chains, keeps the chains that have a
+// marks the status dirty until its session's fresh load, announces its chains, keeps the chains that have a
 // network and starts a session; the same filter again changes nothing.
 #include <QSignalSpy>
 
@@ -27,8 +27,9 @@ TEST_F(ActivityControllerTest, NewFilterStartsASessionAndTheSameOneNothing) {
   QSignalSpy chains(&controller.status(), &wallet_activity::FilterStatus::filterChainsChanged);
 
   controller.setFilterAddressesAndChains({kDefault, kSeedA}, {10, 1, 424242});
-  EXPECT_TRUE(controller.status().getIsFilterDirty());
-  EXPECT_EQ(dirty.count(), 1);
+  // Marked dirty, then cleared by the session's fresh load within the one call.
+  EXPECT_FALSE(controller.status().getIsFilterDirty());
+  EXPECT_EQ(dirty.count(), 2);
   EXPECT_EQ(chains.count(), 1);
   EXPECT_EQ(controller.knownChainIds(), (std::vector<std::int64_t>{10, 1}));
   EXPECT_EQ(controller.filterSessions(), 1);
@@ -53,8 +54,8 @@ TEST_F(ActivityControllerTest, NewFilterStartsASessionAndTheSameOneNothing) {
     EXPECT_EQ(controller.addresses(), c.addresses);
     EXPECT_EQ(chains.count(), c.sessions);
   }
-  // Still dirty: announced only the first time.
-  EXPECT_EQ(dirty.count(), 1);
+  // Each new session raised the flag and its fresh load lowered it; the same lists nothing.
+  EXPECT_EQ(dirty.count(), 8);
 }
 
 }  // namespace

@@ -58,6 +58,25 @@ TEST(BuySellModuleTest, LoadsListsProvidersAndHandsOnTheirLinks) {
   ASSERT_EQ(url.count(), 1);
   EXPECT_EQ(url[0], (QVariantList{"req-1", "https://ramp.example/buy?address=0x1"}));
 
+  // Only an absolute https link with a host is handed on; anything else as the empty text.
+  struct Case {
+    const char* link;
+    bool passes;
+  } cases[] = {{"http://ramp.example/buy", false},       {"javascript:alert(1)", false},
+               {"file:///etc/passwd", false},            {"https:///no-host", false},
+               {"/buy?address=0x1", false},              {"", false},
+               {"HTTPS://Ramp.Example/buy", true},        {"https://ramp.example:8443/a?b=c#d", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    url.clear();
+    link.url = c.link;
+    events->emitEvent(ramp::kCryptoRampUrlReadyEvent, link);
+    ASSERT_EQ(url.count(), 1);
+    const QString handed = url[0][1].toString();
+    EXPECT_EQ(!handed.isEmpty(), c.passes) << handed.toStdString();
+    if (c.passes) EXPECT_TRUE(handed.startsWith("https://")) << handed.toStdString();
+  }
+
   module.destroy();
   EXPECT_NO_THROW(events->emitEvent(ramp::kCryptoRampUrlReadyEvent, link));
   global::destroyEngine();

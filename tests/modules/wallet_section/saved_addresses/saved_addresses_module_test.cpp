@@ -67,8 +67,13 @@ class SavedAddressesModuleTest : public WalletAccountTest {
                                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
     QObject::connect(&module->model(), &bridge::SavedAddressesModel::countChanged,
                      [this] { signalLog.push_back("count"); });
-    QObject::connect(&module->model(), &bridge::SavedAddressesModel::itemChanged,
-                     [this](const QString& address) { signalLog.push_back("item " + address.toStdString()); });
+    QObject::connect(&module->model(), &QAbstractItemModel::dataChanged,
+                     [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                       std::string text = "changed " + std::to_string(first.row()) + "-" + std::to_string(last.row());
+                       for (int role : roles) text += " " + module->model().roleNames()[role].toStdString();
+                       signalLog.push_back(text);
+                     });
+    QObject::connect(&module->model(), &QAbstractItemModel::modelReset, [this] { signalLog.push_back("reset"); });
   }
 
   // The [address, isTestAddress] of every deletion the backend was asked for.
@@ -96,7 +101,7 @@ TEST_F(SavedAddressesModuleTest, LoadFillsTheModelWithEveryEntryAndReports) {
   EXPECT_EQ(section.reports, 1);
   EXPECT_EQ(global::getEngine().rootContext()->contextProperty("walletSectionSavedAddresses").value<QObject*>(),
             static_cast<QObject*>(module->view()));
-  EXPECT_EQ(signalLog, (std::vector<std::string>{"count", "item 0xaa01", "item 0xbb02"}));
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"reset", "count"}));
 
   const auto& model = module->model();
   const auto roles = model.roleNames();
@@ -115,11 +120,31 @@ TEST_F(SavedAddressesModuleTest, LoadFillsTheModelWithEveryEntryAndReports) {
   EXPECT_EQ(names, (QStringList{"name", "address", "mixedcaseAddress", "ens", "colorId", "isTest"}));
 }
 
-TEST_F(SavedAddressesModuleTest, EmptyListResetsToNoRowsAndOneCount) {
+TEST_F(SavedAddressesModuleTest, AnEmptyListStaysWithoutRowsOrSignals) {
   makeModule();
   module->load();
   EXPECT_EQ(module->model().rowCount(), 0);
-  EXPECT_EQ(signalLog, (std::vector<std::string>{"count"}));
+  EXPECT_TRUE(signalLog.empty());
+}
+
+// A renamed entry announces its name alone; a new colour its colour alone; nothing is
+// reset and the count stays.
+TEST_F(SavedAddressesModuleTest, AChangedEntryAnnouncesExactlyItsChangedRoles) {
+  savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), saved("lab", "0xbb02", false)});
+  makeModule();
+  module->load();
+  signalLog.clear();
+  auto renamed = saved("lab", "0xbb02", false);
+  renamed->name = "Alice";
+  savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), renamed});
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"changed 1-1 name"}));
+  signalLog.clear();
+  auto recoloured = saved("home", "0xAA01", false);
+  recoloured->mixedcaseAddress = "0xaa01-mixed";
+  recoloured->colorId = "RED";
+  savedAddresses->setSavedAddresses({recoloured, renamed});
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"changed 0-0 address colorId"}));
+  EXPECT_EQ(module->model().rowCount(), 2);
 }
 
 // The list holds entries of the main and the test networks alike; with test networks
@@ -170,7 +195,8 @@ TEST_F(SavedAddressesModuleTest, DeletedAnswerOfTheFlagInUseReloads) {
   testNetwork.address = "0xbb02";
   testNetwork.isTestAddress = true;
   events->emitEvent(saved_address::kSavedAddressUpdatedEvent, testNetwork);
-  EXPECT_EQ(signalLog, (std::vector<std::string>{"count", "item 0xaa01"}));
+  // Reloaded, and the rows, being the same, announce nothing.
+  EXPECT_TRUE(signalLog.empty());
   ASSERT_EQ(updated.count(), 1);
   EXPECT_EQ(updated[0], (QVariantList{true, "lab", "0xbb02", QString()}));
 }

@@ -1,0 +1,312 @@
+#include "platform/backend/local/activity_history.h"
+
+#include <limits>
+#include <string_view>
+
+#include "platform/backend/local/community_records.h"
+#include "platform/backend/local/keypair_store.h"
+#include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/wallet_balances.h"
+
+namespace local_backend::activity_history {
+
+using nlohmann::ordered_json;
+using Value = SqliteDb::Value;
+
+namespace {
+
+constexpr std::string_view kZeroAddress = "0x0000000000000000000000000000000000000000";
+constexpr std::int64_t kDay = 24 * 60 * 60;
+// A pending seeded transfer is never confirmed.
+constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+struct SeededTransfer {
+  std::int64_t daysAgo;
+  std::int64_t chainId;
+  int activityType;
+  const char* counterparty;
+  const char* amountHex;
+  bool pending;
+};
+
+// 0.5, 0.1, 0.25 ETH and so on between the default account and three others.
+constexpr SeededTransfer kSeeded[] = {
+    {0, 1, kTypeSend, "0x7e57a11ce0000000000000000000000000000001", "0x16345785d8a0000", true},
+    {3, 1, kTypeReceive, "0x7e57a11ce0000000000000000000000000000002", "0x6f05b59d3b20000", false},
+    {9, 10, kTypeSend, "0x7e57a11ce0000000000000000000000000000003", "0x2c68af0bb140000", false},
+    {16, 1, kTypeReceive, "0x7e57a11ce0000000000000000000000000000001", "0x3782dace9d90000", false},
+    {24, 10, kTypeReceive, "0x7e57a11ce0000000000000000000000000000002", "0x16345785d8a0000", false},
+    {33, 1, kTypeSend, "0x7e57a11ce0000000000000000000000000000003", "0xb1a2bc2ec50000", false},
+    {45, 1, kTypeReceive, "0x7e57a11ce0000000000000000000000000000003", "0xde0b6b3a7640000", false},
+    {58, 10, kTypeSend, "0x7e57a11ce0000000000000000000000000000001", "0x470de4df820000", false},
+    {71, 1, kTypeReceive, "0x7e57a11ce0000000000000000000000000000002", "0x214e8348c4f0000", false},
+    {86, 10, kTypeReceive, "0x7e57a11ce0000000000000000000000000000003", "0x2386f26fc10000", false},
+    {102, 1, kTypeSend, "0x7e57a11ce0000000000000000000000000000002", "0x8e1bc9bf040000", false},
+    {130, 1, kTypeReceive, "0x7e57a11ce0000000000000000000000000000001", "0x1bc16d674ec80000", false},
+};
+
+std::string hexOfDecimal(const std::string& decimal) {
+  unsigned __int128 value = 0;
+  for (const char c : decimal) {
+    if (c < '0' || c > '9') return "0x0";
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  if (value == 0) return "0x0";
+  std::string digits;
+  for (; value; value >>= 4) digits.insert(digits.begin(), "0123456789abcdef"[static_cast<int>(value & 15)]);
+  return "0x" + digits;
+}
+
+using community_records::integerOf;
+using community_records::textOf;
+
+constexpr const char* kColumns =
+    "id, account, chain_id, timestamp, activity_type, confirmed_at, hash, counterparty, symbol, token_address, amount";
+
+Transfer transferOf(const SqliteDb::Row& row) {
+  return Transfer{row.text(1), row.integer(2), row.integer(3), static_cast<int>(row.integer(4)), row.integer(5),
+                  row.text(6), row.text(7), row.text(8), row.text(9), row.text(10)};
+}
+
+// Copies the router's sent transfers in: a send for the sender and, when the recipient
+// is an account of the profile, a receipt for it.
+void copySent(ProfileDb& profile) {
+  SqliteDb& db = profile.db();
+  db.exec("CREATE TABLE IF NOT EXISTS routes (uuid TEXT PRIMARY KEY, record TEXT NOT NULL)");
+  db.exec("CREATE TABLE IF NOT EXISTS transactions (hash TEXT PRIMARY KEY, uuid TEXT NOT NULL, "
+          "confirmed_at INTEGER NOT NULL, record TEXT NOT NULL)");
+  struct Sent {
+    ordered_json record;
+    std::int64_t confirmedAt;
+    std::string tokenAddress;
+  };
+  std::vector<Sent> sent;
+  db.run("SELECT t.record, t.confirmed_at, r.record FROM transactions t LEFT JOIN routes r ON r.uuid = t.uuid "
+         "WHERE NOT EXISTS (SELECT 1 FROM activity_transfers a WHERE a.hash = t.hash) ORDER BY t.rowid",
+         {}, [&](const SqliteDb::Row& row) {
+           const ordered_json route = ordered_json::parse(row.text(2).empty() ? "{}" : row.text(2), nullptr, false);
+           sent.push_back({ordered_json::parse(row.text(0), nullptr, false), row.integer(1),
+                           route.is_object() ? textOf(route, "tokenAddress") : std::string()});
+         });
+  if (sent.empty()) return;
+  KeypairStore accounts(db);
+  for (const Sent& s : sent) {
+    if (!s.record.is_object()) continue;
+    const std::string from = lowerCase(textOf(s.record, "from"));
+    const std::string to = lowerCase(textOf(s.record, "to"));
+    Transfer transfer{from,
+                      integerOf(s.record, "networkId"),
+                      integerOf(s.record, "timestamp"),
+                      kTypeSend,
+                      s.confirmedAt,
+                      textOf(s.record, "hash"),
+                      to,
+                      textOf(s.record, "symbol"),
+                      s.tokenAddress.empty() ? std::string(kZeroAddress) : lowerCase(s.tokenAddress),
+                      hexOfDecimal(textOf(s.record, "value"))};
+    insert(profile, transfer);
+    if (accounts.account(to)) {
+      transfer.account = to;
+      transfer.counterparty = from;
+      transfer.activityType = kTypeReceive;
+      insert(profile, transfer);
+    }
+  }
+}
+
+void appendIn(std::string& sql, std::vector<Value>& binds, const char* column, const std::vector<Value>& values) {
+  sql += " AND ";
+  sql += column;
+  sql += " IN (";
+  for (std::size_t i = 0; i < values.size(); ++i) sql += i ? ", ?" : "?";
+  sql += ")";
+  binds.insert(binds.end(), values.begin(), values.end());
+}
+
+std::vector<Value> integersOf(const ordered_json& filter, const char* key) {
+  std::vector<Value> out;
+  const auto it = filter.find(key);
+  if (it == filter.end() || !it->is_array()) return out;
+  for (const auto& element : *it)
+    if (element.is_number_integer()) out.emplace_back(static_cast<long long>(element.get<std::int64_t>()));
+  return out;
+}
+
+// The WHERE clause of a filter; every value the client gave is bound, never written
+// into the text.
+std::string whereOf(const Filter& filter, std::vector<Value>& binds, std::int64_t nowMs) {
+  std::string sql = " WHERE 1";
+  if (!filter.addresses.empty()) {
+    std::vector<Value> accounts;
+    for (const auto& address : filter.addresses) accounts.emplace_back(lowerCase(address));
+    appendIn(sql, binds, "account", accounts);
+  }
+  if (!filter.chainIds.empty()) {
+    std::vector<Value> chains;
+    for (const auto chainId : filter.chainIds) chains.emplace_back(static_cast<long long>(chainId));
+    appendIn(sql, binds, "chain_id", chains);
+  }
+  const ordered_json& f = filter.filter;
+  if (!f.is_object()) return sql;
+  if (const auto period = f.find("period"); period != f.end() && period->is_object()) {
+    if (const std::int64_t start = integerOf(*period, "startTimestamp"); start > 0) {
+      sql += " AND timestamp >= ?";
+      binds.emplace_back(static_cast<long long>(start));
+    }
+    if (const std::int64_t end = integerOf(*period, "endTimestamp"); end > 0) {
+      sql += " AND timestamp <= ?";
+      binds.emplace_back(static_cast<long long>(end));
+    }
+  }
+  if (const auto types = integersOf(f, "types"); !types.empty()) appendIn(sql, binds, "activity_type", types);
+  if (const auto statuses = integersOf(f, "statuses"); !statuses.empty()) {
+    sql += " AND (CASE WHEN confirmed_at > ? THEN 1 ELSE 2 END) IN (";
+    binds.emplace_back(static_cast<long long>(nowMs));
+    for (std::size_t i = 0; i < statuses.size(); ++i) sql += i ? ", ?" : "?";
+    sql += ")";
+    binds.insert(binds.end(), statuses.begin(), statuses.end());
+  }
+  if (const auto parties = f.find("counterpartyAddresses"); parties != f.end() && parties->is_array() && !parties->empty()) {
+    std::vector<Value> counterparties;
+    for (const auto& party : *parties)
+      if (party.is_string()) counterparties.emplace_back(lowerCase(party.get<std::string>()));
+    appendIn(sql, binds, "counterparty", counterparties);
+  }
+  // Every stored transfer is of an asset: leaving assets out leaves nothing, and a
+  // collectible filter matches none.
+  if (f.value("filterOutAssets", false) == true) sql += " AND 0";
+  if (const auto collectibles = f.find("collectibles"); collectibles != f.end() && collectibles->is_array() &&
+                                                         !collectibles->empty())
+    sql += " AND 0";
+  if (const auto assets = f.find("assets"); assets != f.end() && assets->is_array() && !assets->empty()) {
+    sql += " AND (0";
+    for (const auto& asset : *assets) {
+      if (!asset.is_object()) continue;
+      sql += " OR (chain_id = ? AND token_address = ?)";
+      binds.emplace_back(static_cast<long long>(integerOf(asset, "chainId")));
+      const std::string address = textOf(asset, "address");
+      binds.emplace_back(address.empty() ? std::string(kZeroAddress) : lowerCase(address));
+    }
+    sql += ")";
+  }
+  return sql;
+}
+
+}  // namespace
+
+void ensure(ProfileDb& profile, std::int64_t nowMs) {
+  SqliteDb& db = profile.db();
+  db.exec("CREATE TABLE IF NOT EXISTS activity_transfers (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+          "account TEXT NOT NULL, chain_id INTEGER NOT NULL, timestamp INTEGER NOT NULL, "
+          "activity_type INTEGER NOT NULL, confirmed_at INTEGER NOT NULL, hash TEXT NOT NULL, "
+          "counterparty TEXT NOT NULL, symbol TEXT NOT NULL, token_address TEXT NOT NULL, amount TEXT NOT NULL, "
+          "UNIQUE (hash, account))");
+  db.exec("CREATE INDEX IF NOT EXISTS activity_by_time ON activity_transfers (account, timestamp DESC, id DESC)");
+  db.exec("CREATE INDEX IF NOT EXISTS activity_by_type ON activity_transfers "
+          "(account, activity_type, timestamp DESC, id DESC)");
+  db.exec("CREATE TABLE IF NOT EXISTS activity_seeded (done INTEGER NOT NULL)");
+  bool seeded = false;
+  db.run("SELECT 1 FROM activity_seeded", {}, [&](const SqliteDb::Row&) { seeded = true; });
+  // Seeded once the default account is known: a read before the profile has one
+  // leaves the seed for later.
+  const std::string account = seeded ? std::string() : wallet_balances::defaultAccount(profile);
+  if (!account.empty()) {
+    const std::int64_t now = nowMs / 1000;
+    int n = 0;
+    for (const SeededTransfer& s : kSeeded) {
+      // Hours apart within a day, so that no two rows share a time.
+      const std::int64_t timestamp = now - s.daysAgo * kDay - 3600 * (++n);
+      const std::string number = std::to_string(n);
+      const std::string hash = "0x5eed" + std::string(60 - number.size(), '0') + number;
+      insert(profile, Transfer{account, s.chainId, timestamp, s.activityType, s.pending ? kNever : timestamp * 1000,
+                               hash, s.counterparty, "ETH", std::string(kZeroAddress), s.amountHex});
+    }
+    db.run("INSERT INTO activity_seeded (done) VALUES (1)", {});
+  }
+  copySent(profile);
+}
+
+void insert(ProfileDb& profile, const Transfer& t) {
+  profile.db().run(
+      "INSERT OR IGNORE INTO activity_transfers (account, chain_id, timestamp, activity_type, confirmed_at, hash, "
+      "counterparty, symbol, token_address, amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      {lowerCase(t.account), static_cast<long long>(t.chainId), static_cast<long long>(t.timestamp),
+       static_cast<long long>(t.activityType), static_cast<long long>(t.confirmedAtMs), t.hash,
+       lowerCase(t.counterparty), t.symbol, lowerCase(t.tokenAddress), t.amountHex});
+}
+
+ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs) {
+  const bool pending = t.confirmedAtMs > nowMs;
+  const bool native = t.tokenAddress == kZeroAddress;
+  ordered_json token{{"tokenType", native ? 0 : 1}, {"chainId", t.chainId}};
+  if (!native) token["address"] = t.tokenAddress;
+  const bool sent = t.activityType == kTypeSend;
+  return ordered_json{{"payloadType", pending ? 3 : 2},
+                      {"key", std::to_string(t.chainId) + "-" + t.hash + "-" + t.account},
+                      {"transaction", {{"chainId", t.chainId}, {"hash", t.hash}, {"address", t.account}}},
+                      {"id", id},
+                      {"timestamp", t.timestamp},
+                      {"activityType", t.activityType},
+                      {"activityStatus", pending ? kStatusPending : kStatusComplete},
+                      {"amountOut", t.amountHex},
+                      {"amountIn", t.amountHex},
+                      {"tokenOut", token},
+                      {"tokenIn", token},
+                      {"symbolOut", t.symbol},
+                      {"symbolIn", t.symbol},
+                      {"sender", sent ? t.account : t.counterparty},
+                      {"recipient", sent ? t.counterparty : t.account},
+                      {"chainIdOut", t.chainId},
+                      {"chainIdIn", t.chainId},
+                      {"transferType", native ? 1 : 2},
+                      {"isNew", false}};
+}
+
+Page page(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit, std::int64_t nowMs) {
+  std::vector<Value> binds;
+  std::string sql = std::string("SELECT ") + kColumns + " FROM activity_transfers" + whereOf(filter, binds, nowMs) +
+                    " ORDER BY timestamp DESC, id DESC LIMIT ? OFFSET ?";
+  // One more than the page: whether there is more.
+  binds.emplace_back(static_cast<long long>(limit + 1));
+  binds.emplace_back(static_cast<long long>(offset));
+  Page out;
+  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+    if (static_cast<std::int64_t>(out.activities.size()) == limit) {
+      out.hasMore = true;
+      return;
+    }
+    out.activities.push_back(entryJson(row.integer(0), transferOf(row), nowMs));
+  });
+  return out;
+}
+
+std::optional<ordered_json> entryOf(ProfileDb& profile, const std::string& hash, const std::string& account,
+                                    std::int64_t atMs) {
+  std::optional<ordered_json> entry;
+  profile.db().run((std::string("SELECT ") + kColumns + " FROM activity_transfers WHERE hash = ? AND account = ?").c_str(),
+                   {hash, lowerCase(account)},
+                   [&](const SqliteDb::Row& row) { entry = entryJson(row.integer(0), transferOf(row), atMs); });
+  return entry;
+}
+
+std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t timestamp, std::int64_t nowMs) {
+  std::vector<Value> binds;
+  std::string sql = "SELECT COUNT(*) FROM activity_transfers" + whereOf(filter, binds, nowMs) + " AND timestamp > ?";
+  binds.emplace_back(static_cast<long long>(timestamp));
+  std::int64_t count = 0;
+  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) { count = row.integer(0); });
+  return count;
+}
+
+bool passes(ProfileDb& profile, const Filter& filter, const std::string& hash, const std::string& account,
+            std::int64_t nowMs) {
+  std::vector<Value> binds;
+  std::string sql = "SELECT 1 FROM activity_transfers" + whereOf(filter, binds, nowMs) + " AND hash = ? AND account = ?";
+  binds.emplace_back(hash);
+  binds.emplace_back(lowerCase(account));
+  bool found = false;
+  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row&) { found = true; });
+  return found;
+}
+
+}  // namespace local_backend::activity_history

@@ -1,0 +1,80 @@
+// The wallet activity of the profile's accounts, table activity_transfers: one row per
+// transfer and account it concerns (a send from an account, a receipt by one), with
+// the counterparty, amount, token and the time it is confirmed at. Rows come from a
+// history seeded once for the default account (received and sent transfers on chains
+// 1 and 10 over the last months, one still pending) and from the transfers the router
+// sent (table transactions), copied in before every read. A row whose confirmation
+// time lies ahead is pending.
+//
+// Filter sessions page through it newest first; the indexes by account and time (and
+// by account, type and time) make the first page of a filter a seek, not a scan.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace local_backend {
+
+class ProfileDb;
+
+namespace activity_history {
+
+// Activity types and statuses as the client's filter sends them.
+constexpr int kTypeSend = 0;
+constexpr int kTypeReceive = 1;
+constexpr int kStatusFailed = 0;
+constexpr int kStatusPending = 1;
+constexpr int kStatusComplete = 2;
+
+struct Transfer {
+  std::string account;       // the profile's account the row belongs to, lower case
+  std::int64_t chainId = 0;
+  std::int64_t timestamp = 0;  // seconds
+  int activityType = kTypeSend;
+  std::int64_t confirmedAtMs = 0;
+  std::string hash;
+  std::string counterparty;  // lower case
+  std::string symbol;
+  std::string tokenAddress;  // lower case; the zero address for a chain's coin
+  std::string amountHex;     // "0x…"
+};
+
+// The filter of a session as the client writes it (types, statuses, period,
+// counterparties, assets); members of another kind are ignored.
+struct Filter {
+  std::vector<std::string> addresses;
+  std::vector<std::int64_t> chainIds;
+  nlohmann::ordered_json filter = nlohmann::ordered_json::object();
+};
+
+struct Page {
+  nlohmann::ordered_json activities = nlohmann::ordered_json::array();
+  bool hasMore = false;
+};
+
+// Makes the table and its indexes, seeds the default account's history once and
+// copies in the router's transfers not yet there.
+void ensure(ProfileDb& profile, std::int64_t nowMs);
+// Stores one row (kept once per hash and account).
+void insert(ProfileDb& profile, const Transfer& transfer);
+// `limit` entries of the filter from `offset` on, newest first.
+Page page(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit, std::int64_t nowMs);
+// The entry of a stored hash as one account sees it, with the status it has at `atMs`.
+std::optional<nlohmann::ordered_json> entryOf(ProfileDb& profile, const std::string& hash, const std::string& account,
+                                              std::int64_t atMs);
+// How many entries of the filter are newer than the given time (the position a
+// transfer of that time takes).
+std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t timestamp, std::int64_t nowMs);
+// Whether the stored entry of that hash and account passes the filter.
+bool passes(ProfileDb& profile, const Filter& filter, const std::string& hash, const std::string& account,
+            std::int64_t nowMs);
+
+// The entry's JSON as the client reads it, with its status at `nowMs`.
+nlohmann::ordered_json entryJson(std::int64_t id, const Transfer& transfer, std::int64_t nowMs);
+
+}  // namespace activity_history
+}  // namespace local_backend

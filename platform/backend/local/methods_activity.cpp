@@ -1,0 +1,250 @@
+// The wallet activity's filter sessions over the activity history: starting one
+// answers its id (1, 2, … for each login) and sends its first page as
+// "wallet-activity-filtering-done"; more, an updated filter and a reset send a page;
+// stopping ends it. A transfer the router sends while sessions are open reaches each
+// session whose filter it passes as "wallet-activity-session-updated" (new on top, at
+// its position), and its confirmation as "wallet-activity-filtering-entries-updated".
+// The recipients, collectibles and oldest time of the history are answered from the
+// same table. Every page and update goes out as a "wallet" signal carrying the
+// session's id as its request id, from the signal pump's thread.
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/backend/local/activity_history.h"
+#include "platform/backend/local/activity_sessions.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/method_table.h"
+#include "platform/backend/local/profile_db.h"
+#include "platform/common/standin_speed.h"
+
+namespace local_backend {
+namespace {
+
+using nlohmann::ordered_json;
+namespace history = activity_history;
+
+constexpr int kSuccess = 1;
+
+struct Session {
+  history::Filter filter;
+  std::int64_t pageSize = 10;
+  std::int64_t delivered = 0;  // rows the client holds: the next page's offset
+};
+
+// Kept for the login running now; a new login starts again at id 1. Methods run under
+// the store lock, which guards these.
+struct Sessions {
+  std::uint64_t generation = 0;
+  std::int32_t next = 1;
+  std::map<std::int32_t, Session> open;
+};
+
+Sessions& sessions(MethodContext& c) {
+  static Sessions all;
+  if (all.generation != c.backend().generation()) all = Sessions{c.backend().generation()};
+  return all;
+}
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+void walletSignal(MethodContext& c, const std::string& type, std::int64_t requestId, const ordered_json& message,
+                  const ordered_json& accounts = ordered_json::array(),
+                  std::chrono::milliseconds delay = std::chrono::milliseconds(0)) {
+  c.signal("wallet",
+           {{"type", type}, {"accounts", accounts}, {"chainId", 0}, {"blockNumber", 0}, {"at", nowMs() / 1000},
+            {"message", message.dump()}, {"requestId", requestId}},
+           delay);
+}
+
+std::int32_t sessionParam(const ordered_json& params) {
+  const ordered_json& id = param(params, 0);
+  if (!id.is_number_integer()) throw RpcFailure(kInvalidParams, "parameter 0 is not a session id");
+  return static_cast<std::int32_t>(id.get<std::int64_t>());
+}
+
+Session& sessionOf(MethodContext& c, const ordered_json& params) {
+  auto& open = sessions(c).open;
+  const auto found = open.find(sessionParam(params));
+  if (found == open.end()) throw RpcFailure(kDomainError, "no activity filter session " + param(params, 0).dump());
+  return found->second;
+}
+
+std::vector<std::string> textsOf(const ordered_json& value) {
+  std::vector<std::string> out;
+  if (value.is_array())
+    for (const auto& element : value)
+      if (element.is_string()) out.push_back(element.get<std::string>());
+  return out;
+}
+std::vector<std::int64_t> integersOf(const ordered_json& value) {
+  std::vector<std::int64_t> out;
+  if (value.is_array())
+    for (const auto& element : value)
+      if (element.is_number_integer()) out.push_back(element.get<std::int64_t>());
+  return out;
+}
+
+// Sends the page at the offset (0 starts over) and counts it as delivered.
+void sendPage(MethodContext& c, std::int32_t id, Session& session, std::int64_t offset) {
+  const std::int64_t now = nowMs();
+  history::ensure(c.profile(), now);
+  const history::Page page = history::page(c.profile(), session.filter, offset, session.pageSize, now);
+  session.delivered = offset + static_cast<std::int64_t>(page.activities.size());
+  walletSignal(c, "wallet-activity-filtering-done", id,
+               {{"activities", page.activities}, {"offset", offset}, {"hasMore", page.hasMore}, {"errorCode", kSuccess}});
+}
+
+ordered_json startSession(MethodContext& c, const ordered_json& params) {
+  Session session;
+  if (!param(params, 0).is_array() || !param(params, 1).is_array())
+    throw RpcFailure(kInvalidParams, "addresses and chain ids expected");
+  session.filter.addresses = textsOf(params[0]);
+  session.filter.chainIds = integersOf(params[1]);
+  session.filter.filter = param(params, 2).is_object() ? params[2] : ordered_json::object();
+  if (params.size() > 3 && params[3].is_number_integer() && params[3].get<std::int64_t>() > 0)
+    session.pageSize = params[3].get<std::int64_t>();
+  Sessions& all = sessions(c);
+  const std::int32_t id = all.next++;
+  sendPage(c, id, all.open[id] = session, 0);
+  return id;
+}
+
+ordered_json updateFilter(MethodContext& c, const ordered_json& params) {
+  Session& session = sessionOf(c, params);
+  session.filter.filter = param(params, 1).is_object() ? params[1] : ordered_json::object();
+  sendPage(c, sessionParam(params), session, 0);
+  return ordered_json();
+}
+
+ordered_json resetSession(MethodContext& c, const ordered_json& params) {
+  sendPage(c, sessionParam(params), sessionOf(c, params), 0);
+  return ordered_json();
+}
+
+ordered_json moreOfSession(MethodContext& c, const ordered_json& params) {
+  Session& session = sessionOf(c, params);
+  sendPage(c, sessionParam(params), session, session.delivered);
+  return ordered_json();
+}
+
+ordered_json stopSession(MethodContext& c, const ordered_json& params) {
+  sessionOf(c, params);
+  sessions(c).open.erase(sessionParam(params));
+  return ordered_json();
+}
+
+// Every entry of the filter, newest first, read a chunk at a time.
+template <typename Visit>
+void forEachEntry(MethodContext& c, const history::Filter& filter, std::int64_t now, Visit visit) {
+  history::ensure(c.profile(), now);
+  for (std::int64_t from = 0;; from += 500) {
+    const history::Page page = history::page(c.profile(), filter, from, 500, now);
+    for (const auto& entry : page.activities) visit(entry);
+    if (!page.hasMore) return;
+  }
+}
+
+// The counterparties of the accounts' history, newest first, each once.
+ordered_json recipients(MethodContext& c, const ordered_json& params) {
+  const std::int64_t requestId = param(params, 0).is_number_integer() ? params[0].get<std::int64_t>() : -1;
+  history::Filter filter{textsOf(param(params, 2)), integersOf(param(params, 1)), ordered_json::object()};
+  const std::int64_t offset = params.size() > 3 && params[3].is_number_integer() ? params[3].get<std::int64_t>() : 0;
+  const std::int64_t limit = params.size() > 4 && params[4].is_number_integer() ? params[4].get<std::int64_t>() : 2000;
+  std::vector<std::string> seen;
+  std::set<std::string> known;
+  forEachEntry(c, filter, nowMs(), [&](const ordered_json& entry) {
+    const std::string party = entry["activityType"] == history::kTypeSend ? entry["recipient"].get<std::string>()
+                                                                            : entry["sender"].get<std::string>();
+    if (known.insert(party).second) seen.push_back(party);
+  });
+  ordered_json addresses = ordered_json::array();
+  for (std::int64_t i = offset; i < static_cast<std::int64_t>(seen.size()) && i < offset + limit; ++i)
+    addresses.push_back(seen[static_cast<std::size_t>(i)]);
+  walletSignal(c, "wallet-activity-get-recipients-result", requestId,
+               {{"addresses", addresses},
+                {"offset", offset},
+                {"hasMore", offset + limit < static_cast<std::int64_t>(seen.size())},
+                {"errorCode", kSuccess}});
+  return false;
+}
+
+// The history holds no collectible transfers.
+ordered_json collectibles(MethodContext& c, const ordered_json& params) {
+  const std::int64_t requestId = param(params, 0).is_number_integer() ? params[0].get<std::int64_t>() : -1;
+  const std::int64_t offset = params.size() > 3 && params[3].is_number_integer() ? params[3].get<std::int64_t>() : 0;
+  walletSignal(c, "wallet-activity-get-collectibles", requestId,
+               {{"collectibles", ordered_json::array()}, {"hasMore", false}, {"offset", offset}, {"errorCode", kSuccess}});
+  return ordered_json();
+}
+
+ordered_json oldestTimestamp(MethodContext& c, const ordered_json& params) {
+  const std::int64_t requestId = param(params, 0).is_number_integer() ? params[0].get<std::int64_t>() : -1;
+  history::Filter filter{textsOf(param(params, 1)), {}, ordered_json::object()};
+  std::int64_t oldest = 0;
+  forEachEntry(c, filter, nowMs(), [&](const ordered_json& entry) { oldest = entry["timestamp"].get<std::int64_t>(); });
+  walletSignal(c, "wallet-activity-get-oldest-timestamp-result", requestId,
+               {{"timestamp", oldest}, {"errorCode", kSuccess}});
+  return ordered_json();
+}
+
+// The accounts a session follows that a stored hash has rows for; a session over
+// every account takes each of them.
+std::vector<std::string> accountsOf(MethodContext& c, const Session& session, const std::string& hash) {
+  if (!session.filter.addresses.empty()) return session.filter.addresses;
+  std::vector<std::string> accounts;
+  c.profile().db().run("SELECT account FROM activity_transfers WHERE hash = ?", {hash},
+                       [&](const SqliteDb::Row& row) { accounts.push_back(row.text(0)); });
+  return accounts;
+}
+
+const MethodRegistration kActivity{
+    {"wallet_startActivityFilterSessionV2", startSession},
+    {"wallet_updateActivityFilterForSession", updateFilter},
+    {"wallet_resetActivityFilterSession", resetSession},
+    {"wallet_getMoreForActivityFilterSession", moreOfSession},
+    {"wallet_stopActivityFilterSession", stopSession},
+    {"wallet_getRecipientsAsync", recipients},
+    {"wallet_getActivityCollectiblesAsync", collectibles},
+    {"wallet_getOldestActivityTimestampAsync", oldestTimestamp},
+};
+
+}  // namespace
+
+void announceSentTransfers(MethodContext& c, const std::vector<std::string>& hashes, std::int64_t confirmedAtMs,
+                           std::chrono::milliseconds confirmation) {
+  Sessions& all = sessions(c);
+  if (all.open.empty()) return;
+  const std::int64_t now = nowMs();
+  history::ensure(c.profile(), now);
+  for (auto& [id, session] : all.open) {
+    ordered_json added = ordered_json::array();
+    ordered_json confirmed = ordered_json::array();
+    for (const std::string& hash : hashes)
+      for (const std::string& account : accountsOf(c, session, hash)) {
+        if (!history::passes(c.profile(), session.filter, hash, account, now)) continue;
+        // As it stands until its confirmation, however soon that comes.
+        const auto entry = history::entryOf(c.profile(), hash, account, confirmedAtMs - 1);
+        const auto later = history::entryOf(c.profile(), hash, account, confirmedAtMs);
+        if (!entry || !later) continue;
+        ordered_json shown = *entry;
+        shown["isNew"] = true;
+        added.push_back(
+            {{"pos", history::newerThan(c.profile(), session.filter, (*entry)["timestamp"].get<std::int64_t>(), now)},
+             {"entry", shown}});
+        confirmed.push_back(*later);
+      }
+    if (added.empty()) continue;
+    session.delivered += static_cast<std::int64_t>(added.size());
+    walletSignal(c, "wallet-activity-session-updated", id, {{"hasNewOnTop", true}, {"new", added}});
+    walletSignal(c, "wallet-activity-filtering-entries-updated", id, confirmed, ordered_json::array(), confirmation);
+  }
+}
+
+}  // namespace local_backend

@@ -1,0 +1,228 @@
+// The local backend's wallet activity: the default account's seeded history in filter
+// sessions (pages newest first, the filter's types, statuses, period, counterparties
+// and assets), session ids and unknown sessions, a sent transfer reaching an open
+// session on top and then confirmed, and the history's recipients and oldest time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/backend/local/activity_history.h"
+#include "platform/backend/local/activity_sessions.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/profile_db.h"
+#include "tests/platform/backend/local/messaging_profile_fixture.h"
+
+namespace {
+
+using namespace local_backend_test;
+
+const std::string kDefault = "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed";
+const std::string kDefaultLower = "0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed";
+const std::string kFirstPeer = "0x7e57a11ce0000000000000000000000000000001";
+
+class LocalActivity : public MessagingProfile {
+ protected:
+  LocalActivity() : MessagingProfile("veltrix-activity", "0x" + std::string(64, 'e')) {}
+  void SetUp() override {
+    MessagingProfile::SetUp();
+    result("settings_saveSetting", json::array({"address", kDefault}));
+  }
+  // The next page of that session, as the message of its filtering-done signal.
+  json pageOf(std::int64_t session) {
+    const json done = waitFor("wallet", [&](const json& e) {
+      return e["type"] == "wallet-activity-filtering-done" && e["requestId"] == session;
+    });
+    EXPECT_TRUE(done.is_object()) << "no page for session " << session;
+    return done.is_object() ? json::parse(done["message"].get<std::string>()) : json();
+  }
+  std::int64_t start(const json& filter = json::object(), const json& chains = json::array({1, 10})) {
+    clearSignals();
+    return result("wallet_startActivityFilterSessionV2", json::array({json::array({kDefault}), chains, filter, 10}))
+        .get<std::int64_t>();
+  }
+};
+
+TEST_F(LocalActivity, TheSeededHistoryPagesNewestFirst) {
+  const std::int64_t session = start();
+  EXPECT_EQ(session, 1);
+  const json first = pageOf(session);
+  ASSERT_EQ(first["activities"].size(), 10u);
+  EXPECT_EQ(first["offset"], 0);
+  EXPECT_EQ(first["hasMore"], true);
+  EXPECT_EQ(first["errorCode"], 1);
+  // The newest is the one still pending.
+  EXPECT_EQ(first["activities"][0]["activityStatus"], 1);
+  EXPECT_EQ(first["activities"][0]["payloadType"], 3);
+  EXPECT_EQ(first["activities"][1]["activityStatus"], 2);
+  for (std::size_t i = 1; i < first["activities"].size(); ++i)
+    EXPECT_GT(first["activities"][i - 1]["timestamp"].get<std::int64_t>(),
+              first["activities"][i]["timestamp"].get<std::int64_t>());
+  const json& sent = first["activities"][0];
+  EXPECT_EQ(sent["activityType"], 0);
+  EXPECT_EQ(sent["sender"], kDefaultLower);
+  EXPECT_EQ(sent["recipient"], kFirstPeer);
+  EXPECT_EQ(sent["amountOut"], "0x16345785d8a0000");
+  EXPECT_EQ(sent["transaction"]["chainId"], 1);
+  EXPECT_EQ(sent["tokenOut"], (json{{"tokenType", 0}, {"chainId", 1}}));
+
+  clearSignals();
+  EXPECT_EQ(result("wallet_getMoreForActivityFilterSession", json::array({session})), json());
+  const json second = pageOf(session);
+  EXPECT_EQ(second["offset"], 10);
+  EXPECT_EQ(second["activities"].size(), 2u);
+  EXPECT_EQ(second["hasMore"], false);
+
+  // A reset starts again at the first page; the next session gets the next id.
+  clearSignals();
+  EXPECT_EQ(result("wallet_resetActivityFilterSession", json::array({session})), json());
+  EXPECT_EQ(pageOf(session)["offset"], 0);
+  EXPECT_EQ(start(), 2);
+}
+
+TEST_F(LocalActivity, TheFilterNarrowsThePage) {
+  const std::int64_t session = start();
+  pageOf(session);
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  struct Case {
+    const char* what;
+    json filter;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"everything", json::object(), 12},
+      {"received", {{"types", {1}}}, 7},
+      {"sent", {{"types", {0}}}, 5},
+      {"pending", {{"statuses", {1}}}, 1},
+      {"complete", {{"statuses", {2}}}, 11},
+      {"the last 30 days", {{"period", {{"startTimestamp", now - 30 * 86400}, {"endTimestamp", 0}}}}, 5},
+      {"before the last 30 days", {{"period", {{"startTimestamp", 0}, {"endTimestamp", now - 30 * 86400}}}}, 7},
+      {"one counterparty in mixed case", {{"counterpartyAddresses", {"0x7E57A11CE0000000000000000000000000000001"}}}, 4},
+      {"ETH on chain 10", {{"assets", {{{"tokenType", 0}, {"chainId", 10}}}}}, 4},
+      {"assets left out", {{"filterOutAssets", true}}, 0},
+      {"received and pending", {{"types", {1}}, {"statuses", {1}}}, 0},
+  };
+  for (const Case& c : cases) {
+    clearSignals();
+    EXPECT_EQ(result("wallet_updateActivityFilterForSession", json::array({session, c.filter})), json()) << c.what;
+    std::size_t total = 0;
+    json page = pageOf(session);
+    total += page["activities"].size();
+    while (page["hasMore"] == true) {
+      clearSignals();
+      result("wallet_getMoreForActivityFilterSession", json::array({session}));
+      page = pageOf(session);
+      total += page["activities"].size();
+    }
+    EXPECT_EQ(total, c.count) << c.what;
+  }
+  // Chains narrow it as well: the session's own list.
+  const std::int64_t onlyOptimism = start(json::object(), json::array({10}));
+  EXPECT_EQ(pageOf(onlyOptimism)["activities"].size(), 4u);
+}
+
+TEST_F(LocalActivity, AnUnknownSessionIsAnError) {
+  const std::int64_t session = start();
+  pageOf(session);
+  EXPECT_EQ(result("wallet_stopActivityFilterSession", json::array({session})), json());
+  for (const char* method : {"wallet_getMoreForActivityFilterSession", "wallet_resetActivityFilterSession",
+                             "wallet_stopActivityFilterSession"})
+    EXPECT_EQ(call(method, json::array({session}))["error"]["code"], -32000) << method;
+  EXPECT_EQ(call("wallet_updateActivityFilterForSession", json::array({99, json::object()}))["error"]["code"], -32000);
+  EXPECT_EQ(call("wallet_getMoreForActivityFilterSession", json::array({"1"}))["error"]["code"], -32602);
+}
+
+// A transfer the router stored while a session is open: new on top at position 0,
+// then the same entry confirmed; a session whose filter it does not pass hears nothing.
+TEST_F(LocalActivity, ASentTransferReachesTheOpenSessionsItPasses) {
+  const std::int64_t all = start();
+  pageOf(all);
+  const std::int64_t receivedOnly = start({{"types", {1}}});
+  pageOf(receivedOnly);
+
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const std::string hash = "0x" + std::string(64, 'c');
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  auto& db = context.profile().db();
+  db.run("INSERT INTO transactions (hash, uuid, confirmed_at, record) VALUES (?, ?, ?, ?)",
+         {hash, std::string("uuid-1"), static_cast<long long>(now + 3000),
+          json{{"type", "WalletTransfer"}, {"hash", hash}, {"from", kDefaultLower}, {"to", kFirstPeer},
+               {"value", "100000000000000000"}, {"networkId", 1}, {"timestamp", now / 1000}, {"symbol", "ETH"}}
+              .dump()});
+  local_backend::announceSentTransfers(context, {hash}, now + 3000, std::chrono::milliseconds(3000));
+  ASSERT_EQ(context.outbox().size(), 2u);
+  const json updated = json::parse(context.outbox()[0].text)["event"];
+  EXPECT_EQ(updated["type"], "wallet-activity-session-updated");
+  EXPECT_EQ(updated["requestId"], all);
+  const json message = json::parse(updated["message"].get<std::string>());
+  EXPECT_EQ(message["hasNewOnTop"], true);
+  ASSERT_EQ(message["new"].size(), 1u);
+  EXPECT_EQ(message["new"][0]["pos"], 0);
+  EXPECT_EQ(message["new"][0]["entry"]["transaction"]["hash"], hash);
+  EXPECT_EQ(message["new"][0]["entry"]["activityStatus"], 1);
+  EXPECT_EQ(message["new"][0]["entry"]["amountOut"], "0x16345785d8a0000");
+  EXPECT_EQ(message["new"][0]["entry"]["isNew"], true);
+
+  const json confirmed = json::parse(context.outbox()[1].text)["event"];
+  EXPECT_EQ(confirmed["type"], "wallet-activity-filtering-entries-updated");
+  EXPECT_EQ(confirmed["requestId"], all);
+  EXPECT_EQ(context.outbox()[1].delay, std::chrono::milliseconds(3000));
+  const json entries = json::parse(confirmed["message"].get<std::string>());
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]["key"], message["new"][0]["entry"]["key"]);
+  EXPECT_EQ(entries[0]["activityStatus"], 2);
+
+  // The session counts the row it was given: its next page starts after 11 rows.
+  clearSignals();
+  result("wallet_getMoreForActivityFilterSession", json::array({all}));
+  EXPECT_EQ(pageOf(all)["offset"], 11);
+}
+
+TEST_F(LocalActivity, RecipientsAndTheOldestTime) {
+  clearSignals();
+  EXPECT_EQ(result("wallet_getRecipientsAsync", json::array({7, json::array({1, 10}), json::array({kDefault}), 0, 2000})),
+            false);
+  const json recipients = waitFor("wallet", [](const json& e) { return e["type"] == "wallet-activity-get-recipients-result"; });
+  ASSERT_TRUE(recipients.is_object());
+  EXPECT_EQ(recipients["requestId"], 7);
+  const json message = json::parse(recipients["message"].get<std::string>());
+  EXPECT_EQ(message["addresses"].size(), 3u);
+  EXPECT_EQ(message["addresses"][0], kFirstPeer);
+  EXPECT_EQ(message["errorCode"], 1);
+
+  EXPECT_EQ(result("wallet_getOldestActivityTimestampAsync", json::array({8, json::array({kDefault})})), json());
+  const json oldest =
+      waitFor("wallet", [](const json& e) { return e["type"] == "wallet-activity-get-oldest-timestamp-result"; });
+  ASSERT_TRUE(oldest.is_object());
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::int64_t timestamp = json::parse(oldest["message"].get<std::string>())["timestamp"].get<std::int64_t>();
+  EXPECT_LT(timestamp, now - 130 * 86400);
+  EXPECT_GT(timestamp, now - 131 * 86400);
+}
+
+// A session asked before the profile has its default account finds nothing, and the
+// history is seeded once the account is known.
+class LocalActivityBeforeTheAccount : public MessagingProfile {
+ protected:
+  LocalActivityBeforeTheAccount() : MessagingProfile("veltrix-activity-early", "0x" + std::string(64, 'f')) {}
+};
+
+TEST_F(LocalActivityBeforeTheAccount, TheSeedWaitsForTheDefaultAccount) {
+  const auto pageOf = [](std::int64_t session) {
+    const json done = waitFor("wallet", [&](const json& e) {
+      return e["type"] == "wallet-activity-filtering-done" && e["requestId"] == session;
+    });
+    return done.is_object() ? json::parse(done["message"].get<std::string>()) : json();
+  };
+  const json params = json::array({json::array({kDefault}), json::array({1, 10}), json::object(), 10});
+  const std::int64_t early = result("wallet_startActivityFilterSessionV2", params).get<std::int64_t>();
+  EXPECT_EQ(pageOf(early)["activities"].size(), 0u);
+  result("settings_saveSetting", json::array({"address", kDefault}));
+  const std::int64_t later = result("wallet_startActivityFilterSessionV2", params).get<std::int64_t>();
+  EXPECT_EQ(pageOf(later)["activities"].size(), 10u);
+}
+
+}  // namespace

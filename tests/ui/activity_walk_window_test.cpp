@@ -1,0 +1,221 @@
+// The wallet's Activity tab walked in the whole program on the local backend: the
+// seeded history newest first, ten rows and "Load more" for the rest; the type filter
+// "Received" leaves only received rows, a period narrows them, clearing brings all
+// back; times in local time. Then 0.1 ETH sent through the Send tab while the session
+// is open: it comes in on top as pending with the "new activity" mark, turns confirmed
+// without a reload, and its details show its hash.
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
+constexpr int kEntryRole = 257;
+
+class ActivityWalk : public ui_test::ProgramWindow {
+ protected:
+  void SetUp() override {
+    // Half an hour off UTC, so that a time shown in UTC would not pass for local time.
+    m_oldTz = qgetenv("TZ");
+    qputenv("TZ", "Asia/Kolkata");
+    tzset();
+    ProgramWindow::SetUp();
+  }
+  void TearDown() override {
+    ProgramWindow::TearDown();
+    if (m_oldTz.isNull())
+      qunsetenv("TZ");
+    else
+      qputenv("TZ", m_oldTz);
+    tzset();
+  }
+  QObject* published(const char* name) const {
+    return global::getEngine().rootContext()->contextProperty(name).value<QObject*>();
+  }
+  QObject* controller() const {
+    QObject* section = published("walletSection");
+    return section ? section->property("activityController").value<QObject*>() : nullptr;
+  }
+  QAbstractItemModel* rows() const {
+    QObject* c = controller();
+    return c ? qobject_cast<QAbstractItemModel*>(c->property("model").value<QObject*>()) : nullptr;
+  }
+  QObject* entryAt(int row) const {
+    QAbstractItemModel* model = rows();
+    return model && row < model->rowCount() ? model->index(row, 0).data(kEntryRole).value<QObject*>() : nullptr;
+  }
+  int count() const { return rows() ? rows()->rowCount() : -1; }
+  bool loading() const {
+    QObject* c = controller();
+    QObject* status = c ? c->property("status").value<QObject*>() : nullptr;
+    return status && status->property("loadingData").toBool();
+  }
+  // Waits for the list to settle on `wanted` rows.
+  bool settlesOn(int wanted) const {
+    return until([&] { return !loading() && count() == wanted; }, 30000);
+  }
+  bool allOfType(int type) const {
+    for (int row = 0; row < count(); ++row)
+      if (!entryAt(row) || entryAt(row)->property("txType").toInt() != type) return false;
+    return count() > 0;
+  }
+  // Typed into the field key by key, as the send form takes a person's typing.
+  void keysInto(const QString& field, const QString& keys) {
+    QQuickItem* input = waitFor(field);
+    ASSERT_NE(input, nullptr) << field.toStdString();
+    input->forceActiveFocus();
+    ASSERT_TRUE(until([&] { return input->hasActiveFocus(); })) << field.toStdString();
+    for (const QChar c : keys) QTest::keyClick(window(), c.toLatin1());
+  }
+  void openActivity() {
+    click(waitFor("walletTabActivity"));
+    ASSERT_NE(waitFor("activityView"), nullptr);
+  }
+
+  QByteArray m_oldTz;
+};
+
+TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
+  start();
+  createProfile();
+  openWallet();
+  openActivity();
+  ASSERT_TRUE(settlesOn(10)) << count();
+  ASSERT_TRUE(showsText("activityRowStatus_0", "Pending"));
+  EXPECT_EQ(text("activityRowType_0"), "Sent");
+  EXPECT_EQ(text("activityRowAmount_0"), "0.1 ETH");
+  EXPECT_EQ(text("activityRowCounterparty_0"), "To 0x7e57a11ce0000000000000000000000000000001");
+  EXPECT_EQ(text("activityRowChain_0"), "Chain 1");
+  EXPECT_EQ(text("activityRowType_1"), "Received");
+  EXPECT_EQ(text("activityRowStatus_1"), "Confirmed");
+  const qlonglong second = entryAt(1)->property("timestamp").toLongLong();
+  EXPECT_EQ(text("activityRowTime_1"),
+            QDateTime::fromSecsSinceEpoch(second, Qt::LocalTime).toString("yyyy-MM-dd hh:mm"));
+  for (int row = 1; row < count(); ++row)
+    EXPECT_GT(entryAt(row - 1)->property("timestamp").toLongLong(), entryAt(row)->property("timestamp").toLongLong());
+  shot("activity_first_page");
+
+  // The rest by "Load more" at the end of the list, reached by keyboard; it then goes.
+  QQuickItem* list = waitFor("activityList");
+  QMetaObject::invokeMethod(list, "positionViewAtEnd");
+  QQuickItem* more = waitFor("activityLoadMore");
+  ASSERT_NE(more, nullptr);
+  more->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return more->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(settlesOn(12)) << count();
+  EXPECT_TRUE(until([&] { return !shown("activityLoadMore"); }));
+
+  // Received only, then within the last 30 days.
+  click(waitFor("activityFilterTypeReceive"));
+  ASSERT_TRUE(settlesOn(7)) << count();
+  EXPECT_TRUE(allOfType(1));
+  EXPECT_TRUE(showsText("activityRowType_0", "Received"));
+  click(waitFor("activityFilterPeriod_30"));
+  ASSERT_TRUE(settlesOn(3)) << count();
+  EXPECT_TRUE(allOfType(1));
+  shot("activity_received_30_days");
+
+  click(waitFor("activityFilterClear"));
+  ASSERT_TRUE(settlesOn(10)) << count();
+  EXPECT_TRUE(until([&] { return shown("activityLoadMore"); }));
+
+  // A row's details by Enter, closed by Escape.
+  list->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return list->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_NE(waitFor("activityDetails"), nullptr);
+  EXPECT_EQ(text("activityDetailsHash"), entryAt(0)->property("transaction").value<QObject*>()->property("hash").toString());
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("activityDetails"); }));
+}
+
+TEST_F(ActivityWalk, ASentTransferComesOnTopPendingThenConfirmed) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  send("/syncAccount Savings " + kSavings);
+  openWallet();
+  const QString own = firstAccountRow();
+  ASSERT_FALSE(own.isEmpty());
+  // Every account's activity, the synced one's included.
+  click(waitFor("walletAllAccountsButton"));
+  openActivity();
+  ASSERT_TRUE(settlesOn(10)) << count() << " loading " << loading();
+
+  // What the list goes through while the transfer is sent: rows put in, resets, and
+  // the status of a row put in on top as it came.
+  QAbstractItemModel* model = rows();
+  int inserted = 0;
+  int resets = 0;
+  QList<qlonglong> statuses;
+  QObject::connect(model, &QAbstractItemModel::modelReset, model, [&] { ++resets; });
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [&](const QModelIndex&, int first, int) {
+    ++inserted;
+    QObject* top = entryAt(first);
+    if (!top || first != 0) return;
+    statuses << top->property("status").toLongLong();
+  });
+
+  // Send 0.1 ETH to the second account through the Send tab.
+  click(waitFor("walletTabSend"));
+  ASSERT_NE(waitFor("sendView"), nullptr);
+  click(waitFor("sendFromAccount_" + own));
+  click(waitFor("sendAsset_ETH", 30000));
+  keysInto("sendRecipientField", kSavings);
+  keysInto("sendAmountField", "0.1");
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
+  for (int attempt = 0; attempt < 3 && !shown("sendPasswordField"); ++attempt) {
+    QQuickItem* confirm = waitFor("sendConfirmButton", 30000);
+    ASSERT_NE(confirm, nullptr);
+    confirm->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_Return);
+    until([&] { return shown("sendPasswordField"); }, 5000);
+  }
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  keysInto("sendPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+
+  // On top, pending when it came, confirmed since, and the list never reloaded.
+  ASSERT_TRUE(until([&] { return inserted >= 1; }, 30000));
+  ASSERT_FALSE(statuses.isEmpty());
+  EXPECT_EQ(statuses.front(), 1);
+  EXPECT_TRUE(until([&] { return entryAt(0) && entryAt(0)->property("status").toLongLong() == 2; }, 30000));
+  EXPECT_EQ(resets, 0);
+  // Both sides are accounts of the profile: the send and its receipt came in on top.
+  EXPECT_EQ(count(), 12);
+  EXPECT_EQ(inserted, 2);
+  const int sentRow = entryAt(0)->property("txType").toInt() == 0 ? 0 : 1;
+  EXPECT_EQ(entryAt(sentRow)->property("txType").toInt(), 0);
+  EXPECT_EQ(entryAt(1 - sentRow)->property("txType").toInt(), 1);
+
+  openActivity();
+  ASSERT_NE(waitFor("activityNewBanner"), nullptr) << "no new activity mark";
+  const QString row = QString::number(sentRow);
+  EXPECT_TRUE(showsText("activityRowStatus_" + row, "Confirmed"));
+  EXPECT_EQ(text("activityRowAmount_" + row), "0.1 ETH");
+  EXPECT_EQ(text("activityRowCounterparty_" + row), "To " + kSavings);
+  shot("activity_sent_on_top");
+  click(waitFor("activityNewBanner"));
+  click(waitFor("activityRow_" + row));
+  ASSERT_NE(waitFor("activityDetails"), nullptr);
+  const QString hash = entryAt(sentRow)->property("transaction").value<QObject*>()->property("hash").toString();
+  EXPECT_TRUE(hash.startsWith("0x") && hash.size() == 66) << hash.toStdString();
+  EXPECT_EQ(text("activityDetailsHash"), hash);
+  click(waitFor("activityDetailsCopy"));
+  EXPECT_TRUE(until([&] { return shown("activityDetailsCopied"); }));
+  shot("activity_details");
+}
+
+}  // namespace

@@ -1,0 +1,388 @@
+// The wallet's activity (walletSection.activityController): the selected accounts'
+// transfers newest first, ten at a time with "Load more"; each row says sent or
+// received, the amount in its format, the counterparty, the chain, the local time and
+// the status. The filter bar narrows the list by type, status, period, asset and
+// counterparty; "Clear filters" brings everything back. A "new activity" banner shows
+// when the backend reports entries on top and scrolls there. Enter or a click on a row
+// opens its details with the transaction hash and a button that copies it. Addresses
+// and names come from others and are shown as plain text.
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+FocusScope {
+    id: root
+    objectName: "activityView"
+
+    readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
+    readonly property var controller: walletView ? walletView.activityController : null
+    readonly property var entries: controller ? controller.model : null
+    readonly property var status: controller ? controller.status : null
+    readonly property bool loading: !!status && status.loadingData
+    // The entry whose details show, or null.
+    property var detailed: null
+    // The filter as chosen here, sent to the controller as a whole.
+    property int typeChoice: -1      // -1 all, 0 sent, 1 received
+    property int statusChoice: -1    // -1 all, 1 pending, 2 confirmed
+    property int periodDays: 0       // 0: all time
+    property string assetKey: ""     // "": every asset
+    property string counterparty: ""
+
+    // A name the user gave an address, or the empty text. Filled by the saved
+    // addresses where they are known.
+    function savedName(address) {
+        const saved = typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+        if (!saved || !address || typeof saved.getNameByAddress !== "function")
+            return ""
+        return saved.getNameByAddress(address)
+    }
+    function formatAmount(amount) {
+        if (!amount) return ""
+        const decimals = Math.max(0, amount.displayDecimals)
+        let text = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', decimals)
+        if (amount.stripTrailingZeroes && text.indexOf(".") >= 0) text = text.replace(/\.?0+$/, "")
+        return amount.symbol.length > 1 ? text + " " + amount.symbol : amount.symbol + text
+    }
+    function statusText(code) {
+        if (code === 0) return qsTr("Failed")
+        if (code === 1) return qsTr("Pending")
+        return qsTr("Confirmed")
+    }
+    function localTime(seconds) {
+        return Qt.formatDateTime(new Date(seconds * 1000), "yyyy-MM-dd hh:mm")
+    }
+    function counterpartyOf(entry) {
+        return entry.txType === 1 ? entry.sender : entry.recipient
+    }
+    function applyFilter() {
+        if (!controller)
+            return
+        const now = Math.floor(Date.now() / 1000)
+        controller.setFilterTime(periodDays > 0 ? now - periodDays * 86400 : 0, 0)
+        controller.setFilterType(JSON.stringify(typeChoice >= 0 ? [typeChoice] : []))
+        controller.setFilterStatus(JSON.stringify(statusChoice >= 0 ? [statusChoice] : []))
+        controller.setFilterAssets(JSON.stringify(assetKey !== "" ? [assetKey] : []), false)
+        controller.setFilterToAddresses(JSON.stringify(counterparty !== "" ? [counterparty] : []))
+        controller.updateFilter()
+    }
+    function clearFilters() {
+        typeChoice = -1
+        statusChoice = -1
+        periodDays = 0
+        assetKey = ""
+        counterparty = ""
+        counterpartyField.text = ""
+        applyFilter()
+    }
+
+    implicitWidth: 640
+    implicitHeight: 480
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+
+        VLabel {
+            objectName: "activityTitle"
+            text: qsTr("Activity")
+            font.pixelSize: Theme.headingSize
+            Accessible.role: Accessible.Heading
+        }
+
+        // The filter bar: each choice applies at once.
+        Flow {
+            objectName: "activityFilterBar"
+            Layout.fillWidth: true
+            spacing: Theme.spacing / 2
+            Repeater {
+                model: [{ name: "All", label: qsTr("All types"), value: -1 },
+                        { name: "Send", label: qsTr("Sent"), value: 0 },
+                        { name: "Receive", label: qsTr("Received"), value: 1 }]
+                VButton {
+                    required property var modelData
+                    compact: true
+                    objectName: "activityFilterType" + modelData.name
+                    text: modelData.label
+                    primary: root.typeChoice === modelData.value
+                    Accessible.name: qsTr("Type: %1").arg(modelData.label)
+                    onClicked: { root.typeChoice = modelData.value; root.applyFilter() }
+                }
+            }
+            Repeater {
+                model: [{ name: "All", label: qsTr("Any status"), value: -1 },
+                        { name: "Pending", label: qsTr("Pending"), value: 1 },
+                        { name: "Confirmed", label: qsTr("Confirmed"), value: 2 }]
+                VButton {
+                    required property var modelData
+                    compact: true
+                    objectName: "activityFilterStatus" + modelData.name
+                    text: modelData.label
+                    primary: root.statusChoice === modelData.value
+                    Accessible.name: qsTr("Status: %1").arg(modelData.label)
+                    onClicked: { root.statusChoice = modelData.value; root.applyFilter() }
+                }
+            }
+            Repeater {
+                model: [{ days: 0, label: qsTr("All time") }, { days: 7, label: qsTr("7 days") },
+                        { days: 30, label: qsTr("30 days") }, { days: 90, label: qsTr("90 days") }]
+                VButton {
+                    required property var modelData
+                    compact: true
+                    objectName: "activityFilterPeriod_" + modelData.days
+                    text: modelData.label
+                    primary: root.periodDays === modelData.days
+                    Accessible.name: qsTr("Period: %1").arg(modelData.label)
+                    onClicked: { root.periodDays = modelData.days; root.applyFilter() }
+                }
+            }
+            Repeater {
+                model: [{ name: "All", label: qsTr("All assets"), key: "" },
+                        { name: "EthMainnet", label: qsTr("ETH on chain 1"), key: "1-0x0000000000000000000000000000000000000000" },
+                        { name: "EthOptimism", label: qsTr("ETH on chain 10"), key: "10-0x0000000000000000000000000000000000000000" }]
+                VButton {
+                    required property var modelData
+                    compact: true
+                    objectName: "activityFilterAsset" + modelData.name
+                    text: modelData.label
+                    primary: root.assetKey === modelData.key
+                    Accessible.name: qsTr("Asset: %1").arg(modelData.label)
+                    onClicked: { root.assetKey = modelData.key; root.applyFilter() }
+                }
+            }
+            VTextField {
+                id: counterpartyField
+                objectName: "activityFilterCounterpartyField"
+                width: 240
+                placeholderText: qsTr("Counterparty address")
+                Accessible.name: qsTr("Counterparty address")
+                onAccepted: { root.counterparty = text.trim(); root.applyFilter() }
+            }
+            VButton {
+                compact: true
+                objectName: "activityFilterClear"
+                text: qsTr("Clear filters")
+                onClicked: root.clearFilters()
+            }
+        }
+
+        VButton {
+            objectName: "activityNewBanner"
+            visible: !!root.status && root.status.newDataAvailable
+            Layout.fillWidth: true
+            primary: true
+            text: qsTr("New activity: show the latest")
+            Accessible.name: qsTr("New activity: show the latest")
+            onClicked: list.positionViewAtBeginning()
+        }
+
+        VLabel {
+            objectName: "activityEmpty"
+            visible: !!root.entries && root.entries.count === 0 && !root.loading
+            text: qsTr("No activity")
+            color: Theme.mutedText
+        }
+
+        ListView {
+            id: list
+            objectName: "activityList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 120
+            clip: true
+            spacing: Theme.spacing / 2
+            model: root.entries
+            focus: true
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Activity")
+            // The entry of the current row, which Enter opens.
+            property var currentEntry: null
+            Keys.onReturnPressed: if (currentEntry) root.detailed = currentEntry
+            Keys.onEnterPressed: if (currentEntry) root.detailed = currentEntry
+
+            delegate: Rectangle {
+                id: row
+                required property int index
+                required property var activityEntry
+                readonly property var entry: activityEntry
+                readonly property string party: entry ? root.counterpartyOf(entry) : ""
+                readonly property string partyName: root.savedName(party)
+                function open() { root.detailed = entry }
+                ListView.onIsCurrentItemChanged: if (ListView.isCurrentItem) list.currentEntry = entry
+                Component.onCompleted: if (ListView.isCurrentItem) list.currentEntry = entry
+
+                objectName: "activityRow_" + index
+                width: ListView.view.width
+                height: visible ? rowColumn.implicitHeight + Theme.spacing : 0
+                visible: !!entry
+                radius: 6
+                color: ListView.isCurrentItem && list.activeFocus ? Theme.selected
+                       : (entry && entry.highlight ? Theme.pendingFill : Theme.surface)
+                Accessible.role: Accessible.ListItem
+                Accessible.name: entry ? (typeText.text + " " + amountText.text + " " + statusLabel.text) : ""
+
+                ColumnLayout {
+                    id: rowColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.margins: Theme.spacing / 2
+                    spacing: 2
+                    RowLayout {
+                        Layout.fillWidth: true
+                        VLabel {
+                            id: typeText
+                            objectName: "activityRowType_" + row.index
+                            text: row.entry && row.entry.txType === 1 ? qsTr("Received") : qsTr("Sent")
+                            font.bold: true
+                        }
+                        VLabel {
+                            id: amountText
+                            objectName: "activityRowAmount_" + row.index
+                            text: row.entry ? root.formatAmount(row.entry.amountCurrency) : ""
+                        }
+                        Item { Layout.fillWidth: true }
+                        VLabel {
+                            id: statusLabel
+                            objectName: "activityRowStatus_" + row.index
+                            text: row.entry ? root.statusText(row.entry.status) : ""
+                            color: row.entry && row.entry.status === 1 ? Theme.warning : Theme.mutedText
+                        }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        VLabel {
+                            objectName: "activityRowCounterparty_" + row.index
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideMiddle
+                            text: (row.entry && row.entry.txType === 1 ? qsTr("From ") : qsTr("To "))
+                                  + (row.partyName !== "" ? row.partyName : row.party)
+                        }
+                        VLabel {
+                            objectName: "activityRowChain_" + row.index
+                            text: row.entry ? qsTr("Chain %1").arg(row.entry.chainId) : ""
+                            color: Theme.mutedText
+                        }
+                        VLabel {
+                            objectName: "activityRowTime_" + row.index
+                            text: row.entry ? root.localTime(row.entry.timestamp) : ""
+                            color: Theme.mutedText
+                        }
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: { list.currentIndex = row.index; list.forceActiveFocus(); row.open() }
+                }
+            }
+
+            // At the end of the list, for the next page.
+            footer: Item {
+                width: ListView.view.width
+                height: loadMore.visible ? loadMore.implicitHeight + Theme.spacing : 0
+                VButton {
+                    id: loadMore
+                    objectName: "activityLoadMore"
+                    anchors.centerIn: parent
+                    visible: !!root.entries && root.entries.hasMore && root.entries.count > 0
+                    enabled: !root.loading
+                    text: qsTr("Load more")
+                    onClicked: root.controller.loadMoreItems()
+                }
+            }
+        }
+    }
+
+    // The details of one entry, over the list; Escape or Close returns.
+    Rectangle {
+        id: details
+        objectName: "activityDetails"
+        anchors.fill: parent
+        visible: root.detailed !== null
+        color: Theme.background
+        focus: visible
+        Keys.onEscapePressed: root.detailed = null
+        onVisibleChanged: if (visible) closeDetails.forceActiveFocus()
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.spacing
+            spacing: Theme.spacing
+            VLabel {
+                objectName: "activityDetailsTitle"
+                text: root.detailed ? (root.detailed.txType === 1 ? qsTr("Received") : qsTr("Sent")) + " "
+                                      + root.formatAmount(root.detailed.amountCurrency) : ""
+                font.pixelSize: Theme.titleSize
+            }
+            VLabel {
+                objectName: "activityDetailsStatus"
+                text: root.detailed ? root.statusText(root.detailed.status) : ""
+            }
+            VLabel {
+                objectName: "activityDetailsFrom"
+                textFormat: Text.PlainText
+                text: root.detailed ? qsTr("From: %1").arg(root.detailed.sender) : ""
+            }
+            VLabel {
+                objectName: "activityDetailsTo"
+                textFormat: Text.PlainText
+                text: root.detailed ? qsTr("To: %1").arg(root.detailed.recipient) : ""
+            }
+            VLabel {
+                objectName: "activityDetailsTime"
+                text: root.detailed ? root.localTime(root.detailed.timestamp) : ""
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                VLabel {
+                    objectName: "activityDetailsHash"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                    text: root.detailed && root.detailed.transaction ? root.detailed.transaction.hash : ""
+                }
+                VButton {
+                    objectName: "activityDetailsCopy"
+                    text: qsTr("Copy")
+                    Accessible.name: qsTr("Copy the transaction hash")
+                    onClicked: {
+                        copier.text = root.detailed && root.detailed.transaction ? root.detailed.transaction.hash : ""
+                        copier.selectAll()
+                        copier.copy()
+                        copied.visible = true
+                    }
+                }
+                VLabel {
+                    id: copied
+                    objectName: "activityDetailsCopied"
+                    visible: false
+                    text: qsTr("Copied")
+                }
+            }
+            Item { Layout.fillHeight: true }
+            VButton {
+                id: closeDetails
+                objectName: "activityDetailsClose"
+                text: qsTr("Close")
+                onClicked: root.detailed = null
+            }
+        }
+        // Holds the text that the copy button puts on the clipboard.
+        TextEdit {
+            id: copier
+            visible: false
+        }
+    }
+    onDetailedChanged: {
+        copied.visible = false
+        if (!detailed) list.forceActiveFocus()
+    }
+}

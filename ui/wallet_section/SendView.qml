@@ -159,14 +159,33 @@ FocusScope {
             else if (bottom > contentY + height)
                 contentY = Math.min(contentHeight - height, bottom - height + Theme.spacing)
         }
-        // What comes in later (the routes, the total, the result) moves the controls.
-        onContentHeightChanged: if (root.Window.window && root.Window.window.activeFocusItem)
-                                    reveal(root.Window.window.activeFocusItem)
+        // The form's layout places its controls only when the next frame is made, after
+        // its height may already have changed: a reveal measured before then can leave
+        // the control below the visible part, where a press reaches nothing. So each
+        // reveal is made at once and again once the next frame has laid the form out.
+        property bool revealPending: false
+        function revealFocused() {
+            const window = root.Window.window
+            if (window && window.activeFocusItem) reveal(window.activeFocusItem)
+        }
+        function revealNowAndWhenLaidOut() {
+            revealFocused()
+            revealPending = true
+            if (root.Window.window) root.Window.window.update()
+        }
+        // What comes in later (the routes, the total, the result) moves the controls, and
+        // what the page shows above the form (a notice, the tabs wrapping) shrinks the
+        // part of it in view.
+        onContentHeightChanged: revealNowAndWhenLaidOut()
+        onHeightChanged: revealNowAndWhenLaidOut()
         Connections {
             target: root.Window.window
-            function onActiveFocusItemChanged() {
-                if (root.Window.window && root.Window.window.activeFocusItem)
-                    flick.reveal(root.Window.window.activeFocusItem)
+            function onActiveFocusItemChanged() { flick.revealNowAndWhenLaidOut() }
+            // Emitted once the frame's layouts are done, before it is drawn.
+            function onAfterAnimating() {
+                if (!flick.revealPending) return
+                flick.revealPending = false
+                flick.revealFocused()
             }
         }
 

@@ -110,6 +110,26 @@ TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
       << text("accountBalance_" + m_own).toStdString();
 }
 
+// The same send through the second form: its route result is the router's paths, shown
+// one row each from its path model, and the send goes out through it.
+TEST_F(SendWalk, HalfAnEthGoesThroughTheSecondFormsPaths) {
+  openSendForm(kSavings, "0.5");
+  reach("sendThroughPathsSwitch");
+  ASSERT_TRUE(until([&] { return shown("sendPath_1"); }, 30000)) << "no path on chain 1";
+  EXPECT_FALSE(shown("sendRoute_1"));
+  EXPECT_TRUE(text("sendPathText").startsWith("Chain 1: fee ")) << text("sendPathText").toStdString();
+  shot("send_paths");
+
+  reach("sendConfirmButton");
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+
+  click(waitFor("walletTabAccounts"));
+  EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$1,000.00")) << text("accountBalance_" + kSavings).toStdString();
+}
+
 TEST_F(SendWalk, AnAmountAboveTheBalanceShowsTheRefusal) {
   openSendForm(kSavings, "5");
   ASSERT_TRUE(until([&] { return shown("sendRouteError"); }, 30000));

@@ -3,7 +3,8 @@
 // routes the router suggests, one per chain with its fee and estimated time, the fee
 // mode, custom gas and the total; then confirm with the password. The result reads
 // "Sending", then "Confirmed"; a cancel, a wrong password and a refused route each say
-// what happened, and nothing is sent.
+// what happened, and nothing is sent. With "Every path" on, the same send runs through
+// the second send form: its route result is the router's paths, one row each.
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
@@ -33,6 +34,11 @@ FocusScope {
     property string signingHash: ""
     property string signingAddress: ""
     property var assetList: null
+    // The second form's route result: its one path model and how many rows it had.
+    property bool throughPaths: false
+    property var pathModel: null
+    property int pathCount: 0
+    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
     // The chain of the first suggested route, where fee changes apply.
     property int routeChain: 0
 
@@ -40,8 +46,8 @@ FocusScope {
     readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
     readonly property var estimate: routes ? routes.gasTimeEstimate : null
-    readonly property bool canConfirm: !!routeModel && routeModel.count > 0 && routeError === ""
-                                      && statusKind !== "sending" && statusKind !== "done"
+    readonly property bool canConfirm: (throughPaths ? pathCount > 0 : !!routeModel && routeModel.count > 0)
+                                      && routeError === "" && statusKind !== "sending" && statusKind !== "done"
 
     // A decimal amount in whole units as base units ("0.5" with 18 decimals is
     // 500000000000000000); "" for anything that is not a plain positive number.
@@ -57,14 +63,27 @@ FocusScope {
         const n = Number(wei) / 1e18
         return n.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, "")
     }
+    // The first enabled network, the one chain the second form's request names.
+    function firstChain() {
+        const ids = networks ? String(networks.enabledChainIds).split(":").filter(s => s !== "") : []
+        return ids.length > 0 ? parseInt(ids[0]) : 0
+    }
     function requestRoutes() {
         routes = null
+        pathModel = null
+        pathCount = 0
         routeError = ""
         status = ""
         statusKind = ""
         if (!sendView || sender === "" || assetKey === "" || recipientAddress === "" || amountInBase === "") return
         requests += 1
         uuid = "send-" + Date.now() + "-" + requests
+        if (throughPaths) {
+            if (!sendNew) return
+            sendNew.fetchSuggestedRoutes(uuid, 0, firstChain(), sender, recipientAddress, amountInBase, assetKey, "",
+                                         assetKey, "", "")
+            return
+        }
         sendView.setSelectedAssetKey(assetKey)
         sendView.setSelectedRecipient(recipientAddress)
         sendView.suggestedRoutes(uuid, amountInBase, "", "", "")
@@ -84,7 +103,33 @@ FocusScope {
         if (!canConfirm) return
         status = qsTr("Preparing the transaction…")
         statusKind = "sending"
-        sendView.authenticateAndTransfer(uuid)
+        if (throughPaths) sendNew.authenticateAndTransfer(uuid, sender)
+        else sendView.authenticateAndTransfer(uuid)
+    }
+    function signingResult(signature) {
+        if (throughPaths) sendNew.onSigningResult(signature)
+        else sendView.onSigningResult(signature)
+    }
+    function showSent(txHash, error) {
+        if (txHash !== "") {
+            status = qsTr("Sending")
+            statusKind = "sending"
+        } else if (error === "authenticationCanceled") {
+            status = qsTr("Cancelled: nothing was sent.")
+            statusKind = "failed"
+        } else {
+            status = qsTr("Not sent: %1").arg(error)
+            statusKind = "failed"
+        }
+    }
+    function showComplete(txStatus) {
+        if (txStatus === "Success") {
+            status = qsTr("Confirmed")
+            statusKind = "done"
+        } else {
+            status = qsTr("Failed on the chain: %1").arg(txStatus)
+            statusKind = "failed"
+        }
     }
 
     Accessible.role: Accessible.Pane
@@ -113,30 +158,39 @@ FocusScope {
             root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
         }
         function onSigningRequested(keyUid, txHash, path, address) {
+            if (root.throughPaths) return
             root.signingHash = txHash
             root.signingAddress = address
             passwordDialog.openForSigning()
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
-            if (txHash !== "") {
-                root.status = qsTr("Sending")
-                root.statusKind = "sending"
-            } else if (error === "authenticationCanceled") {
-                root.status = qsTr("Cancelled: nothing was sent.")
-                root.statusKind = "failed"
-            } else {
-                root.status = qsTr("Not sent: %1").arg(error)
-                root.statusKind = "failed"
-            }
+            if (!root.throughPaths) root.showSent(txHash, error)
         }
         function onTransactionSendingComplete(txHash, status) {
-            if (status === "Success") {
-                root.status = qsTr("Confirmed")
-                root.statusKind = "done"
-            } else {
-                root.status = qsTr("Failed on the chain: %1").arg(status)
-                root.statusKind = "failed"
-            }
+            if (!root.throughPaths) root.showComplete(status)
+        }
+    }
+    // The second form: the same road, its answers only while "Every path" is on.
+    Connections {
+        target: root.sendNew
+        ignoreUnknownSignals: true
+        function onSuggestedRoutesReady(uuid, pathModel, errCode, errDescription) {
+            if (!root.throughPaths || uuid !== root.uuid) return
+            root.pathModel = pathModel
+            root.pathCount = pathModel ? pathModel.rowCount() : 0
+            root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
+        }
+        function onSigningRequested(keyUid, txHash, path, address) {
+            if (!root.throughPaths) return
+            root.signingHash = txHash
+            root.signingAddress = address
+            passwordDialog.openForSigning()
+        }
+        function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
+            if (root.throughPaths) root.showSent(txHash, error)
+        }
+        function onTransactionSendingComplete(txHash, status) {
+            if (root.throughPaths) root.showComplete(status)
         }
     }
 
@@ -276,6 +330,17 @@ FocusScope {
             }
 
             VLabel { text: qsTr("Routes"); font.bold: true }
+            SettingSwitch {
+                objectName: "sendThroughPathsSwitch"
+                Layout.fillWidth: true
+                text: qsTr("Every path")
+                value: root.throughPaths
+                enabled: !!root.sendNew && root.statusKind !== "sending"
+                onChangeRequested: function(value) {
+                    root.throughPaths = value
+                    root.requestRoutes()
+                }
+            }
             ErrorText {
                 objectName: "sendRouteError"
                 Layout.fillWidth: true
@@ -307,6 +372,34 @@ FocusScope {
                               ? qsTr("Chain %1: fee %2 ETH, about %3 s").arg(routeRow.route.fromNetwork)
                                     .arg(root.fromWei(routeRow.route.txFeeInWei)).arg(routeRow.seconds)
                               : ""
+                    }
+                }
+            }
+
+            Repeater {
+                model: root.throughPaths ? root.pathModel : null
+                delegate: Rectangle {
+                    id: pathRow
+                    required property int index
+                    required property int fromChain
+                    required property string txFee
+                    required property int estimatedTime
+                    objectName: "sendPath_" + fromChain
+                    Component.onCompleted: if (index === 0) root.routeChain = fromChain
+                    Layout.fillWidth: true
+                    implicitHeight: pathText.implicitHeight + Theme.spacing
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: Theme.border
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: pathText.text
+                    VLabel {
+                        id: pathText
+                        objectName: "sendPathText"
+                        anchors.fill: parent
+                        anchors.margins: Theme.spacing / 2
+                        text: qsTr("Chain %1: fee %2 ETH, about %3 s").arg(pathRow.fromChain)
+                              .arg(root.fromWei(pathRow.txFee)).arg(pathRow.estimatedTime)
                     }
                 }
             }
@@ -381,7 +474,7 @@ FocusScope {
         mainModule: root.mainModuleView
         hash: root.signingHash
         address: root.signingAddress
-        onSigned: function(signature) { root.sendView.onSigningResult(signature) }
-        onCancelled: root.sendView.onSigningResult("")
+        onSigned: function(signature) { root.signingResult(signature) }
+        onCancelled: root.signingResult("")
     }
 }

@@ -160,6 +160,7 @@ void Module::reevaluateSwap(const QString& uuid, qlonglong chainId, bool isAppro
 void Module::resetData() {
   if (m_controller->transactionService()) m_controller->transactionService()->stopSuggestedRoutesAsyncCalculation();
   m_flow.resetData(true);
+  if (m_view.get()) m_view->resetForm();
 }
 
 void Module::updateRoutePreferredChains(const QString& chainIds) {

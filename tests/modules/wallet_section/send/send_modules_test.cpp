@@ -439,6 +439,41 @@ TEST_F(SendModulesTest, SecondModuleShowsTheRoutesPathsThroughItsOnePathModel) {
   EXPECT_EQ(model->rowCount(), 0) << "no path of the earlier request while the next is computed";
 }
 
+// resetData returns the first form to its start, and each property it changes says so:
+// QML bound to the send type, recipient, asset or the unpreferred-chains flag would
+// otherwise keep showing the old value. What it leaves alone announces nothing.
+TEST_F(SendModulesTest, ResetDataAnnouncesEachPropertyItChanges) {
+  makeBoth();
+  send::View* view = first->view();
+  view->setSelectedSenderAccountAddress(kAccountA);
+  view->setSendType(8);
+  view->setSelectedRecipient(kAccountB);
+  view->setSelectedAssetKey("eth-native");
+  view->toggleShowUnPreferredChains();
+  QSignalSpy sendType(view, &send::View::sendTypeChanged);
+  QSignalSpy recipient(view, &send::View::selectedRecipientChanged);
+  QSignalSpy asset(view, &send::View::selectedAssetKeyChanged);
+  QSignalSpy unpreferred(view, &send::View::showUnPreferredChainsChanged);
+  QSignalSpy sender(view, &send::View::selectedSenderAccountAddressChanged);
+  QSignalSpy routes(view, &send::View::suggestedRoutesReady);
+
+  view->resetData();
+  EXPECT_EQ(view->getSendType(), 0);
+  EXPECT_EQ(view->getSelectedRecipient(), "");
+  EXPECT_EQ(view->getSelectedAssetKey(), "");
+  EXPECT_FALSE(view->getShowUnPreferredChains());
+  EXPECT_EQ(view->getSelectedSenderAccountAddress(), QString::fromStdString(kAccountA));
+  EXPECT_EQ(sendType.count(), 1);
+  EXPECT_EQ(recipient.count(), 1);
+  EXPECT_EQ(asset.count(), 1);
+  EXPECT_EQ(unpreferred.count(), 1);
+  EXPECT_EQ(sender.count(), 0);
+  EXPECT_EQ(routes.count(), 0);
+
+  view->resetData();  // nothing left to change
+  EXPECT_EQ(sendType.count() + recipient.count() + asset.count() + unpreferred.count(), 4);
+}
+
 TEST_F(SendModulesTest, DeletedModulesHearNoMoreEvents) {
   makeBoth();
   first->destroy();

@@ -143,6 +143,9 @@ void Module::routesReady(const transaction::RoutesReadyArgs& args) {
   if (args.uuid != m_lastRouteUuid) return;
   auto routes = send::transactionRoutesFrom(args);
   if (!routes) return;
+  send::updatedNetworksWithRoutes(m_view->fromNetworksModel(), m_view->toNetworksModel(),
+                                  routes->suggestedRoutesModel(),
+                                  send::getChainsWithNoGasFromError(args.errCode, args.errDescription));
   m_view->setTransactionRoutes(std::move(routes), q(args.errCode), q(args.errDescription));
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/utils/uint256.h"
 #include "qml_bridge/role_table.h"
 #include "services/wallet_common/currency_amount.h"
 
@@ -108,6 +109,39 @@ void NetworkRouteModel::setPreferredRows(const std::function<bool(const NetworkR
       roles.push_back(IsRouteEnabled);
     }
     if (!roles.isEmpty()) notifyDataChanged(static_cast<int>(row), static_cast<int>(row), roles);
+  }
+}
+
+void NetworkRouteModel::takePathFrom(std::int64_t chainId, const std::string& amountIn, std::int64_t toNetwork,
+                                     bool hasGas) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    if (item.chainId != chainId) continue;
+    QList<int> roles;
+    if (item.amountIn != amountIn) {
+      item.amountIn = amountIn;
+      roles.push_back(AmountIn);
+    }
+    item.toNetworks.push_back(toNetwork);
+    roles.push_back(ToNetworks);
+    if (item.hasGas != hasGas) {
+      item.hasGas = hasGas;
+      roles.push_back(HasGas);
+    }
+    notifyDataChanged(static_cast<int>(row), static_cast<int>(row), roles);
+  }
+}
+
+void NetworkRouteModel::takePathTo(std::int64_t chainId, const std::string& amountOut) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    if (item.chainId != chainId) continue;
+    const std::string sum = item.amountOut.empty()
+                                ? amountOut
+                                : (parseUInt256OrZero(item.amountOut) + parseUInt256OrZero(amountOut)).toDecimal();
+    if (sum == item.amountOut) continue;
+    item.amountOut = sum;
+    notifyDataChanged(static_cast<int>(row), static_cast<int>(row), {AmountOut});
   }
 }
 

@@ -62,7 +62,7 @@ class SendWalk : public ui_test::ProgramWindow {
     click(waitFor("walletTabSend"));
     ASSERT_NE(waitFor("sendView"), nullptr);
     click(waitFor("sendFromAccount_" + m_own));
-    click(waitFor("sendAsset_ETH", 30000));
+    reach("tokenSelectorRow_eth-native");
     typeKeys("sendRecipientField", recipient);
     typeKeys("sendAmountField", amount);
   }

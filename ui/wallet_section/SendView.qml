@@ -1,4 +1,4 @@
-// Send: the sender account, the asset (from the token selector's held assets), the
+// Send: the sender account, the asset (picked in the token selector, held assets only), the
 // recipient with its chain prefixes shown in their chains' colours, the amount; the
 // routes the router suggests, one per chain with its fee and estimated time, the fee
 // mode, custom gas and the total; then confirm with the password. The result reads
@@ -16,7 +16,6 @@ FocusScope {
     readonly property var sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
     readonly property var sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
     readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
-    readonly property var selector: typeof walletSectionTokenSelector !== "undefined" ? walletSectionTokenSelector : null
     // The main module's view, for signing with the password.
     readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
 
@@ -33,7 +32,6 @@ FocusScope {
     property string statusKind: ""  // "", "sending", "done", "failed"
     property string signingHash: ""
     property string signingAddress: ""
-    property var assetList: null
     // The second form's route result: its one path model and how many rows it had.
     property bool throughPaths: false
     property var pathModel: null
@@ -135,13 +133,6 @@ FocusScope {
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Send")
 
-    Component.onCompleted: {
-        if (selector) {
-            selector.prepareModel(0)
-            assetList = selector.getPreparedModel()
-        }
-    }
-    Component.onDestruction: if (selector && assetList) selector.releaseModel(selector.lastPreparedModelId)
 
     Timer {
         id: routeTimer
@@ -274,26 +265,20 @@ FocusScope {
             }
 
             VLabel { text: qsTr("Asset"); font.bold: true }
-            Flow {
+            Loader {
+                objectName: "sendAssetSelector"
                 Layout.fillWidth: true
-                spacing: Theme.spacing / 2
-                Repeater {
-                    model: root.assetList
-                    delegate: VButton {
-                        required property string key
-                        required property string symbol
-                        required property int decimals
-                        objectName: "sendAsset_" + symbol
-                        text: symbol
-                        compact: true
-                        primary: root.assetKey === key
-                        Accessible.name: qsTr("Send %1").arg(symbol)
-                        onClicked: {
-                            root.assetKey = key
-                            root.assetSymbol = symbol
-                            root.assetDecimals = decimals
-                            routeTimer.restart()
-                        }
+                Layout.preferredHeight: 200
+                active: typeof walletSectionTokenSelector !== "undefined"
+                sourceComponent: TokenSelector {
+                    id: assetPicker
+                    kind: 0
+                    accountAddress: root.sender
+                    onTokenPicked: function(key, symbol, chainId) {
+                        root.assetKey = key
+                        root.assetSymbol = symbol
+                        root.assetDecimals = assetPicker.selectedDecimals
+                        routeTimer.restart()
                     }
                 }
             }

@@ -31,6 +31,7 @@ struct CollectiblesSelectorFlatItem {
   qlonglong communityPrivilegesLevel = 0;
   qlonglong balance = 0;
   QString searchText;  // what the selector's filter matches; shown by no role
+  QString groupingKey;  // the group the row belongs to (community, else collection); no role
 };
 
 // The identity of a row: the collectible's key, "@", its chain id, so that one collectible

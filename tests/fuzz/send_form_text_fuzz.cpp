@@ -13,6 +13,7 @@
 
 #include "modules/wallet_section/send/address_prefix.h"
 #include "modules/wallet_section/send/route_request.h"
+#include "modules/wallet_section/send/route_results.h"
 
 namespace {
 
@@ -54,5 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double slippage = wallet_send::slippageFor(8, text);
   if (!std::isfinite(slippage) || slippage < 0) std::abort();
   if (wallet_send::slippageFor(0, text) != 0) std::abort();
+  if (send::getChainsWithNoGasFromError("WR-002", text).size() > 1) std::abort();
+  if (!send::getChainsWithNoGasFromError("WR-001", text).empty()) std::abort();
   return 0;
 }

@@ -32,7 +32,8 @@ class SendWalk : public ui_test::ProgramWindow {
     for (const QChar c : keys) QTest::keyClick(window(), c.toLatin1());
   }
   // A control of the form, brought into view by taking the focus as a Tab would, then
-  // clicked.
+  // clicked. Its centre must lie in the visible part of every clipping item around it
+  // (the form scrolls in one): a press outside that part reaches nothing.
   void reach(const QString& objectName) {
     QQuickItem* target = waitFor(objectName, 30000);
     ASSERT_NE(target, nullptr) << objectName.toStdString();
@@ -40,19 +41,12 @@ class SendWalk : public ui_test::ProgramWindow {
     ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
     ASSERT_TRUE(until([&] {
       const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-      return at.y() > 0 && at.y() < window()->height();
+      if (at.y() <= 0 || at.y() >= window()->height()) return false;
+      for (QQuickItem* around = target->parentItem(); around; around = around->parentItem())
+        if (around->clip() && !around->contains(around->mapFromScene(at))) return false;
+      return true;
     })) << objectName.toStdString() << " stays out of view";
     click(target);
-  }
-  // Presses Send until the form starts the send, at most three times. Under the
-  // sanitizers a press on Send now and then starts nothing (no build is asked of the
-  // backend); the press is tried again so that the rest of the walk is checked.
-  void pressSend() {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      reach("sendConfirmButton");
-      if (until([&] { return shown("sendPasswordField") || text("sendStatus") == "Preparing the transaction…"; }, 5000))
-        return;
-    }
   }
   // A profile with its default account and a second one synced from a device, then
   // the Send tab with the default account, ETH, the second account and the amount.
@@ -68,7 +62,7 @@ class SendWalk : public ui_test::ProgramWindow {
     click(waitFor("walletTabSend"));
     ASSERT_NE(waitFor("sendView"), nullptr);
     click(waitFor("sendFromAccount_" + m_own));
-    click(waitFor("sendAsset_ETH", 30000));
+    reach("tokenSelectorRow_eth-native");
     typeKeys("sendRecipientField", recipient);
     typeKeys("sendAmountField", amount);
   }
@@ -79,19 +73,7 @@ class SendWalk : public ui_test::ProgramWindow {
   QString m_own;
 };
 
-// Under the address sanitizer, about one run in seven the press on Send starts no build:
-// the route is shown, and no call reaches the backend afterwards. Not understood yet; the
-// walk runs in the plain build, where it has not failed.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELTRIX_SEND_WALK_UNDER_ASAN 1
-#endif
-#endif
-
 TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
-#ifdef VELTRIX_SEND_WALK_UNDER_ASAN
-  GTEST_SKIP() << "a press on Send now and then starts no build under the address sanitizer";
-#endif
   openSendForm(kSavings, "0.5");
   ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
   EXPECT_TRUE(text("sendRouteText").startsWith("Chain 1: fee ")) << text("sendRouteText").toStdString();
@@ -100,13 +82,13 @@ TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   shot("send_route");
 
   // Cancel: nothing is sent.
-  pressSend();
+  reach("sendConfirmButton");
   ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
   click(waitFor("sendPasswordCancelButton"));
   EXPECT_TRUE(showsText("sendStatus", "Cancelled: nothing was sent.")) << text("sendStatus").toStdString();
 
   // A wrong password says so and signs nothing.
-  pressSend();
+  reach("sendConfirmButton");
   ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
   typeKeys("sendPasswordField", "not the password");
   click(waitFor("sendPasswordConfirmButton"));
@@ -126,6 +108,26 @@ TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$1,000.00")) << text("accountBalance_" + kSavings).toStdString();
   EXPECT_TRUE(until([&] { return text("accountBalance_" + m_own).startsWith("$2,7"); }, 30000))
       << text("accountBalance_" + m_own).toStdString();
+}
+
+// The same send through the second form: its route result is the router's paths, shown
+// one row each from its path model, and the send goes out through it.
+TEST_F(SendWalk, HalfAnEthGoesThroughTheSecondFormsPaths) {
+  openSendForm(kSavings, "0.5");
+  reach("sendThroughPathsSwitch");
+  ASSERT_TRUE(until([&] { return shown("sendPath_1"); }, 30000)) << "no path on chain 1";
+  EXPECT_FALSE(shown("sendRoute_1"));
+  EXPECT_TRUE(text("sendPathText").startsWith("Chain 1: fee ")) << text("sendPathText").toStdString();
+  shot("send_paths");
+
+  reach("sendConfirmButton");
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+
+  click(waitFor("walletTabAccounts"));
+  EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$1,000.00")) << text("accountBalance_" + kSavings).toStdString();
 }
 
 TEST_F(SendWalk, AnAmountAboveTheBalanceShowsTheRefusal) {

@@ -1,9 +1,10 @@
-// Send: the sender account, the asset (from the token selector's held assets), the
+// Send: the sender account, the asset (picked in the token selector, held assets only), the
 // recipient with its chain prefixes shown in their chains' colours, the amount; the
 // routes the router suggests, one per chain with its fee and estimated time, the fee
 // mode, custom gas and the total; then confirm with the password. The result reads
 // "Sending", then "Confirmed"; a cancel, a wrong password and a refused route each say
-// what happened, and nothing is sent.
+// what happened, and nothing is sent. With "Every path" on, the same send runs through
+// the second send form: its route result is the router's paths, one row each.
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
@@ -15,7 +16,6 @@ FocusScope {
     readonly property var sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
     readonly property var sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
     readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
-    readonly property var selector: typeof walletSectionTokenSelector !== "undefined" ? walletSectionTokenSelector : null
     // The main module's view, for signing with the password.
     readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
 
@@ -32,7 +32,11 @@ FocusScope {
     property string statusKind: ""  // "", "sending", "done", "failed"
     property string signingHash: ""
     property string signingAddress: ""
-    property var assetList: null
+    // The second form's route result: its one path model and how many rows it had.
+    property bool throughPaths: false
+    property var pathModel: null
+    property int pathCount: 0
+    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
     // The chain of the first suggested route, where fee changes apply.
     property int routeChain: 0
 
@@ -40,8 +44,8 @@ FocusScope {
     readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
     readonly property var estimate: routes ? routes.gasTimeEstimate : null
-    readonly property bool canConfirm: !!routeModel && routeModel.count > 0 && routeError === ""
-                                      && statusKind !== "sending" && statusKind !== "done"
+    readonly property bool canConfirm: (throughPaths ? pathCount > 0 : !!routeModel && routeModel.count > 0)
+                                      && routeError === "" && statusKind !== "sending" && statusKind !== "done"
 
     // A decimal amount in whole units as base units ("0.5" with 18 decimals is
     // 500000000000000000); "" for anything that is not a plain positive number.
@@ -57,14 +61,27 @@ FocusScope {
         const n = Number(wei) / 1e18
         return n.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, "")
     }
+    // The first enabled network, the one chain the second form's request names.
+    function firstChain() {
+        const ids = networks ? String(networks.enabledChainIds).split(":").filter(s => s !== "") : []
+        return ids.length > 0 ? parseInt(ids[0]) : 0
+    }
     function requestRoutes() {
         routes = null
+        pathModel = null
+        pathCount = 0
         routeError = ""
         status = ""
         statusKind = ""
         if (!sendView || sender === "" || assetKey === "" || recipientAddress === "" || amountInBase === "") return
         requests += 1
         uuid = "send-" + Date.now() + "-" + requests
+        if (throughPaths) {
+            if (!sendNew) return
+            sendNew.fetchSuggestedRoutes(uuid, 0, firstChain(), sender, recipientAddress, amountInBase, assetKey, "",
+                                         assetKey, "", "")
+            return
+        }
         sendView.setSelectedAssetKey(assetKey)
         sendView.setSelectedRecipient(recipientAddress)
         sendView.suggestedRoutes(uuid, amountInBase, "", "", "")
@@ -84,19 +101,38 @@ FocusScope {
         if (!canConfirm) return
         status = qsTr("Preparing the transaction…")
         statusKind = "sending"
-        sendView.authenticateAndTransfer(uuid)
+        if (throughPaths) sendNew.authenticateAndTransfer(uuid, sender)
+        else sendView.authenticateAndTransfer(uuid)
+    }
+    function signingResult(signature) {
+        if (throughPaths) sendNew.onSigningResult(signature)
+        else sendView.onSigningResult(signature)
+    }
+    function showSent(txHash, error) {
+        if (txHash !== "") {
+            status = qsTr("Sending")
+            statusKind = "sending"
+        } else if (error === "authenticationCanceled") {
+            status = qsTr("Cancelled: nothing was sent.")
+            statusKind = "failed"
+        } else {
+            status = qsTr("Not sent: %1").arg(error)
+            statusKind = "failed"
+        }
+    }
+    function showComplete(txStatus) {
+        if (txStatus === "Success") {
+            status = qsTr("Confirmed")
+            statusKind = "done"
+        } else {
+            status = qsTr("Failed on the chain: %1").arg(txStatus)
+            statusKind = "failed"
+        }
     }
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Send")
 
-    Component.onCompleted: {
-        if (selector) {
-            selector.prepareModel(0)
-            assetList = selector.getPreparedModel()
-        }
-    }
-    Component.onDestruction: if (selector && assetList) selector.releaseModel(selector.lastPreparedModelId)
 
     Timer {
         id: routeTimer
@@ -113,30 +149,39 @@ FocusScope {
             root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
         }
         function onSigningRequested(keyUid, txHash, path, address) {
+            if (root.throughPaths) return
             root.signingHash = txHash
             root.signingAddress = address
             passwordDialog.openForSigning()
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
-            if (txHash !== "") {
-                root.status = qsTr("Sending")
-                root.statusKind = "sending"
-            } else if (error === "authenticationCanceled") {
-                root.status = qsTr("Cancelled: nothing was sent.")
-                root.statusKind = "failed"
-            } else {
-                root.status = qsTr("Not sent: %1").arg(error)
-                root.statusKind = "failed"
-            }
+            if (!root.throughPaths) root.showSent(txHash, error)
         }
         function onTransactionSendingComplete(txHash, status) {
-            if (status === "Success") {
-                root.status = qsTr("Confirmed")
-                root.statusKind = "done"
-            } else {
-                root.status = qsTr("Failed on the chain: %1").arg(status)
-                root.statusKind = "failed"
-            }
+            if (!root.throughPaths) root.showComplete(status)
+        }
+    }
+    // The second form: the same road, its answers only while "Every path" is on.
+    Connections {
+        target: root.sendNew
+        ignoreUnknownSignals: true
+        function onSuggestedRoutesReady(uuid, pathModel, errCode, errDescription) {
+            if (!root.throughPaths || uuid !== root.uuid) return
+            root.pathModel = pathModel
+            root.pathCount = pathModel ? pathModel.rowCount() : 0
+            root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
+        }
+        function onSigningRequested(keyUid, txHash, path, address) {
+            if (!root.throughPaths) return
+            root.signingHash = txHash
+            root.signingAddress = address
+            passwordDialog.openForSigning()
+        }
+        function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
+            if (root.throughPaths) root.showSent(txHash, error)
+        }
+        function onTransactionSendingComplete(txHash, status) {
+            if (root.throughPaths) root.showComplete(status)
         }
     }
 
@@ -159,14 +204,33 @@ FocusScope {
             else if (bottom > contentY + height)
                 contentY = Math.min(contentHeight - height, bottom - height + Theme.spacing)
         }
-        // What comes in later (the routes, the total, the result) moves the controls.
-        onContentHeightChanged: if (root.Window.window && root.Window.window.activeFocusItem)
-                                    reveal(root.Window.window.activeFocusItem)
+        // The form's layout places its controls only when the next frame is made, after
+        // its height may already have changed: a reveal measured before then can leave
+        // the control below the visible part, where a press reaches nothing. So each
+        // reveal is made at once and again once the next frame has laid the form out.
+        property bool revealPending: false
+        function revealFocused() {
+            const window = root.Window.window
+            if (window && window.activeFocusItem) reveal(window.activeFocusItem)
+        }
+        function revealNowAndWhenLaidOut() {
+            revealFocused()
+            revealPending = true
+            if (root.Window.window) root.Window.window.update()
+        }
+        // What comes in later (the routes, the total, the result) moves the controls, and
+        // what the page shows above the form (a notice, the tabs wrapping) shrinks the
+        // part of it in view.
+        onContentHeightChanged: revealNowAndWhenLaidOut()
+        onHeightChanged: revealNowAndWhenLaidOut()
         Connections {
             target: root.Window.window
-            function onActiveFocusItemChanged() {
-                if (root.Window.window && root.Window.window.activeFocusItem)
-                    flick.reveal(root.Window.window.activeFocusItem)
+            function onActiveFocusItemChanged() { flick.revealNowAndWhenLaidOut() }
+            // Emitted once the frame's layouts are done, before it is drawn.
+            function onAfterAnimating() {
+                if (!flick.revealPending) return
+                flick.revealPending = false
+                flick.revealFocused()
             }
         }
 
@@ -201,26 +265,20 @@ FocusScope {
             }
 
             VLabel { text: qsTr("Asset"); font.bold: true }
-            Flow {
+            Loader {
+                objectName: "sendAssetSelector"
                 Layout.fillWidth: true
-                spacing: Theme.spacing / 2
-                Repeater {
-                    model: root.assetList
-                    delegate: VButton {
-                        required property string key
-                        required property string symbol
-                        required property int decimals
-                        objectName: "sendAsset_" + symbol
-                        text: symbol
-                        compact: true
-                        primary: root.assetKey === key
-                        Accessible.name: qsTr("Send %1").arg(symbol)
-                        onClicked: {
-                            root.assetKey = key
-                            root.assetSymbol = symbol
-                            root.assetDecimals = decimals
-                            routeTimer.restart()
-                        }
+                Layout.preferredHeight: 200
+                active: typeof walletSectionTokenSelector !== "undefined"
+                sourceComponent: TokenSelector {
+                    id: assetPicker
+                    kind: 0
+                    accountAddress: root.sender
+                    onTokenPicked: function(key, symbol, chainId) {
+                        root.assetKey = key
+                        root.assetSymbol = symbol
+                        root.assetDecimals = assetPicker.selectedDecimals
+                        routeTimer.restart()
                     }
                 }
             }
@@ -257,6 +315,17 @@ FocusScope {
             }
 
             VLabel { text: qsTr("Routes"); font.bold: true }
+            SettingSwitch {
+                objectName: "sendThroughPathsSwitch"
+                Layout.fillWidth: true
+                text: qsTr("Every path")
+                value: root.throughPaths
+                enabled: !!root.sendNew && root.statusKind !== "sending"
+                onChangeRequested: function(value) {
+                    root.throughPaths = value
+                    root.requestRoutes()
+                }
+            }
             ErrorText {
                 objectName: "sendRouteError"
                 Layout.fillWidth: true
@@ -288,6 +357,34 @@ FocusScope {
                               ? qsTr("Chain %1: fee %2 ETH, about %3 s").arg(routeRow.route.fromNetwork)
                                     .arg(root.fromWei(routeRow.route.txFeeInWei)).arg(routeRow.seconds)
                               : ""
+                    }
+                }
+            }
+
+            Repeater {
+                model: root.throughPaths ? root.pathModel : null
+                delegate: Rectangle {
+                    id: pathRow
+                    required property int index
+                    required property int fromChain
+                    required property string txFee
+                    required property int estimatedTime
+                    objectName: "sendPath_" + fromChain
+                    Component.onCompleted: if (index === 0) root.routeChain = fromChain
+                    Layout.fillWidth: true
+                    implicitHeight: pathText.implicitHeight + Theme.spacing
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: Theme.border
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: pathText.text
+                    VLabel {
+                        id: pathText
+                        objectName: "sendPathText"
+                        anchors.fill: parent
+                        anchors.margins: Theme.spacing / 2
+                        text: qsTr("Chain %1: fee %2 ETH, about %3 s").arg(pathRow.fromChain)
+                              .arg(root.fromWei(pathRow.txFee)).arg(pathRow.estimatedTime)
                     }
                 }
             }
@@ -362,7 +459,7 @@ FocusScope {
         mainModule: root.mainModuleView
         hash: root.signingHash
         address: root.signingAddress
-        onSigned: function(signature) { root.sendView.onSigningResult(signature) }
-        onCancelled: root.sendView.onSigningResult("")
+        onSigned: function(signature) { root.signingResult(signature) }
+        onCancelled: root.signingResult("")
     }
 }

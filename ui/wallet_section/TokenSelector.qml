@@ -6,7 +6,7 @@
 // Use: set kind (0 held groups only, 1 the groups of the sending chain, 3 those of the
 // receiving chain, 2 the groups of interest), accountAddress ("" for all accounts), chainId
 // (-1 for all chains) and showCommunityAssets; read selectedKey, selectedSymbol and
-// selectedChainId, or follow tokenPicked. Names and symbols come from token lists and are
+// selectedChainId (and selectedDecimals, the group's), or follow tokenPicked. Names and symbols come from token lists and are
 // shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -26,6 +26,7 @@ FocusScope {
     property string selectedKey: ""
     property string selectedSymbol: ""
     property int selectedChainId: -1
+    property int selectedDecimals: 18
     signal tokenPicked(string key, string symbol, int chainId)
 
     // The list this picker was lent, and its id to give it back.
@@ -43,9 +44,10 @@ FocusScope {
             return Number(tokens.roleValue(0, "chainId"))
         return -1
     }
-    function pick(key, symbol, balances, tokens) {
+    function pick(key, symbol, balances, tokens, decimals) {
         selector.selectedKey = key
         selector.selectedSymbol = symbol
+        selector.selectedDecimals = decimals
         selector.selectedChainId = chainOf(balances, tokens)
         selector.tokenPicked(key, symbol, selector.selectedChainId)
     }
@@ -137,6 +139,7 @@ FocusScope {
                 required property real currencyBalance
                 required property var balances
                 required property var tokens
+                required property int decimals
 
                 objectName: "tokenSelectorRow_" + key
                 width: ListView.view.width
@@ -144,11 +147,11 @@ FocusScope {
                 highlighted: selector.selectedKey === key
                 Accessible.role: Accessible.ListItem
                 Accessible.name: name + " " + symbol
-                Keys.onReturnPressed: selector.pick(key, symbol, balances, tokens)
-                Keys.onEnterPressed: selector.pick(key, symbol, balances, tokens)
+                Keys.onReturnPressed: selector.pick(key, symbol, balances, tokens, decimals)
+                Keys.onEnterPressed: selector.pick(key, symbol, balances, tokens, decimals)
                 onClicked: {
                     list.currentIndex = index
-                    selector.pick(key, symbol, balances, tokens)
+                    selector.pick(key, symbol, balances, tokens, decimals)
                 }
 
                 background: Rectangle {

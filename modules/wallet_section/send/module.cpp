@@ -143,6 +143,9 @@ void Module::routesReady(const transaction::RoutesReadyArgs& args) {
   if (args.uuid != m_lastRouteUuid) return;
   auto routes = send::transactionRoutesFrom(args);
   if (!routes) return;
+  send::updatedNetworksWithRoutes(m_view->fromNetworksModel(), m_view->toNetworksModel(),
+                                  routes->suggestedRoutesModel(),
+                                  send::getChainsWithNoGasFromError(args.errCode, args.errDescription));
   m_view->setTransactionRoutes(std::move(routes), q(args.errCode), q(args.errDescription));
 }
 
@@ -160,6 +163,7 @@ void Module::reevaluateSwap(const QString& uuid, qlonglong chainId, bool isAppro
 void Module::resetData() {
   if (m_controller->transactionService()) m_controller->transactionService()->stopSuggestedRoutesAsyncCalculation();
   m_flow.resetData(true);
+  if (m_view.get()) m_view->resetForm();
 }
 
 void Module::updateRoutePreferredChains(const QString& chainIds) {

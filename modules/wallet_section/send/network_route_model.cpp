@@ -2,9 +2,38 @@
 
 #include <utility>
 
+#include "core/utils/uint256.h"
+#include "qml_bridge/role_table.h"
 #include "services/wallet_common/currency_amount.h"
 
 namespace send {
+
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// In the order of NetworkRouteModel::Role.
+const bridge::RoleTable<NetworkRouteItem>& networkRouteRoles() {
+  using namespace bridge;
+  using I = NetworkRouteItem;
+  static const RoleTable<NetworkRouteItem> table{
+      role<&I::chainId>("chainId"),
+      role<&I::isRouteEnabled>("isRouteEnabled"),
+      role<&I::isRoutePreferred>("isRoutePreferred"),
+      role<&I::hasGas>("hasGas"),
+      role<I>("tokenBalance",
+              +[](const I& item) {
+                return item.tokenBalance ? QVariant::fromValue(static_cast<QObject*>(item.tokenBalance.get()))
+                                         : QVariant();
+              }),
+      role<I>("amountIn", +[](const I& item) { return QVariant(text(item.amountIn)); }),
+      role<I>("amountOut", +[](const I& item) { return QVariant(text(item.amountOut)); }),
+      role<I>("toNetworks", +[](const I& item) { return QVariant(text(item.toNetworksText())); }),
+  };
+  return table;
+}
+
+}  // namespace
 
 NetworkRouteModel::NetworkRouteModel(QObject* parent) : bridge::BridgeListModel(parent) {}
 NetworkRouteModel::~NetworkRouteModel() = default;
@@ -83,6 +112,39 @@ void NetworkRouteModel::setPreferredRows(const std::function<bool(const NetworkR
   }
 }
 
+void NetworkRouteModel::takePathFrom(std::int64_t chainId, const std::string& amountIn, std::int64_t toNetwork,
+                                     bool hasGas) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    if (item.chainId != chainId) continue;
+    QList<int> roles;
+    if (item.amountIn != amountIn) {
+      item.amountIn = amountIn;
+      roles.push_back(AmountIn);
+    }
+    item.toNetworks.push_back(toNetwork);
+    roles.push_back(ToNetworks);
+    if (item.hasGas != hasGas) {
+      item.hasGas = hasGas;
+      roles.push_back(HasGas);
+    }
+    notifyDataChanged(static_cast<int>(row), static_cast<int>(row), roles);
+  }
+}
+
+void NetworkRouteModel::takePathTo(std::int64_t chainId, const std::string& amountOut) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    if (item.chainId != chainId) continue;
+    const std::string sum = item.amountOut.empty()
+                                ? amountOut
+                                : (parseUInt256OrZero(item.amountOut) + parseUInt256OrZero(amountOut)).toDecimal();
+    if (sum == item.amountOut) continue;
+    item.amountOut = sum;
+    notifyDataChanged(static_cast<int>(row), static_cast<int>(row), {AmountOut});
+  }
+}
+
 void NetworkRouteModel::resetRoutes() { reset(true); }
 void NetworkRouteModel::resetPathData() { reset(false); }
 
@@ -105,25 +167,9 @@ void NetworkRouteModel::setRouteEnabledChain(qlonglong chainId) {
 int NetworkRouteModel::rowCountImpl() const { return static_cast<int>(m_items.size()); }
 
 QVariant NetworkRouteModel::dataImpl(int row, int role) const {
-  const auto& item = *m_items[static_cast<std::size_t>(row)];
-  switch (role) {
-    case ChainId: return qlonglong(item.chainId);
-    case IsRouteEnabled: return item.isRouteEnabled;
-    case IsRoutePreferred: return item.isRoutePreferred;
-    case HasGas: return item.hasGas;
-    case TokenBalance:
-      return item.tokenBalance ? QVariant::fromValue(static_cast<QObject*>(item.tokenBalance.get())) : QVariant();
-    case AmountIn: return QString::fromStdString(item.amountIn);
-    case AmountOut: return QString::fromStdString(item.amountOut);
-    case ToNetworks: return QString::fromStdString(item.toNetworksText());
-    default: return {};
-  }
+  return networkRouteRoles().value(*m_items[static_cast<std::size_t>(row)], role);
 }
 
-QHash<int, QByteArray> NetworkRouteModel::roleNamesImpl() const {
-  return {{ChainId, "chainId"},       {IsRouteEnabled, "isRouteEnabled"}, {IsRoutePreferred, "isRoutePreferred"},
-          {HasGas, "hasGas"},         {TokenBalance, "tokenBalance"},     {AmountIn, "amountIn"},
-          {AmountOut, "amountOut"},   {ToNetworks, "toNetworks"}};
-}
+QHash<int, QByteArray> NetworkRouteModel::roleNamesImpl() const { return networkRouteRoles().roleNames(); }
 
 }  // namespace send

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "modules/wallet_section/send/network_route_item.h"
@@ -33,6 +34,11 @@ class NetworkRouteModel : public bridge::BridgeListModel {
   void resetRoutes();
   // The same without touching the route flags.
   void resetPathData();
+  // A path leaving `chainId`: the chain's rows take its amount in, add its destination
+  // and whether the chain has gas, each row signalled once with what changed.
+  void takePathFrom(std::int64_t chainId, const std::string& amountIn, std::int64_t toNetwork, bool hasGas);
+  // A path arriving on `chainId`: its amount out is added to the chain's rows.
+  void takePathTo(std::int64_t chainId, const std::string& amountOut);
   // Each row preferred and enabled exactly when the test holds for it; changed rows
   // are signalled with their changed roles.
   void setPreferredRows(const std::function<bool(const NetworkRouteItem&)>& preferred);

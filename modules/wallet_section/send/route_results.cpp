@@ -1,9 +1,14 @@
 #include "modules/wallet_section/send/route_results.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/log/log.h"
+#include "modules/wallet_section/send/network_route_model.h"
+#include "modules/wallet_section/send/suggested_route_model.h"
 #include "modules/wallet_section/send/transaction_routes.h"
 #include "services/transaction/route_suggestion.h"
 #include "services/wallet_common/currency_amount.h"
@@ -13,6 +18,7 @@ namespace send {
 namespace {
 
 const vlog::Logger kLog("wallet-send-module");
+const vlog::Logger kErrorLog("wallet-account-service");
 
 SuggestedRoute routeOf(const transaction::LegacyPathDto& best, const records::router::RouterPathDto& path) {
   SuggestedRoute r;
@@ -44,6 +50,41 @@ SuggestedRoute routeOf(const transaction::LegacyPathDto& best, const records::ro
 }
 
 }  // namespace
+
+ChainsWithNoGas getChainsWithNoGasFromError(const std::string& errCode, const std::string& errDescription) {
+  ChainsWithNoGas chains;
+  chains.reserve(32);
+  if (errCode != "WR-002") return chains;
+  const auto json = nlohmann::ordered_json::parse(errDescription, nullptr, false);
+  const char* failure = nullptr;
+  if (json.is_discarded()) failure = "the description is not JSON";
+  else if (!json.is_object() || !json.contains("token") || !json.contains("chainId"))
+    failure = "the description lacks token or chainId";
+  if (failure) {
+    kErrorLog.error("error: ", {{"procName", "getChainsWithNoGasFromError"}, {"errName", "ValueError"},
+                                {"errDesription", failure}});
+    return chains;
+  }
+  const auto& token = json["token"];
+  const auto& chainId = json["chainId"];
+  chains.emplace_back(chainId.is_number_integer() ? chainId.get<std::int64_t>() : 0,
+                      token.is_string() ? token.get<std::string>() : std::string());
+  return chains;
+}
+
+void updatedNetworksWithRoutes(NetworkRouteModel& from, NetworkRouteModel& to, const SuggestedRouteModel& paths,
+                               const ChainsWithNoGas& chainsWithNoGas) {
+  from.resetPathData();
+  to.resetPathData();
+  for (const auto& item : paths.items()) {
+    if (!item) continue;
+    const SuggestedRoute& path = item->fields();
+    const bool noGas = std::any_of(chainsWithNoGas.begin(), chainsWithNoGas.end(),
+                                   [&](const auto& entry) { return entry.first == path.fromNetwork; });
+    from.takePathFrom(path.fromNetwork, path.amountIn, path.toNetwork, !noGas);
+    to.takePathTo(path.toNetwork, path.amountOut);
+  }
+}
 
 std::shared_ptr<TransactionRoutes> transactionRoutesFrom(const transaction::RoutesReadyArgs& args) {
   static const transaction::RouteSuggestionDto kNone;

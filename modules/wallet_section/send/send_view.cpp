@@ -23,6 +23,19 @@ void View::setTransactionRoutes(std::shared_ptr<TransactionRoutes> routes, const
                             errDescription);
 }
 
+void View::resetForm() {
+  setSendType(0);
+  setSelectedRecipient(QString());
+  m_fromNetworks->resetRoutes();
+  m_toNetworks->resetRoutes();
+  m_routes.reset();
+  setSelectedAssetKey(QString());
+  if (m_showUnPreferredChains) {
+    m_showUnPreferredChains = false;
+    emit showUnPreferredChainsChanged();
+  }
+}
+
 QString View::getSelectedSenderAccountAddress() const {
   BRIDGE_SLOT { return m_sender; };
 }

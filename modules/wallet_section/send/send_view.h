@@ -59,6 +59,10 @@ class View : public bridge::BridgeObject {
   bool selectedTokenIsOwnerToken() const { return m_selectedTokenIsOwnerToken; }
   const QString& selectedTokenName() const { return m_selectedTokenName; }
   // Keeps the suggestion until the next one and tells QML.
+  // The form's part of resetData: send type "Transfer", no recipient, both route-row
+  // models reset, no route result, no asset, preferred chains only. Each property that
+  // changes announces it, so QML bound to it follows; suggestedRoutesReady is not sent.
+  void resetForm();
   void setTransactionRoutes(std::shared_ptr<TransactionRoutes> routes, const QString& errCode,
                             const QString& errDescription);
 

@@ -2,7 +2,25 @@
 
 #include <utility>
 
+#include "qml_bridge/role_table.h"
+
 namespace send {
+
+namespace {
+
+const bridge::RoleTable<SuggestedRouteItem>& suggestedRouteRoles() {
+  static const bridge::RoleTable<SuggestedRouteItem> table{
+      // The row's item itself, for QML to read its properties.
+      bridge::role<SuggestedRouteItem>("route",
+                                       +[](const SuggestedRouteItem& item) {
+                                         return QVariant::fromValue(
+                                             static_cast<QObject*>(const_cast<SuggestedRouteItem*>(&item)));
+                                       }),
+  };
+  return table;
+}
+
+}  // namespace
 
 SuggestedRouteModel::SuggestedRouteModel(QObject* parent) : bridge::BridgeListModel(parent) {}
 SuggestedRouteModel::~SuggestedRouteModel() = default;
@@ -32,10 +50,9 @@ QVariant SuggestedRouteModel::firstItem() {
 int SuggestedRouteModel::rowCountImpl() const { return static_cast<int>(m_items.size()); }
 
 QVariant SuggestedRouteModel::dataImpl(int row, int role) const {
-  if (role != Route) return {};
-  return QVariant::fromValue(static_cast<QObject*>(m_items[static_cast<std::size_t>(row)].get()));
+  return suggestedRouteRoles().value(*m_items[static_cast<std::size_t>(row)], role);
 }
 
-QHash<int, QByteArray> SuggestedRouteModel::roleNamesImpl() const { return {{Route, "route"}}; }
+QHash<int, QByteArray> SuggestedRouteModel::roleNamesImpl() const { return suggestedRouteRoles().roleNames(); }
 
 }  // namespace send

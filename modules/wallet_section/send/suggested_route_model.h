@@ -20,6 +20,7 @@ class SuggestedRouteModel : public bridge::BridgeListModel {
 
   // A model reset around the replacement, then countChanged.
   void setItems(std::vector<std::shared_ptr<SuggestedRouteItem>> items);
+  const std::vector<std::shared_ptr<SuggestedRouteItem>>& items() const { return m_items; }
 
  signals:
   void countChanged();

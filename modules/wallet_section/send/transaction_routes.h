@@ -28,6 +28,8 @@ class TransactionRoutes : public bridge::BridgeObject {
                     std::shared_ptr<NetworkRouteModel> toNetworksRouteModel, std::string rawPaths);
   ~TransactionRoutes() override;
 
+  const SuggestedRouteModel& suggestedRoutesModel() const { return *m_suggestedRoutes; }
+
  signals:
   void uuidChanged();
   void suggestedRoutesChanged();

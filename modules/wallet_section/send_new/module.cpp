@@ -6,7 +6,10 @@
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/send/controller.h"
 #include "modules/wallet_section/send/view_reports.h"
+#include "modules/wallet_section/send_new/path_item.h"
+#include "modules/wallet_section/send_new/path_model.h"
 #include "modules/wallet_section/send_new/view.h"
+#include "records/router/router_path_dto.h"
 #include "records/notifications/notification_details.h"
 #include "records/wallet/transaction_event_args.h"
 #include "services/transaction/route_suggestion.h"
@@ -75,6 +78,8 @@ void Module::fetchSuggestedRoutes(const QString& uuid, qlonglong sendType, qlong
 }
 
 void Module::suggestedRoutes(const SuggestedRoutesRequest& request) {
+  // No path of an earlier request shows while this one is computed.
+  if (m_view.get()) m_view->pathModel().setItems({});
   m_flow.forget();
   m_lastRouteUuid = request.uuid;
   m_controller->suggestedRoutes(request);
@@ -82,8 +87,14 @@ void Module::suggestedRoutes(const SuggestedRoutesRequest& request) {
 
 void Module::routesReady(const transaction::RoutesReadyArgs& args) {
   // Another form's request, or one this form has moved on from.
-  if (args.uuid != m_lastRouteUuid) return;
-  emit m_view->suggestedRoutesReady(q(args.uuid), QVariant(), q(args.errCode), q(args.errDescription));
+  if (args.uuid != m_lastRouteUuid || !m_view.get()) return;
+  std::vector<std::shared_ptr<const PathItem>> items;
+  items.reserve(args.bestRoute.size());
+  for (const auto& path : args.bestRoute)
+    if (path) items.push_back(pathItemFrom(*path));
+  m_view->pathModel().setItems(items);
+  emit m_view->suggestedRoutesReady(q(args.uuid), QVariant::fromValue(static_cast<QObject*>(&m_view->pathModel())),
+                                    q(args.errCode), q(args.errDescription));
 }
 
 void Module::resetData() {

@@ -1,10 +1,12 @@
 #include "modules/wallet_section/send_new/view.h"
 
 #include "modules/wallet_section/send_new/module.h"
+#include "modules/wallet_section/send_new/path_model.h"
 
 namespace wallet_send_new {
 
-View::View(Module& delegate, QObject* parent) : BridgeObject(parent), m_delegate(delegate) {}
+View::View(Module& delegate, QObject* parent)
+    : BridgeObject(parent), m_delegate(delegate), m_pathModel(std::make_unique<PathModel>()) {}
 
 View::~View() = default;
 

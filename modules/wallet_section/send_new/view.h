@@ -1,16 +1,20 @@
 // The second send module's view (QML: walletSectionSendNew): every route request
 // carries all its values as arguments; the answer, the signing requests and the
-// outcome of a send come back as signals. The view declares no properties.
+// outcome of a send come back as signals, the paths of a route result through the view's
+// one path model, kept for the view's whole life. The view declares no properties.
 #pragma once
 
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 #include "qml_bridge/bridge_object.h"
 
 namespace wallet_send_new {
 
 class Module;
+class PathModel;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
@@ -21,6 +25,7 @@ class View : public bridge::BridgeObject {
 
   // Tells the module that the view has loaded.
   void load();
+  PathModel& pathModel() const { return *m_pathModel; }
 
  signals:
   void signingRequested(const QString& keyUid, const QString& txHash, const QString& path, const QString& address);
@@ -49,6 +54,7 @@ class View : public bridge::BridgeObject {
 
  private:
   Module& m_delegate;
+  std::unique_ptr<PathModel> m_pathModel;
 };
 
 }  // namespace wallet_send_new

@@ -19,8 +19,11 @@
 #include "modules/wallet_section/send/send_view.h"
 #include "modules/wallet_section/send/transaction_routes.h"
 #include "modules/wallet_section/send_new/module.h"
+#include "modules/wallet_section/send_new/path_model.h"
 #include "modules/wallet_section/send_new/view.h"
 #include "records/notifications/notification_details.h"
+#include "records/router/router_path_dto.h"
+#include "services/transaction/route_suggestion.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/transaction/transaction_fixture.h"
 
@@ -394,6 +397,81 @@ TEST_F(SendModulesTest, ResetDataKeepsTheUuidOnlyDuringATransfer) {
   EXPECT_EQ(second->flow().tmpData().uuid, "u2");
   EXPECT_TRUE(second->flow().tmpData().txHashBeingSigned.empty());
   EXPECT_TRUE(second->flow().tmpData().keyUid.empty());
+}
+
+// The second form shows a result's paths through its one path model, in the route's
+// order; a new request empties the model first, and another request's result leaves it.
+TEST_F(SendModulesTest, SecondModuleShowsTheRoutesPathsThroughItsOnePathModel) {
+  makeBoth();
+  QSignalSpy routes(second->view(), &wallet_send_new::View::suggestedRoutesReady);
+  second->view()->fetchSuggestedRoutes("u-paths", 0, 1, kAccountA, kAccountB, "1000", "eth-native", "", "eth-native",
+                                       "", "");
+  routes.clear();
+  transaction::RoutesReadyArgs answer;
+  answer.uuid = "u-paths";
+  for (std::int64_t chain : {10, 1}) {
+    auto path = std::make_shared<records::router::RouterPathDto>();
+    path->processorName = "Transfer";
+    path->fromChain.chainId = chain;
+    path->toChain.chainId = chain;
+    path->amountIn = UInt256(1000);
+    path->txFee = UInt256(21000);
+    answer.bestRoute.push_back(path);
+  }
+  events->emitEvent("suggestedRoutesReady", answer);
+  ASSERT_EQ(routes.count(), 1);
+  EXPECT_EQ(routes.at(0).at(0).toString(), "u-paths");
+  auto* model = qobject_cast<wallet_send_new::PathModel*>(routes.at(0).at(1).value<QObject*>());
+  ASSERT_EQ(model, &second->view()->pathModel());
+  ASSERT_EQ(model->rowCount(), 2);
+  const int fromChain = model->roleNames().key("fromChain");
+  EXPECT_EQ(model->index(0, 0).data(fromChain).toLongLong(), 10);
+  EXPECT_EQ(model->index(1, 0).data(fromChain).toLongLong(), 1);
+  EXPECT_EQ(model->index(1, 0).data(model->roleNames().key("amountIn")).toString(), "1000");
+
+  answer.uuid = "u-other";
+  events->emitEvent("suggestedRoutesReady", answer);
+  EXPECT_EQ(routes.count(), 1);
+  EXPECT_EQ(model->rowCount(), 2);
+
+  second->view()->fetchSuggestedRoutes("u-next", 0, 1, kAccountA, kAccountB, "1000", "eth-native", "", "eth-native",
+                                       "", "");
+  EXPECT_EQ(model->rowCount(), 0) << "no path of the earlier request while the next is computed";
+}
+
+// resetData returns the first form to its start, and each property it changes says so:
+// QML bound to the send type, recipient, asset or the unpreferred-chains flag would
+// otherwise keep showing the old value. What it leaves alone announces nothing.
+TEST_F(SendModulesTest, ResetDataAnnouncesEachPropertyItChanges) {
+  makeBoth();
+  send::View* view = first->view();
+  view->setSelectedSenderAccountAddress(kAccountA);
+  view->setSendType(8);
+  view->setSelectedRecipient(kAccountB);
+  view->setSelectedAssetKey("eth-native");
+  view->toggleShowUnPreferredChains();
+  QSignalSpy sendType(view, &send::View::sendTypeChanged);
+  QSignalSpy recipient(view, &send::View::selectedRecipientChanged);
+  QSignalSpy asset(view, &send::View::selectedAssetKeyChanged);
+  QSignalSpy unpreferred(view, &send::View::showUnPreferredChainsChanged);
+  QSignalSpy sender(view, &send::View::selectedSenderAccountAddressChanged);
+  QSignalSpy routes(view, &send::View::suggestedRoutesReady);
+
+  view->resetData();
+  EXPECT_EQ(view->getSendType(), 0);
+  EXPECT_EQ(view->getSelectedRecipient(), "");
+  EXPECT_EQ(view->getSelectedAssetKey(), "");
+  EXPECT_FALSE(view->getShowUnPreferredChains());
+  EXPECT_EQ(view->getSelectedSenderAccountAddress(), QString::fromStdString(kAccountA));
+  EXPECT_EQ(sendType.count(), 1);
+  EXPECT_EQ(recipient.count(), 1);
+  EXPECT_EQ(asset.count(), 1);
+  EXPECT_EQ(unpreferred.count(), 1);
+  EXPECT_EQ(sender.count(), 0);
+  EXPECT_EQ(routes.count(), 0);
+
+  view->resetData();  // nothing left to change
+  EXPECT_EQ(sendType.count() + recipient.count() + asset.count() + unpreferred.count(), 4);
 }
 
 TEST_F(SendModulesTest, DeletedModulesHearNoMoreEvents) {

@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "modules/wallet_section/send/gas_estimate_item.h"
 #include "modules/wallet_section/send/network_route_model.h"
+#include "modules/wallet_section/send/route_results.h"
 #include "modules/wallet_section/send/suggested_route_model.h"
 #include "modules/wallet_section/send/transaction_routes.h"
 #include "modules/wallet_section/send/send_view.h"
@@ -190,6 +191,70 @@ TEST_F(NetworkRouteModelTest, BalancesChangeOnlyWhenTheyDiffer) {
   EXPECT_EQ(changes(), (QStringList{"0:261"}));
   model.updateTokenBalanceForChain(7, balance);
   EXPECT_TRUE(changes().isEmpty());
+}
+
+// A result's paths on the route rows: amounts in and destinations on the source chain's
+// rows, the amounts out summed on the destination's, gas as the router's error says;
+// each row signalled once with what changed, and the earlier result's data gone.
+TEST_F(NetworkRouteModelTest, PathsLandOnTheirChainsRowsWithGasFromTheError) {
+  NetworkRouteModel to;
+  QAbstractItemModelTester toTester(&to, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  model.setItems({row(1), row(10), row(42161)});
+  to.setItems({row(1), row(10)});
+  auto path = [](std::int64_t from, std::int64_t dest, const char* in, const char* out) {
+    SuggestedRoute fields;
+    fields.fromNetwork = from;
+    fields.toNetwork = dest;
+    fields.amountIn = in;
+    fields.amountOut = out;
+    return std::make_shared<SuggestedRouteItem>(fields);
+  };
+  SuggestedRouteModel paths;
+  paths.setItems({path(1, 10, "7", "6"), path(10, 10, "3", "18446744073709551616"), path(1, 1, "9", "9")});
+  changed.clear();
+  updatedNetworksWithRoutes(model, to, paths, getChainsWithNoGasFromError("WR-002", R"({"token":"ETH","chainId":10})"));
+  EXPECT_EQ(model.data(model.index(0), 262).toString(), "9") << "the later path's amount replaces";
+  EXPECT_EQ(model.data(model.index(0), 264).toString(), "10:1");
+  EXPECT_TRUE(model.data(model.index(0), 260).toBool());
+  EXPECT_FALSE(model.data(model.index(1), 260).toBool()) << "chain 10 has no gas";
+  EXPECT_TRUE(model.data(model.index(2), 260).toBool()) << "a chain no path leaves keeps its gas";
+  EXPECT_EQ(to.data(to.index(0), 263).toString(), "9");
+  EXPECT_EQ(to.data(to.index(1), 263).toString(), "18446744073709551622") << "summed in 256 bits";
+  EXPECT_EQ(changes(), (QStringList{"0:262,264", "1:262,264,260", "0:262,264"}));
+
+  // The next result starts from clean rows.
+  paths.setItems({path(42161, 1, "1", "1")});
+  updatedNetworksWithRoutes(model, to, paths, {});
+  EXPECT_EQ(model.data(model.index(0), 264).toString(), "");
+  EXPECT_TRUE(model.data(model.index(1), 260).toBool());
+  EXPECT_EQ(model.data(model.index(2), 262).toString(), "1");
+  EXPECT_EQ(to.data(to.index(0), 263).toString(), "1");
+  EXPECT_EQ(to.data(to.index(1), 263).toString(), "");
+}
+
+TEST(RouteErrors, OnlyAWr002AnswerNamesAChainWithoutGas) {
+  struct Case {
+    const char* code;
+    const char* description;
+    std::size_t chains;
+    std::int64_t chain;
+    const char* token;
+  };
+  const Case cases[] = {
+      {"WR-002", R"({"token":"ETH","chainId":10})", 1, 10, "ETH"},
+      {"WR-002", R"({"token":5,"chainId":"10"})", 1, 0, ""},
+      {"WR-001", R"({"token":"ETH","chainId":10})", 0, 0, ""},
+      {"WR-002", "not json", 0, 0, ""},
+      {"WR-002", R"({"token":"ETH"})", 0, 0, ""},
+      {"WR-002", "[1]", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto chains = getChainsWithNoGasFromError(c.code, c.description);
+    ASSERT_EQ(chains.size(), c.chains) << c.description;
+    if (c.chains == 0) continue;
+    EXPECT_EQ(chains[0].first, c.chain) << c.description;
+    EXPECT_EQ(chains[0].second, c.token) << c.description;
+  }
 }
 
 TEST(NetworkRouteItems, DestinationChainsAsText) {

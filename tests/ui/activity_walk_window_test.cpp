@@ -70,13 +70,6 @@ class ActivityWalk : public ui_test::ProgramWindow {
     return count() > 0;
   }
   // Typed into the field key by key, as the send form takes a person's typing.
-  void keysInto(const QString& field, const QString& keys) {
-    QQuickItem* input = waitFor(field);
-    ASSERT_NE(input, nullptr) << field.toStdString();
-    input->forceActiveFocus();
-    ASSERT_TRUE(until([&] { return input->hasActiveFocus(); })) << field.toStdString();
-    for (const QChar c : keys) QTest::keyClick(window(), c.toLatin1());
-  }
   void openActivity() {
     click(waitFor("walletTabActivity"));
     ASSERT_NE(waitFor("activityView"), nullptr);
@@ -171,19 +164,13 @@ TEST_F(ActivityWalk, ASentTransferComesOnTopPendingThenConfirmed) {
   click(waitFor("walletTabSend"));
   ASSERT_NE(waitFor("sendView"), nullptr);
   click(waitFor("sendFromAccount_" + own));
-  click(waitFor("sendAsset_ETH", 30000));
-  keysInto("sendRecipientField", kSavings);
-  keysInto("sendAmountField", "0.1");
+  reach("tokenSelectorRow_eth-native");
+  typeKeys("sendRecipientField", kSavings);
+  typeKeys("sendAmountField", "0.1");
   ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
-  for (int attempt = 0; attempt < 3 && !shown("sendPasswordField"); ++attempt) {
-    QQuickItem* confirm = waitFor("sendConfirmButton", 30000);
-    ASSERT_NE(confirm, nullptr);
-    confirm->forceActiveFocus();
-    QTest::keyClick(window(), Qt::Key_Return);
-    until([&] { return shown("sendPasswordField"); }, 5000);
-  }
+  reach("sendConfirmButton");
   ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
-  keysInto("sendPasswordField", ui_test::kPassword);
+  typeKeys("sendPasswordField", ui_test::kPassword);
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
 

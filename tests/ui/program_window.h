@@ -154,6 +154,32 @@ class ProgramWindow : public ::testing::Test {
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
+  // Keys typed into the emptied field, as a person types them.
+  void typeKeys(const QString& field, const QString& keys) {
+    QQuickItem* input = waitFor(field);
+    ASSERT_NE(input, nullptr) << field.toStdString();
+    input->forceActiveFocus();
+    ASSERT_TRUE(until([&] { return input->hasActiveFocus(); })) << field.toStdString();
+    input->setProperty("text", QString());
+    for (const QChar c : keys) QTest::keyClick(window(), c.toLatin1());
+  }
+  // A control of the form, brought into view by taking the focus as a Tab would, then
+  // clicked. Its centre must lie in the visible part of every clipping item around it
+  // (the form scrolls in one): a press outside that part reaches nothing.
+  void reach(const QString& objectName) {
+    QQuickItem* target = waitFor(objectName, 30000);
+    ASSERT_NE(target, nullptr) << objectName.toStdString();
+    target->forceActiveFocus();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
+    ASSERT_TRUE(until([&] {
+      const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+      if (at.y() <= 0 || at.y() >= window()->height()) return false;
+      for (QQuickItem* around = target->parentItem(); around; around = around->parentItem())
+        if (around->clip() && !around->contains(around->mapFromScene(at))) return false;
+      return true;
+    })) << objectName.toStdString() << " stays out of view";
+    click(target);
+  }
   // Opens the chat header's overflow menu and picks an entry of it, once the entry kept
   // its place over drawn frames: a menu lays out what it shows as it draws.
   void pickFromChatMenu(const QString& entry) {

@@ -22,32 +22,6 @@ const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000
 
 class SendWalk : public ui_test::ProgramWindow {
  protected:
-  // Keys typed into the field, as a person types them.
-  void typeKeys(const QString& field, const QString& keys) {
-    QQuickItem* input = waitFor(field);
-    ASSERT_NE(input, nullptr) << field.toStdString();
-    input->forceActiveFocus();
-    ASSERT_TRUE(until([&] { return input->hasActiveFocus(); })) << field.toStdString();
-    input->setProperty("text", QString());
-    for (const QChar c : keys) QTest::keyClick(window(), c.toLatin1());
-  }
-  // A control of the form, brought into view by taking the focus as a Tab would, then
-  // clicked. Its centre must lie in the visible part of every clipping item around it
-  // (the form scrolls in one): a press outside that part reaches nothing.
-  void reach(const QString& objectName) {
-    QQuickItem* target = waitFor(objectName, 30000);
-    ASSERT_NE(target, nullptr) << objectName.toStdString();
-    target->forceActiveFocus();
-    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
-    ASSERT_TRUE(until([&] {
-      const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-      if (at.y() <= 0 || at.y() >= window()->height()) return false;
-      for (QQuickItem* around = target->parentItem(); around; around = around->parentItem())
-        if (around->clip() && !around->contains(around->mapFromScene(at))) return false;
-      return true;
-    })) << objectName.toStdString() << " stays out of view";
-    click(target);
-  }
   // A profile with its default account and a second one synced from a device, then
   // the Send tab with the default account, ETH, the second account and the amount.
   void openSendForm(const QString& recipient, const QString& amount) {

@@ -4,7 +4,9 @@
 #include "modules/chat_section/users/module_interface.h"
 #include "modules/chat_section/users/users_services.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 
 namespace users {
 
@@ -30,8 +32,8 @@ Controller::Controller(AccessInterface* delegate, std::shared_ptr<EventEmitter> 
 
 Controller::~Controller() { disconnect(); }
 
-template <class Body>
-void Controller::subscribe(const char* name, Body body) {
+template <class Name, class Body>
+void Controller::subscribe(Name name, Body body) {
   m_events->addHandler(name, m_handlerId,
                        [connected = std::weak_ptr<bool>(m_connected), body = std::move(body)](const Args& args) {
                          const std::shared_ptr<bool> alive = connected.lock();
@@ -45,9 +47,9 @@ void Controller::init() {
   AccessInterface* module = m_delegate;
   subscribe("contactNicknameChanged",
             [module](const Args& a) { module->contactNicknameChanged(argsAs<ContactArgs>(a).contactId); });
-  subscribe("contactUpdated", [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
-  subscribe("loggedInUserNameChanged", [module](const Args&) { module->userProfileUpdated(); });
-  subscribe("loggedInUserImageChanged", [module](const Args&) { module->loggedInUserImageChanged(); });
+  subscribe(records::contacts::kContactUpdated, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
+  subscribe(records::contacts::kLoggedInUserNameChanged, [module](const Args&) { module->userProfileUpdated(); });
+  subscribe(records::contacts::kLoggedInUserImageChanged, [module](const Args&) { module->loggedInUserImageChanged(); });
   if (!m_isUsersListAvailable) return;
 
   const UsersServices* services = m_services.get();
@@ -57,35 +59,35 @@ void Controller::init() {
   subscribe("contactUntrustworthy", trustChanged);
   subscribe("contactTrusted", trustChanged);
   subscribe("removedTrustStatus", trustChanged);
-  subscribe("contactsStatusUpdated", [module](const Args& a) {
+  subscribe(records::contacts::kContactsStatusUpdated, [module](const Args& a) {
     module->contactsStatusUpdated(argsAs<ContactsStatusUpdatedArgs>(a).statusUpdates);
   });
-  subscribe("contactAdded", [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
-  subscribe("contactRemoved",
+  subscribe(records::contacts::kContactAdded, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
+  subscribe(records::contacts::kContactRemoved,
             [module](const Args& a) { module->contactUpdated(argsAs<ContactRemovedArgs>(a).contactId); });
-  subscribe("contactBlocked", [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
+  subscribe(records::contacts::kContactBlocked, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
 
   const std::string chatId = m_chatId;
   UsersServices* writable = m_services.get();
-  subscribe("chatMemberAdded", [module, writable, chatId](const Args& a) {
+  subscribe(records::chat::kChatMemberAdded, [module, writable, chatId](const Args& a) {
     const auto& args = argsAs<ChatMembersAddedArgs>(a);
     if (args.chatId != chatId) return;
     // Known to the contacts cache before their rows are built.
     for (const std::string& id : args.ids) writable->getContactDetails(id);
     module->onChatMembersAdded(args.ids);
   });
-  subscribe("chatMembersChanged", [module, writable, chatId](const Args& a) {
+  subscribe(records::chat::kChatMembersChanged, [module, writable, chatId](const Args& a) {
     const auto& args = argsAs<ChatMembersChangedArgs>(a);
     if (args.chatId != chatId) return;
     writable->addMembersToContactsCache(args.members);
     module->onMembersChanged(args.members);
   });
-  subscribe("chatMemberRemoved", [module, chatId](const Args& a) {
+  subscribe(records::chat::kChatMemberRemoved, [module, chatId](const Args& a) {
     const auto& args = argsAs<ChatMemberRemovedArgs>(a);
     if (args.chatId != chatId) return;
     module->onChatMemberRemoved(args.id);
   });
-  subscribe("chatMemberUpdated", [module, services, chatId](const Args& a) {
+  subscribe(records::chat::kChatMemberUpdated, [module, services, chatId](const Args& a) {
     const auto update = services->chatMemberUpdated(a);
     if (!update || update->chatId != chatId) return;
     module->onChatMemberUpdated(update->memberId, update->role, update->joined);

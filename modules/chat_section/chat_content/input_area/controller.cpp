@@ -8,7 +8,10 @@
 #include "core/log/log.h"
 #include "modules/chat_section/chat_content/input_area/module_interface.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/messages/message_events.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 
 namespace chat_content::input_area {
 namespace {
@@ -73,22 +76,22 @@ EventEmitter::Handler Controller::handler(const char* name, F body) {
 
 void Controller::init() {
   m_subscribed = std::make_shared<bool>(true);
-  m_events->addHandler(kUrlsUnfurledEvent, m_handlerId, handler("urlsUnfurled", [this](const Args& args) {
+  m_events->addHandler(records::messages::kUrlsUnfurled, m_handlerId, handler("urlsUnfurled", [this](const Args& args) {
     if (auto unfurled = m_services->unfurledLinks(args)) onUrlsUnfurled(*unfurled);
   }));
-  m_events->addHandler(records::settings::kUrlUnfurlingModeUpdatedEvent, m_handlerId,
+  m_events->addHandler(records::settings::kUrlUnfurlingModeUpdated, m_handlerId,
                        handler("urlUnfurlingModeUpdated", [this](const Args& args) {
                          m_linkPreviewPersistentSetting = argsAs<records::settings::UrlUnfurlingModeArgs>(args).value;
                          reloadPlan();
                        }));
-  m_events->addHandler(kUrlsUnfurlingPlanReadyEvent, m_handlerId,
+  m_events->addHandler(records::messages::kUrlsUnfurlingPlanReady, m_handlerId,
                        handler("urlsUnfurlingPlanReady", [this](const Args& args) {
                          if (auto plan = m_services->unfurlingPlan(args)) onUrlsUnfurlingPlanReady(*plan);
                        }));
-  m_events->addHandler("messageSendingSuccess", m_handlerId, handler("messageSendingSuccess", [this](const Args& args) {
+  m_events->addHandler(records::chat::kMessageSendingSuccess, m_handlerId, handler("messageSendingSuccess", [this](const Args& args) {
     if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id == m_chatId) m_delegate->onSendingMessageSuccess();
   }));
-  m_events->addHandler("messageSendingFailed", m_handlerId, handler("messageSendingFailed", [this](const Args& args) {
+  m_events->addHandler(records::chat::kMessageSendingFailed, m_handlerId, handler("messageSendingFailed", [this](const Args& args) {
     const auto& failure = argsAs<records::chat::MessageSendingFailureArgs>(args);
     if (failure.chatId == m_chatId) m_delegate->onSendingMessageFailure(failure.error);
   }));

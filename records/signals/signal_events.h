@@ -63,6 +63,6 @@ inline constexpr Event<LocalPairingSignal> kLocalPairingSignal{"signal:localPair
 inline constexpr Event<BlockchainHealthChangedSignal> kNetworksBlockchainHealthChangedSignal{
     "signal:networks.blockchainHealthChanged"};
 inline constexpr Event<WalletSignal> kWalletSignal{"signal:wallet"};
-inline constexpr Event<WalletSignal> kWalletTokenListsUpdatedSignal{"signal:wallet.token-lists.updated"};
+inline constexpr Event<::Signal> kWalletTokenListsUpdatedSignal{"signal:wallet.token-lists.updated"};
 
 }  // namespace signal_records

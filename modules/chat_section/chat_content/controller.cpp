@@ -40,6 +40,12 @@ template <class A, class F>
 void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
   subscribe<A>(subs, event.name(), std::move(body));
 }
+// A handler that hands the record on as the plain Args: the chat content's services
+// read it (ContentServices), so that their stand-ins may carry records of their own.
+template <class A, class F>
+void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
+  subscribe<Args>(subs, event.name(), std::move(body));
+}
 
 }  // namespace
 
@@ -131,15 +137,15 @@ void Controller::init() {
     if (found == a.deletedMessages.end()) return;
     for (const auto& id : found->second) d->onUnpinMessage(id);
   });
-  subscribe(subs, records::communities::kCommunityChannelEdited, [d, chatId, sectionId, services](const Args& a) {
+  subscribeAny(subs, records::communities::kCommunityChannelEdited, [d, chatId, sectionId, services](const Args& a) {
     auto chat = services->editedChannel(a);
     if (chat && chat->communityId == sectionId && chat->id == chatId) d->onCommunityChannelEdited(*chat);
   });
-  subscribe(subs, records::chat::kChatRenamed, [d, chatId, services](const Args& a) {
+  subscribeAny(subs, records::chat::kChatRenamed, [d, chatId, services](const Args& a) {
     auto facts = services->chatRenamed(a);
     if (facts && facts->chatId == chatId) d->onChatRenamed(facts->newName);
   });
-  subscribe(subs, records::chat::kGroupChatDetailsUpdated, [d, chatId, services](const Args& a) {
+  subscribeAny(subs, records::chat::kGroupChatDetailsUpdated, [d, chatId, services](const Args& a) {
     auto facts = services->groupChatDetailsUpdated(a);
     if (facts && facts->chatId == chatId)
       d->onGroupChatDetailsUpdated(facts->newName, facts->newColor, facts->newImage);

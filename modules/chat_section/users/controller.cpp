@@ -1,5 +1,8 @@
 #include "modules/chat_section/users/controller.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "core/events/event_emitter.h"
 #include "modules/chat_section/users/module_interface.h"
 #include "modules/chat_section/users/users_services.h"
@@ -32,9 +35,17 @@ Controller::Controller(AccessInterface* delegate, std::shared_ptr<EventEmitter> 
 
 Controller::~Controller() { disconnect(); }
 
+// The handlers hand the record on as the plain Args: the users' services read it
+// (UsersServices), so that their stand-ins may carry records of their own.
 template <class Name, class Body>
 void Controller::subscribe(Name name, Body body) {
-  m_events->addHandler(name, m_handlerId,
+  std::string_view text;
+  if constexpr (std::is_convertible_v<Name, std::string_view>) {
+    text = name;
+  } else {
+    text = name.name();
+  }
+  m_events->addHandler(text, m_handlerId,
                        [connected = std::weak_ptr<bool>(m_connected), body = std::move(body)](const Args& args) {
                          const std::shared_ptr<bool> alive = connected.lock();
                          if (alive && *alive) body(args);

@@ -45,14 +45,15 @@ template <class A, class F>
 void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
   subscribe<A>(subs, event.name(), std::move(body));
 }
-// A handler that reads the record as the plain Args.
+// A handler that hands the record on as the plain Args: the messages' services read it
+// (ContentServices), so that their stand-ins may carry records of their own.
 template <class F>
 void subscribeAny(EventSubscriptions& subs, std::string_view name, F body) {
   subscribe<Args>(subs, name, std::move(body));
 }
 template <class A, class F>
 void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
-  subscribe(subs, event, std::move(body));
+  subscribe<Args>(subs, event.name(), std::move(body));
 }
 
 }  // namespace

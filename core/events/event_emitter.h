@@ -34,6 +34,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -96,8 +97,9 @@ class EventEmitter {
   }
 
   // A handler of the record type A as a handler of the bus. A plain Args record
-  // needs no cast; another reaches the handler through argsAs, which still
-  // catches a record emitted under the name through a plain-name form.
+  // needs no cast; a record of exactly the type A is recognised by its type alone;
+  // any other reaches the handler through argsAs, which takes a derived record and
+  // still catches a record of another type emitted through a plain-name form.
   template <class A, class F>
   static Handler typed(F&& handler) {
     static_assert(std::is_base_of_v<Args, A>, "an event's record derives from Args");
@@ -105,7 +107,13 @@ class EventEmitter {
     if constexpr (std::is_same_v<A, Args>) {
       return Handler(std::forward<F>(handler));
     } else {
-      return Handler([h = std::forward<F>(handler)](const Args& args) { h(argsAs<A>(args)); });
+      return Handler([h = std::forward<F>(handler)](const Args& args) {
+        if (typeid(args) == typeid(A)) {
+          h(static_cast<const A&>(args));
+        } else {
+          h(argsAs<A>(args));
+        }
+      });
     }
   }
 

@@ -85,7 +85,8 @@ class Intake {
   void run() {
     const auto record = decoder()(SignalType::MessagesNew, m_texts[m_next]);
     m_next = 1 - m_next;
-    m_events->emitEvent("signal:messages.new", *record);
+    // Under the name the signals manager gives the decoded record.
+    m_events->emitEvent(signalEventName(SignalType::MessagesNew), *record);
   }
   const std::string& text() const { return m_texts[m_next]; }
   int updated() const { return m_updated; }

@@ -4,7 +4,7 @@
 // use.
 //
 //   EventSubscriptions m_subscriptions{m_events};
-//   m_subscriptions.on<Signal>("signal:node.login", [this](const Signal& s) { ... });
+//   m_subscriptions.on(kNodeLoginSignal, [this](const NodeLoginSignal& s) { ... });
 #pragma once
 
 #include "core/events/event_emitter.h"
@@ -24,8 +24,18 @@ class EventSubscriptions {
   Uuid on(std::string_view name, EventEmitter::Handler handler);
   Uuid once(std::string_view name, EventEmitter::Handler handler);
 
-  // A handler of the event's record type; an argument of another type is a
-  // programming error (std::logic_error out of the emission).
+  // A declared event: the handler gets the event's record.
+  template <class A, class F>
+  Uuid on(Event<A> event, F&& handler) {
+    return on(event.name(), EventEmitter::typed<A>(std::forward<F>(handler)));
+  }
+  template <class A, class F>
+  Uuid once(Event<A> event, F&& handler) {
+    return once(event.name(), EventEmitter::typed<A>(std::forward<F>(handler)));
+  }
+
+  // A name made at run time, with a handler of the record type T; an argument of
+  // another type is a programming error (std::logic_error out of the emission).
   template <class T, class F>
   Uuid on(std::string_view name, F&& handler) {
     return on(name, EventEmitter::Handler(

@@ -5,15 +5,19 @@
 
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
 #include "modules/chat_section/controller_delegate.h"
 #include "records/chat/chat_event_args.h"
+#include "records/communities/community_events.h"
 #include "records/contacts/contact_event_args.h"
 #include "services/chat/service.h"
+#include "records/contacts/contact_events.h"
 #include "records/messages/message_event_args.h"
 #include "services/message/service.h"
+#include "records/messages/message_events.h"
 
 namespace chat_section {
 
@@ -45,46 +49,46 @@ void Controller::init() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
   // The chat list is built once the chats and the contacts are in.
-  on.on("activeChatsLoaded", [this](const Args&) { m_module.onChatsLoaded(); });
-  on.on("contactsLoaded", [this](const Args&) { m_module.onChatsLoaded(); });
-  on.on<ChatArgs>("chatAddedOrUpdated", [this](const ChatArgs& args) { m_module.onChatAddedOrUpdated(args.chatId); });
-  on.on<ChatArgs>("chatHistoryCleared", [this](const ChatArgs& args) { m_module.onChatHistoryCleared(args.chatId); });
+  on.on(records::chat::kActiveChatsLoaded, [this](const Args&) { m_module.onChatsLoaded(); });
+  on.on(records::contacts::kContactsLoaded, [this](const Args&) { m_module.onChatsLoaded(); });
+  on.on(records::chat::kChatAddedOrUpdated, [this](const ChatArgs& args) { m_module.onChatAddedOrUpdated(args.chatId); });
+  on.on(records::chat::kChatHistoryCleared, [this](const ChatArgs& args) { m_module.onChatHistoryCleared(args.chatId); });
 
   // Every section.
-  on.on<records::chat::MessageSendingSuccessArgs>(
-      "messageSendingSuccess", [this](const records::chat::MessageSendingSuccessArgs& args) {
+  on.on(
+      records::chat::kMessageSendingSuccess, [this](const records::chat::MessageSendingSuccessArgs& args) {
         m_module.updateLastMessage(args.chat.id, args.chat.timestamp, args.chat.lastMessage);
       });
-  on.on<MessagesArgs>("newMessageReceived", [this](const MessagesArgs& args) {
+  on.on(records::messages::kNewMessageReceived, [this](const MessagesArgs& args) {
     if (args.sectionId != m_sectionId || args.messages.empty()) return;
     m_module.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType, args.lastMessageTimestamp,
                                    args.messages.front());
   });
-  on.on<ChatArgs>("chatMuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, true); });
-  on.on<ChatArgs>("chatUnmuted", [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, false); });
-  on.on<MessagesMarkedAsReadArgs>("messagesMarkedAsRead", [this](const MessagesMarkedAsReadArgs& args) {
+  on.on(records::chat::kChatMuted, [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, true); });
+  on.on(records::chat::kChatUnmuted, [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, false); });
+  on.on(records::messages::kMessagesMarkedAsRead, [this](const MessagesMarkedAsReadArgs& args) {
     onMessagesMarkedAsRead(args);
   });
-  on.on<records::messages::MessageMarkedAsUnreadArgs>(
-      "messageMarkedAsUnread", [this](const records::messages::MessageMarkedAsUnreadArgs& args) {
+  on.on(
+      records::messages::kMessageMarkedAsUnread, [this](const records::messages::MessageMarkedAsUnreadArgs& args) {
         const ChatDto chat = chatOfSection(args.chatId);
         if (!chat.id.empty()) m_module.onMarkMessageAsUnread(chat);
       });
   // A chat left takes its unread messages out of the section's badge.
-  on.on<ChatArgs>("channelLeft", [this](const ChatArgs& args) {
+  on.on(records::chat::kChannelLeft, [this](const ChatArgs& args) {
     m_module.onChatLeft(args.chatId);
     m_module.updateSectionBadge();
   });
-  on.on<ContactArgs>("contactAdded", [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId); });
-  on.on<records::contacts::ContactRemovedArgs>("contactRemoved", [this](const records::contacts::ContactRemovedArgs& args) {
+  on.on(records::contacts::kContactAdded, [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId); });
+  on.on(records::contacts::kContactRemoved, [this](const records::contacts::ContactRemovedArgs& args) {
     m_module.onContactChanged(args.contactId);
   });
-  on.on<ContactArgs>("contactBlocked", [this](const ContactArgs& args) { m_module.onContactBlocked(args.contactId); });
-  on.on<ContactArgs>("contactUnblocked", [this](const ContactArgs& args) { m_module.onContactUnblocked(args.contactId); });
-  on.on<records::chat::ChatUpdateArgs>("chatUpdate", [this](const records::chat::ChatUpdateArgs& args) {
+  on.on(records::contacts::kContactBlocked, [this](const ContactArgs& args) { m_module.onContactBlocked(args.contactId); });
+  on.on(records::contacts::kContactUnblocked, [this](const ContactArgs& args) { m_module.onContactUnblocked(args.contactId); });
+  on.on(records::chat::kChatUpdate, [this](const records::chat::ChatUpdateArgs& args) {
     for (const ChatDto& chat : args.chats) m_module.onChatUpdated(chat);
   });
-  on.on<records::chat::ChatCreatedArgs>("chatCreated", [this](const records::chat::ChatCreatedArgs& args) {
+  on.on(records::chat::kChatCreated, [this](const records::chat::ChatCreatedArgs& args) {
     // A group a peer made must not take over the open chat: only our own creation,
     // which the module activates itself, does.
     m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), false, true, false);
@@ -97,21 +101,21 @@ void Controller::init() {
     on.on<ContactArgs>(name, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
   for (const char* name : {"contactUntrustworthy", "contactTrusted", "removedTrustStatus"})
     on.on<ContactArgs>(name, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
-  on.on<records::chat::ChatRenamedArgs>("chatRenamed", [this](const records::chat::ChatRenamedArgs& args) {
+  on.on(records::chat::kChatRenamed, [this](const records::chat::ChatRenamedArgs& args) {
     m_module.onChatRenamed(args.chatId, args.newName);
   });
-  on.on<records::chat::GroupChatDetailsUpdatedArgs>(
-      "groupChatDetailsUpdated", [this](const records::chat::GroupChatDetailsUpdatedArgs& args) {
+  on.on(
+      records::chat::kGroupChatDetailsUpdated, [this](const records::chat::GroupChatDetailsUpdatedArgs& args) {
         m_module.onChatAddedOrUpdated(args.chatId);
       });
   if (!m_isCommunitySection)
-    on.on<records::chat::OneToOneChatArgs>("switchToOrCreateOneToOneChat",
+    on.on(records::chat::kSwitchToOrCreateOneToOneChat,
                                            [this](const records::chat::OneToOneChatArgs& args) {
                                              m_module.switchToOrCreateOneToOneChat(QString::fromStdString(args.chatId),
                                                                                 QString::fromStdString(args.ensName));
                                            });
-  on.on<records::contacts::ContactsStatusUpdatedArgs>(
-      "contactsStatusUpdated", [this](const records::contacts::ContactsStatusUpdatedArgs& args) {
+  on.on(
+      records::contacts::kContactsStatusUpdated, [this](const records::contacts::ContactsStatusUpdatedArgs& args) {
         std::vector<std::pair<std::string, std::int64_t>> updates;
         for (const auto& status : args.statusUpdates) updates.emplace_back(status.publicKey, status.statusType);
         m_module.contactsStatusUpdated(updates);
@@ -119,8 +123,8 @@ void Controller::init() {
   on.on("historyRequestStarted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(true); });
   on.on("historyRequestCompleted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(false); });
   // A member's deleted messages leave the member messages list.
-  on.on<records::messages::MessagesDeletedArgs>(
-      "messagesDeleted", [this](const records::messages::MessagesDeletedArgs& args) {
+  on.on(
+      records::messages::kMessagesDeleted, [this](const records::messages::MessagesDeletedArgs& args) {
         if (!args.communityId.empty() && args.communityId != m_sectionId) return;
         for (const auto& [chatId, ids] : args.deletedMessages)
           if (!args.communityId.empty() || m_module.communityContainsChat(chatId))
@@ -131,140 +135,140 @@ void Controller::init() {
 void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   using namespace records::communities;
   const auto ours = [this](const std::string& communityId) { return communityId == m_sectionId; };
-  on.on<CommunityChannelArgs>("communityChannelCreated", [this](const CommunityChannelArgs& args) {
+  on.on(records::communities::kCommunityChannelCreated, [this](const CommunityChannelArgs& args) {
     m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), true, true, false);
   });
-  on.on<CommunityMetricsArgs>("communityMetricsUpdated", [this, ours](const CommunityMetricsArgs& args) {
+  on.on(records::communities::kCommunityMetricsUpdated, [this, ours](const CommunityMetricsArgs& args) {
     if (ours(args.communityId)) m_module.setCommunityMetrics(args.communityId);
   });
-  on.on<CommunityChannelArgs>("communityChannelDeleted", [this, ours](const CommunityChannelArgs& args) {
+  on.on(records::communities::kCommunityChannelDeleted, [this, ours](const CommunityChannelArgs& args) {
     if (!ours(args.chat.communityId)) return;
     m_module.onChatLeft(args.chat.id);
     m_module.updateSectionBadge();
   });
-  on.on<CommunityChannelArgs>("communityChannelEdited", [this, ours](const CommunityChannelArgs& args) {
+  on.on(records::communities::kCommunityChannelEdited, [this, ours](const CommunityChannelArgs& args) {
     if (ours(args.chat.communityId)) m_module.onCommunityChannelEdited(args.chat);
   });
-  on.on<CategoryChangeArgs>("communityCategoryCreated", [this, ours](const CategoryChangeArgs& args) {
+  on.on(records::communities::kCommunityCategoryCreated, [this, ours](const CategoryChangeArgs& args) {
     if (ours(args.communityId)) m_module.onCommunityCategoryCreated(args.category, args.chats);
   });
-  on.on<CategoryChangeArgs>("communityCategoryDeleted", [this, ours](const CategoryChangeArgs& args) {
+  on.on(records::communities::kCommunityCategoryDeleted, [this, ours](const CategoryChangeArgs& args) {
     if (ours(args.communityId)) m_module.onCommunityCategoryDeleted(args.category, args.chats);
   });
-  on.on<CategoryChangeArgs>("communityCategoryEdited", [this, ours](const CategoryChangeArgs& args) {
+  on.on(records::communities::kCommunityCategoryEdited, [this, ours](const CategoryChangeArgs& args) {
     if (ours(args.communityId)) m_module.onCommunityCategoryEdited(args.category, args.chats);
   });
-  on.on<CategoryPositionArgs>("communityCategoryReordered", [this, ours](const CategoryPositionArgs& args) {
+  on.on(records::communities::kCommunityCategoryReordered, [this, ours](const CategoryPositionArgs& args) {
     if (ours(args.communityId)) m_module.onReorderCategory(QString::fromStdString(args.categoryId), args.position);
   });
-  on.on<CategoryChangeArgs>("communityCategoryNameEdited", [this, ours](const CategoryChangeArgs& args) {
+  on.on(records::communities::kCommunityCategoryNameEdited, [this, ours](const CategoryChangeArgs& args) {
     if (ours(args.communityId)) m_module.onCategoryNameChanged(args.category);
   });
   for (const char* name : {"communityChannelReordered", "communityChannelCategoryChanged"})
     on.on<CommunityChannelArgs>(name, [this, ours](const CommunityChannelArgs& args) {
       if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
     });
-  on.on<CommunityChatsOrderArgs>("communityChannelsReordered", [this, ours](const CommunityChatsOrderArgs& args) {
+  on.on(records::communities::kCommunityChannelsReordered, [this, ours](const CommunityChatsOrderArgs& args) {
     if (ours(args.communityId)) m_module.onReorderChats(args.chats);
   });
-  on.on<records::messages::ReloadMessagesArgs>("reloadMessages", [this](const records::messages::ReloadMessagesArgs& args) {
+  on.on(records::messages::kReloadMessages, [this](const records::messages::ReloadMessagesArgs& args) {
     if (args.communityId != m_sectionId || m_activeChatId.empty() || !m_services.messages) return;
     m_services.messages->asyncLoadInitialMessagesForChat(m_activeChatId);
   });
-  on.on<CategoryMutedArgs>("categoryMuted", [this, ours](const CategoryMutedArgs& args) {
+  on.on(records::communities::kCategoryMuted, [this, ours](const CategoryMutedArgs& args) {
     if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId, true);
   });
-  on.on<CategoryMutedArgs>("categoryUnmuted", [this, ours](const CategoryMutedArgs& args) {
+  on.on(records::communities::kCategoryUnmuted, [this, ours](const CategoryMutedArgs& args) {
     if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId, false);
   });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreationOrUpdateSucceeded",
+  on.on(records::communities::kCommunityTokenPermissionCreationOrUpdateSucceeded,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionCreationOrUpdateSucceeded();
                                       });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreationFailed",
+  on.on(records::communities::kCommunityTokenPermissionCreationFailed,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionCreationFailed(args.communityId);
                                       });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionUpdateFailed",
+  on.on(records::communities::kCommunityTokenPermissionUpdateFailed,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionUpdateFailed(args.communityId);
                                       });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionCreated",
+  on.on(records::communities::kCommunityTokenPermissionCreated,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionCreated(args.tokenPermission);
                                       });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionUpdated",
+  on.on(records::communities::kCommunityTokenPermissionUpdated,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionUpdated(args.communityId,
                                                                                      args.tokenPermission);
                                       });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionDeleted",
+  on.on(records::communities::kCommunityTokenPermissionDeleted,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionDeleted(args.tokenPermission);
                                       });
-  on.on<CommunityTokenPermissionArgs>("communityTokenPermissionDeletionFailed",
+  on.on(records::communities::kCommunityTokenPermissionDeletionFailed,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionDeletionFailed(args.communityId);
                                       });
-  on.on<CheckPermissionsToJoinResponseArgs>(
-      "checkPermissionsToJoinResponse", [this, ours](const CheckPermissionsToJoinResponseArgs& args) {
+  on.on(
+      records::communities::kCheckPermissionsToJoinResponse, [this, ours](const CheckPermissionsToJoinResponseArgs& args) {
         if (ours(args.communityId)) m_module.onCommunityCheckPermissionsToJoinResponse(args.checkPermissionsToJoinResponse);
       });
-  on.on<CheckPermissionsToJoinFailedArgs>("checkPermissionsToJoinFailed",
+  on.on(records::communities::kCheckPermissionsToJoinFailed,
                                           [this, ours](const CheckPermissionsToJoinFailedArgs& args) {
                                             if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
                                           });
-  on.on<records::chat::CheckChannelPermissionsResponseArgs>(
-      "checkChannelPermissionsResponse", [this, ours](const records::chat::CheckChannelPermissionsResponseArgs& args) {
+  on.on(
+      records::chat::kCheckChannelPermissionsResponse, [this, ours](const records::chat::CheckChannelPermissionsResponseArgs& args) {
         if (ours(args.communityId))
           m_module.onCommunityCheckChannelPermissionsResponse(args.chatId, args.checkChannelPermissionsResponse);
       });
-  on.on<records::chat::CheckChannelsPermissionsErrorArgs>(
-      "checkAllChannelsPermissionsFailed", [this, ours](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
+  on.on(
+      records::chat::kCheckAllChannelsPermissionsFailed, [this, ours](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
         if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
       });
-  on.on<CommunityIdArgs>("waitingOnNewCommunityOwnerToConfirmRequestToRejoin",
+  on.on(records::communities::kWaitingOnNewCommunityOwnerToConfirmRequestToRejoin,
                          [this, ours](const CommunityIdArgs& args) {
                            if (ours(args.communityId)) m_module.onWaitingOnNewCommunityOwnerToConfirmRequestToRejoin();
                          });
-  on.on<CommunityArgs>("communityKicked", [this, ours](const CommunityArgs& args) {
+  on.on(records::communities::kCommunityKicked, [this, ours](const CommunityArgs& args) {
     if (ours(args.communityId.empty() ? args.community.id : args.communityId)) m_module.onKickedFromCommunity();
   });
-  on.on<CommunityArgs>("communityJoined", [this, ours](const CommunityArgs& args) {
+  on.on(records::communities::kCommunityJoined, [this, ours](const CommunityArgs& args) {
     if (ours(args.communityId.empty() ? args.community.id : args.communityId)) m_module.onJoinedCommunity();
   });
-  on.on<CommunityMemberArgs>("acceptRequestToJoinFailedNoPermission", [this, ours](const CommunityMemberArgs& args) {
+  on.on(records::communities::kAcceptRequestToJoinFailedNoPermission, [this, ours](const CommunityMemberArgs& args) {
     if (ours(args.communityId))
       m_module.onAcceptRequestToJoinFailedNoPermission(args.communityId, args.pubKey, args.requestId);
   });
-  on.on<CommunityMemberStateArgs>("communityMemberReevaluationStatus",
+  on.on(records::communities::kCommunityMemberReevaluationStatus,
                                   [this, ours](const CommunityMemberStateArgs& args) {
                                     if (ours(args.communityId))
                                       m_module.communityMemberReevaluationStatusUpdated(args.state);
                                   });
-  on.on<CommunityMutedArgs>("communityMuted", [this, ours](const CommunityMutedArgs& args) {
+  on.on(records::communities::kCommunityMuted, [this, ours](const CommunityMutedArgs& args) {
     if (ours(args.communityId)) m_module.onSectionMutedChanged();
   });
-  on.on<records::communities::CommunityMembersArgs>(
-      "communityMembersChanged", [this, ours](const records::communities::CommunityMembersArgs& args) {
+  on.on(
+      records::communities::kCommunityMembersChanged, [this, ours](const records::communities::CommunityMembersArgs& args) {
         if (ours(args.communityId)) m_module.updateCommunityMemberList(args.members);
       });
-  on.on<CommunityRequestArgs>("communityMyRequestAdded", [this, ours](const CommunityRequestArgs& args) {
+  on.on(records::communities::kCommunityMyRequestAdded, [this, ours](const CommunityRequestArgs& args) {
     if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(2);
   });
-  on.on<CanceledCommunityRequestArgs>("requestToJoinCommunityCanceled",
+  on.on(records::communities::kRequestToJoinCommunityCanceled,
                                       [this, ours](const CanceledCommunityRequestArgs& args) {
                                         if (ours(args.communityId)) m_module.updateRequestToJoinState(0);
                                       });
-  on.on<records::messages::CommunityMemberAllMessagesArgs>(
-      "communityMemberAllMessages", [this, ours](const records::messages::CommunityMemberAllMessagesArgs& args) {
+  on.on(
+      records::messages::kCommunityMemberAllMessages, [this, ours](const records::messages::CommunityMemberAllMessagesArgs& args) {
         if (ours(args.communityId)) m_module.onCommunityMemberMessagesLoaded(args.messages);
       });
 }

@@ -16,6 +16,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
+#include "records/communities/community_events.h"
 
 namespace communities {
 
@@ -130,24 +131,24 @@ void Module::subscribe() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
   // The directory is read once, after the user's own communities are in.
-  on.on<Args>("communityDataLoaded", [this](const Args&) { fillFromService(); });
+  on.on(records::communities::kCommunityDataLoaded, [this](const Args&) { fillFromService(); });
   for (const char* name : {"communityCreated", "communityJoined", "communitySpectated", "communityEdited"})
     on.on<CommunityArgs>(name, [this](const CommunityArgs& args) { addOrUpdateCommunity(args.community); });
-  on.on<CommunityArgs>("communityImported", [this](const CommunityArgs& args) {
+  on.on(records::communities::kCommunityImported, [this](const CommunityArgs& args) {
     if (args.error.empty()) {
       addOrUpdateCommunity(args.community);
       return;
     }
     emit m_view->importingCommunityStateChanged(qs(args.communityId), 2, qs(args.error));
   });
-  on.on<CommunitiesArgs>("communityUpdated", [this](const CommunitiesArgs& args) {
+  on.on(records::communities::kCommunityUpdated, [this](const CommunitiesArgs& args) {
     for (const CommunityDto& community : args.communities) {
       if (m_view->sectionModel().hasItem(qs(community.id)) || community.joined || community.spectated)
         addOrUpdateCommunity(community);
       if (m_view->curatedModel().findIndexById(qs(community.id)) >= 0) addOrUpdateCurated(community, true);
     }
   });
-  on.on<CommunityIdArgs>("communityLeft", [this](const CommunityIdArgs& args) {
+  on.on(records::communities::kCommunityLeft, [this](const CommunityIdArgs& args) {
     const QString id = qs(args.communityId);
     if (m_view->sectionModel().hasItem(id)) m_view->sectionModel().removeItem(id);
     if (m_services.community) {
@@ -155,14 +156,14 @@ void Module::subscribe() {
       if (!left->id.empty() && m_view->curatedModel().findIndexById(id) >= 0) addOrUpdateCurated(*left, true);
     }
   });
-  on.on<CommunitiesArgs>("curatedCommunitiesLoaded", [this](const CommunitiesArgs& args) {
+  on.on(records::communities::kCuratedCommunitiesLoaded, [this](const CommunitiesArgs& args) {
     for (const CommunityDto& community : args.communities) addOrUpdateCurated(community, false);
     m_view->setCuratedCommunitiesLoading(false);
   });
-  on.on<Args>("curatedCommunitiesLoadingFailed", [this](const Args&) { m_view->setCuratedCommunitiesLoading(false); });
-  on.on<CommunityArgs>("communityDataImported",
+  on.on(records::communities::kCuratedCommunitiesLoadingFailed, [this](const Args&) { m_view->setCuratedCommunitiesLoading(false); });
+  on.on(records::communities::kCommunityDataImported,
                        [this](const CommunityArgs& args) { onCommunityDataImported(qs(args.community.id)); });
-  on.on<CommunityArgs>("communityLoadDataFailed", [this](const CommunityArgs& args) {
+  on.on(records::communities::kCommunityLoadDataFailed, [this](const CommunityArgs& args) {
     onCommunityInfoRequestFailed(qs(args.communityId), qs(args.error));
   });
   subscribeJoining(on);

@@ -10,6 +10,7 @@
 #include "qml_bridge/discord_channels_model.h"
 #include "qml_bridge/discord_file_list_model.h"
 #include "qml_bridge/discord_import_tasks_model.h"
+#include "records/communities/community_events.h"
 #include "records/communities/discord_event_args.h"
 
 namespace communities {
@@ -104,31 +105,31 @@ void Module::finishDiscordProgress(const DiscordProgressFields& progress) {
 }
 
 void Module::subscribeDiscord(EventSubscriptions& on) {
-  on.on<DiscordCategoriesAndChannelsArgs>("discordCategoriesAndChannelsExtracted",
+  on.on(kDiscordCategoriesAndChannelsExtracted,
                                           [this](const DiscordCategoriesAndChannelsArgs& args) {
                                             onDiscordCategoriesAndChannelsExtracted(args);
                                           });
-  on.on<DiscordImportProgressArgs>("discordCommunityImportProgress", [this](const DiscordImportProgressArgs& args) {
+  on.on(kDiscordCommunityImportProgress, [this](const DiscordImportProgressArgs& args) {
     applyDiscordProgress(args);
     m_view->setDiscordImportCommunityId(qs(args.communityId));
     m_view->setDiscordImportCommunityName(qs(args.communityName));
     m_view->setDiscordImportCommunityImage(qs(args.communityImage));
     finishDiscordProgress(args);
   });
-  on.on<DiscordChannelImportProgressArgs>("discordChannelImportProgress",
+  on.on(kDiscordChannelImportProgress,
                                           [this](const DiscordChannelImportProgressArgs& args) {
                                             applyDiscordProgress(args);
                                             m_view->setDiscordImportChannelId(qs(args.channelId));
                                             m_view->setDiscordImportChannelName(qs(args.channelName));
                                             finishDiscordProgress(args);
                                           });
-  on.on<CommunityChatIdArgs>("discordChannelImportFinished", [this](const CommunityChatIdArgs& args) {
+  on.on(kDiscordChannelImportFinished, [this](const CommunityChatIdArgs& args) {
     m_view->setDiscordImportedChannel(qs(args.communityId), qs(args.chatId));
     m_view->setDiscordImportProgress(100);
     m_view->setDiscordImportProgressStopped(true);
     m_view->setDiscordImportInProgress(false);
   });
-  on.on<DiscordChannelIdArgs>("discordChannelImportCanceled", [this](const DiscordChannelIdArgs& args) {
+  on.on(kDiscordChannelImportCanceled, [this](const DiscordChannelIdArgs& args) {
     if (qs(args.channelId) != m_view->getDiscordImportChannelId()) return;
     m_view->setDiscordImportProgress(0);
     m_view->setDiscordImportProgressStopped(true);

@@ -28,7 +28,9 @@
 #include "qml_bridge/key_pair_model.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
 #include "records/communities/community_operations.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/chat/service.h"
@@ -129,44 +131,44 @@ std::vector<SignParamsDto> mapJsonToSignParams(std::string_view arrayJson) {
 }
 
 void Module::subscribeJoining(EventSubscriptions& on) {
-  on.on<CommunityRequestArgs>("communityMyRequestAdded", [this](const CommunityRequestArgs& args) {
+  on.on(records::communities::kCommunityMyRequestAdded, [this](const CommunityRequestArgs& args) {
     cleanJoinEditCommunityData();
     emit m_view->communityAccessRequested(qs(args.communityRequest.communityId));
   });
-  on.on<CommunityRequestFailedArgs>("communityMyRequestFailed", [this](const CommunityRequestFailedArgs& args) {
+  on.on(records::communities::kCommunityMyRequestFailed, [this](const CommunityRequestFailedArgs& args) {
     communityAccessFailed(qs(args.communityId), qs(args.error));
   });
-  on.on<CommunityIdArgs>("communityEditSharedAddressesSucceded", [this](const CommunityIdArgs& args) {
+  on.on(records::communities::kCommunityEditSharedAddressesSucceded, [this](const CommunityIdArgs& args) {
     cleanJoinEditCommunityData();
     emit m_view->communityEditSharedAddressesSucceeded(qs(args.communityId));
   });
-  on.on<CommunityRequestFailedArgs>("communityEditSharedAddressesFailed",
+  on.on(records::communities::kCommunityEditSharedAddressesFailed,
                                     [this](const CommunityRequestFailedArgs& args) {
                                       cleanJoinEditCommunityData();
                                       emit m_view->communityEditSharedAddressesFailed(qs(args.communityId),
                                                                                       qs(args.error));
                                     });
-  on.on<CheckPermissionsToJoinResponseArgs>("checkPermissionsToJoinResponse",
+  on.on(records::communities::kCheckPermissionsToJoinResponse,
                                             [this](const CheckPermissionsToJoinResponseArgs& args) {
                                               onCheckPermissionsToJoinResponse(args);
                                             });
-  on.on<records::communities::CommunityMemberRevealedAccountsArgs>(
-      "communityMemberRevealedAccountsLoaded", [this](const records::communities::CommunityMemberRevealedAccountsArgs& args) {
+  on.on(
+      records::communities::kCommunityMemberRevealedAccountsLoaded, [this](const records::communities::CommunityMemberRevealedAccountsArgs& args) {
         onCommunityMemberRevealedAccountsLoaded(args);
       });
-  on.on<CheckPermissionsToJoinFailedArgs>("checkPermissionsToJoinFailed", [this](const CheckPermissionsToJoinFailedArgs&) {
+  on.on(records::communities::kCheckPermissionsToJoinFailed, [this](const CheckPermissionsToJoinFailedArgs&) {
     m_view->setJoinPermissionsCheckSuccessful(false);
     setCheckingPermissionToJoin(false);
     settleCheckingPermissions();
   });
-  on.on<records::chat::CheckAllChannelsPermissionsResponseArgs>(
-      "checkAllChannelsPermissionsResponse", [this](const records::chat::CheckAllChannelsPermissionsResponseArgs&) {
+  on.on(
+      records::chat::kCheckAllChannelsPermissionsResponse, [this](const records::chat::CheckAllChannelsPermissionsResponseArgs&) {
         m_checkingAllChannelsPermissionsInProgress = false;
         m_view->setChannelsPermissionsCheckSuccessful(true);
         settleCheckingPermissions();
       });
-  on.on<records::chat::CheckChannelsPermissionsErrorArgs>(
-      "checkAllChannelsPermissionsFailed", [this](const records::chat::CheckChannelsPermissionsErrorArgs&) {
+  on.on(
+      records::chat::kCheckAllChannelsPermissionsFailed, [this](const records::chat::CheckChannelsPermissionsErrorArgs&) {
         m_view->setChannelsPermissionsCheckSuccessful(false);
         m_checkingAllChannelsPermissionsInProgress = false;
         settleCheckingPermissions();
@@ -266,7 +268,7 @@ std::vector<SignParamsDto> Module::generateRequestsForSigning(bool edit, const Q
     CommunityRequestFailedArgs args;
     args.communityId = ss(communityId);
     args.error = error.what();
-    if (m_events) m_events->emitEvent(edit ? "communityEditSharedAddressesFailed" : "communityMyRequestFailed", args);
+    if (m_events) m_events->emitEvent(edit ? records::communities::kCommunityEditSharedAddressesFailed : records::communities::kCommunityMyRequestFailed, args);
     return {};
   }
 }

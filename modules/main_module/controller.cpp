@@ -11,10 +11,16 @@
 #include "core/rpc/rpc_core.h"
 #include "modules/main_module/io_interface.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/communities/community_events.h"
 #include "records/community_tokens/community_token_event_args.h"
+#include "records/community_tokens/community_token_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 #include "records/notifications/notification_details.h"
+#include "records/notifications/notification_events.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 #include "records/shared_urls/url_activated_args.h"
 #include "records/signals/network_signals.h"
 #include "services/community/service.h"
@@ -23,6 +29,8 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/settings/service.h"
+#include "records/signals/signal_events.h"
+#include "records/wallet/network_events.h"
 
 namespace main_module {
 namespace {
@@ -58,55 +66,55 @@ void Controller::release() { m_subscriptions.reset(); }
 void Controller::subscribe() {
   EventSubscriptions& on = *m_subscriptions;
   AccessInterface& module = m_delegate;
-  on.on<signal_records::MediaServerStartedSignal>(
-      "signal:mediaserver.started",
+  on.on(
+      signal_records::kMediaServerStartedSignal,
       [&module](const signal_records::MediaServerStartedSignal& signal) { module.onMediaServerStarted(signal.port); });
-  on.on("activeChatsLoaded", [&module](const Args&) { module.onChatsLoaded(); });
-  on.on("communityDataLoaded", [&module](const Args&) { module.onCommunityDataLoaded(); });
-  on.on("contactsLoaded", [&module](const Args&) { module.onContactsLoaded(); });
+  on.on(records::chat::kActiveChatsLoaded, [&module](const Args&) { module.onChatsLoaded(); });
+  on.on(records::communities::kCommunityDataLoaded, [&module](const Args&) { module.onCommunityDataLoaded(); });
+  on.on(records::contacts::kContactsLoaded, [&module](const Args&) { module.onContactsLoaded(); });
   on.on("mailserverNotWorking", [&module](const Args&) { module.emitMailserverNotWorking(); });
   on.on("messagingNetworkConnected", [&module](const Args&) { module.emitMessagingNetworkConnected(); });
   on.on("messagingNetworkDisconnected", [&module](const Args&) { module.emitMessagingNetworkDisconnected(); });
-  on.on<notifications::ToggleSectionArgs>("toggleSection", [&module](const notifications::ToggleSectionArgs& args) {
+  on.on(notifications::kToggleSection, [&module](const notifications::ToggleSectionArgs& args) {
     module.toggleSection(bridge::SectionType(args.sectionType));
   });
-  on.on<records::contacts::ResolvedContactArgs>(
-      "ensResolved", [&module](const records::contacts::ResolvedContactArgs& args) {
+  on.on(
+      records::contacts::kEnsResolved, [&module](const records::contacts::ResolvedContactArgs& args) {
         module.resolvedENS(qs(args.pubkey), qs(args.address), qs(args.uuid), qs(args.reason));
       });
-  on.on<notifications::ActiveSectionChatArgs>(
-      "makeSectionChatActive", [&module](const notifications::ActiveSectionChatArgs& args) {
+  on.on(
+      notifications::kMakeSectionChatActive, [&module](const notifications::ActiveSectionChatArgs& args) {
         module.activeSectionSet(args.sectionId, false);
         if (!args.chatId.isEmpty()) module.openSectionChatAndMessage(args.sectionId, args.chatId, args.messageId);
       });
   on.on<UrlActivatedArgs>(kUrlActivatedEvent,
                           [&module](const UrlActivatedArgs& args) { module.activateVeltrixDeepLink(qs(args.url)); });
-  on.on<notifications::ClickedNotificationArgs>(
-      "osNotificationClicked",
+  on.on(
+      notifications::kOsNotificationClicked,
       [&module](const notifications::ClickedNotificationArgs& args) { module.osNotificationClicked(args.details); });
-  on.on("closePopupsRequested", [&module](const Args&) { module.emitClosePopupsRequested(); });
-  on.on<notifications::NotificationArgs>(
-      "displayWindowsOsNotification", [&module](const notifications::NotificationArgs& args) {
+  on.on(notifications::kClosePopupsRequested, [&module](const Args&) { module.emitClosePopupsRequested(); });
+  on.on(
+      notifications::kDisplayWindowsOsNotification, [&module](const notifications::NotificationArgs& args) {
         module.displayWindowsOsNotification(args.title, args.message);
       });
-  on.on<notifications::NotificationArgs>(
-      "displayAppNotification", [&module](const notifications::NotificationArgs& args) {
+  on.on(
+      notifications::kDisplayAppNotification, [&module](const notifications::NotificationArgs& args) {
         module.displayEphemeralNotification(args.title, args.message, args.details);
       });
-  on.on("playNotificationSound", [&module](const Args&) { module.onPlayNotificationSound(); });
-  on.on<records::settings::CurrentUserStatusArgs>(
-      "currentUserStatusUpdated", [](const records::settings::CurrentUserStatusArgs& args) {
+  on.on(notifications::kPlayNotificationSound, [&module](const Args&) { module.onPlayNotificationSound(); });
+  on.on(
+      records::settings::kCurrentUserStatusUpdated, [](const records::settings::CurrentUserStatusArgs& args) {
         global::getUserProfile()->setCurrentUserStatus(args.statusType);
       });
-  on.on("communityMyRequestAdded", [&module](const Args&) { module.onMyRequestAdded(); });
+  on.on(records::communities::kCommunityMyRequestAdded, [&module](const Args&) { module.onMyRequestAdded(); });
   subscribeCommunityTokens();
-  on.on("profileMigrationNeededUpdated", [&module](const Args&) { module.checkAndPerformProfileMigrationIfNeeded(); });
-  on.on("walletAccount/networkEnabledUpdated", [&module](const Args&) { module.onAppNetworkChanged(); });
+  on.on(records::settings::kProfileMigrationNeededUpdated, [&module](const Args&) { module.checkAndPerformProfileMigrationIfNeeded(); });
+  on.on(records::wallet::kNetworkEnabledUpdated, [&module](const Args&) { module.onAppNetworkChanged(); });
   for (const char* name : {"contactUpdated", "contactNicknameChanged", "contactBlocked", "contactUnblocked"}) {
     on.on<records::contacts::ContactArgs>(
         name, [&module](const records::contacts::ContactArgs& args) { module.contactUpdated(qs(args.contactId)); });
   }
-  on.on("loggedInUserNameChanged",
+  on.on(records::contacts::kLoggedInUserNameChanged,
         [&module](const Args&) { module.contactUpdated(global::getUserProfile()->getPubKey()); });
 }
 
@@ -202,7 +210,7 @@ void Controller::switchTo(const QString& sectionId, const QString& chatId, const
   args.sectionId = sectionId;
   args.chatId = chatId;
   args.messageId = messageId;
-  m_events->emitEvent("makeSectionChatActive", args);
+  m_events->emitEvent(notifications::kMakeSectionChatActive, args);
 }
 
 records::contacts::ContactsDto Controller::getContact(const QString& publicKey) const {
@@ -243,7 +251,7 @@ void Controller::setCurrentUserStatus(qlonglong requested) {
   update.clock = current.clock;
   update.text = current.text;
   args.statusUpdates.push_back(update);
-  m_events->emitEvent("contactsStatusUpdated", args);
+  m_events->emitEvent(records::contacts::kContactsStatusUpdated, args);
 }
 
 void Controller::slowdownArchivesImport() {

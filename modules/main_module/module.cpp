@@ -39,6 +39,7 @@
 #include "qml_bridge/section_model.h"
 #include "records/accounts/keychain_args.h"
 #include "records/messages/link_preview.h"
+#include "records/notifications/notification_events.h"
 #include "records/wallet/transaction_event_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/chat/service.h"
@@ -338,7 +339,7 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
 void Module::playBannerSound(const NotificationDetails& details) {
   if (details.notificationType != NotificationType::UnknownNotification && m_services.settings &&
       m_services.settings->getNotificationSoundsEnabled() && m_events)
-    m_events->emitEvent("playNotificationSound", Args());
+    m_events->emitEvent(notifications::kPlayNotificationSound, Args());
 }
 
 void Module::displayEphemeralNotification(const QString& title, const QString& subTitle,

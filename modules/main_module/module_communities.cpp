@@ -18,6 +18,7 @@
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_model.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
 #include "services/chat/service.h"
 #include "services/community/service.h"
@@ -26,6 +27,7 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "records/communities/community_events.h"
 
 namespace main_module {
 namespace {
@@ -342,33 +344,33 @@ void Module::onMembershipStateUpdated(const QString& communityId, const QString&
 void Module::subscribeToCommunityEvents() {
   using namespace records::communities;
   EventSubscriptions& on = *m_subscriptions;
-  on.on<CommunityArgs>("communityJoined",
+  on.on(records::communities::kCommunityJoined,
                        [this](const CommunityArgs& args) { communityJoined(args.community, args.fromUserAction); });
   // A spectated community whose ownership is being handed to this device shows the
   // pending ownership on its section before the channel asked for is opened.
-  on.on<CommunityArgs>("communitySpectated", [this](const CommunityArgs& args) {
+  on.on(records::communities::kCommunitySpectated, [this](const CommunityArgs& args) {
     communityJoined(args.community, args.fromUserAction);
     onFinaliseOwnershipStatusChanged(args.isPendingOwnershipRequest, qs(args.community.id));
     communitySpectated(qs(args.community.id));
   });
-  on.on<CommunityArgs>("communityCreated", [this](const CommunityArgs& args) { communityJoined(args.community, true); });
-  on.on<CommunityArgs>("communityImported", [this](const CommunityArgs& args) {
+  on.on(records::communities::kCommunityCreated, [this](const CommunityArgs& args) { communityJoined(args.community, true); });
+  on.on(records::communities::kCommunityImported, [this](const CommunityArgs& args) {
     if (args.error.empty()) communityJoined(args.community, false);
   });
-  on.on<CommunityArgs>("communityDataImported",
+  on.on(records::communities::kCommunityDataImported,
                        [this](const CommunityArgs& args) { communityDataImported(args.community); });
-  on.on<CommunityArgs>("communityLoadDataFailed", [this](const CommunityArgs& args) {
+  on.on(records::communities::kCommunityLoadDataFailed, [this](const CommunityArgs& args) {
     communityInfoRequestFailed(qs(args.communityId), qs(args.error));
   });
-  on.on<CommunityArgs>("communityEdited", [this](const CommunityArgs& args) { communityEdited(args.community); });
-  on.on<CommunitiesArgs>("communityUpdated", [this](const CommunitiesArgs& args) {
+  on.on(records::communities::kCommunityEdited, [this](const CommunityArgs& args) { communityEdited(args.community); });
+  on.on(records::communities::kCommunityUpdated, [this](const CommunitiesArgs& args) {
     for (const CommunityDto& community : args.communities) communityEdited(community);
   });
-  on.on<CommunityIdArgs>("communityLeft", [this](const CommunityIdArgs& args) { communityLeft(qs(args.communityId)); });
-  on.on<CommunityMemberStateArgs>("communityMemberStatusChanged", [this](const CommunityMemberStateArgs& args) {
+  on.on(records::communities::kCommunityLeft, [this](const CommunityIdArgs& args) { communityLeft(qs(args.communityId)); });
+  on.on(records::communities::kCommunityMemberStatusChanged, [this](const CommunityMemberStateArgs& args) {
     onMembershipStateUpdated(qs(args.communityId), qs(args.memberPubkey), args.state);
   });
-  on.on<CanceledCommunityRequestArgs>("requestToJoinCommunityCanceled", [this](const CanceledCommunityRequestArgs& a) {
+  on.on(records::communities::kRequestToJoinCommunityCanceled, [this](const CanceledCommunityRequestArgs& a) {
     communityMembershipRequestCanceled(qs(a.communityId), qs(a.requestId), qs(a.pubKey));
   });
   using Progress = void (Module::*)(const QString&, const QString&);
@@ -385,18 +387,18 @@ void Module::subscribeToCommunityEvents() {
     on.on<CommunityMemberArgs>(event, [this, operation = operation](const CommunityMemberArgs& args) {
       (this->*operation)(qs(args.communityId), qs(args.pubKey));
     });
-  on.on<CommunityMutedArgs>(
-      "communityMuted", [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
-  on.on<records::chat::ChatArgs>("channelLeft",
+  on.on(
+      records::communities::kCommunityMuted, [this](const CommunityMutedArgs& args) { onCommunityMuted(qs(args.communityId), args.muted); });
+  on.on(records::chat::kChannelLeft,
                                  [this](const records::chat::ChatArgs& args) { onChatLeft(qs(args.chatId)); });
-  on.on<CommunityRequestArgs>("newRequestToJoinCommunity", [this](const CommunityRequestArgs& args) {
+  on.on(records::communities::kNewRequestToJoinCommunity, [this](const CommunityRequestArgs& args) {
     newCommunityMembershipRequestReceived(args.communityRequest);
   });
-  on.on<CommunityRequestArgs>("requestToJoinCommunityAccepted", [this](const CommunityRequestArgs& args) {
+  on.on(records::communities::kRequestToJoinCommunityAccepted, [this](const CommunityRequestArgs& args) {
     communityMemberRevealedAccountsAdded(args.communityRequest);
   });
-  on.on<CommunityMembersRevealedAccountsArgs>(
-      "communityMembersRevealedAccountsLoaded", [this](const CommunityMembersRevealedAccountsArgs& args) {
+  on.on(
+      records::communities::kCommunityMembersRevealedAccountsLoaded, [this](const CommunityMembersRevealedAccountsArgs& args) {
         communityMembersRevealedAccountsLoaded(qs(args.communityId), args.membersRevealedAccounts);
       });
 }

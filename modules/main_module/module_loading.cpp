@@ -1,5 +1,6 @@
 // The main module's loading: the sections and services it waits for before the window
 // shows the logged-in screens.
+#include "modules/main_module/main_module_events.h"
 #include "modules/main_module/module.h"
 
 #include <nlohmann/json.hpp>
@@ -130,7 +131,7 @@ void Module::buildChatSections() {
     setActiveSection(model.getSectionItemById(publicKey), false);
   model.removeItem(kLoadingSectionId);
   m_view->setSectionsLoaded();
-  if (m_events) m_events->emitEvent("signalMainLoaded", Args());
+  if (m_events) m_events->emitEvent(kMainLoaded, Args());
   m_view->setMainLoaded();
   if (!m_pendingDeepLink.isEmpty()) activateVeltrixDeepLink(std::exchange(m_pendingDeepLink, QString()));
   if (m_profileMigrationCheckPending) {

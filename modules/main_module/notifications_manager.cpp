@@ -15,6 +15,7 @@
 #include "records/notifications/notification_details.h"
 #include "services/global/qml_engine.h"
 #include "services/settings/service.h"
+#include "records/notifications/notification_events.h"
 
 namespace main_module {
 namespace {
@@ -122,7 +123,7 @@ void NotificationsManager::processNotification(const QString& title, const QStri
   if (notifications::isMessageKind(type) && details.sectionActive && details.chatActive && active) return;
   if (active) {
     kLog.debug("Add APP notification", {{"notificationType", type}});
-    m_events->emitEvent("displayAppNotification", args);
+    m_events->emitEvent(notifications::kDisplayAppNotification, args);
   }
   if (setting == kDeliverQuietly && quietKind(type)) return;
   if (active && type != NotificationType::TestNotification) return;
@@ -135,12 +136,12 @@ void NotificationsManager::processNotification(const QString& title, const QStri
   if (preview == 0 || preview == 1) shown.message = QStringLiteral("You have a new message");
   const QString identifier = notifications::toIdentifier(details);
   kLog.debug("Add OS notification", {{"notificationType", type}, {"identifier", identifier}});
-  m_events->emitEvent("displayWindowsOsNotification", shown);
+  m_events->emitEvent(notifications::kDisplayWindowsOsNotification, shown);
   // The desktop shows it here, with the identifier that a click brings back; the window
   // shows no second one.
   if (auto* os = qobject_cast<veltrixq::OsNotification*>(m_osNotification))
     os->showNotification(shown.title, shown.message, identifier);
-  if (m_settingsService->getNotificationSoundsEnabled()) m_events->emitEvent("playNotificationSound", Args());
+  if (m_settingsService->getNotificationSoundsEnabled()) m_events->emitEvent(notifications::kPlayNotificationSound, Args());
 }
 
 void NotificationsManager::onOSNotificationClicked(const QString& identifier) {
@@ -164,17 +165,17 @@ void NotificationsManager::onOSNotificationClicked(const QString& identifier) {
       default:
         break;
     }
-    m_events->emitEvent("closePopupsRequested", Args());
+    m_events->emitEvent(notifications::kClosePopupsRequested, Args());
     if (notifications::isMessageKind(details.notificationType)) {
       notifications::ActiveSectionChatArgs args;
       args.sectionId = details.sectionId;
       args.chatId = details.chatId;
       args.messageId = details.messageId;
-      m_events->emitEvent("makeSectionChatActive", args);
+      m_events->emitEvent(notifications::kMakeSectionChatActive, args);
     } else {
       notifications::ClickedNotificationArgs args;
       args.details = details;
-      m_events->emitEvent("osNotificationClicked", args);
+      m_events->emitEvent(notifications::kOsNotificationClicked, args);
     }
   };
 }

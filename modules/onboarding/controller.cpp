@@ -4,8 +4,10 @@
 
 #include "core/log/log.h"
 #include "core/utils/keccak.h"
+#include "modules/main_module/main_module_events.h"
 #include "modules/onboarding/module_interface.h"
 #include "records/accounts/account_events.h"
+#include "records/chat/chat_events.h"
 #include "records/signals/node_signals.h"
 #include "services/accounts/account_requests.h"
 #include "services/accounts/service.h"
@@ -15,6 +17,7 @@
 #include "services/quillet/service.h"
 #include "records/quillet/quillet_args.h"
 #include "records/quillet/quillet_records.h"
+#include "records/signals/signal_events.h"
 
 namespace onboarding {
 
@@ -38,7 +41,7 @@ Controller::Controller(ModuleInterface& delegate, std::shared_ptr<EventEmitter> 
 
 void Controller::init() {
   namespace ra = records::accounts;
-  m_subscriptions.on<signal_records::NodeSignal>("signal:node.login", [this](const signal_records::NodeSignal& s) {
+  m_subscriptions.on(signal_records::kNodeLoginSignal, [this](const signal_records::NodeSignal& s) {
     m_delegate.onNodeLogin(s.error, s.account, s.settings);
   });
   m_subscriptions.on<devices::LocalPairingStatus>(devices::kLocalPairingStatusUpdateEvent,
@@ -60,9 +63,9 @@ void Controller::init() {
   });
   m_subscriptions.on<ra::LoginErrorArgs>(ra::kErrorWhileLoginEvent,
                                          [this](const ra::LoginErrorArgs& a) { m_delegate.onAccountLoginError(a.error); });
-  m_subscriptions.on("signal:db.reEncryption.started",
+  m_subscriptions.on(signal_records::kDbReEncryptionStartedSignal,
                      [](const Args&) { kLog.debug("reencryption process started"); });
-  m_subscriptions.on("signal:db.reEncryption.finished",
+  m_subscriptions.on(signal_records::kDbReEncryptionFinishedSignal,
                      [](const Args&) { kLog.debug("reencryption process finished"); });
   m_subscriptions.on<ra::ConvertingProfileKeypairArgs>(
       ra::kConvertingProfileKeypairEvent,
@@ -73,8 +76,8 @@ void Controller::init() {
 }
 
 void Controller::subscribeMainLoadAnswers() {
-  m_subscriptions.on("signalMainLoaded", [this](const Args&) { m_delegate.onMainLoaded(); });
-  m_subscriptions.on("chatsLoadingFailed", [this](const Args&) { m_delegate.onMainFailedToLoad(); });
+  m_subscriptions.on(main_module::kMainLoaded, [this](const Args&) { m_delegate.onMainLoaded(); });
+  m_subscriptions.on(records::chat::kChatsLoadingFailed, [this](const Args&) { m_delegate.onMainFailedToLoad(); });
 }
 
 void Controller::disconnect() { m_subscriptions.disconnectAll(); }

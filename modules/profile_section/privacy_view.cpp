@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 #include "services/privacy/service.h"
 #include "services/settings/service.h"
 
@@ -14,7 +15,7 @@ PrivacyView::PrivacyView(std::shared_ptr<privacy::Service> privacyService,
     : BridgeObject(parent), m_privacyService(std::move(privacyService)), m_settingsService(std::move(settingsService)) {
   if (!events) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(std::move(events));
-  m_subscriptions->on(records::settings::kUrlUnfurlingModeUpdatedEvent,
+  m_subscriptions->on(records::settings::kUrlUnfurlingModeUpdated,
                       [this](const Args&) { emit urlUnfurlingModeChanged(); });
 }
 

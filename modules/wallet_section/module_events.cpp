@@ -9,6 +9,8 @@
 #include "modules/wallet_section/overview/module.h"
 #include "modules/wallet_section/view.h"
 #include "records/devices/local_pairing_status.h"
+#include "records/settings/settings_events.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/transaction_decoded_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/wallet_account/token_balances.h"
@@ -47,7 +49,7 @@ void Module::subscribeToEvents() {
     else
       refreshFilter();
   });
-  on.on("walletAccount/networkEnabledUpdated", [this](const Args&) {
+  on.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) {
     m_filter->updateNetworks();
     setTotalCurrencyBalance();
     refreshFilter();
@@ -99,7 +101,7 @@ void Module::subscribeToEvents() {
     refreshFilter();
     setTotalCurrencyBalance();
   });
-  on.on("currencyUpdated", [this](const Args&) {
+  on.on(records::settings::kCurrencyUpdated, [this](const Args&) {
     emit m_view->currentCurrencyChanged();
   });
 }

@@ -102,20 +102,4 @@ struct CommunityTokenOwnersArgs : Args {
   std::vector<CommunityCollectibleOwner> owners;
 };
 
-inline constexpr const char* kTokenDetailsLoadedEvent = "communityTokens-communityTokenDetailsLoaded";
-// The details of a community's tokens could not be read: whoever waits for them stops.
-inline constexpr const char* kTokenDetailsLoadingFailedEvent = "communityTokens-communityTokenDetailsLoadingFailed";
-inline constexpr const char* kTokenOwnersFetchedEvent = "communityTokens-communityTokenOwnersFetched";
-inline constexpr const char* kTokenOwnersLoadingFailedEvent = "communityTokens-communityTokenOwnersLoadingFailed";
-inline constexpr const char* kTokenDeploymentStoredEvent = "communityTokens-communityTokenDeploymentStored";
-inline constexpr const char* kOwnerTokenDeploymentStoredEvent = "communityTokens-ownerTokenDeploymentStored";
-inline constexpr const char* kTokenDeployStatusEvent = "communityTokens-communityTokenDeployStatus";
-inline constexpr const char* kOwnerTokenDeployStatusEvent = "communityTokens-ownerTokenDeployStatus";
-inline constexpr const char* kTokenRemovedEvent = "communityTokens-communityTokenRemoved";
-inline constexpr const char* kTokenBurnStatusEvent = "communityTokens-communityTokenBurnStatus";
-inline constexpr const char* kTokenBurnActionReceivedEvent = "communityTokens-communityTokenBurnActionReceived";
-inline constexpr const char* kFinaliseOwnershipStatusEvent = "communityTokens-finaliseOwnershipStatus";
-inline constexpr const char* kTokenRemoteDestructStatusEvent = "communityTokens-communityTokenRemoteDestructStatus";
-inline constexpr const char* kAirdropStatusEvent = "communityTokens-airdropStatus";
-
 }  // namespace community_tokens

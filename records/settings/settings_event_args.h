@@ -3,13 +3,17 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/events/args.h"
 #include "records/settings/settings_dto.h"
 
 namespace records::settings {
 
+// One new text value, such as the new display name of "displayNameUpdated".
 struct SettingsTextValueArgs : Args {
+  SettingsTextValueArgs() = default;
+  explicit SettingsTextValueArgs(std::string text) : value(std::move(text)) {}
   std::string value;
 };
 
@@ -25,7 +29,5 @@ struct CurrentUserStatusArgs : Args {
   std::int64_t statusType = 0;
   std::string text;
 };
-
-inline constexpr const char* kUrlUnfurlingModeUpdatedEvent = "urlUnfurlingModeUpdated";
 
 }  // namespace records::settings

@@ -15,6 +15,7 @@
 #include "services/backend_calls/chat_calls.h"
 #include "services/chat/pub_key_list.h"
 #include "services/global/utils.h"
+#include "records/chat/chat_events.h"
 
 namespace chat {
 
@@ -64,7 +65,7 @@ void Service::renameGroupChat(const std::string& communityId, const std::string&
     ChatRenamedArgs args;
     args.chatId = chatId;
     args.newName = newName;
-    m_events->emitEvent("chatRenamed", args);
+    m_events->emitEvent(kChatRenamed, args);
   });
 }
 
@@ -86,7 +87,7 @@ void Service::updateGroupChatDetails(const std::string& communityId, const std::
     args.newName = newName;
     args.newColor = newColor;
     args.newImage = it->second.icon;
-    m_events->emitEvent("groupChatDetailsUpdated", args);
+    m_events->emitEvent(kGroupChatDetailsUpdated, args);
   });
 }
 
@@ -105,7 +106,7 @@ void Service::makeAdmin(const std::string& communityId, const std::string& chatI
       args.memberId = pubKey;
       args.role = MemberRole::Admin;
       args.joined = member.joined;
-      m_events->emitEvent("chatMemberUpdated", args);
+      m_events->emitEvent(kChatMemberUpdated, args);
       return;
     }
   });
@@ -120,7 +121,7 @@ std::optional<ChatDto> Service::createGroupChat(const std::string& communityId, 
     if (!created) return;
     ChatCreatedArgs args;
     args.chat = *created;
-    m_events->emitEvent("chatCreated", args);
+    m_events->emitEvent(kChatCreated, args);
   });
   return created;
 }

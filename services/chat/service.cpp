@@ -28,6 +28,7 @@
 #include "platform/common/owner_only.h"
 #include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_task_args.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
@@ -36,6 +37,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/chat/service_helpers.h"
+#include "records/signals/signal_events.h"
 
 namespace chat {
 
@@ -87,10 +89,10 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 Service::~Service() = default;
 
 void Service::init() {
-  m_subscriptions.on<signal_records::MessageSignal>(
-      "signal:messages.new", [this](const signal_records::MessageSignal& signal) { onMessagesNew(signal); });
-  m_subscriptions.on<signal_records::NotificationReplySentSignal>(
-      "signal:notification.reply.sent",
+  m_subscriptions.on(
+      signal_records::kMessagesNewSignal, [this](const signal_records::MessageSignal& signal) { onMessagesNew(signal); });
+  m_subscriptions.on(
+      signal_records::kNotificationReplySentSignal,
       [this](const signal_records::NotificationReplySentSignal& signal) { onNotificationReplySent(signal); });
   auto arg = taskArgFor<AsyncGetActiveChatsTaskArg>(this, asyncGetActiveChatsTask, "onAsyncGetActiveChatsResponse");
   m_threadpool->start(arg);
@@ -106,10 +108,10 @@ void Service::onAsyncGetActiveChatsResponse(const QString& response) {
     if (result) storeActiveChats(std::move(result->chats));
     if (!result || !result->error.empty()) {
       kLog.error("error get active chats: ", {{"msg", result ? result->error : std::string("no result")}});
-      m_events->emitEvent("chatsLoadingFailed", *std::make_shared<Args>());
+      m_events->emitEvent(records::chat::kChatsLoadingFailed, *std::make_shared<Args>());
       return;
     }
-    m_events->emitEvent("activeChatsLoaded", *std::make_shared<Args>());
+    m_events->emitEvent(records::chat::kActiveChatsLoaded, *std::make_shared<Args>());
   };
 }
 
@@ -133,7 +135,7 @@ void Service::updateOrAddChat(const ChatDto& chat) {
   ChatDto& stored = m_chats.insert_or_assign(chat.id, chat).first->second;
   stored.categoryId = std::move(keptCategory);
   m_unviewed.add(stored);
-  emitChatArgs(*m_events, "chatAddedOrUpdated", chat.communityId, chat.id);
+  emitChatArgs(*m_events, records::chat::kChatAddedOrUpdated, chat.communityId, chat.id);
 }
 
 const ChatDto& Service::getChatById(const std::string& chatId, bool showWarning) const {

@@ -29,6 +29,7 @@
 #include "platform/common/owner_only.h"
 #include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_task_args.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
@@ -58,7 +59,7 @@ void Service::leaveChat(const std::string& chatId) {
       m_unviewed.remove(left->second);
       m_chats.erase(left);
     }
-    emitChatArgs(*m_events, "channelLeft", "", chatId);
+    emitChatArgs(*m_events, records::chat::kChannelLeft, "", chatId);
   } catch (const std::exception& error) {
     kLog.error("Error deleting channel", {{"chatId", chatId}, {"msg", error.what()}});
   }
@@ -79,7 +80,7 @@ void Service::addGroupMembers(const std::string& communityId, const std::string&
     auto args = std::make_shared<ChatMembersAddedArgs>();
     args->chatId = chatId;
     args->ids = members;
-    emitShared(*m_events, "chatMemberAdded", args);
+    emitShared(*m_events, records::chat::kChatMemberAdded, args);
     processGroupChatResponse(response);
   } catch (const std::exception& error) {
     kLog.error("error while adding group members: ", {{"msg", error.what()}});
@@ -94,7 +95,7 @@ void Service::removeMemberFromGroupChat(const std::string& communityId, const st
     auto args = std::make_shared<ChatMemberRemovedArgs>();
     args->chatId = chatId;
     args->id = member;
-    emitShared(*m_events, "chatMemberRemoved", args);
+    emitShared(*m_events, records::chat::kChatMemberRemoved, args);
     processGroupChatResponse(response);
   } catch (const std::exception& error) {
     kLog.error("error while removing member from group: ", {{"msg", error.what()}});
@@ -118,7 +119,7 @@ void Service::muteChat(const std::string& chatId, std::int64_t mutedType) {
     ChatDto copy = it->second;
     copy.muted = true;
     updateOrAddChat(copy);
-    emitChatArgs(*m_events, "chatMuted", "", chatId);
+    emitChatArgs(*m_events, records::chat::kChatMuted, "", chatId);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
@@ -136,7 +137,7 @@ void Service::unmuteChat(const std::string& chatId) {
     ChatDto copy = it->second;
     copy.muted = false;
     updateOrAddChat(copy);
-    emitChatArgs(*m_events, "chatUnmuted", "", chatId);
+    emitChatArgs(*m_events, records::chat::kChatUnmuted, "", chatId);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
@@ -147,7 +148,7 @@ void Service::clearChatHistory(const std::string& chatId) {
     // The table keeps the chat as it is: the chat section follows the event, and the
     // read marks it asks for lower the counters the badges read.
     callPrivateRPC(messengerMethodName("clearHistory"), Json::array({Json{{"id", chatId}}}));
-    emitChatArgs(*m_events, "chatHistoryCleared", "", chatId);
+    emitChatArgs(*m_events, records::chat::kChatHistoryCleared, "", chatId);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }

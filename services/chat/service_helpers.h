@@ -13,6 +13,7 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_response.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "services/global/user_profile.h"
 
 namespace chat::service_detail {
@@ -26,9 +27,9 @@ const vlog::Logger kLog{"chat-service"};
 // The label of the program's own ENS usernames ("<name>.veltrix.eth").
 constexpr const char* kEnsLabel = "veltrix";
 
-template <class T>
-void emitShared(EventEmitter& events, std::string_view name, std::shared_ptr<T> args) {
-  events.emitEvent(name, *args);
+template <class A, class T>
+void emitShared(EventEmitter& events, Event<A> event, std::shared_ptr<T> args) {
+  events.emitEvent(event, *args);
 }
 
 inline ChatArgs chatArgs(const std::string& communityId, const std::string& chatId) {
@@ -38,9 +39,9 @@ inline ChatArgs chatArgs(const std::string& communityId, const std::string& chat
   return args;
 }
 
-inline void emitChatArgs(EventEmitter& events, std::string_view name, const std::string& communityId,
+inline void emitChatArgs(EventEmitter& events, Event<ChatArgs> event, const std::string& communityId,
                          const std::string& chatId) {
-  emitShared(events, name, std::make_shared<ChatArgs>(chatArgs(communityId, chatId)));
+  emitShared(events, event, std::make_shared<ChatArgs>(chatArgs(communityId, chatId)));
 }
 
 inline const char* kindName(const Json& node) { return node.type_name(); }

@@ -30,6 +30,7 @@
 #include "platform/common/owner_only.h"
 #include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_task_args.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
@@ -97,7 +98,7 @@ void Service::processChatsAndMessages(const std::vector<ChatDto>& chats, const s
     if (!chat.active || chat.id.empty()) continue;
     const ChatDto& stored = getChatById(chat.id);
     if (stored.id.empty() || !stored.active)
-      emitShared(*m_events, "chatCreated", std::make_shared<ChatCreatedArgs>([&] {
+      emitShared(*m_events, records::chat::kChatCreated, std::make_shared<ChatCreatedArgs>([&] {
                    ChatCreatedArgs args;
                    args.chat = chat;
                    return args;
@@ -111,7 +112,7 @@ void Service::processChatsAndMessages(const std::vector<ChatDto>& chats, const s
     auto args = std::make_shared<MessageSendingSuccessArgs>();
     args->chat = *it->second;
     args->message = message;
-    emitShared(*m_events, "messageSendingSuccess", args);
+    emitShared(*m_events, records::chat::kMessageSendingSuccess, args);
   }
 }
 
@@ -153,14 +154,14 @@ std::optional<ChatDto> Service::processCreatedChatResponse(const RpcResponse& re
 void Service::emitChatUpdate(const RpcResponse& response) {
   auto args = std::make_shared<ChatUpdateArgs>();
   args->chats = parseGroupChatResponse(response).first;
-  emitShared(*m_events, "chatUpdate", args);
+  emitShared(*m_events, records::chat::kChatUpdate, args);
 }
 
 void Service::switchToOrCreateOneToOneChat(const std::string& chatId, const std::string& ensName) {
   auto args = std::make_shared<OneToOneChatArgs>();
   args->chatId = chatId;
   args->ensName = ensName;
-  emitShared(*m_events, "switchToOrCreateOneToOneChat", args);
+  emitShared(*m_events, records::chat::kSwitchToOrCreateOneToOneChat, args);
 }
 
 void Service::updateChannelMembers(const ChatDto& chat) {
@@ -172,7 +173,7 @@ void Service::updateChannelMembers(const ChatDto& chat) {
   auto args = std::make_shared<ChatMembersChangedArgs>();
   args->chatId = chat.id;
   args->members = chat.members;
-  emitShared(*m_events, "chatMembersChanged", args);
+  emitShared(*m_events, records::chat::kChatMembersChanged, args);
 }
 
 namespace {
@@ -199,7 +200,7 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
           auto args = std::make_shared<ChatMembersChangedArgs>();
           args->chatId = chat.id;
           args->members = chat.members;
-          emitShared(*m_events, "chatMembersChanged", args);
+          emitShared(*m_events, records::chat::kChatMembersChanged, args);
         }
         // A history cleared by this signal starts the chat's message state afresh.
         if (std::none_of(signal.clearedHistories.begin(), signal.clearedHistories.end(),
@@ -208,15 +209,15 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
         update->chats.push_back(copy);
         updateOrAddChat(copy);
       } else if (stored != m_chats.end() && stored->second.active) {
-        emitChatArgs(*m_events, "channelLeft", "", chat.id);
+        emitChatArgs(*m_events, records::chat::kChannelLeft, "", chat.id);
         // The chat was left elsewhere: the table says so too, without a further
         // event, so that later queries do not show it as active.
         if (auto again = m_chats.find(chat.id); again != m_chats.end()) again->second.active = false;
       }
     }
-    emitShared(*m_events, "chatUpdate", update);
+    emitShared(*m_events, records::chat::kChatUpdate, update);
   }
-  for (const auto& cleared : signal.clearedHistories) emitChatArgs(*m_events, "chatHistoryCleared", "", cleared.chatId);
+  for (const auto& cleared : signal.clearedHistories) emitChatArgs(*m_events, records::chat::kChatHistoryCleared, "", cleared.chatId);
 }
 
 void Service::onNotificationReplySent(const signal_records::NotificationReplySentSignal& signal) {

@@ -31,6 +31,7 @@
 #include "platform/common/owner_only.h"
 #include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_task_args.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
@@ -429,7 +430,7 @@ void Service::sendFailed(const std::string& chatId, const std::string& error, st
   auto args = std::make_shared<MessageSendingFailureArgs>();
   args->chatId = chatId;
   args->error = error;
-  emitShared(*m_events, "messageSendingFailed", args);
+  emitShared(*m_events, records::chat::kMessageSendingFailed, args);
 }
 
 void Service::onAsyncSendMessageDone(const QString& rpcResponseJson) {
@@ -492,7 +493,7 @@ void Service::onAsyncCheckChannelPermissionsDone(const QString& rpcResponse) {
       args->communityId = textMember(result, "communityId");
       args->chatId = textMember(result, "chatId");
       args->checkChannelPermissionsResponse = records::communities::toCheckChannelPermissionsResponse(result.at("response"));
-      emitShared(*m_events, "checkChannelPermissionsResponse", args);
+      emitShared(*m_events, records::chat::kCheckChannelPermissionsResponse, args);
     } catch (const std::exception& error) {
       kLog.error("error checking all channel permissions: ", {{"errMsg", error.what()}});
     }
@@ -509,13 +510,13 @@ void Service::onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse)
       args->communityId = communityId;
       args->checkAllChannelsPermissionsResponse =
           records::communities::toCheckAllChannelsPermissionsResponseDto(result.at("response"));
-      emitShared(*m_events, "checkAllChannelsPermissionsResponse", args);
+      emitShared(*m_events, records::chat::kCheckAllChannelsPermissionsResponse, args);
     } catch (const std::exception& error) {
       kLog.error("error checking all channels permissions: ", {{"errMsg", error.what()}});
       auto args = std::make_shared<CheckChannelsPermissionsErrorArgs>();
       args->communityId = communityId;
       args->error = error.what();
-      emitShared(*m_events, "checkAllChannelsPermissionsFailed", args);
+      emitShared(*m_events, records::chat::kCheckAllChannelsPermissionsFailed, args);
     }
   };
 }

@@ -24,6 +24,7 @@
 #include "core/tasks/typed_task_results.h"
 #include "records/communities/communities_reply.h"
 #include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
 #include "records/communities/community_operations.h"
 #include "records/communities/community_task_args.h"
 #include "records/messages/tree_values.h"
@@ -81,9 +82,9 @@ Json parseText(const QString& text) { return records::treeFromText(text.toStdStr
 
 std::string userPubKey() { return global::getUserProfile()->getPubKey().toStdString(); }
 
-template <class T>
-void emitArgs(EventEmitter& events, std::string_view name, const T& args) {
-  events.emitEvent(name, args);
+template <class A, class T>
+void emitArgs(EventEmitter& events, Event<A> event, const T& args) {
+  events.emitEvent(event, args);
 }
 
 CommunityArgs communityArgs(const CommunityDto& community) {
@@ -484,7 +485,7 @@ void Service::store(CommunityDto community) {
     changed.members = community.members.list();
   }
   m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(community)));
-  if (membersChanged && m_events) emitArgs(*m_events, "communityMembersChanged", changed);
+  if (membersChanged && m_events) emitArgs(*m_events, kCommunityMembersChanged, changed);
 }
 
 void Service::keepStored(CommunityDto& community, bool marks) const {
@@ -548,7 +549,7 @@ void Service::checkForMemberStatusUpdates(CommunityDto community) {
     args.communityId = communityId;
     args.memberPubkey = key;
     args.state = state;
-    emitArgs(*m_events, "communityMemberStatusChanged", args);
+    emitArgs(*m_events, kCommunityMemberStatusChanged, args);
   }
 }
 
@@ -562,13 +563,13 @@ void Service::checkForCategoryPropertyUpdates(const CommunityDto& community, con
       args.communityId = community.id;
       args.categoryId = category.id;
       args.position = category.position;
-      emitArgs(*m_events, "communityCategoryReordered", args);
+      emitArgs(*m_events, kCommunityCategoryReordered, args);
     }
     if (old->name != category.name) {
       CategoryChangeArgs args;
       args.communityId = community.id;
       args.category = category;
-      emitArgs(*m_events, "communityCategoryNameEdited", args);
+      emitArgs(*m_events, kCommunityCategoryNameEdited, args);
     }
   }
 }
@@ -658,7 +659,7 @@ bool Service::applyCommunitiesData(CommunitiesData data) {
         }
         if (!data.readError.empty()) throw VeltrixError(data.readError);
         loaded = true;
-        emitArgs(*m_events, "communityDataLoaded", Args{});
+        emitArgs(*m_events, kCommunityDataLoaded, Args{});
       },
       [](const std::string& error) {
         kLog.error("error loading all communities: ", {{"errDesription", error}});
@@ -697,7 +698,7 @@ void Service::asyncCommunityMetricsLoaded(const QString& rpcResponse) {
           CommunityMetricsArgs args;
           args.communityId = communityId;
           args.metricsType = type;
-          emitArgs(*m_events, "communityMetricsUpdated", args);
+          emitArgs(*m_events, kCommunityMetricsUpdated, args);
         },
         [](const std::string& error) {
           kLog.error("Error collecting community metrics", {{"msg", error}});
@@ -718,7 +719,7 @@ void Service::asyncCommunityInfoLoaded(const QString& communityIdAndRpcResponse)
           CommunityArgs args;
           args.communityId = textMember(result, "communityId");
           args.error = "Couldn't find community info";
-          emitArgs(*m_events, "communityLoadDataFailed", args);
+          emitArgs(*m_events, kCommunityLoadDataFailed, args);
         });
   };
 }
@@ -730,7 +731,7 @@ void Service::communityInfoLoaded(const Json& result) {
     args.community = std::move(community);
     args.communityId = requestedId;
     args.error = "Couldn't find community info";
-    emitArgs(*m_events, "communityLoadDataFailed", args);
+    emitArgs(*m_events, kCommunityLoadDataFailed, args);
   };
   if (const std::string error = errorText(result); !error.empty()) {
     kLog.error("Error requesting community info", {{"msg", error}});
@@ -747,11 +748,11 @@ void Service::communityInfoLoaded(const Json& result) {
   kLog.debug("asyncRequestCommunityInfoTask finished",
              {{"communityId", requestedId}, {"communityName", community.name}});
   if (const Json& importing = optional(result, "importing"); importing.is_boolean() && importing.get<bool>())
-    emitArgs(*m_events, "communityImported", communityArgs(community));
-  emitArgs(*m_events, "communityDataImported", communityArgs(community));
+    emitArgs(*m_events, kCommunityImported, communityArgs(community));
+  emitArgs(*m_events, kCommunityDataImported, communityArgs(community));
   CommunitiesArgs updated;
   updated.communities.push_back(std::move(community));
-  emitArgs(*m_events, "communityUpdated", updated);
+  emitArgs(*m_events, kCommunityUpdated, updated);
 }
 
 void Service::onAsyncCheckPermissionsToJoinDone(const QString& rpcResponse) {
@@ -765,14 +766,14 @@ void Service::onAsyncCheckPermissionsToJoinDone(const QString& rpcResponse) {
           CheckPermissionsToJoinResponseArgs args;
           args.communityId = communityId;
           args.checkPermissionsToJoinResponse = toCheckPermissionsToJoinResponseDto(required(result, "response"));
-          emitArgs(*m_events, "checkPermissionsToJoinResponse", args);
+          emitArgs(*m_events, kCheckPermissionsToJoinResponse, args);
         },
         [&](const std::string& error) {
           kLog.error("Error checking permissions to join: ", {{"errMsg", error}});
           CheckPermissionsToJoinFailedArgs args;
           args.communityId = communityId;
           args.error = error;
-          emitArgs(*m_events, "checkPermissionsToJoinFailed", args);
+          emitArgs(*m_events, kCheckPermissionsToJoinFailed, args);
         });
   };
 }
@@ -786,14 +787,14 @@ void Service::onAsyncEditSharedAddressesDone(const QString& communityIdAndRpcRes
           if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
           CommunityIdArgs args;
           args.communityId = textMember(result, "communityId");
-          emitArgs(*m_events, "communityEditSharedAddressesSucceded", args);
+          emitArgs(*m_events, kCommunityEditSharedAddressesSucceded, args);
         },
         [&](const std::string& error) {
           kLog.error("Error editing shared addresses", {{"msg", error}});
           CommunityRequestFailedArgs args;
           args.communityId = textMember(result, "communityId");
           args.error = error;
-          emitArgs(*m_events, "communityEditSharedAddressesFailed", args);
+          emitArgs(*m_events, kCommunityEditSharedAddressesFailed, args);
         });
   };
 }
@@ -805,7 +806,7 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
           const Json result = parseText(response);
           if (const std::string error = errorText(result); !error.empty()) {
             kLog.error("Error loading curated communities", {{"msg", error}});
-            emitArgs(*m_events, "curatedCommunitiesLoadingFailed", Args{});
+            emitArgs(*m_events, kCuratedCommunitiesLoadingFailed, Args{});
             return;
           }
           const Json& reply = required(required(result, "response"), "result");
@@ -837,11 +838,11 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
             const std::string id = entry.id;
             m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(entry)));
           }
-          emitArgs(*m_events, "curatedCommunitiesLoaded", args);
+          emitArgs(*m_events, kCuratedCommunitiesLoaded, args);
         },
         [&](const std::string& error) {
           kLog.error("error loading curated communities: ", {{"errMsg", error}});
-          emitArgs(*m_events, "curatedCommunitiesLoadingFailed", Args{});
+          emitArgs(*m_events, kCuratedCommunitiesLoadingFailed, Args{});
         });
   };
 }
@@ -904,7 +905,7 @@ bool Service::updateMembershipRequestToNewState(const std::string& communityId, 
       args.communityId = communityId;
       args.requestId = requestId;
       args.pubKey = pending[at(p)].publicKey;
-      emitArgs(*m_events, "requestToJoinCommunityCanceled", args);
+      emitArgs(*m_events, kRequestToJoinCommunityCanceled, args);
       erase(pending, p);
     }
   };
@@ -929,7 +930,7 @@ bool Service::updateMembershipRequestToNewState(const std::string& communityId, 
       if (request.publicKey == userPubKey()) {
         CommunityIdArgs args;
         args.communityId = communityId;
-        emitArgs(*m_events, "waitingOnNewCommunityOwnerToConfirmRequestToRejoin", args);
+        emitArgs(*m_events, kWaitingOnNewCommunityOwnerToConfirmRequestToRejoin, args);
       }
     }
   } else {
@@ -956,7 +957,7 @@ bool Service::addMyRequestsToJoin(const Json& result) {
     store(std::move(community));
     CommunityRequestArgs args;
     args.communityRequest = std::move(request);
-    emitArgs(*m_events, "communityMyRequestAdded", args);
+    emitArgs(*m_events, kCommunityMyRequestAdded, args);
   }
   return true;
 }
@@ -978,7 +979,7 @@ void Service::onAsyncRequestToJoinCommunityDone(const QString& communityIdAndRpc
           CommunityRequestFailedArgs args;
           args.communityId = textMember(result, "communityId");
           args.error = error;
-          emitArgs(*m_events, "communityMyRequestFailed", args);
+          emitArgs(*m_events, kCommunityMyRequestFailed, args);
         });
   };
 }
@@ -1003,7 +1004,7 @@ void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
           userKey = getUserPubKeyFromPendingRequest(communityId, requestId);
           if (const std::string error = errorText(result); !error.empty()) {
             const bool noPermission = error.find("has no permission to join") != std::string::npos;
-            emitArgs(*m_events, noPermission ? "acceptRequestToJoinFailedNoPermission" : "acceptRequestToJoinFailed",
+            emitArgs(*m_events, noPermission ? kAcceptRequestToJoinFailedNoPermission : kAcceptRequestToJoinFailed,
                      memberArgs());
             return;
           }
@@ -1018,14 +1019,14 @@ void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
             kLog.error("Did not find pubkey in the pending request");
             return;
           }
-          emitArgs(*m_events, "communityEdited", communityArgs(*getCommunityById(communityId)));
+          emitArgs(*m_events, kCommunityEdited, communityArgs(*getCommunityById(communityId)));
           if (changed) {
             CommunityMemberStateArgs state;
             state.communityId = communityId;
             state.memberPubkey = userKey;
             state.state = static_cast<std::uint8_t>(request.state);
-            emitArgs(*m_events, "communityMemberStatusChanged", state);
-            emitArgs(*m_events, "communityMemberApproved", memberArgs());
+            emitArgs(*m_events, kCommunityMemberStatusChanged, state);
+            emitArgs(*m_events, kCommunityMemberApproved, memberArgs());
           }
           const RpcResponse decoded = decodeRpcResponse(records::dumpText(required(result, "response")));
           backend_calls::parseRawActivityCenterNotifications(*m_events,
@@ -1033,7 +1034,7 @@ void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
         },
         [&](const std::string& error) {
           kLog.error("error accepting request to join: ", {{"errMsg", error}});
-          emitArgs(*m_events, "acceptRequestToJoinFailed", memberArgs());
+          emitArgs(*m_events, kAcceptRequestToJoinFailed, memberArgs());
         });
   };
 }
@@ -1061,20 +1062,20 @@ void Service::onAsyncDeclineRequestToJoinCommunityDone(const QString& response) 
           const CommunityDto updated = toCommunityDto(firstOf(reply, "communities"));
           const std::int64_t newState = static_cast<std::int64_t>(CommunityMembershipRequestState::Declined);
           const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, newState);
-          emitArgs(*m_events, "communityEdited", communityArgs(*getCommunityById(communityId)));
+          emitArgs(*m_events, kCommunityEdited, communityArgs(*getCommunityById(communityId)));
           if (changed) {
             CommunityMemberStateArgs state;
             state.communityId = communityId;
             state.memberPubkey = userKey;
             state.state = static_cast<std::uint8_t>(newState);
-            emitArgs(*m_events, "communityMemberStatusChanged", state);
+            emitArgs(*m_events, kCommunityMemberStatusChanged, state);
           }
-          emitArgs(*m_events, "declineRequestToJoinSuccess", memberArgs());
+          emitArgs(*m_events, kDeclineRequestToJoinSuccess, memberArgs());
           backend_calls::parseRawActivityCenterNotifications(*m_events, optional(reply, "activityCenterNotifications"));
         },
         [&](const std::string& error) {
           kLog.error("error declining request to join: ", {{"msg", error}});
-          emitArgs(*m_events, "declineRequestToJoinFailed", memberArgs());
+          emitArgs(*m_events, kDeclineRequestToJoinFailed, memberArgs());
         });
   };
 }
@@ -1104,7 +1105,7 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
           args.state = stateChange(before, after);
           keepStored(community, true);
           store(std::move(community));
-          emitArgs(*m_events, "communityMemberStatusChanged", args);
+          emitArgs(*m_events, kCommunityMemberStatusChanged, args);
         },
         [](const std::string& error) {
           kLog.error("error while performing a community member action", {{"msg", error}});
@@ -1217,7 +1218,7 @@ void Service::asyncAcceptRequestToJoinCommunity(const std::string& communityId, 
         CommunityMemberArgs loading;
         loading.communityId = communityId;
         loading.pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
-        emitArgs(*m_events, "acceptRequestToJoinLoading", loading);
+        emitArgs(*m_events, kAcceptRequestToJoinLoading, loading);
         AsyncAcceptRequestToJoinCommunityTaskArg arg;
         arg.communityId = communityId;
         arg.requestId = requestId;
@@ -1234,7 +1235,7 @@ void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId,
         CommunityMemberArgs loading;
         loading.communityId = communityId;
         loading.pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
-        emitArgs(*m_events, "declineRequestToJoinLoading", loading);
+        emitArgs(*m_events, kDeclineRequestToJoinLoading, loading);
         AsyncDeclineRequestToJoinCommunityTaskArg arg;
         arg.communityId = communityId;
         arg.requestId = requestId;

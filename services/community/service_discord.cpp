@@ -8,6 +8,7 @@
 #include "core/rpc/rpc_response.h"
 #include "core/log/log.h"
 #include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
 #include "records/communities/discord_event_args.h"
 #include "records/signals/discord_signals.h"
 #include "services/backend_calls/community_calls.h"
@@ -15,6 +16,7 @@
 #include "services/community/messenger_call.h"
 #include "services/community/service.h"
 #include "services/global/utils.h"
+#include "records/signals/signal_events.h"
 
 namespace community {
 namespace {
@@ -38,21 +40,21 @@ void copyProgress(To& to, const From& from) {
 
 // Each import signal becomes one event with the record `fill` makes of it.
 template <class Signal, class EventArgs, class Fill>
-void relay(EventSubscriptions& subscriptions, EventEmitter& events, const char* signalName, const char* eventName,
-           Fill fill) {
-  subscriptions.on<Signal>(signalName, [&events, eventName, fill](const Signal& signal) {
+void relay(EventSubscriptions& subscriptions, EventEmitter& events, Event<Signal> signalEvent,
+           Event<EventArgs> event, Fill fill) {
+  subscriptions.on(signalEvent, [&events, event, fill](const Signal& signal) {
     EventArgs args;
     fill(signal, args);
-    events.emitEvent(eventName, args);
+    events.emitEvent(event, args);
   });
 }
 
 // The end of a community import, finished or cancelled, carries only its id.
 template <class Signal>
-void relayCommunityId(EventSubscriptions& subscriptions, EventEmitter& events, const char* signalName,
-                      const char* eventName) {
+void relayCommunityId(EventSubscriptions& subscriptions, EventEmitter& events, Event<Signal> signalEvent,
+                      Event<records::communities::CommunityIdArgs> event) {
   relay<Signal, records::communities::CommunityIdArgs>(
-      subscriptions, events, signalName, eventName,
+      subscriptions, events, signalEvent, event,
       [](const Signal& signal, records::communities::CommunityIdArgs& args) { args.communityId = signal.communityId; });
 }
 
@@ -108,8 +110,8 @@ void Service::requestCancelDiscordChannelImport(const std::string& discordChanne
 void Service::subscribeDiscordSignals() {
   using namespace signal_records;
   relay<DiscordCategoriesAndChannelsExtractedSignal, DiscordCategoriesAndChannelsArgs>(
-      m_subscriptions, *m_events, "signal:community.discordCategoriesAndChannelsExtracted",
-      "discordCategoriesAndChannelsExtracted", [](const auto& signal, auto& args) {
+      m_subscriptions, *m_events, signal_records::kDiscordCategoriesAndChannelsExtractedSignal,
+      kDiscordCategoriesAndChannelsExtracted, [](const auto& signal, auto& args) {
         args.categories = signal.discordCategories;
         args.channels = signal.discordChannels;
         args.oldestMessageTimestamp = signal.oldestMessageTimestamp;
@@ -117,22 +119,22 @@ void Service::subscribeDiscordSignals() {
         args.errorsCount = signal.errorsCount;
       });
   relayCommunityId<DiscordCommunityImportSignal>(m_subscriptions, *m_events,
-                                                 "signal:community.discordCommunityImportFinished",
-                                                 "discordCommunityImportFinished");
+                                                 signal_records::kDiscordCommunityImportFinishedSignal,
+                                                 kDiscordCommunityImportFinished);
   relayCommunityId<DiscordCommunityImportCancelledSignal>(m_subscriptions, *m_events,
-                                                          "signal:community.discordCommunityImportCancelled",
-                                                          "discordCommunityImportCanceled");
+                                                          signal_records::kDiscordCommunityImportCancelledSignal,
+                                                          kDiscordCommunityImportCanceled);
   relay<DiscordChannelImportFinishedSignal, CommunityChatIdArgs>(
-      m_subscriptions, *m_events, "signal:community.discordChannelImportFinished", "discordChannelImportFinished",
+      m_subscriptions, *m_events, signal_records::kDiscordChannelImportFinishedSignal, kDiscordChannelImportFinished,
       [](const auto& signal, auto& args) {
         args.communityId = signal.communityId;
         args.chatId = signal.channelId;
       });
   relay<DiscordChannelImportCancelledSignal, DiscordChannelIdArgs>(
-      m_subscriptions, *m_events, "signal:community.discordChannelImportCancelled", "discordChannelImportCanceled",
+      m_subscriptions, *m_events, signal_records::kDiscordChannelImportCancelledSignal, kDiscordChannelImportCanceled,
       [](const auto& signal, auto& args) { args.channelId = signal.channelId; });
   relay<DiscordCommunityImportProgressSignal, DiscordImportProgressArgs>(
-      m_subscriptions, *m_events, "signal:community.discordCommunityImportProgress", "discordCommunityImportProgress",
+      m_subscriptions, *m_events, signal_records::kDiscordCommunityImportProgressSignal, kDiscordCommunityImportProgress,
       [](const auto& signal, auto& args) {
         args.communityId = signal.communityId;
         // Only the thumbnail stands for the community while it is imported.
@@ -141,7 +143,7 @@ void Service::subscribeDiscordSignals() {
         copyProgress(args, signal);
       });
   relay<DiscordChannelImportProgressSignal, DiscordChannelImportProgressArgs>(
-      m_subscriptions, *m_events, "signal:community.discordChannelImportProgress", "discordChannelImportProgress",
+      m_subscriptions, *m_events, signal_records::kDiscordChannelImportProgressSignal, kDiscordChannelImportProgress,
       [](const auto& signal, auto& args) {
         args.channelId = signal.channelId;
         args.channelName = signal.channelName;

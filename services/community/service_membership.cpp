@@ -18,6 +18,7 @@
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
 #include "records/communities/community_task_args.h"
 #include "records/communities/revealed_accounts_result.h"
 #include "records/messages/tree_values.h"
@@ -135,7 +136,7 @@ void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& respon
           args.communityId = textOrEmpty(requiredMember(result, "communityId"));
           args.memberPubkey = textOrEmpty(requiredMember(result, "memberPubkey"));
           args.memberRevealedAccounts = toRevealedAccounts(accounts);
-          m_events->emitEvent("communityMemberRevealedAccountsLoaded", args);
+          m_events->emitEvent(kCommunityMemberRevealedAccountsLoaded, args);
         },
         [](const std::string& error) {
           kLog.error("error while getting the community members' revealed addressesses", {{"msg", error}});
@@ -162,7 +163,7 @@ void Service::cancelRequestToJoinCommunity(const std::string& communityId) {
         canceled.communityId = communityId;
         canceled.requestId = mine->id;
         canceled.pubKey = mine->publicKey;
-        m_events->emitEvent("requestToJoinCommunityCanceled", canceled);
+        m_events->emitEvent(kRequestToJoinCommunityCanceled, canceled);
         pending.erase(mine);
         m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(std::move(community)));
         const Json* notifications = records::tree::memberOf(response.result, "activityCenterNotifications");
@@ -176,7 +177,7 @@ void Service::onAsyncGetRevealedAccountsForAllMembersCompleted(const QString& re
     catching(
         [&] {
           const CommunityMembersRevealedAccountsArgs args = readRevealedAccountsResult(response.toStdString());
-          m_events->emitEvent("communityMembersRevealedAccountsLoaded", args);
+          m_events->emitEvent(kCommunityMembersRevealedAccountsLoaded, args);
         },
         [](const std::string& error) {
           kLog.error("error while getting the community members' revealed addressesses", {{"msg", error}});
@@ -221,12 +222,12 @@ std::string Service::spectateCommunity(const std::string& communityId) {
         }
         CommunitiesArgs updated;
         updated.communities.push_back(community);
-        m_events->emitEvent("communityUpdated", updated);
+        m_events->emitEvent(kCommunityUpdated, updated);
         CommunityArgs spectated;
         spectated.community = std::move(community);
         spectated.fromUserAction = true;
         spectated.isPendingOwnershipRequest = isPendingOwnershipRequest;
-        m_events->emitEvent("communitySpectated", spectated);
+        m_events->emitEvent(kCommunitySpectated, spectated);
       },
       [&](const std::string& error) {
         kLog.error("Error joining the community", {{"msg", error}});

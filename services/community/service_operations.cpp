@@ -17,8 +17,10 @@
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
 #include "records/communities/community_operations.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/signals/message_signals.h"
 #include "records/messages/tree_values.h"
 #include "records/signals/signal_reading.h"
@@ -109,7 +111,7 @@ std::shared_ptr<const CommunityDto> Service::createCommunity(
     store(community);
     created = getCommunityById(community.id);
     for (const auto& chat : community.chats) m_chatService->updateOrAddChat(chat);
-    m_events->emitEvent("communityCreated", communityArgs(community));
+    m_events->emitEvent(kCommunityCreated, communityArgs(community));
   });
   return created;
 }
@@ -138,7 +140,7 @@ void Service::editCommunity(const std::string& communityId, const std::string& n
     CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
     community.settings = toCommunitySettingsDto(firstOf(response.result, "communitiesSettings"));
     checkForMemberStatusUpdates(community);
-    m_events->emitEvent("communityEdited", communityArgs(*getCommunityById(community.id)));
+    m_events->emitEvent(kCommunityEdited, communityArgs(*getCommunityById(community.id)));
   });
 }
 
@@ -183,13 +185,13 @@ void Service::leaveCommunity(const std::string& communityId) {
         store(community);
         CommunitiesArgs updated;
         updated.communities.push_back(community);
-        m_events->emitEvent("communityUpdated", updated);
+        m_events->emitEvent(kCommunityUpdated, updated);
         // The channels of a left community load from their first page if it is opened again.
         if (m_messageService)
           for (const auto& chat : community.chats) m_messageService->resetMessageCursor(chat.id);
         CommunityIdArgs left;
         left.communityId = communityId;
-        m_events->emitEvent("communityLeft", left);
+        m_events->emitEvent(kCommunityLeft, left);
         backend_calls::parseRawActivityCenterNotifications(
             *m_events, response.result.is_object() && response.result.contains("activityCenterNotifications")
                            ? response.result.at("activityCenterNotifications")
@@ -230,7 +232,7 @@ void Service::promoteSelfToControlNode(const std::string& communityId) {
     store(community);
     CommunitiesArgs updated;
     updated.communities.push_back(std::move(community));
-    m_events->emitEvent("communityUpdated", updated);
+    m_events->emitEvent(kCommunityUpdated, updated);
   });
 }
 
@@ -248,7 +250,7 @@ void Service::setCommunityMuted(const std::string& communityId, std::int64_t mut
     CommunityMutedArgs args;
     args.communityId = communityId;
     args.muted = community.muted;
-    m_events->emitEvent("communityMuted", args);
+    m_events->emitEvent(kCommunityMuted, args);
   });
 }
 
@@ -260,7 +262,7 @@ void Service::muteCategory(const std::string& communityId, const std::string& ca
     CategoryMutedArgs args;
     args.communityId = communityId;
     args.categoryId = categoryId;
-    m_events->emitEvent("categoryMuted", args);
+    m_events->emitEvent(kCategoryMuted, args);
   });
 }
 
@@ -270,7 +272,7 @@ void Service::unmuteCategory(const std::string& communityId, const std::string& 
     CategoryMutedArgs args;
     args.communityId = communityId;
     args.categoryId = categoryId;
-    m_events->emitEvent("categoryUnmuted", args);
+    m_events->emitEvent(kCategoryUnmuted, args);
   });
 }
 
@@ -315,7 +317,7 @@ void Service::createCommunityChannel(const std::string& communityId, const std::
           store(std::move(community));
           CommunityChannelArgs args;
           args.chat = chat;
-          m_events->emitEvent("communityChannelCreated", args);
+          m_events->emitEvent(kCommunityChannelCreated, args);
         }
       },
       [&](const std::string& error) {
@@ -362,7 +364,7 @@ void Service::editCommunityChannel(const std::string& communityId, const std::st
           m_chatService->updateOrAddChat(chat);
           CommunityChannelArgs args;
           args.chat = chat;
-          m_events->emitEvent("communityChannelEdited", args);
+          m_events->emitEvent(kCommunityChannelEdited, args);
         }
       },
       [&](const std::string& error) {
@@ -392,7 +394,7 @@ void Service::deleteCommunityChat(const std::string& communityId, const std::str
         chat.communityId = communityId;
         CommunityChannelArgs args;
         args.chat = chat;
-        m_events->emitEvent("communityChannelDeleted", args);
+        m_events->emitEvent(kCommunityChannelDeleted, args);
       },
       [&](const std::string& error) {
         kLog.error(
@@ -439,7 +441,7 @@ void Service::reorderCommunityChat(const std::string& communityId, const std::st
         CommunityChatsOrderArgs args;
         args.communityId = updated.id;
         args.chats = std::move(reordered);
-        m_events->emitEvent("communityChannelsReordered", args);
+        m_events->emitEvent(kCommunityChannelsReordered, args);
         checkForMemberStatusUpdates(updated);
       },
       [&](const std::string& error) {
@@ -474,7 +476,7 @@ void Service::deleteCommunityMemberMessages(const std::string& communityId, cons
     const std::string text = records::dumpText(*deleted);
     records::JsonReader in(text, records::Mode::Lenient);
     signal_records::DeletedMessagesCodec::read(in, args.deletedMessages);
-    m_events->emitEvent("messagesDeleted", args);
+    m_events->emitEvent(records::messages::kMessagesDeleted, args);
   } catch (const VeltrixError& error) {
     kMessagesLog.error("error: ", {{"procName", "deleteCommunityMemberMessages"},
                                    {"errName", message::errorKindName(error)},
@@ -501,10 +503,10 @@ void Service::createOrEditCommunityTokenPermission(const std::string& communityI
     const RpcResponse response = callMessenger(
         editing ? "editCommunityTokenPermission" : "createCommunityTokenPermission", Json::array({std::move(request)}));
     if (response.result.is_null()) throw RpcException("No result returned from create/edit community token permission");
-    m_events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+    m_events->emitEvent(kCommunityTokenPermissionCreationOrUpdateSucceeded, args);
   } catch (const VeltrixError& error) {
     kLog.error("Error creating/editing community token permission", {{"msg", error.what()}});
-    m_events->emitEvent(editing ? "communityTokenPermissionUpdateFailed" : "communityTokenPermissionCreationFailed",
+    m_events->emitEvent(editing ? kCommunityTokenPermissionUpdateFailed : kCommunityTokenPermissionCreationFailed,
                         args);
   }
 }
@@ -518,7 +520,7 @@ void Service::deleteCommunityTokenPermission(const std::string& communityId, con
     CommunityTokenPermissionArgs args;
     args.communityId = communityId;
     args.tokenPermission.id = permissionId;
-    m_events->emitEvent("communityTokenPermissionDeletionFailed", args);
+    m_events->emitEvent(kCommunityTokenPermissionDeletionFailed, args);
   } catch (const VeltrixError& error) {
     kLog.error("Error deleting community token permission", {{"msg", error.what()}});
   }
@@ -574,7 +576,7 @@ void Service::createCommunityCategory(const std::string& communityId, const std:
             args.communityId = communityId;
             args.category = category;
             args.chats = chats;
-            m_events->emitEvent("communityCategoryCreated", args);
+            m_events->emitEvent(kCommunityCategoryCreated, args);
           }
         }
       },
@@ -604,7 +606,7 @@ void Service::editCommunityCategory(const std::string& communityId, const std::s
             args.communityId = communityId;
             args.category = records::messages::toCategory(value);
             args.chats = chats;
-            m_events->emitEvent("communityCategoryEdited", args);
+            m_events->emitEvent(kCommunityCategoryEdited, args);
           }
         }
       },
@@ -643,7 +645,7 @@ void Service::deleteCommunityCategory(const std::string& communityId, const std:
         args.communityId = communityId;
         args.category.id = categoryId;
         args.chats = community.chats;
-        m_events->emitEvent("communityCategoryDeleted", args);
+        m_events->emitEvent(kCommunityCategoryDeleted, args);
       },
       [&](const std::string& error) {
         kLog.error("Error deleting community category",

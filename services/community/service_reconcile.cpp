@@ -15,6 +15,7 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/chat/service.h"
@@ -23,6 +24,7 @@
 #include "services/community/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "records/communities/community_events.h"
 
 namespace community {
 namespace {
@@ -136,18 +138,18 @@ void Service::notifyChatMemberUpdated(const std::string& chatId, const ChatMembe
   args.memberId = member.id;
   args.role = member.role;
   args.joined = member.joined;
-  m_events->emitEvent("chatMemberUpdated", args);
+  m_events->emitEvent(records::chat::kChatMemberUpdated, args);
 }
 
 void Service::reconcileCommunity(CommunityDto community, const std::vector<std::string>& removedChats) {
   const auto found = m_communities.find(community.id);
   if (found == m_communities.end()) {
     m_communities.insert_or_assign(community.id, std::make_shared<const CommunityDto>(community));
-    m_events->emitEvent("communityAdded", communityArgs(community));
+    m_events->emitEvent(kCommunityAdded, communityArgs(community));
     if (community.joined && community.isMember)
-      m_events->emitEvent("communityJoined", communityArgs(community));
+      m_events->emitEvent(kCommunityJoined, communityArgs(community));
     else if (community.spectated)
-      m_events->emitEvent("communitySpectated", communityArgs(community));
+      m_events->emitEvent(kCommunitySpectated, communityArgs(community));
     return;
   }
   const std::shared_ptr<const CommunityDto> previous = found->second;
@@ -162,7 +164,7 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
   community.pendingRequestsToJoin.clear();
   for (const auto& request : prev.pendingRequestsToJoin) {
     if (!community.members.empty() && holdsId(community.members, request.publicKey)) {
-      m_events->emitEvent("communityMemberStatusChanged",
+      m_events->emitEvent(kCommunityMemberStatusChanged,
                           memberState(community.id, request.publicKey,
                                       static_cast<std::uint8_t>(MembershipRequestState::Accepted)));
       continue;
@@ -179,14 +181,14 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
     for (const auto& channel : community.chats) notifyChatMemberUpdated(channel.id, *newOwner);
 
   if (!prev.joined && community.joined)
-    m_events->emitEvent("communityJoined", communityArgs(community));
+    m_events->emitEvent(kCommunityJoined, communityArgs(community));
   else if (!prev.spectated && community.spectated)
-    m_events->emitEvent("communitySpectated", communityArgs(community));
+    m_events->emitEvent(kCommunitySpectated, communityArgs(community));
 
   if (prev.memberRole == MemberRole::Owner && community.memberRole != MemberRole::Owner) {
     CommunityIdArgs args;
     args.communityId = community.id;
-    m_events->emitEvent("communityLostOwnership", args);
+    m_events->emitEvent(kCommunityLostOwnership, args);
     const auto reply = callMessenger("registerLostOwnershipNotification", Json::array({community.id}));
     const Json* notifications = nullptr;
     if (reply.result.is_object())
@@ -195,7 +197,7 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
   }
 
   if (prev.communityTokensMetadata.size() != community.communityTokensMetadata.size())
-    m_events->emitEvent("communityTokensChanged", Args{});
+    m_events->emitEvent(kCommunityTokensChanged, Args{});
 
   reconcileCategories(community, prev);
   // Compared once: a community's channels mostly share its member list.
@@ -206,7 +208,7 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
     CommunityMembersArgs args;
     args.communityId = community.id;
     args.members = community.members.list();
-    m_events->emitEvent("communityMembersChanged", args);
+    m_events->emitEvent(kCommunityMembersChanged, args);
   }
 
   if (community.communityTokensMetadata.size() > prev.communityTokensMetadata.size())
@@ -215,31 +217,31 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
       CommunityTokenMetadataArgs args;
       args.communityId = community.id;
       args.tokenMetadata = token;
-      m_events->emitEvent("communityTokenMetadataAdded", args);
+      m_events->emitEvent(kCommunityTokenMetadataAdded, args);
     }
 
   reconcilePermissions(community, prev);
 
   if (!prev.joined && community.joined && community.isMember)
-    m_events->emitEvent("communityJoined", communityArgs(community));
+    m_events->emitEvent(kCommunityJoined, communityArgs(community));
 
   CommunitiesArgs updated;
   updated.communities.push_back(community);
-  m_events->emitEvent("communityUpdated", updated);
+  m_events->emitEvent(kCommunityUpdated, updated);
 
   if (prev.joined && !community.joined && !community.isMember) {
     if (community.spectated) {
-      m_events->emitEvent("communityKicked", communityArgs(community));
+      m_events->emitEvent(kCommunityKicked, communityArgs(community));
     } else {
       CommunityIdArgs left;
       left.communityId = community.id;
-      m_events->emitEvent("communityLeft", left);
-      m_events->emitEvent("communityMemberStatusChanged",
+      m_events->emitEvent(kCommunityLeft, left);
+      m_events->emitEvent(kCommunityMemberStatusChanged,
                           memberState(community.id, myPubKey, leftState(community, myPubKey)));
     }
   } else if (!prev.joined && !community.joined && prev.pendingAndBannedMembers.count(myPubKey) &&
              !community.pendingAndBannedMembers.count(myPubKey)) {
-    m_events->emitEvent("communityMemberStatusChanged",
+    m_events->emitEvent(kCommunityMemberStatusChanged,
                         memberState(community.id, myPubKey, static_cast<std::uint8_t>(MembershipRequestState::Unbanned)));
   }
 }
@@ -252,7 +254,7 @@ void Service::reconcileCategories(const CommunityDto& community, const Community
       args.communityId = community.id;
       args.category = category;
       args.chats = getCategoryChats(community, category.id);
-      m_events->emitEvent("communityCategoryCreated", args);
+      m_events->emitEvent(kCommunityCategoryCreated, args);
     }
   } else if (community.categories.size() < prev.categories.size()) {
     for (const auto& category : prev.categories) {
@@ -260,7 +262,7 @@ void Service::reconcileCategories(const CommunityDto& community, const Community
       CategoryChangeArgs args;
       args.communityId = community.id;
       args.category.id = category.id;
-      m_events->emitEvent("communityCategoryDeleted", args);
+      m_events->emitEvent(kCommunityCategoryDeleted, args);
     }
   } else {
     checkForCategoryPropertyUpdates(community, prev);
@@ -283,8 +285,8 @@ void Service::reconcileChannels(const CommunityDto& community, const CommunityDt
       m_chatService->updateOrAddChat(channel);
       CommunityChannelArgs created;
       created.chat = channel;
-      m_events->emitEvent("communityChannelCreated", created);
-      m_events->emitEvent("communityChannelReordered", orderArgs(channel));
+      m_events->emitEvent(kCommunityChannelCreated, created);
+      m_events->emitEvent(kCommunityChannelReordered, orderArgs(channel));
     }
   } else if (now < before + removedChats.size()) {
     // As many channels as before while the signal removed some: one went, one came.
@@ -293,7 +295,7 @@ void Service::reconcileChannels(const CommunityDto& community, const CommunityDt
       CommunityChannelArgs deleted;
       deleted.chat.id = channel.id;
       deleted.chat.communityId = community.id;
-      m_events->emitEvent("communityChannelDeleted", deleted);
+      m_events->emitEvent(kCommunityChannelDeleted, deleted);
     }
   } else {
     std::unordered_map<std::string_view, const ChatDto*> previous;
@@ -303,14 +305,14 @@ void Service::reconcileChannels(const CommunityDto& community, const CommunityDt
       const auto found = previous.find(channel.id);
       if (found == previous.end()) continue;
       const ChatDto* old = found->second;
-      if (old->position != channel.position) m_events->emitEvent("communityChannelReordered", orderArgs(channel));
+      if (old->position != channel.position) m_events->emitEvent(kCommunityChannelReordered, orderArgs(channel));
       if (old->categoryId != channel.categoryId)
-        m_events->emitEvent("communityChannelCategoryChanged", orderArgs(channel));
+        m_events->emitEvent(kCommunityChannelCategoryChanged, orderArgs(channel));
       if (channelEdited(channel, *old)) {
         m_chatService->updateOrAddChat(channel);
         CommunityChannelArgs edited;
         edited.chat = channel;
-        m_events->emitEvent("communityChannelEdited", edited);
+        m_events->emitEvent(kCommunityChannelEdited, edited);
       }
       const bool shared = channel.members.sharesWith(community.members) && old->members.sharesWith(prev.members);
       if (shared ? membersChanged : channel.members.list() != old->members.list())
@@ -320,22 +322,22 @@ void Service::reconcileChannels(const CommunityDto& community, const CommunityDt
 }
 
 void Service::reconcilePermissions(const CommunityDto& community, const CommunityDto& prev) {
-  const auto announce = [&](const char* name, const CommunityTokenPermissionDto& permission) {
+  const auto announce = [&](Event<CommunityTokenPermissionArgs> event, const CommunityTokenPermissionDto& permission) {
     CommunityTokenPermissionArgs args;
     args.communityId = community.id;
     args.tokenPermission = permission;
-    m_events->emitEvent(name, args);
+    m_events->emitEvent(event, args);
   };
   if (community.tokenPermissions.size() > prev.tokenPermissions.size()) {
     for (const auto& [id, permission] : community.tokenPermissions)
-      if (!permissionById(prev, id)) announce("communityTokenPermissionCreated", permission);
+      if (!permissionById(prev, id)) announce(kCommunityTokenPermissionCreated, permission);
   } else if (community.tokenPermissions.size() < prev.tokenPermissions.size()) {
     for (const auto& [id, permission] : prev.tokenPermissions)
-      if (!permissionById(community, id)) announce("communityTokenPermissionDeleted", permission);
+      if (!permissionById(community, id)) announce(kCommunityTokenPermissionDeleted, permission);
   } else {
     for (const auto& [id, permission] : community.tokenPermissions)
       if (const auto* old = permissionById(prev, id); old && permissionChanged(permission, *old))
-        announce("communityTokenPermissionUpdated", permission);
+        announce(kCommunityTokenPermissionUpdated, permission);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "core/log/log.h"
 #include "records/communities/community_event_args.h"
 #include "records/activity_center/activity_center_notifications_response.h"
+#include "records/communities/community_events.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
 #include "records/signals/message_signals.h"
@@ -19,6 +20,7 @@
 #include "services/community/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "records/signals/signal_events.h"
 
 namespace community {
 namespace {
@@ -49,18 +51,18 @@ CommunityRequestArgs requestArgs(const CommunityMembershipRequestDto& request) {
 }  // namespace
 
 void Service::subscribeSignals() {
-  m_subscriptions.on<signal_records::CommunitySignal>(
-      "signal:community.found",
+  m_subscriptions.on(
+      signal_records::kCommunityFoundSignal,
       [this](const signal_records::CommunitySignal& signal) { handleCommunityFound(signal.community); });
   // A changed directory reaches the portal as it came; nothing is stored or marked.
-  m_subscriptions.on<signal_records::CuratedCommunitiesSignal>(
-      "signal:curated.communities.update", [this](const signal_records::CuratedCommunitiesSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kCuratedCommunitiesUpdateSignal, [this](const signal_records::CuratedCommunitiesSignal& signal) {
         CommunitiesArgs args;
         args.communities = signal.communities;
-        m_events->emitEvent("curatedCommunitiesUpdated", args);
+        m_events->emitEvent(kCuratedCommunitiesUpdated, args);
       });
-  m_subscriptions.on<signal_records::MessageSignal>(
-      "signal:messages.new", [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
+  m_subscriptions.on(
+      signal_records::kMessagesNewSignal, [this](const signal_records::MessageSignal& signal) { handleMessagesNewSignal(signal); });
   m_subscriptions.on<backend_calls::RawActivityCenterNotificationsArgs>(
       backend_calls::kRawActivityCenterNotificationsEvent,
       [this](const backend_calls::RawActivityCenterNotificationsArgs& args) {
@@ -75,36 +77,36 @@ void Service::subscribeSignals() {
           if (notification) reconcileMembershipRequestFromNotification(*notification);
       });
   subscribeDiscordSignals();
-  m_subscriptions.on<signal_records::DiscordCommunityImportCleanedUpSignal>(
-      "signal:community.discordCommunityImportCleanedUp",
+  m_subscriptions.on(
+      signal_records::kDiscordCommunityImportCleanedUpSignal,
       [this](const signal_records::DiscordCommunityImportCleanedUpSignal& signal) {
         CommunityIdArgs args;
         args.communityId = signal.communityId;
-        m_events->emitEvent("communityLeft", args);
+        m_events->emitEvent(kCommunityLeft, args);
       });
   // One "started" per download however many import signals come, and one "finished"
   // when the last download under way ends.
-  m_subscriptions.on<signal_records::HistoryArchivesSignal>(
-      "signal:community.importingHistoryArchiveMessages", [this](const signal_records::HistoryArchivesSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kImportingHistoryArchiveMessagesSignal, [this](const signal_records::HistoryArchivesSignal& signal) {
         if (!m_archiveDownloadCommunityIds.insert(signal.communityId).second) return;
         CommunityIdArgs args;
         args.communityId = signal.communityId;
-        m_events->emitEvent("communityHistoryArchivesDownloadStarted", args);
+        m_events->emitEvent(kCommunityHistoryArchivesDownloadStarted, args);
       });
-  m_subscriptions.on<signal_records::HistoryArchivesSignal>(
-      "signal:community.downloadingHistoryArchivesFinished", [this](const signal_records::HistoryArchivesSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kDownloadingHistoryArchivesFinishedSignal, [this](const signal_records::HistoryArchivesSignal& signal) {
         if (!m_archiveDownloadCommunityIds.erase(signal.communityId) || !m_archiveDownloadCommunityIds.empty()) return;
         CommunityIdArgs args;
         args.communityId = signal.communityId;
-        m_events->emitEvent("communityHistoryArchivesDownloadFinished", args);
+        m_events->emitEvent(kCommunityHistoryArchivesDownloadFinished, args);
       });
-  m_subscriptions.on<signal_records::CommunityMemberReevaluationStatusSignal>(
-      "signal:community.memberReevaluationStatus",
+  m_subscriptions.on(
+      signal_records::kMemberReevaluationStatusSignal,
       [this](const signal_records::CommunityMemberReevaluationStatusSignal& signal) {
         CommunityMemberStateArgs args;
         args.communityId = signal.communityId;
         args.state = signal.status;
-        m_events->emitEvent("communityMemberReevaluationStatus", args);
+        m_events->emitEvent(kCommunityMemberReevaluationStatus, args);
       });
 }
 
@@ -120,8 +122,8 @@ void Service::handleCommunityFound(const CommunityDto& found) {
   m_communities.insert_or_assign(entry.id, std::make_shared<const CommunityDto>(entry));
   CommunityArgs args;
   args.community = std::move(entry);
-  m_events->emitEvent("communityDataImported", args);
-  if (placeholder) m_events->emitEvent("curatedCommunityFound", args);
+  m_events->emitEvent(kCommunityDataImported, args);
+  if (placeholder) m_events->emitEvent(kCuratedCommunityFound, args);
 }
 
 void Service::handleMessagesNewSignal(const signal_records::MessageSignal& signal) {
@@ -139,7 +141,7 @@ void Service::handleMessagesNewSignal(const signal_records::MessageSignal& signa
     if (!joined) continue;
     CommunityArgs args;
     args.community = std::move(community);
-    m_events->emitEvent("communityEdited", args);
+    m_events->emitEvent(kCommunityEdited, args);
   }
 }
 
@@ -161,7 +163,7 @@ void Service::reconcileMembershipRequestFromNotification(const activity_center::
           args.communityId = notification.communityId;
           args.memberPubkey = notification.author;
           args.state = static_cast<std::uint8_t>(kDeclined);
-          m_events->emitEvent("communityMemberStatusChanged", args);
+          m_events->emitEvent(kCommunityMemberStatusChanged, args);
         }
       },
       [](const std::string& error) {
@@ -190,23 +192,23 @@ void Service::handleRequestToJoin(const CommunityMembershipRequestDto& request) 
     if (request.publicKey == global::getUserProfile()->getPubKey().toStdString()) {
       CommunityIdArgs args;
       args.communityId = communityId;
-      m_events->emitEvent("waitingOnNewCommunityOwnerToConfirmRequestToRejoin", args);
+      m_events->emitEvent(kWaitingOnNewCommunityOwnerToConfirmRequestToRejoin, args);
     }
   } else if (request.state == kPending) {
     // A request the list holds already is not announced a second time.
     if (!inPending) {
       appendTo(&CommunityDto::pendingRequestsToJoin);
-      m_events->emitEvent("newRequestToJoinCommunity", requestArgs(request));
+      m_events->emitEvent(kNewRequestToJoinCommunity, requestArgs(request));
     }
   } else if (request.state == kAccepted) {
-    m_events->emitEvent("requestToJoinCommunityAccepted", requestArgs(request));
+    m_events->emitEvent(kRequestToJoinCommunityAccepted, requestArgs(request));
     if (!listed) {
-      m_events->emitEvent("communityMemberStatusChanged", memberState(request, kAccepted));
+      m_events->emitEvent(kCommunityMemberStatusChanged, memberState(request, kAccepted));
       return;
     }
   } else if (request.state == kDeclined && !listed) {
     appendTo(&CommunityDto::declinedRequestsToJoin);
-    m_events->emitEvent("communityMemberStatusChanged", memberState(request, kDeclined));
+    m_events->emitEvent(kCommunityMemberStatusChanged, memberState(request, kDeclined));
     return;
   }
 
@@ -220,7 +222,7 @@ void Service::handleRequestToJoin(const CommunityMembershipRequestDto& request) 
       },
       [](const std::string& error) { kLog.error("Unknown request", {{"msg", error}}); });
   if (changed && (request.state == kDeclined || request.state == kAccepted || request.state == 6))
-    m_events->emitEvent("communityMemberStatusChanged", memberState(request, request.state));
+    m_events->emitEvent(kCommunityMemberStatusChanged, memberState(request, request.state));
 }
 
 }  // namespace community

@@ -8,6 +8,7 @@
 #include "core/json/uint256_codec.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/wallet_account/service.h"
 
@@ -36,7 +37,7 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 // The community tokens themselves arrive with the community tokens work; received
 // tokens come with the wallet signal.
 void Service::init() {
-  m_subscriptions.on<signal_records::WalletSignal>("signal:wallet",
+  m_subscriptions.on(signal_records::kWalletSignal,
                                                    [this](const signal_records::WalletSignal& s) { onWalletSignal(s); });
 }
 

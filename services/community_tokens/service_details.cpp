@@ -18,6 +18,7 @@
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "records/community_tokens/community_token_event_args.h"
+#include "records/community_tokens/community_token_events.h"
 #include "records/community_tokens/community_token_task_args.h"
 #include "records/community_tokens/tokens_details_result.h"
 #include "records/messages/tree_values.h"

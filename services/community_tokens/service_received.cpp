@@ -6,6 +6,7 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "records/community_tokens/community_token_events.h"
 #include "records/community_tokens/received_community_token.h"
 #include "records/signals/wallet_signal.h"
 #include "services/backend_calls/activity_center_calls.h"
@@ -40,7 +41,7 @@ void Service::processReceivedCommunityToken(const std::string& message, const st
       for (const auto& watched : m_walletAccountService->getStoredWatchOnlyAccounts())
         if (watched && watched->address == args.walletAddress) args.isWatchOnlyAccount = true;
     }
-    m_events->emitEvent("communityTokens-communityTokenReceived", args);
+    m_events->emitEvent(kTokenReceivedEvent, args);
     const auto reply = callPrivateRPC("zephelext_registerReceivedCommunityTokenNotification",
                                       nlohmann::ordered_json::array({args.communityId, args.isFirst, receivedTokenToJson(args)}));
     if (reply.result.is_object())

@@ -14,6 +14,7 @@
 #include "core/tasks/thread_pool.h"
 #include "core/utils/chat_key_checks.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 #include "records/contacts/contact_task_args.h"
 #include "records/messages/link_preview.h"
 #include "core/utils/content_type.h"
@@ -29,6 +30,7 @@
 #include "services/network/service.h"
 #include "services/settings/service.h"
 #include "services/wallet_common/ens_lookups.h"
+#include "records/signals/signal_events.h"
 
 namespace contacts {
 
@@ -43,15 +45,15 @@ const vlog::Logger kLog{"contacts-service"};
 global::UserProfile& profile() { return *global::getUserProfile(); }
 std::string userPubKey() { return profile().getPubKey().toStdString(); }
 
-template <class T>
-void emitShared(EventEmitter& events, std::string_view name, std::shared_ptr<T> args) {
-  events.emitEvent(name, *args);
+template <class A, class T>
+void emitShared(EventEmitter& events, Event<A> event, std::shared_ptr<T> args) {
+  events.emitEvent(event, *args);
 }
 
-void emitContact(EventEmitter& events, std::string_view name, const std::string& contactId) {
+void emitContact(EventEmitter& events, Event<ContactArgs> event, const std::string& contactId) {
   auto args = std::make_shared<ContactArgs>();
   args->contactId = contactId;
-  emitShared(events, name, args);
+  emitShared(events, event, args);
 }
 
 bool emptyEmojiHash(const std::string& hash) { return hash.empty() || hash == "[]"; }
@@ -165,7 +167,7 @@ void Service::init() {
   m_threadpool->start(arg);
   // A failing handler would stop the emission before the chat and messages services
   // see the signal, so each handler keeps its own errors.
-  m_subscriptions.on<signal_records::MessageSignal>("signal:messages.new",
+  m_subscriptions.on(signal_records::kMessagesNewSignal,
                                                      [this](const signal_records::MessageSignal& signal) {
                                                        try {
                                                          onMessagesNew(signal);
@@ -174,16 +176,16 @@ void Service::init() {
                                                                     {{"msg", error.what()}});
                                                        }
                                                      });
-  m_subscriptions.on<signal_records::StatusUpdatesTimedOutSignal>(
-      "signal:status.updates.timedout", [this](const signal_records::StatusUpdatesTimedOutSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kStatusUpdatesTimedOutSignal, [this](const signal_records::StatusUpdatesTimedOutSignal& signal) {
         try {
           if (!signal.updates.empty()) contactsStatusUpdated(signal.updates);
         } catch (const std::exception& error) {
           kLog.error("error handling timed out statuses", {{"msg", error.what()}});
         }
       });
-  m_subscriptions.on<signal_records::MediaServerStartedSignal>(
-      "signal:mediaserver.started", [this](const signal_records::MediaServerStartedSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kMediaServerStartedSignal, [this](const signal_records::MediaServerStartedSignal& signal) {
         try {
           onMediaServerStarted(signal.port);
         } catch (const std::exception& error) {
@@ -211,7 +213,7 @@ void Service::fetchContactsDone(const QString& response) {
       const std::string self = userPubKey();
       for (const ContactsDto& dto : result->contacts) saveContact(buildContactDetails(dto, dto.id == self));
       if (!result->error.empty()) throw VeltrixError(result->error);
-      m_events->emitEvent("contactsLoaded", *std::make_shared<Args>());
+      m_events->emitEvent(kContactsLoaded, *std::make_shared<Args>());
     } catch (const std::exception& error) {
       kLog.error("error fetching contacts", {{"msg", error.what()}});
     }
@@ -279,21 +281,22 @@ void Service::parseContactsResponse(const RpcResponse& response) {
   const std::string self = userPubKey();
   for (const auto& element : *contacts) {
     const ContactsDto dto = toContactsDto(element);
-    std::string event = "contactAdded";
+    Event<ContactArgs> event = kContactAdded;
+    bool removed = false;
     if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end()) {
       const ContactsDto& before = cached->second.dto;
       if (dto.removed && !before.removed)
-        event = "contactRemoved";
+        removed = true;
       else if (before.added && !before.removed && dto.added && !dto.removed)
-        event = "contactUpdated";
+        event = kContactUpdated;
     }
     const ContactsDto merged = mergeCachedIdentity(dto);
     m_contacts.insert_or_assign(dto.id, buildContactDetails(merged, merged.id == self));
-    if (event == "contactRemoved") {
+    if (removed) {
       auto args = std::make_shared<ContactRemovedArgs>();
       args->contactId = dto.id;
       args->displayName = dto.displayName;
-      emitShared(*m_events, event, args);
+      emitShared(*m_events, kContactRemoved, args);
     } else {
       emitContact(*m_events, event, dto.id);
     }
@@ -411,7 +414,7 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
   for (const auto& id : signal.updatedProfileShowcaseContactIDs) {
     auto args = std::make_shared<ProfileShowcaseContactIdArgs>();
     args->contactId = id;
-    emitShared(*m_events, "contactProfileShowcaseUpdated", args);
+    emitShared(*m_events, kContactProfileShowcaseUpdated, args);
   }
   if (!signal.statusUpdates.empty()) contactsStatusUpdated(signal.statusUpdates);
   // A request's text comes as a message beside its sender's contact. It is kept before
@@ -438,9 +441,9 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
       args->contactId = c.id;
       args->displayName = c.displayName;
       args->theyRemovedUs = true;
-      emitShared(*m_events, "contactRemoved", args);
+      emitShared(*m_events, kContactRemoved, args);
     }
-    emitContact(*m_events, "contactUpdated", c.id);
+    emitContact(*m_events, kContactUpdated, c.id);
   }
 }
 
@@ -451,7 +454,7 @@ void Service::contactsStatusUpdated(const std::vector<StatusUpdateDto>& statusUp
   }
   auto args = std::make_shared<ContactsStatusUpdatedArgs>();
   args->statusUpdates = statusUpdates;
-  emitShared(*m_events, "contactsStatusUpdated", args);
+  emitShared(*m_events, kContactsStatusUpdated, args);
 }
 
 std::string Service::getContactRequestText(const std::string& publicKey) {
@@ -512,18 +515,18 @@ void Service::onMediaServerStarted(std::int64_t port) {
     }
     if (any) changed.push_back(key);
   }
-  for (const auto& key : changed) emitContact(*m_events, "contactUpdated", key);
+  for (const auto& key : changed) emitContact(*m_events, kContactUpdated, key);
   profile().setThumbnailImage(
       QString::fromStdString(replaceMediaServerPort(profile().getThumbnailImage().toStdString(), port)));
   profile().setLargeImage(QString::fromStdString(replaceMediaServerPort(profile().getLargeImage().toStdString(), port)));
 }
 
 void Service::onLoggedInUserNameChange() {
-  BRIDGE_SLOT { m_events->emitEvent("loggedInUserNameChanged", *std::make_shared<Args>()); };
+  BRIDGE_SLOT { m_events->emitEvent(kLoggedInUserNameChanged, *std::make_shared<Args>()); };
 }
 
 void Service::onLoggedInUserImageChange() {
-  BRIDGE_SLOT { m_events->emitEvent("loggedInUserImageChanged", *std::make_shared<Args>()); };
+  BRIDGE_SLOT { m_events->emitEvent(kLoggedInUserImageChanged, *std::make_shared<Args>()); };
 }
 
 // --- lookup and contact information ---
@@ -557,7 +560,7 @@ void Service::ensResolved(const QString& jsonObj) {
     args->address = text("address");
     args->uuid = text("uuid");
     args->reason = text("reason");
-    emitShared(*m_events, "ensResolved", args);
+    emitShared(*m_events, kEnsResolved, args);
   };
 }
 
@@ -576,12 +579,12 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
     const std::string errorText = error != result.end() && error->is_string() ? error->get<std::string>() : "";
     if (!errorText.empty()) {
       kLog.error("error requesting contact info", {{"msg", errorText}, {"publicKey", args->publicKey}});
-      emitShared(*m_events, "contactInfoRequestFinished", args);
+      emitShared(*m_events, kContactInfoRequestFinished, args);
       return;
     }
     updateContact(toContactsDto(result.at("response").at("result")));
     args->ok = true;
-    emitShared(*m_events, "contactInfoRequestFinished", args);
+    emitShared(*m_events, kContactInfoRequestFinished, args);
   };
 }
 
@@ -612,7 +615,7 @@ void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
       args->profileShowcase = toProfileShowcaseDto(result.at("response").at("result"));
       const Json& validated = result.at("validated");
       args->validated = validated.is_boolean() && validated.get<bool>();
-      emitShared(*m_events, "contactProfileShowcaseLoaded", args);
+      emitShared(*m_events, kContactProfileShowcaseLoaded, args);
     } catch (const std::exception& error) {
       kLog.error("Error requesting profile showcase for a contact", {{"msg", error.what()}});
     }
@@ -633,7 +636,7 @@ void Service::onProfileShowcaseAccountsByAddressFetched(const QString& rpcRespon
     } catch (const std::exception& error) {
       kLog.error("onProfileShowcaseAccountsByAddressFetched", {{"msg", error.what()}});
     }
-    emitShared(*m_events, "profileShowcaseAccountsByAddressFetched", args);
+    emitShared(*m_events, kProfileShowcaseAccountsByAddressFetched, args);
   };
 }
 
@@ -649,7 +652,7 @@ void Service::requestAnswered(const RpcResponse& reply, const std::string& publi
     auto args = std::make_shared<AppendChatMessagesArgs>();
     args->chatId = publicKey;
     args->messages = member("messages");
-    emitShared(*m_events, "appendChatMessages", args);
+    emitShared(*m_events, kAppendChatMessages, args);
   }
   backend_calls::parseRawActivityCenterNotifications(*m_events, member("activityCenterNotifications"));
 }
@@ -683,7 +686,7 @@ void Service::dismissContactRequest(const std::string& publicKey, const std::str
   }
 }
 
-void Service::blockOrUnblock(const std::string& publicKey, const char* method, const char* event) {
+void Service::blockOrUnblock(const std::string& publicKey, const char* method, Event<ContactArgs> event) {
   const std::string id = getContactDetails(publicKey).dto.id;
   // Nothing to block: the backend would be asked about the empty key.
   if (id.empty()) throw ValueError("not a public key: " + publicKey);
@@ -691,10 +694,10 @@ void Service::blockOrUnblock(const std::string& publicKey, const char* method, c
   emitContact(*m_events, event, id);
 }
 
-void Service::blockContact(const std::string& publicKey) { blockOrUnblock(publicKey, "blockContact", "contactBlocked"); }
+void Service::blockContact(const std::string& publicKey) { blockOrUnblock(publicKey, "blockContact", records::contacts::kContactBlocked); }
 
 void Service::unblockContact(const std::string& publicKey) {
-  blockOrUnblock(publicKey, "unblockContact", "contactUnblocked");
+  blockOrUnblock(publicKey, "unblockContact", records::contacts::kContactUnblocked);
 }
 
 }  // namespace contacts

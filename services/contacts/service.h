@@ -22,6 +22,7 @@ class EventEmitter;
 class ThreadPool;
 namespace network { class Service; }
 namespace settings { class Service; }
+namespace records::contacts { struct ContactArgs; }
 namespace records::rpc { struct RpcResponse; }
 namespace signal_records { struct MessageSignal; }
 
@@ -107,7 +108,7 @@ class Service : public bridge::BridgeObject {
   void onMessagesNew(const signal_records::MessageSignal& signal);
   void onMediaServerStarted(std::int64_t port);
   void requestAnswered(const records::rpc::RpcResponse& reply, const std::string& publicKey, bool append);
-  void blockOrUnblock(const std::string& publicKey, const char* method, const char* event);
+  void blockOrUnblock(const std::string& publicKey, const char* method, Event<records::contacts::ContactArgs> event);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;

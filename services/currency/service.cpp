@@ -1,5 +1,6 @@
 #include "services/currency/service.h"
 
+#include "services/currency/currency_events.h"
 #include "services/currency/currency_formats.h"
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "records/wallet/token_task_args.h"
 #include "services/token/service.h"
@@ -73,7 +75,7 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 Service::~Service() = default;
 
 void Service::init() {
-  m_subscriptions.on<signal_records::WalletSignal>("signal:wallet", [this](const signal_records::WalletSignal& signal) {
+  m_subscriptions.on(signal_records::kWalletSignal, [this](const signal_records::WalletSignal& signal) {
     if (signal.eventType == kFormatTick) startFetchAll();
   });
   m_threadpool->start(taskArgFor<AsyncGetCachedCurrencyFormatsTaskArg>(this, asyncGetCachedCurrencyFormatsTask,
@@ -144,7 +146,7 @@ void Service::takeFormats(const QString& response, Merge merge) {
     else
       m_currencyFormats.try_emplace(key, std::move(format));
   }
-  m_events->emitEvent("currencyFormatsUpdated", Args());
+  m_events->emitEvent(kCurrencyFormatsUpdated, Args());
 }
 
 }  // namespace currency

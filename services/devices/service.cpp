@@ -19,6 +19,7 @@
 #include "records/signals/payload_dtos.h"
 #include "services/accounts/account_requests.h"
 #include "services/devices/bootstrapping_reply.h"
+#include "records/signals/signal_events.h"
 
 namespace devices {
 
@@ -69,8 +70,8 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 Service::~Service() = default;
 
 void Service::init() {
-  m_subscriptions.on("signal:messages.new", [this](const Args& signal) { onMessagesNew(signal); });
-  m_subscriptions.on("signal:localPairing", [this](const Args& signal) { onLocalPairing(signal); });
+  m_subscriptions.on(signal_records::kMessagesNewSignal, [this](const Args& signal) { onMessagesNew(signal); });
+  m_subscriptions.on(signal_records::kLocalPairingSignal, [this](const Args& signal) { onLocalPairing(signal); });
 }
 
 // Installations announced by other devices update the device list once the

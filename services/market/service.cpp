@@ -14,6 +14,7 @@
 #include "core/utils/ascii_case.h"
 #include "records/market/leaderboard_page.h"
 #include "records/market/market_event_args.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/settings/service.h"
 
@@ -50,8 +51,8 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<settings:
 Service::~Service() = default;
 
 void Service::init() {
-  m_subscriptions.on<signal_records::WalletSignal>(
-      "signal:wallet", [this](const signal_records::WalletSignal& signal) { onWalletSignal(signal); });
+  m_subscriptions.on(
+      signal_records::kWalletSignal, [this](const signal_records::WalletSignal& signal) { onWalletSignal(signal); });
 }
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }

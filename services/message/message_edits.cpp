@@ -21,6 +21,7 @@
 #include "services/global/user_profile.h"
 #include "services/message/error_kind.h"
 #include "services/message/service.h"
+#include "records/messages/message_events.h"
 
 namespace message {
 
@@ -78,7 +79,7 @@ void Service::deleteMessage(const std::string& messageId) {
     args.chatId = *chatId;
     args.messageId = *removedId;
     args.deletedBy = global::getUserProfile()->getPubKey().toStdString();
-    m_events->emitEvent("messageRemoved", args);
+    m_events->emitEvent(records::messages::kMessageRemoved, args);
   } catch (const std::exception& error) {
     logFailure("deleteMessage", error);
   }
@@ -98,7 +99,7 @@ void Service::editMessage(const std::string& messageId, const std::string& text)
     records::messages::MessageEditedArgs args;
     args.chatId = message.chatId;
     args.message = std::move(message);
-    m_events->emitEvent("messageEdited", args);
+    m_events->emitEvent(records::messages::kMessageEdited, args);
   } catch (const std::exception& error) {
     logFailure("editMessage", error);
   }

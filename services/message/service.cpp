@@ -18,14 +18,17 @@
 #include "core/utils/chat_key_checks.h"
 #include "records/app_search/app_search_task_args.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
 #include "records/signals/network_signals.h"
+#include "records/signals/signal_events.h"
 #include "records/wallet/token_item_obj.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/chat/service.h"
@@ -80,40 +83,40 @@ Service::~Service() = default;
 
 void Service::init() {
   using namespace signal_records;
-  m_subscriptions.on<MessageDeliveredSignal>("signal:message.delivered", [this](const MessageDeliveredSignal& signal) {
+  m_subscriptions.on(signal_records::kMessageDeliveredSignal, [this](const MessageDeliveredSignal& signal) {
     MessageDeliveredArgs args;
     args.chatId = signal.chatID;
     args.messageId = signal.messageID;
-    m_events->emitEvent("messageDelivered", args);
+    m_events->emitEvent(records::messages::kMessageDelivered, args);
   });
-  m_subscriptions.on<EnvelopeSentSignal>("signal:envelope.sent", [this](const EnvelopeSentSignal& signal) {
+  m_subscriptions.on(signal_records::kEnvelopeSentSignal, [this](const EnvelopeSentSignal& signal) {
     EnvelopeSentArgs args;
     args.messagesIds = signal.ids;
-    m_events->emitEvent("envelopeSent", args);
+    m_events->emitEvent(records::messages::kEnvelopeSent, args);
   });
-  m_subscriptions.on<EnvelopeExpiredSignal>("signal:envelope.expired", [this](const EnvelopeExpiredSignal& signal) {
+  m_subscriptions.on(signal_records::kEnvelopeExpiredSignal, [this](const EnvelopeExpiredSignal& signal) {
     EnvelopeExpiredArgs args;
     args.messagesIds = signal.ids;
-    m_events->emitEvent("envelopeExpired", args);
+    m_events->emitEvent(records::messages::kEnvelopeExpired, args);
   });
   m_subscriptions.on<records::contacts::AppendChatMessagesArgs>(
       "appendChatMessages", [this](const records::contacts::AppendChatMessagesArgs& args) { onAppendChatMessages(args); });
-  m_subscriptions.on<MessageSignal>("signal:messages.new",
+  m_subscriptions.on(signal_records::kMessagesNewSignal,
                                     [this](const MessageSignal& signal) { onMessagesNew(signal); });
-  m_subscriptions.on<HistoryArchivesSignal>(
-      "signal:community.downloadingHistoryArchivesFinished",
+  m_subscriptions.on(
+      signal_records::kDownloadingHistoryArchivesFinishedSignal,
       [this](const HistoryArchivesSignal& signal) { reloadCommunityMessages(signal.communityId); });
-  m_subscriptions.on<DiscordCommunityImportSignal>(
-      "signal:community.discordCommunityImportFinished",
+  m_subscriptions.on(
+      signal_records::kDiscordCommunityImportFinishedSignal,
       [this](const DiscordCommunityImportSignal& signal) { reloadCommunityMessages(signal.communityId); });
-  m_subscriptions.on<DiscordChannelImportFinishedSignal>(
-      "signal:community.discordChannelImportFinished", [this](const DiscordChannelImportFinishedSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kDiscordChannelImportFinishedSignal, [this](const DiscordChannelImportFinishedSignal& signal) {
         m_messageCursors.erase(signal.channelId);
         asyncLoadMoreMessagesForChat(signal.channelId, kFirstPageLimit);
       });
-  m_subscriptions.on<records::chat::ChatArgs>(
-      "channelLeft", [this](const records::chat::ChatArgs& args) { m_messageCursors.erase(args.chatId); });
-  m_subscriptions.on<Signal>("signal:local.message.backup.done", [this](const Signal&) {
+  m_subscriptions.on(
+      records::chat::kChannelLeft, [this](const records::chat::ChatArgs& args) { m_messageCursors.erase(args.chatId); });
+  m_subscriptions.on(signal_records::kLocalMessageBackupDoneSignal, [this](const Signal&) {
     m_messageCursors.clear();
     m_pinnedMessageCursors.clear();
   });
@@ -144,7 +147,7 @@ void Service::reloadCommunityMessages(const std::string& communityId) {
   m_pinnedMessageCursors.eraseWithPrefix(communityId);
   ReloadMessagesArgs args;
   args.communityId = communityId;
-  m_events->emitEvent("reloadMessages", args);
+  m_events->emitEvent(records::messages::kReloadMessages, args);
 }
 
 void Service::notifyMessagesDeleted(const std::map<std::string, std::vector<std::string>>& deletedMessages,
@@ -152,7 +155,7 @@ void Service::notifyMessagesDeleted(const std::map<std::string, std::vector<std:
   MessagesDeletedArgs args;
   args.communityId = communityId;
   args.deletedMessages = deletedMessages;
-  m_events->emitEvent("messagesDeleted", args);
+  m_events->emitEvent(records::messages::kMessagesDeleted, args);
 }
 
 }  // namespace message

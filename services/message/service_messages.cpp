@@ -21,6 +21,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
@@ -78,7 +79,7 @@ void Service::handleMessageById(const std::string& text) {
       args.message = toMessageDto(result.at("message"));
       if (args.message.id.empty()) args.error = "message doesn't exist";
     }
-    m_events->emitEvent("getMessageFinished", args);
+    m_events->emitEvent(records::messages::kGetMessageFinished, args);
   } catch (const std::exception& error) {
     kLog.error("response processing failed", {{"procName", "asyncGetMessageByMessageId"},
                                               {"errName", errorKindName(error)},
@@ -87,7 +88,7 @@ void Service::handleMessageById(const std::string& text) {
     args.requestId = requestId;
     args.messageId = messageId;
     args.error = error.what();
-    m_events->emitEvent("getMessageFinished", args);
+    m_events->emitEvent(records::messages::kGetMessageFinished, args);
   }
 }
 
@@ -136,7 +137,7 @@ void Service::handleTextURLsToUnfurl(const std::string& text) {
   const Json* response = member(*result, "response");
   args.plan = toUrlUnfurlingPlan(response ? *response : Json());
   args.requestUuid = textMember(*result, "requestUuid");
-  m_events->emitEvent("urlsUnfurlingPlanReady", args);
+  m_events->emitEvent(records::messages::kUrlsUnfurlingPlanReady, args);
 }
 
 void Service::onAsyncUnfurlUrlsFinished(const QString& response) {
@@ -169,7 +170,7 @@ void Service::handleUnfurledUrls(const std::string& text) {
   for (const auto& url : requested)
     if (!args.linkPreviews.contains(url)) args.linkPreviews.emplace(url, newLinkPreview(url));
   args.requestUuid = textMember(*result, "requestUuid");
-  m_events->emitEvent("urlsUnfurled", args);
+  m_events->emitEvent(records::messages::kUrlsUnfurled, args);
 }
 
 }  // namespace message

@@ -22,6 +22,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
@@ -52,7 +53,7 @@ void Service::asyncLoadInitialMessagesForChat(const std::string& chatId) {
   if (m_messageCursors.contains(chatId)) {
     MessagesLoadedArgs args;
     args.chatId = chatId;
-    m_events->emitEvent("messagesLoaded", args);
+    m_events->emitEvent(records::messages::kMessagesLoaded, args);
     return;
   }
   asyncLoadMoreMessagesForChat(chatId, kFirstPageLimit);
@@ -184,7 +185,7 @@ void Service::handleCommunityMemberAllMessages(const std::string& text) {
     args.communityId = textMember(result, "communityId");
     args.messages = readMessages(messages);
     for (auto& message : args.messages) checkPaymentRequestsInMessage(message);
-    m_events->emitEvent("communityMemberAllMessages", args);
+    m_events->emitEvent(records::messages::kCommunityMemberAllMessages, args);
   } catch (const std::exception& error) {
     logFailure("onAsyncLoadCommunityMemberAllMessages", error);
   }
@@ -228,12 +229,12 @@ void Service::handleSearchMessages(const std::string& text) {
     MessagesArgs args;
     args.chatId = chatId;
     args.messages = readMessages(inner);
-    m_events->emitEvent("searchMessagesLoaded", args);
+    m_events->emitEvent(records::messages::kSearchMessagesLoaded, args);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"procName", "onAsyncSearchMessages"}, {"errDescription", error.what()}});
     MessagesArgs args;
     args.chatId = chatId;
-    m_events->emitEvent("searchMessagesLoaded", args);
+    m_events->emitEvent(records::messages::kSearchMessagesLoaded, args);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
@@ -79,7 +80,7 @@ void Service::addReactionAsync(const std::string& chatId, const std::string& mes
   if (chatId.empty() || messageId.empty() || emoji.empty()) {
     const char* error = "empty chat id, message id or emoji";
     kLog.error("error adding a reaction", {{"err", error}, {"procName", "addReactionAsync"}});
-    m_events->emitEvent("messageReactionActionFailed", reactionFailure(chatId, messageId, emoji, "", true, error));
+    m_events->emitEvent(records::messages::kMessageReactionActionFailed, reactionFailure(chatId, messageId, emoji, "", true, error));
     return;
   }
   auto arg = taskArgFor<AsyncAddReactionTaskArg>(this, asyncAddReactionTask, "onAsyncAddReaction");
@@ -94,7 +95,7 @@ void Service::removeReactionAsync(const std::string& reactionId, const std::stri
   if (reactionId.empty() || chatId.empty() || messageId.empty() || emoji.empty()) {
     const char* error = "empty reaction id, chat id, message id or emoji";
     kLog.error("error removing a reaction", {{"err", error}, {"procName", "removeReactionAsync"}});
-    m_events->emitEvent("messageReactionActionFailed",
+    m_events->emitEvent(records::messages::kMessageReactionActionFailed,
                         reactionFailure(chatId, messageId, emoji, reactionId, false, error));
     return;
   }
@@ -118,7 +119,7 @@ void Service::handleReactionsForMessage(const std::string& text) {
     args.chatId = textMember(result, "chatId");
     args.messageId = textMember(result, "messageId");
     args.reactions = readReactions(member(result, "reactions"));
-    m_events->emitEvent("signalReactionsForMessageLoaded", args);
+    m_events->emitEvent(records::messages::kSignalReactionsForMessageLoaded, args);
   } catch (const std::exception& error) {
     kLog.error("Error load reactions for message async", {{"msg", error.what()}});
   }
@@ -142,10 +143,10 @@ void Service::handleAddReaction(const std::string& text) {
     args.emoji = emoji;
     const auto reactions = readReactions(member(result, "emojiReactions"));
     if (!reactions.empty()) args.reactionId = reactions.front().id;
-    m_events->emitEvent("messageReactionAdded", args);
+    m_events->emitEvent(records::messages::kMessageReactionAdded, args);
   } catch (const std::exception& error) {
     logFailure("onAsyncAddReaction", error);
-    m_events->emitEvent("messageReactionActionFailed", reactionFailure(chatId, messageId, emoji, "", true, error.what()));
+    m_events->emitEvent(records::messages::kMessageReactionActionFailed, reactionFailure(chatId, messageId, emoji, "", true, error.what()));
   }
 }
 
@@ -167,10 +168,10 @@ void Service::handleRemoveReaction(const std::string& text) {
     args.messageId = messageId;
     args.emoji = emoji;
     args.reactionId = reactionId;
-    m_events->emitEvent("messageReactionRemoved", args);
+    m_events->emitEvent(records::messages::kMessageReactionRemoved, args);
   } catch (const std::exception& error) {
     logFailure("onAsyncRemoveReaction", error);
-    m_events->emitEvent("messageReactionActionFailed",
+    m_events->emitEvent(records::messages::kMessageReactionActionFailed,
                         reactionFailure(chatId, messageId, emoji, reactionId, false, error.what()));
   }
 }
@@ -204,11 +205,11 @@ void Service::pinUnpinMessage(const std::string& chatId, const std::string& mess
     if (const Json* pinned = member(first, "pinned")) {
       if (pin && pinned->is_boolean() && pinned->get<bool>()) {
         setPinnedMessagesCount(chatId, getPinnedMessagesCount(chatId) + 1);
-        m_events->emitEvent("messagePinned", args);
+        m_events->emitEvent(records::messages::kMessagePinned, args);
       }
     } else if (!pin) {
       setPinnedMessagesCount(chatId, getPinnedMessagesCount(chatId) - 1);
-      m_events->emitEvent("messageUnpinned", args);
+      m_events->emitEvent(records::messages::kMessageUnpinned, args);
     }
     if (m_chatService) m_chatService->processMessengerResponse(response);
   } catch (const std::exception& error) {

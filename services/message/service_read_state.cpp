@@ -22,6 +22,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
@@ -66,7 +67,7 @@ void Service::handleFirstUnseenMessageId(const std::string& text) {
     FirstUnseenMessageLoadedArgs args;
     args.chatId = textMember(result, "chatId");
     args.messageId = textMember(result, "messageId");
-    m_events->emitEvent("firstUnseenMessageLoaded", args);
+    m_events->emitEvent(records::messages::kFirstUnseenMessageLoaded, args);
   } catch (const std::exception& error) {
     logFailure("onGetFirstUnseenMessageIdFor", error);
   }
@@ -130,7 +131,7 @@ void Service::handleMarkAllMessagesRead(const std::string& text) {
     MessagesMarkedAsReadArgs args;
     args.chatId = textMember(result, "chatId");
     args.allMessagesMarked = true;
-    m_events->emitEvent("messagesMarkedAsRead", args);
+    m_events->emitEvent(records::messages::kMessagesMarkedAsRead, args);
     handOverNotifications(*m_events, result);
   } catch (const std::exception& error) {
     readFailure("onMarkAllMessagesRead", error);
@@ -157,7 +158,7 @@ void Service::handleMarkCertainMessagesRead(const std::string& text) {
       kLog.warn("warning: ", {{"procName", "onMarkCertainMessagesRead"},
                               {"errDescription", "not all messages has been marked as read"}});
     args.messagesWithMentionsCount = integerMember(result, "countWithMentions");
-    m_events->emitEvent("messagesMarkedAsRead", args);
+    m_events->emitEvent(records::messages::kMessagesMarkedAsRead, args);
     handOverNotifications(*m_events, result);
   } catch (const std::exception& error) {
     readFailure("onMarkCertainMessagesRead", error);
@@ -179,7 +180,7 @@ void Service::handleMarkMessageAsUnread(const std::string& text) {
     args.messagesCount = integerMember(result, "messagesCount");
     args.messagesWithMentionsCount = integerMember(result, "messagesWithMentionsCount");
     if (m_chatService) m_chatService->updateUnviewedCounts(args.chatId, args.messagesCount, args.messagesWithMentionsCount);
-    m_events->emitEvent("messageMarkedAsUnread", args);
+    m_events->emitEvent(records::messages::kMessageMarkedAsUnread, args);
     handOverNotifications(*m_events, result);
   } catch (const std::exception& error) {
     logFailure("markMessageAsUnread", error);

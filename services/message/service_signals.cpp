@@ -20,8 +20,10 @@
 #include "core/utils/chat_key_checks.h"
 #include "records/app_search/app_search_task_args.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
 #include "records/signals/community_signals.h"
 #include "records/signals/discord_signals.h"
@@ -67,7 +69,7 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
     args.changedBy = pin.from;
     if (counted && !args.chatId.empty() && pin.from != self)
       setPinnedMessagesCount(args.chatId, getPinnedMessagesCount(args.chatId) + (pin.pinned ? 1 : -1));
-    m_events->emitEvent(pin.pinned ? "messagePinned" : "messageUnpinned", args);
+    m_events->emitEvent(pin.pinned ? records::messages::kMessagePinned : records::messages::kMessageUnpinned, args);
   }
 
   for (const auto& removed : signal.removedMessages) {
@@ -75,7 +77,7 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
     args.chatId = removed.chatId;
     args.messageId = removed.messageId;
     args.deletedBy = removed.deletedBy;
-    m_events->emitEvent("messageRemoved", args);
+    m_events->emitEvent(records::messages::kMessageRemoved, args);
   }
 
   if (!signal.deletedMessages.empty()) notifyMessagesDeleted(signal.deletedMessages, "");
@@ -87,7 +89,7 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
     args.emoji = reaction.emoji;
     args.reactionId = reaction.id;
     args.reactionFrom = reaction.from;
-    m_events->emitEvent("messageReactionFromOthers", args);
+    m_events->emitEvent(records::messages::kMessageReactionFromOthers, args);
   }
 }
 
@@ -114,7 +116,7 @@ void Service::processNewMessages(std::vector<MessageDto> messages, const std::ve
       m_chatService->updateOrAddChat(*chat);
       records::chat::ChatUpdateArgs update;
       update.chats = chats;
-      m_events->emitEvent("chatUpdate", update);
+      m_events->emitEvent(records::chat::kChatUpdate, update);
     }
     // A chat's messages move into its events; a chat the signal lists again later
     // gets copies here, and the messages themselves there.
@@ -150,7 +152,7 @@ void Service::processNewMessages(std::vector<MessageDto> messages, const std::ve
         MessageEditedArgs edited;
         edited.chatId = chatId;
         edited.message = handOver(i);
-        m_events->emitEvent("messageEdited", edited);
+        m_events->emitEvent(records::messages::kMessageEdited, edited);
         continue;
       }
       if (!inPlace) {
@@ -172,7 +174,7 @@ void Service::processNewMessages(std::vector<MessageDto> messages, const std::ve
     args.lastMessageTimestamp = chat->timestamp;
     args.unviewedMessagesCount = chat->unviewedMessagesCount;
     args.unviewedMentionsCount = chat->unviewedMentionsCount;
-    m_events->emitEvent("newMessageReceived", args);
+    m_events->emitEvent(records::messages::kNewMessageReceived, args);
   }
 }
 
@@ -182,7 +184,7 @@ void Service::onAppendChatMessages(const records::contacts::AppendChatMessagesAr
   loaded.chatId = args.chatId;
   loaded.messages = readMessages(&args.messages);
   for (auto& message : loaded.messages) checkPaymentRequestsInMessage(message);
-  m_events->emitEvent("messagesLoaded", loaded);
+  m_events->emitEvent(records::messages::kMessagesLoaded, loaded);
 }
 
 // --- rendering ---

@@ -10,6 +10,7 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "records/signals/blockchain_health_signal.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/network/service.h"
 #include "services/network_connection/chain_health.h"
@@ -60,11 +61,11 @@ Service::Service(std::shared_ptr<EventEmitter> events,
 Service::~Service() = default;
 
 void Service::init() {
-  m_subscriptions.on<signal_records::BlockchainHealthChangedSignal>(
-      "signal:networks.blockchainHealthChanged",
+  m_subscriptions.on(
+      signal_records::kNetworksBlockchainHealthChangedSignal,
       [this](const signal_records::BlockchainHealthChangedSignal& signal) { onBlockchainHealth(signal); });
-  m_subscriptions.on<signal_records::WalletSignal>(
-      "signal:wallet", [this](const signal_records::WalletSignal& signal) { onWalletSignal(signal); });
+  m_subscriptions.on(
+      signal_records::kWalletSignal, [this](const signal_records::WalletSignal& signal) { onWalletSignal(signal); });
   m_subscriptions.on(wallet_account::kTokensRebuiltEvent, [this](const Args&) { onTokensRebuilt(); });
 }
 

@@ -8,6 +8,7 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "records/signals/connector_signals.h"
+#include "records/signals/signal_events.h"
 
 namespace node {
 
@@ -39,8 +40,8 @@ void Service::init() {
   }
   if (!m_events) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  m_subscriptions->on<signal_records::MessagingConnectionSignal>(
-      "signal:zephel.connection.status.change", [this](const auto& signal) { m_online = signal.isOnline; });
+  m_subscriptions->on(
+      signal_records::kZephelConnectionStatusChangeSignal, [this](const auto& signal) { m_online = signal.isOnline; });
 }
 
 void Service::destroy() { m_subscriptions.reset(); }

@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "records/settings/settings_text_value_args.h"
+#include "records/settings/settings_events.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/node_signals.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "records/signals/signal_events.h"
 
 namespace profile {
 
@@ -34,16 +35,16 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_subscriptions(std::move(events)) {}
 
 void Service::init() {
-  m_subscriptions.on<signal_records::MessageSignal>(
-      "signal:messages.new", [](const signal_records::MessageSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kMessagesNewSignal, [](const signal_records::MessageSignal& signal) {
         updateUserProfileImages(signal.identityImages.thumbnail, signal.identityImages.large);
       });
   m_subscriptions.on<records::settings::SettingsTextValueArgs>(
-      records::settings::kDisplayNameUpdatedEvent, [](const records::settings::SettingsTextValueArgs& args) {
+      records::settings::kDisplayNameUpdated, [](const records::settings::SettingsTextValueArgs& args) {
         global::getUserProfile()->setDisplayName(qs(args.value));
       });
-  m_subscriptions.on<signal_records::BackedUpProfileSignal>(
-      "signal:backedup.profile", [](const signal_records::BackedUpProfileSignal& signal) {
+  m_subscriptions.on(
+      signal_records::kBackedUpProfileSignal, [](const signal_records::BackedUpProfileSignal& signal) {
         const auto& backup = signal.backedUpProfile;
         if (!backup.displayName.empty()) global::getUserProfile()->setDisplayName(qs(backup.displayName));
         updateUserProfileImages(backup.images.thumbnail, backup.images.large);

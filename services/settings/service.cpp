@@ -11,12 +11,14 @@
 #include "core/utils/ascii_case.h"
 #include "core/utils/exception_type.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/node_signals.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
+#include "records/signals/signal_events.h"
 
 namespace settings {
 
@@ -90,17 +92,17 @@ void Service::init() {
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
   }
-  m_subscriptions.on<signal_records::MessageSignal>("signal:messages.new", [this](const signal_records::MessageSignal& signal) {
+  m_subscriptions.on(signal_records::kMessagesNewSignal, [this](const signal_records::MessageSignal& signal) {
     if (!signal.currentStatus.empty()) {
       records::settings::CurrentUserStatusArgs args;
       args.statusType = signal.currentStatus.front().statusType;
       args.text = signal.currentStatus.front().text;
-      m_events->emitEvent("currentUserStatusUpdated", args);
+      m_events->emitEvent(records::settings::kCurrentUserStatusUpdated, args);
     }
     for (const auto& setting : signal.settings) onSettingChanged(setting);
   });
-  m_subscriptions.on<signal_records::BackedUpSettingsSignal>(
-      "signal:backedup.settings",
+  m_subscriptions.on(
+      signal_records::kBackedUpSettingsSignal,
       [this](const signal_records::BackedUpSettingsSignal& signal) { onSettingChanged(signal.backedUpSettings); });
   m_initialized = true;
   applyPushNotificationSettings();
@@ -150,28 +152,28 @@ void Service::onSettingChanged(const records::settings::SettingsFieldDto& settin
   namespace rs = records::settings;
   const ordered_json value = settingValue(setting);
   const std::string& name = setting.name;
-  const auto emitText = [this](const char* event, const std::string& text) {
+  const auto emitText = [this](Event<rs::SettingsTextValueArgs> event, const std::string& text) {
     rs::SettingsTextValueArgs args;
     args.value = text;
     m_events->emitEvent(event, args);
   };
-  const auto emitBool = [this](const char* event, bool flag) {
+  const auto emitBool = [this](Event<rs::SettingsBoolValueArgs> event, bool flag) {
     rs::SettingsBoolValueArgs args;
     args.value = flag;
     m_events->emitEvent(event, args);
   };
   // Stores the flag and announces it only when it differs from the stored one.
-  const auto changedFlag = [this](bool& field, bool flag, const char* event) {
+  const auto changedFlag = [this](bool& field, bool flag, Event<Args> event) {
     if (field == flag) return;
     field = flag;
     m_events->emitEvent(event, Args());
   };
   if (name == "display-name") {
     m_settings.displayName = textValue(value);
-    emitText("displayNameUpdated", m_settings.displayName);
+    emitText(records::settings::kDisplayNameUpdated, m_settings.displayName);
   } else if (name == "bio") {
     m_settings.bio = textValue(value);
-    emitText("bioUpdated", m_settings.bio);
+    emitText(records::settings::kBioUpdated, m_settings.bio);
   } else if (name == "currency") {
     m_settings.currency = textValue(value);
     announceCurrency();
@@ -180,27 +182,27 @@ void Service::onSettingChanged(const records::settings::SettingsFieldDto& settin
     global::getUserProfile()->setPreferredName(QString::fromStdString(m_settings.preferredName));
   } else if (name == "mnemonic") {
     m_settings.mnemonic.clear();
-    m_events->emitEvent("mnemonicRemoved", Args());
+    m_events->emitEvent(records::settings::kMnemonicRemoved, Args());
   } else if (name == "profile-migration-needed") {
     m_settings.profileMigrationNeeded = boolValue(value);
-    emitBool("profileMigrationNeededUpdated", m_settings.profileMigrationNeeded);
+    emitBool(records::settings::kProfileMigrationNeededUpdated, m_settings.profileMigrationNeeded);
   } else if (name == "auto-apply-keypair-migrations") {
     m_settings.autoApplyKeypairMigrations = boolValue(value);
-    emitBool("autoApplyKeypairMigrationsUpdated", m_settings.autoApplyKeypairMigrations);
+    emitBool(records::settings::kAutoApplyKeypairMigrationsUpdated, m_settings.autoApplyKeypairMigrations);
   } else if (name == "auto-refresh-tokens-enabled") {
     m_settings.autoRefreshTokensEnabled = boolValue(value);
-    emitBool("autoRefreshTokensUpdated", m_settings.autoRefreshTokensEnabled);
+    emitBool(records::settings::kAutoRefreshTokensUpdated, m_settings.autoRefreshTokensEnabled);
   } else if (name == "url-unfurling-mode") {
     const std::int64_t mode = integerValue(value);
     m_settings.urlUnfurlingMode = mode >= 1 && mode <= 3 ? rs::UrlUnfurlingMode(mode) : rs::UrlUnfurlingMode::Prompt;
     rs::UrlUnfurlingModeArgs args;
     args.value = m_settings.urlUnfurlingMode;
-    m_events->emitEvent(rs::kUrlUnfurlingModeUpdatedEvent, args);
+    m_events->emitEvent(rs::kUrlUnfurlingModeUpdated, args);
   } else if (name == "messages-from-contacts-only") {
-    changedFlag(m_settings.messagesFromContactsOnly, boolValue(value), "messagesFromContactsOnlyUpdated");
+    changedFlag(m_settings.messagesFromContactsOnly, boolValue(value), records::settings::kMessagesFromContactsOnlyUpdated);
   } else if (name == "show-community-asset-when-sending-tokens?") {
     changedFlag(m_settings.showCommunityAssetWhenSendingTokens, boolValue(value),
-                "showCommunityAssetWhenSendingTokensUpdated");
+                records::settings::kShowCommunityAssetWhenSendingTokensUpdated);
   } else if (name == "display-assets-below-balance?") {
     keepDisplayAssetsBelowBalance(boolValue(value));
   } else if (name == "display-assets-below-balance-threshold") {
@@ -251,7 +253,7 @@ bool Service::setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode) {
   m_settings.urlUnfurlingMode = mode;
   records::settings::UrlUnfurlingModeArgs args;
   args.value = mode;
-  m_events->emitEvent(records::settings::kUrlUnfurlingModeUpdatedEvent, args);
+  m_events->emitEvent(records::settings::kUrlUnfurlingModeUpdated, args);
   return true;
 }
 
@@ -281,14 +283,14 @@ bool Service::toggleTestNetworksEnabled() {
   m_settings.testNetworksEnabled = enabled;
   records::settings::SettingsBoolValueArgs args;
   args.value = enabled;
-  m_events->emitEvent(kNetworkModeUpdatedEvent, args);
+  m_events->emitEvent(records::settings::kNetworkModeUpdated, args);
   return true;
 }
 
 void Service::announceCurrency() {
   records::settings::SettingsTextValueArgs args;
   args.value = m_settings.currency;
-  m_events->emitEvent("currencyUpdated", args);
+  m_events->emitEvent(records::settings::kCurrencyUpdated, args);
 }
 
 bool Service::setSyncingOnMobileNetwork(bool value) {

@@ -24,8 +24,6 @@ class EventEmitter;
 
 namespace settings {
 
-inline constexpr const char* kNetworkModeUpdatedEvent = "networkModeUpdated";
-
 class Service : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QString deviceToken READ getDeviceToken WRITE setDeviceToken NOTIFY deviceTokenChanged)
@@ -122,7 +120,7 @@ class Service : public bridge::BridgeObject {
   // a failure, which changes nothing.
   bool saveCurrency(const std::string& currency);
   // Flips "test-networks-enabled?": saves the negated flag and, once the backend took
-  // it, keeps it and announces kNetworkModeUpdatedEvent (SettingsBoolValueArgs with the
+  // it, keeps it and announces records::settings::kNetworkModeUpdated (with the
   // new flag). False after a failure, which keeps the flag and announces nothing.
   bool toggleTestNetworksEnabled();
   // The backend's "test-networks-enabled?" as kept now (read on every call).

@@ -11,6 +11,7 @@
 #include "core/utils/exception_type.h"
 #include "core/utils/timestamp.h"
 #include "services/settings/service.h"
+#include "records/settings/settings_events.h"
 
 namespace settings {
 
@@ -52,13 +53,13 @@ bool Service::saveDisplayAssetsBelowBalanceThreshold(std::int64_t value) {
 void Service::keepDisplayAssetsBelowBalance(bool value) {
   if (m_settings.displayAssetsBelowBalance == value) return;
   m_settings.displayAssetsBelowBalance = value;
-  m_events->emitEvent("displayAssetsBelowBalanceUpdated", Args());
+  m_events->emitEvent(records::settings::kDisplayAssetsBelowBalanceUpdated, Args());
 }
 
 void Service::keepDisplayAssetsBelowBalanceThreshold(std::int64_t value) {
   if (m_settings.displayAssetsBelowBalanceThreshold == value) return;
   m_settings.displayAssetsBelowBalanceThreshold = value;
-  m_events->emitEvent("displayAssetsBelowBalanceThresholdUpdated", Args());
+  m_events->emitEvent(records::settings::kDisplayAssetsBelowBalanceThresholdUpdated, Args());
 }
 
 bool Service::saveAutoRefreshTokensEnabled(bool value) {

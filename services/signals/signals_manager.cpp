@@ -45,6 +45,8 @@ void SignalsManager::handleSignal(std::string_view text) {
       break;
   }
   logNodeFailure(*intake.record, text.size());
+  // The one emission whose name is made at run time: the record's type names it. Its
+  // handlers subscribe through the declarations of records/signals/signal_events.h.
   m_events->emitEvent(signalEventName(intake.record->signalType), *intake.record);
 }
 

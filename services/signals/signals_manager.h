@@ -2,9 +2,10 @@
 // queues each text to receiveSignal on the main thread; the manager reads the
 // envelope's first top-level "type", skips types outside its table before the rest
 // is read, decodes the others in one pass over the text (records/signals/
-// signal_intake.h) and emits the record under "signal:" + the type's text.
+// signal_intake.h) and emits the record under "signal:" + the type's text. Handlers
+// subscribe through the signal's declaration (records/signals/signal_events.h):
 //
-//   m_subscriptions.on<Signal>("signal:discovery.started", [this](const Signal& s) { ... });
+//   m_subscriptions.on(signal_records::kDiscoveryStartedSignal, [this](const Signal& s) { ... });
 #pragma once
 
 #include "qml_bridge/bridge_object.h"

@@ -5,6 +5,7 @@
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "qml_bridge/debouncer.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
@@ -32,10 +33,10 @@ void Service::init() {
   m_missingTokensDebouncer = bridge::newDebouncer(m_threadpool, kMissingTokensDelayMs, kMissingTokensCheckMs);
   m_missingTokensDebouncer->registerCall0([this] { fetchMissingTokens(); });
 
-  m_subscriptions.on<signal_records::WalletSignal>("signal:wallet", [this](const signal_records::WalletSignal& signal) {
+  m_subscriptions.on(signal_records::kWalletSignal, [this](const signal_records::WalletSignal& signal) {
     if (signal.eventType == "wallet-tick-reload") m_marketDataDebouncer->call();
   });
-  m_subscriptions.on("signal:wallet.token-lists.updated", [this](const Args&) {
+  m_subscriptions.on(signal_records::kWalletTokenListsUpdatedSignal, [this](const Args&) {
     refreshTokens(true);
     fetchAllTokenLists();
   });

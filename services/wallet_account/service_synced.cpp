@@ -12,6 +12,7 @@
 #include "core/utils/ascii_case.h"
 #include "records/accounts/account_events.h"
 #include "records/signals/message_signals.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/network/service.h"
@@ -37,14 +38,14 @@ void Service::subscribeToEvents() {
   // Another device's data must not stop the other followers of "messages.new" (the
   // bus stops an emission at the first failing handler): whatever fails here is
   // logged and the rest of the signal is left.
-  m_subscriptions->on<signal_records::MessageSignal>("signal:messages.new", [this](const auto& signal) {
+  m_subscriptions->on(signal_records::kMessagesNewSignal, [this](const auto& signal) {
     try {
       handleSyncedWalletData(signal);
     } catch (const std::exception& error) {
       detail::logFailure("handleSyncedWalletData", error);
     }
   });
-  m_subscriptions->on<signal_records::WalletSignal>("signal:wallet",
+  m_subscriptions->on(signal_records::kWalletSignal,
                                                     [this](const auto& signal) { handleWalletSignal(signal); });
   m_subscriptions->on("currencyUpdated", [this](const Args&) { buildAllTokens(getWalletAddresses(), false); });
   // A refreshed token list may know the tokens of balances skipped before: those

@@ -6,9 +6,14 @@
 #include "core/log/log.h"
 #include "modules/chat_section/chat_content/module_interface.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/communities/community_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/signals/network_signals.h"
+#include "records/signals/signal_events.h"
 
 namespace chat_content {
 namespace {
@@ -30,6 +35,16 @@ void subscribe(EventSubscriptions& subs, std::string_view name, F body) {
       kLog.error("event handler failed", {{"event", std::string(name)}, {"error", std::string(error.what())}});
     }
   });
+}
+template <class A, class F>
+void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
+  subscribe<A>(subs, event.name(), std::move(body));
+}
+// A handler that hands the record on as the plain Args: the chat content's services
+// read it (ContentServices), so that their stand-ins may carry records of their own.
+template <class A, class F>
+void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
+  subscribe<Args>(subs, event.name(), std::move(body));
 }
 
 }  // namespace
@@ -57,34 +72,34 @@ void Controller::init() {
   const std::string sectionId = m_sectionId;
   const std::shared_ptr<ContentServices> services = m_services;
 
-  subscribe<signal_records::MediaServerStartedSignal>(
-      subs, "signal:mediaserver.started",
+  subscribe(
+      subs, signal_records::kMediaServerStartedSignal,
       [d](const signal_records::MediaServerStartedSignal& s) { d->onMediaServerStarted(s.port); });
   subscribe<rm::PinnedMessagesLoadedArgs>(subs, "pinnedMessagesLoaded", [d, chatId](const auto& a) {
     if (a.chatId == chatId && !a.pinnedMessages.empty()) d->newPinnedMessagesLoaded(a.pinnedMessages, a.reactions);
   });
-  subscribe<rm::MessagePinnedArgs>(subs, "messagePinned", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessagePinned, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onPinMessage(a.messageId, a.changedBy);
   });
-  subscribe<rm::MessagePinnedArgs>(subs, "messageUnpinned", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessageUnpinned, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onUnpinMessage(a.messageId);
   });
-  subscribe<rch::ChatArgs>(subs, "chatMuted", [d, chatId](const auto& a) {
+  subscribe(subs, records::chat::kChatMuted, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onChatMuted();
   });
-  subscribe<rch::ChatArgs>(subs, "chatUnmuted", [d, chatId](const auto& a) {
+  subscribe(subs, records::chat::kChatUnmuted, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onChatUnmuted();
   });
-  subscribe<rm::MessageReactionArgs>(subs, "messageReactionAdded", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessageReactionAdded, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onReactionAdded(a.messageId, a.emoji, a.reactionId);
   });
-  subscribe<rm::MessageReactionArgs>(subs, "messageReactionRemoved", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessageReactionRemoved, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onReactionRemoved(a.messageId, a.emoji, a.reactionId);
   });
-  subscribe<rm::MessageReactionArgs>(subs, "messageReactionFromOthers", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessageReactionFromOthers, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->toggleReactionFromOthers(a.messageId, a.emoji, a.reactionId, a.reactionFrom);
   });
-  subscribe<rm::ReactionsForMessageLoadedArgs>(subs, "signalReactionsForMessageLoaded", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kSignalReactionsForMessageLoaded, [d, chatId](const auto& a) {
     if (a.chatId == chatId && !a.messageId.empty()) d->onReactionsLoaded(a.chatId, a.messageId, a.reactions);
   });
   subscribe<rc::ContactArgs>(subs, "contactNicknameChanged",
@@ -94,16 +109,16 @@ void Controller::init() {
       if (auto key = services->trustEventKey(a)) d->onContactDetailsUpdated(*key);
     });
   }
-  subscribe<rc::ContactArgs>(subs, "contactUpdated", [d, chatId](const auto& a) {
+  subscribe(subs, records::contacts::kContactUpdated, [d, chatId](const auto& a) {
     d->onContactDetailsUpdated(a.contactId);
     if (a.contactId == chatId) d->onMutualContactChanged();
   });
   // The other person's contact state matters only in a one-to-one chat.
   if (m_services->getChatById(m_chatId).chatType == records::messages::ChatType::OneToOne) {
-    subscribe<rc::ContactArgs>(subs, "contactAdded", [d, chatId](const auto& a) {
+    subscribe(subs, records::contacts::kContactAdded, [d, chatId](const auto& a) {
       if (a.contactId == chatId) d->onMutualContactChanged();
     });
-    subscribe<rc::ContactRemovedArgs>(subs, "contactRemoved", [d, chatId](const auto& a) {
+    subscribe(subs, records::contacts::kContactRemoved, [d, chatId](const auto& a) {
       if (a.contactId == chatId) d->onMutualContactChanged();
     });
     for (const char* name : {"contactBlocked", "contactUnblocked"}) {
@@ -114,28 +129,28 @@ void Controller::init() {
       });
     }
   }
-  subscribe<rm::MessageRemovedArgs>(subs, "messageRemoved", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessageRemoved, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onUnpinMessage(a.messageId);
   });
-  subscribe<rm::MessagesDeletedArgs>(subs, "messagesDeleted", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessagesDeleted, [d, chatId](const auto& a) {
     auto found = a.deletedMessages.find(chatId);
     if (found == a.deletedMessages.end()) return;
     for (const auto& id : found->second) d->onUnpinMessage(id);
   });
-  subscribe<Args>(subs, "communityChannelEdited", [d, chatId, sectionId, services](const Args& a) {
+  subscribeAny(subs, records::communities::kCommunityChannelEdited, [d, chatId, sectionId, services](const Args& a) {
     auto chat = services->editedChannel(a);
     if (chat && chat->communityId == sectionId && chat->id == chatId) d->onCommunityChannelEdited(*chat);
   });
-  subscribe<Args>(subs, "chatRenamed", [d, chatId, services](const Args& a) {
+  subscribeAny(subs, records::chat::kChatRenamed, [d, chatId, services](const Args& a) {
     auto facts = services->chatRenamed(a);
     if (facts && facts->chatId == chatId) d->onChatRenamed(facts->newName);
   });
-  subscribe<Args>(subs, "groupChatDetailsUpdated", [d, chatId, services](const Args& a) {
+  subscribeAny(subs, records::chat::kGroupChatDetailsUpdated, [d, chatId, services](const Args& a) {
     auto facts = services->groupChatDetailsUpdated(a);
     if (facts && facts->chatId == chatId)
       d->onGroupChatDetailsUpdated(facts->newName, facts->newColor, facts->newImage);
   });
-  subscribe<rm::MessageEditedArgs>(subs, "messageEdited", [d, chatId](const auto& a) {
+  subscribe(subs, records::messages::kMessageEdited, [d, chatId](const auto& a) {
     if (a.chatId == chatId) d->onMessageEdited(a.message);
   });
 }

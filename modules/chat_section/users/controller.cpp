@@ -1,10 +1,15 @@
 #include "modules/chat_section/users/controller.h"
 
+#include <string_view>
+#include <type_traits>
+
 #include "core/events/event_emitter.h"
 #include "modules/chat_section/users/module_interface.h"
 #include "modules/chat_section/users/users_services.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 
 namespace users {
 
@@ -30,9 +35,17 @@ Controller::Controller(AccessInterface* delegate, std::shared_ptr<EventEmitter> 
 
 Controller::~Controller() { disconnect(); }
 
-template <class Body>
-void Controller::subscribe(const char* name, Body body) {
-  m_events->addHandler(name, m_handlerId,
+// The handlers hand the record on as the plain Args: the users' services read it
+// (UsersServices), so that their stand-ins may carry records of their own.
+template <class Name, class Body>
+void Controller::subscribe(Name name, Body body) {
+  std::string_view text;
+  if constexpr (std::is_convertible_v<Name, std::string_view>) {
+    text = name;
+  } else {
+    text = name.name();
+  }
+  m_events->addHandler(text, m_handlerId,
                        [connected = std::weak_ptr<bool>(m_connected), body = std::move(body)](const Args& args) {
                          const std::shared_ptr<bool> alive = connected.lock();
                          if (alive && *alive) body(args);
@@ -45,9 +58,9 @@ void Controller::init() {
   AccessInterface* module = m_delegate;
   subscribe("contactNicknameChanged",
             [module](const Args& a) { module->contactNicknameChanged(argsAs<ContactArgs>(a).contactId); });
-  subscribe("contactUpdated", [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
-  subscribe("loggedInUserNameChanged", [module](const Args&) { module->userProfileUpdated(); });
-  subscribe("loggedInUserImageChanged", [module](const Args&) { module->loggedInUserImageChanged(); });
+  subscribe(records::contacts::kContactUpdated, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
+  subscribe(records::contacts::kLoggedInUserNameChanged, [module](const Args&) { module->userProfileUpdated(); });
+  subscribe(records::contacts::kLoggedInUserImageChanged, [module](const Args&) { module->loggedInUserImageChanged(); });
   if (!m_isUsersListAvailable) return;
 
   const UsersServices* services = m_services.get();
@@ -57,35 +70,35 @@ void Controller::init() {
   subscribe("contactUntrustworthy", trustChanged);
   subscribe("contactTrusted", trustChanged);
   subscribe("removedTrustStatus", trustChanged);
-  subscribe("contactsStatusUpdated", [module](const Args& a) {
+  subscribe(records::contacts::kContactsStatusUpdated, [module](const Args& a) {
     module->contactsStatusUpdated(argsAs<ContactsStatusUpdatedArgs>(a).statusUpdates);
   });
-  subscribe("contactAdded", [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
-  subscribe("contactRemoved",
+  subscribe(records::contacts::kContactAdded, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
+  subscribe(records::contacts::kContactRemoved,
             [module](const Args& a) { module->contactUpdated(argsAs<ContactRemovedArgs>(a).contactId); });
-  subscribe("contactBlocked", [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
+  subscribe(records::contacts::kContactBlocked, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
 
   const std::string chatId = m_chatId;
   UsersServices* writable = m_services.get();
-  subscribe("chatMemberAdded", [module, writable, chatId](const Args& a) {
+  subscribe(records::chat::kChatMemberAdded, [module, writable, chatId](const Args& a) {
     const auto& args = argsAs<ChatMembersAddedArgs>(a);
     if (args.chatId != chatId) return;
     // Known to the contacts cache before their rows are built.
     for (const std::string& id : args.ids) writable->getContactDetails(id);
     module->onChatMembersAdded(args.ids);
   });
-  subscribe("chatMembersChanged", [module, writable, chatId](const Args& a) {
+  subscribe(records::chat::kChatMembersChanged, [module, writable, chatId](const Args& a) {
     const auto& args = argsAs<ChatMembersChangedArgs>(a);
     if (args.chatId != chatId) return;
     writable->addMembersToContactsCache(args.members);
     module->onMembersChanged(args.members);
   });
-  subscribe("chatMemberRemoved", [module, chatId](const Args& a) {
+  subscribe(records::chat::kChatMemberRemoved, [module, chatId](const Args& a) {
     const auto& args = argsAs<ChatMemberRemovedArgs>(a);
     if (args.chatId != chatId) return;
     module->onChatMemberRemoved(args.id);
   });
-  subscribe("chatMemberUpdated", [module, services, chatId](const Args& a) {
+  subscribe(records::chat::kChatMemberUpdated, [module, services, chatId](const Args& a) {
     const auto update = services->chatMemberUpdated(a);
     if (!update || update->chatId != chatId) return;
     module->onChatMemberUpdated(update->memberId, update->role, update->joined);

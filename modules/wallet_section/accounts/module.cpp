@@ -14,6 +14,7 @@
 #include "modules/wallet_section/accounts/model.h"
 #include "modules/wallet_section/accounts/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/qml_engine.h"
 #include "services/token/token_events.h"
@@ -26,7 +27,6 @@ namespace {
 const vlog::Logger kLog{"wallet-section-module"};
 
 constexpr const char* kCurrencyFormatsUpdated = "currencyFormatsUpdated";
-constexpr const char* kNetworkEnabledUpdated = "walletAccount/networkEnabledUpdated";
 constexpr const char* kKeypairSynced = "keypairSynced";
 
 using records::accounts::WalletAccountDto;
@@ -70,7 +70,7 @@ void Module::subscribe() {
   on.on(token::kTokensMarketValuesUpdated, [this](const Args&) { refreshBalances(); });
   on.on(kCurrencyFormatsUpdated, [this](const Args&) { refreshBalances(); });
   on.on(wallet_account::kTokensRebuiltEvent, [this](const Args&) { refreshBalances(); });
-  on.on(kNetworkEnabledUpdated, [this](const Args&) { refreshBalances(); });
+  on.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { refreshBalances(); });
   on.on(kKeypairSynced, [this](const Args&) { loadAllWalletAccounts(); });
   for (const char* name : {records::wallet::kWalletAccountUpdatedEvent, records::wallet::kAccountSavedEvent})
     on.on<AccountArgs>(name, [this](const AccountArgs& args) {

@@ -6,6 +6,7 @@
 
 #include "core/events/event_subscriptions.h"
 #include "modules/wallet_section/collectibles/io_interface.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/collectible/service.h"
 #include "services/network/service.h"
@@ -39,7 +40,7 @@ void Controller::init() {
   m_subscriptions->on(records::wallet::kAccountSavedEvent, [this](const Args&) { m_delegate.refreshWalletAccounts(); });
   m_subscriptions->on(records::wallet::kAccountDeletedEvent,
                       [this](const Args&) { m_delegate.refreshWalletAccounts(); });
-  m_subscriptions->on("walletAccount/networkEnabledUpdated", [this](const Args&) { m_delegate.refreshNetworks(); });
+  m_subscriptions->on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { m_delegate.refreshNetworks(); });
 }
 
 std::vector<std::string> Controller::walletAddresses() const {

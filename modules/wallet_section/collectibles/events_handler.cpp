@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/log.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 
 namespace wallet_collectibles {
@@ -28,8 +29,8 @@ EventsHandler::EventsHandler(std::shared_ptr<EventEmitter> events, std::int32_t 
     onWalletSignal("wallet-collectibles-ownership-update-finished-with-error",
                    [this](const signal_records::WalletSignal& s) { deliverOwnership(s, m_finishedWithError); });
   }
-  m_subscriptions.on<signal_records::WalletSignal>(
-      "signal:wallet", [this](const signal_records::WalletSignal& signal) { dispatchWalletSignal(signal); });
+  m_subscriptions.on(
+      signal_records::kWalletSignal, [this](const signal_records::WalletSignal& signal) { dispatchWalletSignal(signal); });
 }
 
 EventsHandler::~EventsHandler() = default;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "modules/wallet_section/networks/io_interface.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/wallet_account/token_balances.h"
 
@@ -22,7 +23,7 @@ Controller::Controller(AccessInterface& delegate, std::shared_ptr<EventEmitter> 
       m_subscriptions(std::move(events)) {}
 
 void Controller::init() {
-  m_subscriptions.on("walletAccount/networkEnabledUpdated", [this](const Args&) { m_delegate.refreshNetworks(); });
+  m_subscriptions.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { m_delegate.refreshNetworks(); });
   m_subscriptions.on<wallet_account::ChainIdForUrlArgs>(
       wallet_account::kChainIdForUrlFetchedEvent, [this](const wallet_account::ChainIdForUrlArgs& args) {
         m_delegate.chainIdFetchedForUrl(QString::fromStdString(args.url), args.chainId, args.success, args.isMainUrl);

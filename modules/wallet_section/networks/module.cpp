@@ -16,6 +16,7 @@
 #include "modules/wallet_section/networks/rpc_url_check.h"
 #include "qml_bridge/networks_model.h"
 #include "qml_bridge/rpc_providers_model.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/qml_engine.h"
 #include "services/network/service.h"
@@ -144,7 +145,7 @@ void Module::refetchNetworks() {
 }
 
 void Module::announceNetworkEnabledUpdated() {
-  m_controller->events()->emitEvent("walletAccount/networkEnabledUpdated", Args());
+  m_controller->events()->emitEvent(records::wallet::kNetworkEnabledUpdated, Args());
 }
 
 void Module::rebuildAllTokens() {

@@ -20,6 +20,7 @@
 #include "qml_bridge/token_model.h"
 #include "records/communities/community_event_args.h"
 #include "records/community_tokens/community_token_event_args.h"
+#include "records/community_tokens/community_token_events.h"
 #include "records/contacts/contact_event_args.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"

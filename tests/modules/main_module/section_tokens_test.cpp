@@ -14,6 +14,7 @@
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_model.h"
 #include "records/community_tokens/community_token_event_args.h"
+#include "records/community_tokens/community_token_events.h"
 #include "services/community_tokens/service.h"
 #include "window_links_fixture.h"
 

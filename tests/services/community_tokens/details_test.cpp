@@ -14,6 +14,7 @@
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/community_tokens/community_token_event_args.h"
+#include "records/community_tokens/community_token_events.h"
 #include "services/community_tokens/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/events/event_emitter.h"
-#include "records/settings/settings_text_value_args.h"
+#include "records/settings/settings_events.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/profile/service.h"
@@ -101,7 +101,7 @@ TEST_F(ProfileServiceTest, SignalsAndSettingsEventsUpdateTheUserProfile) {
   for (const auto& c : cases) {
     SetUp();
     if (c.signalText.empty())
-      m_events->emitEvent(records::settings::kDisplayNameUpdatedEvent,
+      m_events->emitEvent(records::settings::kDisplayNameUpdated,
                           records::settings::SettingsTextValueArgs(c.displayName));
     else
       signal(c.signalText);
@@ -124,7 +124,7 @@ TEST_F(ProfileServiceTest, AChangeIsAnnouncedOnceAndDestroyStopsFollowing) {
   m_service->destroy();
   for (const char* name : {"signal:messages.new", "displayNameUpdated", "signal:backedup.profile"})
     EXPECT_EQ(m_events->handlerCount(name), 0u) << name;
-  m_events->emitEvent(records::settings::kDisplayNameUpdatedEvent, records::settings::SettingsTextValueArgs("Late"));
+  m_events->emitEvent(records::settings::kDisplayNameUpdated, records::settings::SettingsTextValueArgs("Late"));
   EXPECT_EQ(profile()->getDisplayName(), "Bob");
 }
 

@@ -10,6 +10,7 @@
 #include "core/events/event_emitter.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 #include "services/settings/service.h"
 #include "tests/services/settings/fake_requests.h"
 
@@ -86,7 +87,7 @@ TEST_F(SettingsCurrencyTest, TheTestNetworkFlagIsReadAsKeptNow) {
 TEST_F(SettingsCurrencyTest, SwitchingTestNetworksIsKeptAndAnnouncedOnlyOnceSaved) {
   load(R"({"test-networks-enabled?":false})");
   std::vector<bool> modes;
-  m_events->on(settings::kNetworkModeUpdatedEvent,
+  m_events->on(records::settings::kNetworkModeUpdated,
                [&modes](const Args& args) { modes.push_back(argsAs<rs::SettingsBoolValueArgs>(args).value); });
   EXPECT_TRUE(m_service.toggleTestNetworksEnabled());
   EXPECT_TRUE(m_service.areTestNetworksEnabled());

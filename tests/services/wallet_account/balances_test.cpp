@@ -11,6 +11,7 @@
 #include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_F(BalancesTest, ABalanceOfATokenNoLongerKnownAddsNothing) {
     fake_backend::script(method, tokensJson(false));
   fake_backend::scriptError("wallet_fetchOrGetCachedWalletBalances", -32000, "offline");
   const std::size_t before = rebuilt->size();
-  events->emitEvent("signal:wallet.token-lists.updated", Args());
+  events->emitEvent(signal_records::kWalletTokenListsUpdatedSignal, Signal(SignalType::WalletTokenListsUpdated));
   ASSERT_TRUE(runEventsUntil([&] { return rebuilt->size() == before + 1; }));
   ASSERT_EQ(balances().size(), 3u);
   EXPECT_DOUBLE_EQ(service->getTotalCurrencyBalance({kDefault}, {1, 10}), 3500.0);

@@ -8,7 +8,10 @@
 #include "core/log/log.h"
 #include "modules/chat_section/chat_content/input_area/module_interface.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/messages/message_events.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 
 namespace chat_content::input_area {
 namespace {
@@ -19,7 +22,7 @@ bool startsWith(std::string_view text, std::string_view prefix) { return text.su
 
 // Runs a handler's body; an error is logged and goes no further.
 template <class F>
-void guarded(const char* handler, F&& body) {
+void guarded(std::string_view handler, F&& body) {
   try {
     body();
   } catch (const std::exception& error) {
@@ -60,38 +63,36 @@ void Controller::disconnect() {
   m_subscribed.reset();
 }
 
-template <class F>
-EventEmitter::Handler Controller::handler(const char* name, F body) {
+template <class A, class F>
+void Controller::listen(Event<A> event, F body) {
   // An emission runs the handlers it started with, also those removed meanwhile: a
   // controller disconnected or deleted by an earlier handler of the same emission is
   // not reached.
-  return [this, name, subscribed = std::weak_ptr<bool>(m_subscribed), body](const Args& args) {
-    if (subscribed.expired()) return;
-    guarded(name, [&] { body(args); });
-  };
+  m_events->addHandler(event.name(), m_handlerId,
+                       [this, event, subscribed = std::weak_ptr<bool>(m_subscribed), body](const Args& args) {
+                         if (subscribed.expired()) return;
+                         guarded(event.name(), [&] { body(argsAs<A>(args)); });
+                       });
 }
 
 void Controller::init() {
   m_subscribed = std::make_shared<bool>(true);
-  m_events->addHandler(kUrlsUnfurledEvent, m_handlerId, handler("urlsUnfurled", [this](const Args& args) {
+  listen(records::messages::kUrlsUnfurled, [this](const Args& args) {
     if (auto unfurled = m_services->unfurledLinks(args)) onUrlsUnfurled(*unfurled);
-  }));
-  m_events->addHandler(records::settings::kUrlUnfurlingModeUpdatedEvent, m_handlerId,
-                       handler("urlUnfurlingModeUpdated", [this](const Args& args) {
-                         m_linkPreviewPersistentSetting = argsAs<records::settings::UrlUnfurlingModeArgs>(args).value;
-                         reloadPlan();
-                       }));
-  m_events->addHandler(kUrlsUnfurlingPlanReadyEvent, m_handlerId,
-                       handler("urlsUnfurlingPlanReady", [this](const Args& args) {
-                         if (auto plan = m_services->unfurlingPlan(args)) onUrlsUnfurlingPlanReady(*plan);
-                       }));
-  m_events->addHandler("messageSendingSuccess", m_handlerId, handler("messageSendingSuccess", [this](const Args& args) {
-    if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id == m_chatId) m_delegate->onSendingMessageSuccess();
-  }));
-  m_events->addHandler("messageSendingFailed", m_handlerId, handler("messageSendingFailed", [this](const Args& args) {
-    const auto& failure = argsAs<records::chat::MessageSendingFailureArgs>(args);
+  });
+  listen(records::settings::kUrlUnfurlingModeUpdated, [this](const records::settings::UrlUnfurlingModeArgs& mode) {
+    m_linkPreviewPersistentSetting = mode.value;
+    reloadPlan();
+  });
+  listen(records::messages::kUrlsUnfurlingPlanReady, [this](const Args& args) {
+    if (auto plan = m_services->unfurlingPlan(args)) onUrlsUnfurlingPlanReady(*plan);
+  });
+  listen(records::chat::kMessageSendingSuccess, [this](const records::chat::MessageSendingSuccessArgs& success) {
+    if (success.chat.id == m_chatId) m_delegate->onSendingMessageSuccess();
+  });
+  listen(records::chat::kMessageSendingFailed, [this](const records::chat::MessageSendingFailureArgs& failure) {
     if (failure.chatId == m_chatId) m_delegate->onSendingMessageFailure(failure.error);
-  }));
+  });
 }
 
 void Controller::sendChatMessage(const std::string& msg, const std::string& replyTo, std::int64_t contentType,

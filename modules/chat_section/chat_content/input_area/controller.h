@@ -82,8 +82,10 @@ class Controller {
   enum class PreviewConsent { Given, Refused, Ask };
   PreviewConsent previewConsent() const;
 
-  template <class F>
-  EventEmitter::Handler handler(const char* name, F body);
+  // Subscribes the body under the controller's handler id; the record is read as the
+  // event's own inside the guard, so that a record of another type is logged, not raised.
+  template <class A, class F>
+  void listen(Event<A> event, F body);
   void onUrlsUnfurlingPlanReady(const UnfurlingPlanFacts& plan);
   void onUrlsUnfurled(const UnfurledFacts& unfurled);
   void asyncUnfurlUnknownUrls(const std::vector<std::string>& urls);

@@ -32,9 +32,6 @@ using records::messages::PaymentRequest;
 using records::settings::UrlUnfurlingMode;
 using LinkPreviews = std::vector<std::shared_ptr<LinkPreview>>;
 
-inline constexpr const char* kUrlsUnfurlingPlanReadyEvent = "urlsUnfurlingPlanReady";
-inline constexpr const char* kUrlsUnfurledEvent = "urlsUnfurled";
-
 // One URL of a typed text as the backend rates it: 0 may be unfurled, 1 only with the
 // user's consent, 2 and 3 never.
 struct PlanEntry {

@@ -6,9 +6,14 @@
 #include "core/log/log.h"
 #include "modules/chat_section/chat_content/messages/module_interface.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/communities/community_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "records/signals/network_signals.h"
+#include "records/signals/signal_events.h"
 
 namespace chat_content::messages {
 namespace {
@@ -36,6 +41,20 @@ template <class T, class F>
 void subscribe(EventSubscriptions& subs, std::string_view name, F body) {
   subs.on(name, [name, body](const Args& args) { guarded(name, [&] { body(argsAs<T>(args)); }); });
 }
+template <class A, class F>
+void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
+  subscribe<A>(subs, event.name(), std::move(body));
+}
+// A handler that hands the record on as the plain Args: the messages' services read it
+// (ContentServices), so that their stand-ins may carry records of their own.
+template <class F>
+void subscribeAny(EventSubscriptions& subs, std::string_view name, F body) {
+  subscribe<Args>(subs, name, std::move(body));
+}
+template <class A, class F>
+void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
+  subscribe<Args>(subs, event.name(), std::move(body));
+}
 
 }  // namespace
 
@@ -56,57 +75,57 @@ void Controller::init() {
   AccessInterface* d = m_delegate;
   auto& subs = m_subscriptions;
   const std::string& chatId = m_chatId;
-  auto onAny = [&subs](std::string_view name, auto body) { subscribe<Args>(subs, name, body); };
+  auto onAny = [&subs](auto name, auto body) { subscribeAny(subs, name, body); };
 
-  subscribe<signal_records::MediaServerStartedSignal>(
-      subs, "signal:mediaserver.started",
+  subscribe(
+      subs, signal_records::kMediaServerStartedSignal,
       [d](const signal_records::MediaServerStartedSignal& s) { d->onMediaServerStarted(s.port); });
-  subscribe<rm::MessagesLoadedArgs>(subs, "messagesLoaded", [d, chatId](const rm::MessagesLoadedArgs& a) {
+  subscribe(subs, records::messages::kMessagesLoaded, [d, chatId](const rm::MessagesLoadedArgs& a) {
     if (a.chatId == chatId) d->newMessagesLoaded(a.messages, a.reactions);
   });
-  subscribe<rm::MessagesArgs>(subs, "newMessageReceived", [d, chatId](const rm::MessagesArgs& a) {
+  subscribe(subs, records::messages::kNewMessageReceived, [d, chatId](const rm::MessagesArgs& a) {
     if (a.chatId == chatId) d->messagesAdded(a.messages);
   });
-  subscribe<rch::MessageSendingSuccessArgs>(subs, "messageSendingSuccess",
+  subscribe(subs, records::chat::kMessageSendingSuccess,
                                             [d, chatId](const rch::MessageSendingSuccessArgs& a) {
                                               if (a.chat.id == chatId) d->onSendingMessageSuccess(a.message);
                                             });
-  subscribe<rch::MessageSendingFailureArgs>(subs, "messageSendingFailed",
+  subscribe(subs, records::chat::kMessageSendingFailed,
                                             [d, chatId](const rch::MessageSendingFailureArgs& a) {
                                               if (a.chatId == chatId) d->onSendingMessageError(a.error);
                                             });
-  subscribe<rm::EnvelopeSentArgs>(subs, "envelopeSent",
+  subscribe(subs, records::messages::kEnvelopeSent,
                                   [d](const rm::EnvelopeSentArgs& a) { d->onEnvelopeSent(a.messagesIds); });
-  subscribe<rm::EnvelopeExpiredArgs>(subs, "envelopeExpired",
+  subscribe(subs, records::messages::kEnvelopeExpired,
                                      [d](const rm::EnvelopeExpiredArgs& a) { d->onEnvelopeExpired(a.messagesIds); });
-  subscribe<rm::MessageDeliveredArgs>(subs, "messageDelivered", [d, chatId](const rm::MessageDeliveredArgs& a) {
+  subscribe(subs, records::messages::kMessageDelivered, [d, chatId](const rm::MessageDeliveredArgs& a) {
     if (a.chatId == chatId) d->onMessageDelivered(a.messageId);
   });
-  subscribe<rm::MessagePinnedArgs>(subs, "messagePinned", [d, chatId](const rm::MessagePinnedArgs& a) {
+  subscribe(subs, records::messages::kMessagePinned, [d, chatId](const rm::MessagePinnedArgs& a) {
     if (a.chatId == chatId) d->onPinMessage(a.messageId, a.changedBy);
   });
-  subscribe<rm::MessagePinnedArgs>(subs, "messageUnpinned", [d, chatId](const rm::MessagePinnedArgs& a) {
+  subscribe(subs, records::messages::kMessageUnpinned, [d, chatId](const rm::MessagePinnedArgs& a) {
     if (a.chatId == chatId) d->onUnpinMessage(a.messageId);
   });
-  subscribe<rm::MessageMarkedAsUnreadArgs>(subs, "messageMarkedAsUnread",
+  subscribe(subs, records::messages::kMessageMarkedAsUnread,
                                            [d, chatId](const rm::MessageMarkedAsUnreadArgs& a) {
                                              if (a.chatId == chatId) d->onMarkMessageAsUnread(a.messageId);
                                            });
-  subscribe<rm::MessageReactionArgs>(subs, "messageReactionAdded", [d, chatId](const rm::MessageReactionArgs& a) {
+  subscribe(subs, records::messages::kMessageReactionAdded, [d, chatId](const rm::MessageReactionArgs& a) {
     if (a.chatId == chatId) d->onReactionAdded(a.messageId, a.emoji, a.reactionId);
   });
-  subscribe<rm::MessageReactionArgs>(subs, "messageReactionRemoved", [d, chatId](const rm::MessageReactionArgs& a) {
+  subscribe(subs, records::messages::kMessageReactionRemoved, [d, chatId](const rm::MessageReactionArgs& a) {
     if (a.chatId == chatId) d->onReactionRemoved(a.messageId, a.emoji, a.reactionId);
   });
-  subscribe<rm::MessageReactionActionFailedArgs>(
-      subs, "messageReactionActionFailed", [d, chatId](const rm::MessageReactionActionFailedArgs& a) {
+  subscribe(
+      subs, records::messages::kMessageReactionActionFailed, [d, chatId](const rm::MessageReactionActionFailedArgs& a) {
         if (a.chatId == chatId)
           d->onReactionActionFailed(a.messageId, a.emoji, a.reactionId, a.wasAddReaction, a.error);
       });
-  subscribe<rm::MessageReactionArgs>(subs, "messageReactionFromOthers", [d, chatId](const rm::MessageReactionArgs& a) {
+  subscribe(subs, records::messages::kMessageReactionFromOthers, [d, chatId](const rm::MessageReactionArgs& a) {
     if (a.chatId == chatId) d->toggleReactionFromOthers(a.messageId, a.emoji, a.reactionId, a.reactionFrom);
   });
-  subscribe<rm::MessagesMarkedAsReadArgs>(subs, "messagesMarkedAsRead",
+  subscribe(subs, records::messages::kMessagesMarkedAsRead,
                                           [d, chatId](const rm::MessagesMarkedAsReadArgs& a) {
                                             if (a.chatId != chatId) return;
                                             if (a.allMessagesMarked)
@@ -128,26 +147,26 @@ void Controller::init() {
   trustEvent("removedTrustStatus");
   contactEvent("contactUpdated");
   contactEvent("contactAdded");
-  subscribe<rc::ContactRemovedArgs>(subs, "contactRemoved",
+  subscribe(subs, records::contacts::kContactRemoved,
                                     [d](const rc::ContactRemovedArgs& a) { d->updateContactDetails(a.contactId); });
   contactEvent("contactBlocked");
   auto ownDetails = [d, services = m_services](const Args&) { d->updateContactDetails(services->myPublicKey()); };
-  onAny("loggedInUserNameChanged", ownDetails);
-  onAny("loggedInUserImageChanged", ownDetails);
-  subscribe<rm::MessageRemovedArgs>(subs, "messageRemoved", [d, chatId](const rm::MessageRemovedArgs& a) {
+  onAny(records::contacts::kLoggedInUserNameChanged, ownDetails);
+  onAny(records::contacts::kLoggedInUserImageChanged, ownDetails);
+  subscribe(subs, records::messages::kMessageRemoved, [d, chatId](const rm::MessageRemovedArgs& a) {
     if (a.chatId == chatId) d->onMessageRemoved(a.messageId, a.deletedBy);
   });
-  subscribe<rm::MessagesDeletedArgs>(subs, "messagesDeleted", [d, chatId](const rm::MessagesDeletedArgs& a) {
+  subscribe(subs, records::messages::kMessagesDeleted, [d, chatId](const rm::MessagesDeletedArgs& a) {
     auto found = a.deletedMessages.find(chatId);
     if (found != a.deletedMessages.end()) d->onMessagesDeleted(found->second);
   });
-  subscribe<rm::MessageEditedArgs>(subs, "messageEdited", [d, chatId](const rm::MessageEditedArgs& a) {
+  subscribe(subs, records::messages::kMessageEdited, [d, chatId](const rm::MessageEditedArgs& a) {
     if (a.chatId == chatId) d->onMessageEdited(a.message);
   });
-  subscribe<rch::ChatArgs>(subs, "chatHistoryCleared", [d, chatId](const rch::ChatArgs& a) {
+  subscribe(subs, records::chat::kChatHistoryCleared, [d, chatId](const rch::ChatArgs& a) {
     if (a.chatId == chatId) d->onHistoryCleared();
   });
-  onAny("chatMemberUpdated", [d, chatId, services = m_services](const Args& a) {
+  onAny(records::chat::kChatMemberUpdated, [d, chatId, services = m_services](const Args& a) {
     auto facts = services->chatMemberUpdated(a);
     if (facts && facts->chatId == chatId) d->onChatMemberUpdated(facts->memberId, facts->role, facts->joined);
   });
@@ -155,15 +174,15 @@ void Controller::init() {
     auto facts = services->mailserverSynced(a);
     if (facts && facts->chatId == chatId) d->onMailserverSynced(facts->syncedFrom);
   });
-  onAny("communityUpdated", [d, services = m_services](const Args& a) {
+  onAny(records::communities::kCommunityUpdated, [d, services = m_services](const Args& a) {
     for (const CommunityFacts& community : services->updatedCommunities(a)) d->updateCommunityDetails(community);
   });
-  subscribe<rm::FirstUnseenMessageLoadedArgs>(subs, "firstUnseenMessageLoaded",
+  subscribe(subs, records::messages::kFirstUnseenMessageLoaded,
                                               [d, chatId](const rm::FirstUnseenMessageLoadedArgs& a) {
                                                 if (a.chatId == chatId) d->onFirstUnseenMessageLoaded(a.messageId);
                                               });
   // The module drops answers to requests other than its latest.
-  subscribe<rm::GetMessageFinishedArgs>(subs, "getMessageFinished", [d](const rm::GetMessageFinishedArgs& a) {
+  subscribe(subs, records::messages::kGetMessageFinished, [d](const rm::GetMessageFinishedArgs& a) {
     d->onGetMessageById(a.requestId, a.messageId, a.message, a.error);
   });
 }
@@ -182,7 +201,7 @@ void Controller::addReaction(const std::string& messageId, const std::string& em
     args.emoji = emoji;
     args.wasAddReaction = true;
     args.error = err;
-    events().emitEvent("messageReactionActionFailed", args);
+    events().emitEvent(records::messages::kMessageReactionActionFailed, args);
     return;
   }
   m_services->addReactionAsync(m_chatId, messageId, emoji);
@@ -199,7 +218,7 @@ void Controller::removeReaction(const std::string& messageId, const std::string&
     args.reactionId = reactionId;
     args.wasAddReaction = false;
     args.error = err;
-    events().emitEvent("messageReactionActionFailed", args);
+    events().emitEvent(records::messages::kMessageReactionActionFailed, args);
     return;
   }
   m_services->removeReactionAsync(reactionId, m_chatId, messageId, emoji);

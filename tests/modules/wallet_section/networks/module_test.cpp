@@ -19,6 +19,7 @@
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/networks/module.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
@@ -199,7 +200,7 @@ TEST_F(NetworksModuleTest, EnablingSendsEveryKnownChainAgainAndActivationOnlyACh
 TEST_F(NetworksModuleTest, TheTestSwitchShowsTheTestChainsOnlyOnceSaved) {
   loadModule();
   std::vector<bool> modes;
-  events->on(settings::kNetworkModeUpdatedEvent, [&modes](const Args& args) {
+  events->on(records::settings::kNetworkModeUpdated, [&modes](const Args& args) {
     modes.push_back(argsAs<records::settings::SettingsBoolValueArgs>(args).value);
   });
   module->view().toggleTestNetworksEnabled();

@@ -6,6 +6,7 @@
 #include "qml_bridge/link_preview_model.h"
 #include "records/chat/chat_event_args.h"
 #include "records/messages/link_preview_objects.h"
+#include "records/messages/message_events.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
@@ -93,14 +94,14 @@ void InputAreaTest::answerPlan(const std::vector<PlanEntry>& entries) {
 void InputAreaTest::answerPlan(const std::string& requestUuid, const std::vector<PlanEntry>& entries) {
   PlanReadyArgs args;
   args.facts = {requestUuid, entries};
-  events->emitEvent(kUrlsUnfurlingPlanReadyEvent, args);
+  events->emitEvent(records::messages::kUrlsUnfurlingPlanReady, args);
 }
 
 void InputAreaTest::answerUnfurl(const UnfurlRequest& request) {
   UnfurledArgs args;
   args.facts.requestUuid = request.requestUuid;
   for (const std::string& url : request.urls) args.facts.linkPreviews.emplace_back(url, standardPreview(url));
-  events->emitEvent(kUrlsUnfurledEvent, args);
+  events->emitEvent(records::messages::kUrlsUnfurled, args);
 }
 
 std::vector<std::string> InputAreaTest::previewUrls() const {

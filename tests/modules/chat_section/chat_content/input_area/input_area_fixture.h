@@ -19,6 +19,7 @@
 #include "modules/chat_section/chat_content/input_area/input_services.h"
 #include "modules/chat_section/chat_content/input_area/module.h"
 #include "modules/chat_section/chat_content/input_area/view.h"
+#include "records/messages/message_event_args.h"
 
 namespace chat { class Service; }
 namespace contacts { class Service; }
@@ -28,10 +29,12 @@ namespace input_area_test {
 
 using namespace chat_content::input_area;
 
-struct PlanReadyArgs : Args {
+// The stand-in services read these facts; the records derive from the events' own, which
+// the events are declared with.
+struct PlanReadyArgs : records::messages::UrlsUnfurlingPlanReadyArgs {
   UnfurlingPlanFacts facts;
 };
-struct UnfurledArgs : Args {
+struct UnfurledArgs : records::messages::UrlsUnfurledArgs {
   UnfurledFacts facts;
 };
 

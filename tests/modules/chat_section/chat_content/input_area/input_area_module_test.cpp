@@ -11,6 +11,7 @@
 #include "qml_bridge/link_preview_model.h"
 #include "qml_bridge/payment_request_model.h"
 #include "records/chat/chat_event_args.h"
+#include "records/messages/message_events.h"
 #include "services/global/qml_engine.h"
 #include <QCoreApplication>
 #include <QEvent>
@@ -132,7 +133,7 @@ TEST_F(InputAreaTest, ADeletedInputAreaHearsNothingMore) {
 // first, and the input area's own handler of that emission must not run after it.
 TEST_F(InputAreaTest, AnInputAreaDroppedDuringAnEmissionIsNotReachedByIt) {
   bool dropOnUnfurl = false;
-  events->on(kUrlsUnfurledEvent, [&](const Args&) {
+  events->on(records::messages::kUrlsUnfurled, [&](const Args&) {
     if (dropOnUnfurl) module->destroy();
   });
   setStoredMode(UrlUnfurlingMode::EnableAll);

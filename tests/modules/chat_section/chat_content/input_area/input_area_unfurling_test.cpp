@@ -6,7 +6,9 @@
 #include "modules/chat_section/chat_content/input_area/urls_model.h"
 #include "qml_bridge/link_preview_model.h"
 #include "records/messages/link_preview_objects.h"
+#include "records/messages/message_events.h"
 #include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
 #include "services/settings/service.h"
 
 namespace input_area_test {
@@ -151,7 +153,7 @@ TEST_F(UnfurlingTest, NotNowFetchesNothingForThisMessage) {
   records::settings::UrlUnfurlingModeArgs changed;
   changed.value = UrlUnfurlingMode::EnableAll;
   view().preservedProperties().setText("https://b.example");
-  events->emitEvent(records::settings::kUrlUnfurlingModeUpdatedEvent, changed);
+  events->emitEvent(records::settings::kUrlUnfurlingModeUpdated, changed);
   answerPlan({{"https://b.example", 0, false}});
   EXPECT_FALSE(view().getAskToEnableLinkPreview());
   EXPECT_EQ(requestedUrls(), std::vector<Urls>{{"https://b.example"}});
@@ -237,7 +239,7 @@ TEST_F(UnfurlingTest, TheStoredSettingIsFollowedAndSaved) {
   view().preservedProperties().setText("https://a.example");
   records::settings::UrlUnfurlingModeArgs changed;
   changed.value = UrlUnfurlingMode::EnableAll;
-  events->emitEvent(records::settings::kUrlUnfurlingModeUpdatedEvent, changed);
+  events->emitEvent(records::settings::kUrlUnfurlingModeUpdated, changed);
   EXPECT_EQ(module->controller().linkPreviewPersistentSetting(), UrlUnfurlingMode::EnableAll);
   EXPECT_EQ(module->controller().linkPreviewCurrentMessageSetting(), UrlUnfurlingMode::Prompt);
   ASSERT_EQ(services->planRequests.size(), 1u);
@@ -271,7 +273,7 @@ TEST_F(UnfurlingTest, ContactPreviewsShowWhatIsKnownOfTheContact) {
     preview->contactPreview->displayName = "as sent";
     unfurled.facts.linkPreviews.emplace_back(url, preview);
   }
-  events->emitEvent(kUrlsUnfurledEvent, unfurled);
+  events->emitEvent(records::messages::kUrlsUnfurled, unfurled);
   const auto& rows = view().linkPreviewModel().items();
   EXPECT_EQ(rows[0].linkPreview->contactPreview->displayName, "Bob");
   EXPECT_EQ(rows[0].linkPreview->contactPreview->emojiHash, "[\"" + key + "\"]");

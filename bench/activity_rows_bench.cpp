@@ -19,6 +19,7 @@
 #include "modules/wallet_section/activity/events_handler.h"
 #include "modules/wallet_section/activity/model.h"
 #include "records/activity/filter_response.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 
 namespace {
@@ -80,12 +81,12 @@ void verdicts() {
   signal->eventType = wallet_activity::kFilteringDone;
   signal->requestId = -1;
   signal->message = pageText(0, 10, 0);
-  events->emitEvent("signal:wallet", *signal);
+  events->emitEvent(signal_records::kWalletSignal, *signal);
   if (!bench::verdict("a page reaches the rows", controller.model().getCount() == 10, "ten rows from the signal"))
     return;
   const std::string message = signal->message;
   const auto pageMedians = bench::interleavedMedians(
-      {bench::repeated([&] { events->emitEvent("signal:wallet", *signal); }),
+      {bench::repeated([&] { events->emitEvent(signal_records::kWalletSignal, *signal); }),
        bench::repeated([&] { benchmark::DoNotOptimize(activity::toFilterResponse(Json::parse(message))); })},
       kRounds);
   bench::ratioVerdict("a page of 10 entries from its signal to the rows within 1.5x of reading the page alone",
@@ -93,7 +94,7 @@ void verdicts() {
 
   // 1,000 loaded entries, then one built entry on top and out again.
   signal->message = pageText(0, 1000, 0);
-  events->emitEvent("signal:wallet", *signal);
+  events->emitEvent(signal_records::kWalletSignal, *signal);
   if (!bench::verdict("1,000 entries loaded", controller.model().getCount() == 1000, "1,000 rows")) return;
   const auto built = wallet_activity::newActivityEntries(
       nullptr, {activity::toActivityEntryData(activity::toActivityEntryDto(entry(5000)))});

@@ -2,11 +2,13 @@
 // becomes markup made only of our own tags (every piece escaped, colours only "#" and
 // hex digits), the address read back is a "0x" piece; the extra route parameters'
 // JSON gives "0x" hex for "packID"; the slippage is a finite number not below zero.
+#include <QGuiApplication>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,19 @@ bool onlyOurTags(std::string html) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  // The prefix's plain text goes through Qt's text document, which needs a GUI
+  // application for its fonts, as the program has.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int appArgc = 1;
+  static char name[] = "send_form_text_fuzz";
+  static char* appArgv[] = {name, nullptr};
+  static const auto app = std::make_unique<QGuiApplication>(appArgc, appArgv);
+  (void)argc;
+  (void)argv;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

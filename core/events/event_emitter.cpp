@@ -1,24 +1,42 @@
 #include "core/events/event_emitter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
-// The table without the id, or null when the id is not in it.
-template <class Table, class Id>
-std::shared_ptr<const Table> without(const Table& table, const Id& id) {
-  auto it = std::find_if(table.begin(), table.end(), [&](const auto& e) { return e.id == id; });
-  if (it == table.end()) return nullptr;
-  auto smaller = std::make_shared<Table>();
-  smaller->reserve(table.size() - 1);
-  smaller->insert(smaller->end(), table.begin(), it);
-  smaller->insert(smaller->end(), it + 1, table.end());
+// The entries without the id, or none when the id is not among them.
+template <class Entries, class Id>
+std::optional<Entries> without(const Entries& entries, const Id& id) {
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.id == id; });
+  if (it == entries.end()) return std::nullopt;
+  Entries smaller;
+  smaller.reserve(entries.size() - 1);
+  smaller.insert(smaller.end(), entries.begin(), it);
+  smaller.insert(smaller.end(), it + 1, entries.end());
   return smaller;
 }
 
 }  // namespace
 
 EventEmitter::EventEmitter() { m_events.reserve(64); }
+
+EventEmitter::TablePtr EventEmitter::tableOf(std::vector<Entry> entries) {
+  auto table = std::make_shared<Table>();
+  for (const Entry& entry : entries) {
+    if (!entry.recordType) {
+      table->allTyped = false;
+    } else if (*entry.recordType != typeid(Args)) {
+      if (!table->recordType) {
+        table->recordType = entry.recordType;
+      } else if (*table->recordType != *entry.recordType) {
+        table->oneRecordType = false;
+      }
+    }
+  }
+  table->entries = std::move(entries);
+  return table;
+}
 
 void EventEmitter::on(std::string_view name, Handler handler) {
   addHandler(name, Uuid::random(), std::move(handler));
@@ -41,42 +59,62 @@ Uuid EventEmitter::once(std::string_view name, Handler handler) {
 }
 
 void EventEmitter::addHandler(std::string_view name, const Uuid& id, Handler handler) {
-  auto shared = std::make_shared<const Handler>(std::move(handler));
+  insert(name, Entry{id, std::make_shared<const Handler>(std::move(handler)), nullptr, nullptr});
+}
+
+void EventEmitter::insert(std::string_view name, Entry entry) {
   auto it = m_events.find(name);
   if (it == m_events.end()) {
-    m_events.emplace(std::string(name), std::make_shared<const Table>(Table{Entry{id, std::move(shared)}}));
+    std::vector<Entry> entries;
+    entries.push_back(std::move(entry));
+    m_events.emplace(std::string(name), tableOf(std::move(entries)));
     return;
   }
-  auto grown = std::make_shared<Table>(*it->second);
-  auto same = std::find_if(grown->begin(), grown->end(), [&](const Entry& e) { return e.id == id; });
-  if (same != grown->end()) {
-    same->handler = std::move(shared);
+  std::vector<Entry> grown = it->second->entries;
+  auto same = std::find_if(grown.begin(), grown.end(), [&](const Entry& e) { return e.id == entry.id; });
+  if (same != grown.end()) {
+    *same = std::move(entry);
   } else {
-    grown->push_back(Entry{id, std::move(shared)});
+    grown.push_back(std::move(entry));
   }
-  it->second = std::move(grown);
+  it->second = tableOf(std::move(grown));
 }
 
 void EventEmitter::emitEvent(std::string_view name, const Args& args) {
   auto it = m_events.find(name);
   if (it == m_events.end()) return;
   const TablePtr snapshot = it->second;  // keeps every handler of this emission alive
-  for (const Entry& entry : *snapshot) (*entry.handler)(args);
+  for (const Entry& entry : snapshot->entries) (*entry.handler)(args);
+}
+
+void EventEmitter::emitDeclared(std::string_view name, const std::type_info& type, const Args& args) {
+  auto it = m_events.find(name);
+  if (it == m_events.end()) return;
+  const TablePtr snapshot = it->second;  // keeps every handler of this emission alive
+  // The compiler paired the record with the declaration: when every handler takes that
+  // record (or the plain Args), none needs to check it again.
+  const bool direct = snapshot->allTyped && snapshot->oneRecordType &&
+                      (!snapshot->recordType || *snapshot->recordType == type);
+  if (direct) {
+    for (const Entry& entry : snapshot->entries) (*entry.unchecked)(args);
+  } else {
+    for (const Entry& entry : snapshot->entries) (*entry.handler)(args);
+  }
 }
 
 void EventEmitter::disconnect(const Uuid& id) {
   for (auto& [name, table] : m_events) {
-    if (auto smaller = without(*table, id)) table = std::move(smaller);
+    if (auto smaller = without(table->entries, id)) table = tableOf(std::move(*smaller));
   }
 }
 
 void EventEmitter::removeFrom(std::string_view name, const Uuid& id) {
   auto it = m_events.find(name);
   if (it == m_events.end()) return;
-  if (auto smaller = without(*it->second, id)) it->second = std::move(smaller);
+  if (auto smaller = without(it->second->entries, id)) it->second = tableOf(std::move(*smaller));
 }
 
 std::size_t EventEmitter::handlerCount(std::string_view name) const {
   auto it = m_events.find(name);
-  return it == m_events.end() ? 0 : it->second->size();
+  return it == m_events.end() ? 0 : it->second->entries.size();
 }

@@ -70,62 +70,94 @@ class EventEmitter {
   template <class A, class D>
     requires std::derived_from<D, A>
   void emitEvent(Event<A> event, const D& args) {
-    emitEvent(event.name(), static_cast<const Args&>(args));
+    emitDeclared(event.name(), typeid(A), static_cast<const Args&>(args));
   }
   template <class A, class D>
   void emitEvent(Event<A> event, const D& args) = delete;
 
   template <class A, class F>
   void on(Event<A> event, F&& handler) {
-    on(event.name(), typed<A>(std::forward<F>(handler)));
+    addTyped<A>(event.name(), Uuid::random(), std::forward<F>(handler));
   }
   template <class A, class F>
   Uuid onWithUUID(Event<A> event, F&& handler) {
-    return onWithUUID(event.name(), typed<A>(std::forward<F>(handler)));
+    Uuid id = Uuid::random();
+    addTyped<A>(event.name(), id, std::forward<F>(handler));
+    return id;
   }
   template <class A, class F>
   Uuid once(Event<A> event, F&& handler) {
-    return once(event.name(), typed<A>(std::forward<F>(handler)));
+    Uuid id = Uuid::random();
+    // The wrapper lives in this emitter's table, so the emitter outlives every run of it.
+    addTyped<A>(event.name(), id,
+                [this, eventName = std::string(event.name()), id, h = std::forward<F>(handler)](const A& args) {
+                  h(args);
+                  removeFrom(eventName, id);
+                });
+    return id;
   }
   template <class A, class F>
   void addHandler(Event<A> event, const Uuid& id, F&& handler) {
-    addHandler(event.name(), id, typed<A>(std::forward<F>(handler)));
+    addTyped<A>(event.name(), id, std::forward<F>(handler));
   }
   template <class A>
   std::size_t handlerCount(Event<A> event) const {
     return handlerCount(event.name());
   }
 
-  // A handler of the record type A as a handler of the bus. A plain Args record
-  // needs no cast; a record of exactly the type A is recognised by its type alone;
-  // any other reaches the handler through argsAs, which takes a derived record and
-  // still catches a record of another type emitted through a plain-name form.
-  template <class A, class F>
-  static Handler typed(F&& handler) {
-    static_assert(std::is_base_of_v<Args, A>, "an event's record derives from Args");
-    static_assert(std::is_invocable_v<F&, const A&>, "the handler takes the event's record");
-    if constexpr (std::is_same_v<A, Args>) {
-      return Handler(std::forward<F>(handler));
-    } else {
-      return Handler([h = std::forward<F>(handler)](const Args& args) {
-        if (typeid(args) == typeid(A)) {
-          h(static_cast<const A&>(args));
-        } else {
-          h(argsAs<A>(args));
-        }
-      });
-    }
-  }
-
  private:
   struct Entry {
     Uuid id;
+    // Checks the record's type before the handler reads it: for plain-name emissions.
     std::shared_ptr<const Handler> handler;
+    // A handler subscribed through a declaration: its record type (null for a
+    // plain-name subscription) and the same handler without the check, for
+    // emissions through a declaration of that type, whose record the compiler checked.
+    const std::type_info* recordType = nullptr;
+    std::shared_ptr<const Handler> unchecked;
   };
   // A table is never changed once published: a change builds a new one, so an
-  // emission only takes a reference to the current table as its snapshot.
-  using Table = std::vector<Entry>;
+  // emission only takes a reference to the current table as its snapshot. With each
+  // table it keeps whether every handler was subscribed through a declaration of one
+  // record type (handlers of the plain Args aside), so that a declared emission checks
+  // its record once rather than in each handler.
+  struct Table {
+    std::vector<Entry> entries;
+    bool allTyped = true;
+    bool oneRecordType = true;
+    const std::type_info* recordType = nullptr;  // the one type other than Args, if any
+  };
   using TablePtr = std::shared_ptr<const Table>;
+
+  // Subscribes a handler of the record type A. A plain Args record needs no cast. For
+  // plain-name emissions a record of exactly the type A is recognised by its type
+  // alone, and any other reaches the handler through argsAs, which takes a derived
+  // record and still catches a record of another type.
+  template <class A, class F>
+  void addTyped(std::string_view name, const Uuid& id, F&& handler) {
+    static_assert(std::is_base_of_v<Args, A>, "an event's record derives from Args");
+    static_assert(std::is_invocable_v<F&, const A&>, "the handler takes the event's record");
+    if constexpr (std::is_same_v<A, Args>) {
+      auto shared = std::make_shared<const Handler>(std::forward<F>(handler));
+      insert(name, Entry{id, shared, &typeid(Args), shared});
+    } else {
+      auto body = std::make_shared<std::decay_t<F>>(std::forward<F>(handler));
+      auto checked = std::make_shared<const Handler>([body](const Args& args) {
+        if (typeid(args) == typeid(A)) {
+          (*body)(static_cast<const A&>(args));
+        } else {
+          (*body)(argsAs<A>(args));
+        }
+      });
+      auto unchecked =
+          std::make_shared<const Handler>([body](const Args& args) { (*body)(static_cast<const A&>(args)); });
+      insert(name, Entry{id, std::move(checked), &typeid(A), std::move(unchecked)});
+    }
+  }
+  // The emission through a declaration whose record type is `type`.
+  void emitDeclared(std::string_view name, const std::type_info& type, const Args& args);
+  void insert(std::string_view name, Entry entry);
+  static TablePtr tableOf(std::vector<Entry> entries);
 
   struct NameHash {
     using is_transparent = void;

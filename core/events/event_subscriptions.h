@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,11 +28,15 @@ class EventSubscriptions {
   // A declared event: the handler gets the event's record.
   template <class A, class F>
   Uuid on(Event<A> event, F&& handler) {
-    return on(event.name(), EventEmitter::typed<A>(std::forward<F>(handler)));
+    Uuid id = m_events->onWithUUID(event, guardedTyped<A>(std::forward<F>(handler)));
+    m_ids.push_back(id);
+    return id;
   }
   template <class A, class F>
   Uuid once(Event<A> event, F&& handler) {
-    return once(event.name(), EventEmitter::typed<A>(std::forward<F>(handler)));
+    Uuid id = m_events->once(event, guardedTyped<A>(std::forward<F>(handler)));
+    m_ids.push_back(id);
+    return id;
   }
 
   // A name made at run time, with a handler of the record type T; an argument of
@@ -59,6 +64,13 @@ class EventSubscriptions {
   // each handler first checks that its holder still keeps it, so that an object an
   // earlier handler of the same emission deleted is not reached.
   EventEmitter::Handler guarded(EventEmitter::Handler handler) const;
+  template <class A, class F>
+  auto guardedTyped(F&& handler) const {
+    static_assert(std::is_invocable_v<F&, const A&>, "the handler takes the event's record");
+    return [live = std::weak_ptr<const bool>(m_live), h = std::forward<F>(handler)](const A& args) {
+      if (!live.expired()) h(args);
+    };
+  }
 
   std::shared_ptr<EventEmitter> m_events;
   std::vector<Uuid> m_ids;

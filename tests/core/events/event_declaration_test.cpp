@@ -109,3 +109,29 @@ TEST_F(EventDeclarationTest, AHolderGoneTakesItsTypedHandlersWithIt) {
 }
 
 }  // namespace
+
+// A declared emission checks its record once for the handlers of its event; handlers
+// that take the plain record, or that came by name, still get it under the same name.
+TEST_F(EventDeclarationTest, HandlersOfThePlainRecordByDeclarationOrByNameShareADeclaredEmission) {
+  constexpr Event<Args> kTextAsPlain{"test:text"};
+  events->on(kTextAsPlain, [&](const Args& a) { calls.push_back("plain " + argsAs<TextArgs>(a).text); });
+  events->on(kTextEvent, [&](const TextArgs& a) { calls.push_back("typed " + a.text); });
+  const Uuid byName = events->onWithUUID("test:text", [&](const Args& a) {
+    calls.push_back("by name " + argsAs<TextArgs>(a).text);
+  });
+  events->emitEvent(kTextEvent, LoudTextArgs("a"));
+  events->disconnect(byName);
+  events->emitEvent(kTextEvent, TextArgs("b"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"plain a", "typed a", "by name a", "plain b", "typed b"}));
+}
+
+// Two declarations of one name with different records: the emission through one of them
+// does not pass its record unchecked to the other's handlers.
+TEST_F(EventDeclarationTest, ARecordOfAnotherDeclarationOfTheNameStillFailsTheTypedHandler) {
+  constexpr Event<OtherArgs> kOtherUnderTheSameName{"test:text"};
+  events->on(kTextEvent, [](const TextArgs&) {});
+  EXPECT_THROW(events->emitEvent(kOtherUnderTheSameName, OtherArgs{}), std::logic_error);
+  events->on(kOtherUnderTheSameName, [](const OtherArgs&) {});
+  EXPECT_THROW(events->emitEvent(kOtherUnderTheSameName, OtherArgs{}), std::logic_error);
+  EXPECT_THROW(events->emitEvent(kTextEvent, TextArgs("x")), std::logic_error);
+}

@@ -293,11 +293,6 @@ void MessagesModel::restartOutgoingStatus(const QString& messageId, const QStrin
   notifyRow(row, {OutgoingStatus});
 }
 
-void MessagesModel::notifyItemChanged(int row, const QList<int>& roles) {
-  if (row < 0 || row >= int(m_items.size())) return;
-  notifyRow(row, roles);
-}
-
 void MessagesModel::enableEditMode(const QString& messageId) {
   const int row = findIndexForMessageId(messageId);
   if (row < 0) return;

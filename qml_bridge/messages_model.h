@@ -20,12 +20,16 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/utils/content_type.h"
 #include "qml_bridge/bridge_list_model.h"
 
+namespace records::contacts {
+struct ContactDetails;
+}
 namespace records::messages {
 struct ParsedText;
 }
@@ -157,11 +161,28 @@ class MessagesModel : public BridgeListModel {
   // The row of the item's id takes over its sender's name, picture, contact flag and default
   // name flag; false when no row has the id.
   bool updateItemSenderFields(const MessageListItem& item);
-  // Announces `seen` of rows first to last, whose items the caller has already changed.
-  void notifySeenChanged(int first, int last);
-  // Announces roles of one row whose item the caller has already changed; no roles, no
+
+  // The chat's changes of single rows (messages_model_rows.cpp). Each stores the new
+  // values and announces exactly the roles whose value changed; no change, no
   // notification.
-  void notifyItemChanged(int row, const QList<int>& roles);
+
+  // The album's row takes the message's image, once; false when no row holds the album.
+  bool joinAlbum(const QString& albumId, const QString& messageId, const QString& image);
+  // The message's row shows it deleted by the person with these details.
+  void markDeleted(const QString& messageId, const QString& deletedBy,
+                   const records::contacts::ContactDetails& deletedByDetails);
+  void setResendError(const QString& messageId, const QString& error);
+  void disableEditMode(const QString& messageId);
+  // Every row, or the rows of these ids, seen; one notification per run of rows that
+  // changed.
+  void markAllSeen();
+  void markSeen(const QStringList& messageIds);
+  // The message's row unseen again; false when no row of the id was seen.
+  bool markUnseen(const QString& messageId);
+  // The contact's new details in each row it sent or is quoted in; the rows that mention
+  // it take their text anew from renderText.
+  void refreshContact(const QString& contactId, const records::contacts::ContactDetails& details,
+                      const std::function<QString(const std::vector<records::messages::ParsedText>&)>& renderText);
 
   // Whether a delivery state may replace the current one: "sent" only by "expired" or
   // "delivered", "expired" and "delivered" by nothing, any other by a different state.
@@ -193,6 +214,8 @@ class MessagesModel : public BridgeListModel {
   // prevMsgIndex and nextMsgIndex of rows `from` to the last, in one change.
   void announceShifted(int from);
   void notifyRow(int row, const QList<int>& roles);
+  // Announces `seen` of rows first to last, whose items have already changed.
+  void notifySeenChanged(int first, int last);
   void removeRowAt(int row);
   void forgetRowId(const QString& id);
 

@@ -57,6 +57,13 @@ QVariant roleOf(const MessagesModel& model, int row, const char* name) {
   return model.data(model.index(row), model.roleNames().key(name, -1));
 }
 
+// "data <first>-<last> <role numbers>" as the notification log writes a change of rows.
+QString change(const MessagesModel& model, int first, int last, const QList<QByteArray>& roleNames) {
+  QStringList numbers;
+  for (const QByteArray& name : roleNames) numbers << QString::number(model.roleNames().key(name, -1));
+  return QString("data %1-%2 %3").arg(first).arg(last).arg(numbers.join(','));
+}
+
 // A model under Qt's model tester from its empty state on, and the log of what it sent.
 struct Fixture {
   MessagesModel model;
@@ -498,17 +505,116 @@ TEST(MessagesModelTest, RowChangesNameTheirRolesOnly) {
   EXPECT_EQ(f.log.take(), QStringList({"data 2-2 288,289"}));
   EXPECT_EQ(f.model.items()[2]->pinnedBy, "0xpinner");
 
-  f.model.notifySeenChanged(1, 2);
-  f.model.notifySeenChanged(2, 1);
-  f.model.notifySeenChanged(2, 9);
-  EXPECT_EQ(f.log.take(), QStringList({"data 1-2 275", "data 2-3 275"}));
-
   Item identifier = message("m1", 1);
   identifier->senderDisplayName = "Chat";
   identifier->senderIsAdded = true;
   EXPECT_TRUE(f.model.updateItemSenderFields(*identifier));
   EXPECT_FALSE(f.model.updateItemSenderFields(*message("none", 1)));
   EXPECT_EQ(f.log.take(), QStringList({"data 3-3 269,274"}));
+}
+
+// The row setters the chat uses after its events: each announces the roles of the fields
+// that changed, one change per run of rows for `seen`, and nothing when nothing changed.
+TEST(MessagesModelTest, RowSettersAnnounceExactlyTheRolesThatChanged) {
+  Fixture f;
+  f.fill({5, 4, 3, 2, 1});  // rows 0 to 4: m5 to m1
+  f.model.items()[2]->seen = true;
+
+  f.model.markSeen({"m5", "m4", "m3", "m1", "none"});
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 0, 1, {"seen"}), change(f.model, 4, 4, {"seen"})}));
+  f.model.markSeen({"m5", "m1"});
+  f.model.markSeen({});
+  EXPECT_EQ(f.log.take(), QStringList());
+  f.model.markAllSeen();
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 3, 3, {"seen"})}));
+  f.model.markAllSeen();
+  EXPECT_EQ(f.log.take(), QStringList());
+  EXPECT_TRUE(f.model.markUnseen("m4"));
+  EXPECT_FALSE(f.model.markUnseen("m4"));
+  EXPECT_FALSE(f.model.markUnseen("none"));
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 1, 1, {"seen"})}));
+  EXPECT_FALSE(roleOf(f.model, 1, "seen").toBool());
+  f.model.markAllSeen();
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 1, 1, {"seen"})}));
+
+  f.model.setResendError("m2", "no network");
+  f.model.setResendError("m2", "no network");
+  f.model.setResendError("none", "no network");
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 3, 3, {"resendError"})}));
+  EXPECT_EQ(roleOf(f.model, 3, "resendError").toString(), "no network");
+
+  f.model.disableEditMode("m3");  // not in edit mode: nothing
+  f.model.enableEditMode("m3");
+  f.model.disableEditMode("m3");
+  f.model.disableEditMode("m3");
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 2, 2, {"editMode"}), change(f.model, 2, 2, {"editMode"})}));
+  EXPECT_FALSE(roleOf(f.model, 2, "editMode").toBool());
+
+  records::contacts::ContactDetails deleter;
+  deleter.dto.id = "0xdeleter";
+  deleter.dto.displayName = "Del";
+  f.model.markDeleted("m4", "0xdeleter", deleter);
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 1, 1,
+                                              {"messageText", "unparsedText", "deleted", "deletedBy",
+                                               "deletedByContactDisplayName", "deletedByContactIcon"})}));
+  f.model.markDeleted("m4", "0xdeleter", deleter);
+  f.model.markDeleted("none", "0xdeleter", deleter);
+  EXPECT_EQ(f.log.take(), QStringList());
+  EXPECT_TRUE(roleOf(f.model, 1, "deleted").toBool());
+  EXPECT_EQ(roleOf(f.model, 1, "messageText").toString(), "");
+  EXPECT_EQ(roleOf(f.model, 1, "deletedBy").toString(), "0xdeleter");
+}
+
+TEST(MessagesModelTest, AnAlbumRowTakesEachImageOnce) {
+  Fixture f;
+  f.model.insertItems({albumRow("a1", 2, {"a1"}), message("m1", 1)});
+  f.log.take();
+  EXPECT_TRUE(f.model.joinAlbum("album", "a2", "https://x.example/a2.png"));
+  EXPECT_TRUE(f.model.joinAlbum("album", "a2", "https://x.example/a2.png"));
+  EXPECT_FALSE(f.model.joinAlbum("other", "b1", "https://x.example/b1.png"));
+  EXPECT_EQ(f.log.take(), QStringList({change(f.model, 0, 0, {"albumMessageImages"})}));
+  EXPECT_EQ(f.model.items()[0]->albumMessageIds, QStringList({"a1", "a2"}));
+  EXPECT_EQ(f.model.items()[0]->albumMessageImages, QStringList({"https://x.example/a2.png"}));
+}
+
+// A contact's new details reach the rows it sent, is quoted in and is mentioned in, each
+// with the roles that changed; a row of someone else stays quiet.
+TEST(MessagesModelTest, AContactsDetailsReachItsRowsWithTheirRoles) {
+  Fixture f;
+  Item sent = message("m3", 3, "0xnova");
+  Item quoting = message("m2", 2, "0xother");
+  quoting->quotedMessageAuthorDetails.dto.id = "0xnova";
+  quoting->quotedMessageAuthorDetails.dto.displayName = "Nova";
+  quoting->quotedMessageAuthorDisplayName = "Nova";
+  quoting->quotedMessageContentType = ContentType::Message;
+  Item mentioning = message("m1", 1, "0xother");
+  mentioning->messageContainsMentions = true;
+  mentioning->mentionedUsersPks = {"0xnova"};
+  f.model.insertItems({sent, quoting, mentioning, message("m0", 0, "0xother")});
+  f.log.take();
+
+  records::contacts::ContactDetails nova;
+  nova.defaultDisplayName = "Nova Prime";
+  nova.dto.id = "0xnova";
+  nova.dto.displayName = "Nova Prime";
+  nova.dto.ensVerified = true;
+  int rendered = 0;
+  const auto render = [&rendered](const std::vector<records::messages::ParsedText>&) {
+    ++rendered;
+    return QString("<p>@Nova Prime</p>");
+  };
+  f.model.refreshContact("0xnova", nova, render);
+  EXPECT_EQ(f.log.take(),
+            QStringList({change(f.model, 0, 0, {"senderDisplayName", "senderEnsVerified"}),
+                         change(f.model, 1, 1,
+                                {"quotedMessageAuthorDisplayName", "quotedMessageAuthorEnsVerified"}),
+                         change(f.model, 2, 2, {"messageText"})}));
+  EXPECT_EQ(rendered, 1);
+  EXPECT_EQ(roleOf(f.model, 0, "senderDisplayName").toString(), "Nova Prime");
+  EXPECT_EQ(roleOf(f.model, 2, "messageText").toString(), "<p>@Nova Prime</p>");
+
+  f.model.refreshContact("0xnova", nova, render);
+  EXPECT_EQ(f.log.take(), QStringList());
 }
 
 TEST(MessagesModelTest, MediaServerMovesRewriteLocalUrlsOnly) {

@@ -1,7 +1,6 @@
 #include "modules/chat_section/chat_content/message_items.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "core/utils/html_escape.h"
@@ -79,53 +78,8 @@ void MessageItems::addReactions(bridge::MessageListItem& item, const std::vector
 
 void MessageItems::refreshContactInRows(bridge::MessagesModel& model, const std::string& contactId,
                                         const ContactDetails& details) const {
-  using M = bridge::MessagesModel;
-  const QString key = qt(contactId);
-  const auto& items = model.items();
-  for (std::size_t row = 0; row < items.size(); ++row) {
-    bridge::MessageListItem& item = *items[row];
-    const bool isSender = item.senderId == key;
-    const bool isQuotedAuthor = qt(item.quotedMessageAuthorDetails.dto.id) == key;
-    const bool isMentioned = item.messageContainsMentions && item.mentionedUsersPks.contains(key);
-    if (!isSender && !isQuotedAuthor && !isMentioned) continue;
-
-    const auto senderBefore =
-        std::make_tuple(item.senderDisplayName, item.senderOptionalName, item.senderUsesDefaultName, item.senderIcon,
-                        item.senderIsAdded, item.senderTrustStatus, item.senderEnsVerified);
-    const QString textBefore = item.messageText;
-    const ContactsDto quotedBefore = item.quotedMessageAuthorDetails.dto;
-    const QString quotedNameBefore = item.quotedMessageAuthorDisplayName;
-    const QString quotedAvatarBefore = item.quotedMessageAuthorAvatar;
-
-    if (isSender) item.updateSenderDetails(details);
-    if (isQuotedAuthor) item.updateQuotedMessageAuthorDetails(details);
-    if (isMentioned) item.messageText = renderText(item.parsedText);
-
-    QList<int> roles;
-    if (isSender) {
-      auto add = [&roles](bool changed, int role) {
-        if (changed) roles.append(role);
-      };
-      add(std::get<0>(senderBefore) != item.senderDisplayName, M::SenderDisplayName);
-      add(std::get<1>(senderBefore) != item.senderOptionalName, M::SenderOptionalName);
-      add(std::get<2>(senderBefore) != item.senderUsesDefaultName, M::UsesDefaultName);
-      add(std::get<3>(senderBefore) != item.senderIcon, M::SenderIcon);
-      add(std::get<4>(senderBefore) != item.senderIsAdded, M::SenderIsAdded);
-      add(std::get<5>(senderBefore) != item.senderTrustStatus, M::SenderTrustStatus);
-      add(std::get<6>(senderBefore) != item.senderEnsVerified, M::SenderEnsVerified);
-    }
-    if (isMentioned && textBefore != item.messageText) roles.append(M::MessageText);
-    if (isQuotedAuthor) {
-      const ContactsDto& quoted = item.quotedMessageAuthorDetails.dto;
-      if (quotedBefore.name != quoted.name) roles.append(M::QuotedMessageAuthorName);
-      if (quotedNameBefore != item.quotedMessageAuthorDisplayName) roles.append(M::QuotedMessageAuthorDisplayName);
-      if (quotedAvatarBefore != item.quotedMessageAuthorAvatar) roles.append(M::QuotedMessageAuthorThumbnailImage);
-      if (quotedBefore.ensVerified != quoted.ensVerified) roles.append(M::QuotedMessageAuthorEnsVerified);
-      if (bridge::isMutualContact(quotedBefore) != bridge::isMutualContact(quoted))
-        roles.append(M::QuotedMessageAuthorIsContact);
-    }
-    model.notifyItemChanged(int(row), roles);
-  }
+  model.refreshContact(qt(contactId), details,
+                       [this](const std::vector<records::messages::ParsedText>& parsed) { return renderText(parsed); });
 }
 
 MessageItems::Item MessageItems::createChatIdentifierItem() const {

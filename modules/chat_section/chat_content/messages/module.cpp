@@ -1,6 +1,5 @@
 #include "modules/chat_section/chat_content/messages/module.h"
 
-#include <set>
 #include <utility>
 
 #include "core/events/event_emitter.h"
@@ -102,23 +101,16 @@ std::vector<MessageItems::Item> Module::createMessageItemsFromMessages(const std
     if (m.contentType == ContentType::Image && !m.albumId.empty()) {
       const QString albumId = qt(m.albumId);
       const QString id = qt(m.id);
-      // An album shows as one row: a later image joins the row of its album.
-      auto joinAlbum = [&](bridge::MessageListItem& row) {
-        if (row.albumMessageIds.contains(id)) return false;
-        row.albumMessageIds.append(id);
-        row.albumMessageImages.append(qt(m.image));
-        return true;
-      };
-      bool joined = false;
-      for (std::size_t r = 0; r < list.items().size() && !joined; ++r) {
-        bridge::MessageListItem& row = *list.items()[r];
-        if (row.albumId != albumId) continue;
-        if (joinAlbum(row)) list.notifyItemChanged(int(r), {bridge::MessagesModel::AlbumMessageImages});
-        joined = true;
-      }
+      // An album shows as one row: a later image joins the row of its album, in the list
+      // or among the rows made here.
+      bool joined = list.joinAlbum(albumId, id, qt(m.image));
       for (std::size_t r = 0; r < result.size() && !joined; ++r) {
-        if (result[r]->albumId != albumId) continue;
-        joinAlbum(*result[r]);
+        bridge::MessageListItem& row = *result[r];
+        if (row.albumId != albumId) continue;
+        if (!row.albumMessageIds.contains(id)) {
+          row.albumMessageIds.append(id);
+          row.albumMessageImages.append(qt(m.image));
+        }
         joined = true;
       }
       if (joined) continue;
@@ -175,7 +167,6 @@ void Module::onMessageDelivered(const std::string& messageId) {
 }
 
 void Module::onMessageRemoved(const std::string& messageId, const std::string& deletedByKey) {
-  using M = bridge::MessagesModel;
   const QString id = qt(messageId);
   std::string deletedBy = deletedByKey;
   if (deletedBy.empty()) {
@@ -184,34 +175,8 @@ void Module::onMessageRemoved(const std::string& messageId, const std::string& d
     deletedBy = model().items()[std::size_t(row)]->senderId.toStdString();
   }
   const ContactDetails details = m_services->getContactDetails(deletedBy);
-  const int row = model().findIndexForMessageId(id);
-  if (row < 0) return;
-  bridge::MessageListItem& item = *model().items()[std::size_t(row)];
-  QList<int> roles;
-  if (!item.messageText.isEmpty()) {
-    item.messageText.clear();
-    roles.append(M::MessageText);
-  }
-  if (!item.unparsedText.isEmpty()) {
-    item.unparsedText.clear();
-    roles.append(M::UnparsedText);
-  }
-  if (!item.deleted) {
-    item.deleted = true;
-    roles.append(M::Deleted);
-  }
-  if (item.deletedBy != qt(deletedBy)) {
-    item.deletedBy = qt(deletedBy);
-    roles.append(M::DeletedBy);
-  }
-  const ContactsDto& before = item.deletedByContactDetails.dto;
-  if (records::contacts::preferredDisplayName(before) != records::contacts::preferredDisplayName(details.dto) ||
-      before.image.thumbnail != details.dto.image.thumbnail) {
-    item.deletedByContactDetails = details;
-    roles.append(M::DeletedByContactDisplayName);
-    roles.append(M::DeletedByContactIcon);
-  }
-  model().notifyItemChanged(row, roles);
+  if (model().findIndexForMessageId(id) < 0) return;
+  model().markDeleted(id, qt(deletedBy), details);
   model().markQuotedMessageDeleted(id);
 }
 
@@ -273,66 +238,17 @@ void Module::updateContactDetails(const std::string& contactId) {
 
 // --- read state ---
 
-void Module::markAllMessagesRead() {
-  const auto& items = model().items();
-  int runStart = -1;
-  for (int row = 0; row < int(items.size()); ++row) {
-    bridge::MessageListItem& item = *items[std::size_t(row)];
-    if (!item.seen) {
-      item.seen = true;
-      if (runStart < 0) runStart = row;
-      continue;
-    }
-    if (runStart >= 0) model().notifySeenChanged(runStart, row - 1);
-    runStart = -1;
-  }
-  if (runStart >= 0) model().notifySeenChanged(runStart, int(items.size()) - 1);
-}
+void Module::markAllMessagesRead() { model().markAllSeen(); }
 
 void Module::markMessagesAsRead(const std::vector<std::string>& messagesIds) {
-  if (messagesIds.empty()) return;
-  std::set<QString> pending;
-  for (const auto& id : messagesIds) pending.insert(qt(id));
-  const auto& items = model().items();
-  int runStart = -1;
-  auto closeRun = [&](int lastRow) {
-    if (runStart >= 0) model().notifySeenChanged(runStart, lastRow);
-    runStart = -1;
-  };
-  for (int row = 0; row < int(items.size()); ++row) {
-    bridge::MessageListItem& item = *items[std::size_t(row)];
-    auto found = pending.find(item.id);
-    if (found == pending.end()) {
-      closeRun(row - 1);
-      continue;
-    }
-    pending.erase(found);
-    if (!item.seen) {
-      item.seen = true;
-      if (runStart < 0) runStart = row;
-    } else {
-      closeRun(row - 1);
-    }
-    if (pending.empty()) {
-      closeRun(row);
-      return;
-    }
-  }
-  closeRun(int(items.size()) - 1);
+  if (!messagesIds.empty()) model().markSeen(qtList(messagesIds));
 }
 
 void Module::onMarkMessageAsUnread(const std::string& messageId) {
   const QString id = qt(messageId);
   model().setFirstUnseenMessageId(id);
   model().resetNewMessagesMarker();
-  const auto& items = model().items();
-  for (std::size_t row = 0; row < items.size(); ++row) {
-    bridge::MessageListItem& item = *items[row];
-    if (item.id != id || !item.seen) continue;
-    item.seen = false;
-    model().notifySeenChanged(int(row), int(row));
-    return;
-  }
+  model().markUnseen(id);
 }
 
 void Module::markMessageAsUnread(const std::string& messageId) {
@@ -561,12 +477,7 @@ std::string Module::resendChatMessage(const std::string& messageId) {
     model().restartOutgoingStatus(id, QStringLiteral("sending"));
     return error;
   }
-  const int row = model().findIndexForMessageId(id);
-  if (row < 0) return error;
-  bridge::MessageListItem& item = *model().items()[std::size_t(row)];
-  if (item.resendError == qt(error)) return error;
-  item.resendError = qt(error);
-  model().notifyItemChanged(row, {bridge::MessagesModel::ResendError});
+  model().setResendError(id, qt(error));
   return error;
 }
 

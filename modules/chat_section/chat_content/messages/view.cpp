@@ -131,14 +131,7 @@ void View::setEditModeOn(const QString& messageId) {
 }
 
 void View::setEditModeOff(const QString& messageId) {
-  BRIDGE_SLOT {
-    const int row = m_model->findIndexForMessageId(messageId);
-    if (row < 0) return;
-    bridge::MessageListItem& item = *m_model->items()[std::size_t(row)];
-    if (!item.editMode) return;
-    item.editMode = false;
-    m_model->notifyItemChanged(row, {bridge::MessagesModel::EditMode});
-  };
+  BRIDGE_SLOT { m_model->disableEditMode(messageId); };
 }
 
 void View::editMessage(const QString& messageId, const QString& updatedMsg) {

@@ -21,6 +21,7 @@
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/community/service.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ std::shared_ptr<community::Service> load(const std::shared_ptr<ThreadPool>& pool
   auto events = std::make_shared<EventEmitter>();
   auto service = std::make_shared<community::Service>(events, pool, nullptr, nullptr, nullptr);
   bool loaded = false;
-  events->on("communityDataLoaded", [&](const Args&) { loaded = true; });
+  events->on(records::communities::kCommunityDataLoaded, [&](const Args&) { loaded = true; });
   service->init();
   while (!loaded) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   service->destroy();

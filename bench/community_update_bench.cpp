@@ -19,6 +19,7 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ class Intake {
         m_chats(std::make_shared<chat::Service>(m_events, m_pool, m_contacts)),
         m_service(std::make_shared<community::Service>(m_events, m_pool, m_chats, nullptr, nullptr)) {
     m_service->init();
-    m_events->on("communityUpdated", [this](const Args&) { ++m_updated; });
+    m_events->on(records::communities::kCommunityUpdated, [this](const Args&) { ++m_updated; });
     run();  // stores the community
   }
   ~Intake() {

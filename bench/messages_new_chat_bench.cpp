@@ -30,6 +30,7 @@
 #include "services/global/user_profile.h"
 #include "services/message/service.h"
 #include "services/signals/signals_manager.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ class OpenChat {
         nlohmann::ordered_json{{"id", kChat}, {"chatType", 1}, {"active", true}}));
     m_messages->init();
     m_messages->messageCursorFor(kChat)->setValue("0");
-    m_events->on("newMessageReceived", [this](const Args&) { ++m_arrived; });
+    m_events->on(records::messages::kNewMessageReceived, [this](const Args&) { ++m_arrived; });
     setSignalReceivers(&m_manager, nullptr);
   }
   ~OpenChat() {

@@ -27,6 +27,7 @@
 #include "services/contacts/service.h"
 #include "services/message/message_cursor.h"
 #include "services/message/service.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class LongChat {
     m_chats->updateOrAddChat(
         records::messages::toChatDto(Json{{"id", m_chat}, {"chatType", 1}, {"active", true}, {"name", "Nova"}}));
     m_messages->init();
-    m_events->on("messagesLoaded", [this](const Args&) {
+    m_events->on(records::messages::kMessagesLoaded, [this](const Args&) {
       ++m_loaded;
       if (m_waiting) m_waiting->quit();
     });

@@ -9,6 +9,7 @@
 #include "records/communities/community_event_args.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "services/mailservers/mailservers_events.h"
 #include "modules/chat_section/controller_delegate.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_events.h"
@@ -97,10 +98,11 @@ void Controller::init() {
   if (m_isCommunitySection) subscribeCommunityEvents(on);
 
   // Every section again: contacts, renames, presence and history.
-  for (const char* name : {"contactNicknameChanged", "contactUpdated"})
-    on.on<ContactArgs>(name, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
-  for (const char* name : {"contactUntrustworthy", "contactTrusted", "removedTrustStatus"})
-    on.on<ContactArgs>(name, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
+  for (const auto event : {records::contacts::kContactNicknameChanged, records::contacts::kContactUpdated})
+    on.on(event, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
+  for (const auto event :
+       {records::contacts::kContactUntrustworthy, records::contacts::kContactTrusted, records::contacts::kRemovedTrustStatus})
+    on.on(event, [this](const records::contacts::TrustEventArgs& args) { m_module.onContactChanged(args.publicKey); });
   on.on(records::chat::kChatRenamed, [this](const records::chat::ChatRenamedArgs& args) {
     m_module.onChatRenamed(args.chatId, args.newName);
   });
@@ -120,8 +122,10 @@ void Controller::init() {
         for (const auto& status : args.statusUpdates) updates.emplace_back(status.publicKey, status.statusType);
         m_module.contactsStatusUpdated(updates);
       });
-  on.on("historyRequestStarted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(true); });
-  on.on("historyRequestCompleted", [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(false); });
+  on.on(mailservers::kHistoryRequestStarted,
+        [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(true); });
+  on.on(mailservers::kHistoryRequestCompleted,
+        [this](const Args&) { m_module.setLoadingHistoryMessagesInProgress(false); });
   // A member's deleted messages leave the member messages list.
   on.on(
       records::messages::kMessagesDeleted, [this](const records::messages::MessagesDeletedArgs& args) {
@@ -164,8 +168,9 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on(records::communities::kCommunityCategoryNameEdited, [this, ours](const CategoryChangeArgs& args) {
     if (ours(args.communityId)) m_module.onCategoryNameChanged(args.category);
   });
-  for (const char* name : {"communityChannelReordered", "communityChannelCategoryChanged"})
-    on.on<CommunityChannelArgs>(name, [this, ours](const CommunityChannelArgs& args) {
+  for (const auto event :
+       {records::communities::kCommunityChannelReordered, records::communities::kCommunityChannelCategoryChanged})
+    on.on(event, [this, ours](const CommunityChannelArgs& args) {
       if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
     });
   on.on(records::communities::kCommunityChannelsReordered, [this, ours](const CommunityChatsOrderArgs& args) {

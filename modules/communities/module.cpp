@@ -132,8 +132,9 @@ void Module::subscribe() {
   EventSubscriptions& on = *m_subscriptions;
   // The directory is read once, after the user's own communities are in.
   on.on(records::communities::kCommunityDataLoaded, [this](const Args&) { fillFromService(); });
-  for (const char* name : {"communityCreated", "communityJoined", "communitySpectated", "communityEdited"})
-    on.on<CommunityArgs>(name, [this](const CommunityArgs& args) { addOrUpdateCommunity(args.community); });
+  for (const auto event : {records::communities::kCommunityCreated, records::communities::kCommunityJoined,
+                           records::communities::kCommunitySpectated, records::communities::kCommunityEdited})
+    on.on(event, [this](const CommunityArgs& args) { addOrUpdateCommunity(args.community); });
   on.on(records::communities::kCommunityImported, [this](const CommunityArgs& args) {
     if (args.error.empty()) {
       addOrUpdateCommunity(args.community);

@@ -28,6 +28,8 @@
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "services/mailservers/mailservers_events.h"
+#include "services/node/node_events.h"
 #include "services/settings/service.h"
 #include "records/signals/signal_events.h"
 #include "records/wallet/network_events.h"
@@ -72,9 +74,9 @@ void Controller::subscribe() {
   on.on(records::chat::kActiveChatsLoaded, [&module](const Args&) { module.onChatsLoaded(); });
   on.on(records::communities::kCommunityDataLoaded, [&module](const Args&) { module.onCommunityDataLoaded(); });
   on.on(records::contacts::kContactsLoaded, [&module](const Args&) { module.onContactsLoaded(); });
-  on.on("mailserverNotWorking", [&module](const Args&) { module.emitMailserverNotWorking(); });
-  on.on("messagingNetworkConnected", [&module](const Args&) { module.emitMessagingNetworkConnected(); });
-  on.on("messagingNetworkDisconnected", [&module](const Args&) { module.emitMessagingNetworkDisconnected(); });
+  on.on(mailservers::kMailserverNotWorking, [&module](const Args&) { module.emitMailserverNotWorking(); });
+  on.on(node::kMessagingNetworkConnected, [&module](const Args&) { module.emitMessagingNetworkConnected(); });
+  on.on(node::kMessagingNetworkDisconnected, [&module](const Args&) { module.emitMessagingNetworkDisconnected(); });
   on.on(notifications::kToggleSection, [&module](const notifications::ToggleSectionArgs& args) {
     module.toggleSection(bridge::SectionType(args.sectionType));
   });
@@ -110,9 +112,10 @@ void Controller::subscribe() {
   subscribeCommunityTokens();
   on.on(records::settings::kProfileMigrationNeededUpdated, [&module](const Args&) { module.checkAndPerformProfileMigrationIfNeeded(); });
   on.on(records::wallet::kNetworkEnabledUpdated, [&module](const Args&) { module.onAppNetworkChanged(); });
-  for (const char* name : {"contactUpdated", "contactNicknameChanged", "contactBlocked", "contactUnblocked"}) {
-    on.on<records::contacts::ContactArgs>(
-        name, [&module](const records::contacts::ContactArgs& args) { module.contactUpdated(qs(args.contactId)); });
+  for (const auto event : {records::contacts::kContactUpdated, records::contacts::kContactNicknameChanged,
+                           records::contacts::kContactBlocked, records::contacts::kContactUnblocked}) {
+    on.on(
+        event, [&module](const records::contacts::ContactArgs& args) { module.contactUpdated(qs(args.contactId)); });
   }
   on.on(records::contacts::kLoggedInUserNameChanged,
         [&module](const Args&) { module.contactUpdated(global::getUserProfile()->getPubKey()); });

@@ -38,6 +38,7 @@
 #include "qml_bridge/section_details.h"
 #include "qml_bridge/section_model.h"
 #include "records/accounts/keychain_args.h"
+#include "records/devices/device_events.h"
 #include "records/messages/link_preview.h"
 #include "records/notifications/notification_events.h"
 #include "records/wallet/transaction_event_args.h"
@@ -107,13 +108,13 @@ void Module::subscribeToEvents() {
   on.on<TransactionArgs>(kSendingTransactionsStartedEvent, [this](const TransactionArgs& args) {
     if (args.sendDetails.errorResponse) showTransactionToast(args);
   });
-  for (const char* name : {kTransactionSentEvent, kTransactionStatusChangedEvent})
-    on.on<TransactionArgs>(name, [this](const TransactionArgs& args) { showTransactionToast(args); });
+  for (const auto event : {kTransactionSentEvent, kTransactionStatusChangedEvent})
+    on.on(event, [this](const TransactionArgs& args) { showTransactionToast(args); });
   on.on<WalletAddressesArgs>(kMarkWalletAddressesAsShownEvent, [this](const WalletAddressesArgs& args) {
     for (const std::string& address : args.addresses) addressWasShown(qs(address));
   });
   subscribeToCommunityEvents();
-  on.on("pairingFallbackCompleted", [this](const Args&) { emit m_view->showToastPairingFallbackCompleted(); });
+  on.on(devices::kPairingFallbackCompleted, [this](const Args&) { emit m_view->showToastPairingFallbackCompleted(); });
   on.on(records::accounts::kKeychainGetCredentialEvent, [this](const Args&) {
     emit m_view->requestGetCredentialFromKeychain(global::getUserProfile()->getKeyUid());
   });

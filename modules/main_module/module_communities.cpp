@@ -374,17 +374,18 @@ void Module::subscribeToCommunityEvents() {
     communityMembershipRequestCanceled(qs(a.communityId), qs(a.requestId), qs(a.pubKey));
   });
   using Progress = void (Module::*)(const QString&, const QString&);
-  const std::pair<const char*, Progress> progress[] = {
-      {"acceptRequestToJoinLoading", &Module::onAcceptRequestToJoinLoading},
-      {"declineRequestToJoinLoading", &Module::onDeclineRequestToJoinLoading},
-      {"acceptRequestToJoinFailed", &Module::onAcceptRequestToJoinFailed},
-      {"declineRequestToJoinFailed", &Module::onDeclineRequestToJoinFailed},
-      {"acceptRequestToJoinFailedNoPermission", &Module::onAcceptRequestToJoinFailedNoPermission},
-      {"communityMemberApproved", &Module::onAcceptRequestToJoinSuccess},
-      {"declineRequestToJoinSuccess", &Module::onDeclineRequestToJoinSuccess},
+  namespace rcm = records::communities;
+  const std::pair<Event<CommunityMemberArgs>, Progress> progress[] = {
+      {rcm::kAcceptRequestToJoinLoading, &Module::onAcceptRequestToJoinLoading},
+      {rcm::kDeclineRequestToJoinLoading, &Module::onDeclineRequestToJoinLoading},
+      {rcm::kAcceptRequestToJoinFailed, &Module::onAcceptRequestToJoinFailed},
+      {rcm::kDeclineRequestToJoinFailed, &Module::onDeclineRequestToJoinFailed},
+      {rcm::kAcceptRequestToJoinFailedNoPermission, &Module::onAcceptRequestToJoinFailedNoPermission},
+      {rcm::kCommunityMemberApproved, &Module::onAcceptRequestToJoinSuccess},
+      {rcm::kDeclineRequestToJoinSuccess, &Module::onDeclineRequestToJoinSuccess},
   };
   for (const auto& [event, operation] : progress)
-    on.on<CommunityMemberArgs>(event, [this, operation = operation](const CommunityMemberArgs& args) {
+    on.on(event, [this, operation = operation](const CommunityMemberArgs& args) {
       (this->*operation)(qs(args.communityId), qs(args.pubKey));
     });
   on.on(

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "qml_bridge/user_model.h"
+#include "records/contacts/contact_events.h"
 #include "services/contacts/service.h"
 
 namespace profile_section {
@@ -24,9 +25,12 @@ ContactsView::ContactsView(std::shared_ptr<contacts::Service> contactsService, s
       m_modelVariant(QVariant::fromValue(static_cast<QObject*>(m_model))) {
   if (!m_contactsService || !events) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(std::move(events));
-  for (const char* event : {"contactsLoaded", "contactAdded", "contactUpdated", "contactBlocked", "contactUnblocked",
-                            "contactRemoved"})
-    m_subscriptions->on(event, [this](const Args&) { refresh(); });
+  namespace rc = records::contacts;
+  const auto refreshOn = [this](auto event) { m_subscriptions->on(event, [this](const Args&) { refresh(); }); };
+  refreshOn(rc::kContactsLoaded);
+  for (const auto event : {rc::kContactAdded, rc::kContactUpdated, rc::kContactBlocked, rc::kContactUnblocked})
+    refreshOn(event);
+  refreshOn(rc::kContactRemoved);
   // The contacts may be in already.
   refresh();
 }

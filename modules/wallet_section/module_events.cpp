@@ -13,6 +13,8 @@
 #include "records/wallet/network_events.h"
 #include "records/wallet/transaction_decoded_args.h"
 #include "records/wallet/wallet_event_args.h"
+#include "services/currency/currency_events.h"
+#include "services/token/token_events.h"
 #include "services/wallet_account/token_balances.h"
 
 namespace wallet_section {
@@ -26,7 +28,7 @@ void Module::subscribeToEvents() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_services.events);
   EventSubscriptions& on = *m_subscriptions;
 
-  on.on<KeypairArgs>("keypairSynced", [this](const KeypairArgs& args) {
+  on.on(kKeypairSyncedEvent, [this](const KeypairArgs& args) {
     setTotalCurrencyBalance();
     if (args.keypair)
       for (const auto& account : args.keypair->accounts)
@@ -62,13 +64,13 @@ void Module::subscribeToEvents() {
                                              m_view->setLastReloadTimestamp(args.timestamp);
                                              m_view->setIsAccountTokensReloading(false);
                                            });
-  for (const char* name : {"tokensMarketValuesUpdated", "currencyFormatsUpdated"})
-    on.on(name, [this](const Args&) {
+  for (const auto event : {token::kTokensMarketValuesUpdated, currency::kCurrencyFormatsUpdated})
+    on.on(event, [this](const Args&) {
       setTotalCurrencyBalance();
       refreshFilter();
     });
-  for (const char* name : {wallet_account::kNewQuilletSetEvent, wallet_account::kAllQuilletsDeletedEvent})
-    on.on<wallet_account::QuilletMigrationArgs>(name, [this](const wallet_account::QuilletMigrationArgs& args) {
+  for (const auto event : {wallet_account::kNewQuilletSetEvent, wallet_account::kAllQuilletsDeletedEvent})
+    on.on(event, [this](const wallet_account::QuilletMigrationArgs& args) {
       if (args.success) refreshFilter();
     });
   on.on(kPositionUpdatedEvent, [this](const Args&) { refreshFilter(); });

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "records/accounts/generated_account_dto.h"
 
 namespace records::accounts {
@@ -36,10 +37,12 @@ struct DerivedAddressesFromNotImportedMnemonicArgs : Args {
   std::unordered_map<std::string, DerivedAccountDetails> derivations;
 };
 
-inline constexpr const char* kDerivedAddressesFetchedEvent = "derivedAddressesFromNotImportedMnemonicFetched";
-inline constexpr const char* kErrorWhileLoginEvent = "errorWhileLogin";
-inline constexpr const char* kConvertingProfileKeypairEvent = "convertingProfileKeypair";
-inline constexpr const char* kMessengerStartedEvent = "messengerStartedSignal";
-inline constexpr const char* kLocalBackupImportCompletedEvent = "localBackupImportCompletedSignal";
+inline constexpr Event<DerivedAddressesFromNotImportedMnemonicArgs> kDerivedAddressesFetchedEvent{
+    "derivedAddressesFromNotImportedMnemonicFetched"};
+inline constexpr Event<LoginErrorArgs> kErrorWhileLoginEvent{"errorWhileLogin"};
+inline constexpr Event<ConvertingProfileKeypairArgs> kConvertingProfileKeypairEvent{"convertingProfileKeypair"};
+inline constexpr Event<MessengerStartedArgs> kMessengerStartedEvent{"messengerStartedSignal"};
+inline constexpr Event<LocalBackupImportCompletedArgs> kLocalBackupImportCompletedEvent{
+    "localBackupImportCompletedSignal"};
 
 }  // namespace records::accounts

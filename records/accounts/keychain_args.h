@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace records::accounts {
 
@@ -20,9 +21,9 @@ struct KeychainSuccessArgs : Args {
 // "keychainServiceError".
 struct KeychainErrorArgs : Args {};
 
-inline constexpr const char* kKeychainGetCredentialEvent = "keychainGetCredential";
-inline constexpr const char* kKeychainStoreCredentialEvent = "keychainStoreCredential";
-inline constexpr const char* kKeychainServiceSuccessEvent = "keychainServiceSuccess";
-inline constexpr const char* kKeychainServiceErrorEvent = "keychainServiceError";
+inline constexpr Event<Args> kKeychainGetCredentialEvent{"keychainGetCredential"};
+inline constexpr Event<KeychainCredentialArgs> kKeychainStoreCredentialEvent{"keychainStoreCredential"};
+inline constexpr Event<KeychainSuccessArgs> kKeychainServiceSuccessEvent{"keychainServiceSuccess"};
+inline constexpr Event<KeychainErrorArgs> kKeychainServiceErrorEvent{"keychainServiceError"};
 
 }  // namespace records::accounts

@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "records/activity_center/activity_center_notification_dto.h"
 
 namespace activity_center {
@@ -24,10 +25,11 @@ struct ActivityCenterNotificationsResponse {
 // read raises the reader's error) and "cursor" (a text, else empty).
 ActivityCenterNotificationsResponse toActivityCenterNotificationsResponse(const nlohmann::ordered_json& value);
 
-inline constexpr const char* kActivityCenterNotificationsReceivedEvent = "activityCenterNotificationsReceived";
-
 struct ActivityCenterNotificationsArgs : Args {
   std::vector<std::shared_ptr<ActivityCenterNotificationDto>> activityCenterNotifications;
 };
+
+inline constexpr Event<ActivityCenterNotificationsArgs> kActivityCenterNotificationsReceivedEvent{
+    "activityCenterNotificationsReceived"};
 
 }  // namespace activity_center

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "core/log/log.h"
 
 namespace records::advanced {
-
-inline constexpr const char* kNodeLogLevelUpdatedEvent = "nodeLogLevelUpdated";
 
 struct NodeLogLevelArgs : Args {
   explicit NodeLogLevelArgs(vlog::Level level) : logLevel(level) {}
   vlog::Level logLevel;
 };
+
+inline constexpr Event<NodeLogLevelArgs> kNodeLogLevelUpdatedEvent{"nodeLogLevelUpdated"};
 
 }  // namespace records::advanced

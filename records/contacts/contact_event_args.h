@@ -17,6 +17,12 @@ struct ContactArgs : Args {
   std::string contactId;
 };
 
+// contactUntrustworthy, contactTrusted, removedTrustStatus: the contact whose trust
+// status the user changed.
+struct TrustEventArgs : Args {
+  std::string publicKey;
+};
+
 // contactRemoved.
 struct ContactRemovedArgs : Args {
   std::string contactId;

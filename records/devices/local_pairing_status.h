@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "records/accounts/account_dto.h"
 #include "records/devices/local_pairing_types.h"
 
@@ -21,8 +22,6 @@ struct LocalPairingAccountData;
 }  // namespace signal_records
 
 namespace devices {
-
-inline constexpr const char* kLocalPairingStatusUpdateEvent = "localPairingStatusUpdate";
 
 // What moves: a whole profile, or the keystore files of keypairs.
 enum class PairingType : std::uint8_t { AppSync = 0, KeypairSync = 1 };
@@ -60,5 +59,7 @@ struct LocalPairingStatus : Args {
   std::vector<std::string> transferredKeypairs;
   std::string error;
 };
+
+inline constexpr Event<LocalPairingStatus> kLocalPairingStatusUpdateEvent{"localPairingStatusUpdate"};
 
 }  // namespace devices

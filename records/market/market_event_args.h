@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace records::market {
-
-inline constexpr const char* kMarketLeaderboardPageLoadedEvent = "marketLeaderboardPageLoaded";
-inline constexpr const char* kMarketLeaderboardTokenUpdatedEvent = "marketLeaderboardTokenUpdated";
 
 // One changed entry: its position in the service's entries and the names of the fields
 // that changed, in the order "key", "name", "symbol", "image", "currentPrice",
@@ -25,5 +23,9 @@ struct MarketItemUpdate : Args {
 struct MarketLeaderboardTokenUpdatedArgs : Args {
   std::vector<MarketItemUpdate> updates;
 };
+
+inline constexpr Event<Args> kMarketLeaderboardPageLoadedEvent{"marketLeaderboardPageLoaded"};
+inline constexpr Event<MarketLeaderboardTokenUpdatedArgs> kMarketLeaderboardTokenUpdatedEvent{
+    "marketLeaderboardTokenUpdated"};
 
 }  // namespace records::market

@@ -12,6 +12,7 @@ namespace records::messages {
 inline constexpr Event<MessagesArgs> kNewMessageReceived{"newMessageReceived"};
 inline constexpr Event<MessagesArgs> kSearchMessagesLoaded{"searchMessagesLoaded"};
 inline constexpr Event<MessagesLoadedArgs> kMessagesLoaded{"messagesLoaded"};
+inline constexpr Event<PinnedMessagesLoadedArgs> kPinnedMessagesLoaded{"pinnedMessagesLoaded"};
 inline constexpr Event<ReloadMessagesArgs> kReloadMessages{"reloadMessages"};
 inline constexpr Event<GetMessageFinishedArgs> kGetMessageFinished{"getMessageFinished"};
 inline constexpr Event<FirstUnseenMessageLoadedArgs> kFirstUnseenMessageLoaded{"firstUnseenMessageLoaded"};

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace records::quillet {
-
-inline constexpr const char* kChannelStateUpdatedEvent = "quilletChannelStateUpdated";
 
 struct ChannelStateArgs : Args {
   explicit ChannelStateArgs(std::string s) : state(std::move(s)) {}
   std::string state;
 };
+
+inline constexpr Event<ChannelStateArgs> kChannelStateUpdatedEvent{"quilletChannelStateUpdated"};
 
 }  // namespace records::quillet

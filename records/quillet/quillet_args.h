@@ -8,22 +8,10 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "records/quillet/quillet_records.h"
 
 namespace records::quillet {
-
-inline constexpr const char* kQuilletGetQuilletMetadataFinishedEvent = "quilletGetQuilletMetadataFinished";
-inline constexpr const char* kQuilletFactoryResetQuilletFinishedEvent = "quilletFactoryResetQuilletFinished";
-inline constexpr const char* kQuilletLoadFinishedEvent = "quilletLoadFinished";
-inline constexpr const char* kQuilletLoginFinishedEvent = "quilletLoginFinished";
-inline constexpr const char* kQuilletChangePinFinishedEvent = "quilletChangePinFinished";
-inline constexpr const char* kQuilletChangePukFinishedEvent = "quilletChangePukFinished";
-inline constexpr const char* kQuilletStoreQuilletMetadataFinishedEvent = "quilletStoreQuilletMetadataFinished";
-inline constexpr const char* kQuilletUnblockFinishedEvent = "quilletUnblockFinished";
-inline constexpr const char* kQuilletRecoverFinishedEvent = "quilletRecoverFinished";
-inline constexpr const char* kQuilletExportExtendedPublicKeysFinishedEvent = "quilletExportExtendedPublicKeysFinished";
-inline constexpr const char* kQuilletExportPublicKeysFinishedEvent = "quilletExportPublicKeysFinished";
-inline constexpr const char* kQuilletSignFinishedEvent = "quilletSignFinished";
 
 // A card operation that reports only whether it worked.
 struct QuilletArgs : Args {
@@ -61,5 +49,20 @@ using QuilletErrorArgs = QuilletArgs;
 using QuilletExportedKeysArgs = QuilletKeysArgs;
 using QuilletExtendedKeyArgs = QuilletExtendedPublicKeyArgs;
 using QuilletSignArgs = QuilletSignatureArgs;
+
+inline constexpr Event<QuilletMetadataArgs> kQuilletGetQuilletMetadataFinishedEvent{
+    "quilletGetQuilletMetadataFinished"};
+inline constexpr Event<QuilletArgs> kQuilletFactoryResetQuilletFinishedEvent{"quilletFactoryResetQuilletFinished"};
+inline constexpr Event<QuilletKeysArgs> kQuilletLoadFinishedEvent{"quilletLoadFinished"};
+inline constexpr Event<QuilletKeysArgs> kQuilletLoginFinishedEvent{"quilletLoginFinished"};
+inline constexpr Event<QuilletArgs> kQuilletChangePinFinishedEvent{"quilletChangePinFinished"};
+inline constexpr Event<QuilletArgs> kQuilletChangePukFinishedEvent{"quilletChangePukFinished"};
+inline constexpr Event<QuilletArgs> kQuilletStoreQuilletMetadataFinishedEvent{"quilletStoreQuilletMetadataFinished"};
+inline constexpr Event<QuilletArgs> kQuilletUnblockFinishedEvent{"quilletUnblockFinished"};
+inline constexpr Event<QuilletKeysArgs> kQuilletRecoverFinishedEvent{"quilletRecoverFinished"};
+inline constexpr Event<QuilletExtendedPublicKeyArgs> kQuilletExportExtendedPublicKeysFinishedEvent{
+    "quilletExportExtendedPublicKeysFinished"};
+inline constexpr Event<QuilletPublicKeysArgs> kQuilletExportPublicKeysFinishedEvent{"quilletExportPublicKeysFinished"};
+inline constexpr Event<QuilletSignatureArgs> kQuilletSignFinishedEvent{"quilletSignFinished"};
 
 }  // namespace records::quillet

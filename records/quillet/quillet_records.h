@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace records::quillet {
 
@@ -93,10 +94,10 @@ QuilletStatusDto toQuilletStatusDto(const nlohmann::ordered_json& event);
 // {"path","address","publicKey"}, "[]" without accounts.
 std::string metadataWalletAccountsJson(const std::vector<QuilletWalletDto>& wallets);
 
-inline constexpr const char* kQuilletStateUpdatedEvent = "quilletStateUpdated";
-
 struct QuilletStatusArgs : Args {
   QuilletStatusDto status;
 };
+
+inline constexpr Event<QuilletStatusArgs> kQuilletStateUpdatedEvent{"quilletStateUpdated"};
 
 }  // namespace records::quillet

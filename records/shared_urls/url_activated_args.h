@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
-inline constexpr const char* kUrlActivatedEvent = "veltrixUrlActivated";
 inline constexpr const char* kAppUrlScheme = "veltrix-app://";
 // The product's web links over https, and the same over http.
 inline constexpr const char* kWebLinkPrefix = "https://veltrix.invalid/";
@@ -18,3 +18,5 @@ struct UrlActivatedArgs : Args {
   explicit UrlActivatedArgs(std::string u) : url(std::move(u)) {}
   std::string url;
 };
+
+inline constexpr Event<UrlActivatedArgs> kUrlActivatedEvent{"veltrixUrlActivated"};

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace records::wallet {
-
-inline constexpr const char* kConnectionUpdateEvent = "signalConnectionUpdate";
 
 // The sources, named by the texts the events and the interface use.
 inline constexpr const char* kBlockchainsSource = "blockchains";
@@ -42,5 +41,7 @@ struct ConnectionUpdateArgs : Args {
   std::string chainIds;
   std::int64_t lastCheckedAt = -1;
 };
+
+inline constexpr Event<ConnectionUpdateArgs> kConnectionUpdateEvent{"signalConnectionUpdate"};
 
 }  // namespace records::wallet

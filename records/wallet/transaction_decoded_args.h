@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace records::wallet {
 
@@ -13,7 +14,7 @@ struct TransactionDecodedArgs : Args {
   std::string txHash;
 };
 
-inline constexpr const char* kTransactionDecodedEvent = "transactionDecoded";
-inline constexpr const char* kHistoryNonArchivalNodeEvent = "historyNonArchivalNode";
+inline constexpr Event<TransactionDecodedArgs> kTransactionDecodedEvent{"transactionDecoded"};
+inline constexpr Event<Args> kHistoryNonArchivalNodeEvent{"historyNonArchivalNode"};
 
 }  // namespace records::wallet

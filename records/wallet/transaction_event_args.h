@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "core/utils/uint256.h"
 
 namespace records::wallet {
@@ -98,8 +99,8 @@ struct TransactionArgs : Args {
   std::optional<RouterTransactionDetailsDto> sentTransaction;
 };
 
-inline constexpr const char* kSendingTransactionsStartedEvent = "sendingTransactionsStarted";
-inline constexpr const char* kTransactionSentEvent = "transactionSent";
-inline constexpr const char* kTransactionStatusChangedEvent = "transactionStatusChanged";
+inline constexpr Event<TransactionArgs> kSendingTransactionsStartedEvent{"sendingTransactionsStarted"};
+inline constexpr Event<TransactionArgs> kTransactionSentEvent{"transactionSent"};
+inline constexpr Event<TransactionArgs> kTransactionStatusChangedEvent{"transactionStatusChanged"};
 
 }  // namespace records::wallet

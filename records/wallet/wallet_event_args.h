@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "records/accounts/wallet_account_dto.h"
 
 namespace records::wallet {
@@ -52,17 +53,17 @@ struct WalletAddressesArgs : Args {
   std::vector<std::string> addresses;
 };
 
-inline constexpr const char* kAccountSavedEvent = "walletAccount/accountSaved";
-inline constexpr const char* kAccountDeletedEvent = "walletAccount/accountDeleted";
-inline constexpr const char* kWalletAccountUpdatedEvent = "walletAccount/walletAccountUpdated";
-inline constexpr const char* kAccountHiddenChangedEvent = "walletAccount/accountHiddenChanged";
-inline constexpr const char* kPositionUpdatedEvent = "walletAccount/positionUpdated";
-inline constexpr const char* kKeypairNameChangedEvent = "keypairNameChanged";
-inline constexpr const char* kKeypairDeletedEvent = "keypairDeleted";
-inline constexpr const char* kImportedKeypairsEvent = "importedKeypairs";
-inline constexpr const char* kKeypairSyncedEvent = "keypairSynced";
-inline constexpr const char* kPasswordProvidedEvent = "passwordProvided";
-inline constexpr const char* kNetworkEndPointUpdatedEvent = "networkEndPointUpdated";
-inline constexpr const char* kMarkWalletAddressesAsShownEvent = "markWalletAddressesAsShown";
+inline constexpr Event<AccountArgs> kAccountSavedEvent{"walletAccount/accountSaved"};
+inline constexpr Event<AccountArgs> kAccountDeletedEvent{"walletAccount/accountDeleted"};
+inline constexpr Event<AccountArgs> kWalletAccountUpdatedEvent{"walletAccount/walletAccountUpdated"};
+inline constexpr Event<AccountArgs> kAccountHiddenChangedEvent{"walletAccount/accountHiddenChanged"};
+inline constexpr Event<Args> kPositionUpdatedEvent{"walletAccount/positionUpdated"};
+inline constexpr Event<KeypairArgs> kKeypairNameChangedEvent{"keypairNameChanged"};
+inline constexpr Event<KeypairArgs> kKeypairDeletedEvent{"keypairDeleted"};
+inline constexpr Event<KeypairsArgs> kImportedKeypairsEvent{"importedKeypairs"};
+inline constexpr Event<KeypairArgs> kKeypairSyncedEvent{"keypairSynced"};
+inline constexpr Event<PasswordProvidedArgs> kPasswordProvidedEvent{"passwordProvided"};
+inline constexpr Event<NetworkEndpointArgs> kNetworkEndPointUpdatedEvent{"networkEndPointUpdated"};
+inline constexpr Event<WalletAddressesArgs> kMarkWalletAddressesAsShownEvent{"markWalletAddressesAsShown"};
 
 }  // namespace records::wallet

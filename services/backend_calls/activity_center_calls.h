@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "core/json/field_table.h"
 
 class EventEmitter;
@@ -59,7 +60,6 @@ records::rpc::RpcResponse getActivityCenterNotifications(
     const std::shared_ptr<ActivityCenterNotificationsRequest>& request);
 
 // The name of the event that carries notifications found in a backend reply.
-inline constexpr const char* kRawActivityCenterNotificationsEvent = "parseRawActivityCenterNotifications";
 
 // The notification objects as the backend sent them (a JSON array).
 struct RawActivityCenterNotificationsArgs : Args {
@@ -73,5 +73,8 @@ struct RawActivityCenterNotificationsArgs : Args {
 // object without that array, a scalar) emits nothing. A handler's error reaches
 // the caller.
 void parseRawActivityCenterNotifications(EventEmitter& events, const nlohmann::ordered_json& reply);
+
+inline constexpr Event<RawActivityCenterNotificationsArgs> kRawActivityCenterNotificationsEvent{
+    "parseRawActivityCenterNotifications"};
 
 }  // namespace backend_calls

@@ -20,6 +20,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 #include "records/messages/message_event_args.h"
 #include "records/messages/message_events.h"
 #include "records/messages/message_task_args.h"
@@ -99,8 +100,8 @@ void Service::init() {
     args.messagesIds = signal.ids;
     m_events->emitEvent(records::messages::kEnvelopeExpired, args);
   });
-  m_subscriptions.on<records::contacts::AppendChatMessagesArgs>(
-      "appendChatMessages", [this](const records::contacts::AppendChatMessagesArgs& args) { onAppendChatMessages(args); });
+  m_subscriptions.on(
+      records::contacts::kAppendChatMessages, [this](const records::contacts::AppendChatMessagesArgs& args) { onAppendChatMessages(args); });
   m_subscriptions.on(signal_records::kMessagesNewSignal,
                                     [this](const MessageSignal& signal) { onMessagesNew(signal); });
   m_subscriptions.on(

@@ -82,24 +82,28 @@ void Service::onAsyncLoadMoreMessagesForChat(const QString& response) {
 namespace {
 
 // What tells a page of messages and a page of pinned messages apart.
+template <class PageArgs>
 struct PageKind {
   const char* notAnObject;
   const char* cursorMember;
   const char* failureLine;
-  const char* event;
+  Event<PageArgs> event;
 };
 
-constexpr PageKind kMessagesPage{"load more messages response is not a json object", "messagesCursor",
-                                 "Erorr load more messages for chat async", "messagesLoaded"};
-constexpr PageKind kPinnedPage{"load pinned messages response is not a json object", "pinnedMessagesCursor",
-                               "Error load pinned messages for chat async", "pinnedMessagesLoaded"};
+constexpr PageKind<MessagesLoadedArgs> kMessagesPage{"load more messages response is not a json object",
+                                                     "messagesCursor", "Erorr load more messages for chat async",
+                                                     records::messages::kMessagesLoaded};
+constexpr PageKind<PinnedMessagesLoadedArgs> kPinnedPage{"load pinned messages response is not a json object",
+                                                         "pinnedMessagesCursor",
+                                                         "Error load pinned messages for chat async",
+                                                         records::messages::kPinnedMessagesLoaded};
 
 // Applies a page result to the chat's cursor and announces the page; `firstPage`
 // runs for a chat whose cursor had no value yet, `fill` reads the page's lists.
 // Every page ends its request, a failed one too, so that a later request asks
 // again; a page of a cursor dropped meanwhile is ignored.
 template <class PageArgs, class FirstPage, class Fill>
-void handlePage(EventEmitter& events, CursorBook& book, const PageKind& kind, const std::string& text,
+void handlePage(EventEmitter& events, CursorBook& book, const PageKind<PageArgs>& kind, const std::string& text,
                 FirstPage&& firstPage, Fill&& fill) {
   std::string chatId;
   std::shared_ptr<MessageCursor> cursor;
@@ -108,7 +112,7 @@ void handlePage(EventEmitter& events, CursorBook& book, const PageKind& kind, co
     chatId = textMember(result, "chatId");
     cursor = book.finish(chatId);
     if (!cursor) {
-      kLog.debug("page of a dropped cursor ignored", {{"chatId", chatId}, {"event", kind.event}});
+      kLog.debug("page of a dropped cursor ignored", {{"chatId", chatId}, {"event", std::string(kind.event.name())}});
       return;
     }
     if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);

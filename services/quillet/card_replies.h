@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -14,7 +15,7 @@
 namespace quillet {
 
 struct CardReply {
-  const char* event;
+  std::string_view event;
   std::unique_ptr<records::quillet::QuilletArgs> payload;
 };
 

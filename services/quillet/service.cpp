@@ -145,7 +145,7 @@ void Service::receiveQuilletSignalV2(const QString& signal) {
       } else if (type == "channel-state-changed") {
         const std::string state = textOf(member(member(root, "event"), "state"));
         kLog.debug("quilletV2 service: emitting channel state update",
-                   {{"state", state}, {"signal", records::quillet::kChannelStateUpdatedEvent}});
+                   {{"state", state}, {"signal", std::string(records::quillet::kChannelStateUpdatedEvent.name())}});
         m_events->emitEvent(records::quillet::kChannelStateUpdatedEvent, records::quillet::ChannelStateArgs(state));
       }
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "core/tasks/thread_pool.h"
 #include "qml_bridge/debouncer.h"
 #include "records/signals/signal_events.h"
+#include "records/settings/settings_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
@@ -40,12 +41,12 @@ void Service::init() {
     refreshTokens(true);
     fetchAllTokenLists();
   });
-  m_subscriptions.on("networkModeUpdated", [this](const Args&) {
+  m_subscriptions.on(records::settings::kNetworkModeUpdated, [this](const Args&) {
     refreshTokens(false);
     prefetchParaswapSupport();
     prefetchLiFiSupport();
   });
-  m_subscriptions.on("currencyUpdated", [this](const Args&) { m_marketDataDebouncer->call(); });
+  m_subscriptions.on(records::settings::kCurrencyUpdated, [this](const Args&) { m_marketDataDebouncer->call(); });
 
   refreshTokens(true);
   prefetchParaswapSupport();

@@ -21,6 +21,7 @@
 #include "services/token/token_group.h"
 #include "services/token/token_item.h"
 #include "services/token/release_queue.h"
+#include "services/token/token_events.h"
 #include "services/token/token_results.h"
 
 class EventEmitter;
@@ -37,11 +38,6 @@ using records::wallet::TokenPreferencesDto;
 
 // The stored form of one display preference.
 using TokenPreferencesItem = TokenPreferencesDto;
-
-// "tokenHistoricalDataLoaded": the answer text exactly as the task posted it.
-struct TokenHistoricalDataArgs : Args {
-  std::string result;
-};
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT

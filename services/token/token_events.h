@@ -1,19 +1,28 @@
-// Names of the events the token service emits on the event bus, each with a plain
-// Args unless said otherwise.
+// The events the token service emits on the event bus: each one's name and the
+// record its handlers get.
 #pragma once
+
+#include <string>
+
+#include "core/events/args.h"
+#include "core/events/event.h"
 
 namespace token {
 
-inline constexpr const char* kTokensListUpdated = "tokensListUpdated";
-inline constexpr const char* kTokenPreferencesUpdated = "tokenPreferencesUpdated";
-inline constexpr const char* kTokenListsLoaded = "tokenListsLoaded";
-inline constexpr const char* kAllTokenGroupsLoaded = "allTokenGroupsLoaded";
-inline constexpr const char* kGroupsForChainLoaded = "groupsForChainLoaded";
-inline constexpr const char* kGroupsForChainToLoaded = "groupsForChainToLoaded";
-inline constexpr const char* kTokensMarketValuesAboutToBeUpdated = "tokensMarketValuesAboutToBeUpdated";
-inline constexpr const char* kTokensMarketValuesUpdated = "tokensMarketValuesUpdated";
-inline constexpr const char* kTokensDetailsUpdated = "tokensDetailsUpdated";
-// With a TokenHistoricalDataArgs.
-inline constexpr const char* kTokenHistoricalDataLoaded = "tokenHistoricalDataLoaded";
+// "tokenHistoricalDataLoaded": the answer text exactly as the task posted it.
+struct TokenHistoricalDataArgs : Args {
+  std::string result;
+};
+
+inline constexpr Event<Args> kTokensListUpdated{"tokensListUpdated"};
+inline constexpr Event<Args> kTokenPreferencesUpdated{"tokenPreferencesUpdated"};
+inline constexpr Event<Args> kTokenListsLoaded{"tokenListsLoaded"};
+inline constexpr Event<Args> kAllTokenGroupsLoaded{"allTokenGroupsLoaded"};
+inline constexpr Event<Args> kGroupsForChainLoaded{"groupsForChainLoaded"};
+inline constexpr Event<Args> kGroupsForChainToLoaded{"groupsForChainToLoaded"};
+inline constexpr Event<Args> kTokensMarketValuesAboutToBeUpdated{"tokensMarketValuesAboutToBeUpdated"};
+inline constexpr Event<Args> kTokensMarketValuesUpdated{"tokensMarketValuesUpdated"};
+inline constexpr Event<Args> kTokensDetailsUpdated{"tokensDetailsUpdated"};
+inline constexpr Event<TokenHistoricalDataArgs> kTokenHistoricalDataLoaded{"tokenHistoricalDataLoaded"};
 
 }  // namespace token

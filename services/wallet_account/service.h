@@ -206,9 +206,9 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<const records::wallet::TokenItemObj> tokenByKey(const std::string& key) const;
   double tokenPrice(const std::string& key) const;
   double amountToFloat(const std::string& tokenKey, const UInt256& amount) const;
-  void derivedAddressesAnswer(const QString& jsonString, const char* eventName);
+  void derivedAddressesAnswer(const QString& jsonString, Event<DerivedAddressesArgs> event);
   void coldWalletMigrationAnswer(const QString& response, bool requireKnownKeypair, const char* failureLog,
-                                 const char* eventName);
+                                 Event<QuilletMigrationArgs> event);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;

@@ -46,14 +46,14 @@ const Json& requiredMember(const Json& object, const char* key) {
 
 }  // namespace
 
-void Service::derivedAddressesAnswer(const QString& jsonString, const char* eventName) {
+void Service::derivedAddressesAnswer(const QString& jsonString, Event<DerivedAddressesArgs> event) {
   const Json answer = records::treeFromText(jsonString.toStdString());
   DerivedAddressesArgs args;
   const Json derived = answer.is_object() && answer.contains("derivedAddresses") ? answer["derivedAddresses"] : Json();
   if (derived.is_array())
     for (const Json& element : derived) args.derivedAddresses.push_back(toAddressDetails(element));
   args.error = textOf(answer, "error");
-  m_events->emitEvent(eventName, args);
+  m_events->emitEvent(event, args);
 }
 
 void Service::onDerivedAddressesFetched(const QString& jsonString) {
@@ -97,7 +97,7 @@ void Service::onFetchChainIdForUrl(const QString& jsonString) {
 }
 
 void Service::coldWalletMigrationAnswer(const QString& response, bool requireKnownKeypair, const char* failureLog,
-                                        const char* eventName) {
+                                        Event<QuilletMigrationArgs> event) {
   QuilletMigrationArgs args;
   try {
     const Json answer = records::treeFromText(response.toStdString());
@@ -117,7 +117,7 @@ void Service::coldWalletMigrationAnswer(const QString& response, bool requireKno
   } catch (const std::exception& error) {
     log().error(failureLog, {{"errDesription", std::string(error.what())}});
   }
-  m_events->emitEvent(eventName, args);
+  m_events->emitEvent(event, args);
 }
 
 void Service::onNonProfileColdWalletKeypairMigratedToApp(const QString& response) {

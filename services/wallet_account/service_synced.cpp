@@ -11,11 +11,13 @@
 #include "core/json/json_tree.h"
 #include "core/utils/ascii_case.h"
 #include "records/accounts/account_events.h"
+#include "records/settings/settings_events.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/network/service.h"
+#include "services/token/token_events.h"
 #include "services/wallet_account/service_detail.h"
 
 namespace wallet_account {
@@ -47,10 +49,10 @@ void Service::subscribeToEvents() {
   });
   m_subscriptions->on(signal_records::kWalletSignal,
                                                     [this](const auto& signal) { handleWalletSignal(signal); });
-  m_subscriptions->on("currencyUpdated", [this](const Args&) { buildAllTokens(getWalletAddresses(), false); });
+  m_subscriptions->on(records::settings::kCurrencyUpdated, [this](const Args&) { buildAllTokens(getWalletAddresses(), false); });
   // A refreshed token list may know the tokens of balances skipped before: those
   // accounts are built again with the wallet's own.
-  m_subscriptions->on("tokensListUpdated", [this](const Args&) {
+  m_subscriptions->on(token::kTokensListUpdated, [this](const Args&) {
     std::vector<std::string> addresses = getWalletAddresses();
     for (const std::string& address : m_accountsWithUnknownTokens)
       if (std::find(addresses.begin(), addresses.end(), address) == addresses.end()) addresses.push_back(address);

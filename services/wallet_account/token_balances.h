@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "core/utils/uint256.h"
 
 namespace wallet_account {
@@ -74,14 +75,14 @@ struct QuilletMigrationArgs : Args {
   std::string keyUid;
 };
 
-inline constexpr const char* kTokensRebuiltEvent = "walletAccount/tokensRebuilt";
-inline constexpr const char* kDerivedAddressesFetchedEvent = "walletAccount/derivedAddressesFetched";
-inline constexpr const char* kDerivedAddressesFromMnemonicFetchedEvent =
-    "walletAccount/derivedAddressesFromMnemonicFetched";
-inline constexpr const char* kAddressDetailsFetchedEvent = "walletAccount/addressDetailsFetched";
-inline constexpr const char* kAddressAlreadyAddedFetchedEvent = "walletAccount/addressAlreadyAddedFetched";
-inline constexpr const char* kChainIdForUrlFetchedEvent = "walletAccount/chainIdForUrlFetched";
-inline constexpr const char* kAllQuilletsDeletedEvent = "allQuilletsDeleted";
-inline constexpr const char* kNewQuilletSetEvent = "newQuilletSet";
+inline constexpr Event<TokensRebuiltArgs> kTokensRebuiltEvent{"walletAccount/tokensRebuilt"};
+inline constexpr Event<DerivedAddressesArgs> kDerivedAddressesFetchedEvent{"walletAccount/derivedAddressesFetched"};
+inline constexpr Event<DerivedAddressesArgs> kDerivedAddressesFromMnemonicFetchedEvent{
+    "walletAccount/derivedAddressesFromMnemonicFetched"};
+inline constexpr Event<AddressDetailsArgs> kAddressDetailsFetchedEvent{"walletAccount/addressDetailsFetched"};
+inline constexpr Event<AddressDetailsArgs> kAddressAlreadyAddedFetchedEvent{"walletAccount/addressAlreadyAddedFetched"};
+inline constexpr Event<ChainIdForUrlArgs> kChainIdForUrlFetchedEvent{"walletAccount/chainIdForUrlFetched"};
+inline constexpr Event<QuilletMigrationArgs> kAllQuilletsDeletedEvent{"allQuilletsDeleted"};
+inline constexpr Event<QuilletMigrationArgs> kNewQuilletSetEvent{"newQuilletSet"};
 
 }  // namespace wallet_account

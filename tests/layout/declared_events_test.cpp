@@ -1,11 +1,12 @@
-// Events are emitted through their declarations (core/events/event.h), which pair each
-// name with its record: this reads every source and test file and names each emission
-// that still spells its event name as a text.
+// Events are emitted and subscribed through their declarations (core/events/event.h),
+// which pair each name with its record: this reads every source and test file and
+// names each emission and each subscription that still spells its event name as a text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -17,16 +18,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Folders whose emissions may name their events as texts.
+// Folders and files whose emissions and subscriptions may name their events as texts.
 const std::vector<std::string> kNamesAllowed = {
     // The event bus's own tests and benchmark exercise the plain-name forms themselves.
     "tests/core/events/",
     "bench/tasks_emit_bench.cpp",
 };
 
-// Temporary: these folders are being converted to declared events by the engineers who
-// work in them now (the wallet's send, activity, addresses and buying, the transactions
-// and the router), or still wait for their turn (the tests below). Remove a folder from here once it emits only declared events.
+// Temporary: these folders and files are being converted to declared events by the
+// engineers who work in them now (the wallet's send, activity, addresses, buying and
+// token selector, the transactions and the router bench, and those tests). Remove an
+// entry from here once it names only declared events.
 const std::vector<std::string> kBeingConverted = {
     "modules/wallet_section/send/",
     "modules/wallet_section/send_new/",
@@ -34,16 +36,18 @@ const std::vector<std::string> kBeingConverted = {
     "modules/wallet_section/saved_addresses/",
     "modules/wallet_section/followed_addresses/",
     "modules/wallet_section/buy_sell/",
+    "modules/wallet_section/token_selector/",
     "services/transaction/",
     "services/saved_address/",
     "services/following_address/",
     "services/ramp/",
-    "records/router/",
-    "records/activity/",
     "bench/router_routes_bench.cpp",
-    "tests/app/",
-    "tests/modules/",
-    "tests/services/",
+    "tests/modules/wallet_section/send/",
+    "tests/modules/wallet_section/send_new/",
+    "tests/modules/wallet_section/saved_addresses/",
+    "tests/modules/wallet_section/followed_addresses/",
+    "tests/modules/wallet_section/buy_sell/",
+    "tests/modules/wallet_section/add_account_popup/",
 };
 
 const std::vector<std::string> kScanned = {"app", "bench", "core", "modules", "platform", "qml_bridge",
@@ -54,10 +58,21 @@ bool startsWithAny(const std::string& path, const std::vector<std::string>& pref
                      [&](const std::string& prefix) { return path.rfind(prefix, 0) == 0; });
 }
 
-// "file:line: <the line>" for each emission on the bus (a member call) whose first
-// argument is a text.
-std::vector<std::string> namedEmissions(const fs::path& root, const std::vector<std::string>& allowed) {
-  const std::regex emission(R"((->|\.)\s*emitEvent\s*\(\s*")");
+// A member call on the bus (or a subscriptions holder) whose whole first argument is a
+// text, also when the text stands on the next line. A name put together at run time
+// ("signal:" + type) is not a text alone and passes.
+const std::regex& emissionCall() {
+  static const std::regex call(R"((->|\.)\s*emitEvent\s*\(\s*"[^"\n]*"\s*,)");
+  return call;
+}
+const std::regex& subscriptionCall() {
+  static const std::regex call(R"((->|\.)\s*(on|once|onWithUUID|addHandler)\s*(<[^;{}()]*>)?\s*\(\s*"[^"\n]*"\s*,)");
+  return call;
+}
+
+// "file:line: <the line>" for each call of the pattern, the line being the call's first.
+std::vector<std::string> namedCalls(const fs::path& root, const std::vector<std::string>& allowed,
+                                    const std::regex& call) {
   std::vector<std::string> faults;
   for (const std::string& top : kScanned) {
     if (!fs::exists(root / top)) continue;
@@ -68,13 +83,16 @@ std::vector<std::string> namedEmissions(const fs::path& root, const std::vector<
       const std::string rel = fs::relative(entry.path(), root).generic_string();
       if (startsWithAny(rel, allowed)) continue;
       std::ifstream in(entry.path());
-      std::string line;
-      int number = 0;
-      while (std::getline(in, line)) {
-        ++number;
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
+        const auto at = static_cast<std::size_t>(it->position(0));
+        const std::size_t lineStart = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+        const std::size_t lineEnd = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(lineStart, lineEnd - lineStart);
         const auto code = line.find_first_not_of(" \t");
         if (code != std::string::npos && line.compare(code, 2, "//") == 0) continue;
-        if (std::regex_search(line, emission)) faults.push_back(rel + ":" + std::to_string(number) + ": " + line);
+        const auto number = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n');
+        faults.push_back(rel + ":" + std::to_string(number) + ": " + line);
       }
     }
   }
@@ -82,6 +100,12 @@ std::vector<std::string> namedEmissions(const fs::path& root, const std::vector<
   return faults;
 }
 
+std::vector<std::string> namedEmissions(const fs::path& root, const std::vector<std::string>& allowed) {
+  return namedCalls(root, allowed, emissionCall());
+}
+std::vector<std::string> namedSubscriptions(const fs::path& root, const std::vector<std::string>& allowed) {
+  return namedCalls(root, allowed, subscriptionCall());
+}
 std::string joined(const std::vector<std::string>& lines) {
   std::ostringstream out;
   for (const auto& line : lines) out << line << '\n';
@@ -117,6 +141,11 @@ TEST(DeclaredEvents, NoEmissionNamesItsEventByAText) {
   EXPECT_TRUE(faults.empty()) << "emit these through their event's declaration:\n" << joined(faults);
 }
 
+TEST(DeclaredEvents, NoSubscriptionNamesItsEventByAText) {
+  const auto faults = namedSubscriptions(fs::path(VELTRIX_SOURCE_DIR), allowedFolders());
+  EXPECT_TRUE(faults.empty()) << "subscribe these through their event's declaration:\n" << joined(faults);
+}
+
 TEST(DeclaredEvents, TheScanFindsTextNamesAndPassesDeclarationsAndOtherCalls) {
   TemporaryTree tree;
   tree.write("services/a/service.cpp",
@@ -124,12 +153,41 @@ TEST(DeclaredEvents, TheScanFindsTextNamesAndPassesDeclarationsAndOtherCalls) {
              "  events.emitEvent( \"x\", Args{});\n"                // found, also with a space
              "  m_events->emitEvent(kChatUpdate, args);\n"          // a declaration: passes
              "  // m_events->emitEvent(\"inComment\", args);\n"     // a comment: passes
-             "  fake_backend::emitEvent(\"node.login\", text);\n"); // the fake backend's signal: passes
+             "  fake_backend::emitEvent(\"node.login\", text);\n"  // the fake backend's signal: passes
+             "  m_events->emitEvent(\n"                             // found on the line of the call
+             "      \"nextLine\", args);\n");
   tree.write("services/allowed/service.cpp", "  m_events->emitEvent(\"allowed\", args);\n");
   tree.write("docs/notes.cpp", "  m_events->emitEvent(\"outside\", args);\n");
   EXPECT_EQ(namedEmissions(tree.root(), {"services/allowed/"}),
             (std::vector<std::string>{
                 "services/a/service.cpp:1:   m_events->emitEvent(\"chatUpdate\", args);",
                 "services/a/service.cpp:2:   events.emitEvent( \"x\", Args{});",
+                "services/a/service.cpp:6:   m_events->emitEvent(",
+            }));
+}
+
+TEST(DeclaredEvents, TheScanFindsTextNamedSubscriptionsOfEveryForm) {
+  TemporaryTree tree;
+  tree.write("modules/a/controller.cpp",
+             "  m_subscriptions.on(\"chatUpdate\", handler);\n"                  // found
+             "  events->once(\"x\", handler);\n"                                 // found
+             "  const Uuid id = events->onWithUUID(\"y\", handler);\n"           // found
+             "  events->addHandler(\"z\", id, handler);\n"                       // found
+             "  on.on<ContactArgs>(\"contactUpdated\", handler);\n"              // found, with a record type
+             "  m_subscriptions->on(\n"                                           // found on the line of the call
+             "      \"nextLine\", handler);\n"
+             "  m_subscriptions.on(kChatUpdate, handler);\n"                      // a declaration: passes
+             "  events->on(\"signal:\" + type, handler);\n"                      // a name made at run time: passes
+             "  // events->on(\"inComment\", handler);\n"                        // a comment: passes
+             "  connect(button, &QPushButton::clicked, this, on(\"x\"));\n");    // not a member call: passes
+  tree.write("modules/allowed/controller.cpp", "  events->on(\"allowed\", handler);\n");
+  EXPECT_EQ(namedSubscriptions(tree.root(), {"modules/allowed/"}),
+            (std::vector<std::string>{
+                "modules/a/controller.cpp:1:   m_subscriptions.on(\"chatUpdate\", handler);",
+                "modules/a/controller.cpp:2:   events->once(\"x\", handler);",
+                "modules/a/controller.cpp:3:   const Uuid id = events->onWithUUID(\"y\", handler);",
+                "modules/a/controller.cpp:4:   events->addHandler(\"z\", id, handler);",
+                "modules/a/controller.cpp:5:   on.on<ContactArgs>(\"contactUpdated\", handler);",
+                "modules/a/controller.cpp:6:   m_subscriptions->on(",
             }));
 }

@@ -12,6 +12,7 @@
 
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -241,7 +242,7 @@ TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
 TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
   // Echo stores 70 older messages before the chat is opened.
   bool arrived = false;
-  m_events->on("newMessageReceived", [&](const Args& args) {
+  m_events->on(records::messages::kNewMessageReceived, [&](const Args& args) {
     const auto& received = argsAs<records::messages::MessagesArgs>(args);
     arrived = arrived || (received.chatId == m_echo && received.messages.size() == 70);
   });

@@ -15,6 +15,7 @@
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "records/communities/community_event_args.h"
 #include "tests/ui/community_window.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class CommunityOwnerRequestsWindow : public ui_test::CommunityWindow {
     QObject::connect(&banners, &QAbstractItemModel::rowsInserted, &banners, [this, &banners](const QModelIndex&, int first, int last) {
       for (int row = first; row <= last; ++row) m_banners << banners.items()[std::size_t(row)].title;
     });
-    m_events->on("communityMemberStatusChanged", [this](const Args& args) {
+    m_events->on(records::communities::kCommunityMemberStatusChanged, [this](const Args& args) {
       if (const auto* state = dynamic_cast<const records::communities::CommunityMemberStateArgs*>(&args))
         m_states.push_back(int(state->state));
     });

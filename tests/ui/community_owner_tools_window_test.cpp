@@ -17,6 +17,7 @@
 #include "qml_bridge/messages_model.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/interface_settled.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ TEST_F(CommunityOwnerToolsWindow, OneMembersMessagesAreShownAndDeletedAfterAConf
       << list->property("count").toInt();
   // Asked again, the backend's answer lists none of them.
   bool answered = false;
-  const Uuid watch = m_events->onWithUUID("communityMemberAllMessages", [&answered](const Args&) { answered = true; });
+  const Uuid watch = m_events->onWithUUID(records::messages::kCommunityMemberAllMessages, [&answered](const Args&) { answered = true; });
   click(item("showMemberMessages_" + at));
   const bool came = runEventsUntil([&] { return answered; });
   m_events->disconnect(watch);

@@ -16,6 +16,7 @@
 #include "services/global/global_events.h"
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class MessagesWalk : public ui_test::ChatSectionWindow {
   // Runs a peer's action that brings `count` messages to Echo's chat, and waits for them.
   void echoSends(const json& action, int count) {
     bool arrived = false;
-    const Uuid id = m_events->onWithUUID("newMessageReceived", [&arrived, count, this](const Args& args) {
+    const Uuid id = m_events->onWithUUID(records::messages::kNewMessageReceived, [&arrived, count, this](const Args& args) {
       const auto& received = argsAs<records::messages::MessagesArgs>(args);
       arrived = arrived || (received.chatId == m_echo && int(received.messages.size()) == count);
     });

@@ -10,6 +10,8 @@
 
 #include "records/chat/chat_event_args.h"
 #include "tests/ui/chat_section_window.h"
+#include "records/chat/chat_events.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ class OpenChatList : public ChatSectionWindow {
   // Echo stores `count` older messages of its chat, before the chat is opened.
   void storeEchoHistory(int count) {
     bool arrived = false;
-    const Uuid handler = m_events->onWithUUID("newMessageReceived", [&](const Args& args) {
+    const Uuid handler = m_events->onWithUUID(records::messages::kNewMessageReceived, [&](const Args& args) {
       const auto& received = argsAs<records::messages::MessagesArgs>(args);
       arrived = arrived || (received.chatId == m_echo && received.messages.size() == std::size_t(count));
     });
@@ -160,12 +162,12 @@ TEST_F(OpenChatList, TenAnswersThatComeBeforeTheRepliesToTheirSendsAllStayUnread
   ASSERT_TRUE(runEventsUntil([&] { return !m_window->isActive(); }));
   constexpr int kSends = 10;
   int answers = 0, replies = 0, answeredFirst = 0;
-  const Uuid answered = m_events->onWithUUID("newMessageReceived", [&](const Args& args) {
+  const Uuid answered = m_events->onWithUUID(records::messages::kNewMessageReceived, [&](const Args& args) {
     const auto& received = argsAs<records::messages::MessagesArgs>(args);
     for (const auto& message : received.messages)
       if (received.chatId == m_echo && message.text.starts_with("echo: text ")) ++answers;
   });
-  const Uuid sent = m_events->onWithUUID("messageSendingSuccess", [&](const Args& args) {
+  const Uuid sent = m_events->onWithUUID(records::chat::kMessageSendingSuccess, [&](const Args& args) {
     if (argsAs<records::chat::MessageSendingSuccessArgs>(args).chat.id != m_echo) return;
     ++replies;
     if (answers >= replies) ++answeredFirst;

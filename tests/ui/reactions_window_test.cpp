@@ -4,6 +4,7 @@
 // start loads); a peer's reaction of the same emoji toggles its chip. Any QML warning
 // fails.
 #include "tests/ui/chat_section_window.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(ReactionsWindow, ASecondClickBeforeTheBackendAnsweredLeavesNoReaction) {
   // The take-back goes to the backend once the add is answered; the backend holds
   // nothing only after both, and before the add arrived it held nothing either.
   const auto removals = std::make_shared<int>(0);
-  m_events->on("messageReactionRemoved", [removals](const Args&) { ++*removals; });
+  m_events->on(records::messages::kMessageReactionRemoved, [removals](const Args&) { ++*removals; });
 
   // The menu adds the reaction; the chip it shows at once takes it back right away,
   // while the backend may not have answered the add yet.

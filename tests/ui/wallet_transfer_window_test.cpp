@@ -25,6 +25,8 @@
 #include "services/transaction/service.h"
 #include "services/transaction/transaction_args.h"
 #include "tests/ui/program_window.h"
+#include "records/community_tokens/community_token_events.h"
+#include "services/token/token_events.h"
 
 namespace {
 
@@ -137,10 +139,10 @@ TEST_F(WalletTransferWalk, AReceivedCommunityTokenIsAnnouncedAndTheWalletRefresh
   ASSERT_FALSE(own.isEmpty());
   std::vector<community_tokens::CommunityTokenReceivedArgs> received;
   int refreshes = 0;
-  m_foundation->events->on("communityTokens-communityTokenReceived", [&](const Args& args) {
+  m_foundation->events->on(community_tokens::kTokenReceivedEvent, [&](const Args& args) {
     received.push_back(argsAs<community_tokens::CommunityTokenReceivedArgs>(args));
   });
-  m_foundation->events->on("tokensListUpdated", [&](const Args&) { ++refreshes; });
+  m_foundation->events->on(token::kTokensListUpdated, [&](const Args&) { ++refreshes; });
 
   // The backend's wallet signal, as Echo's "/signal" action sends it.
   const json message = {{"address", "0xc0ffee0000000000000000000000000000000001"},

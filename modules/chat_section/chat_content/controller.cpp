@@ -102,10 +102,9 @@ void Controller::init() {
   subscribe(subs, records::messages::kSignalReactionsForMessageLoaded, [d, chatId](const auto& a) {
     if (a.chatId == chatId && !a.messageId.empty()) d->onReactionsLoaded(a.chatId, a.messageId, a.reactions);
   });
-  subscribe<rc::ContactArgs>(subs, "contactNicknameChanged",
-                             [d](const auto& a) { d->onContactDetailsUpdated(a.contactId); });
-  for (const char* name : {"contactUntrustworthy", "contactTrusted", "removedTrustStatus"}) {
-    subscribe<Args>(subs, name, [d, services](const Args& a) {
+  subscribe(subs, rc::kContactNicknameChanged, [d](const auto& a) { d->onContactDetailsUpdated(a.contactId); });
+  for (const auto event : {rc::kContactUntrustworthy, rc::kContactTrusted, rc::kRemovedTrustStatus}) {
+    subscribeAny(subs, event, [d, services](const Args& a) {
       if (auto key = services->trustEventKey(a)) d->onContactDetailsUpdated(*key);
     });
   }
@@ -121,8 +120,8 @@ void Controller::init() {
     subscribe(subs, records::contacts::kContactRemoved, [d, chatId](const auto& a) {
       if (a.contactId == chatId) d->onMutualContactChanged();
     });
-    for (const char* name : {"contactBlocked", "contactUnblocked"}) {
-      subscribe<rc::ContactArgs>(subs, name, [d, chatId](const auto& a) {
+    for (const auto event : {rc::kContactBlocked, rc::kContactUnblocked}) {
+      subscribe(subs, event, [d, chatId](const auto& a) {
         if (a.contactId != chatId) return;
         d->onMutualContactChanged();
         d->onContactDetailsUpdated(a.contactId);

@@ -1,8 +1,5 @@
 #include "modules/chat_section/users/controller.h"
 
-#include <string_view>
-#include <type_traits>
-
 #include "core/events/event_emitter.h"
 #include "modules/chat_section/users/module_interface.h"
 #include "modules/chat_section/users/users_services.h"
@@ -37,15 +34,9 @@ Controller::~Controller() { disconnect(); }
 
 // The handlers hand the record on as the plain Args: the users' services read it
 // (UsersServices), so that their stand-ins may carry records of their own.
-template <class Name, class Body>
-void Controller::subscribe(Name name, Body body) {
-  std::string_view text;
-  if constexpr (std::is_convertible_v<Name, std::string_view>) {
-    text = name;
-  } else {
-    text = name.name();
-  }
-  m_events->addHandler(text, m_handlerId,
+template <class A, class Body>
+void Controller::subscribe(Event<A> event, Body body) {
+  m_events->addHandler(event.name(), m_handlerId,
                        [connected = std::weak_ptr<bool>(m_connected), body = std::move(body)](const Args& args) {
                          const std::shared_ptr<bool> alive = connected.lock();
                          if (alive && *alive) body(args);
@@ -56,7 +47,7 @@ void Controller::init() {
   *m_connected = true;
   m_subscriptions.keep(m_handlerId);
   AccessInterface* module = m_delegate;
-  subscribe("contactNicknameChanged",
+  subscribe(records::contacts::kContactNicknameChanged,
             [module](const Args& a) { module->contactNicknameChanged(argsAs<ContactArgs>(a).contactId); });
   subscribe(records::contacts::kContactUpdated, [module](const Args& a) { module->contactUpdated(argsAs<ContactArgs>(a).contactId); });
   subscribe(records::contacts::kLoggedInUserNameChanged, [module](const Args&) { module->userProfileUpdated(); });
@@ -67,9 +58,9 @@ void Controller::init() {
   auto trustChanged = [module, services](const Args& a) {
     if (const auto key = services->trustEventKey(a)) module->contactUpdated(*key);
   };
-  subscribe("contactUntrustworthy", trustChanged);
-  subscribe("contactTrusted", trustChanged);
-  subscribe("removedTrustStatus", trustChanged);
+  subscribe(records::contacts::kContactUntrustworthy, trustChanged);
+  subscribe(records::contacts::kContactTrusted, trustChanged);
+  subscribe(records::contacts::kRemovedTrustStatus, trustChanged);
   subscribe(records::contacts::kContactsStatusUpdated, [module](const Args& a) {
     module->contactsStatusUpdated(argsAs<ContactsStatusUpdatedArgs>(a).statusUpdates);
   });

@@ -40,8 +40,8 @@ class Controller {
   const Uuid& handlerId() const { return m_handlerId; }
 
  private:
-  template <class Name, class Body>
-  void subscribe(Name name, Body body);
+  template <class A, class Body>
+  void subscribe(Event<A> event, Body body);
 
   AccessInterface* m_delegate;
   std::shared_ptr<EventEmitter> m_events;

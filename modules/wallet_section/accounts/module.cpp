@@ -17,6 +17,7 @@
 #include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/qml_engine.h"
+#include "services/currency/currency_events.h"
 #include "services/token/token_events.h"
 #include "services/wallet_account/token_balances.h"
 #include "services/wallet_common/currency_amount.h"
@@ -25,9 +26,6 @@ namespace wallet_section::accounts {
 namespace {
 
 const vlog::Logger kLog{"wallet-section-module"};
-
-constexpr const char* kCurrencyFormatsUpdated = "currencyFormatsUpdated";
-constexpr const char* kKeypairSynced = "keypairSynced";
 
 using records::accounts::WalletAccountDto;
 using records::wallet::AccountArgs;
@@ -68,12 +66,12 @@ void Module::viewDidLoad() {
 void Module::subscribe() {
   EventSubscriptions& on = *m_subscriptions;
   on.on(token::kTokensMarketValuesUpdated, [this](const Args&) { refreshBalances(); });
-  on.on(kCurrencyFormatsUpdated, [this](const Args&) { refreshBalances(); });
+  on.on(currency::kCurrencyFormatsUpdated, [this](const Args&) { refreshBalances(); });
   on.on(wallet_account::kTokensRebuiltEvent, [this](const Args&) { refreshBalances(); });
   on.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { refreshBalances(); });
-  on.on(kKeypairSynced, [this](const Args&) { loadAllWalletAccounts(); });
-  for (const char* name : {records::wallet::kWalletAccountUpdatedEvent, records::wallet::kAccountSavedEvent})
-    on.on<AccountArgs>(name, [this](const AccountArgs& args) {
+  on.on(records::wallet::kKeypairSyncedEvent, [this](const Args&) { loadAllWalletAccounts(); });
+  for (const auto event : {records::wallet::kWalletAccountUpdatedEvent, records::wallet::kAccountSavedEvent})
+    on.on(event, [this](const AccountArgs& args) {
       if (args.account) addOrUpdateItems(args.account->address);
     });
   on.on<AccountArgs>(records::wallet::kAccountDeletedEvent, [this](const AccountArgs& args) {

@@ -7,7 +7,9 @@
 #include "core/utils/ascii_case.h"
 #include "modules/wallet_section/all_tokens/event_guard.h"
 #include "modules/wallet_section/all_tokens/io_interface.h"
+#include "records/community_tokens/community_token_events.h"
 #include "records/community_tokens/received_community_token.h"
+#include "records/settings/settings_events.h"
 #include "records/wallet/currency_format_dto.h"
 #include "services/community_tokens/service.h"
 #include "services/currency/service.h"
@@ -35,23 +37,17 @@ Controller::Controller(AccessInterface& module, std::shared_ptr<EventEmitter> ev
 Controller::~Controller() = default;
 
 void Controller::init() {
-  m_subscriptions.on(token::kTokenHistoricalDataLoaded, guardedHandler("tokenHistoricalDataLoaded", [this](const Args& args) {
-                       m_module.tokenHistoricalDataResolved(
-                           QString::fromStdString(argsAs<token::TokenHistoricalDataArgs>(args).result));
-                     }));
-  m_subscriptions.on("communityTokens-communityTokenReceived",
-                     guardedHandler("communityTokens-communityTokenReceived", [this](const Args& args) {
-                       checkReceivedCommunityToken(argsAs<community_tokens::CommunityTokenReceivedArgs>(args));
-                     }));
-  m_subscriptions.on("displayAssetsBelowBalanceUpdated", guardedHandler("displayAssetsBelowBalanceUpdated", [this](const Args&) {
-                       m_module.displayAssetsBelowBalanceChanged();
-                     }));
-  m_subscriptions.on("displayAssetsBelowBalanceThresholdUpdated",
-                     guardedHandler("displayAssetsBelowBalanceThresholdUpdated",
-                             [this](const Args&) { m_module.displayAssetsBelowBalanceThresholdChanged(); }));
-  m_subscriptions.on("showCommunityAssetWhenSendingTokensUpdated",
-                     guardedHandler("showCommunityAssetWhenSendingTokensUpdated",
-                             [this](const Args&) { m_module.showCommunityAssetWhenSendingTokensChanged(); }));
+  onGuarded(m_subscriptions, token::kTokenHistoricalDataLoaded, [this](const token::TokenHistoricalDataArgs& args) {
+    m_module.tokenHistoricalDataResolved(QString::fromStdString(args.result));
+  });
+  onGuarded(m_subscriptions, community_tokens::kTokenReceivedEvent,
+            [this](const community_tokens::CommunityTokenReceivedArgs& args) { checkReceivedCommunityToken(args); });
+  onGuarded(m_subscriptions, records::settings::kDisplayAssetsBelowBalanceUpdated,
+            [this](const Args&) { m_module.displayAssetsBelowBalanceChanged(); });
+  onGuarded(m_subscriptions, records::settings::kDisplayAssetsBelowBalanceThresholdUpdated,
+            [this](const Args&) { m_module.displayAssetsBelowBalanceThresholdChanged(); });
+  onGuarded(m_subscriptions, records::settings::kShowCommunityAssetWhenSendingTokensUpdated,
+            [this](const Args&) { m_module.showCommunityAssetWhenSendingTokensChanged(); });
 }
 
 void Controller::destroy() { m_subscriptions.disconnectAll(); }

@@ -1,6 +1,6 @@
-// A handler of the event bus that catches and logs what its body raises, so that one
-// bad payload does not keep the event from the handlers after it. Programming errors
-// (a record of another type, for one) still reach the emitter.
+// Subscribing a handler of the event bus that catches and logs what its body raises,
+// so that one bad payload does not keep the event from the handlers after it.
+// Programming errors (a record of another type, for one) still reach the emitter.
 #pragma once
 
 #include <exception>
@@ -8,23 +8,23 @@
 #include <string>
 #include <utility>
 
-#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
 
 namespace all_tokens {
 
-template <class F>
-EventEmitter::Handler guardedHandler(const char* event, F&& body) {
-  return [event, body = std::forward<F>(body)](const Args& args) {
+template <class A, class F>
+void onGuarded(EventSubscriptions& subscriptions, Event<A> event, F&& body) {
+  subscriptions.on(event, [name = event.name(), body = std::forward<F>(body)](const A& args) {
     try {
       body(args);
     } catch (const std::logic_error&) {
       throw;
     } catch (const std::exception& error) {
       static const vlog::Logger log{"wallet-section-module"};
-      log.error("handling an event failed", {{"event", std::string(event)}, {"err", std::string(error.what())}});
+      log.error("handling an event failed", {{"event", std::string(name)}, {"err", std::string(error.what())}});
     }
-  };
+  });
 }
 
 }  // namespace all_tokens

@@ -7,9 +7,13 @@
 #include "modules/wallet_section/all_tokens/view.h"
 #include "qml_bridge/token_groups_model.h"
 #include "qml_bridge/token_lists_model.h"
+#include "records/community_tokens/community_token_events.h"
+#include "records/settings/settings_events.h"
+#include "services/currency/currency_events.h"
 #include "services/global/qml_engine.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
+#include "services/wallet_account/token_balances.h"
 
 namespace all_tokens {
 
@@ -35,15 +39,13 @@ void Module::notifyDetailsChanged() {
 }
 
 void Module::subscribe() {
-  auto on = [this](const char* event, auto&& body) {
-    m_subscriptions.on(event, guardedHandler(event, [body](const Args&) { body(); }));
-  };
+  auto on = [this](auto event, auto&& body) { onGuarded(m_subscriptions, event, [body](const Args&) { body(); }); };
   View& view = *m_view;
   on(token::kTokensListUpdated, [this, &view] {
     refreshTokenGroups();
     emit view.tokenListUpdatedAtChanged();
   });
-  on("walletAccount/tokensRebuilt", [this] { refreshTokenGroups(); });
+  on(wallet_account::kTokensRebuiltEvent, [this] { refreshTokenGroups(); });
   on(token::kTokensDetailsUpdated, [this] { notifyDetailsChanged(); });
   on(token::kTokensMarketValuesAboutToBeUpdated, [&view] { view.tokenGroupsModel().marketValuesAboutToUpdate(); });
   on(token::kTokensMarketValuesUpdated, [&view] { view.tokenGroupsModel().marketValuesUpdated(); });
@@ -51,9 +53,9 @@ void Module::subscribe() {
     view.tokenGroupsModel().tokenPreferencesUpdated();
     emit view.tokenPreferencesJsonChanged();
   });
-  on("communityTokens-communityTokenDetailsLoaded", [this] { notifyDetailsChanged(); });
-  on("currencyFormatsUpdated", [&view] { view.tokenGroupsModel().currencyFormatUpdated(); });
-  on("autoRefreshTokensUpdated", [&view] { emit view.autoRefreshTokensListsChanged(); });
+  on(community_tokens::kTokenDetailsLoadedEvent, [this] { notifyDetailsChanged(); });
+  on(currency::kCurrencyFormatsUpdated, [&view] { view.tokenGroupsModel().currencyFormatUpdated(); });
+  on(records::settings::kAutoRefreshTokensUpdated, [&view] { emit view.autoRefreshTokensListsChanged(); });
   on(token::kTokenListsLoaded, [&view] {
     view.clearTokenListsLoading();
     view.tokenListsModel().refreshModel();

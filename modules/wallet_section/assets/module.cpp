@@ -10,6 +10,7 @@
 #include "qml_bridge/grouped_account_assets_model.h"
 #include "services/global/qml_engine.h"
 #include "services/token/service.h"
+#include "services/token/token_events.h"
 #include "services/wallet_account/service.h"
 
 namespace wallet_section::assets {
@@ -72,7 +73,7 @@ void Module::load() {
   global::setContextProperty("walletSectionAssets", m_viewVariant);
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   m_subscriptions->on(wallet_account::kTokensRebuiltEvent, [this](const Args&) { rebuild(); });
-  m_subscriptions->on("tokensMarketValuesUpdated", [this](const Args&) { updateCacheFlags(); });
+  m_subscriptions->on(token::kTokensMarketValuesUpdated, [this](const Args&) { updateCacheFlags(); });
   m_view->load();
 }
 

@@ -12,7 +12,11 @@
 #include "modules/wallet_section/io_interface.h"
 #include "qml_bridge/assets_adaptor_model.h"
 #include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
+#include "records/settings/settings_events.h"
 #include "services/global/qml_engine.h"
+#include "services/token/token_events.h"
+#include "services/wallet_account/token_balances.h"
 
 namespace wallet_section::assets_list {
 
@@ -130,15 +134,19 @@ void Module::load() {
   // Besides the balance, price, preference and community news, the threshold switch and
   // its value decide which rows show, so their change, the user's own or a synced one,
   // rebuilds at once.
-  for (const char* name : {"walletAccount/tokensRebuilt", "tokensMarketValuesUpdated", "tokenPreferencesUpdated",
-                           "communityDataLoaded", "displayAssetsBelowBalanceUpdated",
-                           "displayAssetsBelowBalanceThresholdUpdated"})
-    m_subscriptions->on(name, [this](const Args&) { rebuild(); });
-  for (const char* name : {"communityAdded", "communityDataImported", "communityEdited"})
-    m_subscriptions->on<records::communities::CommunityArgs>(name, [this](const auto& args) {
+  const auto rebuildOn = [this](auto event) { m_subscriptions->on(event, [this](const Args&) { rebuild(); }); };
+  rebuildOn(wallet_account::kTokensRebuiltEvent);
+  for (const auto event : {token::kTokensMarketValuesUpdated, token::kTokenPreferencesUpdated,
+                           records::communities::kCommunityDataLoaded,
+                           records::settings::kDisplayAssetsBelowBalanceUpdated,
+                           records::settings::kDisplayAssetsBelowBalanceThresholdUpdated})
+    rebuildOn(event);
+  for (const auto event : {records::communities::kCommunityAdded, records::communities::kCommunityDataImported,
+                           records::communities::kCommunityEdited})
+    m_subscriptions->on(event, [this](const auto& args) {
       checkCommunity(args.community.id, args.community.name, args.community.images.thumbnail);
     });
-  m_subscriptions->on<records::communities::CommunitiesArgs>("communityUpdated", [this](const auto& args) {
+  m_subscriptions->on(records::communities::kCommunityUpdated, [this](const auto& args) {
     for (const auto& community : args.communities)
       checkCommunity(community.id, community.name, community.images.thumbnail);
   });

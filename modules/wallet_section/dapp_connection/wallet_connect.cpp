@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
+#include "modules/wallet_section/dapp_connection/wallet_connect_events.h"
 
 namespace wallet_connect {
 
@@ -29,9 +30,9 @@ Controller::~Controller() = default;
 void Controller::init() {
   if (!m_events) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  m_subscriptions->on("estimatedTimeResponse", [this](const Args&) { emit estimatedTimeResponse(); });
-  m_subscriptions->on("suggestedFeesResponse", [this](const Args&) { emit suggestedFeesResponse(); });
-  m_subscriptions->on("estimatedGasResponse", [this](const Args&) { emit estimatedGasResponse(); });
+  m_subscriptions->on(kEstimatedTimeResponse, [this](const Args&) { emit estimatedTimeResponse(); });
+  m_subscriptions->on(kSuggestedFeesResponse, [this](const Args&) { emit suggestedFeesResponse(); });
+  m_subscriptions->on(kEstimatedGasResponse, [this](const Args&) { emit estimatedGasResponse(); });
 }
 
 }  // namespace wallet_connect

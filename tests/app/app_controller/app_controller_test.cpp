@@ -27,6 +27,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
+#include "modules/main_module/main_module_events.h"
 
 namespace controller_test {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(AppControllerTest, MessengerStartHandsOverToLoadAndReleasesOnboarding) {
   controller->start();
   scriptLoggedIn(kAccount, kSettings);
   controller->accountsService()->setLoggedInAccount(controller->accountsService()->fetchLoggedInAccount());
-  m_foundation->events->emitEvent("messengerStartedSignal", records::accounts::MessengerStartedArgs());
+  m_foundation->events->emitEvent(records::accounts::kMessengerStartedEvent, records::accounts::MessengerStartedArgs());
   processEvents();
 
   EXPECT_EQ(controller->onboardingModule(), nullptr);
@@ -113,18 +114,18 @@ TEST_F(AppControllerTest, OnboardingViewHearsThatTheMainWindowLoaded) {
   QObject::connect(view.data(), &onboarding::View::appLoaded, [&] { ++appLoaded; });
   scriptLoggedIn(kAccount, kSettings);
   controller->accountsService()->setLoggedInAccount(controller->accountsService()->fetchLoggedInAccount());
-  m_foundation->events->emitEvent("messengerStartedSignal", records::accounts::MessengerStartedArgs());
+  m_foundation->events->emitEvent(records::accounts::kMessengerStartedEvent, records::accounts::MessengerStartedArgs());
   processEvents();
   ASSERT_FALSE(view.isNull());
   EXPECT_EQ(m_foundation->events->handlerCount("signal:node.login"), 0u);
 
-  m_foundation->events->emitEvent("signalMainLoaded", Args());
+  m_foundation->events->emitEvent(main_module::kMainLoaded, Args());
   EXPECT_EQ(appLoaded, 1);
   QMetaObject::invokeMethod(view.data(), "cleanupAfterMainTransition");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(view.isNull());
   EXPECT_FALSE(contextProperty("onboardingModule").value<QObject*>());
-  m_foundation->events->emitEvent("signalMainLoaded", Args());
+  m_foundation->events->emitEvent(main_module::kMainLoaded, Args());
   EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
   controller->destroy();
 }

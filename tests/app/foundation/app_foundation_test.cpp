@@ -35,9 +35,11 @@ TEST(AppFoundationTest, CreatesSharedBusPoolAndSignalsManagerAndNoUrlsManager) {
   EXPECT_EQ(foundation->signalsManager->events(), foundation->events);
   EXPECT_GE(foundation->threadpool->workerThreads(), 1);
 
+  // The signals manager hands its signals to the program's one bus.
+  constexpr Event<Args> kProbe{"x"};
   int seen = 0;
-  foundation->signalsManager->events()->on("x", [&](const Args&) { ++seen; });
-  foundation->events->emitEvent("x", Args{});
+  foundation->signalsManager->events()->on(kProbe, [&](const Args&) { ++seen; });
+  foundation->events->emitEvent(kProbe, Args{});
   EXPECT_EQ(seen, 1);
   deleteAppFoundation(*foundation);
 }

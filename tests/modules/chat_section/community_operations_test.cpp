@@ -17,6 +17,7 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(CommunityOperations, TheCategoryDialogOffersTheCommunitysChannelsByPositi
   fake_backend::scriptOnce("zephelext_fetchCommunity", R"({"id":"0xc","name":"C","joined":true,"isMember":true,
       "chats":{"b":{"id":"b","name":"b","position":1},"a":{"id":"a","name":"a","position":0}}})");
   bool stored = false;
-  events->once("communityDataImported", [&](const Args&) { stored = true; });
+  events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
   community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
   ASSERT_TRUE(runEventsUntil([&] { return stored; }));
 

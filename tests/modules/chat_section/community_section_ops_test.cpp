@@ -36,6 +36,9 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
+#include "records/chat/chat_events.h"
+#include "records/communities/community_events.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -85,7 +88,7 @@ class CommunitySectionOps : public LogCapture {
   void buildSection(std::int64_t unread = 0) {
     fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
     bool stored = false;
-    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
     ASSERT_TRUE(runEventsUntil([&] { return stored; }));
     // The chat service keeps no categories: they come from the community's record.
@@ -152,7 +155,7 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   EXPECT_EQ(rows().getItemById("0xcb")->categoryPosition, 0);
   EXPECT_EQ(rows().getItemById("0xcc")->categoryId, "");
   // The chats arriving again rebuild nothing twice.
-  events->emitEvent("activeChatsLoaded", Args{});
+  events->emitEvent(records::chat::kActiveChatsLoaded, Args{});
   EXPECT_EQ(rows().items().size(), 4u);
   // The community's members are known contacts now.
   EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
@@ -479,7 +482,7 @@ TEST_F(CommunitySectionOps, TheOpenChatsHeaderFollowsItsReadMarks) {
   records::messages::MessagesMarkedAsReadArgs read;
   read.chatId = "team";
   read.allMessagesMarked = true;
-  events->emitEvent("messagesMarkedAsRead", read);
+  events->emitEvent(records::messages::kMessagesMarkedAsRead, read);
   EXPECT_FALSE(header.getHasUnreadMessages());
   EXPECT_EQ(header.getNotificationCount(), 0);
 
@@ -490,7 +493,7 @@ TEST_F(CommunitySectionOps, TheOpenChatsHeaderFollowsItsReadMarks) {
   chat->updateOrAddChat(team);
   records::chat::ChatUpdateArgs update;
   update.chats = {team};
-  events->emitEvent("chatUpdate", update);
+  events->emitEvent(records::chat::kChatUpdate, update);
   EXPECT_TRUE(header.getHasUnreadMessages());
   EXPECT_EQ(header.getNotificationCount(), 1);
   ASSERT_FALSE(badges.empty());
@@ -514,7 +517,7 @@ TEST_F(CommunitySectionOps, TheCategoryDialogListsUncategorisedChannelsThenTheCa
                "e":{"id":"e","name":"e","categoryID":"cat","position":0},
                "r":{"id":"r","name":"r","position":1}}})");
   bool stored = false;
-  events->once("communityDataImported", [&](const Args&) { stored = true; });
+  events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
   community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
   ASSERT_TRUE(runEventsUntil([&] { return stored; }));
   for (const char* id : {"p", "d", "o", "q", "e", "r"}) {

@@ -37,6 +37,11 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
+#include "records/chat/chat_events.h"
+#include "records/communities/community_events.h"
+#include "records/contacts/contact_events.h"
+#include "records/messages/message_events.h"
+#include "services/mailservers/mailservers_events.h"
 
 namespace {
 
@@ -48,6 +53,16 @@ using records::messages::MessageDto;
 
 const std::string kMe = "0xme";
 const std::string kAlice = "0xalice";
+
+// Someone who added the user and waits for an answer: a contact request's contact.
+records::contacts::ContactsDto requestingContact(const std::string& id, const std::string& name) {
+  records::contacts::ContactsDto dto;
+  dto.id = id;
+  dto.displayName = name;
+  dto.hasAddedUs = true;
+  dto.contactRequestState = 3;
+  return dto;
+}
 
 // A community whose channel "general" lies in the category "cat", named Info.
 constexpr const char* kCommunity =
@@ -69,7 +84,7 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
   void storeCommunity() {
     fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
     bool stored = false;
-    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
     ASSERT_TRUE(runEventsUntil([&] { return stored; }));
   }
@@ -106,7 +121,7 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     args.chatType = chat.chatType;
     args.lastMessageTimestamp = 77;
     args.messages.push_back(m);
-    events->emitEvent("newMessageReceived", args);
+    events->emitEvent(records::messages::kNewMessageReceived, args);
   }
 
   // The personal section, built over the services, with every section badge it tells.
@@ -202,7 +217,7 @@ TEST_F(SectionEvents, EachNewContactRequestIsToldOnceAndOnlyByThePersonalSection
     contacts->updateContact(dto);
     records::contacts::ContactArgs args;
     args.contactId = id;
-    events->emitEvent("contactUpdated", args);
+    events->emitEvent(records::contacts::kContactUpdated, args);
   };
   // A request that waits already when the section is built is listed, not told.
   request("0xbob", "Bob");
@@ -341,15 +356,10 @@ TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
   contacts->contactsStatusUpdated({{vega, 3, 1, ""}});
   Module personal(events, QString::fromStdString(kMe), false, services);
   personal.load(true);
-  records::contacts::ContactsDto dto;
-  dto.id = vega;
-  dto.displayName = "Vega";
-  dto.hasAddedUs = true;
-  dto.contactRequestState = 3;
-  contacts->updateContact(dto);
+  contacts->updateContact(requestingContact(vega, "Vega"));
   records::contacts::ContactArgs args;
   args.contactId = vega;
-  events->emitEvent("contactUpdated", args);
+  events->emitEvent(records::contacts::kContactUpdated, args);
   const auto& requests = personal.view()->contactRequestsModel();
   ASSERT_EQ(requests.items().size(), 1u);
   const bridge::UserItem& row = *requests.items()[0];
@@ -360,6 +370,29 @@ TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
   EXPECT_FALSE(row.isContactRequestSent);
   EXPECT_FALSE(row.isContact);
   EXPECT_EQ(row.onlineStatus, records::contacts::OnlineStatus::Online);
+}
+
+// The trust events name the contact by its key ("publicKey"): each one refreshes the
+// section's rows of that contact as a contact's change does.
+TEST_F(SectionEvents, ATrustChangeRefreshesTheContactsRows) {
+  const std::string vega = "0x04" + std::string(128, 'e');
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  personal.load(true);
+  records::contacts::ContactsDto dto = requestingContact(vega, "Vega");
+  contacts->updateContact(dto);
+  const auto& requests = personal.view()->contactRequestsModel();
+  ASSERT_TRUE(requests.items().empty());
+  for (const auto event : {records::contacts::kContactUntrustworthy, records::contacts::kContactTrusted,
+                           records::contacts::kRemovedTrustStatus}) {
+    SCOPED_TRACE(std::string(event.name()));
+    dto.displayName = "Vega " + std::string(event.name());
+    contacts->updateContact(dto);
+    records::contacts::TrustEventArgs args;
+    args.publicKey = vega;
+    events->emitEvent(event, args);
+    ASSERT_EQ(requests.items().size(), 1u);
+    EXPECT_EQ(requests.items()[0]->displayName(), QString::fromStdString(dto.displayName));
+  }
 }
 
 TEST_F(SectionEvents, MutedChatUpdatesTheLastMessageOnly) {
@@ -387,7 +420,7 @@ TEST_F(SectionEvents, ReadMarksLowerTheServiceCountersAndTheBadge) {
   records::messages::MessagesMarkedAsReadArgs read;
   read.chatId = "team";
   read.messagesCount = 5;
-  events->emitEvent("messagesMarkedAsRead", read);
+  events->emitEvent(records::messages::kMessagesMarkedAsRead, read);
   // 3 - 5 stops at 0.
   EXPECT_EQ(chat->getChatById("team").unviewedMessagesCount, 0);
   EXPECT_EQ(chat->getChatById("team").unviewedMentionsCount, 1);
@@ -400,7 +433,7 @@ TEST_F(SectionEvents, ReadMarksLowerTheServiceCountersAndTheBadge) {
 
   records::messages::MessageMarkedAsUnreadArgs unread;
   unread.chatId = "team";
-  events->emitEvent("messageMarkedAsUnread", unread);
+  events->emitEvent(records::messages::kMessageMarkedAsUnread, unread);
   EXPECT_TRUE(item->hasUnreadMessages());
   EXPECT_EQ(item->notificationsCount(), 1);
 }
@@ -464,12 +497,12 @@ TEST_F(SectionEvents, MetricsTextTakesTheExactForm) {
   QSignalSpy changed(section.view(), &chat_section::View::overviewChartDataChanged);
   records::communities::CommunityMetricsArgs other;
   other.communityId = "0xother";
-  events->emitEvent("communityMetricsUpdated", other);
+  events->emitEvent(records::communities::kCommunityMetricsUpdated, other);
   EXPECT_EQ(changed.count(), 0);
   records::communities::CommunityMetricsArgs ours;
   ours.communityId = "0xc";
-  events->emitEvent("communityMetricsUpdated", ours);
-  events->emitEvent("communityMetricsUpdated", ours);
+  events->emitEvent(records::communities::kCommunityMetricsUpdated, ours);
+  events->emitEvent(records::communities::kCommunityMetricsUpdated, ours);
   // Always announced, even unchanged; nothing stored gives the empty record.
   EXPECT_EQ(changed.count(), 2);
   EXPECT_EQ(section.view()->getOverviewChartData().toString(),
@@ -486,7 +519,7 @@ TEST_F(SectionEvents, TokenPermissionSaveStateEndsWithItsTexts) {
   args.communityId = "0xc";
 
   view.setPermissionSaveInProgress(true);
-  events->emitEvent("communityTokenPermissionUpdateFailed", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionUpdateFailed, args);
   EXPECT_FALSE(view.getPermissionSaveInProgress());
   EXPECT_EQ(view.getErrorSavingPermission(), "Failed to update permission. Please try again.");
   ASSERT_EQ(failed.count(), 1);
@@ -494,14 +527,14 @@ TEST_F(SectionEvents, TokenPermissionSaveStateEndsWithItsTexts) {
   EXPECT_EQ(failed[0][2].toString(), "Something went wrong");
 
   view.setPermissionSaveInProgress(true);
-  events->emitEvent("communityTokenPermissionCreationFailed", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionCreationFailed, args);
   EXPECT_FALSE(view.getPermissionSaveInProgress());
   EXPECT_EQ(view.getErrorSavingPermission(), "Failed to create permission. Please try again.");
 
-  events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionCreationOrUpdateSucceeded, args);
   EXPECT_EQ(saved.count(), 1);
   args.communityId = "0xother";
-  events->emitEvent("communityTokenPermissionCreationOrUpdateSucceeded", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionCreationOrUpdateSucceeded, args);
   EXPECT_EQ(saved.count(), 1);
 }
 
@@ -513,13 +546,13 @@ TEST_F(SectionEvents, ChatsWithoutCommunityGoToThePersonalSectionOnly) {
   records::chat::ChatCreatedArgs created;
   created.chat = group("newgroup", "New");
   created.chat.active = true;
-  events->emitEvent("chatCreated", created);
+  events->emitEvent(records::chat::kChatCreated, created);
   EXPECT_NE(personal.view()->chatsModel().getItemById("newgroup"), nullptr);
   EXPECT_EQ(section.view()->chatsModel().getItemById("newgroup"), nullptr);
 
   records::communities::CommunityChannelArgs channel;
   channel.chat = chat_section_test::channelDto("0xcnew", "0xc", 0);
-  events->emitEvent("communityChannelCreated", channel);
+  events->emitEvent(records::communities::kCommunityChannelCreated, channel);
   EXPECT_NE(section.view()->chatsModel().getItemById("0xcnew"), nullptr);
   EXPECT_EQ(personal.view()->chatsModel().getItemById("0xcnew"), nullptr);
   // A created channel becomes the active chat.
@@ -534,7 +567,7 @@ TEST_F(SectionEvents, ACategoryIsNeverTheActiveItem) {
   category.communityId = "0xc";
   category.category.id = "cat";
   category.category.name = "Info";
-  events->emitEvent("communityCategoryCreated", category);
+  events->emitEvent(records::communities::kCommunityCategoryCreated, category);
   ASSERT_NE(section.view()->chatsModel().getItemById("cat"), nullptr);
   section.setActiveItem("0xcone");
   section.setActiveItem("cat");
@@ -554,18 +587,18 @@ TEST_F(SectionEvents, PresenceAndHistoryFlags) {
   records::contacts::ContactsStatusUpdatedArgs status;
   status.statusUpdates.push_back({kAlice, 3, 1, ""});
   status.statusUpdates.push_back({"0xnobody", 1, 1, ""});
-  events->emitEvent("contactsStatusUpdated", status);
+  events->emitEvent(records::contacts::kContactsStatusUpdated, status);
   EXPECT_EQ(model.getItemById(QString::fromStdString(kAlice))->onlineStatus, chat_section::OnlineStatus::Online);
   ASSERT_EQ(rows.count(), 1);
   EXPECT_EQ(rows[0][2].value<QList<int>>(), QList<int>{ChatsModel::OnlineStatusRole});
-  events->emitEvent("contactsStatusUpdated", status);
+  events->emitEvent(records::contacts::kContactsStatusUpdated, status);
   EXPECT_EQ(rows.count(), 1);
 
   QSignalSpy history(personal.view(), &chat_section::View::loadingHistoryMessagesInProgressChanged);
-  events->emitEvent("historyRequestStarted", Args{});
-  events->emitEvent("historyRequestStarted", Args{});
+  events->emitEvent(mailservers::kHistoryRequestStarted, Args{});
+  events->emitEvent(mailservers::kHistoryRequestStarted, Args{});
   EXPECT_EQ(history.count(), 1);
-  events->emitEvent("historyRequestCompleted", Args{});
+  events->emitEvent(mailservers::kHistoryRequestCompleted, Args{});
   EXPECT_FALSE(personal.view()->getLoadingHistoryMessagesInProgress());
 }
 
@@ -649,7 +682,7 @@ class SectionPermissions : public SectionEvents {
   void storeGated() {
     fake_backend::scriptOnce("zephelext_fetchCommunity", kGatedCommunity);
     bool stored = false;
-    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
     ASSERT_TRUE(runEventsUntil([&] { return stored; }));
   }
@@ -668,7 +701,7 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
   records::communities::CheckPermissionsToJoinResponseArgs short_;
   short_.communityId = "0xc";
   short_.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true};
-  events->emitEvent("checkPermissionsToJoinResponse", short_);
+  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, short_);
   const auto& item = view.tokenPermissionsModel().items()[0];
   const auto criteria = item.holdingsListModel->getItems();
   ASSERT_EQ(criteria.size(), 2u);
@@ -679,7 +712,7 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
 
   records::communities::CheckPermissionsToJoinResponseArgs full = short_;
   full.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
-  events->emitEvent("checkPermissionsToJoinResponse", full);
+  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, full);
   EXPECT_TRUE(view.tokenPermissionsModel().items()[0].tokenCriteriaMet);
   EXPECT_TRUE(view.getAllTokenRequirementsMet());
 }
@@ -742,7 +775,7 @@ TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   args.tokenPermission.id = "p2";
   args.tokenPermission.type = 3;
   args.tokenPermission.chatIds = {"0xcgated", "0xcmissing"};
-  events->emitEvent("communityTokenPermissionCreated", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionCreated, args);
   ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
   EXPECT_EQ(view.tokenPermissionsModel().items()[0].channelsListModel->getItems().size(), 1u);
   ASSERT_EQ(created.count(), 1);
@@ -750,22 +783,22 @@ TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
 
   // A private permission on a member's device that is not the control node: no notification.
   args.tokenPermission.isPrivate = true;
-  events->emitEvent("communityTokenPermissionUpdated", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionUpdated, args);
   EXPECT_EQ(updated.count(), 0);
   args.tokenPermission.isPrivate = false;
-  events->emitEvent("communityTokenPermissionUpdated", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionUpdated, args);
   ASSERT_EQ(updated.count(), 1);
   EXPECT_EQ(updated[0][2].toString(), "A token permission has been updated");
 
   created.clear();
-  events->emitEvent("communityTokenPermissionDeleted", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionDeleted, args);
   EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
   ASSERT_EQ(created.count(), 1);
   EXPECT_EQ(created[0][1].toString(), "Community permission deleted");
   EXPECT_EQ(created[0][2].toString(), "A token permission has been removed");
 
   args.communityId = "0xother";
-  events->emitEvent("communityTokenPermissionCreated", args);
+  events->emitEvent(records::communities::kCommunityTokenPermissionCreated, args);
   EXPECT_TRUE(view.tokenPermissionsModel().items().empty());
 }
 
@@ -779,29 +812,29 @@ TEST_F(SectionEvents, MembershipEvents) {
   chat_section::View& view = *section.view();
   records::communities::CommunityRequestArgs request;
   request.communityRequest.communityId = "0xother";
-  events->emitEvent("communityMyRequestAdded", request);
+  events->emitEvent(records::communities::kCommunityMyRequestAdded, request);
   EXPECT_EQ(view.getRequestToJoinState(), 0);
   request.communityRequest.communityId = "0xc";
-  events->emitEvent("communityMyRequestAdded", request);
+  events->emitEvent(records::communities::kCommunityMyRequestAdded, request);
   EXPECT_EQ(view.getRequestToJoinState(), 2);
 
   records::communities::CommunityIdArgs waiting;
   waiting.communityId = "0xc";
-  events->emitEvent("waitingOnNewCommunityOwnerToConfirmRequestToRejoin", waiting);
+  events->emitEvent(records::communities::kWaitingOnNewCommunityOwnerToConfirmRequestToRejoin, waiting);
   EXPECT_TRUE(view.getWaitingOnNewCommunityOwnerToConfirmRequestToRejoin());
 
   records::communities::CommunityArgs joined;
   joined.communityId = "0xc";
-  events->emitEvent("communityJoined", joined);
+  events->emitEvent(records::communities::kCommunityJoined, joined);
   EXPECT_TRUE(view.getAmIMember());
   EXPECT_FALSE(view.getWaitingOnNewCommunityOwnerToConfirmRequestToRejoin());
   EXPECT_EQ(view.getRequestToJoinState(), 0);
 
   joined.communityId = "0xother";
-  events->emitEvent("communityKicked", joined);
+  events->emitEvent(records::communities::kCommunityKicked, joined);
   EXPECT_TRUE(view.getAmIMember());
   joined.communityId = "0xc";
-  events->emitEvent("communityKicked", joined);
+  events->emitEvent(records::communities::kCommunityKicked, joined);
   EXPECT_FALSE(view.getAmIMember());
 }
 
@@ -819,25 +852,25 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
     m.communityId = "0xc";
     loaded.messages.push_back(m);
   }
-  events->emitEvent("communityMemberAllMessages", loaded);
+  events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
   loaded.communityId = "0xother";
-  events->emitEvent("communityMemberAllMessages", loaded);
+  events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
 
   records::messages::MessagesDeletedArgs deleted;
   // Without a community id only the chats the section holds count.
   deleted.deletedMessages["0xcone"] = {"a"};
   deleted.deletedMessages["elsewhere"] = {"b"};
-  events->emitEvent("messagesDeleted", deleted);
+  events->emitEvent(records::messages::kMessagesDeleted, deleted);
   EXPECT_EQ(model.getCount(), 2);
   deleted.communityId = "0xother";
   deleted.deletedMessages = {{"0xcone", {"b", "c"}}};
-  events->emitEvent("messagesDeleted", deleted);
+  events->emitEvent(records::messages::kMessagesDeleted, deleted);
   EXPECT_EQ(model.getCount(), 2);
   deleted.communityId = "0xc";
   deleted.deletedMessages = {{"any", {"b", "c"}}};
-  events->emitEvent("messagesDeleted", deleted);
+  events->emitEvent(records::messages::kMessagesDeleted, deleted);
   EXPECT_EQ(model.getCount(), 0);
 }
 
@@ -872,27 +905,27 @@ TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
   category.communityId = "0xc";
   category.category.id = "cat";
   category.chats = {chat_section_test::channelDto("0xcone", "0xc", 0, "cat")};
-  events->emitEvent("communityCategoryCreated", category);
+  events->emitEvent(records::communities::kCommunityCategoryCreated, category);
   ASSERT_EQ(model.getItemById("0xcone")->categoryId, "cat");
 
   records::communities::CategoryMutedArgs muted;
   muted.communityId = "0xother";
   muted.categoryId = "cat";
-  events->emitEvent("categoryMuted", muted);
+  events->emitEvent(records::communities::kCategoryMuted, muted);
   EXPECT_FALSE(model.getItemById("0xcone")->muted());
   muted.communityId = "0xc";
-  events->emitEvent("categoryMuted", muted);
+  events->emitEvent(records::communities::kCategoryMuted, muted);
   EXPECT_TRUE(model.getItemById("0xcone")->muted());
   EXPECT_FALSE(model.getItemById("0xctwo")->muted());
-  events->emitEvent("categoryUnmuted", muted);
+  events->emitEvent(records::communities::kCategoryUnmuted, muted);
   EXPECT_FALSE(model.getItemById("0xcone")->muted());
 
   records::communities::CommunityChannelArgs deleted;
   deleted.chat = chat_section_test::channelDto("0xctwo", "0xother", 0);
-  events->emitEvent("communityChannelDeleted", deleted);
+  events->emitEvent(records::communities::kCommunityChannelDeleted, deleted);
   EXPECT_NE(model.getItemById("0xctwo"), nullptr);
   deleted.chat.communityId = "0xc";
-  events->emitEvent("communityChannelDeleted", deleted);
+  events->emitEvent(records::communities::kCommunityChannelDeleted, deleted);
   EXPECT_EQ(model.getItemById("0xctwo"), nullptr);
 }
 
@@ -962,19 +995,19 @@ TEST_F(SectionEvents, CommunityMembersChangedResetsTheSectionMemberList) {
     member.alias = key == bob ? "Bob Alias" : "";
     changed.members.push_back(member);
   }
-  events->emitEvent("communityMembersChanged", changed);
+  events->emitEvent(records::communities::kCommunityMembersChanged, changed);
   EXPECT_FALSE(members->hasMember(QString::fromStdString(bob)));
   EXPECT_TRUE(contacts->getContactById(bob).alias.empty());
 
   changed.communityId = "0xc";
-  events->emitEvent("communityMembersChanged", changed);
+  events->emitEvent(records::communities::kCommunityMembersChanged, changed);
   EXPECT_EQ(members->getCount(), 2);
   EXPECT_TRUE(members->hasMember(QString::fromStdString(kAlice)));
   EXPECT_TRUE(members->hasMember(QString::fromStdString(bob)));
   EXPECT_EQ(contacts->getContactById(bob).alias, "Bob Alias");
 
   changed.members.erase(changed.members.begin());
-  events->emitEvent("communityMembersChanged", changed);
+  events->emitEvent(records::communities::kCommunityMembersChanged, changed);
   EXPECT_EQ(members->getCount(), 1);
   EXPECT_FALSE(members->hasMember(QString::fromStdString(kAlice)));
 }
@@ -997,7 +1030,7 @@ TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
   for (int round = 0; round < 2; ++round) {
     records::contacts::ContactArgs blocked;
     blocked.contactId = kAlice;
-    events->emitEvent("contactBlocked", blocked);
+    events->emitEvent(records::contacts::kContactBlocked, blocked);
     EXPECT_EQ(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
     EXPECT_EQ(section.view()->chatsModel().getItemIdxById(QString::fromStdString(kAlice)), -1);
     // The chat's handlers went with it, and a second emission reaches only the section.

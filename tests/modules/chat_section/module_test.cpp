@@ -15,6 +15,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
+#include "records/chat/chat_events.h"
 
 using chat_section::ChatsModel;
 using chat_section::Module;
@@ -175,7 +176,7 @@ TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheO
   records::chat::ChatCreatedArgs created;
   created.chat = oneToOne("0xb", 2);
   created.chat.chatType = ChatType::PrivateGroupChat;
-  events->emitEvent("chatCreated", created);
+  events->emitEvent(records::chat::kChatCreated, created);
   ASSERT_TRUE(section.view()->chatsModel().getItemById("0xb"));
   EXPECT_FALSE(section.view()->chatsModel().getItemById("0xb")->active());
   EXPECT_EQ(section.view()->activeItem().getId(), "0xa");

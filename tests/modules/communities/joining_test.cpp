@@ -14,6 +14,7 @@
 #include "tests/support/qt_printers.h"
 #include "records/communities/community_event_args.h"
 #include "tests/modules/communities/communities_fixture.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -249,10 +250,10 @@ TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAd
   other.communityId = "0xt";
   other.memberPubkey = "0x04other";
   other.memberRevealedAccounts.push_back({"0xD4", {1}, false});
-  events->emitEvent("communityMemberRevealedAccountsLoaded", other);
+  events->emitEvent(records::communities::kCommunityMemberRevealedAccountsLoaded, other);
   view().cleanJoinEditCommunityData();
   other.memberPubkey = kSelfKey;
-  events->emitEvent("communityMemberRevealedAccountsLoaded", other);
+  events->emitEvent(records::communities::kCommunityMemberRevealedAccountsLoaded, other);
   EXPECT_EQ(revealed.count(), 1);
   EXPECT_EQ(view().getMyRevealedAddressesStringForCurrentCommunity(), R"(["0xA1","0xB2","0xC3"])");
 }

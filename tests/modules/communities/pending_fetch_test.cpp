@@ -7,6 +7,7 @@
 
 #include "records/communities/community_event_args.h"
 #include "tests/modules/communities/communities_fixture.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -104,16 +105,16 @@ TEST_F(PendingCommunityFetch, RetryNeedsAnIdAndAnotherCommunitysAnswerLeavesTheF
   view().retryCommunityFetch("0xa", "");
   records::communities::CommunityArgs other;
   other.community.id = "0xother";
-  events->emitEvent("communityDataImported", other);
+  events->emitEvent(records::communities::kCommunityDataImported, other);
   records::communities::CommunityArgs failed;
   failed.communityId = "0xelse";
   failed.error = "gone";
-  events->emitEvent("communityLoadDataFailed", failed);
+  events->emitEvent(records::communities::kCommunityLoadDataFailed, failed);
   EXPECT_EQ(fetch, QStringList({"started 0xa  1 60", "info 0xother []", "info 0xelse [gone]"}));
   EXPECT_TRUE(module->pendingCommunityFetch().active);
   records::communities::CommunityArgs arrived;
   arrived.community.id = "0xa";
-  events->emitEvent("communityDataImported", arrived);
+  events->emitEvent(records::communities::kCommunityDataImported, arrived);
   EXPECT_EQ(fetch.mid(3), QStringList({"completed 0xa 1", "info 0xa []"}));
 }
 

@@ -13,6 +13,7 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "window_links_fixture.h"
+#include "records/contacts/contact_events.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ TEST_F(AppActionsTest, TheStatusGoesToTheBackendTheProfileAndTheContacts) {
   fake_backend::script("settings_saveSetting", "null");
   fake_backend::script("zephelext_setUserStatus", "null");
   std::vector<std::int64_t> announced;
-  m_events->on("contactsStatusUpdated", [&](const Args& args) {
+  m_events->on(records::contacts::kContactsStatusUpdated, [&](const Args& args) {
     for (const auto& update : argsAs<records::contacts::ContactsStatusUpdatedArgs>(args).statusUpdates) {
       EXPECT_EQ(update.publicKey, kUserKey);
       announced.push_back(update.statusType);
@@ -58,7 +59,7 @@ TEST_F(AppActionsTest, AFailedStatusChangeSavesTheEarlierSendFlagBack) {
   fake_backend::script("settings_saveSetting", "null");
   fake_backend::scriptError("zephelext_setUserStatus", -32000, "offline");
   int announced = 0;
-  m_events->on("contactsStatusUpdated", [&](const Args&) { ++announced; });
+  m_events->on(records::contacts::kContactsStatusUpdated, [&](const Args&) { ++announced; });
   m_module->view()->setCurrentUserStatus(2);
   // Saved as true for the change, then back to what it was (false in a fresh profile).
   EXPECT_EQ(savedSendFlags(), (std::vector<std::string>{"true", "false"}));
@@ -126,7 +127,7 @@ TEST_F(AppActionsTest, EnsAnswersByReason) {
     args.address = "0xaddr";
     args.uuid = "u1";
     args.reason = reason;
-    m_events->emitEvent("ensResolved", args);
+    m_events->emitEvent(records::contacts::kEnsResolved, args);
   };
   answer("", "");
   answer("0x04cc", "other");

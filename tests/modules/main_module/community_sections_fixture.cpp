@@ -8,6 +8,7 @@
 #include "services/community/service.h"
 #include "services/community_tokens/service.h"
 #include "services/contacts/service.h"
+#include "records/notifications/notification_events.h"
 
 namespace main_module_test {
 
@@ -42,7 +43,7 @@ void CommunitySectionsTest::SetUp() {
   s.communityTokens = m_communityTokens;
   start({}, s).addChatSectionModule(kUserKey, std::make_unique<RecordingChatSection>(&m_sectionCalls));
   emitLoaded();
-  m_events->on("makeSectionChatActive", [this](const Args& args) {
+  m_events->on(notifications::kMakeSectionChatActive, [this](const Args& args) {
     const auto& a = dynamic_cast<const notifications::ActiveSectionChatArgs&>(args);
     m_opened << a.sectionId + "|" + a.chatId;
   });

@@ -21,6 +21,7 @@
 #include "services/global/process_objects.h"
 #include "services/mailservers/service.h"
 #include "community_sections_fixture.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -90,14 +91,14 @@ TEST_F(CommunitySections, EditsAndMutesFollowTheEventsAndUnknownCommunitiesAreIg
   records::communities::CommunitiesArgs updated;
   updated.communities = {communityDto("0xc9", "Portal only"), communityDto("0xc2", "Sprinters")};
   const int rows = model().rowCount();
-  m_events->emitEvent("communityUpdated", updated);
+  m_events->emitEvent(records::communities::kCommunityUpdated, updated);
   EXPECT_EQ(model().getSectionItemById("0xc2").name, "Sprinters");
   EXPECT_EQ(model().rowCount(), rows) << "a community without a section gets none";
 
   records::communities::CommunityMutedArgs muted;
   muted.communityId = "0xc2";
   muted.muted = true;
-  m_events->emitEvent("communityMuted", muted);
+  m_events->emitEvent(records::communities::kCommunityMuted, muted);
   EXPECT_TRUE(model().getSectionItemById("0xc2").muted);
 }
 
@@ -107,7 +108,7 @@ TEST_F(CommunitySections, LeavingTheActiveCommunityOpensMessagesAndAnInactiveOne
   settings()->setSectionLastOpenChat("0xc1", "0xc1-general");
   records::communities::CommunityIdArgs left;
   left.communityId = "0xc1";
-  m_events->emitEvent("communityLeft", left);
+  m_events->emitEvent(records::communities::kCommunityLeft, left);
   EXPECT_FALSE(model().hasItem("0xc1"));
   EXPECT_EQ(m_module->chatSectionModule("0xc1"), nullptr);
   EXPECT_TRUE(settings()->getSectionLastOpenChat("0xc1").isEmpty());
@@ -115,12 +116,12 @@ TEST_F(CommunitySections, LeavingTheActiveCommunityOpensMessagesAndAnInactiveOne
 
   m_module->setActiveSectionById("wallet");
   left.communityId = "0xc2";
-  m_events->emitEvent("communityLeft", left);
+  m_events->emitEvent(records::communities::kCommunityLeft, left);
   EXPECT_FALSE(model().hasItem("0xc2"));
   expectActive("wallet", "wallet");
 
   const int rows = model().rowCount();
-  m_events->emitEvent("communityLeft", left);  // no such section any more: a warning only
+  m_events->emitEvent(records::communities::kCommunityLeft, left);  // no such section any more: a warning only
   EXPECT_EQ(model().rowCount(), rows);
 }
 
@@ -140,7 +141,7 @@ TEST_F(CommunitySections, ASpectatedCommunityOpensTheChannelAskedFor) {
     EXPECT_EQ(m_module->getActiveSectionId(), "0xc1");
     records::communities::CommunityIdArgs left;
     left.communityId = "0xc1";
-    m_events->emitEvent("communityLeft", left);
+    m_events->emitEvent(records::communities::kCommunityLeft, left);
   }
   // Another community's spectate leaves the pending one; its failed load clears it.
   m_module->setCommunityIdToSpectate("0xc7", "-news");
@@ -149,7 +150,7 @@ TEST_F(CommunitySections, ASpectatedCommunityOpensTheChannelAskedFor) {
   EXPECT_TRUE(m_opened.isEmpty());
   CommunityArgs failed;
   failed.communityId = "0xc7";
-  m_events->emitEvent("communityLoadDataFailed", failed);
+  m_events->emitEvent(records::communities::kCommunityLoadDataFailed, failed);
   EXPECT_TRUE(m_module->communityIdToSpectate().isEmpty());
 }
 
@@ -270,7 +271,7 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
     args.communityId = "0xc1";
     args.memberPubkey = main_module_test::kUserKey;
     args.state = std::uint8_t(step.state);
-    m_events->emitEvent("communityMemberStatusChanged", args);
+    m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
     EXPECT_EQ(model().getSectionItemById("0xc1").amIBanned, step.amIBanned) << step.state;
     EXPECT_EQ(banned.count(), step.banned) << step.state;
     EXPECT_EQ(kicked.count(), step.kicked) << step.state;
@@ -290,13 +291,13 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
   args.communityId = "0xc1";
   args.memberPubkey = "0xother";
   args.state = 10;
-  m_events->emitEvent("communityMemberStatusChanged", args);
+  m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
   EXPECT_EQ(stateOf("0xother"), 10);
 
   c.memberRole = bridge::MemberRole::None;
   m_community->checkForMemberStatusUpdates(c);
   args.state = 12;
-  m_events->emitEvent("communityMemberStatusChanged", args);
+  m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
   EXPECT_EQ(stateOf("0xother"), 10) << "a plain member's list does not follow";
 
   const int rows = model().rowCount();

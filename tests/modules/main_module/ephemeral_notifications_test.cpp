@@ -8,6 +8,7 @@
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/view.h"
 #include "records/notifications/notification_details.h"
+#include "records/notifications/notification_events.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class EphemeralNotificationsTest : public main_module_test::ModuleTest {
     m_module->setClock([this] { return m_now; });
     m_tester = std::make_unique<QAbstractItemModelTester>(
         &banners(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    m_events->on("makeSectionChatActive", [this](const Args& args) {
+    m_events->on(notifications::kMakeSectionChatActive, [this](const Args& args) {
       const auto& a = argsAs<notifications::ActiveSectionChatArgs>(args);
       m_navigations << a.sectionId + "/" + a.chatId + "/" + a.messageId;
     });
@@ -37,7 +38,7 @@ class EphemeralNotificationsTest : public main_module_test::ModuleTest {
     args.title = title;
     args.message = message;
     args.details = details;
-    m_events->emitEvent("displayAppNotification", args);
+    m_events->emitEvent(notifications::kDisplayAppNotification, args);
   }
 
   std::int64_t m_now = 1'700'000'000'123'456'789;
@@ -149,12 +150,12 @@ TEST_F(EphemeralNotificationsTest, RelaysBecomeViewSignals) {
   QSignalSpy popups(&view, &main_module::View::closePopupsRequested);
   QSignalSpy sound(&view, &main_module::View::playNotificationSound);
   QSignalSpy os(&view, &main_module::View::displayWindowsOsNotification);
-  m_events->emitEvent("closePopupsRequested", Args());
-  m_events->emitEvent("playNotificationSound", Args());
+  m_events->emitEvent(notifications::kClosePopupsRequested, Args());
+  m_events->emitEvent(notifications::kPlayNotificationSound, Args());
   notifications::NotificationArgs args;
   args.title = "Veltrix";
   args.message = "You have a new message";
-  m_events->emitEvent("displayWindowsOsNotification", args);
+  m_events->emitEvent(notifications::kDisplayWindowsOsNotification, args);
   EXPECT_EQ(popups.count(), 1);
   EXPECT_EQ(sound.count(), 1);
   ASSERT_EQ(os.count(), 1);
@@ -163,7 +164,7 @@ TEST_F(EphemeralNotificationsTest, RelaysBecomeViewSignals) {
   // A makeSectionChatActive from elsewhere (a desktop notification's click) switches.
   notifications::ActiveSectionChatArgs chat;
   chat.sectionId = "browser";
-  m_events->emitEvent("makeSectionChatActive", chat);
+  m_events->emitEvent(notifications::kMakeSectionChatActive, chat);
   expectActive("browser", "browser");
 }
 

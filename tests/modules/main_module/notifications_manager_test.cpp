@@ -21,6 +21,7 @@
 #include "services/settings/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/platform/components/notifications_bus_fixture.h"
+#include "records/notifications/notification_events.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ class NotificationRoadTest : public notifications_test::NotificationsBusTest {
     NotificationsBusTest::SetUp();
     fake_backend::reset();
     m_events = std::make_shared<EventEmitter>();
-    m_events->on("makeSectionChatActive", [this](const Args& args) {
+    m_events->on(notifications::kMakeSectionChatActive, [this](const Args& args) {
       const auto& a = argsAs<notifications::ActiveSectionChatArgs>(args);
       m_navigations << a.sectionId + "/" + a.chatId + "/" + a.messageId;
     });

@@ -28,6 +28,8 @@
 #include "services/global/process_objects.h"
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/communities/community_events.h"
+#include "records/contacts/contact_events.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
     m_contacts->updateContact(known);
     CommunityRequestArgs args;
     args.communityRequest = request(c.communityId, c.key, c.state);
-    m_events->emitEvent("newRequestToJoinCommunity", args);
+    m_events->emitEvent(records::communities::kNewRequestToJoinCommunity, args);
     ASSERT_EQ(notified.count(), 1) << c.key;
     const QList<QVariant> sent = notified.takeFirst();
     EXPECT_EQ(sent.value(0).toString(), "New membership request");
@@ -126,7 +128,7 @@ TEST_F(SectionMembership, ANewRequestIsNotifiedAndItsRequesterListedWhileItsStat
   const int rows = members().rowCount();
   CommunityRequestArgs again;
   again.communityRequest = request("0xc1", "0xasker", 1);
-  m_events->emitEvent("newRequestToJoinCommunity", again);
+  m_events->emitEvent(records::communities::kNewRequestToJoinCommunity, again);
   EXPECT_EQ(members().rowCount(), rows);
 }
 
@@ -158,7 +160,7 @@ TEST_F(SectionMembership, AnAcceptedRequestGivesItsMemberTheLastFlaggedAddress) 
   accepted.communityRequest = request("0xc1", "0xmember", 3);
   accepted.communityRequest.revealedAccounts = {account("0xfirst", true), account("0xplain", false), account("0xlast", true),
                                        account("0xafter", false)};
-  m_events->emitEvent("requestToJoinCommunityAccepted", accepted);
+  m_events->emitEvent(records::communities::kRequestToJoinCommunityAccepted, accepted);
   EXPECT_EQ(member("0xmember")->airdropAddress, "0xlast");
 
   // No flagged account, no accounts at all, a flagged account without address: warned,
@@ -167,7 +169,7 @@ TEST_F(SectionMembership, AnAcceptedRequestGivesItsMemberTheLastFlaggedAddress) 
        {std::vector<RevealedAccount>{account("0xother", false)}, std::vector<RevealedAccount>{},
         std::vector<RevealedAccount>{account("", true)}}) {
     accepted.communityRequest.revealedAccounts = accounts;
-    m_events->emitEvent("requestToJoinCommunityAccepted", accepted);
+    m_events->emitEvent(records::communities::kRequestToJoinCommunityAccepted, accepted);
     EXPECT_EQ(member("0xmember")->airdropAddress, "0xlast");
   }
 }
@@ -187,14 +189,14 @@ TEST_F(SectionMembership, AnotherMembersNewStandingChangesOnlyItsStateInItsRow) 
   args.communityId = "0xc1";
   args.memberPubkey = "0xmember";
   args.state = 12;
-  m_events->emitEvent("communityMemberStatusChanged", args);
+  m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
   EXPECT_EQ(member("0xmember")->membershipRequestState, 12);
   EXPECT_EQ(removed.count(), 0);
   EXPECT_EQ(inserted.count(), 0);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.first().value(0).toModelIndex().row(), row);
   EXPECT_EQ(changed.first().value(2).value<QList<int>>(), QList<int>{bridge::MemberModel::MembershipRequestState});
-  m_events->emitEvent("communityMemberStatusChanged", args);
+  m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
   EXPECT_EQ(changed.count(), 1) << "the same state again signals nothing";
 }
 
@@ -210,7 +212,7 @@ TEST_F(SectionMembership, AControlNodeShowsABannerForAMembersBanKickOrUnban) {
     args.communityId = "0xc1";
     args.memberPubkey = "0xmember";
     args.state = std::uint8_t(state);
-    m_events->emitEvent("communityMemberStatusChanged", args);
+    m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
   };
   m_climbers.isControlNode = true;
   m_community->checkForMemberStatusUpdates(m_climbers);
@@ -251,7 +253,7 @@ TEST_F(SectionMembership, ContactChangesReachTheMemberLists) {
   own.id = main_module_test::kUserKey;
   own.localNickname = "me";
   m_contacts->updateContact(own);
-  m_events->emitEvent("loggedInUserNameChanged", Args());
+  m_events->emitEvent(records::contacts::kLoggedInUserNameChanged, Args());
   EXPECT_EQ(member(main_module_test::kUserKey)->localNickname(), "me");
 }
 
@@ -273,7 +275,7 @@ TEST_F(SectionMembership, AnOwnersMembersLoadFillsInTheRevealedAirdropAddresses)
   records::communities::CommunityMembersRevealedAccountsArgs loaded;
   loaded.communityId = "0xc1";
   loaded.membersRevealedAccounts = {{"0xmember", {account("0xa4", false)}}};
-  m_events->emitEvent("communityMembersRevealedAccountsLoaded", loaded);
+  m_events->emitEvent(records::communities::kCommunityMembersRevealedAccountsLoaded, loaded);
   EXPECT_EQ(member("0xmember")->airdropAddress, "0xa2");
 
   // An admin's load asks for none: a task started after it (one worker, tasks in
@@ -379,7 +381,7 @@ TEST_F(SectionMembership, ASpectatedCommunityShowsItsPendingOwnership) {
     args.community = community;
     args.fromUserAction = true;
     args.isPendingOwnershipRequest = pending;
-    m_events->emitEvent("communitySpectated", args);
+    m_events->emitEvent(records::communities::kCommunitySpectated, args);
   };
   // A new section and one that exists both take the mark; a later spectate clears it.
   spectated(communityDto("0xc2", "Walkers"), true);

@@ -20,6 +20,13 @@
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
 #include "window_links_fixture.h"
+#include "modules/main_module/main_module_events.h"
+#include "records/devices/device_events.h"
+#include "records/notifications/notification_events.h"
+#include "records/signals/signal_events.h"
+#include "records/wallet/network_events.h"
+#include "services/mailservers/mailservers_events.h"
+#include "services/node/node_events.h"
 
 namespace {
 
@@ -40,7 +47,7 @@ TEST_F(WindowEventsTest, TheChatSectionsAreBuiltOnceWhenTheLastDataSetArrivesInA
     m_events = std::make_shared<EventEmitter>();  // one bus per start
     start("qrScannerDialog", services());
     int mainLoaded = 0;
-    m_events->on("signalMainLoaded", [&](const Args&) { ++mainLoaded; });
+    m_events->on(main_module::kMainLoaded, [&](const Args&) { ++mainLoaded; });
     QSignalSpy sectionsLoaded(m_module->view(), &main_module::View::sectionsLoadedChanged);
     m_events->emitEvent(events[0], Args());
     m_events->emitEvent(events[1], Args());
@@ -101,7 +108,7 @@ TEST_F(WindowEventsTest, NothingReachesTheWindowBeforeItHasLoaded) {
   account.account = std::make_shared<records::accounts::WalletAccountDto>();
   account.account->name = "Main";
   m_events->emitEvent(records::wallet::kAccountSavedEvent, account);
-  m_events->emitEvent("closePopupsRequested", Args());
+  m_events->emitEvent(notifications::kClosePopupsRequested, Args());
   EXPECT_EQ(toast.count() + popups.count(), 0);
 }
 
@@ -135,7 +142,7 @@ TEST_F(WindowEventsTest, WalletAndDeviceEventsBecomeToasts) {
   records::wallet::KeypairsArgs none;
   none.error = "timeout";
   m_events->emitEvent(records::wallet::kImportedKeypairsEvent, none);
-  m_events->emitEvent("pairingFallbackCompleted", Args());
+  m_events->emitEvent(devices::kPairingFallbackCompleted, Args());
 
   ASSERT_EQ(added.count(), 1);
   EXPECT_EQ(added.at(0).at(0).toString(), "Main");
@@ -219,7 +226,7 @@ TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
   open.sectionId = kUserKey;
   open.chatId = "chat-1";
   open.messageId = "m-1";
-  m_events->emitEvent("makeSectionChatActive", open);
+  m_events->emitEvent(notifications::kMakeSectionChatActive, open);
   EXPECT_EQ(m_sectionCalls.back(), "message:chat-1/m-1");
   // A click on a contact request's desktop notification leads to the requests.
   QSignalSpy center(view, &main_module::View::openActivityCenter);
@@ -227,7 +234,7 @@ TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
   notifications::ClickedNotificationArgs click;
   click.details.notificationType = notifications::NotificationType::NewContactRequest;
   click.details.sectionId = kUserKey;
-  m_events->emitEvent("osNotificationClicked", click);
+  m_events->emitEvent(notifications::kOsNotificationClicked, click);
   EXPECT_EQ(m_module->getActiveSectionId(), kUserKey);
   ASSERT_EQ(center.count(), 1);
   EXPECT_EQ(center.at(0).at(0).toLongLong(), 5);
@@ -235,15 +242,15 @@ TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
   QSignalSpy mailserver(view, &main_module::View::mailserverNotWorking);
   QSignalSpy connected(view, &main_module::View::messagingNetworkConnected);
   QSignalSpy network(view, &main_module::View::appNetworkChanged);
-  m_events->emitEvent("mailserverNotWorking", Args());
-  m_events->emitEvent("messagingNetworkConnected", Args());
-  m_events->emitEvent("walletAccount/networkEnabledUpdated", Args());
+  m_events->emitEvent(mailservers::kMailserverNotWorking, Args());
+  m_events->emitEvent(node::kMessagingNetworkConnected, Args());
+  m_events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args());
   EXPECT_EQ(mailserver.count() + connected.count() + network.count(), 3);
 
   notifications::ToggleSectionArgs toggle;
   toggle.sectionType = std::uint8_t(bridge::SectionType::Browser);
   const bool browser = model().getSectionItemById("browser").enabled;
-  m_events->emitEvent("toggleSection", toggle);
+  m_events->emitEvent(notifications::kToggleSection, toggle);
   EXPECT_EQ(model().getSectionItemById("browser").enabled, !browser);
 }
 
@@ -264,7 +271,7 @@ TEST_F(WindowEventsTest, BadgesFollowTheSectionsAndTheMediaServerPort) {
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
   auto signal = std::make_shared<signal_records::MediaServerStartedSignal>();
   signal->port = 4242;
-  m_events->emitEvent("signal:mediaserver.started", *signal);
+  m_events->emitEvent(signal_records::kMediaServerStartedSignal, *signal);
   EXPECT_EQ(changed.count(), 0);  // no section shows a media-server image
 }
 

@@ -24,6 +24,7 @@
 #include "services/settings/service.h"
 #include "tests/qml_bridge/notification_log.h"
 #include "tests/support/qt_printers.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class MarketModuleTest : public ::testing::Test {
     auto signal = std::make_shared<signal_records::WalletSignal>(SignalType::Wallet);
     signal->eventType = type;
     signal->message = message.dump();
-    m_events->emitEvent("signal:wallet", *signal);
+    m_events->emitEvent(signal_records::kWalletSignal, *signal);
   }
   // A vector: a brace list of one JSON value would otherwise be that value itself for
   // some compilers, not an array of it.

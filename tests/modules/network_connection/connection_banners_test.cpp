@@ -93,7 +93,7 @@ TEST_F(ConnectionBanners, TheBlockchainsBannerNamesTheDownChainRetriesAndClearsW
   shot("connection_banners_retrying");
 
   // The rebuild finds chain 10 still down: the failure again, and Retry by keyboard.
-  m_events->emitEvent(wallet_account::kTokensRebuiltEvent, Args());
+  m_events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs());
   ASSERT_EVENTUALLY(text("blockchainsConnectionBannerText") == "Blockchain data could not be loaded on chain 10.");
   ASSERT_EVENTUALLY(retry->isEnabled());
   retry->forceActiveFocus(Qt::TabFocusReason);

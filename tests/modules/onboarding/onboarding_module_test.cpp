@@ -37,6 +37,9 @@
 #include "services/global/process_objects.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/services/signal_count.h"
+#include "modules/main_module/main_module_events.h"
+#include "records/chat/chat_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -107,8 +110,9 @@ class OnboardingModuleTest : public LogCapture {
   void pairingStep(const std::string& event) {
     const auto signal = signal_records::decodeLocalPairingSignal(SignalType::LocalPairing,
                                                                  R"({"type":"localPairing","event":)" + event + "}");
-    ASSERT_TRUE(signal) << event;
-    m_events->emitEvent("signal:localPairing", *signal);
+    const auto* pairing = dynamic_cast<const signal_records::LocalPairingSignal*>(signal.get());
+    ASSERT_TRUE(pairing) << event;
+    m_events->emitEvent(signal_records::kLocalPairingSignal, *pairing);
   }
   static bool waitUntil(const std::function<bool()>& done) {
     QElapsedTimer timer;
@@ -265,7 +269,7 @@ TEST_F(OnboardingModuleTest, NodeLoginErrorReachesTheView) {
   LoginErrors errors(&view());
   auto signal = std::make_shared<signal_records::NodeSignal>(SignalType::NodeLogin);
   signal->error = "incorrect password provided";
-  m_events->emitEvent("signal:node.login", *signal);
+  m_events->emitEvent(signal_records::kNodeLoginSignal, *signal);
   ASSERT_EQ(errors.list.size(), 1);
   EXPECT_TRUE(errors.list[0].second);
   EXPECT_EQ(m_delegate.starts, 0);
@@ -639,8 +643,8 @@ TEST_F(OnboardingModuleTest, FollowsTheLoginRoadUntilTheHandOver) {
   for (const char* event : mainWindow) EXPECT_EQ(m_events->handlerCount(event), 1u) << event;
   SignalCount loaded(&view(), &onboarding::View::appLoaded);
   LoginErrors errors(&view());
-  m_events->emitEvent("signalMainLoaded", Args());
-  m_events->emitEvent("chatsLoadingFailed", Args());
+  m_events->emitEvent(main_module::kMainLoaded, Args());
+  m_events->emitEvent(records::chat::kChatsLoadingFailed, Args());
   EXPECT_EQ(loaded.count(), 1);
   ASSERT_EQ(errors.list.size(), 1u);
   EXPECT_EQ(errors.list[0].first, "Failed to load main module, please restart the app and try again.");

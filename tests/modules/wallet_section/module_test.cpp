@@ -117,7 +117,7 @@ TEST_F(WalletSectionTest, OneAccountThenAllAccounts) {
 
   // A refresh without a change leaves the send module's selection alone.
   log->clear();
-  events->emitEvent(records::wallet::kWalletAccountUpdatedEvent, Args());
+  events->emitEvent(records::wallet::kWalletAccountUpdatedEvent, records::wallet::AccountArgs());
   EXPECT_NE(std::find(log->begin(), log->end(), "send:send=" + kWatch), log->end()) << joined(*log);
 
   section->setFilterAllAddresses();

@@ -7,6 +7,7 @@
 #include "tests/services/signals/backend_signal_intake.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/records/signals/signal_record_fixture.h"
+#include "records/signals/signal_events.h"
 
 #include <QThread>
 
@@ -28,7 +29,7 @@ class NodeDeviceSignalsIntakeTest : public SignalRecordTest {
 
 TEST_F(NodeDeviceSignalsIntakeTest, RecordsArriveOnTheMainThread) {
   QThread* handlerThread = nullptr;
-  events->on("signal:node.login", [&](const Args&) { handlerThread = QThread::currentThread(); });
+  events->on(signal_records::kNodeLoginSignal, [&](const Args&) { handlerThread = QThread::currentThread(); });
   fake_backend::emitSignal(R"({"type":"node.login","event":{"error":"","account":{"name":"Alice","key-uid":"0x1"}}})");
   fake_backend::emitSignal(R"({"type":"localPairing","event":{"type":"connection-success","action":1}})");
   fake_backend::emitSignal(

@@ -26,6 +26,8 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/chat/chat_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -222,7 +224,7 @@ TEST_F(ChatServiceTest, AStaleSendReplyKeepsTheNewerUnreadCountAndLastMessage) {
   answer.chats.push_back(toChatDto(Json::parse(
       R"({"id":"c","chatType":1,"active":true,"name":"Echo","lastClockValue":20,"unviewedMessagesCount":1,
           "unviewedMentionsCount":1,"lastMessage":{"id":"echo","chatId":"c","clock":20,"text":"echo: hi"}})")));
-  events->emitEvent("signal:messages.new", answer);
+  events->emitEvent(signal_records::kMessagesNewSignal, answer);
   record({"messageSendingSuccess"});
   const char* staleReply =
       R"({"chats":[{"id":"c","chatType":1,"active":true,"name":"Echo","lastClockValue":10,"unviewedMessagesCount":0,
@@ -273,10 +275,10 @@ TEST_F(ChatServiceTest, AnOlderCopyOfAChatNeverOverwritesANewerOne) {
         R"({"id":"c","chatType":1,"active":true,"lastClockValue":)" + std::to_string(clock) + R"(,"timestamp":)" +
         std::to_string(timestamp) + R"(,"unviewedMessagesCount":)" + std::to_string(unread) +
         R"(,"lastMessage":{"id":")" + id + R"(","chatId":"c"}})")));
-    events->emitEvent("signal:messages.new", signal);
+    events->emitEvent(signal_records::kMessagesNewSignal, signal);
   };
   int sent = 0;
-  events->on("messageSendingSuccess", [&](const Args&) { ++sent; });
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++sent; });
   service->sendChatMessage("c", "hi", "", 1, "", {}, {});
   {
     std::unique_lock guard(held->lock);
@@ -319,14 +321,14 @@ TEST_F(ChatServiceTest, AChatWithoutIdIsNeverAnnouncedAsCreated) {
 TEST_F(ChatServiceTest, AChatLeftElsewhereIsStoredInactive) {
   service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":true})")));
   record({"channelLeft", "chatUpdate", "chatAddedOrUpdated"});
-  events->on("chatUpdate", [&](const Args& args) { EXPECT_TRUE(argsAs<ChatUpdateArgs>(args).chats.empty()); });
+  events->on(records::chat::kChatUpdate, [&](const Args& args) { EXPECT_TRUE(argsAs<ChatUpdateArgs>(args).chats.empty()); });
   signal_records::MessageSignal signal;
   signal.chats.push_back(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":false})")));
-  events->emitEvent("signal:messages.new", signal);  // not subscribed yet: nothing
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);  // not subscribed yet: nothing
   EXPECT_TRUE(seen.empty());
   fake_backend::script("zephelext_activeChats", "[]");
   service->init();
-  events->emitEvent("signal:messages.new", signal);
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);
   EXPECT_EQ(seen, (std::vector<std::string>{"channelLeft", "chatUpdate"}));
   EXPECT_FALSE(service->getChatById("g").active);
   EXPECT_TRUE(service->getActiveOneToOneAndGroupChats().empty());
@@ -340,7 +342,7 @@ TEST_F(ChatServiceTest, SignalChatsKeepStoredChannelFieldsAndAnnounceMemberChang
   signal_records::MessageSignal signal;
   signal.chats.push_back(toChatDto(Json::parse(R"({"id":"g","chatType":3,"active":true,"members":[{"id":"a","admin":true},{"id":"b"}]})")));
   signal.clearedHistories.push_back({"g", 5});
-  events->emitEvent("signal:messages.new", signal);
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);
   EXPECT_EQ(seen, (std::vector<std::string>{"chatMembersChanged", "chatAddedOrUpdated", "chatUpdate", "chatHistoryCleared"}));
   EXPECT_EQ(service->getChatById("g").members.size(), 2u);
 }
@@ -369,7 +371,7 @@ TEST_F(ChatServiceTest, SendsToOneChatReachTheBackendInOrderOneAtATime) {
            R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m","chatId":"c"}]}})";
   });
   int done = 0;
-  events->on("messageSendingSuccess", [&](const Args&) { ++done; });
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++done; });
   for (const char* text : {"a", "b", "c"}) service->sendChatMessage("c", text, "", 1, "", {}, {});
   {
     std::unique_lock guard(held->lock);
@@ -389,7 +391,7 @@ TEST_F(ChatServiceTest, SendsToOneChatReachTheBackendInOrderOneAtATime) {
 TEST_F(ChatServiceTest, AFailedSendIsAnnouncedAndTheNextOneStillGoes) {
   fake_backend::scriptError("zephelext_sendChatMessage", -32000, "offline");
   std::vector<std::string> errors;
-  events->on("messageSendingFailed",
+  events->on(records::chat::kMessageSendingFailed,
              [&](const Args& args) { errors.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
   service->sendChatMessage("c", "a", "", 1, "", {}, {});
   service->sendChatMessage("c", "b", "", 1, "", {}, {});
@@ -418,8 +420,8 @@ TEST_F(ChatServiceTest, ASendWhoseTextIsNotUtf8FailsAndTheQueueGoesOn) {
   };
   int sent = 0;
   std::vector<std::string> failedChats;
-  events->on("messageSendingSuccess", [&](const Args&) { ++sent; });
-  events->on("messageSendingFailed",
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++sent; });
+  events->on(records::chat::kMessageSendingFailed,
              [&](const Args& args) { failedChats.push_back(argsAs<MessageSendingFailureArgs>(args).chatId); });
   for (const Case& c : cases) {
     sent = 0;
@@ -437,8 +439,8 @@ TEST_F(ChatServiceTest, ASendWhoseTextIsNotUtf8FailsAndTheQueueGoesOn) {
 TEST_F(ChatServiceTest, ASendAnsweredWithoutAResultFails) {
   int sent = 0;
   std::vector<std::string> failures;
-  events->on("messageSendingSuccess", [&](const Args&) { ++sent; });
-  events->on("messageSendingFailed",
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++sent; });
+  events->on(records::chat::kMessageSendingFailed,
              [&](const Args& args) { failures.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
   for (const char* reply : {R"({"jsonrpc":"2.0"})", R"({"jsonrpc":"2.0","id":4})"}) {
     failures.clear();
@@ -543,16 +545,16 @@ TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
   bool viewOnly = false;
   std::vector<bool> criteria;
   std::vector<std::string> failures;
-  events->on("checkChannelPermissionsResponse", [&](const Args& args) {
+  events->on(records::chat::kCheckChannelPermissionsResponse, [&](const Args& args) {
     const auto& check = argsAs<CheckChannelPermissionsResponseArgs>(args);
     EXPECT_EQ(check.chatId, "Kc1");
     viewOnly = check.checkChannelPermissionsResponse.viewOnlyPermissions.satisfied;
   });
-  events->on("checkAllChannelsPermissionsResponse", [&](const Args& args) {
+  events->on(records::chat::kCheckAllChannelsPermissionsResponse, [&](const Args& args) {
     const auto& all = argsAs<CheckAllChannelsPermissionsResponseArgs>(args).checkAllChannelsPermissionsResponse;
     criteria = all.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
   });
-  events->on("checkAllChannelsPermissionsFailed",
+  events->on(records::chat::kCheckAllChannelsPermissionsFailed,
              [&](const Args& args) { failures.push_back(argsAs<CheckChannelsPermissionsErrorArgs>(args).communityId); });
   service->asyncCheckChannelPermissions("K", "Kc1");
   service->asyncCheckAllChannelsPermissions("K", {"0xa"});
@@ -598,8 +600,8 @@ TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
   });
   int done = 0;
   std::vector<std::string> errors;
-  events->on("messageSendingSuccess", [&](const Args&) { ++done; });
-  events->on("messageSendingFailed",
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++done; });
+  events->on(records::chat::kMessageSendingFailed,
              [&](const Args& args) { errors.push_back(argsAs<MessageSendingFailureArgs>(args).error); });
   const std::string png = pngDataUrl();
   // A subtype that is no plain name is dropped; the plain path goes as it is.
@@ -673,7 +675,7 @@ TEST_F(GroupChatTest, RenamingStoresTheNameAndAnnouncesIt) {
   record({"chatAddedOrUpdated", "chatRenamed"});
   fake_backend::script("chat_renameChat", "null");
   std::string renamed;
-  events->on("chatRenamed", [&](const Args& args) { renamed = argsAs<ChatRenamedArgs>(args).newName; });
+  events->on(records::chat::kChatRenamed, [&](const Args& args) { renamed = argsAs<ChatRenamedArgs>(args).newName; });
   service->renameGroupChat("", "g", "Crew");
   EXPECT_EQ(params("chat_renameChat").dump(), R"(["","g","Crew"])");
   EXPECT_EQ(service->getChatById("g").name, "Crew");
@@ -692,7 +694,7 @@ TEST_F(GroupChatTest, RenamingStoresTheNameAndAnnouncesIt) {
 TEST_F(GroupChatTest, DetailsTakeTheImagePathOutOfItsFileUri) {
   fake_backend::script("chat_editChat", R"({"chats":[{"id":"g","name":"Crew","color":"#f00","image":"img://g","chatType":3,"active":true}]})");
   std::string image;
-  events->on("groupChatDetailsUpdated", [&](const Args& args) { image = argsAs<GroupChatDetailsUpdatedArgs>(args).newImage; });
+  events->on(records::chat::kGroupChatDetailsUpdated, [&](const Args& args) { image = argsAs<GroupChatDetailsUpdatedArgs>(args).newImage; });
   service->updateGroupChatDetails(
       "", "g", "Crew", "#f00", R"({"imagePath":"file:///tmp/my%20pic.png","cropRect":{"x":1,"y":2,"width":30,"height":40}})");
   EXPECT_EQ(params("chat_editChat").dump(),
@@ -709,7 +711,7 @@ TEST_F(GroupChatTest, DetailsTakeTheImagePathOutOfItsFileUri) {
 TEST_F(GroupChatTest, MakingAnAdminChangesTheFirstEntryOfTheMemberOnly) {
   fake_backend::script("chat_makeAdmin", "{}");
   std::vector<std::string> updated;
-  events->on("chatMemberUpdated", [&](const Args& args) {
+  events->on(records::chat::kChatMemberUpdated, [&](const Args& args) {
     const auto& member = argsAs<ChatMemberUpdatedArgs>(args);
     updated.push_back(member.memberId + (member.role == records::messages::MemberRole::Admin ? ":admin" : ""));
   });

@@ -30,6 +30,8 @@
 #include "services/global/user_profile.h"
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/chat/chat_events.h"
+#include "records/contacts/contact_events.h"
 
 namespace {
 
@@ -155,11 +157,11 @@ TEST_F(ChatsRoad, EchoChatSendAndAnswer) {
 
   ASSERT_TRUE(login->chat->createOneToOneChat("", m_echo, ""));
   std::string sentText;
-  login->events->on("messageSendingSuccess", [&](const Args& args) {
+  login->events->on(records::chat::kMessageSendingSuccess, [&](const Args& args) {
     sentText = argsAs<records::chat::MessageSendingSuccessArgs>(args).message.text;
   });
   int unread = 0;
-  login->events->on("chatUpdate", [&](const Args& args) {
+  login->events->on(records::chat::kChatUpdate, [&](const Args& args) {
     for (const auto& chat : argsAs<records::chat::ChatUpdateArgs>(args).chats)
       if (chat.id == m_echo) unread = static_cast<int>(chat.unviewedMessagesCount);
   });
@@ -176,7 +178,7 @@ TEST_F(ChatsRoad, EchoChatSendAndAnswer) {
 
   // Three at once keep their order in the backend.
   std::vector<std::string> order;
-  login->events->on("messageSendingSuccess", [&](const Args& args) {
+  login->events->on(records::chat::kMessageSendingSuccess, [&](const Args& args) {
     order.push_back(argsAs<records::chat::MessageSendingSuccessArgs>(args).message.text);
   });
   for (const char* text : {"a", "b", "c"}) login->chat->sendChatMessage(m_echo, text, "", 1, "", {}, {});
@@ -303,7 +305,7 @@ TEST_F(ChatsRoad, ARelayedTextMakesTheChatAndAnUnaddedContact) {
     ASSERT_TRUE(login.loaded());
     ASSERT_TRUE(login.chat->createOneToOneChat("", bea, ""));
     bool sent = false;
-    login.events->on("messageSendingSuccess", [&](const Args&) { sent = true; });
+    login.events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { sent = true; });
     login.chat->sendChatMessage(bea, "hello Bea", "", 1, "", {}, {});
     ASSERT_TRUE(runEventsUntil([&] { return sent; }));
   }
@@ -331,7 +333,7 @@ TEST_F(ChatsRoad, LookupsAndContactInformation) {
   EXPECT_EQ(login.network->resolveAppNetwork()->chainId(), 1);
   const std::string compressed = login.contacts->getContactDetails(m_echo).dto.compressedKey;
   std::map<std::string, std::string> found;
-  login.events->on("ensResolved", [&](const Args& args) {
+  login.events->on(records::contacts::kEnsResolved, [&](const Args& args) {
     const auto& resolved = argsAs<records::contacts::ResolvedContactArgs>(args);
     found[resolved.uuid] = resolved.pubkey;
   });
@@ -344,7 +346,7 @@ TEST_F(ChatsRoad, LookupsAndContactInformation) {
   EXPECT_EQ(found["name"], "");
 
   std::map<std::string, bool> info;
-  login.events->on("contactInfoRequestFinished", [&](const Args& args) {
+  login.events->on(records::contacts::kContactInfoRequestFinished, [&](const Args& args) {
     const auto& finished = argsAs<records::contacts::ContactInfoRequestArgs>(args);
     info[finished.publicKey] = finished.ok;
   });

@@ -24,6 +24,7 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/communities/community_events.h"
 
 inline const std::string kSelfKey = "0x04" + std::string(128, 'a');
 
@@ -81,7 +82,7 @@ class CommunityServiceTest : public LogCapture {
     fake_backend::scriptOnce("zephelext_fetchCommunity", json);
     const auto id = nlohmann::ordered_json::parse(json)["id"].get<std::string>();
     bool stored = false;
-    events->once("communityDataImported", [&](const Args&) { stored = true; });
+    events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     service->requestCommunityInfo(id, false, true, std::chrono::milliseconds(0));
     ASSERT_TRUE(runEventsUntil([&] { return stored; })) << json;
     seen.clear();

@@ -7,6 +7,7 @@
 #include "services/signals/signals_manager.h"
 #include "tests/services/community/community_fixture.h"
 #include "tests/services/signals/backend_signal_intake.h"
+#include "records/communities/community_events.h"
 
 class CommunitySignalTest : public CommunityServiceTest {
  protected:
@@ -29,7 +30,7 @@ class CommunitySignalTest : public CommunityServiceTest {
     fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin", requests);
     fake_backend::script("zephelext_collapsedCommunityCategories", "null");
     bool loaded = false;
-    events->once("communityDataLoaded", [&](const Args&) { loaded = true; });
+    events->once(records::communities::kCommunityDataLoaded, [&](const Args&) { loaded = true; });
     service->init();
     ASSERT_TRUE(runEventsUntil([&] { return loaded; }));
   }

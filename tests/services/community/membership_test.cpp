@@ -6,6 +6,7 @@
 #include "records/communities/community_event_args.h"
 #include "services/activity_center/service.h"
 #include "tests/services/community/community_fixture.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(CommunityMembership, ASpectatedCommunityIsAPendingOwnershipWhenTheCenterH
       {"none", Json::array(), false},
   };
   bool pending = false;
-  events->on("communitySpectated",
+  events->on(records::communities::kCommunitySpectated,
              [&](const Args& args) { pending = static_cast<const CommunityArgs&>(args).isPendingOwnershipRequest; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

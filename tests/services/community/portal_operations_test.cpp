@@ -8,6 +8,7 @@
 
 #include "records/communities/community_event_args.h"
 #include "tests/services/community/community_signal_fixture.h"
+#include "records/communities/community_events.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST_F(PortalOperations, AReplacingRecordKeepsWhatItsReaderCannotFill) {
   };
   ASSERT_EQ(kept(), "C curated featured archives o1 m1 m2");
   bool done = false;
-  events->on("communityMemberStatusChanged", [&](const Args&) { done = true; });
+  events->on(records::communities::kCommunityMemberStatusChanged, [&](const Args&) { done = true; });
   const struct {
     const char* what;
     std::function<void()> run;

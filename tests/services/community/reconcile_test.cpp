@@ -11,6 +11,9 @@
 #include "services/signals/signals_manager.h"
 #include "tests/services/community/community_fixture.h"
 #include "tests/services/signals/backend_signal_intake.h"
+#include "records/chat/chat_events.h"
+#include "records/communities/community_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ class CommunityReconcile : public CommunityServiceTest {
     service->init();
     ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
     seen.clear();
-    events->on("signal:messages.new", [this](const Args&) { ++m_handled; });
+    events->on(signal_records::kMessagesNewSignal, [this](const Args&) { ++m_handled; });
     record({"communityAdded", "communityJoined", "communitySpectated", "communityMemberStatusChanged",
             "chatMemberUpdated", "communityLostOwnership", "communityTokensChanged", "communityCategoryCreated",
             "communityCategoryDeleted", "communityCategoryReordered", "communityCategoryNameEdited",
@@ -324,7 +327,7 @@ TEST_F(CommunityReconcile, APushedRecordKeepsWhatItCannotCarryAndTheTableIsNewBe
   ASSERT_TRUE(service->getCommunityById("0xc")->settings.historyArchiveSupportEnabled);
   take();
   std::string nameWhenUpdated;
-  events->on("communityUpdated", [&](const Args&) { nameWhenUpdated = service->getCommunityById("0xc")->name; });
+  events->on(records::communities::kCommunityUpdated, [&](const Args&) { nameWhenUpdated = service->getCommunityById("0xc")->name; });
   Json update = baseCommunity();
   update["name"] = "Boulderers";
   push(Json::array({update}));
@@ -359,7 +362,7 @@ TEST_F(CommunityReconcile, EveryCommunityOfOneSignalIsReconciledEachUnderItsOwnG
   push(Json::array({first, second}));
   EXPECT_EQ(take(), (List{"communityAdded", "communityJoined", "communityAdded", "communityJoined"}));
 
-  events->on("communityUpdated", [](const Args& args) {
+  events->on(records::communities::kCommunityUpdated, [](const Args& args) {
     if (static_cast<const CommunitiesArgs&>(args).communities.at(0).id == "0xc") throw ValueError("view refused it");
   });
   first["name"] = "First";
@@ -380,7 +383,7 @@ namespace {
 // when that list changed, a token-gated channel with a list of its own when its own did.
 TEST_F(CommunityReconcile, TheChannelsMembersFollowTheirListsChange) {
   List changed;
-  events->on("chatMembersChanged", [&](const Args& args) {
+  events->on(records::chat::kChatMembersChanged, [&](const Args& args) {
     const std::string id = static_cast<const records::chat::ChatMembersChangedArgs&>(args).chatId;
     changed.push_back(id.substr(m_communityId.size()));
   });

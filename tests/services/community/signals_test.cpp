@@ -8,6 +8,7 @@
 #include "services/signals/signals_manager.h"
 #include "tests/services/community/community_fixture.h"
 #include "tests/services/signals/backend_signal_intake.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class CommunitySignals : public CommunityServiceTest {
     ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
     seen.clear();
     // Subscribed after the service: it has handled a signal when this runs.
-    events->on("signal:messages.new", [this](const Args&) { ++m_handled; });
+    events->on(signal_records::kMessagesNewSignal, [this](const Args&) { ++m_handled; });
     record({"newRequestToJoinCommunity", "requestToJoinCommunityAccepted", "communityMemberStatusChanged",
             "waitingOnNewCommunityOwnerToConfirmRequestToRejoin", "requestToJoinCommunityCanceled"});
     onEvent = [this](const std::string& name, const Args& args) {

@@ -21,6 +21,8 @@
 #include "services/community_tokens/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/core/log/log_capture_fixture.h"
+#include "records/community_tokens/community_token_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ class ReceivedCommunityTokens : public LogCapture {
     watched->walletType = "watch";
     wallet->storeWatchOnlyAccount(watched);
     service->init();
-    events->on("communityTokens-communityTokenReceived",
+    events->on(community_tokens::kTokenReceivedEvent,
                [this](const Args& args) { received.push_back(static_cast<const CommunityTokenReceivedArgs&>(args)); });
     events->on(backend_calls::kRawActivityCenterNotificationsEvent, [this](const Args& args) {
       notifications.push_back(
@@ -72,7 +74,7 @@ class ReceivedCommunityTokens : public LogCapture {
     signal.eventType = eventType;
     signal.message = message;
     signal.accounts = std::move(accounts);
-    events->emitEvent("signal:wallet", signal);
+    events->emitEvent(signal_records::kWalletSignal, signal);
   }
   static std::vector<std::string> registrations() {
     std::vector<std::string> out;

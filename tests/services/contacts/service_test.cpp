@@ -20,6 +20,8 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/contacts/contact_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ class ContactsServiceTest : public ::testing::Test {
   void load(const std::string& contactsJson) {
     fake_backend::script("zephelext_contacts", contactsJson);
     bool loaded = false;
-    events->on("contactsLoaded", [&](const Args&) { loaded = true; });
+    events->on(records::contacts::kContactsLoaded, [&](const Args&) { loaded = true; });
     service->init();
     ASSERT_TRUE(runEventsUntil([&] { return loaded; }));
   }
@@ -107,12 +109,12 @@ TEST_F(ContactsServiceTest, ReplyContactsKeepTheCachedIdentityAndChooseTheirEven
 
 TEST_F(ContactsServiceTest, AFailingContactHandlerNeverStopsTheSignal) {
   load("[]");
-  events->on("contactUpdated", [](const Args&) { throw ValueError("handler failed"); });
+  events->on(records::contacts::kContactUpdated, [](const Args&) { throw ValueError("handler failed"); });
   bool chatServiceSawIt = false;
-  events->on("signal:messages.new", [&](const Args&) { chatServiceSawIt = true; });
+  events->on(signal_records::kMessagesNewSignal, [&](const Args&) { chatServiceSawIt = true; });
   signal_records::MessageSignal signal;
   signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kNova, ""))));
-  EXPECT_NO_THROW(events->emitEvent("signal:messages.new", signal));
+  EXPECT_NO_THROW(events->emitEvent(signal_records::kMessagesNewSignal, signal));
   EXPECT_TRUE(chatServiceSawIt);
 }
 
@@ -126,7 +128,7 @@ TEST_F(ContactsServiceTest, AnAcceptedRequestIsToldWithAName) {
   // Nova has no display name: the notice names her by her alias.
   signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kNova, R"("added":true,"hasAddedUs":true)"))));
   signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kEcho, R"("displayName":"Echo","added":true,"hasAddedUs":true)"))));
-  events->emitEvent("signal:messages.new", signal);
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);
   ASSERT_EQ(told.size(), 2u);
   EXPECT_EQ(told[0].first, "Contact request accepted");
   EXPECT_EQ(told[0].second, "Alias bb accepted your contact request");
@@ -148,13 +150,13 @@ TEST_F(ContactsServiceTest, ARequestsTextIsKeptBeforeItsContactIsAnnounced) {
     return dto;
   };
   std::string seenWhenAnnounced = "(not announced)";
-  events->on("contactUpdated", [&](const Args&) { seenWhenAnnounced = service->getContactRequestText(kNova); });
+  events->on(records::contacts::kContactUpdated, [&](const Args&) { seenWhenAnnounced = service->getContactRequestText(kNova); });
   signal_records::MessageSignal signal;
   signal.contacts.push_back(toContactsDto(Json::parse(contactJson(kNova, R"("hasAddedUs":true,"contactRequestState":3)"))));
   signal.messages = {message(kNova, ContentType::Message, "an ordinary message", 9),
                      message(kNova, ContentType::ContactRequest, "Hi, <b>it's Nova</b> from the meetup", 5),
                      message(kSelf, ContentType::ContactRequest, "my own request", 6)};
-  events->emitEvent("signal:messages.new", signal);
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);
   EXPECT_EQ(seenWhenAnnounced, "Hi, <b>it's Nova</b> from the meetup");
   EXPECT_EQ(service->getContactRequestText(kSelf), "");
   EXPECT_EQ(service->getContactRequestText(kEcho), "");
@@ -169,7 +171,7 @@ TEST_F(ContactsServiceTest, ARequestsTextIsKeptBeforeItsContactIsAnnounced) {
                         Case{"a later request", 7, "later", "later"}}) {
     signal_records::MessageSignal again;
     again.messages = {message(kNova, ContentType::ContactRequest, c.text, c.clock)};
-    events->emitEvent("signal:messages.new", again);
+    events->emitEvent(signal_records::kMessagesNewSignal, again);
     EXPECT_EQ(service->getContactRequestText(kNova), c.kept) << c.label;
   }
 }
@@ -203,7 +205,7 @@ TEST_F(ContactsServiceTest, ARequestFromBeforeThisSessionIsAskedOfTheBackendOnce
   live.clock = 8;
   signal_records::MessageSignal signal;
   signal.messages = {live};
-  events->emitEvent("signal:messages.new", signal);
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);
   EXPECT_EQ(service->getContactRequestText(kNova), "a new request");
   EXPECT_EQ(fake_backend::requests(method).size(), 3u);
 }
@@ -216,7 +218,7 @@ TEST_F(ContactsServiceTest, BlockingATextThatIsNoKeyFailsBeforeAnyCall) {
   EXPECT_TRUE(fake_backend::requests().empty());
   fake_backend::script("zephelext_blockContact", R"({"contacts":[{"id":")" + kNova + R"(","blocked":true}]})");
   std::vector<std::string> blocked;
-  events->on("contactBlocked", [&](const Args& args) { blocked.push_back(argsAs<ContactArgs>(args).contactId); });
+  events->on(records::contacts::kContactBlocked, [&](const Args& args) { blocked.push_back(argsAs<ContactArgs>(args).contactId); });
   service->blockContact(kNova);
   EXPECT_EQ(blocked, std::vector<std::string>{kNova});
   EXPECT_TRUE(service->getContactDetails(kNova).dto.blocked);
@@ -265,7 +267,7 @@ TEST_F(ContactsServiceTest, AcceptingAppendsTheChatMessages) {
   fake_backend::script("zephelext_acceptLatestContactRequestForContact",
                        R"({"contacts":[{"id":")" + kNova + R"(","added":true,"hasAddedUs":true}],"messages":[{"id":"m"}],"activityCenterNotifications":[]})");
   std::string appendedTo;
-  events->on("appendChatMessages", [&](const Args& args) { appendedTo = argsAs<AppendChatMessagesArgs>(args).chatId; });
+  events->on(records::contacts::kAppendChatMessages, [&](const Args& args) { appendedTo = argsAs<AppendChatMessagesArgs>(args).chatId; });
   service->acceptContactRequest(kNova, "");
   EXPECT_EQ(appendedTo, kNova);
   EXPECT_EQ(service->getContactsByGroup(ContactsGroup::MutualContacts).size(), 1u);
@@ -298,12 +300,12 @@ TEST_F(ContactsServiceTest, ProfileShowcasesArriveAsEvents) {
   std::shared_ptr<ProfileShowcaseDto> showcase;
   bool validated = false;
   std::vector<std::size_t> accounts;
-  events->on("contactProfileShowcaseLoaded", [&](const Args& args) {
+  events->on(records::contacts::kContactProfileShowcaseLoaded, [&](const Args& args) {
     const auto& loaded = argsAs<ProfileShowcaseForContactArgs>(args);
     showcase = loaded.profileShowcase;
     validated = loaded.validated;
   });
-  events->on("profileShowcaseAccountsByAddressFetched", [&](const Args& args) {
+  events->on(records::contacts::kProfileShowcaseAccountsByAddressFetched, [&](const Args& args) {
     accounts.push_back(argsAs<ProfileShowcaseForContactArgs>(args).profileShowcase->accounts.size());
   });
   service->requestProfileShowcaseForContact("k", true);
@@ -330,13 +332,13 @@ TEST_F(ContactsServiceTest, TheMediaServersNewPortMovesOnlyItsImages) {
   load("[" + contactJson(kEcho, R"("images":{"thumbnail":{"localUrl":"https://localhost:1/t"}})") + "," +
        contactJson(kNova, R"("images":{"thumbnail":{"localUrl":"https://example.com:1/t"}})") + "]");
   std::vector<std::string> updated;
-  events->on("contactUpdated", [&](const Args& args) { updated.push_back(argsAs<ContactArgs>(args).contactId); });
+  events->on(records::contacts::kContactUpdated, [&](const Args& args) { updated.push_back(argsAs<ContactArgs>(args).contactId); });
   signal_records::MediaServerStartedSignal started;
   started.port = 1;
-  events->emitEvent("signal:mediaserver.started", started);
+  events->emitEvent(signal_records::kMediaServerStartedSignal, started);
   EXPECT_TRUE(updated.empty());
   started.port = 7;
-  events->emitEvent("signal:mediaserver.started", started);
+  events->emitEvent(signal_records::kMediaServerStartedSignal, started);
   EXPECT_EQ(updated, std::vector<std::string>{kEcho});
   EXPECT_EQ(service->getContactDetails(kEcho).icon, "https://localhost:7/t");
   EXPECT_EQ(service->getContactDetails(kNova).icon, "https://example.com:1/t");

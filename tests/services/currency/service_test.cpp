@@ -11,6 +11,7 @@
 
 #include "records/signals/wallet_signal.h"
 #include "tests/services/token/token_fixture.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(CurrencyServiceTest, TheFormatTickFetchesAgainAndFailuresKeepTheFormats) 
   auto tick = [this](const char* type) {
     signal_records::WalletSignal signal(SignalType::Wallet);
     signal.eventType = type;
-    events->emitEvent("signal:wallet", signal);
+    events->emitEvent(signal_records::kWalletSignal, signal);
   };
   tick("wallet-tick-reload");  // another event type starts nothing
   fake_backend::scriptError("wallet_fetchAllCurrencyFormats", -32000, "offline");

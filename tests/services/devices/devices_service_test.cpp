@@ -23,6 +23,7 @@
 #include "services/devices/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -62,8 +63,9 @@ class DevicesServiceTest : public LogCapture {
   void step(const std::string& event) {
     const auto signal = signal_records::decodeLocalPairingSignal(SignalType::LocalPairing,
                                                                  R"({"type":"localPairing","event":)" + event + "}");
-    ASSERT_TRUE(signal) << event;
-    m_events->emitEvent("signal:localPairing", *signal);
+    const auto* pairing = dynamic_cast<const signal_records::LocalPairingSignal*>(signal.get());
+    ASSERT_TRUE(pairing) << event;
+    m_events->emitEvent(signal_records::kLocalPairingSignal, *pairing);
   }
   // Starts a bootstrapping whose backend call answers `reply`; waits for its result.
   void bootstrap(const std::string& reply, std::size_t updatesBefore = 0) {

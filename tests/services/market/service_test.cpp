@@ -20,6 +20,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/services/signals/backend_signal_intake.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class MarketServiceTest : public LogCapture {
     fake_backend::script("settings_saveSetting", "null");
     setCurrency("usd");
     m_service.init();
-    events->on("signal:wallet", [this](const Args&) { ++m_handled; });
+    events->on(signal_records::kWalletSignal, [this](const Args&) { ++m_handled; });
     events->on(records::market::kMarketLeaderboardPageLoadedEvent, [this](const Args&) { ++m_pagesLoaded; });
     events->on(records::market::kMarketLeaderboardTokenUpdatedEvent, [this](const Args& args) {
       std::string text;

@@ -6,6 +6,9 @@
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/contacts/contact_events.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ class MessageIntakeTest : public MessageServiceTest {
     fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":")" + cursor + R"("})");
     fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
     fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
-    auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+    auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
     service->asyncLoadMoreMessagesForChat(chatId, 20);
     ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
     ASSERT_EQ(service->messageCursorFor(chatId)->value(), cursor);
@@ -29,12 +32,12 @@ class MessageIntakeTest : public MessageServiceTest {
 TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
   knowChat(R"({"id":"c1","chatType":1,"active":true})");
   knowChat(R"({"id":"K-ch","chatType":6,"active":true,"communityId":"K"})");
-  auto received = record<MessagesArgs>("newMessageReceived");
-  auto edited = record<MessageEditedArgs>("messageEdited");
-  auto pinned = record<MessagePinnedArgs>("messagePinned");
-  auto removed = record<MessageRemovedArgs>("messageRemoved");
-  auto deleted = record<MessagesDeletedArgs>("messagesDeleted");
-  auto reactions = record<MessageReactionArgs>("messageReactionFromOthers");
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
+  auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);
+  auto pinned = record<MessagePinnedArgs>(records::messages::kMessagePinned);
+  auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
+  auto deleted = record<MessagesDeletedArgs>(records::messages::kMessagesDeleted);
+  auto reactions = record<MessageReactionArgs>(records::messages::kMessageReactionFromOthers);
   recordNames({"newMessageReceived", "messageEdited", "messagePinned", "messageUnpinned", "messageRemoved",
                "messagesDeleted", "messageReactionFromOthers", "chatUpdate"});
   deliverMessagesNew(R"({
@@ -86,7 +89,7 @@ TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
 TEST_F(MessageIntakeTest, OnlyInactiveChatsArePassedOver) {
   knowChat(R"({"id":"a","chatType":1,"active":true})");
   knowChat(R"({"id":"b","chatType":1,"active":true})");
-  auto received = record<MessagesArgs>("newMessageReceived");
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   // The first chat of the list is inactive; the second one still gets its messages.
   deliverMessagesNew(R"({"chats":[{"id":"a","chatType":1,"active":false},{"id":"b","chatType":1,"active":true}],
                          "messages":[{"id":"m1","localChatId":"a","clock":1},{"id":"m2","localChatId":"b","clock":2}]})");
@@ -97,8 +100,8 @@ TEST_F(MessageIntakeTest, OnlyInactiveChatsArePassedOver) {
 }
 
 TEST_F(MessageIntakeTest, SignalsWithoutMessagesOrChatsStillGiveTheirOtherEvents) {
-  auto received = record<MessagesArgs>("newMessageReceived");
-  auto removed = record<MessageRemovedArgs>("messageRemoved");
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
+  auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
   for (const char* event : {R"({"messages":[{"id":"m","localChatId":"c","clock":1}],"removedMessages":[{"chatId":"c","messageId":"x"}]})",
                             R"({"chats":[{"id":"c","chatType":1,"active":true}],"removedMessages":[{"chatId":"c","messageId":"y"}]})"})
     deliverMessagesNew(event);
@@ -108,8 +111,8 @@ TEST_F(MessageIntakeTest, SignalsWithoutMessagesOrChatsStillGiveTheirOtherEvents
 
 TEST_F(MessageIntakeTest, ChatsOfUnknownTypeOrUnknownToTheChatServiceAreHandledApart) {
   knowChat(R"({"id":"known","chatType":1,"active":true})");
-  auto updates = record<records::chat::ChatUpdateArgs>("chatUpdate");
-  auto received = record<MessagesArgs>("newMessageReceived");
+  auto updates = record<records::chat::ChatUpdateArgs>(records::chat::kChatUpdate);
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   deliverMessagesNew(R"({"chats":[{"id":"u","chatType":0,"active":true},{"id":"n1","chatType":3,"active":true},
                                   {"id":"n2","chatType":3,"active":true},{"id":"known","chatType":1,"active":true}],
                          "messages":[{"id":"m","localChatId":"n1","clock":1}]})");
@@ -127,7 +130,7 @@ TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHis
   loadPage("c", message::cursorValueOf("m5", 5));
   const auto cursor = service->messageCursorFor("c");
   cursor->setExhausted(true);
-  auto received = record<MessagesArgs>("newMessageReceived");
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],
                          "messages":[{"id":"m5","localChatId":"c","clock":5},{"id":"m4","localChatId":"c","clock":4},
                                      {"id":"m6","localChatId":"c","clock":6}]})");
@@ -162,13 +165,13 @@ TEST_F(MessageIntakeTest, EveryChatGetsItsMessagesWholeWhateverTheChatsList) {
        {"a: m2=two", "edited b: m3=three", "b: m1=one m4=four"}},
   };
   std::vector<std::string> seen;
-  events->on("newMessageReceived", [&](const Args& args) {
+  events->on(records::messages::kNewMessageReceived, [&](const Args& args) {
     const auto& received = argsAs<MessagesArgs>(args);
     std::string line = received.chatId + ":";
     for (const auto& message : received.messages) line += " " + message.id + "=" + message.text;
     seen.push_back(line.back() == ':' ? line + " " : line);
   });
-  events->on("messageEdited", [&](const Args& args) {
+  events->on(records::messages::kMessageEdited, [&](const Args& args) {
     const auto& edited = argsAs<MessageEditedArgs>(args);
     seen.push_back("edited " + edited.chatId + ": " + edited.message.id + "=" + edited.message.text);
   });
@@ -187,13 +190,13 @@ TEST_F(MessageIntakeTest, PinsCountOnlyOthersAndNeverBelowZero) {
   fake_backend::script("zephelext_chatPinnedMessages",
                        R"({"pinnedMessages":[{"message":{"id":"p1"}}],"cursor":""})");
   fake_backend::script("zephelext_emojiReactionsByChatIDMessageID", "[]");
-  auto pinnedPages = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  auto pinnedPages = record<PinnedMessagesLoadedArgs>(records::messages::kPinnedMessagesLoaded);
   service->asyncLoadInitialMessagesForChat("c");
   ASSERT_TRUE(runEventsUntil([&] { return !pinnedPages->empty(); }));
   ASSERT_EQ(service->getPinnedMessagesCount("c"), 1);
 
-  auto pins = record<MessagePinnedArgs>("messagePinned");
-  auto unpins = record<MessagePinnedArgs>("messageUnpinned");
+  auto pins = record<MessagePinnedArgs>(records::messages::kMessagePinned);
+  auto unpins = record<MessagePinnedArgs>(records::messages::kMessageUnpinned);
   const auto pin = [&](const std::string& chatId, const std::string& localChatId, const std::string& from, bool pinned) {
     deliverMessagesNew(R"({"pinMessages":[{"chat_id":")" + chatId + R"(","localChatId":")" + localChatId +
                        R"(","message_id":"m","from":")" + from + R"(","pinned":)" + (pinned ? "true" : "false") + "}]}");
@@ -212,9 +215,9 @@ TEST_F(MessageIntakeTest, PinsCountOnlyOthersAndNeverBelowZero) {
 }
 
 TEST_F(MessageIntakeTest, DeliveryAndEnvelopeSignalsAreAnnounced) {
-  auto delivered = record<MessageDeliveredArgs>("messageDelivered");
-  auto sent = record<EnvelopeSentArgs>("envelopeSent");
-  auto expired = record<EnvelopeExpiredArgs>("envelopeExpired");
+  auto delivered = record<MessageDeliveredArgs>(records::messages::kMessageDelivered);
+  auto sent = record<EnvelopeSentArgs>(records::messages::kEnvelopeSent);
+  auto expired = record<EnvelopeExpiredArgs>(records::messages::kEnvelopeExpired);
   deliverSignal("message.delivered", R"({"chatID":"c","messageID":"m"})");
   deliverSignal("envelope.sent", R"({"ids":["a","b"]})");
   deliverSignal("envelope.expired", R"({"ids":["z"]})");
@@ -228,16 +231,16 @@ TEST_F(MessageIntakeTest, DeliveryAndEnvelopeSignalsAreAnnounced) {
 }
 
 TEST_F(MessageIntakeTest, AppendedMessagesAreLoadedMessages) {
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   records::contacts::AppendChatMessagesArgs args;
   args.chatId = "c";
   args.messages = nullptr;
-  events->emitEvent("appendChatMessages", args);
+  events->emitEvent(records::contacts::kAppendChatMessages, args);
   EXPECT_TRUE(loaded->empty());
   args.messages = Json::parse(R"({"id":"m"})");
-  events->emitEvent("appendChatMessages", args);
+  events->emitEvent(records::contacts::kAppendChatMessages, args);
   args.messages = Json::parse(R"([{"id":"m1"},{"id":"m2"}])");
-  events->emitEvent("appendChatMessages", args);
+  events->emitEvent(records::contacts::kAppendChatMessages, args);
   ASSERT_EQ(loaded->size(), 2u);
   EXPECT_TRUE((*loaded)[0].messages.empty());
   EXPECT_EQ((*loaded)[1].chatId, "c");
@@ -249,7 +252,7 @@ TEST_F(MessageIntakeTest, CursorsAreDroppedByTheSignalsThatReplaceHistory) {
     service->messageCursorFor(chat);
     service->pinnedMessageCursorFor(chat);
   }
-  auto reloads = record<ReloadMessagesArgs>("reloadMessages");
+  auto reloads = record<ReloadMessagesArgs>(records::messages::kReloadMessages);
   deliverSignal("community.downloadingHistoryArchivesFinished", R"({"communityId":"K"})");
   EXPECT_FALSE(service->hasMessageCursor("K-a"));
   EXPECT_FALSE(service->hasPinnedMessageCursor("K-b"));
@@ -262,7 +265,7 @@ TEST_F(MessageIntakeTest, CursorsAreDroppedByTheSignalsThatReplaceHistory) {
   // Leaving a chat drops its message cursor only.
   records::chat::ChatArgs left;
   left.chatId = "one";
-  events->emitEvent("channelLeft", left);
+  events->emitEvent(records::chat::kChannelLeft, left);
   EXPECT_FALSE(service->hasMessageCursor("one"));
   EXPECT_TRUE(service->hasPinnedMessageCursor("one"));
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(MessageEditsTest, OneMessageIsFetchedOrSaysWhyNot) {
 }
 
 TEST_F(MessageEditsTest, ADeletionAnnouncesTheFirstRemovedMessageAsTheUsers) {
-  auto removed = record<MessageRemovedArgs>("messageRemoved");
+  auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
   fake_backend::script("zephelext_deleteMessageAndSend",
                        R"({"removedMessages":[{"chatId":"c","messageId":"m1","deletedBy":"x"},
                                               {"chatId":"c","messageId":"m2"}]})");
@@ -55,7 +56,7 @@ TEST_F(MessageEditsTest, ADeletionAnnouncesTheFirstRemovedMessageAsTheUsers) {
 }
 
 TEST_F(MessageEditsTest, AnEditAnnouncesTheEditedMessageOfItsChat) {
-  auto edited = record<MessageEditedArgs>("messageEdited");
+  auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);
   fake_backend::script("zephelext_editMessage",
                        R"({"messages":[{"id":"m1","chatId":"c","text":"new","editedAt":5},{"id":"m9"}]})");
   service->editMessage("m1", "new @0x00001");
@@ -68,8 +69,8 @@ TEST_F(MessageEditsTest, AnEditAnnouncesTheEditedMessageOfItsChat) {
 }
 
 TEST_F(MessageEditsTest, ADeletionOrEditThatIsNotConfirmedIsLoggedAndAnnouncesNothing) {
-  auto removed = record<MessageRemovedArgs>("messageRemoved");
-  auto edited = record<MessageEditedArgs>("messageEdited");
+  auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
+  auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);
   const std::function<void()> remove = [this] { service->deleteMessage("m"); };
   const std::function<void()> edit = [this] { service->editMessage("m", "new"); };
   const struct {
@@ -123,8 +124,8 @@ TEST_F(MessageEditsTest, ADeletionOrEditThatIsNotConfirmedIsLoggedAndAnnouncesNo
 // A reply without "result" and "error" has no result, whatever its id: every operation
 // that reads the result takes it as it takes a null result, never as a success.
 TEST_F(MessageEditsTest, AReplyWithoutResultIsNoSuccessForTheOperationsThatReadTheResult) {
-  auto removed = record<MessageRemovedArgs>("messageRemoved");
-  auto edited = record<MessageEditedArgs>("messageEdited");
+  auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
+  auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);
   for (const char* reply : {R"({"jsonrpc":"2.0"})", R"({"jsonrpc":"2.0","id":7})", R"({"jsonrpc":"2.0","error":null})"}) {
     for (const char* method : {"zephelext_messageByMessageID", "zephelext_deleteMessageAndSend", "zephelext_editMessage"})
       fake_backend::scriptReply(method, reply);

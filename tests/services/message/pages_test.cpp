@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ class MessagePagesTest : public MessageServiceTest {
 
 TEST_F(MessagePagesTest, OpeningAChatLoadsItsNewestPageAndThenItsPinnedMessages) {
   fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m2","localChatId":"c"},{"id":"m1","localChatId":"c"}],"cursor":"C1"})");
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
-  auto pinned = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  auto pinned = record<PinnedMessagesLoadedArgs>(records::messages::kPinnedMessagesLoaded);
   service->asyncLoadInitialMessagesForChat("c");
   ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty() && !pinned->empty(); }));
   EXPECT_EQ(params("zephelext_chatMessages"), std::vector<Json>{Json::parse(R"(["c","",20])")});
@@ -100,7 +101,7 @@ TEST_F(MessagePagesTest, OpeningAChatLoadsItsNewestPageAndThenItsPinnedMessages)
 TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   History history{45};
   fake_backend::onRpc("zephelext_chatMessages", [history](const std::string& request) { return history.page(request); });
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   std::size_t got = 0;
   std::size_t pages = 0;
   while (service->asyncLoadMoreMessagesForChat("c", 20)) {
@@ -123,7 +124,7 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   EXPECT_EQ(fake_backend::requests("zephelext_chatPinnedMessages").size(), 1u);
 
   chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
-  auto received = record<MessagesArgs>("newMessageReceived");
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m46","localChatId":"c","clock":46}]})");
   ASSERT_EQ(received->size(), 1u);
   ASSERT_EQ((*received)[0].messages.size(), 1u);
@@ -132,7 +133,7 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
 
 TEST_F(MessagePagesTest, LimitsAreCappedAndOneChatHasOnePageUnderWay) {
   fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("c", 100));
   EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("c", 100));  // under way already
   EXPECT_TRUE(service->asyncLoadMoreMessagesForChat("d", 7));
@@ -152,7 +153,7 @@ TEST_F(MessagePagesTest, LimitsAreCappedAndOneChatHasOnePageUnderWay) {
 
 TEST_F(MessagePagesTest, AFailedPageEndsTheLoadingAndARetryLoads) {
   fake_backend::scriptError("zephelext_chatMessages", -32000, "database is locked");
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   service->asyncLoadMoreMessagesForChat("c", 20);
   ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));
   EXPECT_EQ((*loaded)[0].chatId, "c");
@@ -173,7 +174,7 @@ TEST_F(MessagePagesTest, AFailedPageEndsTheLoadingAndARetryLoads) {
 
 TEST_F(MessagePagesTest, APageWithoutCursorIsAnnouncedAndEndsTheLoading) {
   fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m1","localChatId":"c"}]})");
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   service->asyncLoadMoreMessagesForChat("c", 20);
   ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));
   EXPECT_EQ((*loaded)[0].messages.size(), 1u);
@@ -194,7 +195,7 @@ TEST_F(MessagePagesTest, APageOfACursorDroppedMeanwhileIsIgnored) {
                                   {"result", {{"messages", {{{"id", cursor}, {"localChatId", "c"}}}}, {"cursor", cursor}}}}
         .dump();
   });
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   service->asyncLoadMoreMessagesForChat("c", 20);
   ASSERT_TRUE(runEventsUntil([&] { return *answered == 1; }));
   deliverSignal("local.message.backup.done", "{}");
@@ -224,7 +225,7 @@ TEST_F(MessagePagesTest, PinnedMessagesComeWithTheReactionsOfEach) {
                                   {"result", {{{"id", "r-" + id}, {"messageId", id}}}}}
         .dump();
   });
-  auto pinned = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  auto pinned = record<PinnedMessagesLoadedArgs>(records::messages::kPinnedMessagesLoaded);
   service->asyncLoadInitialMessagesForChat("c");
   ASSERT_TRUE(runEventsUntil([&] { return !pinned->empty(); }));
   const auto reactionCalls = params("zephelext_emojiReactionsByChatIDMessageID");
@@ -262,7 +263,7 @@ TEST_F(MessagePagesTest, AFailedPinnedPageKeepsTheCountAndEndsTheLoading) {
   fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
   fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"P1","pinnedMessages":[{"message":{"id":"a"}}]})");
   fake_backend::script("zephelext_emojiReactionsByChatIDMessageID", "[]");
-  auto pinned = record<PinnedMessagesLoadedArgs>("pinnedMessagesLoaded");
+  auto pinned = record<PinnedMessagesLoadedArgs>(records::messages::kPinnedMessagesLoaded);
   service->asyncLoadInitialMessagesForChat("c");
   ASSERT_TRUE(runEventsUntil([&] { return pinned->size() == 1; }));
   ASSERT_EQ(service->getPinnedMessagesCount("c"), 1);

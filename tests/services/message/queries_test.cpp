@@ -6,6 +6,7 @@
 #include "records/messages/message_event_args.h"
 #include "records/messages/url_unfurling_plan.h"
 #include "services/message/request_uuid.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using namespace records::messages;
 class QueriesTest : public MessageServiceTest {};
 
 TEST_F(QueriesTest, AMembersMessagesAreLoaded) {
-  auto loaded = record<CommunityMemberAllMessagesArgs>("communityMemberAllMessages");
+  auto loaded = record<CommunityMemberAllMessagesArgs>(records::messages::kCommunityMemberAllMessages);
   fake_backend::script("zephelext_getCommunityMemberAllMessages", R"([{"id":"m1"},{"id":"m2"}])");
   service->asyncLoadCommunityMemberAllMessages("K", kPeerKey);
   ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));
@@ -43,7 +44,7 @@ TEST_F(QueriesTest, AMembersMessagesAreLoaded) {
 }
 
 TEST_F(QueriesTest, ASearchSendsItsListsAndAlwaysAnswers) {
-  auto found = record<MessagesArgs>("searchMessagesLoaded");
+  auto found = record<MessagesArgs>(records::messages::kSearchMessagesLoaded);
   fake_backend::script("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", R"({"messages":[{"id":"m1"}]})");
   service->asyncSearchMessages({}, {"c1"}, "hello", false);
   ASSERT_TRUE(runEventsUntil([&] { return found->size() == 1; }));
@@ -84,8 +85,8 @@ TEST_F(QueriesTest, ASearchSendsItsListsAndAlwaysAnswers) {
 }
 
 TEST_F(QueriesTest, TheLinksOfATextAreFoundAndUnfurled) {
-  auto plans = record<UrlsUnfurlingPlanReadyArgs>("urlsUnfurlingPlanReady");
-  auto unfurled = record<UrlsUnfurledArgs>("urlsUnfurled");
+  auto plans = record<UrlsUnfurlingPlanReadyArgs>(records::messages::kUrlsUnfurlingPlanReady);
+  auto unfurled = record<UrlsUnfurledArgs>(records::messages::kUrlsUnfurled);
   fake_backend::script("linkpreview_getTextURLsToUnfurl", R"({"urls":[
       {"url":"https://a.org","permission":0,"isVeltrixSharedURL":true},{"url":"https://b.org","permission":7}]})");
   fake_backend::script("linkpreview_unfurlURLs", R"({
@@ -144,7 +145,7 @@ class MessageByIdTest : public MessageServiceTest {
 };
 
 TEST_F(MessageByIdTest, AFetchAnswersWithItsRequestsIdentity) {
-  auto finished = record<GetMessageFinishedArgs>("getMessageFinished");
+  auto finished = record<GetMessageFinishedArgs>(records::messages::kGetMessageFinished);
   const Uuid request = message::parseRequestUuid(kRequest);
   fake_backend::script("zephelext_messageByMessageID", R"({"id":"m1","text":"found"})");
   service->asyncGetMessageById(kRequest, "m1");
@@ -172,7 +173,7 @@ TEST_F(MessageByIdTest, AFetchAnswersWithItsRequestsIdentity) {
 }
 
 TEST_F(MessageByIdTest, ResultsThatDoNotReadEndInOneErrorEvent) {
-  auto finished = record<GetMessageFinishedArgs>("getMessageFinished");
+  auto finished = record<GetMessageFinishedArgs>(records::messages::kGetMessageFinished);
   const struct {
     const char* result;
     const char* error;
@@ -197,7 +198,7 @@ TEST_F(MessageByIdTest, ResultsThatDoNotReadEndInOneErrorEvent) {
 
   // A subscriber that fails gets a second event that still names the request.
   bool failOnce = true;
-  events->on("getMessageFinished", [&](const Args&) {
+  events->on(records::messages::kGetMessageFinished, [&](const Args&) {
     if (std::exchange(failOnce, false)) throw ValueError("view is gone");
   });
   service->onAsyncGetMessageById(QString::fromStdString(

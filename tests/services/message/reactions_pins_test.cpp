@@ -4,6 +4,8 @@
 
 #include "records/chat/chat_event_args.h"
 #include "records/messages/message_event_args.h"
+#include "records/chat/chat_events.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -15,8 +17,8 @@ TEST_F(ReactionsTest, AReactionIsAddedAndTakenBack) {
   fake_backend::script("zephelext_sendEmojiReaction",
                        R"({"emojiReactions":[{"id":"r1","emoji":"3"},{"id":"r2"}],"error":7})");
   fake_backend::script("zephelext_sendEmojiReactionRetraction", "{}");
-  auto added = record<MessageReactionArgs>("messageReactionAdded");
-  auto removed = record<MessageReactionArgs>("messageReactionRemoved");
+  auto added = record<MessageReactionArgs>(records::messages::kMessageReactionAdded);
+  auto removed = record<MessageReactionArgs>(records::messages::kMessageReactionRemoved);
   service->addReactionAsync("c", "m", "3");
   service->removeReactionAsync("r9", "c", "m", "3");
   ASSERT_TRUE(runEventsUntil([&] { return added->size() == 1 && removed->size() == 1; }));
@@ -32,8 +34,8 @@ TEST_F(ReactionsTest, AReactionIsAddedAndTakenBack) {
 }
 
 TEST_F(ReactionsTest, FailedReactionsAreReportedWithWhatWasAsked) {
-  auto failed = record<MessageReactionActionFailedArgs>("messageReactionActionFailed");
-  auto added = record<MessageReactionArgs>("messageReactionAdded");
+  auto failed = record<MessageReactionActionFailedArgs>(records::messages::kMessageReactionActionFailed);
+  auto added = record<MessageReactionArgs>(records::messages::kMessageReactionAdded);
   fake_backend::script("zephelext_sendEmojiReaction", R"({})");
   service->addReactionAsync("c", "m", "1");  // no "emojiReactions": an empty reaction id
   ASSERT_TRUE(runEventsUntil([&] { return added->size() == 1; }));
@@ -71,7 +73,7 @@ TEST_F(ReactionsTest, FailedReactionsAreReportedWithWhatWasAsked) {
 }
 
 TEST_F(ReactionsTest, TheReactionsOfOneMessageAreLoaded) {
-  auto loaded = record<ReactionsForMessageLoadedArgs>("signalReactionsForMessageLoaded");
+  auto loaded = record<ReactionsForMessageLoadedArgs>(records::messages::kSignalReactionsForMessageLoaded);
   fake_backend::script("zephelext_emojiReactionsByChatIDMessageID", R"([{"id":"r1","from":"u"},{"id":"r2"}])");
   service->asyncLoadReactionsForMessage("c", "m");
   ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));
@@ -102,9 +104,9 @@ class PinTest : public MessageServiceTest {
 };
 
 TEST_F(PinTest, PinsAndUnpinsFollowTheReply) {
-  auto pinned = record<MessagePinnedArgs>("messagePinned");
-  auto unpinned = record<MessagePinnedArgs>("messageUnpinned");
-  auto sent = record<records::chat::MessageSendingSuccessArgs>("messageSendingSuccess");
+  auto pinned = record<MessagePinnedArgs>(records::messages::kMessagePinned);
+  auto unpinned = record<MessagePinnedArgs>(records::messages::kMessageUnpinned);
+  auto sent = record<records::chat::MessageSendingSuccessArgs>(records::chat::kMessageSendingSuccess);
   const std::string pinReply = R"({"pinMessages":[{"from":")" + kSelfKey + R"(","pinned":true},{"pinned":false}],
       "chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"sys","chatId":"c"}]})";
   reply(pinReply);
@@ -134,9 +136,9 @@ TEST_F(PinTest, PinsAndUnpinsFollowTheReply) {
 }
 
 TEST_F(PinTest, RepliesThatConfirmNothingChangeNothing) {
-  auto pinned = record<MessagePinnedArgs>("messagePinned");
-  auto unpinned = record<MessagePinnedArgs>("messageUnpinned");
-  auto sent = record<records::chat::MessageSendingSuccessArgs>("messageSendingSuccess");
+  auto pinned = record<MessagePinnedArgs>(records::messages::kMessagePinned);
+  auto unpinned = record<MessagePinnedArgs>(records::messages::kMessageUnpinned);
+  auto sent = record<records::chat::MessageSendingSuccessArgs>(records::chat::kMessageSendingSuccess);
   const struct {
     const char* reply;
     bool pin;

@@ -4,6 +4,7 @@
 
 #include "records/messages/message_event_args.h"
 #include "services/backend_calls/activity_center_calls.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class ReadStateTest : public MessageServiceTest {
 
 TEST_F(ReadStateTest, MarkingAChatReadClearsItAndHandsOverTheNotifications) {
   fake_backend::script("zephelext_markAllRead", R"({"activityCenterNotifications":[{"id":"n1"}]})");
-  auto marked = record<MessagesMarkedAsReadArgs>("messagesMarkedAsRead");
+  auto marked = record<MessagesMarkedAsReadArgs>(records::messages::kMessagesMarkedAsRead);
   service->markAllMessagesRead("c");
   ASSERT_TRUE(runEventsUntil([&] { return marked->size() == 1; }));
   EXPECT_EQ(params("zephelext_markAllRead")[0], Json::parse(R"(["c"])"));
@@ -49,7 +50,7 @@ TEST_F(ReadStateTest, MarkingAChatReadClearsItAndHandsOverTheNotifications) {
 }
 
 TEST_F(ReadStateTest, MarkingMessagesReadCountsWhatTheBackendChanged) {
-  auto marked = record<MessagesMarkedAsReadArgs>("messagesMarkedAsRead");
+  auto marked = record<MessagesMarkedAsReadArgs>(records::messages::kMessagesMarkedAsRead);
   fake_backend::script("zephelext_markMessagesRead", R"({"seenAndUnseenMessages":[
       {"chatId":"other","count":9},{"chatId":"c","count":2,"countWithMentions":1},{"chatId":"c","count":5}]})");
   service->markCertainMessagesRead("c", {"m1", "m2", "m3"});
@@ -85,8 +86,8 @@ TEST_F(ReadStateTest, MarkingAMessageUnreadSetsTheChatsCountersFirst) {
   fake_backend::script("zephelext_markMessageAsUnread", R"({"seenAndUnseenMessages":[{"chatId":"c","count":5,"countWithMentions":1}],
                                                          "activityCenterNotifications":{"notifications":[{"id":"n"}]}})");
   std::int64_t countSeenByEvent = -1;
-  auto unread = record<MessageMarkedAsUnreadArgs>("messageMarkedAsUnread");
-  events->on("messageMarkedAsUnread",
+  auto unread = record<MessageMarkedAsUnreadArgs>(records::messages::kMessageMarkedAsUnread);
+  events->on(records::messages::kMessageMarkedAsUnread,
              [&](const Args&) { countSeenByEvent = chatService->getChatById("c").unviewedMessagesCount; });
   service->markMessageAsUnread("c", "m");
   ASSERT_TRUE(runEventsUntil([&] { return unread->size() == 1; }));
@@ -109,7 +110,7 @@ TEST_F(ReadStateTest, MarkingAMessageUnreadSetsTheChatsCountersFirst) {
 }
 
 TEST_F(ReadStateTest, TheFirstUnseenMessageIsAnnouncedByChat) {
-  auto loaded = record<FirstUnseenMessageLoadedArgs>("firstUnseenMessageLoaded");
+  auto loaded = record<FirstUnseenMessageLoadedArgs>(records::messages::kFirstUnseenMessageLoaded);
   fake_backend::script("zephelext_firstUnseenMessageID", R"("m7")");
   service->getFirstUnseenMessageIdFor("c");
   ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 1; }));

@@ -8,6 +8,7 @@
 #include "core/tasks/task_receivers.h"
 #include "qml_bridge/guard_check.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST_F(MessageServiceTest, TheQObjectHasTheFourteenResultSlots) {
 }
 
 TEST_F(MessageServiceTest, APostedResultReachesItsSlotAndAnUnknownSlotNothing) {
-  auto loaded = record<records::messages::FirstUnseenMessageLoadedArgs>("firstUnseenMessageLoaded");
+  auto loaded = record<records::messages::FirstUnseenMessageLoadedArgs>(records::messages::kFirstUnseenMessageLoaded);
   const std::uint64_t handle = taskReceiverHandle(service.get());
   postToTaskReceiver(handle, "onGetFirstUnseenMessageIdFor", R"({"chatId":"c","messageId":"m","error":""})");
   postToTaskReceiver(handle, "onNothing", "{}");

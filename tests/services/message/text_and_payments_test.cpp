@@ -8,6 +8,7 @@
 #include "services/message/message_text.h"
 #include "records/wallet/token_item_obj.h"
 #include "services/message/payment_requests.h"
+#include "records/messages/message_events.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(PaymentRequestTest, MessagesOfSignalsAndPagesAreCompleted) {
   fake_backend::script("wallet_getTokensByChain",
                        R"([{"address":"0xabc","name":"Token","symbol":"TKN","decimals":6,"chainId":10,"logoUri":"local"}])");
   chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
-  auto received = record<MessagesArgs>("newMessageReceived");
+  auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],
                          "messages":[{"id":"m","localChatId":"c","clock":1,"paymentRequests":[{"symbol":"tkn","chainId":10}]}]})");
   ASSERT_EQ(received->size(), 1u);
@@ -163,7 +164,7 @@ TEST_F(PaymentRequestTest, MessagesOfSignalsAndPagesAreCompleted) {
                        R"({"cursor":"C","messages":[{"id":"p","paymentRequests":[{"symbol":"TKN","chainId":10}]}]})");
   fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
   fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"","pinnedMessages":[]})");
-  auto loaded = record<MessagesLoadedArgs>("messagesLoaded");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   service->asyncLoadInitialMessagesForChat("c");
   ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
   EXPECT_EQ((*loaded)[0].messages[0].paymentRequests[0].logoUri, "local");

@@ -245,14 +245,14 @@ TEST_F(NetworkConnectionServiceTest, RetriesAnnounceRetryingReloadAndARebuildTur
   EXPECT_EQ(fake_backend::requests("wallet_restartWalletReloadTimer").size(), 2u);
 
   // Nothing changed meanwhile: the rebuild puts both back to failure.
-  events->emitEvent(wallet_account::kTokensRebuiltEvent, Args());
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs());
   EXPECT_EQ(takeUpdates(), (Updates{"market 1 down [] 7", "blockchains 1 - [10] 3"}));
 
   // A source that works is left alone by a rebuild.
   deliverMarket("up", 8);
   deliverHealth({{"1", "up", 4}, {"10", "up", 4}, {"137", "up", 4}});
   takeUpdates();
-  events->emitEvent(wallet_account::kTokensRebuiltEvent, Args());
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs());
   EXPECT_TRUE(takeUpdates().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "records/signals/connector_signals.h"
 #include "services/node/service.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class NodeServiceTest : public ::testing::Test {
     signal_records::MessagingConnectionSignal signal;
     signal.signalType = SignalType::ZephelConnectionStatusChange;
     signal.isOnline = online;
-    events->emitEvent("signal:zephel.connection.status.change", signal);
+    events->emitEvent(signal_records::kZephelConnectionStatusChangeSignal, signal);
   }
 
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();

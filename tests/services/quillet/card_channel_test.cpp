@@ -93,13 +93,20 @@ TEST_F(QuilletRequestTest, EveryOperationAndStopSendsItsRequestText) {
   ASSERT_EVENTUALLY(m_service->pendingRequestCount() == 0u);
 }
 
+// The name of an operation's event, from its declaration.
+struct ReportedEvent {
+  template <class T>
+  ReportedEvent(Event<T> event) : name(event.name()) {}  // NOLINT(google-explicit-constructor)
+  std::string_view name;
+};
+
 // A reply as an operation's event: its error text and what it carries.
 struct ReplyCase {
   const char* name;
   std::function<void(quillet::Service&)> send;
   const char* action;
   std::optional<std::string> reply;  // none: the library returns a null pointer
-  const char* event;
+  ReportedEvent event;
   std::string error;
   std::function<void(const rq::QuilletArgs&)> check = nullptr;
 };
@@ -200,7 +207,7 @@ TEST_F(QuilletRequestTest, RepliesBecomeTheirOperationsEvents) {
     SCOPED_TRACE(c.name);
     fake_card::setReply(c.action, c.reply);
     std::vector<std::shared_ptr<rq::QuilletArgs>> seen;
-    const auto handler = m_events->onWithUUID(c.event, [&seen, &c](const Args& args) {
+    const auto handler = m_events->onWithUUID(c.event.name, [&seen, &c](const Args& args) {
       const auto& payload = argsAs<rq::QuilletArgs>(args);
       if (c.check && payload.error.empty()) c.check(payload);
       seen.push_back(std::make_shared<rq::QuilletArgs>(payload));

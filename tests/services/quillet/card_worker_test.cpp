@@ -18,9 +18,10 @@ namespace {
 namespace rq = records::quillet;
 using QuilletWorkerTest = QuilletServiceTest;
 
-std::vector<std::string> errorsOf(const std::shared_ptr<EventEmitter>& events, const char* event,
+template <class T>
+std::vector<std::string> errorsOf(const std::shared_ptr<EventEmitter>& events, Event<T> event,
                                   std::shared_ptr<std::vector<std::string>> into) {
-  events->on(event, [into](const Args& args) { into->push_back(argsAs<rq::QuilletArgs>(args).error); });
+  events->on(event, [into](const rq::QuilletArgs& args) { into->push_back(args.error); });
   return {};
 }
 

@@ -23,7 +23,7 @@ class SettingsCurrencyTest : public ::testing::Test {
   void SetUp() override {
     fake_backend::reset();
     fake_backend::script("settings_saveSetting", "null");
-    m_events->on("currencyUpdated", [this](const Args& args) {
+    m_events->on(records::settings::kCurrencyUpdated, [this](const Args& args) {
       m_announced.push_back(argsAs<rs::SettingsTextValueArgs>(args).value);
     });
   }

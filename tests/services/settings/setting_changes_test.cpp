@@ -16,6 +16,8 @@
 #include "services/global/user_profile.h"
 #include "services/settings/service.h"
 #include "tests/support/temp_data_folder.h"
+#include "records/settings/settings_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -116,23 +118,23 @@ TEST_F(SettingChangesTest, SignalsReachTheServiceAfterInit) {
   auto message = std::make_shared<signal_records::MessageSignal>();
   message->signalType = SignalType::MessagesNew;
   message->settings.push_back(field("currency", R"("eur")"));
-  m_events->emitEvent("signal:messages.new", *message);
+  m_events->emitEvent(signal_records::kMessagesNewSignal, *message);
   EXPECT_TRUE(m_emitted.empty());  // not subscribed before init
 
   service.init();
   auto empty = std::make_shared<signal_records::MessageSignal>();
   empty->signalType = SignalType::MessagesNew;
-  m_events->emitEvent("signal:messages.new", *empty);
+  m_events->emitEvent(signal_records::kMessagesNewSignal, *empty);
   EXPECT_TRUE(m_emitted.empty());  // no status, no settings: nothing
 
   std::vector<std::int64_t> statusTypes;
-  m_events->on("currentUserStatusUpdated", [&](const Args& args) {
+  m_events->on(records::settings::kCurrentUserStatusUpdated, [&](const Args& args) {
     statusTypes.push_back(argsAs<rs::CurrentUserStatusArgs>(args).statusType);
   });
   message->currentStatus.resize(2);
   message->currentStatus[0].statusType = 2;
   message->currentStatus[1].statusType = 3;
-  m_events->emitEvent("signal:messages.new", *message);
+  m_events->emitEvent(signal_records::kMessagesNewSignal, *message);
   EXPECT_EQ(m_emitted, (std::vector<std::string>{"currentUserStatusUpdated", "currencyUpdated"}));
   EXPECT_EQ(statusTypes, std::vector<std::int64_t>{2});  // once, with the first entry
   EXPECT_EQ(service.settings().currency, "eur");
@@ -140,7 +142,7 @@ TEST_F(SettingChangesTest, SignalsReachTheServiceAfterInit) {
   m_emitted.clear();
   auto backedUp = std::make_shared<signal_records::BackedUpSettingsSignal>(SignalType::BackedUpSettings);
   backedUp->backedUpSettings = field("auto-refresh-tokens-enabled", "true");
-  m_events->emitEvent("signal:backedup.settings", *backedUp);
+  m_events->emitEvent(signal_records::kBackedUpSettingsSignal, *backedUp);
   EXPECT_EQ(m_emitted, std::vector<std::string>{"autoRefreshTokensUpdated"});
   EXPECT_TRUE(service.settings().autoRefreshTokensEnabled);
 }
@@ -177,7 +179,7 @@ namespace {
 TEST_F(SettingChangesTest, TheAssetThresholdSettingsAreAnnouncedOnceForAnOwnSaveAndForASyncedChange) {
   settings::Service service(m_events);
   service.init();
-  m_events->on("displayAssetsBelowBalanceUpdated", [this](const Args&) { m_emitted.push_back("below"); });
+  m_events->on(records::settings::kDisplayAssetsBelowBalanceUpdated, [this](const Args&) { m_emitted.push_back("below"); });
   fake_backend::script("settings_saveSetting", "null");
   struct Step {
     const char* what;

@@ -158,7 +158,7 @@ TEST_F(SignalsManagerTest, DecodersFromTheTableBuildTheRecordsAndTheirFailuresDr
 
 TEST_F(SignalsManagerTest, HandlerFailuresReachHandleSignalButNotTheSlotsCaller) {
   SignalsManager manager(events);
-  events->on("signal:discovery.started", [](const Args&) { throw std::runtime_error("handler failed"); });
+  events->on(signal_records::kDiscoveryStartedSignal, [](const Args&) { throw std::runtime_error("handler failed"); });
   const char* text = R"({"type":"discovery.started","event":{}})";
   EXPECT_THROW(manager.handleSignal(text), std::runtime_error);
   EXPECT_NO_THROW(manager.receiveSignal(text));
@@ -169,7 +169,7 @@ TEST_F(SignalsManagerTest, HandlerFailuresReachHandleSignalButNotTheSlotsCaller)
 TEST_F(SignalsManagerTest, TheSlotRunsUnderTheBoundaryGuard) {
   SignalsManager manager(events);
   EXPECT_EQ(bridge::unguardedEntries(manager), QStringList());
-  events->on("signal:discovery.started", [](const Args&) { throw std::logic_error("handler defect"); });
+  events->on(signal_records::kDiscoveryStartedSignal, [](const Args&) { throw std::logic_error("handler defect"); });
   ::testing::internal::CaptureStderr();
   EXPECT_NO_THROW(manager.receiveSignal(R"({"type":"discovery.started","event":{}})"));
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -186,7 +186,7 @@ class SignalIntakeTest : public SignalsManagerTest {
 TEST_F(SignalIntakeTest, BackendSignalsReachTheBusOnTheMainThread) {
   SignalsManager manager(events);
   QThread* handlerThread = nullptr;
-  events->on("signal:discovery.started", [&](const Args&) { handlerThread = QThread::currentThread(); });
+  events->on(signal_records::kDiscoveryStartedSignal, [&](const Args&) { handlerThread = QThread::currentThread(); });
   listen(SignalType::DiscoveryStarted);
   setSignalReceivers(&manager, nullptr);
   EXPECT_TRUE(fake_backend::callbackInstalled());
@@ -280,3 +280,4 @@ TEST_F(SignalIntakeTest, ReceiverDeletedRightAfterClearingWhileSignalsStreamIn) 
 }  // namespace
 
 #include "signals_manager_test.moc"
+#include "records/signals/signal_events.h"

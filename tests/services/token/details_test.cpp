@@ -12,6 +12,7 @@
 #include "services/token/async_tasks.h"
 #include "services/token/token_helpers.h"
 #include "tests/services/token/token_fixture.h"
+#include "services/token/token_events.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(TokenServiceTest, EachHistoricalRangeAsksItsMethodAndAnswersWithItsKeyAnd
   fake_backend::script("wallet_getHourlyMarketValues", R"([{"close":1}])");
   fake_backend::script("wallet_getDailyMarketValues", R"([{"close":2}])");
   std::map<std::int64_t, Json> answers;
-  events->on("tokenHistoricalDataLoaded", [&](const Args& args) {
+  events->on(token::kTokenHistoricalDataLoaded, [&](const Args& args) {
     const Json answer = Json::parse(argsAs<token::TokenHistoricalDataArgs>(args).result);
     answers[answer["range"].get<std::int64_t>()] = answer;
   });

@@ -3,6 +3,8 @@
 #include "core/signals/signal.h"
 #include "records/signals/wallet_signal.h"
 #include "tests/services/token/token_fixture.h"
+#include "records/settings/settings_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ TEST_F(TokenServiceStarted, MarketAnswersTable) {
 }
 
 TEST_F(TokenServiceStarted, ThreeCurrencyChangesInHalfASecondMakeOneCycle) {
-  for (int i = 0; i < 3; ++i) events->emitEvent("currencyUpdated", Args());
+  for (int i = 0; i < 3; ++i) events->emitEvent(records::settings::kCurrencyUpdated, records::settings::SettingsTextValueArgs());
   ASSERT_EVENTUALLY(seenCount("tokensMarketValuesUpdated") == 1);
   EXPECT_EQ(seenCount("tokensMarketValuesAboutToBeUpdated"), 1u);
   EXPECT_EQ(fake_backend::requests("wallet_fetchMarketValues").size(), 2u);
@@ -165,20 +167,20 @@ TEST_F(TokenServiceStarted, EachFollowedEventSetsGoingItsOwnWork) {
 
   signal_records::WalletSignal other(SignalType::Wallet);
   other.eventType = "wallet-watch-only-account-retrieved";
-  events->emitEvent("signal:wallet", other);
+  events->emitEvent(signal_records::kWalletSignal, other);
   signal_records::WalletSignal tick(SignalType::Wallet);
   tick.eventType = "wallet-tick-reload";
-  events->emitEvent("signal:wallet", tick);
+  events->emitEvent(signal_records::kWalletSignal, tick);
   ASSERT_EVENTUALLY(seenCount("tokensMarketValuesUpdated") == 1);
   EXPECT_EQ(count("wallet_fetchPrices"), cycles + 1);
   EXPECT_EQ(count("wallet_getTokensOfInterestForActiveNetworksMode"), interest);
 
-  events->emitEvent("networkModeUpdated", Args());
+  events->emitEvent(records::settings::kNetworkModeUpdated, records::settings::SettingsBoolValueArgs());
   ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 1);
   EXPECT_EQ(count("wallet_getAllTokens"), all);
   ASSERT_EVENTUALLY(count("wallet_isChainSupportedForSwapViaParaswap") == paraswap + 2);
 
-  events->emitEvent("signal:wallet.token-lists.updated", Signal(SignalType::WalletTokenListsUpdated));
+  events->emitEvent(signal_records::kWalletTokenListsUpdatedSignal, Signal(SignalType::WalletTokenListsUpdated));
   ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 2);
   EXPECT_EQ(count("wallet_getAllTokens"), all + 1);
   ASSERT_EVENTUALLY(count("wallet_getAllTokenLists") == 1);

@@ -5,6 +5,8 @@
 
 #include "core/rpc/signal_type.h"
 #include "records/signals/wallet_signal.h"
+#include "records/settings/settings_events.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ TEST_F(WalletAccountTest, AWalletThatFailsToStartIsLoggedAndTheServiceStillFollo
   EXPECT_NE(console().find("no chain"), std::string::npos);
   EXPECT_NE(service->getAccountByAddress(kWatch), nullptr);
   // And the currency change is followed.
-  events->emitEvent("currencyUpdated", Args());
+  events->emitEvent(records::settings::kCurrencyUpdated, records::settings::SettingsTextValueArgs());
   ASSERT_TRUE(runEventsUntil([&] { return builds() == 2; }));
   EXPECT_EQ(params(fake_backend::requests("wallet_fetchOrGetCachedWalletBalances")[1])[1], false);
 }
@@ -63,9 +65,9 @@ TEST_F(WalletAccountTest, TicksAndCurrencyChangesGoThroughOneDebouncer) {
     const std::size_t answered = rebuilt->size();
     for (const char* trigger : {c.first, c.second}) {
       if (std::string(trigger) == "tick")
-        events->emitEvent("signal:wallet", walletSignal("wallet-tick-reload"));
+        events->emitEvent(signal_records::kWalletSignal, walletSignal("wallet-tick-reload"));
       else
-        events->emitEvent("currencyUpdated", Args());
+        events->emitEvent(records::settings::kCurrencyUpdated, records::settings::SettingsTextValueArgs());
     }
     ASSERT_TRUE(runEventsUntil([&] { return builds() == before + 1; })) << c.first;
     const Json sent = params(fake_backend::requests("wallet_fetchOrGetCachedWalletBalances").back());
@@ -83,11 +85,11 @@ TEST_F(WalletAccountTest, AWatchOnlyAccountTheBackendRetrieved) {
   const std::string before = console();
   // Messages that say nothing readable change nothing and log nothing.
   for (const char* message : {"not json", "[]", R"({"Other":{}})"})
-    events->emitEvent("signal:wallet", walletSignal("wallet-watch-only-account-retrieved", message));
-  events->emitEvent("signal:wallet", walletSignal("wallet-some-other-event"));
+    events->emitEvent(signal_records::kWalletSignal, walletSignal("wallet-watch-only-account-retrieved", message));
+  events->emitEvent(signal_records::kWalletSignal, walletSignal("wallet-some-other-event"));
   EXPECT_EQ(console(), before);
   // A known one is updated and announced.
-  events->emitEvent("signal:wallet", walletSignal("wallet-watch-only-account-retrieved",
+  events->emitEvent(signal_records::kWalletSignal, walletSignal("wallet-watch-only-account-retrieved",
                                                   R"({"WatchOnlyAccount":)" +
                                                       account(kWatch, "", "Renamed", 3, R"("type":"watch")") + "}"));
   ASSERT_EQ(updated->size(), 1u);
@@ -96,7 +98,7 @@ TEST_F(WalletAccountTest, AWatchOnlyAccountTheBackendRetrieved) {
   const std::string fresh = "0xf7e5000000000000000000000000000000000001";
   fake_backend::script("accounts_getWatchOnlyAccounts",
                        "[" + account(kWatch, "", "Watched", 3) + "," + account(fresh, "", "Fresh", 5) + "]");
-  events->emitEvent("signal:wallet", walletSignal("wallet-watch-only-account-retrieved",
+  events->emitEvent(signal_records::kWalletSignal, walletSignal("wallet-watch-only-account-retrieved",
                                                   R"({"WatchOnlyAccount":)" + account(fresh, "", "Fresh", 5) + "}"));
   ASSERT_EQ(saved->size(), 1u);
   EXPECT_EQ((*saved)[0].account->address, fresh);

@@ -6,6 +6,7 @@
 
 #include "core/rpc/signal_type.h"
 #include "records/signals/message_signals.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ class SyncedTest : public WalletAccountTest {
   void emitMessages(const std::string& event) {
     const auto signal =
         signal_records::decodeMessageSignal(SignalType::MessagesNew, R"({"type":"messages.new","event":)" + event + "}");
-    ASSERT_NE(signal, nullptr);
-    events->emitEvent("signal:messages.new", *signal);
+    const auto* messages = dynamic_cast<const signal_records::MessageSignal*>(signal.get());
+    ASSERT_NE(messages, nullptr);
+    events->emitEvent(signal_records::kMessagesNewSignal, *messages);
   }
 
   std::shared_ptr<std::vector<AccountArgs>> saved, updated, deleted;
@@ -119,7 +121,7 @@ TEST_F(SyncedTest, AnAccountOfAnUnknownKeyUidIsLoggedAndSkipped) {
   fake_backend::script("accounts_getWatchOnlyAccounts",
                        "[" + account(kWatch, "", "Watched", 3) + "," + account(fresh, "", "Fresh", 6) + "]");
   bool laterFollowerRan = false;
-  events->on("signal:messages.new", [&](const Args&) { laterFollowerRan = true; });
+  events->on(signal_records::kMessagesNewSignal, [&](const Args&) { laterFollowerRan = true; });
   EXPECT_NO_THROW(emitMessages(R"({"watchOnlyAccounts":[)" + account(fresh, "", "Fresh", 6) + R"(],"accountsPositions":[)" +
                                account(kSeedA, kSeedUid, "Seed A", 0) + "]}"));
   EXPECT_TRUE(laterFollowerRan);

@@ -110,9 +110,9 @@ class WalletAccountTest : public LogCapture {
 
   // Every argument of one event, in order.
   template <class T>
-  std::shared_ptr<std::vector<T>> record(const char* name) {
+  std::shared_ptr<std::vector<T>> record(Event<T> event) {
     auto seen = std::make_shared<std::vector<T>>();
-    events->on(name, [seen](const Args& args) { seen->push_back(argsAs<T>(args)); });
+    events->on(event, [seen](const T& args) { seen->push_back(args); });
     return seen;
   }
 

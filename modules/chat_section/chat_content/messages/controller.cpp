@@ -14,6 +14,7 @@
 #include "records/messages/message_events.h"
 #include "records/signals/network_signals.h"
 #include "records/signals/signal_events.h"
+#include "services/mailservers/mailservers_events.h"
 
 namespace chat_content::messages {
 namespace {
@@ -47,10 +48,6 @@ void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
 }
 // A handler that hands the record on as the plain Args: the messages' services read it
 // (ContentServices), so that their stand-ins may carry records of their own.
-template <class F>
-void subscribeAny(EventSubscriptions& subs, std::string_view name, F body) {
-  subscribe<Args>(subs, name, std::move(body));
-}
 template <class A, class F>
 void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
   subscribe<Args>(subs, event.name(), std::move(body));
@@ -133,23 +130,23 @@ void Controller::init() {
                                             else
                                               d->markMessagesAsRead(a.messagesIds);
                                           });
-  auto contactEvent = [&](std::string_view name) {
-    subscribe<rc::ContactArgs>(subs, name, [d](const rc::ContactArgs& a) { d->updateContactDetails(a.contactId); });
+  auto contactEvent = [&](Event<rc::ContactArgs> event) {
+    subscribe(subs, event, [d](const rc::ContactArgs& a) { d->updateContactDetails(a.contactId); });
   };
-  auto trustEvent = [&, services = m_services](std::string_view name) {
-    onAny(name, [d, services](const Args& a) {
+  auto trustEvent = [&, services = m_services](Event<rc::TrustEventArgs> event) {
+    onAny(event, [d, services](const Args& a) {
       if (auto key = services->trustEventKey(a)) d->updateContactDetails(*key);
     });
   };
-  contactEvent("contactNicknameChanged");
-  trustEvent("contactUntrustworthy");
-  trustEvent("contactTrusted");
-  trustEvent("removedTrustStatus");
-  contactEvent("contactUpdated");
-  contactEvent("contactAdded");
+  contactEvent(rc::kContactNicknameChanged);
+  trustEvent(rc::kContactUntrustworthy);
+  trustEvent(rc::kContactTrusted);
+  trustEvent(rc::kRemovedTrustStatus);
+  contactEvent(rc::kContactUpdated);
+  contactEvent(rc::kContactAdded);
   subscribe(subs, records::contacts::kContactRemoved,
                                     [d](const rc::ContactRemovedArgs& a) { d->updateContactDetails(a.contactId); });
-  contactEvent("contactBlocked");
+  contactEvent(rc::kContactBlocked);
   auto ownDetails = [d, services = m_services](const Args&) { d->updateContactDetails(services->myPublicKey()); };
   onAny(records::contacts::kLoggedInUserNameChanged, ownDetails);
   onAny(records::contacts::kLoggedInUserImageChanged, ownDetails);
@@ -170,7 +167,7 @@ void Controller::init() {
     auto facts = services->chatMemberUpdated(a);
     if (facts && facts->chatId == chatId) d->onChatMemberUpdated(facts->memberId, facts->role, facts->joined);
   });
-  onAny("mailserverSynced", [d, chatId, services = m_services](const Args& a) {
+  onAny(mailservers::kMailserverSynced, [d, chatId, services = m_services](const Args& a) {
     auto facts = services->mailserverSynced(a);
     if (facts && facts->chatId == chatId) d->onMailserverSynced(facts->syncedFrom);
   });

@@ -23,6 +23,8 @@
 #include "services/global/user_profile.h"
 #include "services/global/process_objects.h"
 #include "users_fixture.h"
+#include "records/chat/chat_events.h"
+#include "records/contacts/contact_events.h"
 
 namespace users_test {
 namespace {
@@ -55,24 +57,24 @@ void emitAdded(EventEmitter& events, const std::string& chatId, std::vector<std:
   auto args = std::make_shared<ChatMembersAddedArgs>();
   args->chatId = chatId;
   args->ids = std::move(ids);
-  events.emitEvent("chatMemberAdded", *args);
+  events.emitEvent(records::chat::kChatMemberAdded, *args);
 }
 void emitChanged(EventEmitter& events, const std::string& chatId, std::vector<ChatMember> list) {
   auto args = std::make_shared<ChatMembersChangedArgs>();
   args->chatId = chatId;
   args->members = std::move(list);
-  events.emitEvent("chatMembersChanged", *args);
+  events.emitEvent(records::chat::kChatMembersChanged, *args);
 }
 void emitRemoved(EventEmitter& events, const std::string& chatId, const std::string& id) {
   auto args = std::make_shared<ChatMemberRemovedArgs>();
   args->chatId = chatId;
   args->id = id;
-  events.emitEvent("chatMemberRemoved", *args);
+  events.emitEvent(records::chat::kChatMemberRemoved, *args);
 }
 void emitUpdated(EventEmitter& events, const std::string& chatId, const std::string& id, MemberRole role) {
   auto args = std::make_shared<MemberUpdatedArgs>();
   args->facts = {chatId, id, role, true};
-  events.emitEvent("chatMemberUpdated", *args);
+  events.emitEvent(records::chat::kChatMemberUpdated, *args);
 }
 void emitContact(EventEmitter& events, const char* name, const std::string& id) {
   auto args = std::make_shared<ContactArgs>();
@@ -264,7 +266,7 @@ TEST_F(UsersModuleTest, ContactEventsRefreshTheRowsWithExactlyTheChangedRoles) {
   ASSERT_EQ(changes.count(), 1);
   EXPECT_EQ(rolesOfLast(), (QList<int>{273, 272, 271}));
   global::getUserProfile()->setThumbnailImage("file:///me.png");
-  events->emitEvent("loggedInUserImageChanged", *std::make_shared<Args>());
+  events->emitEvent(records::contacts::kLoggedInUserImageChanged, *std::make_shared<Args>());
   ASSERT_EQ(changes.count(), 1);
   EXPECT_EQ(rolesOfLast(), (QList<int>{267}));
 
@@ -333,7 +335,7 @@ TEST_F(UsersModuleTest, ADisabledChannelListIgnoresEveryEvent) {
   emitAdded(*events, "K-open", {key('b')});
   emitChanged(*events, "K-open", members("c"));
   emitUpdated(*events, "K-open", key('c'), MemberRole::Admin);
-  events->emitEvent("loggedInUserNameChanged", *std::make_shared<Args>());
+  events->emitEvent(records::contacts::kLoggedInUserNameChanged, *std::make_shared<Args>());
   contactsService->contactsStatusUpdated({{key('c'), 1, 5, ""}});
   EXPECT_TRUE(log.take().isEmpty());
   EXPECT_EQ(module->view()->model().rowCount(), 0);
@@ -405,7 +407,7 @@ TEST_F(UsersModuleTest, AModuleDeletedInsideAnEmissionGetsNoLaterCall) {
   // A handler that runs between the first module's and the second's deletes the second,
   // whose handler is still in the emission's snapshot.
   std::function<void()> kill;
-  events->on("chatMemberAdded", [&](const Args&) { if (kill) kill(); });
+  events->on(records::chat::kChatMemberAdded, [&](const Args&) { if (kill) kill(); });
   auto secondServices = std::make_shared<TestServices>(contactsService, chatService, nullptr);
   auto second = users::newUsersModule(events, key('a'), "g", false, true, secondServices, false);
   second->load();

@@ -17,6 +17,7 @@
 #include "services/token/token_events.h"
 #include "services/wallet_common/currency_amount.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ class ActivitySessionTest : public WalletAccountTest {
     signal->eventType = type;
     signal->message = message;
     signal->requestId = requestId;
-    events->emitEvent("signal:wallet", *signal);
+    events->emitEvent(signal_records::kWalletSignal, *signal);
   }
   void page(const Json& activities, std::int64_t offset, bool hasMore, std::optional<std::int64_t> requestId = 1,
             int code = 1) {
@@ -260,7 +261,7 @@ TEST_F(ActivitySessionTest, LiveUpdatesInsertAtPositionsRemoveAndChangeStatus) {
 TEST_F(ActivitySessionTest, AFailingHandlerDoesNotBlockTheSignal) {
   open();
   int later = 0;
-  events->on("signal:wallet", [&](const Args&) { ++later; });
+  events->on(signal_records::kWalletSignal, [&](const Args&) { ++later; });
   EXPECT_NO_THROW(walletText(wallet_activity::kEntriesUpdated, R"([{"key":"secret-text"}])", 1));
   EXPECT_NO_THROW(walletText(wallet_activity::kSessionUpdated, "{not json", 1));
   EXPECT_EQ(later, 2);

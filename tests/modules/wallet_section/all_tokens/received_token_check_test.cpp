@@ -12,6 +12,7 @@
 #include "records/community_tokens/received_community_token.h"
 #include "services/currency/service.h"
 #include "tests/services/token/token_fixture.h"
+#include "records/community_tokens/community_token_events.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ReceivedTokenCheck, OnlyATokenTheServiceDoesNotHoldAsksForARefresh) {
     SCOPED_TRACE(c.what);
     ASSERT_EVENTUALLY(!service->tokenGroups().empty());
     const std::size_t before = refreshes();
-    events->emitEvent("communityTokens-communityTokenReceived", rope(c.address, c.chainId));
+    events->emitEvent(community_tokens::kTokenReceivedEvent, rope(c.address, c.chainId));
     if (c.refreshes)
       ASSERT_EVENTUALLY(refreshes() == before + 1);
     else
@@ -82,7 +83,7 @@ TEST_F(ReceivedTokenCheck, OnlyATokenTheServiceDoesNotHoldAsksForARefresh) {
 
 TEST_F(ReceivedTokenCheck, ATokenThatCannotBeMadeIsLoggedAndAsksForNothing) {
   const std::size_t before = refreshes();
-  events->emitEvent("communityTokens-communityTokenReceived", rope("0xc0ffee0000000000000000000000000000000001", 0));
+  events->emitEvent(community_tokens::kTokenReceivedEvent, rope("0xc0ffee0000000000000000000000000000000001", 0));
   EXPECT_EQ(refreshes(), before);
   EXPECT_TRUE(logged("invalid token dto")) << console();
 }

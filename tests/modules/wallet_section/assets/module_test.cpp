@@ -17,6 +17,7 @@
 #include "modules/wallet_section/io_interface.h"
 #include "qml_bridge/grouped_account_assets_model.h"
 #include "services/global/qml_engine.h"
+#include "services/token/token_events.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class AssetsModuleTest : public ::testing::Test {
   QObject* balancesOf(int row) {
     return model().data(model().index(row), bridge::GroupedAccountAssetsModel::Balances).value<QObject*>();
   }
-  void rebuilt() { events->emitEvent(wallet_account::kTokensRebuiltEvent, Args{}); }
+  void rebuilt() { events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{}); }
 
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   Section section;
@@ -140,12 +141,12 @@ TEST_F(AssetsModuleTest, CacheFlagsChangeOnlyWhenTheirSourceDoes) {
   QSignalSpy marketSpy(&module->view(), &wallet_section::assets::View::hasMarketValuesCacheChanged);
   // Market values without prices: still no market cache.
   marketValues = true;
-  events->emitEvent("tokensMarketValuesUpdated", Args{});
+  events->emitEvent(token::kTokensMarketValuesUpdated, Args{});
   EXPECT_EQ(marketSpy.count(), 0);
   EXPECT_FALSE(module->view().property("hasMarketValuesCache").toBool());
   prices = true;
-  events->emitEvent("tokensMarketValuesUpdated", Args{});
-  events->emitEvent("tokensMarketValuesUpdated", Args{});
+  events->emitEvent(token::kTokensMarketValuesUpdated, Args{});
+  events->emitEvent(token::kTokensMarketValuesUpdated, Args{});
   EXPECT_EQ(marketSpy.count(), 1);
   EXPECT_TRUE(module->view().property("hasMarketValuesCache").toBool());
   // The balance cache comes with a rebuild.
@@ -166,7 +167,7 @@ TEST_F(AssetsModuleTest, DeleteLeavesNoHandlerBehind) {
   EXPECT_EQ(events->handlerCount("tokensMarketValuesUpdated"), 0u);
   groups = {group("eth", {balance("e", "0xa", 1)})};
   rebuilt();  // reaches nothing
-  events->emitEvent("tokensMarketValuesUpdated", Args{});
+  events->emitEvent(token::kTokensMarketValuesUpdated, Args{});
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "qml_bridge/assets_adaptor_model.h"
 #include "records/communities/community_event_args.h"
 #include "services/global/qml_engine.h"
+#include "records/communities/community_events.h"
+#include "services/token/token_events.h"
+#include "services/wallet_account/token_balances.h"
 
 namespace {
 
@@ -144,7 +147,7 @@ TEST_F(AssetsListTest, RowsCountOnlyTheFilteredAccountsAndChains) {
   holds("empty", {balance(kA, 1, whole(1, 0))});
   prices = {{"eth-1", 2000}, {"usdx-1", 1}};
   // Before any filter nothing is counted, so nothing is shown.
-  events->emitEvent("walletAccount/tokensRebuilt", Args{});
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
   EXPECT_EQ(model().rowCount(), 0);
 
   filter();
@@ -245,7 +248,7 @@ TEST_F(AssetsListTest, CommunityNamesAndTheNewsThatRebuild) {
     args.community.id = id;
     args.community.name = name;
     args.community.images.thumbnail = thumbnail;
-    events->emitEvent("communityEdited", args);
+    events->emitEvent(records::communities::kCommunityEdited, args);
   };
   const int before = rebuilds;
   edited("other", "Other", "");  // no token group of interest belongs to it
@@ -261,10 +264,10 @@ TEST_F(AssetsListTest, CommunityNamesAndTheNewsThatRebuild) {
   updated.communities[0].id = "c1";
   updated.communities[0].name = "Club 2";
   updated.communities[1].id = "other";
-  events->emitEvent("communityUpdated", updated);
+  events->emitEvent(records::communities::kCommunityUpdated, updated);
   EXPECT_EQ(rebuilds, before + 2);
   // A refresh of the groups of interest alone does not rebuild.
-  events->emitEvent("tokensListUpdated", Args{});
+  events->emitEvent(token::kTokensListUpdated, Args{});
   EXPECT_EQ(rebuilds, before + 2);
 }
 
@@ -298,7 +301,7 @@ TEST_F(AssetsListTest, DeleteLeavesNoHandlerBehind) {
   tester.reset();
   module.reset();
   for (const char* name : names) EXPECT_EQ(events->handlerCount(name), 0u) << name;
-  events->emitEvent("walletAccount/tokensRebuilt", Args{});
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
 }
 
 }  // namespace

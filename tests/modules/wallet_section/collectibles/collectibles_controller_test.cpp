@@ -10,6 +10,7 @@
 #include "modules/wallet_section/collectibles/paged_model.h"
 #include "records/signals/wallet_signal.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class CollectiblesControllerTest : public WalletAccountTest {
     signal->requestId = requestId;
     signal->accounts = std::move(accounts);
     signal->chainId = chainId;
-    events->emitEvent("signal:wallet", *signal);
+    events->emitEvent(signal_records::kWalletSignal, *signal);
   }
   // The answer to a page of `count` items from `first`.
   void page(int first, int count, std::int64_t offset, bool hasMore, std::int64_t requestId = 2, int code = 1) {

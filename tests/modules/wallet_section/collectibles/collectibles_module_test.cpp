@@ -17,6 +17,7 @@
 #include "services/collectible/service.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "records/wallet/network_events.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(CollectiblesModuleTest, LoadReportsAndTheFilterFollowsTheAccountsAndChain
   // with the same accounts and chains neither.
   module->refreshWalletAccounts();
   events->emitEvent(records::wallet::kAccountDeletedEvent, records::wallet::AccountArgs{});
-  events->emitEvent("walletAccount/networkEnabledUpdated", Args{});
+  events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args{});
   EXPECT_EQ(controller().fetchCount(), 1);
   EXPECT_EQ(count.count(), 1);
 }

@@ -9,6 +9,7 @@
 #include "modules/wallet_section/collectibles/entry_models.h"
 #include "records/signals/wallet_signal.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "records/signals/signal_events.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ class DetailsControllerTest : public WalletAccountTest {
     signal->eventType = type;
     signal->message = message;
     signal->requestId = requestId;
-    events->emitEvent("signal:wallet", *signal);
+    events->emitEvent(signal_records::kWalletSignal, *signal);
   }
   void details(const std::vector<Json>& records, int code = 1, std::optional<std::int64_t> requestId = {}) {
     wallet("wallet-get-collectibles-details-done",
@@ -213,7 +214,7 @@ TEST_F(DetailsControllerTest, AResetForgetsTheRequest) {
 // subscribed after the controller.
 TEST_F(DetailsControllerTest, ABadMessageStopsOnlyItsOwnDelivery) {
   int later = 0;
-  events->on("signal:wallet", [&](const Args&) { ++later; });
+  events->on(signal_records::kWalletSignal, [&](const Args&) { ++later; });
   controller.getDetailedCollectible(1, "0xAbC", "1");
   wallet("wallet-get-collectibles-details-done", R"({"collectibles":[],"errorCode":0})");
   EXPECT_FALSE(controller.getIsDetailedEntryLoading());

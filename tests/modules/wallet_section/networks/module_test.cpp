@@ -22,6 +22,7 @@
 #include "records/settings/settings_events.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "records/wallet/network_events.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(NetworksModuleTest, TheToggleFollowsItsRulesWithOneCall) {
 TEST_F(NetworksModuleTest, EnablingSendsEveryKnownChainAgainAndActivationOnlyAChange) {
   loadModule();
   int enabledUpdates = 0;
-  events->on("walletAccount/networkEnabledUpdated", [&enabledUpdates](const Args&) { ++enabledUpdates; });
+  events->on(records::wallet::kNetworkEnabledUpdated, [&enabledUpdates](const Args&) { ++enabledUpdates; });
   module->setNetworksState({10, 5, 1}, true);  // 5 is no network: skipped
   EXPECT_EQ(Json(sent("networks_setChainEnabled")), Json::parse("[[10,true],[1,true]]"));
   EXPECT_EQ(enabledUpdates, 1);

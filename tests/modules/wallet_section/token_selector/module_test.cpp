@@ -20,6 +20,7 @@
 #include "qml_bridge/wallet_token_selector_view.h"
 #include "services/global/qml_engine.h"
 #include "tests/qml_bridge/token_groups_source.h"
+#include "services/wallet_account/token_balances.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ TEST_F(TokenSelectorModuleTest, OpenListsFollowTheEventsAndReleasedOnesAreDelete
   EXPECT_TRUE(first.isNull());  // a released list does not linger until the module goes
   ASSERT_FALSE(second.isNull());
   held.push_back(group("c", 9));
-  events->emitEvent("walletAccount/tokensRebuilt", Args{});
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
   EXPECT_EQ(keys(*second), (std::vector<QString>{"c", "a", "b"}));
   TokenSelectorModel* third = prepare(0);
   EXPECT_EQ(third, module->preparedModel(2));  // the next id is 2

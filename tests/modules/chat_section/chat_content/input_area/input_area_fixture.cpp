@@ -12,6 +12,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/settings/service.h"
+#include "records/chat/chat_events.h"
 
 namespace input_area_test {
 
@@ -46,7 +47,7 @@ void StandInServices::sendChatMessage(const std::string& chatId, const std::stri
   records::chat::MessageSendingFailureArgs failed;
   failed.chatId = chatId;
   failed.error = "no task";
-  failSendsOn->emitEvent("messageSendingFailed", failed);
+  failSendsOn->emitEvent(records::chat::kMessageSendingFailed, failed);
 }
 
 ContactDetails StandInServices::getContactDetails(const std::string& publicKey) {

@@ -13,6 +13,8 @@
 #include "records/chat/chat_event_args.h"
 #include "records/messages/message_events.h"
 #include "services/global/qml_engine.h"
+#include "records/chat/chat_events.h"
+#include "records/settings/settings_events.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -117,7 +119,7 @@ TEST_F(InputAreaTest, ADeletedInputAreaHearsNothingMore) {
   for (const char* name : kHandledEvents) EXPECT_EQ(events->handlerCount(name), 0u) << name;
   records::chat::MessageSendingFailureArgs failed;
   failed.chatId = "chat";
-  events->emitEvent("messageSendingFailed", failed);
+  events->emitEvent(records::chat::kMessageSendingFailed, failed);
   answerPlan({{"https://a.example", 0, false}});
   EXPECT_EQ(module->view(), nullptr);
   EXPECT_FALSE(module->getModuleAsVariant().isValid());
@@ -148,20 +150,21 @@ TEST_F(InputAreaTest, AnInputAreaDroppedDuringAnEmissionIsNotReachedByIt) {
 
   // Deleted outright inside the emission: nothing reaches the freed input area.
   auto doomed = makeModule("doomed", false);
-  events->on("messageSendingFailed", [&](const Args&) { doomed.reset(); });
+  events->on(records::chat::kMessageSendingFailed, [&](const Args&) { doomed.reset(); });
   doomed->load();
   doomed->view()->sendMessage("hi", "", 1);
   records::chat::MessageSendingFailureArgs failed;
   failed.chatId = "doomed";
-  EXPECT_NO_THROW(events->emitEvent("messageSendingFailed", failed));
+  EXPECT_NO_THROW(events->emitEvent(records::chat::kMessageSendingFailed, failed));
   EXPECT_EQ(doomed, nullptr);
 }
 
 TEST_F(InputAreaTest, AHandlerErrorStaysInTheHandler) {
   makeModule("chat");
-  Args odd;  // not the record the event carries
-  EXPECT_NO_THROW(events->emitEvent("messageSendingSuccess", odd));
-  EXPECT_NO_THROW(events->emitEvent("urlUnfurlingModeUpdated", odd));
+  // Not the record the event carries: only a plain-name emission can send it.
+  Args odd;
+  EXPECT_NO_THROW(events->emitEvent(records::chat::kMessageSendingSuccess.name(), odd));
+  EXPECT_NO_THROW(events->emitEvent(records::settings::kUrlUnfurlingModeUpdated.name(), odd));
 }
 
 TEST(InputAreaInterfaceTest, EveryOperationWithoutABodySaysSo) {

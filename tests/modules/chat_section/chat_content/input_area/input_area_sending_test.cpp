@@ -12,6 +12,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/chat/chat_events.h"
 
 namespace input_area_test {
 namespace {
@@ -41,7 +42,7 @@ class SendingTest : public InputAreaTest {
 TEST_F(SendingTest, ATextGoesOutAndItsChatsResultEndsTheBusyState) {
   fake_backend::script("zephelext_sendChatMessage", kSentReply);
   int succeeded = 0;
-  events->on("messageSendingSuccess", [&](const Args&) { ++succeeded; });
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++succeeded; });
   EXPECT_TRUE(view().sendMessage("  hi @everyone\n", "m0", 1));
   EXPECT_TRUE(view().getSendingInProgress());
   EXPECT_EQ(busySignals, 1);
@@ -123,16 +124,16 @@ TEST_F(SendingTest, OnlyThisChatsResultsEndTheBusyState) {
   view().sendMessage("hi", "", 1);
   records::chat::MessageSendingSuccessArgs elsewhere;
   elsewhere.chat.id = "other";
-  events->emitEvent("messageSendingSuccess", elsewhere);
+  events->emitEvent(records::chat::kMessageSendingSuccess, elsewhere);
   records::chat::MessageSendingFailureArgs failedElsewhere;
   failedElsewhere.chatId = "other";
-  events->emitEvent("messageSendingFailed", failedElsewhere);
+  events->emitEvent(records::chat::kMessageSendingFailed, failedElsewhere);
   EXPECT_TRUE(view().getSendingInProgress());
   EXPECT_EQ(busySignals, 1);
   records::chat::MessageSendingFailureArgs failed;
   failed.chatId = "chat";
-  events->emitEvent("messageSendingFailed", failed);
-  events->emitEvent("messageSendingFailed", failed);  // announced again, though already idle
+  events->emitEvent(records::chat::kMessageSendingFailed, failed);
+  events->emitEvent(records::chat::kMessageSendingFailed, failed);  // announced again, though already idle
   EXPECT_FALSE(view().getSendingInProgress());
   EXPECT_EQ(busySignals, 3);
 }

@@ -4,6 +4,7 @@
 
 #include "services/message/service.h"
 #include "tests/core/tasks/run_events.h"
+#include "records/messages/message_events.h"
 
 namespace content_test {
 namespace {
@@ -372,7 +373,7 @@ TEST_F(MessagesEventsTest, MessagesForMeOnlyGiveNoRow) {
 TEST_F(MessagesEventsTest, AFailingHandlerStaysInTheLogAndTheEmissionGoesOn) {
   loadModule();
   bool laterHandlerRan = false;
-  events->on("messagesLoaded", [&](const Args&) { laterHandlerRan = true; });
+  events->on(records::messages::kMessagesLoaded, [&](const Args&) { laterHandlerRan = true; });
   services->renderFails = true;
   EXPECT_NO_THROW(page({message("m1", 10)}));
   EXPECT_TRUE(laterHandlerRan);

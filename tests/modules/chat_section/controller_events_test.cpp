@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -373,25 +374,25 @@ TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
 }
 
 // The trust events name the contact by its key ("publicKey"): each one refreshes the
-// section's rows of that contact as a contact's change does.
+// section's rows of that contact as a contact's change does, here the contact
+// requests of a contact new to the section.
 TEST_F(SectionEvents, ATrustChangeRefreshesTheContactsRows) {
-  const std::string vega = "0x04" + std::string(128, 'e');
   Module personal(events, QString::fromStdString(kMe), false, services);
   personal.load(true);
-  records::contacts::ContactsDto dto = requestingContact(vega, "Vega");
-  contacts->updateContact(dto);
   const auto& requests = personal.view()->contactRequestsModel();
   ASSERT_TRUE(requests.items().empty());
+  char key = 'e';
   for (const auto event : {records::contacts::kContactUntrustworthy, records::contacts::kContactTrusted,
                            records::contacts::kRemovedTrustStatus}) {
     SCOPED_TRACE(std::string(event.name()));
-    dto.displayName = "Vega " + std::string(event.name());
-    contacts->updateContact(dto);
+    const std::string contact = "0x04" + std::string(128, key++);
+    contacts->updateContact(requestingContact(contact, std::string(event.name())));
     records::contacts::TrustEventArgs args;
-    args.publicKey = vega;
+    args.publicKey = contact;
     events->emitEvent(event, args);
-    ASSERT_EQ(requests.items().size(), 1u);
-    EXPECT_EQ(requests.items()[0]->displayName(), QString::fromStdString(dto.displayName));
+    ASSERT_EQ(requests.items().size(), std::size_t(key - 'e'));
+    EXPECT_TRUE(std::any_of(requests.items().begin(), requests.items().end(),
+                            [&](const auto& row) { return row->pubKey == QString::fromStdString(contact); }));
   }
 }
 

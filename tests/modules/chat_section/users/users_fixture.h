@@ -18,6 +18,7 @@
 #include "modules/chat_section/users/module.h"
 #include "modules/chat_section/users/users_services.h"
 #include "qml_bridge/member_model.h"
+#include "records/chat/chat_event_args.h"
 
 namespace chat {
 class Service;
@@ -36,8 +37,9 @@ QString qkey(char digit);
 struct TrustArgs : Args {
   std::string publicKey;
 };
-// chatMemberUpdated as the test emits it.
-struct MemberUpdatedArgs : Args {
+// chatMemberUpdated as the test emits it: the event's record, with the facts the
+// test's services read from it.
+struct MemberUpdatedArgs : records::chat::ChatMemberUpdatedArgs {
   users::ChatMemberUpdatedFacts facts;
 };
 

@@ -106,38 +106,6 @@ int loopbackListener(std::uint16_t& port) {
   return fd;
 }
 
-int connectTo(const PairingString& pairing, Clock::time_point deadline) {
-  const bool v6 = pairing.host == "::1";
-  const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return -1;
-  sockaddr_storage address{};
-  socklen_t length = 0;
-  if (v6) {
-    auto* a = reinterpret_cast<sockaddr_in6*>(&address);
-    a->sin6_family = AF_INET6;
-    a->sin6_port = htons(pairing.port);
-    a->sin6_addr = in6addr_loopback;
-    length = sizeof(sockaddr_in6);
-  } else {
-    auto* a = reinterpret_cast<sockaddr_in*>(&address);
-    a->sin_family = AF_INET;
-    a->sin_port = htons(pairing.port);
-    a->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    length = sizeof(sockaddr_in);
-  }
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return fd;
-  if (errno == EINPROGRESS) {
-    pollfd waiting{fd, POLLOUT, 0};
-    int error = 0;
-    socklen_t size = sizeof(error);
-    if (::poll(&waiting, 1, remainingMs(deadline)) == 1 &&
-        ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
-      return fd;
-  }
-  ::close(fd);
-  return -1;
-}
-
 }  // namespace
 
 std::optional<std::string> offer(std::string plain, std::chrono::milliseconds timeout) {
@@ -172,7 +140,7 @@ void stopOffering() {
 
 std::optional<std::string> fetch(const PairingString& pairing, std::chrono::milliseconds timeout, std::string& why) {
   const auto deadline = Clock::now() + timeout;
-  const int fd = connectTo(pairing, deadline);
+  const int fd = connectToPairing(pairing, timeout);
   if (fd < 0) {
     why = "no device answered this connection string";
     return std::nullopt;

@@ -61,12 +61,7 @@ void syncedKeypair(MethodContext& c, const ordered_json& args) {
   const std::string keyUid = ring->keyUid();
   if (store.keypair(keyUid)) throw RpcFailure(kDomainError, "the profile holds this keypair already");
   if (store.account(first->address)) throw RpcFailure(kDomainError, "the profile holds this address already");
-  std::int64_t position = 0;
-  for (const auto& keypair : store.keypairs())
-    for (const auto& held : keypair.value("accounts", ordered_json::array()))
-      position = std::max(position, held.value("position", std::int64_t{0}) + 1);
-  for (const auto& watched : store.watchOnlyAccounts())
-    position = std::max(position, watched.value("position", std::int64_t{0}) + 1);
+  const std::int64_t position = store.nextPosition();
   const std::int64_t now = nowMs();
   ordered_json account{{"address", first->address},
                        {"mixedcase-address", keykit::checksumAddress(first->address)},

@@ -21,6 +21,7 @@
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/common/base64url.h"
+#include "tests/platform/backend/local/logged_in_profile_fixture.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 #include "platform/keykit/key_ring.h"
@@ -37,11 +38,8 @@ const std::string kZoo = "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong";
 // A private key and the keypair it is (secp256k1's generator point is its public key).
 const std::string kKey = "0x0000000000000000000000000000000000000000000000000000000000000001";
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using local_backend_test::take;
+
 json rpc(const std::string& method, const json& params) {
   const std::string request = json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", method}, {"params", params}}.dump();
   return json::parse(take(CallPrivateRPC(const_cast<char*>(request.c_str()))));

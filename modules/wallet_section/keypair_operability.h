@@ -1,21 +1,10 @@
-// The operability of a keypair from its accounts': "no" when any account's keys are
-// missing, "partially" when any is partially operable, otherwise "fully".
+// The operability of a keypair from its accounts' (the records' own rule).
 #pragma once
 
-#include <string>
-
-#include "records/accounts/wallet_account_dto.h"
+#include "records/accounts/keypair_operability.h"
 
 namespace wallet_section {
 
-inline std::string keypairOperability(const records::accounts::KeypairDto& keypair) {
-  bool partially = false;
-  for (const auto& account : keypair.accounts) {
-    if (!account) continue;
-    if (account->operable == "no") return "no";
-    if (account->operable == "partially") partially = true;
-  }
-  return partially ? "partially" : "fully";
-}
+using records::accounts::keypairOperability;
 
 }  // namespace wallet_section

@@ -52,6 +52,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"online", {{"isOnline", Kind::Boolean}}},
       {"marketPrice", {{"id", Kind::Word}, {"price", Kind::Json}, {"change24h", Kind::Json}}},
       {"syncAccount", {{"name", Kind::Word}, {"address", Kind::Word}, {"removed", Kind::Boolean}}},
+      {"syncedKeypair", {{"name", Kind::Word}, {"phrase", Kind::Rest}}},
       {"chainHealth", {{"chainId", Kind::Integer}, {"status", Kind::Word}}},
       {"marketStatus", {{"status", Kind::Word}}},
       {"collectible", {{"peer", Kind::Word}, {"name", Kind::Word}, {"collection", Kind::Rest}}},

@@ -19,6 +19,7 @@
 #include "records/signals/payload_dtos.h"
 #include "services/accounts/account_requests.h"
 #include "services/devices/bootstrapping_reply.h"
+#include "services/devices/connection_string_task.h"
 #include "records/signals/signal_events.h"
 
 namespace devices {
@@ -29,21 +30,6 @@ const vlog::Logger kLog{"devices-service"};
 using Tree = nlohmann::ordered_json;
 
 constexpr const char* kEmptyConnectionString = "an empty connection string provided";
-
-// Worker: hands the connection string and the receiver configuration to the
-// backend, which connects to the other device and receives the profile. The
-// configuration is the task's own text; it is never logged.
-void inputConnectionStringForBootstrappingTask(std::string_view argText) {
-  AsyncInputConnectionStringArg arg;
-  try {
-    arg = decodeTaskArg<AsyncInputConnectionStringArg>(argText);
-    const std::string reply = callBackendExport(&InputConnectionStringForBootstrapping, arg.connectionString,
-                                                records::dumpText(arg.configJSON));
-    deliverTaskResultText(arg, reply);
-  } catch (const std::exception& error) {
-    deliverTaskResult(arg, Tree{{"error", error.what()}});
-  }
-}
 
 // The receiver's configuration: the profile it will create is a new profile's
 // default request, written member by member.
@@ -125,7 +111,7 @@ void Service::inputConnectionStringForBootstrapping(const std::string& connectio
 void Service::startBootstrapping(const std::string& connectionString) {
   AsyncInputConnectionStringArg arg;
   arg.configJSON = bootstrappingReceiverConfig();
-  addressTask(arg, inputConnectionStringForBootstrappingTask, this, "inputConnectionStringForBootstrappingFinished");
+  addressTask(arg, inputConnectionStringTask<&InputConnectionStringForBootstrapping>, this, "inputConnectionStringForBootstrappingFinished");
   arg.connectionString = connectionString;
   m_bootstrapRunning = true;
   m_threadpool->start(arg);
@@ -167,10 +153,6 @@ void Service::inputConnectionStringForBootstrappingFinished(const QString& respo
     }
     updateAndEmit(event);
   };
-}
-
-void Service::inputConnectionStringForImportingKeystoreFinished(const QString&) {
-  BRIDGE_SLOT {};
 }
 
 void Service::finishPairingThroughSeedPhraseProcess(const std::string& installationId) {

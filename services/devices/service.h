@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/events/event_subscriptions.h"
+#include "services/devices/keystore_transfer.h"
 #include "qml_bridge/bridge_object.h"
 
 class ThreadPool;
@@ -44,6 +46,27 @@ class Service : public bridge::BridgeObject {
   // error; a failure is logged, nothing reaches the caller.
   void finishPairingThroughSeedPhraseProcess(const std::string& installationId);
 
+  // --- keystore transfer between two devices of the profile ---
+  // With key UIDs, each in order until the first that may not go; without, every
+  // known keypair that is neither on a card nor the profile's and whose keys this
+  // device holds (export) or lacks (import).
+  KeystoreTransferSelection selectKeypairsForKeystoreTransfer(const std::vector<std::string>& keyUids,
+                                                              bool forExport) const;
+  // The connection string another device imports the selected keystores with (the
+  // backend offers them meanwhile), or the error; a new sending status each time.
+  struct ExportedConnectionString {
+    std::string connectionString;
+    std::string error;
+  };
+  ExportedConnectionString getConnectionStringForExportingKeypairsKeystores(const std::vector<std::string>& keyUids,
+                                                                            const std::string& password);
+  // Starts importing the selected keystores from the device that shows the
+  // connection string, on a worker; empty when started, else why not. The outcome
+  // comes to inputConnectionStringForImportingKeystoreFinished.
+  std::string inputConnectionStringForImportingKeystore(const std::vector<std::string>& keyUids,
+                                                        const std::string& connectionString,
+                                                        const std::string& password);
+
   // The pairing last started; none before the first.
   std::shared_ptr<LocalPairingStatus> localPairingStatus() const { return m_localPairingStatus; }
 
@@ -53,7 +76,8 @@ class Service : public bridge::BridgeObject {
  public slots:
   // The backend's reply to the bootstrapping call, or {"error": why the task failed}.
   void inputConnectionStringForBootstrappingFinished(const QString& responseJson);
-  // The keystore import comes with the keypair screens.
+  // The backend's reply to the keystore import, or {"error": why the task failed}: on
+  // success the imported keypairs become fully operable ("importedKeypairs").
   void inputConnectionStringForImportingKeystoreFinished(const QString& responseJson);
 
  private:
@@ -71,6 +95,8 @@ class Service : public bridge::BridgeObject {
   bool m_bootstrapRunning = false;
   // The connection string of the pairing asked for while a receiving call ran.
   std::optional<std::string> m_nextBootstrap;
+  // The keypairs of the keystore import last started.
+  std::vector<std::string> m_importingKeyUids;
   EventSubscriptions m_subscriptions{m_events};
 };
 

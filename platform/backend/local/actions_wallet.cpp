@@ -78,12 +78,7 @@ void syncAccount(MethodContext& c, const ordered_json& args) {
     account["removed"] = true;
     store.removeAccount(address);
   } else {
-    std::int64_t position = 0;
-    for (const auto& keypair : store.keypairs())
-      for (const auto& held : keypair.value("accounts", ordered_json::array()))
-        position = std::max(position, held.value("position", std::int64_t{0}) + 1);
-    for (const auto& watched : store.watchOnlyAccounts())
-      position = std::max(position, watched.value("position", std::int64_t{0}) + 1);
+    const std::int64_t position = store.nextPosition();
     std::string name = peers::textOf(args, "name");
     if (name.empty()) name = "Watched";
     account = known ? *known

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -73,6 +74,11 @@ class Backend {
   std::uint64_t generation() const { return m_generation.load(); }
   // The chat key of the login of that generation, while it lasts.
   std::optional<std::string> ownChatKey(std::uint64_t generation);
+
+  // Runs the body as a method runs, for an export's work on the logged-in profile: under
+  // the store lock, in one transaction, its signals sent after. Throws RpcFailure
+  // "not logged in" without a login and passes on the body's failure, rolled back.
+  nlohmann::ordered_json runLocked(const std::function<nlohmann::ordered_json(MethodContext&)>& body);
 
   static std::string signalText(const std::string& type, nlohmann::ordered_json event);
   platform::SignalPump& pump() { return m_pump; }

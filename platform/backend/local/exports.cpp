@@ -9,6 +9,7 @@
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/call_journal.h"
+#include "platform/backend/local/keystore_transfer.h"
 #include "platform/backend/local/pairing_string.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
@@ -204,12 +205,15 @@ char* GetConnectionStringForBootstrappingAnotherDevice(char* configJSON) {
 }
 char* GetConnectionStringForExportingKeypairsKeystores(char* configJSON) {
   local_backend::journal::recordExport("GetConnectionStringForExportingKeypairsKeystores", configJSON);
-  return give(statusReply(kNotAvailable));
+  return guarded([&] { return local_backend::keystores::connectionStringForExporting(configJSON ? configJSON : ""); });
 }
 char* InputConnectionStringForImportingKeypairsKeystores(char* connectionString, char* configJSON) {
   local_backend::journal::recordExportArgs("InputConnectionStringForImportingKeypairsKeystores",
                                           {{"connectionString", connectionString}, {"config", configJSON}});
-  return give(statusReply(kNotAvailable));
+  return guarded([&] {
+    return local_backend::keystores::importFromConnectionString(connectionString ? connectionString : "",
+                                                                configJSON ? configJSON : "");
+  });
 }
 
 // Calls answered in the JSON-RPC envelope with id 0. The key exports and the visual

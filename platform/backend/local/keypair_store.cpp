@@ -1,11 +1,22 @@
 #include "platform/backend/local/keypair_store.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
 namespace local_backend {
 
 using nlohmann::ordered_json;
+
+std::int64_t KeypairStore::nextPosition() {
+  std::int64_t position = 0;
+  for (const auto& keypair : keypairs())
+    for (const auto& held : keypair.value("accounts", ordered_json::array()))
+      position = std::max(position, held.value("position", std::int64_t{0}) + 1);
+  for (const auto& watched : watchOnlyAccounts())
+    position = std::max(position, watched.value("position", std::int64_t{0}) + 1);
+  return position;
+}
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,8 @@ class KeypairStore {
   bool removeKeypair(const std::string& keyUid);
   // The accounts of no keypair, in the order they were added.
   nlohmann::ordered_json watchOnlyAccounts();
+  // The position after every stored account's, watch-only ones included.
+  std::int64_t nextPosition();
   // Removes the account; its keypair goes with its last account.
   void removeAccount(const std::string& address);
 

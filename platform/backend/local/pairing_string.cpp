@@ -51,9 +51,16 @@ std::optional<PairingString> readPairingString(std::string_view text) {
 }
 
 bool pairingPeerAnswers(const PairingString& pairing, std::chrono::milliseconds timeout) {
+  const int fd = connectToPairing(pairing, timeout);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+int connectToPairing(const PairingString& pairing, std::chrono::milliseconds timeout) {
   const bool v6 = pairing.host == "::1";
   const int fd = ::socket(v6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   sockaddr_storage address{};
   socklen_t length = 0;
   if (v6) {
@@ -78,8 +85,9 @@ bool pairingPeerAnswers(const PairingString& pairing, std::chrono::milliseconds 
       connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
     }
   }
+  if (connected) return fd;
   ::close(fd);
-  return connected;
+  return -1;
 }
 
 }  // namespace local_backend

@@ -25,5 +25,7 @@ std::optional<PairingString> readPairingString(std::string_view text);
 
 // Whether something accepts a TCP connection at the string's address within the time.
 bool pairingPeerAnswers(const PairingString& pairing, std::chrono::milliseconds timeout);
+// A non-blocking socket connected to the string's address within the time, or -1.
+int connectToPairing(const PairingString& pairing, std::chrono::milliseconds timeout);
 
 }  // namespace local_backend

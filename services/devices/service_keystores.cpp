@@ -1,0 +1,173 @@
+// Keystore transfer between two devices of the profile: which keypairs go, the
+// sender's connection string, and the receiver's import on a worker with its outcome.
+// The password goes in its backend form (hashed, unless the profile's keys are on
+// the card) and is never logged.
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "core/backend/backend_text.h"
+#include "core/config/process_state.h"
+#include "core/log/log.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/keccak.h"
+#include "platform/backend/veltrix_backend.h"
+#include "records/accounts/keypair_operability.h"
+#include "records/devices/local_pairing_status.h"
+#include "services/devices/connection_string_task.h"
+#include "services/devices/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/wallet_account/service.h"
+
+namespace devices {
+
+namespace {
+
+const vlog::Logger kLog{"devices-service"};
+using Tree = nlohmann::ordered_json;
+
+constexpr const char* kEmptyPassword = "emtpy password provided";
+constexpr const char* kUnknownKeypair = "cannot resolve keypair for provided keyUid";
+constexpr const char* kCardOrProfile = "keypair is migrated to a quillet or refers to a profile keypair";
+constexpr const char* kNotOperable = "cannot export non operable keypair";
+constexpr const char* kAlreadyOperable = "keypair is already fully or partially operable";
+constexpr const char* kNoValidKeypair = "there is no valid keypair";
+
+struct Profile {
+  std::string keyUid;
+  bool onCard = false;
+};
+Profile loggedInProfile() {
+  const auto* profile = global::getUserProfile();
+  if (!profile) return {};
+  return {profile->getKeyUid().toStdString(), profile->getMigratedToColdWallet()};
+}
+
+std::string backendPassword(const std::string& password, bool onCard) {
+  return onCard ? password : hashPassword(password);
+}
+
+// Why the keypair may not go that way, empty when it may.
+std::string refusal(const records::accounts::KeypairDto& keypair, bool forExport) {
+  if (!keypair.coldWallet.empty() || keypair.keypairType == "profile") return kCardOrProfile;
+  const bool lacksKeys = records::accounts::keypairOperability(keypair) == "no";
+  if (forExport && lacksKeys) return kNotOperable;
+  if (!forExport && !lacksKeys) return kAlreadyOperable;
+  return {};
+}
+
+Tree keyUidList(const std::vector<std::string>& keyUids) {
+  Tree list = Tree::array();
+  for (const std::string& keyUid : keyUids) list.push_back(keyUid);
+  return list;
+}
+
+}  // namespace
+
+KeystoreTransferSelection Service::selectKeypairsForKeystoreTransfer(const std::vector<std::string>& keyUids,
+                                                                     bool forExport) const {
+  KeystoreTransferSelection selection;
+  if (!m_walletAccountService) {
+    selection.error = kNoValidKeypair;
+    return selection;
+  }
+  if (!keyUids.empty()) {
+    for (const std::string& keyUid : keyUids) {
+      const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(keyUid);
+      selection.error = keypair ? refusal(*keypair, forExport) : kUnknownKeypair;
+      if (!selection.error.empty()) {
+        selection.keyUids.clear();
+        return selection;
+      }
+      if (std::find(selection.keyUids.begin(), selection.keyUids.end(), keyUid) == selection.keyUids.end())
+        selection.keyUids.push_back(keyUid);
+    }
+    return selection;
+  }
+  for (const auto& keypair : m_walletAccountService->getKnownKeypairs())
+    if (keypair && refusal(*keypair, forExport).empty()) selection.keyUids.push_back(keypair->keyUid);
+  if (selection.keyUids.empty()) selection.error = kNoValidKeypair;
+  return selection;
+}
+
+Service::ExportedConnectionString Service::getConnectionStringForExportingKeypairsKeystores(
+    const std::vector<std::string>& keyUids, const std::string& password) {
+  ExportedConnectionString out;
+  if (password.empty()) {
+    out.error = kEmptyPassword;
+    kLog.error("error", {{"msg", out.error}});
+    return out;
+  }
+  const KeystoreTransferSelection selection = selectKeypairsForKeystoreTransfer(keyUids, true);
+  if (!selection.error.empty()) {
+    out.error = selection.error;
+    kLog.error("error", {{"msg", out.error}});
+    return out;
+  }
+  const Profile profile = loggedInProfile();
+  Tree config = Tree::object();
+  config["senderConfig"] =
+      Tree{{"keystorePath", (std::filesystem::path(startup::folders().keystoreFolder) / profile.keyUid).string()},
+           {"loggedInKeyUid", profile.keyUid},
+           {"password", backendPassword(password, profile.onCard)},
+           {"keypairsToExport", keyUidList(selection.keyUids)}};
+  config["serverConfig"] = Tree{{"timeout", 300000}};
+  m_localPairingStatus = std::make_shared<LocalPairingStatus>(PairingType::KeypairSync, LocalPairingMode::Sender);
+  const ExportAnswer answer =
+      readKeystoreExportAnswer(callBackendExport(&GetConnectionStringForExportingKeypairsKeystores, config.dump()));
+  out.connectionString = answer.connectionString;
+  out.error = answer.error;
+  return out;
+}
+
+std::string Service::inputConnectionStringForImportingKeystore(const std::vector<std::string>& keyUids,
+                                                               const std::string& connectionString,
+                                                               const std::string& password) {
+  if (password.empty()) {
+    kLog.error("error", {{"msg", kEmptyPassword}});
+    return kEmptyPassword;
+  }
+  const KeystoreTransferSelection selection = selectKeypairsForKeystoreTransfer(keyUids, false);
+  if (!selection.error.empty()) {
+    kLog.error("error", {{"msg", selection.error}});
+    return selection.error;
+  }
+  const Profile profile = loggedInProfile();
+  AsyncInputConnectionStringArg arg;
+  arg.configJSON = Tree::object();
+  arg.configJSON["receiverConfig"] = Tree{{"keystorePath", startup::folders().keystoreFolder},
+                                          {"loggedInKeyUid", profile.keyUid},
+                                          {"password", backendPassword(password, profile.onCard)},
+                                          {"keypairsToImport", keyUidList(selection.keyUids)}};
+  arg.configJSON["clientConfig"] = Tree::object();
+  m_localPairingStatus = std::make_shared<LocalPairingStatus>(PairingType::KeypairSync, LocalPairingMode::Receiver);
+  m_importingKeyUids = selection.keyUids;
+  addressTask(arg, inputConnectionStringTask<&InputConnectionStringForImportingKeypairsKeystores>, this,
+              "inputConnectionStringForImportingKeystoreFinished");
+  arg.connectionString = connectionString;
+  m_threadpool->start(arg);
+  return {};
+}
+
+void Service::inputConnectionStringForImportingKeystoreFinished(const QString& responseJson) {
+  BRIDGE_SLOT {
+    const ImportReply reply = readKeystoreImportReply(responseJson.toStdString());
+    if (!reply.readable) {
+      kLog.error("unexpected error", {{"err", reply.failure}});
+      return;
+    }
+    if (!reply.succeeded) {
+      kLog.error("failed to start transferring keystore files", {{"err", reply.failure}});
+      return;
+    }
+    kLog.info("keystore files successfully transferred");
+    const std::vector<std::string> imported = std::move(m_importingKeyUids);
+    m_importingKeyUids.clear();
+    if (m_walletAccountService && !imported.empty())
+      m_walletAccountService->updateKeypairOperabilityInLocalStoreAndNotify(imported);
+  };
+}
+
+}  // namespace devices

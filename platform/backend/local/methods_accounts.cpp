@@ -1,5 +1,5 @@
 // The logged-in profile's accounts and login-time calls: the password check, the
-// messenger start, wallet accounts added, updated and looked up, keypairs deleted,
+// messenger start, wallet accounts updated and looked up, keypairs deleted,
 // and the pairing completed after a login by recovery phrase.
 #include <string>
 
@@ -45,19 +45,6 @@ const MethodRegistration kAccounts{
        const ordered_json& request = param(params, 0);
        if (!request.is_object() || !request.contains("installationId") || !request["installationId"].is_string())
          throw RpcFailure(kInvalidParams, "parameter 0 has no installationId");
-       return ordered_json();
-     }},
-    {"accounts_addAccount",
-     [](MethodContext& c, const ordered_json& params) {
-       checkPassword(c, stringParam(params, 0));
-       ordered_json account = accountParam(params, 1);
-       KeypairStore store(c.profile().db());
-       if (store.account(account["address"].get<std::string>())) throw RpcFailure(kDomainError, "account already exists");
-       account["address"] = lowerCase(account["address"].get<std::string>());
-       account["mixedcase-address"] = keykit::checksumAddress(account["address"].get<std::string>());
-       account["operable"] = "fully";
-       account["removed"] = false;
-       store.putAccount(account);
        return ordered_json();
      }},
     {"accounts_updateAccount",

@@ -24,6 +24,19 @@ std::string backendPassword(const std::string& password, bool doPasswordHashing)
   return doPasswordHashing && !password.empty() ? hashPassword(password) : password;
 }
 
+// A new keypair with its first account; the request holds the phrase or key and the
+// password, so it is never part of a line.
+std::string addNewKeypair(Service& service, const char* method, const char* procName, const Json& params) {
+  try {
+    callPrivateRPC(method, params);
+    service.addNewAccountsToLocalStoreAndNotify(true);
+    return std::string();
+  } catch (const std::exception& error) {
+    logFailure(procName, error);
+    return error.what();
+  }
+}
+
 }  // namespace
 
 std::string Service::addWalletAccount(const std::string& password, bool doPasswordHashing, const std::string& name,
@@ -53,31 +66,17 @@ std::string Service::addWalletAccount(const std::string& password, bool doPasswo
 std::string Service::addNewSeedPhraseKeypair(const std::string& seedPhrase, const std::string& password,
                                              bool doPasswordHashing, const std::string& keypairName,
                                              const records::accounts::NewWalletAccount& account) {
-  try {
-    callPrivateRPC("accounts_addKeypairViaSeedPhrase",
-                   Json::array({seedPhrase, backendPassword(password, doPasswordHashing), keypairName, "",
-                                records::accounts::newWalletAccountToJson(account)}));
-    addNewAccountsToLocalStoreAndNotify(true);
-    return std::string();
-  } catch (const std::exception& error) {
-    logFailure("addNewSeedPhraseKeypair", error);
-    return error.what();
-  }
+  return addNewKeypair(*this, "accounts_addKeypairViaSeedPhrase", "addNewSeedPhraseKeypair",
+                       Json::array({seedPhrase, backendPassword(password, doPasswordHashing), keypairName, "",
+                                    records::accounts::newWalletAccountToJson(account)}));
 }
 
 std::string Service::addNewPrivateKeyKeypair(const std::string& privateKey, const std::string& password,
                                              bool doPasswordHashing, const std::string& keypairName,
                                              const records::accounts::NewWalletAccount& account) {
-  try {
-    callPrivateRPC("accounts_addKeypairViaPrivateKey",
-                   Json::array({privateKey, backendPassword(password, doPasswordHashing), keypairName,
-                                records::accounts::newWalletAccountToJson(account)}));
-    addNewAccountsToLocalStoreAndNotify(true);
-    return std::string();
-  } catch (const std::exception& error) {
-    logFailure("addNewPrivateKeyKeypair", error);
-    return error.what();
-  }
+  return addNewKeypair(*this, "accounts_addKeypairViaPrivateKey", "addNewPrivateKeyKeypair",
+                       Json::array({privateKey, backendPassword(password, doPasswordHashing), keypairName,
+                                    records::accounts::newWalletAccountToJson(account)}));
 }
 
 }  // namespace wallet_account

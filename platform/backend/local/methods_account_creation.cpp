@@ -143,14 +143,6 @@ void storeNewAccount(KeypairStore& store, ordered_json account) {
   store.putKeypair(*keypair);
 }
 
-const ordered_json& accountParam(const ordered_json& params, std::size_t index) {
-  const ordered_json& account = param(params, index);
-  if (!account.is_object() || !account.contains("address") || !account["address"].is_string() ||
-      !account.contains("key-uid") || !account["key-uid"].is_string())
-    throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an account");
-  return account;
-}
-
 // The {name, path, emoji, colorId} record of a new keypair's first account.
 ordered_json firstAccountParam(const ordered_json& params, std::size_t index) {
   const ordered_json& account = param(params, index);

@@ -14,14 +14,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-const ordered_json& accountParam(const ordered_json& params, std::size_t index) {
-  const ordered_json& account = param(params, index);
-  if (!account.is_object() || !account.contains("address") || !account["address"].is_string() ||
-      !account.contains("key-uid") || !account["key-uid"].is_string())
-    throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an account");
-  return account;
-}
-
 // A non-empty password must be the login's; an empty one is not asked for
 // (watch-only accounts and keypairs without keys).
 void checkPassword(MethodContext& c, const std::string& password) {

@@ -1,6 +1,9 @@
 // The popups the wallet section opens: adding an account and editing one.
 #include "modules/wallet_section/module.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/view.h"
 
@@ -28,11 +31,19 @@ QVariant Module::getAddAccountModule() const {
 
 void Module::onAddAccountModuleLoaded() { emit m_view->displayAddAccountPopup(); }
 
+// The popup asks to be closed from inside its own handlers (a store, a cancel): it is
+// forgotten at once and deleted once they have returned, so nothing runs on a
+// deleted module or view.
 void Module::destroyAddAccountPopup() {
   if (!m_addAccountModule) return;
   emit m_view->destroyAddAccountPopup();
-  m_addAccountModule->destroy();
-  m_addAccountModule.reset();
+  std::shared_ptr<add_account::AccessInterface> closed(m_addAccountModule.release());
+  QObject* context = QCoreApplication::instance();
+  if (!context) {
+    closed->destroy();
+    return;
+  }
+  QMetaObject::invokeMethod(context, [closed] { closed->destroy(); }, Qt::QueuedConnection);
 }
 
 }  // namespace wallet_section

@@ -89,4 +89,20 @@ std::optional<DerivedKey> deriveFromXpub(const ExtendedKey& parent, std::string_
   return describe(*key);
 }
 
+std::optional<DerivedKey> deriveBelowXpub(const ExtendedKey& parent, std::string_view text) {
+  const auto path = DerivationPath::parse(text);
+  if (!path) return std::nullopt;
+  if (!path->absolute) return deriveFromXpub(parent, text);
+  if (path->indexes.size() < parent.depth() ||
+      (parent.depth() > 0 && path->indexes[parent.depth() - 1] != parent.childNumber()))
+    return std::nullopt;
+  std::string relative;
+  for (std::size_t i = parent.depth(); i < path->indexes.size(); ++i) {
+    if (path->indexes[i] & kHardened) return std::nullopt;
+    relative += (relative.empty() ? "" : "/") + std::to_string(path->indexes[i]);
+  }
+  if (relative.empty()) return std::nullopt;
+  return deriveFromXpub(parent, relative);
+}
+
 }  // namespace keykit

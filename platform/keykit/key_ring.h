@@ -62,5 +62,9 @@ class KeyRing {
 
 // The account under a relative path below an extended public key ("0/3").
 std::optional<DerivedKey> deriveFromXpub(const ExtendedKey& parent, std::string_view relativePath);
+// The account under a path below an extended public key: relative ("0/1"), or
+// absolute with the key's own depth of indexes in front ("m/44'/60'/0'/0/1" below
+// the key at m/44'/60'/0'); nothing for a hardened step below the key.
+std::optional<DerivedKey> deriveBelowXpub(const ExtendedKey& parent, std::string_view path);
 
 }  // namespace keykit

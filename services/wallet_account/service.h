@@ -32,6 +32,7 @@ namespace network { class Service; }
 namespace settings { class Service; }
 namespace token { class Service; }
 namespace records::wallet { struct TokenItemObj; }
+namespace records::accounts { struct NewWalletAccount; }
 namespace signal_records { struct MessageSignal; struct WalletSignal; }
 
 namespace wallet_account {
@@ -169,6 +170,27 @@ class Service : public bridge::BridgeObject {
   std::int64_t remainingAccountCapacity();
   std::int64_t remainingKeypairCapacity();
   std::vector<AccountRef> getStoredWatchOnlyAccounts() const;
+
+  // --- adding accounts and keypairs (the add-account popup) ---
+  // Each store returns the error text, empty on success, after which the store is
+  // refreshed from the backend and the new accounts announced. The password goes
+  // hashed when `doPasswordHashing` and it is not empty; neither it, its hash, the
+  // phrase nor the key is ever logged.
+  std::string addWalletAccount(const std::string& password, bool doPasswordHashing, const std::string& name,
+                               const std::string& address, const std::string& path, const std::string& publicKey,
+                               const std::string& keyUid, const std::string& accountType, const std::string& colorId,
+                               const std::string& emoji, bool hideFromTotalBalance);
+  std::string addNewSeedPhraseKeypair(const std::string& seedPhrase, const std::string& password, bool doPasswordHashing,
+                                      const std::string& keypairName,
+                                      const records::accounts::NewWalletAccount& account);
+  std::string addNewPrivateKeyKeypair(const std::string& privateKey, const std::string& password, bool doPasswordHashing,
+                                      const std::string& keypairName,
+                                      const records::accounts::NewWalletAccount& account);
+  // The backend's answers, or the empty text / 0 when it fails (logged) or answers
+  // another kind (not logged).
+  std::string resolveSuggestedPathForKeypair(const std::string& keyUid);
+  std::int64_t getNumOfAddressesToGenerateForKeypair(const std::string& keyUid);
+  std::int64_t remainingWatchOnlyAccountCapacity();
 
   // --- keypair migrations between the app and a Quillet card ---
   // The password is what the backend expects (the caller hashes it); neither it nor

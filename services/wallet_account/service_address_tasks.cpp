@@ -68,9 +68,9 @@ void fetchDetailsForAddressTask(std::string_view argText) {
   deliverTaskResult(arg, output);
 }
 
-std::int64_t integerResult(const char* method, const char* procName) {
+std::int64_t integerResult(const char* method, const char* procName, const Json& params = Json::array()) {
   try {
-    const Json result = callPrivateRPC(method, Json::array()).result;
+    const Json result = callPrivateRPC(method, params).result;
     return result.is_number_integer() ? result.get<std::int64_t>() : 0;
   } catch (const std::exception& error) {
     logFailure(procName, error);
@@ -155,6 +155,25 @@ std::int64_t Service::remainingAccountCapacity() {
 
 std::int64_t Service::remainingKeypairCapacity() {
   return integerResult("accounts_remainingKeypairCapacity", "remainingKeypairCapacity");
+}
+
+std::int64_t Service::remainingWatchOnlyAccountCapacity() {
+  return integerResult("accounts_remainingWatchOnlyAccountCapacity", "remainingWatchOnlyAccountCapacity");
+}
+
+std::int64_t Service::getNumOfAddressesToGenerateForKeypair(const std::string& keyUid) {
+  return integerResult("accounts_getNumOfAddressesToGenerateForKeypair", "getNumOfAddressesToGenerateForKeypair",
+                       Json::array({keyUid}));
+}
+
+std::string Service::resolveSuggestedPathForKeypair(const std::string& keyUid) {
+  try {
+    const Json result = callPrivateRPC("accounts_resolveSuggestedPathForKeypair", Json::array({keyUid})).result;
+    return result.is_string() ? result.get<std::string>() : std::string();
+  } catch (const std::exception& error) {
+    logFailure("resolveSuggestedPathForKeypair", error);
+    return std::string();
+  }
 }
 
 std::vector<AccountRef> Service::getStoredWatchOnlyAccounts() const {

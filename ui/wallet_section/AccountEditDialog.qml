@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
-import "account_colors.js" as AccountColors
 
 VDialog {
     id: dialog
@@ -41,7 +40,7 @@ VDialog {
             label: qsTr("Account name")
             placeholderText: qsTr("Account name")
             maximumLength: 20
-            KeyNavigation.tab: colourRow.count > 0 ? colourRow.itemAt(0) : emojiField
+            KeyNavigation.tab: colourRow.firstSwatch ? colourRow.firstSwatch : emojiField
             onAccepted: dialog.save()
         }
 
@@ -50,40 +49,11 @@ VDialog {
             font.pixelSize: Theme.smallSize
             color: Theme.mutedText
         }
-        Flow {
+        AccountColourPicker {
+            id: colourRow
             width: nameField.width
-            spacing: Theme.spacing / 2
-            Accessible.role: Accessible.Grouping
-            Accessible.name: qsTr("Colour")
-            Repeater {
-                id: colourRow
-                model: AccountColors.ids
-                delegate: Rectangle {
-                    id: swatch
-                    required property int index
-                    required property string modelData
-                    readonly property bool picked: dialog.colorId === modelData
-
-                    objectName: "accountColor_" + modelData
-                    width: 28
-                    height: 28
-                    radius: 14
-                    color: AccountColors.colours[index]
-                    border.width: picked || activeFocus ? 3 : 0
-                    border.color: activeFocus ? Theme.focus : Theme.text
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.RadioButton
-                    Accessible.name: AccountColors.names[index]
-                    Accessible.checked: picked
-                    Keys.onSpacePressed: dialog.colorId = modelData
-                    Keys.onReturnPressed: dialog.colorId = modelData
-                    Keys.onEnterPressed: dialog.colorId = modelData
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: dialog.colorId = swatch.modelData
-                    }
-                }
-            }
+            colorId: dialog.colorId
+            onChosen: function(picked) { dialog.colorId = picked }
         }
 
         VTextField {

@@ -215,6 +215,13 @@ FocusScope {
                 Accessible.name: root.reloading ? "Reloading balances" : "Reload balances"
                 onClicked: root.walletSection.reloadAccountTokens()
             }
+            VButton {
+                objectName: "walletAddAccountButton"
+                text: qsTr("Add account")
+                compact: true
+                enabled: root.ready
+                onClicked: root.walletSection.runAddAccountPopup(false)
+            }
             Item { Layout.fillWidth: true }
             SettingChoice {
                 objectName: "walletCurrencyChoice"
@@ -378,6 +385,21 @@ FocusScope {
                 Layout.fillHeight: true
                 sourceComponent: ActivityView {}
             }
+        }
+    }
+
+    // The add-account popup the section builds and tears down.
+    AddAccountPopup {
+        id: addAccountPopup
+        parent: root
+    }
+    Connections {
+        target: root.walletSection
+        ignoreUnknownSignals: true
+        function onDisplayAddAccountPopup() { addAccountPopup.openFor(root.walletSection.getAddAccountModule()) }
+        function onDestroyAddAccountPopup() {
+            addAccountPopup.module = null
+            addAccountPopup.close()
         }
     }
 }

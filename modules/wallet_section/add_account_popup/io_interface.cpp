@@ -9,5 +9,13 @@ QVariant AccessInterface::getModuleAsVariant() const { throwNoImplementation("ge
 void AccessInterface::loadForAddingAccount(bool) { throwNoImplementation("loadForAddingAccount"); }
 void AccessInterface::loadForEditingAccount(const QString&) { throwNoImplementation("loadForEditingAccount"); }
 void AccessInterface::changeSelectedOrigin(const QString&) { throwNoImplementation("changeSelectedOrigin"); }
+void AccessInterface::changeDerivationPath(const QString&) { throwNoImplementation("changeDerivationPath"); }
+void AccessInterface::resetDerivationPath() { throwNoImplementation("resetDerivationPath"); }
+void AccessInterface::changeWatchOnlyAccountAddress(const QString&) {
+  throwNoImplementation("changeWatchOnlyAccountAddress");
+}
+void AccessInterface::finalAction() { throwNoImplementation("finalAction"); }
+void AccessInterface::onUserAuthenticated(const QString&) { throwNoImplementation("onUserAuthenticated"); }
+void AccessInterface::closeAddAccountPopup() { throwNoImplementation("closeAddAccountPopup"); }
 
 }  // namespace add_account

@@ -16,6 +16,15 @@ class AccessInterface {
   virtual void loadForAddingAccount(bool addingWatchOnlyAccount);
   virtual void loadForEditingAccount(const QString& address);
   virtual void changeSelectedOrigin(const QString& keyUid);
+  // The popup's own actions, reached from its view's slots.
+  virtual void changeDerivationPath(const QString& path);
+  virtual void resetDerivationPath();
+  virtual void changeWatchOnlyAccountAddress(const QString& address);
+  // Confirms the popup: authentication first where a key is needed, then the store.
+  virtual void finalAction();
+  // The password the user typed for the selected origin's keys.
+  virtual void onUserAuthenticated(const QString& password);
+  virtual void closeAddAccountPopup();
 };
 
 }  // namespace add_account

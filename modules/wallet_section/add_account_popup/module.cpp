@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
+#include "platform/keykit/byte_codec.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "modules/wallet_section/io_interface.h"
 #include "records/accounts/wallet_account_dto.h"
@@ -39,18 +41,32 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
     : m_delegate(delegate),
       m_events(std::move(events)),
       m_accountsService(std::move(accountsService)),
-      m_walletAccountService(std::move(walletAccountService)) {}
+      m_walletAccountService(std::move(walletAccountService)),
+      m_subscriptions(std::make_unique<EventSubscriptions>(m_events)) {
+  m_view->setDelegate(this);
+  m_subscriptions->on<wallet_account::DerivedAddressesArgs>(
+      wallet_account::kDerivedAddressesFetchedEvent,
+      [this](const wallet_account::DerivedAddressesArgs& args) { onDerivedAddressesFetched(args); });
+}
 
 Module::~Module() { destroy(); }
 
-void Module::destroy() { m_view.release(); }
+void Module::destroy() {
+  m_subscriptions.reset();
+  keykit::wipe(m_password);
+  if (m_view.get()) m_view->setDelegate(nullptr);
+  m_view.release();
+}
 
 QVariant Module::getModuleAsVariant() const { return QVariant::fromValue(static_cast<QObject*>(m_view.get())); }
 
-void Module::closeAddAccountPopup() { m_delegate.destroyAddAccountPopup(); }
+void Module::closeAddAccountPopup() {
+  if (m_closed) return;
+  m_closed = true;
+  keykit::wipe(m_password);
+  m_delegate.destroyAddAccountPopup();
+}
 
-// The popup's controller follows no event yet: its steps after the first come with
-// the add-account work.
 void Module::startLoad(bool editMode) {
   m_view->setEditMode(editMode);
   m_view->stateWrapper().setMainState();
@@ -125,7 +141,13 @@ void Module::changeSelectedOrigin(const QString& keyUid) {
   const std::string text = keyUid.toStdString();
   for (const auto& item : m_view->originItems())
     if (item.keyUid == text) {
+      // Another origin's keys need their own password.
+      keykit::wipe(m_password);
+      m_fetching = false;
+      m_storeAccountAfterFetch = false;
+      m_view->setStoreError(QString());
       m_view->setSelectedOrigin(item);
+      suggestPath();
       return;
     }
   kLog.error("provided item cannot be set as selected origin", {{"keyUid", text}});

@@ -1,6 +1,10 @@
 #include "modules/wallet_section/add_account_popup/view.h"
 
+#include <QVariantMap>
+
 #include <utility>
+
+#include "modules/wallet_section/add_account_popup/io_interface.h"
 
 namespace add_account {
 
@@ -103,6 +107,85 @@ QString View::getStoredSelectedColorId() const {
 }
 QString View::getStoredSelectedEmoji() const {
   BRIDGE_SLOT { return m_storedEmoji; };
+}
+
+void View::setSuggestedDerivationPath(const QString& path) {
+  setText(m_suggestedDerivationPath, path, this, &View::suggestedDerivationPathChanged);
+}
+void View::setStoreError(const QString& error) { setText(m_storeError, error, this, &View::storeErrorChanged); }
+
+QString View::getSuggestedDerivationPath() const {
+  BRIDGE_SLOT { return m_suggestedDerivationPath; };
+}
+QString View::getSelectedAddress() const {
+  BRIDGE_SLOT { return m_selectedDerivedAddress ? QString::fromStdString(m_selectedDerivedAddress->address) : QString(); };
+}
+QString View::getWatchOnlyAddress() const {
+  BRIDGE_SLOT { return m_watchOnlyAccAddress ? QString::fromStdString(m_watchOnlyAccAddress->address) : QString(); };
+}
+QVariantList View::getOrigins() const {
+  BRIDGE_SLOT {
+    QVariantList out;
+    for (const auto& item : m_originItems)
+      out.push_back(QVariantMap{{"keyUid", QString::fromStdString(item.keyUid)},
+                                {"name", QString::fromStdString(item.name)},
+                                {"pairType", qlonglong(item.pairType)}});
+    return out;
+  };
+}
+QString View::getSelectedOriginKeyUid() const {
+  BRIDGE_SLOT { return m_selectedOrigin ? QString::fromStdString(m_selectedOrigin->keyUid) : QString(); };
+}
+qlonglong View::getSelectedOriginPairType() const {
+  BRIDGE_SLOT { return m_selectedOrigin ? qlonglong(m_selectedOrigin->pairType) : qlonglong(Unset); };
+}
+QString View::getStoreError() const {
+  BRIDGE_SLOT { return m_storeError; };
+}
+
+void View::changeSelectedOrigin(const QString& keyUid) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeSelectedOrigin(keyUid);
+  };
+}
+void View::changeDerivationPath(const QString& path) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeDerivationPath(path);
+  };
+}
+void View::resetDerivationPath() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->resetDerivationPath();
+  };
+}
+void View::changeWatchOnlyAccountAddress(const QString& address) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeWatchOnlyAccountAddress(address);
+  };
+}
+void View::changeAccountName(const QString& name) {
+  BRIDGE_SLOT { setAccountName(name); };
+}
+void View::changeSelectedColorId(const QString& colorId) {
+  BRIDGE_SLOT { setSelectedColorId(colorId); };
+}
+void View::changeSelectedEmoji(const QString& emoji) {
+  BRIDGE_SLOT { setSelectedEmoji(emoji); };
+}
+void View::finalAction() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->finalAction();
+  };
+}
+void View::submitPassword(const QString& password) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onUserAuthenticated(password);
+  };
+}
+void View::closePopup() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->closeAddAccountPopup();
+  };
 }
 
 }  // namespace add_account

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 
 #include <optional>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "qml_bridge/bridge_object.h"
 
 namespace add_account {
+
+class AccessInterface;
 
 // The popup's current state; it starts in the first one, "Main".
 class StateWrapper : public bridge::BridgeObject {
@@ -43,12 +46,24 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString selectedColorId READ getSelectedColorId NOTIFY selectedColorIdChanged FINAL)
   Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
   Q_PROPERTY(QString derivationPath READ getDerivationPath NOTIFY derivationPathChanged FINAL)
+  Q_PROPERTY(QString suggestedDerivationPath READ getSuggestedDerivationPath NOTIFY suggestedDerivationPathChanged FINAL)
+  Q_PROPERTY(QString selectedAddress READ getSelectedAddress NOTIFY selectedDerivedAddressChanged FINAL)
+  Q_PROPERTY(QString watchOnlyAddress READ getWatchOnlyAddress NOTIFY watchOnlyAccAddressChanged FINAL)
+  Q_PROPERTY(QVariantList origins READ getOrigins NOTIFY originModelChanged FINAL)
+  Q_PROPERTY(QString selectedOriginKeyUid READ getSelectedOriginKeyUid NOTIFY selectedOriginChanged FINAL)
+  Q_PROPERTY(qlonglong selectedOriginPairType READ getSelectedOriginPairType NOTIFY selectedOriginChanged FINAL)
+  Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
 
  public:
   explicit View(QObject* parent = nullptr);
   ~View() override;
 
   StateWrapper& stateWrapper() { return m_stateWrapper; }
+  // The module the popup's actions go to; none until the module sets itself.
+  void setDelegate(AccessInterface* delegate) { m_delegate = delegate; }
+  void setSuggestedDerivationPath(const QString& path);
+  // Why the last confirmation failed, for the popup to show; empty clears it.
+  void setStoreError(const QString& error);
   // Set and announced every time.
   void setEditMode(bool editMode);
   void setDisablePopup(bool disable);
@@ -82,6 +97,11 @@ class View : public bridge::BridgeObject {
   void accountNameChanged();
   void selectedColorIdChanged();
   void selectedEmojiChanged();
+  void suggestedDerivationPathChanged();
+  void storeErrorChanged();
+  // The popup asks the user for the password of the selected origin's keys and
+  // answers with submitPassword.
+  void authenticationRequested();
 
  public slots:
   bool getEditMode() const;
@@ -93,8 +113,29 @@ class View : public bridge::BridgeObject {
   QString getStoredAccountName() const;
   QString getStoredSelectedColorId() const;
   QString getStoredSelectedEmoji() const;
+  QString getSuggestedDerivationPath() const;
+  QString getSelectedAddress() const;
+  QString getWatchOnlyAddress() const;
+  // {keyUid, name, pairType} of each origin, in the order offered.
+  QVariantList getOrigins() const;
+  QString getSelectedOriginKeyUid() const;
+  qlonglong getSelectedOriginPairType() const;
+  QString getStoreError() const;
+
+  // The popup's actions, handed to the module.
+  void changeSelectedOrigin(const QString& keyUid);
+  void changeDerivationPath(const QString& path);
+  void resetDerivationPath();
+  void changeWatchOnlyAccountAddress(const QString& address);
+  void changeAccountName(const QString& name);
+  void changeSelectedColorId(const QString& colorId);
+  void changeSelectedEmoji(const QString& emoji);
+  void finalAction();
+  void submitPassword(const QString& password);
+  void closePopup();
 
  private:
+  AccessInterface* m_delegate = nullptr;
   StateWrapper m_stateWrapper;
   bool m_editMode = false;
   bool m_disablePopup = false;
@@ -104,6 +145,8 @@ class View : public bridge::BridgeObject {
   std::optional<DerivedAddressItem> m_privateKeyAccAddress;
   std::optional<DerivedAddressItem> m_watchOnlyAccAddress;
   QString m_derivationPath;
+  QString m_suggestedDerivationPath;
+  QString m_storeError;
   QString m_accountName;
   QString m_selectedColorId;
   QString m_selectedEmoji;

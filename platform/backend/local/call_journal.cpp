@@ -31,10 +31,12 @@ bool isSecretName(std::string_view name) {
          key == "pin" || key == "puk" || key == "newpin" || key == "newpuk" || key == "dek" || key == "seed";
 }
 
-// Methods whose parameters carry a password or what is signed with one (deleting an
-// account or a keypair takes the password hash as a bare parameter).
+// Methods whose parameters carry a password or what is signed with one (adding or
+// deleting an account, deleting a keypair and deriving addresses take the password
+// hash as a bare parameter).
 bool isSecretMethod(std::string_view method) {
-  return containsAny(lowered(method), {"password", "sign", "mnemonic", "seedphrase", "privatekey", "dek", "deleteaccount", "deletekeypair"});
+  return containsAny(lowered(method), {"password", "sign", "mnemonic", "seedphrase", "privatekey", "dek", "deleteaccount",
+                                       "deletekeypair", "addaccount", "getderivedaddresses"});
 }
 
 void hideSecrets(ordered_json& value) {

@@ -58,25 +58,6 @@ std::string generatedAccount(keykit::KeyRing& ring, const ordered_json& paths) {
   return out.dump();
 }
 
-
-// A path below the extended key: relative ("0/1"), or absolute with the key's own
-// depth of indexes in front ("m/44'/60'/0'/0/1" below the key at m/44'/60'/0').
-std::optional<keykit::DerivedKey> belowXpub(const keykit::ExtendedKey& parent, const std::string& text) {
-  const auto path = keykit::DerivationPath::parse(text);
-  if (!path) return std::nullopt;
-  if (!path->absolute) return keykit::deriveFromXpub(parent, text);
-  if (path->indexes.size() < parent.depth() ||
-      (parent.depth() > 0 && path->indexes[parent.depth() - 1] != parent.childNumber()))
-    return std::nullopt;
-  std::string relative;
-  for (std::size_t i = parent.depth(); i < path->indexes.size(); ++i) {
-    if (path->indexes[i] & keykit::kHardened) return std::nullopt;
-    relative += (relative.empty() ? "" : "/") + std::to_string(path->indexes[i]);
-  }
-  if (relative.empty()) return std::nullopt;
-  return keykit::deriveFromXpub(parent, relative);
-}
-
 }  // namespace
 
 extern "C" {
@@ -128,7 +109,7 @@ char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char* requestJSON) {
     if (!paths.is_array()) return envelopeErrorReply("invalid paths");
     ordered_json result = ordered_json::object();
     for (const auto& path : paths) {
-      const auto key = path.is_string() ? belowXpub(*parent, path.get<std::string>()) : std::nullopt;
+      const auto key = path.is_string() ? keykit::deriveBelowXpub(*parent, path.get<std::string>()) : std::nullopt;
       if (!key) return envelopeErrorReply("invalid derivation path");
       result[path.get<std::string>()] = {{"publicKey", keykit::publicKeyText(key->publicKey)}, {"address", key->address}};
     }

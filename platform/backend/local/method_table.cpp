@@ -66,4 +66,12 @@ std::string stringParam(const ordered_json& params, size_t index) {
   return value.get<std::string>();
 }
 
+const ordered_json& accountParam(const ordered_json& params, size_t index) {
+  const ordered_json& account = param(params, index);
+  if (!account.is_object() || !account.contains("address") || !account["address"].is_string() ||
+      !account.contains("key-uid") || !account["key-uid"].is_string())
+    throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an account");
+  return account;
+}
+
 }  // namespace local_backend

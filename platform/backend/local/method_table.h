@@ -97,5 +97,7 @@ struct ActionRegistration {
 // Reads params[index] as the given kind, failing with -32602 when it is missing or of another kind.
 const nlohmann::ordered_json& param(const nlohmann::ordered_json& params, size_t index);
 std::string stringParam(const nlohmann::ordered_json& params, size_t index);
+// An account record: an object with a text "address" and a text "key-uid".
+const nlohmann::ordered_json& accountParam(const nlohmann::ordered_json& params, size_t index);
 
 }  // namespace local_backend

@@ -1,5 +1,5 @@
 // The logged-in profile's accounts and login-time calls: the password check, the
-// messenger start, wallet accounts added, updated and looked up, keypairs deleted,
+// messenger start, wallet accounts updated and looked up, keypairs deleted,
 // and the pairing completed after a login by recovery phrase.
 #include <string>
 
@@ -13,14 +13,6 @@ namespace local_backend {
 namespace {
 
 using nlohmann::ordered_json;
-
-const ordered_json& accountParam(const ordered_json& params, std::size_t index) {
-  const ordered_json& account = param(params, index);
-  if (!account.is_object() || !account.contains("address") || !account["address"].is_string() ||
-      !account.contains("key-uid") || !account["key-uid"].is_string())
-    throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an account");
-  return account;
-}
 
 // A non-empty password must be the login's; an empty one is not asked for
 // (watch-only accounts and keypairs without keys).
@@ -45,19 +37,6 @@ const MethodRegistration kAccounts{
        const ordered_json& request = param(params, 0);
        if (!request.is_object() || !request.contains("installationId") || !request["installationId"].is_string())
          throw RpcFailure(kInvalidParams, "parameter 0 has no installationId");
-       return ordered_json();
-     }},
-    {"accounts_addAccount",
-     [](MethodContext& c, const ordered_json& params) {
-       checkPassword(c, stringParam(params, 0));
-       ordered_json account = accountParam(params, 1);
-       KeypairStore store(c.profile().db());
-       if (store.account(account["address"].get<std::string>())) throw RpcFailure(kDomainError, "account already exists");
-       account["address"] = lowerCase(account["address"].get<std::string>());
-       account["mixedcase-address"] = keykit::checksumAddress(account["address"].get<std::string>());
-       account["operable"] = "fully";
-       account["removed"] = false;
-       store.putAccount(account);
        return ordered_json();
      }},
     {"accounts_updateAccount",

@@ -1,10 +1,14 @@
 // The wallet section's add and edit account popup over the wallet account service on
 // the fake backend: the origins offered for adding, with one keypair or several, the
 // preselected origin, and what editing a watch-only, private-key or seed account
-// shows; a second run discards the first popup.
+// shows; a second run discards the first popup. Then the way to a stored account:
+// the suggested path, the password, the derived address and the store, and what a
+// refusal on the way leaves (the popup open with the error, nothing stored).
+#include <QPointer>
 #include <QSignalSpy>
 
 #include "core/utils/ascii_case.h"
+#include "core/utils/keccak.h"
 #include "modules/main_module/io_interface.h"
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/add_account_popup/view.h"
@@ -174,6 +178,130 @@ TEST_F(AddAccountPopupTest, UnknownAddressShowsNothingAndDestroyWithoutPopupEmit
   static_cast<add_account::Module*>(section->addAccountModule())->closeAddAccountPopup();
   EXPECT_EQ(destroyed->count(), 1);
   EXPECT_FALSE(section->view()->getAddAccountModule().isValid());
+}
+
+
+const std::string kNewAddress = "0x0e0e000000000000000000000000000000000001";
+const std::string kSecondPath = "m/44'/60'/0'/0/1";
+
+// The derived-address answer of the fake for the profile keypair's second path.
+std::string derivedAtSecondPath() {
+  return Json::array({{{"address", kNewAddress},
+                       {"public-key", "0x04new"},
+                       {"path", kSecondPath},
+                       {"hasActivity", false},
+                       {"alreadyCreated", false}}})
+      .dump();
+}
+
+class AddAccountStoreTest : public AddAccountPopupTest {
+ protected:
+  void SetUp() override {
+    AddAccountPopupTest::SetUp();
+    fake_backend::script("accounts_resolveSuggestedPathForKeypair", Json(kSecondPath).dump());
+  }
+  void open(bool watchOnly = false) {
+    makeSection(onlyProfileKeypair());
+    section->view()->runAddAccountPopup(watchOnly);
+    ASSERT_EQ(shown->count(), 1);
+    popup().changeAccountName("Account 2");
+    popup().changeSelectedColorId("sky");
+  }
+  // Confirms with the password, as the popup's dialog answers the request.
+  void confirmWith(const QString& password) {
+    QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+    popup().finalAction();
+    ASSERT_EQ(asked.count(), 1);
+    popup().submitPassword(password);
+  }
+};
+
+TEST_F(AddAccountStoreTest, TheProfileKeypairsSuggestedPathIsStoredAfterThePassword) {
+  open();
+  EXPECT_EQ(popup().getSuggestedDerivationPath().toStdString(), kSecondPath);
+  EXPECT_EQ(popup().getDerivationPath().toStdString(), kSecondPath);
+  EXPECT_EQ(params(fake_backend::requests("accounts_resolveSuggestedPathForKeypair").back()), Json::array({kProfileUid}));
+  fake_backend::script("wallet_getDerivedAddresses", derivedAtSecondPath());
+  fake_backend::script("accounts_addAccount", "null");
+  confirmWith("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
+  EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses").back()),
+            Json::array({hashPassword("pw"), "0xmaster", Json::array({kSecondPath})}));
+  const auto added = fake_backend::requests("accounts_addAccount");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(params(added[0]).dump(),
+            Json::array({hashPassword("pw"),
+                         Json{{"address", kNewAddress}, {"key-uid", kProfileUid}, {"wallet", false}, {"chat", false},
+                              {"type", "generated"}, {"path", kSecondPath}, {"public-key", "0x04new"},
+                              {"name", "Account 2"}, {"emoji", ""}, {"colorId", "sky"}, {"hidden", false}}})
+                .dump());
+  for (const std::string& secret : {std::string("pw"), hashPassword("pw")})
+    EXPECT_EQ(console().find("=" + secret), std::string::npos) << console();
+}
+
+// A wrong password and a store the backend refuses both leave the popup open and
+// enabled, with the error shown, and nothing stored; the popup used to close on
+// either, and the user lost what was typed without a word.
+TEST_F(AddAccountStoreTest, ARefusalKeepsThePopupOpenWithTheError) {
+  open();
+  fake_backend::scriptError("wallet_getDerivedAddresses", -32000, "invalid password");
+  confirmWith("wrong");
+  ASSERT_TRUE(runEventsUntil([&] { return !popup().getStoreError().isEmpty(); }));
+  EXPECT_NE(popup().getStoreError().indexOf("invalid password"), -1) << popup().getStoreError().toStdString();
+  EXPECT_FALSE(popup().getDisablePopup());
+  EXPECT_EQ(destroyed->count(), 0);
+  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
+
+  // The password is asked again, and now the store itself is refused.
+  fake_backend::script("wallet_getDerivedAddresses", derivedAtSecondPath());
+  fake_backend::scriptError("accounts_addAccount", -32000, "account already exists");
+  confirmWith("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().getStoreError().indexOf("account already exists") != -1; }))
+      << popup().getStoreError().toStdString();
+  EXPECT_FALSE(popup().getDisablePopup());
+  EXPECT_EQ(destroyed->count(), 0);
+  EXPECT_EQ(popup().getSelectedAddress().toStdString(), kNewAddress);
+  EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
+}
+
+// Only "0x" and 40 hexadecimal digits are watched; any other text sends nothing.
+TEST_F(AddAccountStoreTest, AWatchOnlyAddressIsStoredOnlyAsAnAddress) {
+  open(true);
+  fake_backend::script("accounts_addAccount", "null");
+  for (const char* text : {"", "0x123", "hello", "0x0e0e00000000000000000000000000000000000g",
+                           "0e0e000000000000000000000000000000000000aa", "0x0e0e0000000000000000000000000000000000011"}) {
+    SCOPED_TRACE(text);
+    popup().changeWatchOnlyAccountAddress(text);
+    popup().finalAction();
+    EXPECT_FALSE(popup().getStoreError().isEmpty());
+    EXPECT_FALSE(popup().getDisablePopup());
+  }
+  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
+  EXPECT_EQ(destroyed->count(), 0);
+  popup().changeWatchOnlyAccountAddress(QString::fromStdString(" " + kNewAddress + " "));
+  popup().finalAction();
+  const auto added = fake_backend::requests("accounts_addAccount");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(params(added[0]).dump(),
+            Json::array({"", Json{{"address", kNewAddress}, {"key-uid", ""}, {"wallet", false}, {"chat", false},
+                                  {"type", "watch"}, {"path", ""}, {"public-key", ""}, {"name", "Account 2"},
+                                  {"emoji", ""}, {"colorId", "sky"}, {"hidden", true}}})
+                .dump());
+  EXPECT_EQ(destroyed->count(), 1);
+}
+
+// The popup closes from inside its own slot: the section forgets it at once and
+// deletes it once the slot has returned, not under it.
+TEST_F(AddAccountStoreTest, AClosedPopupIsDeletedAfterItsHandlerReturns) {
+  open(true);
+  fake_backend::script("accounts_addAccount", "null");
+  QPointer<add_account::View> view(&popup());
+  popup().changeWatchOnlyAccountAddress(QString::fromStdString(kNewAddress));
+  popup().finalAction();
+  EXPECT_EQ(destroyed->count(), 1);
+  EXPECT_FALSE(section->view()->getAddAccountModule().isValid());
+  EXPECT_FALSE(view.isNull());
+  ASSERT_TRUE(runEventsUntil([&] { return view.isNull(); }));
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(CallJournal, OneLinePerCallWithoutSecrets) {
     for (const char* secret : {"0xsecrethash", "hunter2", "zoo zoo", "0xkey"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
-// Deleting an account or a keypair takes the password hash as a bare parameter:
-// neither reaches the journal.
+// Deleting an account or a keypair, adding an account and deriving addresses take
+// the password hash as a bare parameter: none reaches the journal.
 TEST_F(CallJournal, ThePasswordOfADeletionIsRedacted) {
   call("accounts_deleteAccount", json::array({"0x" + std::string(40, '4'), "0xsecrethash"}));
   call("accounts_deleteKeypair", json::array({"0x" + std::string(64, '5'), "0xsecrethash"}));
@@ -64,6 +64,18 @@ TEST_F(CallJournal, ThePasswordOfADeletionIsRedacted) {
   ASSERT_EQ(written.size(), 2u);
   for (const auto& line : written) {
     EXPECT_EQ(json::parse(line)["params"], json::array({"<redacted>", "<redacted>"})) << line;
+    EXPECT_EQ(line.find("secrethash"), std::string::npos) << line;
+  }
+}
+
+TEST_F(CallJournal, ThePasswordOfAnAddedAccountOrADerivationIsRedacted) {
+  call("accounts_addAccount", json::array({"0xsecrethash", {{"address", "0x" + std::string(40, '4')}, {"key-uid", m_keyUid},
+                                                            {"type", "generated"}, {"path", "m/44'/60'/0'/0/1"}}}));
+  call("wallet_getDerivedAddresses", json::array({"0xsecrethash", "0x" + std::string(40, '5'), json::array({"m/44'/60'/0'/0/1"})}));
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 2u);
+  for (const auto& line : written) {
+    EXPECT_EQ(json::parse(line)["params"][0], "<redacted>") << line;
     EXPECT_EQ(line.find("secrethash"), std::string::npos) << line;
   }
 }

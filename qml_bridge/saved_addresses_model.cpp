@@ -6,6 +6,8 @@ namespace bridge {
 
 namespace {
 
+const QString kZeroAddress = QStringLiteral("0x0000000000000000000000000000000000000000");
+
 const RoleTable<SavedAddressItem>& savedAddressRoles() {
   static const RoleTable<SavedAddressItem> table{
       role<&SavedAddressItem::name>("name"),
@@ -20,6 +22,8 @@ const RoleTable<SavedAddressItem>& savedAddressRoles() {
 
 }  // namespace
 
+bool SavedAddressItem::isEmpty() const { return (address.isEmpty() || address == kZeroAddress) && ens.isEmpty(); }
+
 SavedAddressesModel::SavedAddressesModel(QObject* parent) : RowsModel(savedAddressRoles(), parent) {}
 
 void SavedAddressesModel::setItems(const std::vector<SavedAddressItem>& items) {
@@ -29,6 +33,14 @@ void SavedAddressesModel::setItems(const std::vector<SavedAddressItem>& items) {
         return QString::fromStdString(asciiLower(item.address.toStdString())) + (item.isTest ? QStringLiteral(":test") : QStringLiteral(":main"));
       },
       [this] { emit countChanged(); });
+}
+
+SavedAddressItem SavedAddressesModel::getItemByAddress(const QString& address, bool isTest) const {
+  if (address.isEmpty() || address == kZeroAddress) return {};
+  const std::string wanted = address.toStdString();
+  for (const auto& item : m_items)
+    if (item.isTest == isTest && equalsIgnoringAsciiCase(item.address.toStdString(), wanted)) return item;
+  return {};
 }
 
 qlonglong SavedAddressesModel::getCount() const {

@@ -18,6 +18,9 @@ struct SavedAddressItem {
   bool isTest = false;
   // Last, after the fields older rows were written with; its role follows address.
   QString mixedcaseAddress;
+
+  // No entry: no address (or the zero address) and no ENS name.
+  bool isEmpty() const;
 };
 
 class SavedAddressesModel : public RowsModel<SavedAddressItem> {
@@ -30,6 +33,9 @@ class SavedAddressesModel : public RowsModel<SavedAddressItem> {
   // case) and network kind: a changed entry announces exactly its changed roles, a new
   // or gone one is inserted or removed; countChanged when the rows changed in number.
   void setItems(const std::vector<SavedAddressItem>& items);
+  // A copy of the first row of that address (ignoring ASCII case) and kind; the empty
+  // item when there is none, and always for an empty or the zero address.
+  SavedAddressItem getItemByAddress(const QString& address, bool isTest) const;
 
  signals:
   void countChanged();

@@ -8,6 +8,14 @@
 
 namespace backend_calls {
 
+records::rpc::RpcResponse rpcGetSavedAddresses() {
+  return callPrivateRPC(messengerMethodName("getSavedAddresses"), nlohmann::ordered_json::array());
+}
+
+records::rpc::RpcResponse rpcUpsertSavedAddress(const nlohmann::ordered_json& entry) {
+  return callPrivateRPC(messengerMethodName("upsertSavedAddress"), nlohmann::ordered_json::array({entry}));
+}
+
 records::rpc::RpcResponse rpcDeleteSavedAddress(std::string_view address, bool isTestAddress) {
   return callPrivateRPC(messengerMethodName("deleteSavedAddress"),
                         nlohmann::ordered_json::array({address, isTestAddress}));

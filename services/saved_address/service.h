@@ -1,17 +1,22 @@
-// The saved-address service: the wallet's address book. It keeps the list of saved
-// addresses and deletes one in the background, announcing the outcome.
+// The saved-address service: the client's copy of the wallet's address book, main- and
+// test-network entries in one list in the backend's order. Adding, changing and
+// deleting run as background tasks, as does the first fetch with its ENS look-ups;
+// every change is told on the event bus once the list is up to date.
 #pragma once
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/events/args.h"
 #include "qml_bridge/bridge_object.h"
+#include "records/saved_addresses/saved_address_events.h"
 
 class EventEmitter;
+class EventSubscriptions;
 class ThreadPool;
 namespace network { class Service; }
 namespace settings { class Service; }
@@ -20,20 +25,7 @@ namespace records::saved_addresses { struct SavedAddressDto; }
 namespace saved_address {
 
 using SavedAddressRef = std::shared_ptr<records::saved_addresses::SavedAddressDto>;
-
-// "savedAddressUpdated" and "savedAddressDeleted": the address concerned and, after a
-// failure, the error text.
-struct SavedAddressArgs : Args {
-  std::string name;
-  std::string address;
-  std::string ens;
-  bool isTestAddress = false;
-  std::string errorMsg;
-};
-
-inline constexpr const char* kSavedAddressesUpdatedEvent = "savedAddressesUpdated";
-inline constexpr const char* kSavedAddressUpdatedEvent = "savedAddressUpdated";
-inline constexpr const char* kSavedAddressDeletedEvent = "savedAddressDeleted";
+using records::saved_addresses::SavedAddressArgs;
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -44,31 +36,56 @@ class Service : public bridge::BridgeObject {
           std::shared_ptr<settings::Service> settingsService);
   ~Service() override;
 
+  // Follows the backend's "messages.new" and starts the first fetch on the app
+  // network's chain. Called once, after login.
   void init();
-  // The application controller's tear-down step for this service.
+  // The application controller's tear-down step: the signal handler stops.
   void destroy();
 
   // The saved addresses as known now, main and test networks alike.
   const std::vector<SavedAddressRef>& getSavedAddresses() const { return m_savedAddresses; }
+  // The first entry of the kind in use whose address equals this one ignoring ASCII
+  // case; none when there is none.
+  SavedAddressRef getSavedAddress(const std::string& address) const;
   // The settings' "test-networks-enabled?" as kept now.
-  bool testNetworksEnabled() const;
+  bool areTestNetworksEnabled() const;
   // Replaces the list and announces "savedAddressesUpdated".
   void setSavedAddresses(std::vector<SavedAddressRef> savedAddresses);
-  // Deletes the saved address of the main or the test networks in the background;
+  // Saves the entry of the kind in use in the background, with the ENS name the
+  // address has on the app network; "savedAddressUpdated" tells the outcome.
+  void createOrUpdateSavedAddress(const std::string& name, const std::string& address, const std::string& ens,
+                                  const std::string& colorId);
+  // Deletes the entry of the kind in use, or of the kind given, in the background;
   // "savedAddressDeleted" tells the outcome. Returns at once.
+  void deleteSavedAddress(const std::string& address);
   void deleteSavedAddress(const std::string& address, bool isTestAddress);
+  // How many more entries of the kind in use the backend takes; 0 on any failure.
+  std::int64_t remainingCapacityForSavedAddresses() const;
 
  public slots:
-  // The deletion's answer: on success the entry leaves the list; either way
-  // "savedAddressDeleted" carries the address, its test flag and the error text.
-  void onDeleteSavedAddress(const QString& response);
+  // The first fetch's answer: the list it brought, or, on a failure, the list as it
+  // was; "savedAddressesUpdated" either way.
+  void onSavedAddressesFetched(const QString& rpcResponse);
+  // An upsert's answer: the list fetched again, then "savedAddressUpdated" with the
+  // entry's name, address and kind, and the error text after a failure.
+  void onSavedAddressCreatedOrUpdated(const QString& rpcResponse);
+  // A deletion's answer, the same way, with "savedAddressDeleted".
+  void onDeleteSavedAddress(const QString& rpcResponse);
 
  private:
+  // Reads the whole list from the backend on this thread; none when that fails.
+  std::optional<std::vector<SavedAddressRef>> fetchAddress() const;
+  // Takes the backend's list when it could be read; a failed read keeps what is held.
+  void refresh();
+  std::int64_t appChainId() const;
+
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<settings::Service> m_settingsService;
   std::vector<SavedAddressRef> m_savedAddresses;
+  // Last: no handler outlives what it uses.
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 
 }  // namespace saved_address

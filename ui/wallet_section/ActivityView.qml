@@ -28,14 +28,11 @@ FocusScope {
     property string assetKey: ""     // "": every asset
     property string counterparty: ""
 
-    // A name the user gave an address, or the empty text. Filled by the saved
-    // addresses where they are known.
+    // A name the user gave an address, or the empty text; rows follow its changes.
     function savedName(address) {
-        const saved = typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
-        if (!saved || !address || typeof saved.getNameByAddress !== "function")
-            return ""
-        return saved.getNameByAddress(address)
+        return savedNames.nameOf(address)
     }
+    SavedNames { id: savedNames }
     function formatAmount(amount) {
         if (!amount) return ""
         const decimals = Math.max(0, amount.displayDecimals)

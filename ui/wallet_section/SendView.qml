@@ -292,6 +292,15 @@ FocusScope {
                 placeholderText: qsTr("0x… or eth:oeth:0x…")
                 onTextEdited: root.recipientEdited(text)
             }
+            VLabel {
+                objectName: "sendRecipientSavedName"
+                readonly property string savedName: savedNames.nameOf(root.recipientAddress)
+                visible: savedName !== ""
+                Layout.fillWidth: true
+                text: qsTr("Saved as %1").arg(savedName)
+                color: Theme.mutedText
+                SavedNames { id: savedNames }
+            }
             // Built from escaped pieces and "#" hex colours only.
             Text {
                 objectName: "sendRecipientPrefixes"

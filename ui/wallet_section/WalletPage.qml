@@ -247,7 +247,8 @@ FocusScope {
             spacing: Theme.spacing
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
-            // 4: the token settings, 5: send, 6: the collectibles, 7: the activity.
+            // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
+            // 8: the saved addresses.
             property int showing: 0
 
             ConnectionBanners {
@@ -321,6 +322,14 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 7
                 }
+                VButton {
+                    objectName: "walletTabSavedAddresses"
+                    visible: typeof walletSectionSavedAddresses !== "undefined"
+                    text: qsTr("Saved addresses")
+                    primary: body.showing === 8
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 8
+                }
             }
             AccountsList {
                 objectName: "accountsList"
@@ -384,6 +393,14 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: ActivityView {}
+            }
+            Loader {
+                objectName: "savedAddressesViewLoader"
+                active: body.showing === 8 && typeof walletSectionSavedAddresses !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: SavedAddressesView {}
             }
         }
     }

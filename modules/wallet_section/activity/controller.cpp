@@ -47,13 +47,11 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
       m_subscriptions(events) {
   if (events) {
     m_subscriptions.on("walletAccount/networkEnabledUpdated", [this](const Args&) { refreshAllSavedAddresses(); });
-    m_subscriptions.on(saved_address::kSavedAddressesUpdatedEvent, [this](const Args&) { refreshAllSavedAddresses(); });
-    m_subscriptions.on<saved_address::SavedAddressArgs>(
-        saved_address::kSavedAddressUpdatedEvent,
-        [this](const saved_address::SavedAddressArgs& args) { m_model->refreshRowsWithAddress(args.address); });
-    m_subscriptions.on<saved_address::SavedAddressArgs>(
-        saved_address::kSavedAddressDeletedEvent,
-        [this](const saved_address::SavedAddressArgs& args) { m_model->refreshRowsWithAddress(args.address); });
+    m_subscriptions.on(records::saved_addresses::kSavedAddressesUpdated, [this](const Args&) { refreshAllSavedAddresses(); });
+    m_subscriptions.on(records::saved_addresses::kSavedAddressUpdated,
+                       [this](const saved_address::SavedAddressArgs& args) { m_model->refreshRowsWithAddress(args.address); });
+    m_subscriptions.on(records::saved_addresses::kSavedAddressDeleted,
+                       [this](const saved_address::SavedAddressArgs& args) { m_model->refreshRowsWithAddress(args.address); });
     m_subscriptions.on(token::kTokensListUpdated, [this](const Args&) {
       if (m_currencyService) m_model->refreshEntryAmounts(*m_currencyService);
     });
@@ -223,7 +221,7 @@ void Controller::onFilteringDone(const Json& response) {
 
 void Controller::refreshAllSavedAddresses() {
   if (!m_savedAddressService) return;
-  const bool test = m_savedAddressService->testNetworksEnabled();
+  const bool test = m_savedAddressService->areTestNetworksEnabled();
   for (const auto& saved : m_savedAddressService->getSavedAddresses())
     if (saved && saved->isTest == test) m_model->refreshRowsWithAddress(saved->address);
 }

@@ -10,10 +10,10 @@ void AccessInterface::createOrUpdateSavedAddress(const QString&, const QString&,
   throwNoImplementation("createOrUpdateSavedAddress");
 }
 void AccessInterface::deleteSavedAddress(const QString&) { throwNoImplementation("deleteSavedAddress"); }
-void AccessInterface::savedAddressUpdated(const saved_address::SavedAddressArgs&) {
+void AccessInterface::savedAddressUpdated(const records::saved_addresses::SavedAddressArgs&) {
   throwNoImplementation("savedAddressUpdated");
 }
-void AccessInterface::savedAddressDeleted(const saved_address::SavedAddressArgs&) {
+void AccessInterface::savedAddressDeleted(const records::saved_addresses::SavedAddressArgs&) {
   throwNoImplementation("savedAddressDeleted");
 }
 bool AccessInterface::savedAddressNameExists(const QString&) { throwNoImplementation("savedAddressNameExists"); }

@@ -9,7 +9,7 @@
 
 #include "modules/wallet_section/loadable_module.h"
 
-namespace saved_address { struct SavedAddressArgs; }
+namespace records::saved_addresses { struct SavedAddressArgs; }
 
 namespace wallet_saved_addresses {
 
@@ -20,8 +20,8 @@ class AccessInterface : public wallet_section::LoadableModule {
   virtual void createOrUpdateSavedAddress(const QString& name, const QString& address, const QString& ens,
                                           const QString& colorId);
   virtual void deleteSavedAddress(const QString& address);
-  virtual void savedAddressUpdated(const saved_address::SavedAddressArgs& args);
-  virtual void savedAddressDeleted(const saved_address::SavedAddressArgs& args);
+  virtual void savedAddressUpdated(const records::saved_addresses::SavedAddressArgs& args);
+  virtual void savedAddressDeleted(const records::saved_addresses::SavedAddressArgs& args);
   virtual bool savedAddressNameExists(const QString& name);
   virtual QString getSavedAddressAsJson(const QString& address);
   virtual std::int64_t remainingCapacityForSavedAddresses();

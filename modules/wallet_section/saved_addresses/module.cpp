@@ -3,11 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/events/event_subscriptions.h"
 #include "core/utils/ascii_case.h"
 #include "modules/wallet_section/io_interface.h"
 #include "qml_bridge/saved_addresses_model.h"
 #include "records/saved_addresses/saved_address_dto.h"
+#include "records/wallet/network_events.h"
 #include "services/saved_address/service.h"
 
 namespace wallet_saved_addresses {
@@ -32,16 +35,16 @@ void Module::destroy() {
 }
 
 void Module::load() {
-  using saved_address::SavedAddressArgs;
+  using records::saved_addresses::SavedAddressArgs;
   m_view.show("walletSectionSavedAddresses");
   loadSavedAddresses();
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  m_subscriptions->on("walletAccount/networkEnabledUpdated", [this](const Args&) { loadSavedAddresses(); });
-  m_subscriptions->on(saved_address::kSavedAddressesUpdatedEvent, [this](const Args&) { loadSavedAddresses(); });
-  m_subscriptions->on<SavedAddressArgs>(saved_address::kSavedAddressUpdatedEvent,
-                                        [this](const SavedAddressArgs& args) { savedAddressUpdated(args); });
-  m_subscriptions->on<SavedAddressArgs>(saved_address::kSavedAddressDeletedEvent,
-                                        [this](const SavedAddressArgs& args) { savedAddressDeleted(args); });
+  m_subscriptions->on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { loadSavedAddresses(); });
+  m_subscriptions->on(records::saved_addresses::kSavedAddressesUpdated, [this](const Args&) { loadSavedAddresses(); });
+  m_subscriptions->on(records::saved_addresses::kSavedAddressUpdated,
+                      [this](const SavedAddressArgs& args) { savedAddressUpdated(args); });
+  m_subscriptions->on(records::saved_addresses::kSavedAddressDeleted,
+                      [this](const SavedAddressArgs& args) { savedAddressDeleted(args); });
   // The view holds no load of its own: it has loaded once it exists.
   viewDidLoad();
 }
@@ -67,9 +70,15 @@ void Module::loadSavedAddresses() {
   m_model->setItems(items);
 }
 
+void Module::createOrUpdateSavedAddress(const QString& name, const QString& address, const QString& ens,
+                                        const QString& colorId) {
+  m_savedAddressService->createOrUpdateSavedAddress(name.toStdString(), address.toStdString(), ens.toStdString(),
+                                                    colorId.toStdString());
+}
+
 void Module::deleteSavedAddress(const QString& address) {
   const std::string text = address.toStdString();
-  bool isTest = m_savedAddressService->testNetworksEnabled();
+  bool isTest = m_savedAddressService->areTestNetworksEnabled();
   for (const auto& row : m_model->items())
     if (equalsIgnoringAsciiCase(row.address.toStdString(), text)) {
       isTest = row.isTest;
@@ -78,16 +87,40 @@ void Module::deleteSavedAddress(const QString& address) {
   m_savedAddressService->deleteSavedAddress(text, isTest);
 }
 
-void Module::savedAddressUpdated(const saved_address::SavedAddressArgs& args) {
-  if (args.isTestAddress != m_savedAddressService->testNetworksEnabled()) return;
+void Module::savedAddressUpdated(const records::saved_addresses::SavedAddressArgs& args) {
+  if (args.isTestAddress != m_savedAddressService->areTestNetworksEnabled()) return;
+  const bridge::SavedAddressItem before = m_model->getItemByAddress(qs(args.address), args.isTestAddress);
   loadSavedAddresses();
-  emit m_view->savedAddressAddedOrUpdated(true, qs(args.name), qs(args.address), qs(args.errorMsg));
+  emit m_view->savedAddressAddedOrUpdated(before.isEmpty(), qs(args.name), qs(args.address), qs(args.errorMsg));
 }
 
-void Module::savedAddressDeleted(const saved_address::SavedAddressArgs& args) {
-  if (args.isTestAddress != m_savedAddressService->testNetworksEnabled()) return;
+void Module::savedAddressDeleted(const records::saved_addresses::SavedAddressArgs& args) {
+  if (args.isTestAddress != m_savedAddressService->areTestNetworksEnabled()) return;
+  const bridge::SavedAddressItem before = m_model->getItemByAddress(qs(args.address), args.isTestAddress);
   loadSavedAddresses();
-  emit m_view->savedAddressDeleted(qs(args.name), qs(args.address), qs(args.errorMsg));
+  emit m_view->savedAddressDeleted(before.name, qs(args.address), qs(args.errorMsg));
+}
+
+bool Module::savedAddressNameExists(const QString& name) {
+  const bool test = m_savedAddressService->areTestNetworksEnabled();
+  for (const auto& item : m_model->items())
+    if (item.isTest == test && item.name == name) return true;
+  return false;
+}
+
+QString Module::getSavedAddressAsJson(const QString& address) {
+  const auto saved = m_savedAddressService->getSavedAddress(address.toStdString());
+  if (!saved) return QStringLiteral("null");
+  const nlohmann::ordered_json object{{"name", saved->name},
+                                      {"address", saved->address},
+                                      {"ens", saved->ens},
+                                      {"colorId", saved->colorId},
+                                      {"isTest", saved->isTest}};
+  return qs(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+std::int64_t Module::remainingCapacityForSavedAddresses() {
+  return m_savedAddressService->remainingCapacityForSavedAddresses();
 }
 
 }  // namespace wallet_saved_addresses

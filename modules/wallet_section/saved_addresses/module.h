@@ -29,12 +29,20 @@ class Module : public AccessInterface, public bridge::SavedAddressesModuleAccess
   bool isLoaded() const override { return m_moduleLoaded; }
   void viewDidLoad() override;
   void loadSavedAddresses() override;
+  void createOrUpdateSavedAddress(const QString& name, const QString& address, const QString& ens,
+                                  const QString& colorId) override;
   // Deletes the entry of the row shown for the address, with that row's own test
   // flag: the list holds entries of both kinds, and the test-network setting may
   // name the other kind. An address without a row takes the setting.
   void deleteSavedAddress(const QString& address) override;
-  void savedAddressUpdated(const saved_address::SavedAddressArgs& args) override;
-  void savedAddressDeleted(const saved_address::SavedAddressArgs& args) override;
+  void savedAddressUpdated(const records::saved_addresses::SavedAddressArgs& args) override;
+  void savedAddressDeleted(const records::saved_addresses::SavedAddressArgs& args) override;
+  // Whether an entry of the kind in use has exactly this name (case counts).
+  bool savedAddressNameExists(const QString& name) override;
+  // The entry of the kind in use as {"name","address","ens","colorId","isTest"}, or
+  // the text null.
+  QString getSavedAddressAsJson(const QString& address) override;
+  std::int64_t remainingCapacityForSavedAddresses() override;
 
   bridge::WalletSavedAddressesView* view() const { return m_view.get(); }
   bridge::SavedAddressesModel& model() const { return *m_model; }

@@ -277,7 +277,7 @@ TEST_F(ActivitySessionTest, ADeletedControllerStopsItsSession) {
   ASSERT_EQ(fake_backend::requests("wallet_stopActivityFilterSession").size(), 1u);
   EXPECT_EQ(paramsText(fake_backend::requests("wallet_stopActivityFilterSession")[0]), "[1]}");
   EXPECT_NO_THROW(page(entries(0, 2), 0, false));
-  EXPECT_NO_THROW(events->emitEvent(saved_address::kSavedAddressUpdatedEvent, saved_address::SavedAddressArgs{}));
+  EXPECT_NO_THROW(events->emitEvent(records::saved_addresses::kSavedAddressUpdated, saved_address::SavedAddressArgs{}));
 }
 
 TEST_F(ActivitySessionTest, TheFilterSlotsListsLenientAndStrict) {

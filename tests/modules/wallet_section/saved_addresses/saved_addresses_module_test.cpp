@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/errors.h"
+#include "core/json/field_table.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/saved_addresses/module.h"
 #include "qml_bridge/saved_addresses_model.h"
@@ -176,9 +177,13 @@ TEST_F(SavedAddressesModuleTest, DeletedAnswerOfTheFlagInUseReloads) {
   makeModule();
   module->load();
   QSignalSpy deleted(module->view(), &bridge::WalletSavedAddressesView::savedAddressDeleted);
+  // What the backend holds once the entry is gone, read again after the deletion.
+  fake_backend::script("zephelext_getSavedAddresses",
+                       Json::array({Json::parse(records::toJson(*saved("home", "0xaa01", false)))}).dump());
   module->view()->deleteSavedAddress("0xbb02");
   ASSERT_TRUE(runEventsUntil([&] { return deleted.count() == 1; }));
-  EXPECT_EQ(deleted[0], (QVariantList{QString(), "0xbb02", QString()}));
+  // The name is the one the row had.
+  EXPECT_EQ(deleted[0], (QVariantList{"lab", "0xbb02", QString()}));
   ASSERT_EQ(module->model().rowCount(), 1);
   EXPECT_EQ(module->model().items()[0].address, "0xaa01");
 
@@ -186,7 +191,7 @@ TEST_F(SavedAddressesModuleTest, DeletedAnswerOfTheFlagInUseReloads) {
   saved_address::SavedAddressArgs mainNetwork;
   mainNetwork.address = "0xaa01";
   mainNetwork.isTestAddress = false;
-  events->emitEvent(saved_address::kSavedAddressUpdatedEvent, mainNetwork);
+  events->emitEvent(records::saved_addresses::kSavedAddressUpdated, mainNetwork);
   EXPECT_TRUE(signalLog.empty());
 
   QSignalSpy updated(module->view(), &bridge::WalletSavedAddressesView::savedAddressAddedOrUpdated);
@@ -194,7 +199,7 @@ TEST_F(SavedAddressesModuleTest, DeletedAnswerOfTheFlagInUseReloads) {
   testNetwork.name = "lab";
   testNetwork.address = "0xbb02";
   testNetwork.isTestAddress = true;
-  events->emitEvent(saved_address::kSavedAddressUpdatedEvent, testNetwork);
+  events->emitEvent(records::saved_addresses::kSavedAddressUpdated, testNetwork);
   // Reloaded, and the rows, being the same, announce nothing.
   EXPECT_TRUE(signalLog.empty());
   ASSERT_EQ(updated.count(), 1);
@@ -211,6 +216,82 @@ TEST_F(SavedAddressesModuleTest, FailedDeletionKeepsTheEntry) {
   ASSERT_TRUE(runEventsUntil([&] { return deleted.count() == 1; }));
   EXPECT_NE(deleted[0][2].toString().toStdString().find("not found"), std::string::npos);
   EXPECT_EQ(module->model().rowCount(), 1);
+}
+
+// "added" tells whether the model held the entry before the outcome: a new address,
+// or the name of one it held changed.
+TEST_F(SavedAddressesModuleTest, TheOutcomeTellsAnAddedFromAChangedEntry) {
+  savedAddresses->setSavedAddresses({saved("lab", "0xbb02", true)});
+  makeModule();
+  module->load();
+  QSignalSpy updated(module->view(), &bridge::WalletSavedAddressesView::savedAddressAddedOrUpdated);
+  QSignalSpy deleted(module->view(), &bridge::WalletSavedAddressesView::savedAddressDeleted);
+  const auto tell = [&](auto event, const std::string& name, const std::string& address, bool isTest) {
+    records::saved_addresses::SavedAddressArgs args;
+    args.name = name;
+    args.address = address;
+    args.isTestAddress = isTest;
+    events->emitEvent(event, args);
+  };
+  tell(records::saved_addresses::kSavedAddressUpdated, "Alice", "0xCC03", true);
+  tell(records::saved_addresses::kSavedAddressUpdated, "Lab 2", "0xBB02", true);
+  tell(records::saved_addresses::kSavedAddressUpdated, "other kind", "0xbb02", false);
+  tell(records::saved_addresses::kSavedAddressDeleted, "", "0xdd04", true);
+  tell(records::saved_addresses::kSavedAddressDeleted, "", "0xbb02", true);
+  ASSERT_EQ(updated.count(), 2);
+  EXPECT_EQ(updated[0], (QVariantList{true, "Alice", "0xCC03", QString()}));
+  EXPECT_EQ(updated[1], (QVariantList{false, "Lab 2", "0xBB02", QString()}));
+  ASSERT_EQ(deleted.count(), 2);
+  EXPECT_EQ(deleted[0], (QVariantList{QString(), "0xdd04", QString()}));
+  EXPECT_EQ(deleted[1], (QVariantList{"lab", "0xbb02", QString()}));
+}
+
+// The look-ups QML makes: names of the kind in use, case counting; an entry of the
+// kind in use as five keys; the model's rows by address and kind.
+TEST_F(SavedAddressesModuleTest, LookUpsAnswerForTheKindInUse) {
+  auto lab = saved("Lab", "0xBb02", true);
+  lab->colorId = "#26A69A";
+  savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), lab,
+                                     saved("zero", "0x0000000000000000000000000000000000000000", true)});
+  makeModule();
+  module->load();
+  auto* view = module->view();
+  EXPECT_TRUE(view->savedAddressNameExists("Lab"));
+  EXPECT_FALSE(view->savedAddressNameExists("lab"));
+  EXPECT_FALSE(view->savedAddressNameExists("home")) << "a name of the other kind";
+  EXPECT_EQ(view->getSavedAddressAsJson("0xBB02"),
+            R"({"name":"Lab","address":"0xBb02","ens":"Lab.eth","colorId":"#26A69A","isTest":true})");
+  EXPECT_EQ(view->getSavedAddressAsJson("0xaa01"), "null");
+  EXPECT_EQ(view->getSavedAddressAsJson("0xcc03"), "null");
+
+  const auto& model = module->model();
+  EXPECT_EQ(model.getItemByAddress("0xbb02", true).name, "Lab");
+  EXPECT_TRUE(model.getItemByAddress("0xbb02", false).isEmpty());
+  EXPECT_TRUE(model.getItemByAddress("0x0000000000000000000000000000000000000000", true).name.isEmpty());
+  EXPECT_FALSE(model.data(model.index(1), 263).isValid());
+  EXPECT_FALSE(model.data(QModelIndex(), 257).isValid());
+}
+
+// An add made through the view reaches the backend with the kind in use and comes
+// back to the view, a failure with its address and error text.
+TEST_F(SavedAddressesModuleTest, AnAddThroughTheViewComesBackToIt) {
+  makeModule();
+  module->load();
+  QSignalSpy updated(module->view(), &bridge::WalletSavedAddressesView::savedAddressAddedOrUpdated);
+  fake_backend::script("zephelext_upsertSavedAddress", "null");
+  fake_backend::script("zephelext_getSavedAddresses",
+                       Json::array({Json::parse(records::toJson(*saved("Alice", "0xcc03", true)))}).dump());
+  module->view()->createOrUpdateSavedAddress("Alice", "0xcc03", "", "#4360df");
+  ASSERT_TRUE(runEventsUntil([&] { return updated.count() == 1; }));
+  EXPECT_EQ(updated[0], (QVariantList{true, "Alice", "0xcc03", QString()}));
+  EXPECT_EQ(module->model().rowCount(), 1);
+
+  fake_backend::scriptError("zephelext_upsertSavedAddress", -32000, "no room for another saved address");
+  module->view()->createOrUpdateSavedAddress("Bob", "0xdd04", "", "#4360df");
+  ASSERT_TRUE(runEventsUntil([&] { return updated.count() == 2; }));
+  EXPECT_EQ(updated[1][1], "Bob");
+  EXPECT_EQ(updated[1][2], "0xdd04");
+  EXPECT_NE(updated[1][3].toString().indexOf("no room for another saved address"), -1);
 }
 
 TEST(SavedAddressesInterfaceTest, UnansweredOperationsRaiseNoImplementation) {

@@ -1,0 +1,108 @@
+// The wallet's saved addresses walked in the whole program on the local backend: an
+// address added under one name with its chain prefixes and renamed, its name shown as
+// the counterparty of the seeded transfer to it in Activity and beside the recipient in
+// Send; still there after a restart; deleted only once the question is answered.
+#include <QColor>
+#include <QQuickItem>
+#include <QTest>
+
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+// The recipient of the seeded pending transfer at the top of the activity.
+const QString kAlice = QStringLiteral("0x7e57a11ce0000000000000000000000000000001");
+
+class SavedAddressesWalk : public ui_test::ProgramWindow {
+ protected:
+  void openSavedAddresses() {
+    click(waitFor("walletTabSavedAddresses"));
+    ASSERT_NE(waitFor("savedAddressesView"), nullptr);
+  }
+  QString row(const char* part) const { return QStringLiteral("savedAddress%1_").arg(part) + kAlice; }
+};
+
+TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
+  start();
+  createProfile();
+  openWallet();
+  openSavedAddresses();
+  ASSERT_NE(waitFor("savedAddressesEmpty"), nullptr);
+  EXPECT_TRUE(showsText("savedAddressesCapacity", "20 more can be saved"));
+
+  // Added with the chains' short names before the address; the address alone is kept.
+  click(waitFor("savedAddressAddButton"));
+  ASSERT_NE(waitFor("savedAddressNameField"), nullptr);
+  EXPECT_TRUE(until([&] { return item("savedAddressNameField")->hasActiveFocus(); })) << "the name takes the keys";
+  typeKeys("savedAddressNameField", "Ally");
+  typeInto("savedAddressAddressField", "eth:oeth:" + kAlice);
+  click(waitFor("colorSwatch_6"));
+  shot("saved_addresses_add");
+  click(waitFor("savedAddressSaveButton"));
+  ASSERT_TRUE(showsText(row("Name"), "Ally"));
+  EXPECT_TRUE(until([&] { return !shown("savedAddressNameField"); }));
+  EXPECT_FALSE(shown("savedAddressesEmpty"));
+  EXPECT_TRUE(showsText(row("Plain"), kAlice));
+  EXPECT_EQ(item(row("Color"))->property("color").value<QColor>(), QColor("#26a69a"));
+  EXPECT_TRUE(showsText("savedAddressesCapacity", "19 more can be saved"));
+  EXPECT_TRUE(showsText("savedAddressesNotice", "“Ally” saved"));
+
+  // Renamed; the address stays as it is.
+  click(waitFor(row("Edit")));
+  ASSERT_NE(waitFor("savedAddressNameField"), nullptr);
+  EXPECT_EQ(text("savedAddressAddressField"), kAlice);
+  EXPECT_TRUE(item("savedAddressAddressField")->property("readOnly").toBool());
+  typeKeys("savedAddressNameField", "Alice");
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(showsText(row("Name"), "Alice"));
+  EXPECT_TRUE(until([&] { return !shown("savedAddressNameField"); }));
+  EXPECT_TRUE(showsText("savedAddressesNotice", "“Alice” changed"));
+  shot("saved_addresses_renamed");
+
+  // A second entry may not take the same name.
+  click(waitFor("savedAddressAddButton"));
+  typeKeys("savedAddressNameField", "Alice");
+  EXPECT_TRUE(until([&] { return shown("savedAddressNameTaken"); }));
+  EXPECT_FALSE(item("savedAddressSaveButton")->isEnabled());
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("savedAddressNameField"); }));
+
+  // The seeded transfer to the address names it.
+  click(waitFor("walletTabActivity"));
+  ASSERT_NE(waitFor("activityView"), nullptr);
+  ASSERT_TRUE(showsText("activityRowCounterparty_0", "To Alice")) << text("activityRowCounterparty_0").toStdString();
+  shot("saved_addresses_in_activity");
+
+  // The send form names the recipient.
+  click(waitFor("walletTabSend"));
+  ASSERT_NE(waitFor("sendView"), nullptr);
+  typeKeys("sendRecipientField", kAlice);
+  ASSERT_TRUE(showsText("sendRecipientSavedName", "Saved as Alice"));
+  shot("saved_addresses_in_send");
+
+  // After a restart the entry is still there.
+  stop();
+  start();
+  logIn();
+  openWallet();
+  openSavedAddresses();
+  ASSERT_TRUE(showsText(row("Name"), "Alice"));
+
+  // Deleting asks first: cancelled, nothing goes; confirmed, the entry goes.
+  click(waitFor(row("Delete")));
+  ASSERT_TRUE(showsText("savedAddressDeleteQuestion", "Delete “Alice”? The address itself is not touched."));
+  shot("saved_addresses_delete_question");
+  click(waitFor("savedAddressDeleteCancel"));
+  EXPECT_TRUE(until([&] { return !shown("savedAddressDeleteQuestion"); }));
+  EXPECT_TRUE(shown(row("Name")));
+  click(waitFor(row("Delete")));
+  click(waitFor("savedAddressDeleteConfirm"));
+  EXPECT_TRUE(until([&] { return !shown(row("Name")); }));
+  EXPECT_TRUE(showsText("savedAddressesNotice", "“Alice” deleted"));
+  EXPECT_NE(waitFor("savedAddressesEmpty"), nullptr);
+  shot("saved_addresses_deleted");
+}
+
+}  // namespace

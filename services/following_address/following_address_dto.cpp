@@ -5,32 +5,29 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_tree.h"
+#include "records/messages/tree_values.h"
 
 namespace following_address {
 
 namespace {
 
 using nlohmann::ordered_json;
-
-std::string textMember(const ordered_json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
+using records::tree::textOf;
 
 // Space, tab, vertical tab, carriage return, line feed and form feed only.
 bool blank(const std::string& text) { return text.find_first_not_of(" \t\v\r\n\f") == std::string::npos; }
 
 // One entry of a page; an entry that is no object fails the whole page.
 FollowingAddressRef toFollowingAddressDto(const ordered_json& entry) {
-  if (!entry.is_object()) throw std::invalid_argument("a followed address is not an object: " + records::dumpText(entry));
+  if (!entry.is_object()) throw std::invalid_argument(std::string("a followed address is not an object but ") + entry.type_name());
   auto dto = std::make_shared<FollowingAddressDto>();
-  dto->address = textMember(entry, "address");
+  dto->address = textOf(entry, "address");
   if (const auto tags = entry.find("tags"); tags != entry.end() && tags->is_array())
     for (const auto& tag : *tags)
       if (tag.is_string()) dto->tags.push_back(tag.get<std::string>());
-  dto->ensName = textMember(entry, "ensName");
+  dto->ensName = textOf(entry, "ensName");
   if (const auto kept = entry.find("records"); kept != entry.end()) dto->records = records::dumpText(*kept);
-  dto->avatar = textMember(entry, "avatar");
+  dto->avatar = textOf(entry, "avatar");
   return dto;
 }
 
@@ -44,8 +41,8 @@ FetchedFollowingPage readFetchedFollowingPage(std::string_view resultText) {
     const ordered_json* reply = nullptr;
     if (result.is_object()) {
       if (const auto it = result.find("followingAddresses"); it != result.end()) reply = &*it;
-      fetched.userAddress = textMember(result, "userAddress");
-      fetched.message = textMember(result, "error");
+      fetched.userAddress = textOf(result, "userAddress");
+      fetched.message = textOf(result, "error");
       if (const auto id = result.find("requestId"); id != result.end() && id->is_number_unsigned())
         fetched.requestId = id->get<std::uint64_t>();
     }

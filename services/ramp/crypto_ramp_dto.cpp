@@ -1,36 +1,20 @@
 #include "services/ramp/crypto_ramp_dto.h"
 
-#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_tree.h"
+#include "records/messages/tree_values.h"
 
 namespace ramp {
 
 namespace {
 
 using nlohmann::ordered_json;
-
-std::string textOf(const ordered_json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool flagOf(const ordered_json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_boolean() && it->get<bool>();
-}
-
-// An integer's value; 0 for anything else, also for one past the signed range.
-std::int64_t integerOr0(const ordered_json& value) {
-  if (value.is_number_unsigned())
-    return value.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())
-               ? 0
-               : std::int64_t(value.get<std::uint64_t>());
-  return value.is_number_integer() ? value.get<std::int64_t>() : 0;
-}
+using records::tree::flagOf;
+using records::tree::integerValue;
+using records::tree::textOf;
 
 const ordered_json& required(const ordered_json& object, const char* key) {
   const auto it = object.find(key);
@@ -50,7 +34,7 @@ CryptoRampDto toCryptoRampDto(const ordered_json& provider) {
   dto.supportsSinglePurchase = flagOf(provider, "supportsSinglePurchase");
   dto.supportsRecurrentPurchase = flagOf(provider, "supportsRecurrentPurchase");
   if (const ordered_json& chains = required(provider, "supportedChainIds"); chains.is_array())
-    for (const auto& chain : chains) dto.supportedChainIds.push_back(integerOr0(chain));
+    for (const auto& chain : chains) dto.supportedChainIds.push_back(integerValue(chain));
   if (const ordered_json& tokens = required(provider, "supportedTokens"); tokens.is_array())
     for (const auto& token : tokens)
       dto.supportedTokens.push_back(
@@ -74,7 +58,7 @@ CryptoRampParametersDto cryptoRampParametersFromJson(const ordered_json& object)
   if (!object.is_object()) return parameters;
   parameters.isRecurrent = flagOf(object, "isRecurrent");
   if (object.contains("destAddress")) parameters.destAddress = textOf(object, "destAddress");
-  if (const auto chain = object.find("chainID"); chain != object.end()) parameters.chainID = integerOr0(*chain);
+  if (const auto chain = object.find("chainID"); chain != object.end()) parameters.chainID = integerValue(*chain);
   if (object.contains("symbol")) parameters.symbol = textOf(object, "symbol");
   return parameters;
 }

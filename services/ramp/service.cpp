@@ -12,6 +12,7 @@
 #include "core/tasks/task_arg.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "records/messages/tree_values.h"
 #include "services/backend_calls/ramp_calls.h"
 #include "services/ramp/ramp_events.h"
 
@@ -60,12 +61,6 @@ void getCryptoRampUrlTask(std::string_view argText) {
     kLog.error("Error fetching crypto ramp url", {{"message", std::string(error.what())}});
   }
   deliverTaskResult(arg, result);
-}
-
-std::string textOf(const ordered_json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -117,8 +112,8 @@ void Service::onFetchCryptoRampURL(const QString& response) {
     CryptoRampUrlArgs args;
     try {
       const ordered_json result = records::treeFromText(response.toStdString());
-      args.uuid = textOf(result, "uuid");
-      args.url = textOf(result, "url");
+      args.uuid = records::tree::textOf(result, "uuid");
+      args.url = records::tree::textOf(result, "url");
     } catch (const std::exception& error) {
       kLog.error("onFetchCryptoRampURL: unreadable result", {{"error", std::string(error.what())}});
       return;

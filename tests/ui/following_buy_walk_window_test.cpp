@@ -4,21 +4,12 @@
 // provider's purchase link for the default account handed to the browser, which a
 // stand-in takes here.
 #include <QDesktopServices>
-#include <QList>
-#include <QObject>
 #include <QTest>
 #include <QUrl>
 
 #include "tests/ui/program_window.h"
+#include "tests/ui/recording_url_handler.h"
 
-// Takes the links the desktop would open, instead of starting a browser.
-class BrowserStandIn : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 namespace {
 
@@ -46,7 +37,7 @@ class FollowingBuyWalk : public ui_test::ProgramWindow {
     click(waitFor(control));
   }
 
-  BrowserStandIn m_browser;
+  RecordingUrlHandler m_browser;
 };
 
 TEST_F(FollowingBuyWalk, FollowingListsTheFollowedAddressesWithTheirTags) {
@@ -129,5 +120,3 @@ TEST_F(FollowingBuyWalk, BuyListsTheProvidersAndOpensAnHttpsLink) {
 }
 
 }  // namespace
-
-#include "following_buy_walk_window_test.moc"

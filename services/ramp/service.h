@@ -1,47 +1,46 @@
-// The on-ramp service: the providers that sell crypto and the purchase links they give.
+// The on-ramp service: the providers that sell crypto and, for a chosen provider, the
+// link at which a purchase goes on. Both are fetched in the background and announced
+// as "cryptoRampProvidersReady" and "cryptoRampUrlReady"; the service keeps nothing
+// between fetches.
 #pragma once
+
+#include <QString>
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "core/events/args.h"
+#include "qml_bridge/bridge_object.h"
 
 class EventEmitter;
 class ThreadPool;
+namespace records::rpc { struct RpcResponse; }
 
 namespace ramp {
 
-struct CryptoRampDto {
-  std::string id;
-  std::string name;
-  std::string description;
-  std::string fees;
-  std::string logoUrl;
-  std::string hostname;
-  bool supportsSinglePurchase = false;
-  bool supportsRecurrentPurchase = false;
-};
+struct CryptoRampParametersDto;
 
-// "cryptoRampProvidersReady".
-struct CryptoRampProvidersArgs : Args {
-  std::vector<CryptoRampDto> providers;
-};
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
 
-// "cryptoRampUrlReady": the link of one purchase request.
-struct CryptoRampUrlArgs : Args {
-  std::string uuid;
-  std::string url;
-};
-
-inline constexpr const char* kCryptoRampProvidersReadyEvent = "cryptoRampProvidersReady";
-inline constexpr const char* kCryptoRampUrlReadyEvent = "cryptoRampUrlReady";
-
-class Service {
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
+  ~Service() override;
   // The application controller's tear-down step for this service.
   void destroy();
+
+  // Returns at once; "cryptoRampProvidersReady" follows, also after a failure.
+  void fetchCryptoRampProviders();
+  // Returns at once; "cryptoRampUrlReady" with the same uuid follows, its url empty
+  // after a failure.
+  void fetchCryptoRampUrl(const std::string& uuid, const std::string& providerID,
+                          const CryptoRampParametersDto& parameters);
+  // The backend's purchase link for the provider, on the calling thread.
+  static records::rpc::RpcResponse getCryptoOnRampURL(const std::string& providerID,
+                                                      const CryptoRampParametersDto& parameters);
+
+ public slots:
+  void onFetchCryptoRampProviders(const QString& response);
+  void onFetchCryptoRampURL(const QString& response);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

@@ -38,15 +38,8 @@
 #include "services/shared_urls/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/support/eventually.h"
+#include "tests/ui/recording_url_handler.h"
 
-// Takes the links the desktop would open, instead of starting a browser.
-class RecordingUrlHandler : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 namespace {
 
@@ -271,5 +264,3 @@ TEST_F(MainLinksTest, ALostConnectionShowsTheOfflineMark) {
 }
 
 }  // namespace
-
-#include "main_links_test.moc"

@@ -314,6 +314,23 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 6
                 }
+                // 9: the followed addresses, 10: buying crypto.
+                VButton {
+                    objectName: "walletTabFollowing"
+                    visible: typeof walletSectionFollowingAddresses !== "undefined"
+                    text: qsTr("Following")
+                    primary: body.showing === 9
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 9
+                }
+                VButton {
+                    objectName: "walletTabBuy"
+                    visible: typeof walletSectionBuySellCrypto !== "undefined"
+                    text: qsTr("Buy")
+                    primary: body.showing === 10
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 10
+                }
                 VButton {
                     objectName: "walletTabActivity"
                     visible: typeof walletSection !== "undefined"
@@ -385,6 +402,22 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: CollectiblesView {}
+            }
+            Loader {
+                objectName: "followingViewLoader"
+                active: body.showing === 9 && typeof walletSectionFollowingAddresses !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: FollowingView {}
+            }
+            Loader {
+                objectName: "buyViewLoader"
+                active: body.showing === 10 && typeof walletSectionBuySellCrypto !== "undefined"
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: BuyView {}
             }
             Loader {
                 objectName: "activityViewLoader"

@@ -5,7 +5,8 @@
 namespace wallet_buy_sell {
 
 void AccessInterface::fetchProviders() { throwNoImplementation("fetchProviders"); }
-void AccessInterface::fetchProviderUrl(const QString&, const QString&, const QString&) {
+void AccessInterface::fetchProviderUrl(const QString&, const QString&, bool, const QString&, std::int64_t,
+                                       const QString&) {
   throwNoImplementation("fetchProviderUrl");
 }
 void AccessInterface::updateRampProviders(const std::vector<ramp::CryptoRampDto>&) {

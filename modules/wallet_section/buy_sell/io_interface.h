@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace wallet_buy_sell {
 class AccessInterface : public wallet_section::LoadableModule {
  public:
   virtual void fetchProviders();
-  virtual void fetchProviderUrl(const QString& uuid, const QString& providerId, const QString& accountAddress);
+  virtual void fetchProviderUrl(const QString& uuid, const QString& providerID, bool isRecurrent,
+                                const QString& destinationAccountAddress, std::int64_t chainID, const QString& symbol);
   virtual void updateRampProviders(const std::vector<ramp::CryptoRampDto>& providers);
   virtual void onRampProviderUrlReady(const std::string& uuid, const std::string& url);
   virtual void viewDidLoad();

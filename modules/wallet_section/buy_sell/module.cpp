@@ -7,8 +7,10 @@
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
 #include "modules/wallet_section/buy_sell/providers_model.h"
+#include "modules/wallet_section/buy_sell/supported_assets_model.h"
 #include "modules/wallet_section/buy_sell/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "services/ramp/ramp_events.h"
 #include "services/ramp/service.h"
 
 namespace wallet_buy_sell {
@@ -34,16 +36,14 @@ void Module::destroy() {
 }
 
 void Module::load() {
-  using ramp::CryptoRampProvidersArgs;
+  using ramp::CryptoRampArgs;
   using ramp::CryptoRampUrlArgs;
   m_view.show("walletSectionBuySellCrypto");
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  m_subscriptions->on<CryptoRampProvidersArgs>(
-      ramp::kCryptoRampProvidersReadyEvent,
-      [this](const CryptoRampProvidersArgs& args) { updateRampProviders(args.providers); });
-  m_subscriptions->on<CryptoRampUrlArgs>(ramp::kCryptoRampUrlReadyEvent, [this](const CryptoRampUrlArgs& args) {
-    onRampProviderUrlReady(args.uuid, args.url);
-  });
+  m_subscriptions->on(ramp::kCryptoRampProvidersReady,
+                      [this](const CryptoRampArgs& args) { updateRampProviders(args.data); });
+  m_subscriptions->on(ramp::kCryptoRampUrlReady,
+                      [this](const CryptoRampUrlArgs& args) { onRampProviderUrlReady(args.uuid, args.url); });
   m_view->load();
 }
 
@@ -52,13 +52,40 @@ void Module::viewDidLoad() {
   m_delegate.buySellCryptoModuleDidLoad();
 }
 
+void Module::fetchProviders() {
+  m_rampService->fetchCryptoRampProviders();
+  m_view->setIsFetching(true);
+}
+
+// Only what QML gave is sent: an empty address or symbol and a chain id below 1 stay out.
+void Module::fetchProviderUrl(const QString& uuid, const QString& providerID, bool isRecurrent,
+                              const QString& destinationAccountAddress, std::int64_t chainID, const QString& symbol) {
+  ramp::CryptoRampParametersDto parameters;
+  parameters.isRecurrent = isRecurrent;
+  if (!destinationAccountAddress.isEmpty()) parameters.destAddress = destinationAccountAddress.toStdString();
+  if (chainID > 0) parameters.chainID = chainID;
+  if (!symbol.isEmpty()) parameters.symbol = symbol.toStdString();
+  m_rampService->fetchCryptoRampUrl(uuid.toStdString(), providerID.toStdString(), parameters);
+}
+
 void Module::updateRampProviders(const std::vector<ramp::CryptoRampDto>& providers) {
   std::vector<ProviderRow> rows;
-  for (const auto& p : providers)
+  for (const auto& p : providers) {
+    std::vector<SupportedAssetRow> assets;
+    for (const auto& token : p.supportedTokens)
+      assets.push_back({QString::number(token.chainId) + qs(token.address), qlonglong(token.chainId), qs(token.address)});
+    // A nested model QML may still hold goes with the next turn of the event loop.
+    std::shared_ptr<SupportedAssetsModel> assetsModel(new SupportedAssetsModel, [](SupportedAssetsModel* model) {
+      model->deleteLater();
+    });
+    assetsModel->setItems(assets);
     rows.push_back({qs(p.id), qs(p.name), qs(p.description), qs(p.fees), qs(p.logoUrl), qs(p.hostname),
-                    p.supportsSinglePurchase, p.supportsRecurrentPurchase});
+                    p.supportsSinglePurchase, p.supportsRecurrentPurchase, std::move(assetsModel),
+                    p.urlsNeedParameters});
+  }
   m_model->setItems(rows);
   emit m_view->modelChanged();
+  m_view->setIsFetching(false);
 }
 
 // Only an absolute https link with a host reaches QML, which opens it in the browser;

@@ -26,6 +26,9 @@ class Module : public AccessInterface {
   void destroy() override;
   void load() override;
   bool isLoaded() const override { return m_moduleLoaded; }
+  void fetchProviders() override;
+  void fetchProviderUrl(const QString& uuid, const QString& providerID, bool isRecurrent,
+                        const QString& destinationAccountAddress, std::int64_t chainID, const QString& symbol) override;
   void updateRampProviders(const std::vector<ramp::CryptoRampDto>& providers) override;
   void onRampProviderUrlReady(const std::string& uuid, const std::string& url) override;
   void viewDidLoad() override;

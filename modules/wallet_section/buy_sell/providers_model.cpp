@@ -1,8 +1,14 @@
 #include "modules/wallet_section/buy_sell/providers_model.h"
 
+#include "modules/wallet_section/buy_sell/supported_assets_model.h"
+
 namespace wallet_buy_sell {
 
 namespace {
+
+QVariant supportedAssetsOf(const ProviderRow& row) {
+  return QVariant::fromValue(static_cast<QObject*>(row.supportedAssets.get()));
+}
 
 const bridge::RoleTable<ProviderRow>& providerRoles() {
   using namespace bridge;
@@ -15,6 +21,8 @@ const bridge::RoleTable<ProviderRow>& providerRoles() {
       role<&ProviderRow::hostname>("hostname"),
       role<&ProviderRow::supportsSinglePurchase>("supportsSinglePurchase"),
       role<&ProviderRow::supportsRecurrentPurchase>("supportsRecurrentPurchase"),
+      role<ProviderRow>("supportedAssets", &supportedAssetsOf),
+      role<&ProviderRow::urlsNeedParameters>("urlsNeedParameters"),
   };
   return table;
 }

@@ -1,13 +1,17 @@
-// The on-ramp providers (QML: walletSectionBuySellCrypto.model), in the service's order.
+// The on-ramp providers (QML: walletSectionBuySellCrypto.model), in the service's order,
+// each with a model of the assets it sells.
 #pragma once
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 #include "qml_bridge/rows_model.h"
 
 namespace wallet_buy_sell {
+
+class SupportedAssetsModel;
 
 struct ProviderRow {
   QString id;
@@ -18,6 +22,9 @@ struct ProviderRow {
   QString hostname;
   bool supportsSinglePurchase = false;
   bool supportsRecurrentPurchase = false;
+  // Released with the row; never null in the rows of the model.
+  std::shared_ptr<SupportedAssetsModel> supportedAssets;
+  bool urlsNeedParameters = false;
 };
 
 class ProvidersModel : public bridge::RowsModel<ProviderRow> {

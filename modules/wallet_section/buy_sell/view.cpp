@@ -11,8 +11,27 @@ View::~View() = default;
 
 void View::load() { m_delegate.viewDidLoad(); }
 
+void View::setIsFetching(bool fetching) {
+  if (m_isFetching == fetching) return;
+  m_isFetching = fetching;
+  emit isFetchingChanged();
+}
+
 QVariant View::getModel() const {
   BRIDGE_SLOT { return m_model; };
+}
+
+bool View::getIsFetching() const {
+  BRIDGE_SLOT { return m_isFetching; };
+}
+
+void View::fetchProviders() {
+  BRIDGE_SLOT { m_delegate.fetchProviders(); };
+}
+
+void View::fetchProviderUrl(const QString& uuid, const QString& providerID, bool isRecurrent,
+                            const QString& destinationAccountAddress, qlonglong chainID, const QString& symbol) {
+  BRIDGE_SLOT { m_delegate.fetchProviderUrl(uuid, providerID, isRecurrent, destinationAccountAddress, chainID, symbol); };
 }
 
 }  // namespace wallet_buy_sell

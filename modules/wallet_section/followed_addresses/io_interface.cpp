@@ -6,7 +6,9 @@ namespace wallet_followed_addresses {
 
 void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 void AccessInterface::loadFollowingAddresses(const std::string&) { throwNoImplementation("loadFollowingAddresses"); }
-void AccessInterface::fetchFollowingAddresses(const QString&) { throwNoImplementation("fetchFollowingAddresses"); }
+void AccessInterface::fetchFollowingAddresses(const QString&, const QString&, std::int64_t, std::int64_t) {
+  throwNoImplementation("fetchFollowingAddresses");
+}
 std::int64_t AccessInterface::getTotalFollowingCount() const { throwNoImplementation("getTotalFollowingCount"); }
 
 }  // namespace wallet_followed_addresses

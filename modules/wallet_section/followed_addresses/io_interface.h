@@ -16,7 +16,8 @@ class AccessInterface : public wallet_section::LoadableModule {
  public:
   virtual void viewDidLoad();
   virtual void loadFollowingAddresses(const std::string& userAddress);
-  virtual void fetchFollowingAddresses(const QString& userAddress);
+  virtual void fetchFollowingAddresses(const QString& userAddress, const QString& search, std::int64_t limit,
+                                       std::int64_t offset);
   virtual std::int64_t getTotalFollowingCount() const;
 };
 

@@ -8,8 +8,10 @@ const bridge::RoleTable<FollowingAddressRow>& followingRoles() {
   using namespace bridge;
   static const RoleTable<FollowingAddressRow> table{
       role<&FollowingAddressRow::address>("address"),
+      role<&FollowingAddressRow::ensName>("ensName"),
+      role<&FollowingAddressRow::tags>("tags"),
       role<&FollowingAddressRow::name>("name"),
-      role<&FollowingAddressRow::ens>("ens"),
+      role<&FollowingAddressRow::avatar>("avatar"),
   };
   return table;
 }

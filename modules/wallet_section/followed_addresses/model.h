@@ -1,5 +1,6 @@
-// The addresses one wallet address follows (QML:
-// walletSectionFollowingAddresses.model), in the service's order.
+// One page of the addresses a wallet user follows (QML:
+// walletSectionFollowingAddresses.model), in the service's order. Each new page
+// replaces the rows shown.
 #pragma once
 
 #include <QString>
@@ -12,8 +13,12 @@ namespace wallet_followed_addresses {
 
 struct FollowingAddressRow {
   QString address;
+  QString ensName;
+  // The tags joined with "," in their order; empty for none.
+  QString tags;
+  // The ENS name, or the address where there is none.
   QString name;
-  QString ens;
+  QString avatar;
 };
 
 class FollowingAddressesModel : public bridge::RowsModel<FollowingAddressRow> {
@@ -23,7 +28,7 @@ class FollowingAddressesModel : public bridge::RowsModel<FollowingAddressRow> {
  public:
   explicit FollowingAddressesModel(QObject* parent = nullptr);
 
-  // Replaces every row (reset, then countChanged).
+  // Replaces every row (one reset), then countChanged so that bindings on `count` follow.
   void setItems(const std::vector<FollowingAddressRow>& rows);
 
  signals:

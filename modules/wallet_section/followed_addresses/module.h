@@ -1,6 +1,6 @@
 // The followed addresses module of the wallet section (QML:
-// walletSectionFollowingAddresses): the addresses a wallet address follows, reloaded
-// whenever the following-address service has fetched them.
+// walletSectionFollowingAddresses): a page of the addresses a wallet address follows,
+// asked of the following-address service and shown again whenever it has fetched one.
 #pragma once
 
 #include <memory>
@@ -30,6 +30,8 @@ class Module : public AccessInterface {
   bool isLoaded() const override { return m_moduleLoaded; }
   void viewDidLoad() override;
   void loadFollowingAddresses(const std::string& userAddress) override;
+  void fetchFollowingAddresses(const QString& userAddress, const QString& search, std::int64_t limit,
+                               std::int64_t offset) override;
   std::int64_t getTotalFollowingCount() const override;
 
   View* view() const { return m_view.get(); }

@@ -11,7 +11,7 @@ View::~View() = default;
 
 void View::load() { m_delegate.viewDidLoad(); }
 
-QVariant View::getModel() const {
+QVariant View::getModelVariant() const {
   BRIDGE_SLOT { return m_model; };
 }
 
@@ -19,8 +19,9 @@ qlonglong View::getTotalFollowingCount() const {
   BRIDGE_SLOT { return qlonglong(m_delegate.getTotalFollowingCount()); };
 }
 
-void View::fetchFollowingAddresses(const QString& userAddress) {
-  BRIDGE_SLOT { m_delegate.fetchFollowingAddresses(userAddress); };
+void View::fetchFollowingAddresses(const QString& userAddress, const QString& search, qlonglong limit,
+                                   qlonglong offset) {
+  BRIDGE_SLOT { m_delegate.fetchFollowingAddresses(userAddress, search, limit, offset); };
 }
 
 }  // namespace wallet_followed_addresses

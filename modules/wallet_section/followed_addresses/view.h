@@ -1,5 +1,6 @@
-// The followed addresses module's view (QML: walletSectionFollowingAddresses): the
-// followed addresses of the last user address fetched and their total.
+// The followed addresses module's view (QML: walletSectionFollowingAddresses): one page
+// of the addresses a user follows and that user's total. QML keeps the paging position
+// and the page size and passes them with every request.
 #pragma once
 
 #include <QString>
@@ -13,7 +14,7 @@ class AccessInterface;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(QVariant model READ getModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant model READ getModelVariant NOTIFY modelChanged FINAL)
   Q_PROPERTY(qlonglong totalFollowingCount READ getTotalFollowingCount NOTIFY totalFollowingCountChanged FINAL)
 
  public:
@@ -24,13 +25,16 @@ class View : public bridge::BridgeObject {
   void load();
 
  signals:
-  void totalFollowingCountChanged();
+  // Never emitted: the model object stays the same; its rows change.
+  void modelChanged();
   void followingAddressesUpdated(const QString& userAddress);
+  void totalFollowingCountChanged();
 
  public slots:
-  QVariant getModel() const;
+  QVariant getModelVariant() const;
   qlonglong getTotalFollowingCount() const;
-  void fetchFollowingAddresses(const QString& userAddress);
+  // Returns before the page arrives; followingAddressesUpdated tells when it has.
+  void fetchFollowingAddresses(const QString& userAddress, const QString& search, qlonglong limit, qlonglong offset);
 
  private:
   AccessInterface& m_delegate;

@@ -166,18 +166,26 @@ class RouteIntake {
   std::unique_ptr<wallet_send::Module> m_form;
 };
 
+// The intake's road beside its decoding in interleaved rounds, judged against `maxRatio`;
+// then whether every run reached its end, counted by `reached`.
+void judge(RouteIntake& intake, const std::string& target, const std::string& name, double maxRatio,
+           long (RouteIntake::*reached)() const, const std::string& reachedTarget) {
+  bench::Run road = bench::repeated([&] { intake.run(); }, 0.02);
+  bench::Run decoder = bench::repeated([&] { intake.decode(); }, 0.02);
+  const long before = (intake.*reached)();
+  const auto medians = bench::interleavedMedians({road, decoder}, 21);
+  bench::ratioVerdict(target, name, medians[0], "decoding", medians[1], maxRatio);
+  bench::verdict(reachedTarget, (intake.*reached)() > before,
+                 std::to_string((intake.*reached)() - before) + " reports");
+}
+
 void verdicts() {
   bench::quietLines();
   RouteIntake intake;
-  bench::Run road = bench::repeated([&] { intake.run(); }, 0.02);
-  bench::Run decoder = bench::repeated([&] { intake.decode(); }, 0.02);
-  const long before = intake.ready();
-  const auto medians = bench::interleavedMedians({road, decoder}, 21);
-  bench::ratioVerdict("a suggested-routes signal of 20 paths, intake to \"suggestedRoutesReady\": at most 1.5x "
-                      "decoding the signal and its paths alone",
-                      "intake", medians[0], "decoding", medians[1], 1.5);
-  bench::verdict("every intake ends in one \"suggestedRoutesReady\"", intake.ready() > before,
-                 std::to_string(intake.ready() - before) + " reports");
+  judge(intake,
+        "a suggested-routes signal of 20 paths, intake to \"suggestedRoutesReady\": at most 1.5x decoding the "
+        "signal and its paths alone",
+        "intake", 1.5, &RouteIntake::ready, "every intake ends in one \"suggestedRoutesReady\"");
 
   RouteIntake form(true);
   form.run();
@@ -185,15 +193,10 @@ void verdicts() {
                       std::to_string(form.shown()) + " answers, " + std::to_string(form.rowsWithRoutes()) +
                           " of 4 chains' rows with a route"))
     return;
-  bench::Run formRoad = bench::repeated([&] { form.run(); }, 0.02);
-  bench::Run formDecoder = bench::repeated([&] { form.decode(); }, 0.02);
-  const long shownBefore = form.shown();
-  const auto formMedians = bench::interleavedMedians({formRoad, formDecoder}, 21);
-  bench::ratioVerdict("a suggested-routes signal of 20 paths into the first send form's TransactionRoutes and its "
-                      "models: at most 2x decoding the signal and its paths alone",
-                      "into the form", formMedians[0], "decoding", formMedians[1], 2.0);
-  bench::verdict("every answer reaches the form's suggestedRoutesReady", form.shown() > shownBefore,
-                 std::to_string(form.shown() - shownBefore) + " answers shown");
+  judge(form,
+        "a suggested-routes signal of 20 paths into the first send form's TransactionRoutes and its models: at most "
+        "2x decoding the signal and its paths alone",
+        "into the form", 2.0, &RouteIntake::shown, "every answer reaches the form's suggestedRoutesReady");
 }
 
 }  // namespace

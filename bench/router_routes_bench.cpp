@@ -1,10 +1,15 @@
 // A route answer of 20 paths: the "wallet.suggested.routes" signal text decoded and
 // handed to the transaction service, whose handler merges its prices, reads the paths,
 // converts, orders and totals them and emits "suggestedRoutesReady", beside decoding
-// that signal and its 20 paths alone (the signal record and the path records).
-// Target: the whole intake within 1.5x of the decoding alone.
+// that signal and its 20 paths alone (the signal record and the path records). And the
+// same answer on into the first send form: its module builds the TransactionRoutes with
+// its suggestion, gas estimate and route-row models and updates the form's per-chain
+// rows of four chains, the routes it replaced released, beside the same decoding.
+// Targets: the intake within 1.5x of the decoding alone; into the form within 2x.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +21,10 @@
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
+#include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/send/module.h"
+#include "modules/wallet_section/send/send_view.h"
+#include "modules/wallet_section/send/transaction_routes.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/router/router_path_dto.h"
 #include "records/settings/settings_dto.h"
@@ -71,19 +80,49 @@ std::string routesText() {
       .dump();
 }
 
+class SectionStub : public wallet_section::AccessInterface {
+ public:
+  void sendModuleDidLoad() override {}
+};
+
 class RouteIntake {
  public:
-  RouteIntake() {
+  // With `sendForm`, the first send form asks for the route and takes its answer.
+  explicit RouteIntake(bool sendForm = false) {
     fake_backend::script("wallet_getSuggestedRoutesAsync", "null");
     records::settings::SettingsDto dto;
     dto.currency = "usd";
     m_settings->setSettings(std::move(dto));
     m_transactions->init();
     m_events->on("suggestedRoutesReady", [this](const Args&) { ++m_ready; });
-    m_transactions->suggestedRoutes("u1", records::wallet::SendType::Transfer, "0xa", "0xb", "eth-native", false,
-                                    "1000000000000000000", "", "", 1, 1, 0, "", {});
+    if (!sendForm) {
+      m_transactions->suggestedRoutes("u1", records::wallet::SendType::Transfer, "0xa", "0xb", "eth-native", false,
+                                      "1000000000000000000", "", "", 1, 1, 0, "", {});
+      return;
+    }
+    // The form's rows: one per chain the paths use.
+    fake_backend::script("networks_getFlatEthereumChains",
+                         R"([{"chainId":1,"layer":1,"isTest":false,"isActive":true,"enabled":true},
+                             {"chainId":10,"layer":2,"isTest":false,"isActive":true,"enabled":true},
+                             {"chainId":42161,"layer":2,"isTest":false,"isActive":true,"enabled":true},
+                             {"chainId":8453,"layer":2,"isTest":false,"isActive":true,"enabled":true}])");
+    m_network->fetchNetworks();
+    m_form = std::make_unique<wallet_send::Module>(m_section, m_events, m_transactions, m_network);
+    m_form->load();
+    QObject::connect(m_form->view(), &send::View::suggestedRoutesReady, [this] { ++m_shown; });
+    wallet_send::SuggestedRoutesRequest request;
+    request.uuid = "u1";
+    request.senderAddress = "0xa";
+    request.receiverAddress = "0xb";
+    request.tokenGroupKey = "eth-native";
+    request.amountIn = "1000000000000000000";
+    request.fromChainId = 1;
+    request.toChainId = 1;
+    m_form->suggestedRoutes(request);
   }
   ~RouteIntake() {
+    m_form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_transactions->destroy();
     m_pool->shutdown();
   }
@@ -91,6 +130,8 @@ class RouteIntake {
   void run() {
     const auto signal = signal_records::decodeWalletSignal(SignalType::WalletSuggestedRoutes, m_text);
     m_events->emitEvent("signal:wallet.suggested.routes", *signal);
+    // The form's earlier routes go as QML would see them go.
+    if (m_form) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void decode() const {
     const auto signal = signal_records::decodeWalletSignal(SignalType::WalletSuggestedRoutes, m_text);
@@ -100,6 +141,14 @@ class RouteIntake {
     benchmark::DoNotOptimize(paths);
   }
   long ready() const { return m_ready; }
+  long shown() const { return m_shown; }
+  // The route rows the form's last answer filled, of the four chains' to rows.
+  int rowsWithRoutes() const {
+    int rows = 0;
+    if (m_form)
+      for (const auto& row : m_form->view()->toNetworksModel().items()) rows += row->amountOut.empty() ? 0 : 1;
+    return rows;
+  }
 
  private:
   std::string m_text = routesText();
@@ -112,20 +161,42 @@ class RouteIntake {
   std::shared_ptr<transaction::Service> m_transactions =
       std::make_shared<transaction::Service>(m_events, m_pool, m_currency, m_network, m_settings, m_tokens);
   long m_ready = 0;
+  long m_shown = 0;
+  SectionStub m_section;
+  std::unique_ptr<wallet_send::Module> m_form;
 };
+
+// The intake's road beside its decoding in interleaved rounds, judged against `maxRatio`;
+// then whether every run reached its end, counted by `reached`.
+void judge(RouteIntake& intake, const std::string& target, const std::string& name, double maxRatio,
+           long (RouteIntake::*reached)() const, const std::string& reachedTarget) {
+  bench::Run road = bench::repeated([&] { intake.run(); }, 0.02);
+  bench::Run decoder = bench::repeated([&] { intake.decode(); }, 0.02);
+  const long before = (intake.*reached)();
+  const auto medians = bench::interleavedMedians({road, decoder}, 21);
+  bench::ratioVerdict(target, name, medians[0], "decoding", medians[1], maxRatio);
+  bench::verdict(reachedTarget, (intake.*reached)() > before,
+                 std::to_string((intake.*reached)() - before) + " reports");
+}
 
 void verdicts() {
   bench::quietLines();
   RouteIntake intake;
-  bench::Run road = bench::repeated([&] { intake.run(); }, 0.02);
-  bench::Run decoder = bench::repeated([&] { intake.decode(); }, 0.02);
-  const long before = intake.ready();
-  const auto medians = bench::interleavedMedians({road, decoder}, 21);
-  bench::ratioVerdict("a suggested-routes signal of 20 paths, intake to \"suggestedRoutesReady\": at most 1.5x "
-                      "decoding the signal and its paths alone",
-                      "intake", medians[0], "decoding", medians[1], 1.5);
-  bench::verdict("every intake ends in one \"suggestedRoutesReady\"", intake.ready() > before,
-                 std::to_string(intake.ready() - before) + " reports");
+  judge(intake,
+        "a suggested-routes signal of 20 paths, intake to \"suggestedRoutesReady\": at most 1.5x decoding the "
+        "signal and its paths alone",
+        "intake", 1.5, &RouteIntake::ready, "every intake ends in one \"suggestedRoutesReady\"");
+
+  RouteIntake form(true);
+  form.run();
+  if (!bench::verdict("the first send form shows the answer", form.shown() == 1 && form.rowsWithRoutes() == 4,
+                      std::to_string(form.shown()) + " answers, " + std::to_string(form.rowsWithRoutes()) +
+                          " of 4 chains' rows with a route"))
+    return;
+  judge(form,
+        "a suggested-routes signal of 20 paths into the first send form's TransactionRoutes and its models: at most "
+        "2x decoding the signal and its paths alone",
+        "into the form", 2.0, &RouteIntake::shown, "every answer reaches the form's suggestedRoutesReady");
 }
 
 }  // namespace

@@ -1,5 +1,14 @@
 #include "qml_bridge/collectibles_selector_model.h"
 
+#include <QJSEngine>
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+#include "qml_bridge/collectibles_selector_build.h"
+#include "qml_bridge/collectibles_selector_flat_model.h"
+
 namespace bridge {
 
 namespace {
@@ -45,7 +54,26 @@ void syncCollectiblesSelectorItems(CollectiblesSelectorModel& model, RowVector<G
   syncListModel(model, items, newItems, keyOf, collectiblesSelectorChangedRoles, [&model] { emit model.countChanged(); });
 }
 
-CollectiblesSelectorModel::CollectiblesSelectorModel(QObject* parent) : RowsModel(groupRoles(), parent) {}
+CollectiblesSelectorModel::CollectiblesSelectorModel(QObject* parent)
+    : RowsModel(groupRoles(), parent), m_flatModel(std::make_unique<CollectiblesSelectorFlatModel>()) {
+  // QML reaches the flat model through a variant; it stays this selector's.
+  QJSEngine::setObjectOwnership(m_flatModel.get(), QJSEngine::CppOwnership);
+}
+
+CollectiblesSelectorModel::~CollectiblesSelectorModel() = default;
+
+void CollectiblesSelectorModel::setSourceData(std::vector<CollectiblesSelectorSourceItem> sourceItems,
+                                              std::vector<CollectiblesSelectorNetwork> networks) {
+  m_sourceItems = std::move(sourceItems);
+  m_networks = std::move(networks);
+  rebuildSelector();
+}
+
+void CollectiblesSelectorModel::rebuildSelector() {
+  CollectiblesSelectorItems built = buildSelectorItems(m_sourceItems, m_networks, m_filter);
+  m_flatModel->syncRows(built.flat);
+  rebuild(std::move(built.groups));
+}
 
 void CollectiblesSelectorModel::rebuild(std::vector<Group> groups) {
   const auto previous = m_subitemsModels;  // keeps vanished groups' models until the removals
@@ -63,6 +91,74 @@ QVariant CollectiblesSelectorModel::dataImpl(int row, int role) const {
 
 qlonglong CollectiblesSelectorModel::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+QVariant CollectiblesSelectorModel::getFilteredFlatModel() const {
+  BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_flatModel.get())); };
+}
+
+void CollectiblesSelectorModel::setAccountKey(const QString& accountKey) {
+  BRIDGE_SLOT {
+    // Byte for byte: another letter case is another key, though it shows the same.
+    if (accountKey.toUtf8() == m_filter.accountKey.toUtf8()) return;
+    m_filter.accountKey = accountKey;
+    rebuildSelector();
+  };
+}
+
+QString CollectiblesSelectorModel::getAccountKey() const {
+  BRIDGE_SLOT { return m_filter.accountKey; };
+}
+
+void CollectiblesSelectorModel::setEnabledChainId(qlonglong chainId) {
+  BRIDGE_SLOT {
+    if (m_filter.enabledChainIds.size() == 1 && m_filter.enabledChainIds.front() == chainId) return;
+    m_filter.enabledChainIds = {chainId};
+    rebuildSelector();
+  };
+}
+
+qlonglong CollectiblesSelectorModel::getEnabledChainId() const {
+  BRIDGE_SLOT { return m_filter.enabledChainIds.empty() ? qlonglong(0) : m_filter.enabledChainIds.front(); };
+}
+
+void CollectiblesSelectorModel::setFilterCommunityOwnerAndMasterTokens(bool value) {
+  BRIDGE_SLOT {
+    if (value == m_filter.filterCommunityOwnerAndMasterTokens) return;
+    m_filter.filterCommunityOwnerAndMasterTokens = value;
+    rebuildSelector();
+  };
+}
+
+bool CollectiblesSelectorModel::getFilterCommunityOwnerAndMasterTokens() const {
+  BRIDGE_SLOT { return m_filter.filterCommunityOwnerAndMasterTokens; };
+}
+
+void CollectiblesSelectorModel::setPinnedTokenJson(const QString& value) {
+  BRIDGE_SLOT {
+    if (value.toUtf8() == m_pinnedTokenJson.toUtf8()) return;
+    m_pinnedTokenJson = value;
+    m_filter.pinnedKey.clear();
+    m_filter.pinnedName.clear();
+    m_filter.pinnedIcon.clear();
+    if (!value.isEmpty()) {
+      const auto pinned = nlohmann::ordered_json::parse(value.toStdString(), nullptr, false);
+      const auto text = [&](const char* member) {
+        if (!pinned.is_object()) return QString();
+        const auto found = pinned.find(member);
+        return found != pinned.end() && found->is_string() ? QString::fromStdString(found->get<std::string>())
+                                                           : QString();
+      };
+      m_filter.pinnedKey = text("key");
+      m_filter.pinnedName = text("name");
+      m_filter.pinnedIcon = text("icon");
+    }
+    rebuildSelector();
+  };
+}
+
+QString CollectiblesSelectorModel::getPinnedTokenJson() const {
+  BRIDGE_SLOT { return m_pinnedTokenJson; };
 }
 
 }  // namespace bridge

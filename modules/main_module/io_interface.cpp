@@ -218,4 +218,8 @@ void AccessInterface::createCommunity(const QString&, const QString&, const QStr
   throwNoImplementation("createCommunity");
 }
 
+QString AccessInterface::transactionAmountText(qlonglong, const QString&, const QString&) const {
+  throwNoImplementation("transactionAmountText");
+}
+
 }  // namespace main_module

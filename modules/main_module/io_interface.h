@@ -193,6 +193,9 @@ class AccessInterface {
                                                                const QString& contractAddress);
   virtual void createCommunity(const QString& name, const QString& description, const QString& introMessage,
                                const QString& outroMessage, qlonglong access, const QString& color);
+  // A transaction toast's amount (base units) in the units of its asset on the chain,
+  // with the asset's symbol.
+  virtual QString transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const;
 };
 
 }  // namespace main_module

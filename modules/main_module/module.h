@@ -297,6 +297,9 @@ class Module : public AccessInterface {
 
   // The transaction toast of a send report.
   void showTransactionToast(const records::wallet::TransactionArgs& args);
+  // The asset is a token key or a token's symbol on the chain; one the token service
+  // does not know keeps the amount in base units beside the asset's text.
+  QString transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const override;
 
   bool chatsLoaded() const { return m_chatsLoaded; }
   const QString& pendingDeepLink() const { return m_pendingDeepLink; }

@@ -53,6 +53,7 @@
 #include "services/network/service.h"
 #include "services/settings/service.h"
 #include "services/shared_urls/service.h"
+#include "services/token/service.h"
 #include "services/wallet_account/service.h"
 
 #include "modules/main_module/module_helpers.h"
@@ -95,6 +96,31 @@ void Module::osNotificationClicked(const NotificationDetails& details) {
     default:
       break;
   }
+}
+
+QString Module::transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const {
+  const std::string text = asset.toStdString();
+  std::shared_ptr<const records::wallet::TokenItemObj> found;
+  if (m_services.token && !text.empty()) {
+    const auto& byKey = m_services.token->tokensByKey();
+    if (const auto at = byKey.find(text); at != byKey.end()) found = at->second;
+    // Else a token of the groups under that key, or the first of that symbol on the chain.
+    std::shared_ptr<const records::wallet::TokenItemObj> bySymbol;
+    for (const auto& group : m_services.token->tokenGroups()) {
+      if (found) break;
+      for (const auto& token : group->tokens) {
+        if (!token) continue;
+        if (token->key == text) {
+          found = token;
+          break;
+        }
+        if (!bySymbol && token->chainId == chainId && token->symbol == text) bySymbol = token;
+      }
+    }
+    if (!found) found = bySymbol;
+  }
+  if (!found) return asset.isEmpty() ? amount : amount + ' ' + asset;
+  return main_module::transactionAmountText(amount, found->decimals, QString::fromStdString(found->symbol));
 }
 
 void Module::showTransactionToast(const records::wallet::TransactionArgs& args) {

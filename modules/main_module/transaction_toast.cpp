@@ -1,5 +1,10 @@
 #include "modules/main_module/transaction_toast.h"
 
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/utils/amounts.h"
+
 namespace main_module {
 namespace {
 
@@ -15,6 +20,26 @@ QString nameAt(const TransactionToastLookups& lookups, const std::string& addres
 }
 
 }  // namespace
+
+QString transactionAmountText(const QString& baseUnits, std::int64_t decimals, const QString& symbol) {
+  const std::string digits = baseUnits.toStdString();
+  const bool decimal = !digits.empty() && digits.size() <= 78 &&
+                       std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+  QString amount = baseUnits;
+  if (decimal) {
+    try {
+      std::string text = toDecimalString(parseUInt256Exact(digits), int(std::clamp<std::int64_t>(decimals, 0, 77)));
+      if (text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+      }
+      amount = qs(text);
+    } catch (const ValueError&) {
+      // Wider than 256 bits: shown as it came.
+    }
+  }
+  return symbol.isEmpty() ? amount : amount + ' ' + symbol;
+}
 
 TransactionToast prepareTransactionToast(const std::string& status, const records::wallet::SendDetailsDto& details,
                                          const std::optional<records::wallet::RouterTransactionDetailsDto>& sent,

@@ -70,6 +70,11 @@ struct TransactionToastLookups {
   std::function<Token(std::int64_t chainId, const std::string& contractAddress)> communityToken;
 };
 
+// A send's amount in the token's own units with its symbol: the base units (a decimal
+// text) divided by 10^decimals, trailing zeros and a bare point dropped ("500000000000000000",
+// 18, "ETH" gives "0.5 ETH"). A text that is no decimal integer is shown as it came.
+QString transactionAmountText(const QString& baseUnits, std::int64_t decimals, const QString& symbol);
+
 TransactionToast prepareTransactionToast(const std::string& status, const records::wallet::SendDetailsDto& sendDetails,
                                          const std::optional<records::wallet::RouterTransactionDetailsDto>& sent,
                                          const TransactionToastLookups& lookups);

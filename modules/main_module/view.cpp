@@ -225,6 +225,12 @@ VIEW_FORWARD(signOutAndQuit, (), ())
 #undef VIEW_FORWARD
 #undef VIEW_FORWARD_VARIANT
 
+QString View::transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const {
+  BRIDGE_SLOT -> QString {
+    return m_delegate ? m_delegate->transactionAmountText(chainId, asset, amount) : amount + ' ' + asset;
+  };
+}
+
 void View::setCommunityIdToSpectate(const QString& communityId) {
   BRIDGE_SLOT {
     if (m_delegate) m_delegate->setCommunityIdToSpectate(communityId, {});

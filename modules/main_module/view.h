@@ -167,6 +167,9 @@ class View : public bridge::BridgeObject {
   void requestGetCredentialFromKeychainResult(bool success, const QString& secret);
   void credentialStoredToKeychainResult(bool success);
   void signOutAndQuit();
+  // A transaction toast's amount in its token's units with the symbol ("0.5 ETH"): the
+  // toast's values carry base units and no decimals.
+  QString transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const;
 
  private:
   AccessInterface* m_delegate;

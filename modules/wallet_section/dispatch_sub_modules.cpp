@@ -47,7 +47,8 @@ SubModuleFactory::Maker sendSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.transaction)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::sendModuleDidLoad);
-    return std::make_unique<SendSubModule>(section, s.events, s.transaction, s.network);
+    return std::make_unique<SendSubModule>(section, s.events, s.transaction, s.network, s.token, s.walletAccount,
+                                           s.currency);
   };
 }
 

@@ -7,28 +7,14 @@
 #include <limits>
 
 #include "qml_bridge/collectibles_selector_build.h"
+#include "tests/qml_bridge/collectibles_selector_fixture.h"
 
 namespace {
 
 using namespace bridge;
+using bridge_test::collectible;
 
 constexpr qlonglong kMax = std::numeric_limits<qlonglong>::max();
-
-CollectiblesSelectorSourceItem collectible(const QString& uid, qlonglong chain, const QString& collection,
-                                           std::vector<CollectiblesSelectorOwnership> owners,
-                                           const QString& community = {}, qlonglong level = 3) {
-  CollectiblesSelectorSourceItem item;
-  item.uid = uid;
-  item.chainId = chain;
-  item.collectionUid = collection;
-  item.collectionName = "name of " + collection;
-  item.name = "token " + uid;
-  item.imageUrl = "https://img/" + uid;
-  item.communityId = community;
-  item.communityPrivilegesLevel = level;
-  item.ownership = std::move(owners);
-  return item;
-}
 
 QStringList keys(const std::vector<CollectiblesSelectorFlatItem>& rows) {
   QStringList out;

@@ -7,7 +7,12 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/ui/program_window.h"
 
@@ -17,6 +22,30 @@ using ui_test::until;
 
 class CollectiblesWalk : public ui_test::ProgramWindow {
  protected:
+  // The local backend writes every call it answers into the journal; it reads the
+  // variable when it writes, so it is set before the program starts.
+  void SetUp() override {
+    ProgramWindow::SetUp();
+    m_journal = m_data.filePath("journal.jsonl").toStdString();
+    ::setenv("VELTRIX_STANDIN_JOURNAL", m_journal.c_str(), 1);
+  }
+  // The offset and limit of each page the wallet's collectibles (request id 2) asked
+  // for, in order.
+  std::vector<std::pair<std::int64_t, std::int64_t>> pageRequests() const {
+    std::vector<std::pair<std::int64_t, std::int64_t>> offsets;
+    std::ifstream in(m_journal);
+    for (std::string line; std::getline(in, line);) {
+      const auto request = nlohmann::ordered_json::parse(line, nullptr, false);
+      if (!request.is_object() || request.value("method", std::string()) != "wallet_getOwnedCollectiblesAsync")
+        continue;
+      const auto& params = request["params"];
+      if (params.is_array() && params.size() > 5 && params[0] == 2 && params[4].is_number_integer() &&
+          params[5].is_number_integer())
+        offsets.emplace_back(params[4].get<std::int64_t>(), params[5].get<std::int64_t>());
+    }
+    return offsets;
+  }
+  std::string m_journal;
   void openCollectibles() {
     openWallet();
     click(waitFor("walletTabCollectibles"));
@@ -158,8 +187,9 @@ TEST_F(CollectiblesWalk, GroupingByCollectionPutsEachUnderItsHeadingAndEchosGift
   sizedShots("collectibles_gift");
 }
 
-// 117 gifts beside the three seeded: more than two pages of 50, all 120 reach the grid,
-// which makes tiles only for what shows, also once scrolled to the end.
+// 117 gifts beside the three seeded: more than two pages of 50, which a load asks for
+// from offsets 0, 50 and 100 before the grid takes all 120 at once; the grid makes tiles
+// only for what shows, also once scrolled to the end, where it asks for nothing more.
 TEST_F(CollectiblesWalk, AHundredAndTwentyCollectiblesAllReachTheGridWhichMakesOnlyWhatShows) {
   start();
   createProfile();
@@ -172,6 +202,31 @@ TEST_F(CollectiblesWalk, AHundredAndTwentyCollectiblesAllReachTheGridWhichMakesO
   ASSERT_NE(grid, nullptr);
   ASSERT_TRUE(until([&] { return grid->property("count").toInt() == 120; }, 60000))
       << grid->property("count").toInt();
+  // A load asks for pages of 50 from offsets 0, 50 and 100, each as the answer before
+  // it says there is more; the load that brought the 120 ends with the third.
+  const auto offsets = [&] {
+    std::string out;
+    for (const auto& [offset, limit] : pageRequests()) out += std::to_string(offset) + "+" + std::to_string(limit) + " ";
+    return out;
+  };
+  using Request = std::pair<std::int64_t, std::int64_t>;
+  const auto lastLoadIsWhole = [&] {
+    const auto requests = pageRequests();
+    return requests.size() >= 3 &&
+           std::vector<Request>(requests.end() - 3, requests.end()) == std::vector<Request>{{0, 50}, {50, 50}, {100, 50}};
+  };
+  EXPECT_TRUE(until(lastLoadIsWhole, 30000)) << offsets();
+  // Every load goes up by 50 from 0, never past the last page.
+  const auto loadsGoByPages = [&] {
+    std::int64_t next = 0;
+    for (const auto& [offset, limit] : pageRequests()) {
+      if (limit != 50 || (offset != 0 && offset != next) || offset > 100) return false;
+      next = offset + 50;
+    }
+    return true;
+  };
+  EXPECT_TRUE(loadsGoByPages()) << offsets();
+  QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
   EXPECT_NE(waitForTile("Ape #1"), nullptr);
   const auto madeTiles = [&] {
     int made = 0;
@@ -183,6 +238,8 @@ TEST_F(CollectiblesWalk, AHundredAndTwentyCollectiblesAllReachTheGridWhichMakesO
   QMetaObject::invokeMethod(grid, "positionViewAtEnd");
   EXPECT_NE(waitForTile("Gift117"), nullptr);
   EXPECT_LT(madeTiles(), 60);
+  // The end of the grid asks for nothing more: the load had every page.
+  EXPECT_TRUE(loadsGoByPages()) << offsets();
 }
 
 // A tile loads a picture only from https or from a file; any other address, and a

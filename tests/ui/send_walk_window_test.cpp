@@ -40,11 +40,25 @@ class SendWalk : public ui_test::ProgramWindow {
     typeKeys("sendRecipientField", recipient);
     typeKeys("sendAmountField", amount);
   }
+  // The title and subtitle of every banner the window shows from now on, as
+  // "title | subtitle", kept however briefly the banner stays.
+  void recordBanners() {
+    auto* model = published("mainModule")->property("ephemeralNotificationModel").value<QAbstractItemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QHash<int, QByteArray> names = model->roleNames();
+    const int title = names.key("title");
+    const int subTitle = names.key("subTitle");
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [this, model, title, subTitle](const QModelIndex&, int first, int last) {
+      for (int row = first; row <= last; ++row)
+        m_banners << model->index(row, 0).data(title).toString() + " | " + model->index(row, 0).data(subTitle).toString();
+    });
+  }
   QObject* published(const char* name) const {
     return global::getEngine().rootContext()->contextProperty(name).value<QObject*>();
   }
 
   QString m_own;
+  QStringList m_banners;
 };
 
 TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
@@ -70,12 +84,17 @@ TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   shot("send_wrong_password");
 
   // The right one, by Enter.
+  recordBanners();
   typeKeys("sendPasswordField", ui_test::kPassword);
   QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(until([&] { return text("sendStatus") == "Sending" || text("sendStatus") == "Confirmed"; }, 30000))
       << text("sendStatus").toStdString();
   EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
   shot("send_confirmed");
+  // The toasts tell the amount in ether, not in wei.
+  EXPECT_TRUE(until([&] { return m_banners.contains("Transaction confirmed | 0.5 ETH to Savings"); }, 30000))
+      << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(m_banners.contains("Sending transaction | 0.5 ETH to Savings")) << m_banners.join("\n").toStdString();
 
   // Both balances moved: the second account has 0.5 ETH (1,000 USD), the first less.
   click(waitFor("walletTabAccounts"));

@@ -74,7 +74,9 @@ QtObject {
                                         communityMasterTokenName, communityDeployedTokenName, status, error) {
             const failed = status === "Failed" || error !== ""
             const to = toName !== "" ? toName : toAddr
-            const what = fromAmount + " " + fromAsset + (to !== "" ? " " + qsTr("to %1").arg(to) : "")
+            // The values carry base units: the main module shows them in the token's units.
+            const amount = mainModule.transactionAmountText(fromChainId, fromAsset, fromAmount)
+            const what = amount + (to !== "" ? " " + qsTr("to %1").arg(to) : "")
             toasts.show(toasts.transactionTitle(status, error), failed ? error : what,
                         failed ? "warning" : "send", failed ? 2 : (status === "Success" ? 1 : 0))
         }

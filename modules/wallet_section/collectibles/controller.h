@@ -33,6 +33,7 @@ class Controller {
 
   std::vector<std::string> walletAddresses() const;
   std::vector<std::int64_t> currentChainIds() const;
+  const network::Service& networkService() const { return *m_networkService; }
   bool groupByCommunity() const;
   bool groupByCollection() const;
   // "[]" when the read fails; until a read succeeds, no update is sent, so that a

@@ -25,10 +25,10 @@ bool AccessInterface::toggleCollectibleGroupByCollection() {
   throwNoImplementation("toggleCollectibleGroupByCollection");
 }
 void AccessInterface::setSelectedAccount(const std::string&) { throwNoImplementation("setSelectedAccount"); }
-QVariant AccessInterface::createCollectiblesSelectorModel() {
+CreatedSelector AccessInterface::createCollectiblesSelectorModel() {
   throwNoImplementation("createCollectiblesSelectorModel");
 }
-void AccessInterface::releaseCollectiblesSelectorModel(const QVariant&) {
+void AccessInterface::releaseCollectiblesSelectorModel(qlonglong) {
   throwNoImplementation("releaseCollectiblesSelectorModel");
 }
 void AccessInterface::refreshCollectiblesSelectorModels() {

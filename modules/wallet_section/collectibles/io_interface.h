@@ -7,10 +7,23 @@
 #include <QVariant>
 
 #include <string>
+#include <vector>
 
 #include "modules/wallet_section/loadable_module.h"
 
+namespace bridge {
+class CollectiblesSelectorModel;
+struct CollectiblesSelectorNetwork;
+struct CollectiblesSelectorSourceItem;
+}
+
 namespace wallet_collectibles {
+
+// A selector the module has just made, under the id it keeps it by.
+struct CreatedSelector {
+  qlonglong id = -1;
+  bridge::CollectiblesSelectorModel* model = nullptr;
+};
 
 class AccessInterface : public wallet_section::LoadableModule {
  public:
@@ -28,8 +41,9 @@ class AccessInterface : public wallet_section::LoadableModule {
   virtual bool toggleCollectibleGroupByCollection();
   // Empty: every account of the filter.
   virtual void setSelectedAccount(const std::string& address);
-  virtual QVariant createCollectiblesSelectorModel();
-  virtual void releaseCollectiblesSelectorModel(const QVariant& model);
+  virtual CreatedSelector createCollectiblesSelectorModel();
+  // An id the module does not hold changes nothing.
+  virtual void releaseCollectiblesSelectorModel(qlonglong id);
   virtual void refreshCollectiblesSelectorModels();
 };
 

@@ -9,8 +9,11 @@
 #include "modules/wallet_section/collectibles/controller.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
 #include "modules/wallet_section/collectibles/preferences_updated_args.h"
+#include "modules/wallet_section/collectibles/selector_source.h"
 #include "modules/wallet_section/collectibles/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "qml_bridge/collectibles_selector_model.h"
+#include "qml_bridge/nested_model_table.h"
 
 namespace wallet_collectibles {
 
@@ -37,6 +40,7 @@ Module::~Module() { destroy(); }
 
 void Module::destroy() {
   m_subscriptions.reset();
+  m_selectorModels.clear();
   m_controller.reset();
   m_view.release();
   if (m_collectiblesController) m_collectiblesController->stopTimer();
@@ -108,8 +112,22 @@ void Module::setSelectedAccount(const std::string& address) {
   m_collectiblesController->setSelectedAccount(address);
 }
 
-// The selector models are built with the collectibles work; a change of the
-// collectibles has nothing to refresh yet.
-void Module::refreshCollectiblesSelectorModels() {}
+CreatedSelector Module::createCollectiblesSelectorModel() {
+  auto selector = bridge::makeNestedModel<bridge::CollectiblesSelectorModel>();
+  const qlonglong id = m_nextSelectorModelId++;
+  m_selectorModels[id] = selector;
+  selector->setSourceData(selectorSourceItems(m_collectiblesController->model().items()),
+                          selectorNetworks(m_controller->networkService()));
+  return {id, selector.get()};
+}
+
+void Module::releaseCollectiblesSelectorModel(qlonglong id) { m_selectorModels.erase(id); }
+
+void Module::refreshCollectiblesSelectorModels() {
+  if (m_selectorModels.empty()) return;
+  const auto items = selectorSourceItems(m_collectiblesController->model().items());
+  const auto networks = selectorNetworks(m_controller->networkService());
+  for (const auto& [id, selector] : m_selectorModels) selector->setSourceData(items, networks);
+}
 
 }  // namespace wallet_collectibles

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include <map>
 #include <memory>
 
 #include "modules/wallet_section/shown_view.h"
@@ -17,6 +18,7 @@ namespace network { class Service; }
 namespace settings { class Service; }
 namespace wallet_account { class Service; }
 namespace wallet_section { class AccessInterface; }
+namespace bridge { class CollectiblesSelectorModel; }
 
 namespace wallet_collectibles {
 
@@ -51,7 +53,15 @@ class Module : public AccessInterface {
   bool toggleCollectibleGroupByCommunity() override;
   bool toggleCollectibleGroupByCollection() override;
   void setSelectedAccount(const std::string& address) override;
+  // A new selector fed with the current collectibles, kept under the next id (from 0,
+  // never reused) until it is released.
+  CreatedSelector createCollectiblesSelectorModel() override;
+  void releaseCollectiblesSelectorModel(qlonglong id) override;
+  // Every live selector takes the collectibles as they now are, one source for all.
   void refreshCollectiblesSelectorModels() override;
+  const std::map<qlonglong, std::shared_ptr<bridge::CollectiblesSelectorModel>>& selectorModels() const {
+    return m_selectorModels;
+  }
 
   View* view() const { return m_view.get(); }
   CollectiblesController* collectiblesController() const { return m_collectiblesController.get(); }
@@ -63,6 +73,9 @@ class Module : public AccessInterface {
   std::unique_ptr<Controller> m_controller;
   std::unique_ptr<CollectiblesController> m_collectiblesController;
   bool m_moduleLoaded = false;
+  // Released by deleteLater: QML may still be inside a handler of the selector.
+  std::map<qlonglong, std::shared_ptr<bridge::CollectiblesSelectorModel>> m_selectorModels;
+  qlonglong m_nextSelectorModelId = 0;
   // Last: no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

@@ -1,6 +1,9 @@
 #include "modules/wallet_section/collectibles/view.h"
 
+#include <QJSEngine>
+
 #include "modules/wallet_section/collectibles/io_interface.h"
+#include "qml_bridge/collectibles_selector_model.h"
 
 namespace wallet_collectibles {
 
@@ -12,6 +15,30 @@ void View::load() { m_delegate.viewDidLoad(); }
 
 QVariant View::getAllCollectiblesModel() const {
   BRIDGE_SLOT { return m_delegate.getAllCollectiblesModel(); };
+}
+
+QVariant View::createCollectiblesSelectorModel() {
+  BRIDGE_SLOT -> QVariant {
+    const CreatedSelector created = m_delegate.createCollectiblesSelectorModel();
+    if (!created.model) return QVariant();
+    QObject* model = created.model;
+    QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
+    const QVariant variant = QVariant::fromValue(model);
+    m_selectorModelVariants[created.id] = variant;
+    m_lastCreatedSelectorModelId = created.id;
+    return variant;
+  };
+}
+
+qlonglong View::getLastCreatedSelectorModelId() const {
+  BRIDGE_SLOT { return m_lastCreatedSelectorModelId; };
+}
+
+void View::releaseCollectiblesSelectorModel(qlonglong id) {
+  BRIDGE_SLOT {
+    m_delegate.releaseCollectiblesSelectorModel(id);
+    m_selectorModelVariants.erase(id);
+  };
 }
 
 void View::onCollectiblesUniverseChanged() {

@@ -1,9 +1,12 @@
 // The all collectibles module's view (QML: walletSectionAllCollectibles): the paged
-// collectibles model, the grouping settings and the user's collectible preferences.
+// collectibles model, the collectibles selectors QML asks for, the grouping settings and
+// the user's collectible preferences.
 #pragma once
 
 #include <QString>
 #include <QVariant>
+
+#include <map>
 
 #include "qml_bridge/bridge_object.h"
 
@@ -14,6 +17,7 @@ class AccessInterface;
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant allCollectiblesModel READ getAllCollectiblesModel CONSTANT FINAL)
+  Q_PROPERTY(qlonglong lastCreatedSelectorModelId READ getLastCreatedSelectorModelId CONSTANT FINAL)
   Q_PROPERTY(QVariant collectiblePreferencesJson READ getCollectiblePreferencesJsonVariant CONSTANT FINAL)
   Q_PROPERTY(bool collectibleGroupByCommunity READ getCollectibleGroupByCommunity NOTIFY
                  collectibleGroupByCommunityChanged FINAL)
@@ -35,6 +39,11 @@ class View : public bridge::BridgeObject {
 
  public slots:
   QVariant getAllCollectiblesModel() const;
+  // A new selector; its id is lastCreatedSelectorModelId from then on.
+  QVariant createCollectiblesSelectorModel();
+  // -1 until the first selector; the latest one's id, also once it is released.
+  qlonglong getLastCreatedSelectorModelId() const;
+  void releaseCollectiblesSelectorModel(qlonglong id);
   // The collection or community set changed: the selector models follow.
   void onCollectiblesUniverseChanged();
   void updateCollectiblePreferences(const QString& collectiblePreferencesJson);
@@ -47,6 +56,8 @@ class View : public bridge::BridgeObject {
 
  private:
   AccessInterface& m_delegate;
+  std::map<qlonglong, QVariant> m_selectorModelVariants;
+  qlonglong m_lastCreatedSelectorModelId = -1;
 };
 
 }  // namespace wallet_collectibles

@@ -1,5 +1,6 @@
 #include "modules/wallet_section/send/module.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/log/log.h"
@@ -12,6 +13,7 @@
 #include "records/wallet/transaction_event_args.h"
 #include "services/network/network_items.h"
 #include "services/network/service.h"
+#include "services/token/service.h"
 #include "services/transaction/route_suggestion.h"
 #include "services/transaction/service.h"
 #include "services/wallet_common/currency_amount.h"
@@ -36,13 +38,17 @@ std::vector<send::PrefixNetwork> prefixNetworks(const std::shared_ptr<network::S
 
 Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<transaction::Service> transactionService,
-               std::shared_ptr<network::Service> networkService)
+               std::shared_ptr<network::Service> networkService, std::shared_ptr<token::Service> tokenService,
+               std::shared_ptr<wallet_account::Service> walletAccountService,
+               std::shared_ptr<currency::Service> currencyService)
     : m_delegate(delegate),
       m_events(events),
       m_networkService(std::move(networkService)),
       m_view(static_cast<send::ViewDelegate*>(this)),
       m_flow(transactionService, wallet_send::reportsTo(m_view)),
-      m_controller(std::make_unique<Controller>(std::move(events), std::move(transactionService))) {}
+      m_controller(std::make_unique<Controller>(std::move(events), std::move(transactionService),
+                                                std::move(walletAccountService), std::move(currencyService),
+                                                std::move(tokenService))) {}
 
 Module::~Module() { destroy(); }
 
@@ -73,15 +79,53 @@ void Module::viewDidLoad() {
 
 void Module::refreshNetworks() {
   if (!m_networkService || !m_view.get()) return;
+  const auto networks = m_networkService->getCurrentNetworks();
+  const std::string key = m_view->getSelectedAssetKey().toStdString();
+  const std::string sender = m_view->getSelectedSenderAccountAddress().toStdString();
   std::vector<std::shared_ptr<send::NetworkRouteItem>> from;
   std::vector<std::shared_ptr<send::NetworkRouteItem>> to;
-  const auto balance = wallet_common::newEmptyCurrencyAmount();
-  for (const auto& n : m_networkService->getCurrentNetworks()) {
-    from.push_back(send::newNetworkRouteItem(n->chainId(), n->layer(), false, balance, "", "", {}));
-    to.push_back(send::newNetworkRouteItem(n->chainId(), n->layer(), false, balance, "", "", {}));
+  const auto addRows = [&](const auto& network, const std::shared_ptr<wallet_common::CurrencyAmount>& balance) {
+    from.push_back(send::newNetworkRouteItem(network->chainId(), network->layer(), false, balance, "", "", {}));
+    to.push_back(send::newNetworkRouteItem(network->chainId(), network->layer(), false, balance, "", "", {}));
+  };
+  if (key.empty()) {
+    const auto balance = m_controller->getTokenBalance(sender, "");
+    for (const auto& n : networks) addRows(n, balance);
+  } else {
+    const auto& tokenService = m_controller->tokenService();
+    const auto tokens = tokenService ? tokenService->getTokensByGroupKey(key) : std::vector<token::TokenItem>{};
+    if (tokens.empty()) {
+      kLog.error("no tokens found for group key", {{"groupKey", key}});
+      return;
+    }
+    if (tokens.size() == 1) {
+      kLog.error("cannot bridge - only one token found for group key", {{"groupKey", key}});
+      return;
+    }
+    for (const auto& token : tokens) {
+      const auto network = std::find_if(networks.begin(), networks.end(),
+                                        [&](const auto& n) { return n->chainId() == token->chainId; });
+      if (network == networks.end()) {
+        kLog.error("network not found for token", {{"tokenKey", token->key}});
+        continue;
+      }
+      addRows(*network, m_controller->getTokenBalance(sender, token->key));
+    }
   }
-  m_view->fromNetworksModel().setItems(std::move(from));
-  m_view->toNetworksModel().setItems(std::move(to));
+  m_view->setNetworkItems(std::move(from), std::move(to));
+}
+
+std::shared_ptr<wallet_common::CurrencyAmount> Module::getTokenBalanceForChainId(std::int64_t chainId) {
+  const std::string key = m_view->getSelectedAssetKey().toStdString();
+  const std::string sender = m_view->getSelectedSenderAccountAddress().toStdString();
+  if (key.empty()) return m_controller->getTokenBalance(sender, "");
+  const auto& tokenService = m_controller->tokenService();
+  const token::TokenItem token = tokenService ? tokenService->getTokenByGroupKeyAndChainId(key, chainId) : nullptr;
+  if (!token) {
+    kLog.error("no token found for group key and chain id", {{"groupKey", key}, {"chainId", chainId}});
+    return wallet_common::newCurrencyAmount(0.0, "", "", 0, true);
+  }
+  return m_controller->getTokenBalance(sender, token->key);
 }
 
 // A new request starts from nothing: what an earlier send kept, its uuid included, is

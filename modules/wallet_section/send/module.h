@@ -13,7 +13,10 @@
 #include "modules/wallet_section/shown_view.h"
 
 class EventEmitter;
+namespace currency { class Service; }
 namespace network { class Service; }
+namespace token { class Service; }
+namespace wallet_account { class Service; }
 namespace transaction { class Service; struct RoutesReadyArgs; }
 namespace wallet_section { class AccessInterface; }
 
@@ -25,7 +28,10 @@ class Module : public AccessInterface, public send::ViewDelegate {
  public:
   Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
          std::shared_ptr<transaction::Service> transactionService,
-         std::shared_ptr<network::Service> networkService = nullptr);
+         std::shared_ptr<network::Service> networkService = nullptr,
+         std::shared_ptr<token::Service> tokenService = nullptr,
+         std::shared_ptr<wallet_account::Service> walletAccountService = nullptr,
+         std::shared_ptr<currency::Service> currencyService = nullptr);
   ~Module() override;
 
   // Deletes the view and its variant; the controller's handlers stop first, so no
@@ -57,6 +63,10 @@ class Module : public AccessInterface, public send::ViewDelegate {
                                           const QString& routeOrder) override;
   void setSenderAccount(const QString& address) override;
   void setReceiverAccount(const QString& address) override;
+  // The sender's balance of the selected asset on the chain: of the empty key when no
+  // asset is selected, else of the asset's token on that chain; a zero amount without
+  // key or symbol when the asset has no token there.
+  std::shared_ptr<wallet_common::CurrencyAmount> getTokenBalanceForChainId(std::int64_t chainId) override;
 
   send::View* view() const { return m_view.get(); }
   SendFlow& flow() { return m_flow; }
@@ -64,7 +74,10 @@ class Module : public AccessInterface, public send::ViewDelegate {
 
  private:
   void routesReady(const transaction::RoutesReadyArgs& args);
-  // One from row and one to row per current network.
+  // Rebuilds both route-row models: with no asset, one from row and one to row per
+  // current network sharing the balance of the empty key; with an asset of two or more
+  // tokens, one pair per token whose chain is current, with the token's balance. An
+  // asset of no token or of one token leaves the rows as they were.
   void refreshNetworks();
 
   wallet_section::AccessInterface& m_delegate;

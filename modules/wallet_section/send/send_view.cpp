@@ -14,6 +14,23 @@ View::View(ViewDelegate* delegate, QObject* parent)
 
 View::~View() = default;
 
+void View::setNetworkItems(std::vector<std::shared_ptr<NetworkRouteItem>> fromRows,
+                           std::vector<std::shared_ptr<NetworkRouteItem>> toRows) {
+  m_fromNetworks->setItems(std::move(fromRows));
+  m_toNetworks->setItems(std::move(toRows));
+}
+
+void View::updateNetworksTokenBalance() {
+  if (!m_delegate) return;
+  std::vector<std::int64_t> chainIds;
+  for (const auto& row : m_toNetworks->items()) chainIds.push_back(row->chainId);
+  for (const std::int64_t chainId : chainIds) {
+    const auto balance = m_delegate->getTokenBalanceForChainId(chainId);
+    m_fromNetworks->updateTokenBalanceForChain(chainId, balance);
+    m_toNetworks->updateTokenBalanceForChain(chainId, balance);
+  }
+}
+
 void View::setTransactionRoutes(std::shared_ptr<TransactionRoutes> routes, const QString& errCode,
                                 const QString& errDescription) {
   // The old suggestion goes once QML has taken the new one: newTransactionRoutes
@@ -43,6 +60,7 @@ void View::setSelectedSenderAccountAddress(const QString& address) {
   BRIDGE_SLOT {
     if (address == m_sender) return;
     m_sender = address;
+    updateNetworksTokenBalance();
     emit selectedSenderAccountAddressChanged();
   };
 }
@@ -69,6 +87,7 @@ void View::setSelectedAssetKey(const QString& assetKey) {
   BRIDGE_SLOT {
     if (assetKey == m_assetKey) return;
     m_assetKey = assetKey;
+    updateNetworksTokenBalance();
     emit selectedAssetKeyChanged();
   };
 }

@@ -13,6 +13,8 @@
 #include "modules/wallet_section/send/network_route_model.h"
 #include "qml_bridge/bridge_object.h"
 
+namespace wallet_common { class CurrencyAmount; }
+
 namespace send {
 
 class TransactionRoutes;
@@ -38,6 +40,7 @@ class ViewDelegate {
                                                   const QString& routeOrder) = 0;
   virtual void setSenderAccount(const QString& address) = 0;
   virtual void setReceiverAccount(const QString& address) = 0;
+  virtual std::shared_ptr<wallet_common::CurrencyAmount> getTokenBalanceForChainId(std::int64_t chainId) = 0;
 };
 
 class View : public bridge::BridgeObject {
@@ -63,6 +66,13 @@ class View : public bridge::BridgeObject {
   // models reset, no route result, no asset, preferred chains only. Each property that
   // changes announces it, so QML bound to it follows; suggestedRoutesReady is not sent.
   void resetForm();
+  // Replaces the rows of both models, the from model first.
+  void setNetworkItems(std::vector<std::shared_ptr<NetworkRouteItem>> fromRows,
+                       std::vector<std::shared_ptr<NetworkRouteItem>> toRows);
+  // Each chain of the to rows, in row order, takes the module's balance for it in the
+  // first from row and the first to row of that chain, which announce it when it is
+  // not equal to what they hold. The rows themselves stay.
+  void updateNetworksTokenBalance();
   void setTransactionRoutes(std::shared_ptr<TransactionRoutes> routes, const QString& errCode,
                             const QString& errDescription);
 

@@ -83,6 +83,8 @@ class LogCapture : public ::testing::Test {
     return lines;
   }
   void clearConsole() { m_capture->clear(); }
+  // The console lines that hold the text, in order.
+  std::vector<std::string> consoleLinesWith(const std::string& needle) const { return m_capture->linesWith(needle); }
 
  private:
   std::unique_ptr<ConsoleCapture> m_capture;

@@ -205,4 +205,24 @@ TEST(TransactionToast, TheTotalOfTransfersStopsAtTheLargestAmount) {
             QString::fromStdString(maxAmount().toDecimal()));
 }
 
+// Base units in a token's units: trailing zeros go, the widest amounts stay exact, and
+// what is no decimal integer is shown as it came.
+TEST(TransactionAmountText, BaseUnitsInTheTokensUnits) {
+  struct Case {
+    const char* amount;
+    std::int64_t decimals;
+    const char* symbol;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"500000000000000000", 18, "ETH", "0.5 ETH"}, Case{"1000000", 6, "USDX", "1 USDX"},
+                        Case{"1234500", 6, "USDX", "1.2345 USDX"}, Case{"7", 0, "NFT", "7 NFT"},
+                        Case{"0", 18, "ETH", "0 ETH"}, Case{"10", 1, "", "1"},
+                        Case{"115792089237316195423570985008687907853269984665640564039457584007913129639935", 18,
+                             "ETH", "115792089237316195423570985008687907853269984665640564039457.584007913129639935 ETH"},
+                        Case{"115792089237316195423570985008687907853269984665640564039457584007913129639936", 18,
+                             "ETH", "115792089237316195423570985008687907853269984665640564039457584007913129639936 ETH"},
+                        Case{"0x10", 18, "ETH", "0x10 ETH"}, Case{"", 18, "ETH", " ETH"}})
+    EXPECT_EQ(main_module::transactionAmountText(c.amount, c.decimals, c.symbol).toStdString(), c.shown) << c.amount;
+}
+
 }  // namespace

@@ -19,6 +19,9 @@
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/token/service.h"
 #include "window_links_fixture.h"
 #include "modules/main_module/main_module_events.h"
 #include "records/devices/device_events.h"
@@ -176,6 +179,44 @@ TEST_F(WindowEventsTest, TransactionReportsBecomeToastsWhenTheyHaveSomethingToSh
   m_events->emitEvent(records::wallet::kTransactionStatusChangedEvent, status);
   EXPECT_EQ(toast.count(), 3);
   EXPECT_EQ(toast.at(2).size(), 38);
+}
+
+// The toast's values carry base units and the asset's symbol or key: the window asks the
+// main module for the amount in the token's units, whose decimals differ by token.
+TEST_F(WindowEventsTest, TransactionAmountsShowInTheUnitsOfTheirTokenOnTheirChain) {
+  main_module::Services s = services();
+  auto networks = std::make_shared<network::Service>(m_events, s.settings);
+  s.token = std::make_shared<token::Service>(m_events, nullptr, networks, s.settings);
+  const auto token = [](const char* key, const char* group, const char* symbol, std::int64_t decimals,
+                        std::int64_t chainId) {
+    auto item = std::make_shared<records::wallet::TokenItemObj>();
+    item->key = key;
+    item->groupKey = group;
+    item->symbol = symbol;
+    item->decimals = decimals;
+    item->chainId = chainId;
+    return token::TokenItem(item);
+  };
+  s.token->addTokensToGroups({token("1-0x0", "eth-native", "ETH", 18, 1), token("10-0xu", "usdx", "USDX", 6, 10),
+                              token("1-0xu", "usdx", "USDX", 8, 1)});
+  start("", s);
+  main_module::View* view = m_module->view();
+  struct Case {
+    qlonglong chainId;
+    const char* asset;
+    const char* amount;
+    const char* shown;
+  };
+  for (const Case& c : {Case{1, "ETH", "500000000000000000", "0.5 ETH"}, Case{1, "ETH", "2000000000000000000", "2 ETH"},
+                        Case{1, "ETH", "1", "0.000000000000000001 ETH"}, Case{1, "ETH", "0", "0 ETH"},
+                        Case{10, "USDX", "1500000", "1.5 USDX"}, Case{1, "USDX", "1500000", "0.015 USDX"},
+                        // a token key names its token whatever the chain
+                        Case{1, "10-0xu", "250000000", "250 USDX"},
+                        // an asset not known on that chain keeps its base units
+                        Case{10, "ETH", "500000000000000000", "500000000000000000 ETH"},
+                        Case{1, "ETH", "12abc", "12abc ETH"}})
+    EXPECT_EQ(view->transactionAmountText(c.chainId, c.asset, c.amount).toStdString(), c.shown)
+        << c.chainId << " " << c.asset << " " << c.amount;
 }
 
 TEST_F(WindowEventsTest, KeychainRequestsAndAnswersPassThroughTheWindow) {

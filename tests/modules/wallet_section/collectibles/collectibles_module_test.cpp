@@ -6,14 +6,20 @@
 #include <QQmlContext>
 #include <QSignalSpy>
 
+#include <limits>
+
 #include "core/errors.h"
 #include "core/utils/ascii_case.h"
 #include "modules/wallet_section/collectibles/collectibles_controller.h"
+#include "modules/wallet_section/collectibles/collectibles_entry.h"
 #include "modules/wallet_section/collectibles/module.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
 #include "modules/wallet_section/collectibles/preferences_updated_args.h"
 #include "modules/wallet_section/collectibles/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "qml_bridge/collectibles_selector_flat_model.h"
+#include "qml_bridge/collectibles_selector_model.h"
+#include "records/collectibles/collectible_dto.h"
 #include "services/collectible/service.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
@@ -266,6 +272,74 @@ TEST_F(CollectiblesModuleTest, NothingSavesOverPreferencesThatCouldNotBeRead) {
   module->view()->updateCollectiblePreferences(R"([{"type":1,"key":"a","position":0,"visible":true}])");
   EXPECT_EQ(fake_backend::requests("accounts_updateCollectiblePreferences").size(), 1u);
   EXPECT_EQ(updated[1][0].value<QVariant>(), QVariant(true));
+}
+
+// A collectible of the paged model as the backend describes it, held by the owners given
+// (address and decimal balance).
+std::shared_ptr<wallet_collectibles::CollectiblesEntry> entry(int token, const std::string& name,
+                                                              std::vector<std::pair<std::string, std::string>> owners,
+                                                              bool soulbound = false) {
+  Json data = {{"name", name}, {"image_url", "https://img.test/" + std::to_string(token) + ".png"}};
+  if (soulbound) data["soulbound"] = true;
+  Json ownership = Json::array();
+  for (const auto& [address, balance] : owners)
+    ownership.push_back({{"address", address}, {"balance", balance}, {"txTimestamp", 0}});
+  const Json record = {{"data_type", 1},
+                       {"id", {{"contractID", {{"chainID", 1}, {"address", "0xc0"}}}, {"tokenID", std::to_string(token)}}},
+                       {"collectible_data", data},
+                       {"ownership", ownership}};
+  return std::make_shared<wallet_collectibles::CollectiblesEntry>(collectibles::toCollectibleDto(record),
+                                                                  wallet_collectibles::CollectibleExtraData{});
+}
+
+// The selector's flat rows as "name=balance ...".
+std::string flatNames(QObject* selector) {
+  auto* model = qobject_cast<bridge::CollectiblesSelectorModel*>(selector);
+  QStringList out;
+  if (model)
+    for (const auto& row : model->flatModel().items()) out << row.name + "=" + QString::number(row.balance);
+  return out.join(' ').toStdString();
+}
+
+// Selectors get ids from 0 that are never reused, are fed the paged model's collectibles
+// without the soulbound ones, each owner's balance at most the largest 64-bit integer,
+// and follow the paged model while they live.
+TEST_F(CollectiblesModuleTest, SelectorsAreNumberedFedAndReleased) {
+  makeModule();
+  module->load();
+  wallet_collectibles::View* view = module->view();
+  EXPECT_EQ(view->getLastCreatedSelectorModelId(), -1);
+  EXPECT_EQ(view->property("lastCreatedSelectorModelId").toLongLong(), -1);
+  const std::string two64plus5 = "18446744073709551621";
+  const std::string two63 = "9223372036854775808";
+  model().setItems({entry(1, "Ape", {{"0xaa", "2"}}), entry(2, "Badge", {{"0xaa", "1"}}, true),
+                    entry(3, "Whale", {{"0xaa", two64plus5}}), entry(4, "Half", {{"0xbb", two63}, {"0xaa", "1"}})},
+                   0, false);
+  EXPECT_TRUE(module->selectorModels().empty());
+
+  QObject* first = view->createCollectiblesSelectorModel().value<QObject*>();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(view->getLastCreatedSelectorModelId(), 0);
+  const std::string max = std::to_string(std::numeric_limits<qlonglong>::max());
+  EXPECT_EQ(flatNames(first), "Ape=2 Whale=" + max + " Half=" + max);
+  first->setProperty("accountKey", QString("0xAA"));
+  EXPECT_EQ(flatNames(first), "Ape=2 Whale=" + max + " Half=1");
+
+  QObject* second = view->createCollectiblesSelectorModel().value<QObject*>();
+  EXPECT_EQ(view->getLastCreatedSelectorModelId(), 1);
+  // A change of the paged model reaches every live selector, each with its own filter.
+  model().setItems({entry(5, "Eel", {{"0xbb", "3"}})}, 0, false);
+  EXPECT_EQ(flatNames(first), "");
+  EXPECT_EQ(flatNames(second), "Eel=3");
+
+  view->releaseCollectiblesSelectorModel(0);
+  view->releaseCollectiblesSelectorModel(0);
+  view->releaseCollectiblesSelectorModel(42);
+  EXPECT_EQ(module->selectorModels().size(), 1u);
+  EXPECT_EQ(module->selectorModels().count(1), 1u);
+  EXPECT_EQ(view->getLastCreatedSelectorModelId(), 1);
+  view->createCollectiblesSelectorModel();
+  EXPECT_EQ(view->getLastCreatedSelectorModelId(), 2);
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ class LoggedInStack {
   main_module::Module& module() const { return *m_module; }
   SignalsManager& signalIntake() { return m_signals; }
   const chat::Service& chats() const { return *m_chat; }
+  const std::shared_ptr<EventEmitter>& events() const { return m_events; }
 
  private:
   struct NoTasks : main_module::Delegate {
@@ -296,6 +297,7 @@ class ChatWindow {
   QQuickWindow& window() const { return *m_window; }
   const QString& chatId(std::size_t i) const { return m_chatIds.at(i); }
   chat_section::Module& section() const { return *m_stack->module().personalChatSection(); }
+  LoggedInStack& stack() const { return *m_stack; }
   bridge::MessagesModel& messagesOf(const QString& chatId) const {
     return section().chatContentModule(chatId)->messagesModule().model();
   }

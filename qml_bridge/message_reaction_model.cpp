@@ -59,6 +59,7 @@ void MessageReactionModel::addReaction(const QString& emoji, bool didIReactWithT
   notifyBeginInsert(last, last);
   m_items.push_back(std::move(item));
   notifyEndInsert();
+  emit countChanged();
 }
 
 void MessageReactionModel::removeReaction(const QString& emoji, const QString& reactionId,
@@ -81,6 +82,7 @@ void MessageReactionModel::removeReaction(const QString& emoji, const QString& r
   notifyBeginRemove(row, row);
   m_items.erase(m_items.begin() + row);
   notifyEndRemove();
+  emit countChanged();
 }
 
 bool MessageReactionModel::shouldAddReaction(const QString& emoji, const QString& userPublicKey) const {

@@ -30,6 +30,8 @@ struct MessageReactionItem {
 
 class MessageReactionModel : public BridgeListModel {
   Q_OBJECT
+  // The number of emoji rows: a message row makes its reaction chips only when there are some.
+  Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
  public:
   enum Role {
     Emoji = kFirstRole,
@@ -42,6 +44,7 @@ class MessageReactionModel : public BridgeListModel {
   ~MessageReactionModel() override;
 
   const std::vector<MessageReactionItem>& items() const { return m_items; }
+  int count() const { return int(m_items.size()); }
 
   // The first row whose emoji equals the text, or -1.
   int indexOfEmoji(const QString& emoji) const;
@@ -62,6 +65,9 @@ class MessageReactionModel : public BridgeListModel {
   // Gives the user's reaction with the emoji another id (the backend's for a stand-in);
   // nothing shown changes. False when the user has no such reaction.
   bool setReactionId(const QString& emoji, const QString& userPublicKey, const QString& reactionId);
+
+ signals:
+  void countChanged();
 
  protected:
   int rowCountImpl() const override;

@@ -60,7 +60,7 @@ bool EphemeralNotificationModel::joinChatBanner(const QString& title, const QStr
     // its first message, where reading the burst begins; a mention among the messages
     // makes it a mention banner.
     ++item.messageCount;
-    item.title = QStringLiteral("%1: %2 new messages").arg(title).arg(item.messageCount);
+    item.title = notifications::burstTitle(title, item.messageCount);
     item.subTitle = message;
     if (details.notificationType != notifications::NotificationType::NewMessage)
       item.details.notificationType = details.notificationType;

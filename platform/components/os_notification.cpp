@@ -64,15 +64,11 @@ void OsNotification::showBadge(int count) {
   emit badgeCountChanged();
 }
 
-void OsNotification::showNotification(const QString& title, const QString& message, const QString& identifier) {
+bool OsNotification::listening() {
   QDBusConnection bus = this->bus();
   // A service that the bus starts on demand is not running yet, so the call itself
-  // finds out whether there is one (its error is logged below).
-  if (!bus.isConnected()) {
-    qCInfo(kNotificationLog).noquote() << "no session bus; notification of" << title.size() << "+"
-                                       << message.size() << "characters not shown";
-    return;
-  }
+  // finds out whether there is one (its error is logged where its reply is read).
+  if (!bus.isConnected()) return false;
   if (!m_listening) {
     bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                 SLOT(onActionInvoked(uint, QString)));
@@ -80,24 +76,77 @@ void OsNotification::showNotification(const QString& title, const QString& messa
                 SLOT(onNotificationClosed(uint, uint)));
     m_listening = true;
   }
+  return true;
+}
+
+void OsNotification::showNotification(const QString& title, const QString& message, const QString& identifier,
+                                      const QString& group) {
+  if (!listening()) {
+    qCInfo(kNotificationLog).noquote() << "no session bus; notification of" << title.size() << "+"
+                                       << message.size() << "characters not shown";
+    return;
+  }
+  if (group.isEmpty()) return notify({title, message}, 0, identifier, group);
+  Group& shown = m_groups[group];
+  if (++shown.count == 1) shown.identifier = identifier;
+  // The desktop's id of the notification to replace comes with the pending call's
+  // reply; what comes before it waits, and only the latest is sent.
+  if (shown.callPending) {
+    shown.waiting = Content{title, message};
+    return;
+  }
+  shown.callPending = true;
+  notify({title, message}, shown.desktopId, shown.identifier, group);
+}
+
+int OsNotification::shownInGroup(const QString& group) const {
+  const auto it = m_groups.constFind(group);
+  return it == m_groups.cend() ? 0 : it->count;
+}
+
+void OsNotification::notify(const Content& content, uint replacesId, const QString& identifier,
+                            const QString& group) {
   QDBusMessage notify = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  notify << kAppName << uint(0) << QString() << title << message
+  notify << kAppName << replacesId << QString() << content.title << content.message
          << QStringList{kDefaultAction, QStringLiteral("Open"), kOpenAction, QStringLiteral("Open")} << QVariantMap()
          << int(-1);
   // Asynchronous, so that a slow desktop never holds up the window.
-  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(notify), this);
+  auto* watcher = new QDBusPendingCallWatcher(bus().asyncCall(notify), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this,
-          [this, identifier](QDBusPendingCallWatcher* call) {
+          [this, identifier, group](QDBusPendingCallWatcher* call) {
             QDBusPendingReply<uint> reply = *call;
             call->deleteLater();
+            std::optional<uint> desktopId;
             if (reply.isError()) {
               qCWarning(kNotificationLog).noquote() << "desktop notification refused:" << reply.error().name();
-              return;
+            } else {
+              desktopId = reply.value();
+              m_shown.insert(*desktopId, identifier);
             }
-            m_shown.insert(reply.value(), identifier);
+            if (!group.isEmpty()) replied(group, identifier, desktopId);
           });
 }
 
+void OsNotification::replied(const QString& group, const QString& identifier, std::optional<uint> desktopId) {
+  const auto it = m_groups.find(group);
+  if (it == m_groups.end()) return;
+  Group& shown = *it;
+  shown.callPending = false;
+  if (desktopId) {
+    // A desktop that lost the notification to replace shows a new one under a new id.
+    if (shown.desktopId != 0 && shown.desktopId != *desktopId) m_shown.remove(shown.desktopId);
+    shown.desktopId = *desktopId;
+  }
+  if (shown.waiting) {
+    const Content next = *shown.waiting;
+    shown.waiting.reset();
+    shown.callPending = true;
+    notify(next, shown.desktopId, identifier, group);
+    return;
+  }
+  // Refused with nothing on the desktop: the next one starts the group anew.
+  if (shown.desktopId == 0) m_groups.erase(it);
+}
 void OsNotification::activate(const QString& identifier) { emit notificationClicked(identifier); }
 
 void OsNotification::onActionInvoked(uint id, const QString& actionKey) {
@@ -107,6 +156,18 @@ void OsNotification::onActionInvoked(uint id, const QString& actionKey) {
   emit notificationClicked(it.value());
 }
 
-void OsNotification::onNotificationClosed(uint id, uint) { m_shown.remove(id); }
+void OsNotification::onNotificationClosed(uint id, uint) {
+  m_shown.remove(id);
+  for (auto it = m_groups.begin(); it != m_groups.end(); ++it) {
+    if (it->desktopId != id) continue;
+    // A replacement under way when the desktop closed the notification comes up as a
+    // new one; its reply names it.
+    if (it->callPending)
+      it->desktopId = 0;
+    else
+      m_groups.erase(it);
+    return;
+  }
+}
 
 }  // namespace veltrixq

@@ -4,11 +4,17 @@
 // one, when the desktop reports it, comes back as notificationClicked with the
 // identifier the notification was shown with. Without a session bus or service a
 // notification becomes a log line.
+// Notifications of one group (a chat's burst of messages) are one notification on the
+// desktop: each next one replaces it (Notify's replaces_id) while it is shown, and a
+// click on it brings back the identifier of the group's first. A burst faster than the
+// desktop's replies sends only the latest of what came while a call was under way.
 #pragma once
 
 #include <QHash>
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 class QDBusConnection;
 
@@ -25,7 +31,12 @@ class OsNotification : public QObject {
   // Also tells the desktop's launcher (the Unity launcher entry signal).
   void showBadge(int count);
 
-  Q_INVOKABLE void showNotification(const QString& title, const QString& message, const QString& identifier);
+  // An empty group shows a notification of its own.
+  Q_INVOKABLE void showNotification(const QString& title, const QString& message, const QString& identifier,
+                                    const QString& group = QString());
+  // How many notifications the group's notification on the desktop stands for; 0 once
+  // it has closed (or before the first).
+  int shownInGroup(const QString& group) const;
   // What a click on the notification with this identifier does.
   Q_INVOKABLE void activate(const QString& identifier);
 
@@ -38,13 +49,30 @@ class OsNotification : public QObject {
   void onNotificationClosed(uint id, uint reason);
 
  private:
+  struct Content {
+    QString title;
+    QString message;
+  };
+  // A group's notification on the desktop.
+  struct Group {
+    uint desktopId = 0;  // 0 until the desktop's reply names it
+    int count = 0;
+    QString identifier;  // the first's, which a click brings back
+    bool callPending = false;
+    std::optional<Content> waiting;  // the latest shown while the call was pending
+  };
+
   QDBusConnection bus();
+  bool listening();
+  void notify(const Content& content, uint replacesId, const QString& identifier, const QString& group);
+  void replied(const QString& group, const QString& identifier, std::optional<uint> desktopId);
 
   QString m_busName;
   bool m_listening = false;
   int m_badgeCount = 0;
   // Desktop notification id to the identifier it was shown with.
   QHash<uint, QString> m_shown;
+  QHash<QString, Group> m_groups;
 };
 
 }  // namespace veltrixq

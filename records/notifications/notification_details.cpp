@@ -14,6 +14,10 @@ bool isMessageKind(NotificationType type) {
          type == NotificationType::NewMessageWithGlobalMention;
 }
 
+QString burstTitle(const QString& chatTitle, int messageCount) {
+  return QStringLiteral("%1: %2 new messages").arg(chatTitle).arg(messageCount);
+}
+
 QString toIdentifier(const NotificationDetails& d) {
   const ordered_json json{
       {"notificationType", int(d.notificationType)},

@@ -26,6 +26,10 @@ struct NotificationDetails {
 
 bool isMessageKind(NotificationType type);
 
+// The title of one notification that stands for a burst of a chat's messages:
+// "Nova: 12 new messages".
+QString burstTitle(const QString& chatTitle, int messageCount);
+
 // The nine keys in their order, without notificationId.
 QString toIdentifier(const NotificationDetails& details);
 // Empty details when the value is no object, lacks a key or has a non-text id; a flag

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include "bridge_fixture.h"
 #include "notification_log_fixture.h"
@@ -81,4 +82,23 @@ TEST(MessageReactionModelTest, RemovingDropsTheEntryAndTheEmptyRow) {
   f.model.removeReaction("👍", "r1", true);
   EXPECT_EQ(f.log.take(), QStringList());
   EXPECT_EQ(f.model.rowCount(), 0);
+}
+
+// The count that a message row reads to make its chips follows the rows, and is announced
+// only when a row comes or goes.
+TEST(MessageReactionModelTest, TheCountFollowsTheEmojiRows) {
+  Fixture f;
+  QSignalSpy changed(&f.model, &MessageReactionModel::countChanged);
+  EXPECT_EQ(f.model.property("count").toInt(), 0);
+  f.model.addReaction("👍", false, "0xa", "Ann", "r1");
+  f.model.addReaction("👍", true, "0xb", "Me", "r2");
+  f.model.addReaction("🎉", false, "0xa", "Ann", "r3");
+  EXPECT_EQ(f.model.property("count").toInt(), 2);
+  EXPECT_EQ(changed.count(), 2);
+  f.model.removeReaction("👍", "r1", false);
+  EXPECT_EQ(changed.count(), 2);
+  f.model.removeReaction("👍", "r2", true);
+  f.model.removeReaction("🎉", "r3", false);
+  EXPECT_EQ(f.model.property("count").toInt(), 0);
+  EXPECT_EQ(changed.count(), 4);
 }

@@ -55,21 +55,23 @@ Item {
         font.pixelSize: Theme.bodySize
         font.letterSpacing: mark.status === "delivered" ? -5 : 0
     }
-    // Not sent: a red disc with "!".
-    Rectangle {
-        visible: mark.failed
+    // Not sent: a red disc with "!", made only for a message that never left.
+    Loader {
+        active: mark.failed
         anchors.centerIn: parent
-        width: 14
-        height: 14
-        radius: 7
-        color: Theme.danger
-        Text {
-            anchors.centerIn: parent
-            text: "!"
-            textFormat: Text.PlainText
-            color: Theme.accentText
-            font.pixelSize: 11
-            font.bold: true
+        sourceComponent: Rectangle {
+            width: 14
+            height: 14
+            radius: 7
+            color: Theme.danger
+            Text {
+                anchors.centerIn: parent
+                text: "!"
+                textFormat: Text.PlainText
+                color: Theme.accentText
+                font.pixelSize: 11
+                font.bold: true
+            }
         }
     }
 }

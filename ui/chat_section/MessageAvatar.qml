@@ -13,7 +13,9 @@ Rectangle {
     property int colorId: 0
 
     readonly property string shownSource: MessageText.imageSource(avatar.source)
-    readonly property bool showsImage: picture.status === Image.Ready
+    readonly property bool showsImage: pictureShown.active && avatar.pictureReady
+    // Whether the picture has loaded; the picture's own status says it.
+    property bool pictureReady: false
 
     implicitWidth: 36
     implicitHeight: 36
@@ -38,33 +40,45 @@ Rectangle {
         font.pixelSize: Math.round(avatar.height * 0.45)
         font.bold: true
     }
-    // The picture is loaded unseen and drawn cut to the disc.
-    Image {
-        id: picture
-        visible: false
-        source: avatar.shownSource
-        sourceSize.width: 72
-        sourceSize.height: 72
-        asynchronous: true
-        onStatusChanged: if (status === Image.Ready) disc.requestPaint()
-    }
-    Canvas {
-        id: disc
-        objectName: "avatarPicture"
+    // The picture is loaded unseen and drawn cut to the disc; a sender without one makes
+    // neither the image nor the canvas.
+    Loader {
+        id: pictureShown
         anchors.fill: parent
-        visible: avatar.showsImage
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            if (!avatar.showsImage) return
-            ctx.beginPath()
-            ctx.arc(width / 2, height / 2, Math.min(width, height) / 2, 0, 2 * Math.PI)
-            ctx.closePath()
-            ctx.clip()
-            // Cropped to a square from the picture's middle, as a profile picture is.
-            const side = Math.min(picture.implicitWidth, picture.implicitHeight)
-            ctx.drawImage(picture, (picture.implicitWidth - side) / 2, (picture.implicitHeight - side) / 2, side, side,
-                          0, 0, width, height)
+        active: avatar.shownSource !== ""
+        onActiveChanged: if (!active) avatar.pictureReady = false
+        sourceComponent: Item {
+            Image {
+                id: picture
+                visible: false
+                source: avatar.shownSource
+                sourceSize.width: 72
+                sourceSize.height: 72
+                asynchronous: true
+                onStatusChanged: {
+                    avatar.pictureReady = status === Image.Ready
+                    if (status === Image.Ready) disc.requestPaint()
+                }
+            }
+            Canvas {
+                id: disc
+                objectName: "avatarPicture"
+                anchors.fill: parent
+                visible: avatar.showsImage
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    if (!avatar.showsImage) return
+                    ctx.beginPath()
+                    ctx.arc(width / 2, height / 2, Math.min(width, height) / 2, 0, 2 * Math.PI)
+                    ctx.closePath()
+                    ctx.clip()
+                    // Cropped to a square from the picture's middle, as a profile picture is.
+                    const side = Math.min(picture.implicitWidth, picture.implicitHeight)
+                    ctx.drawImage(picture, (picture.implicitWidth - side) / 2, (picture.implicitHeight - side) / 2, side, side,
+                                  0, 0, width, height)
+                }
+            }
         }
     }
 }

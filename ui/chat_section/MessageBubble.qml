@@ -5,6 +5,10 @@
 // small bar of actions (react, reply, more), and so does the keyboard's current row.
 // Other people's texts are plain text or the escaped HTML the model renders; links open
 // only for http and https.
+// A chat opening makes a page of rows at once, so a row makes only what most messages
+// show (the text, the picture and header of a run, the delivery mark of an own message);
+// each rarer part (the quote, a deleted mark, an image, link previews, the edited line,
+// reactions, the pinned mark) is made by a Loader only while the row has it.
 import QtQuick
 import Veltrix.Chat
 import "../controls"
@@ -31,6 +35,8 @@ Rectangle {
     readonly property int textLeft: Theme.padding + avatarSize + Theme.spacing
     // Room at the right for the delivery mark.
     readonly property int markRoom: 28
+    // An own message that never left offers to send it again.
+    readonly property bool showsResend: bubble.row.amISender && bubble.row.outgoingStatus === "expired" && !bubble.row.deleted
 
     implicitHeight: Math.max(content.implicitHeight, bubble.row.grouped ? 0 : avatarSize) + topGap + 3
     color: bubble.own ? Theme.ownMessageTint : "transparent"
@@ -60,28 +66,35 @@ Rectangle {
         color: bubble.highlighted ? Theme.markedTint : bubble.hovered ? Theme.hoverTint : "transparent"
     }
 
-    MessageAvatar {
-        objectName: "messageAvatar_" + bubble.row.messageId
-        visible: !bubble.row.grouped
+    // The picture opens a run of messages; a joined message has none.
+    Loader {
+        active: !bubble.row.grouped
+        visible: active
         x: Theme.padding
         y: bubble.topGap + 2
         width: bubble.avatarSize
         height: bubble.avatarSize
-        name: bubble.row.senderDisplayName
-        source: bubble.row.senderIcon
-        colorId: visible ? bubble.view.colorIdOf(bubble.row.senderId) : 0
+        sourceComponent: MessageAvatar {
+            objectName: "messageAvatar_" + bubble.row.messageId
+            name: bubble.row.senderDisplayName
+            source: bubble.row.senderIcon
+            colorId: bubble.view.colorIdOf(bubble.row.senderId)
+        }
     }
     // A joined message shows its time where the picture would be, while hovered.
-    VLabel {
-        visible: bubble.row.grouped && bubble.hovered
+    Loader {
+        active: bubble.row.grouped && bubble.hovered
+        visible: active
         x: Theme.padding - 4
         y: bubble.topGap + 2
-        width: bubble.avatarSize + 8
-        horizontalAlignment: Text.AlignHCenter
-        text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
-        color: Theme.mutedText
-        font.pixelSize: Theme.smallSize - 2
-        wrapMode: Text.NoWrap
+        sourceComponent: VLabel {
+            width: bubble.avatarSize + 8
+            horizontalAlignment: Text.AlignHCenter
+            text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
+            color: Theme.mutedText
+            font.pixelSize: Theme.smallSize - 2
+            wrapMode: Text.NoWrap
+        }
     }
 
     Column {
@@ -91,32 +104,43 @@ Rectangle {
         width: parent.width - bubble.textLeft - bubble.markRoom
         spacing: 2
 
-        Row {
-            objectName: "messageHeader_" + bubble.row.messageId
-            spacing: Theme.spacing / 2
-            visible: !bubble.row.grouped
-            VLabel {
-                id: senderName
-                objectName: "messageSender_" + bubble.row.messageId
-                text: bubble.row.senderDisplayName
-                font.bold: true
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                width: Math.min(implicitWidth, content.width - 120)
-            }
-            VLabel {
-                anchors.baseline: senderName.baseline
-                text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
-                color: Theme.mutedText
-                font.pixelSize: Theme.smallSize
-                wrapMode: Text.NoWrap
-            }
-            VLabel {
-                anchors.baseline: senderName.baseline
-                visible: bubble.row.pinned
-                text: qsTr("Pinned")
-                color: Theme.accent
-                font.pixelSize: Theme.smallSize
+        // The name, time and pinned mark open a run of messages, as the picture does.
+        Loader {
+            active: !bubble.row.grouped
+            visible: active
+            sourceComponent: Row {
+                objectName: "messageHeader_" + bubble.row.messageId
+                spacing: Theme.spacing / 2
+                VLabel {
+                    id: senderName
+                    objectName: "messageSender_" + bubble.row.messageId
+                    text: bubble.row.senderDisplayName
+                    font.bold: true
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    width: Math.min(implicitWidth, content.width - 120)
+                }
+                VLabel {
+                    anchors.baseline: senderName.baseline
+                    text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.smallSize
+                    wrapMode: Text.NoWrap
+                }
+                Loader {
+                    active: bubble.row.pinned
+                    visible: active
+                    anchors.baseline: senderName.baseline
+                    // The loader stands on the label's baseline, not on its own top.
+                    // qmllint disable type
+                    baselineOffset: item ? item.baselineOffset : 0
+                    // qmllint enable type
+                    sourceComponent: VLabel {
+                        text: qsTr("Pinned")
+                        color: Theme.accent
+                        font.pixelSize: Theme.smallSize
+                    }
+                }
             }
         }
 
@@ -124,45 +148,51 @@ Rectangle {
         // The box fits the quote, at most the row's width, and all of it
         // takes the click.
         // A deleted message shows no quote either.
-        Rectangle {
-            visible: bubble.row.responseToMessageWithId !== "" && !bubble.row.deleted
-            width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
-            height: visible ? quote.implicitHeight + 4 : 0
-            color: Theme.background
-            radius: 4
-            Rectangle {
-                width: 3
-                height: parent.height
-                radius: 1.5
-                color: Theme.accent
-            }
-            VLabel {
-                id: quote
-                objectName: "quote_" + bubble.row.messageId
-                x: Theme.spacing / 2
-                y: 2
-                width: parent.width - Theme.spacing
-                text: bubble.row.quotedMessageDeleted ? qsTr("Deleted message")
-                    : bubble.row.quotedMessageAuthorDisplayName + ": " + bubble.row.quotedMessageText
-                color: Theme.mutedText
-                elide: Text.ElideRight
-                maximumLineCount: 2
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    bubble.view.followedQuoteId = bubble.row.responseToMessageWithId
-                    bubble.view.messagesModule.jumpToMessage(bubble.row.responseToMessageWithId)
+        Loader {
+            active: bubble.row.responseToMessageWithId !== "" && !bubble.row.deleted
+            visible: active
+            sourceComponent: Rectangle {
+                width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
+                height: quote.implicitHeight + 4
+                color: Theme.background
+                radius: 4
+                Rectangle {
+                    width: 3
+                    height: parent.height
+                    radius: 1.5
+                    color: Theme.accent
+                }
+                VLabel {
+                    id: quote
+                    objectName: "quote_" + bubble.row.messageId
+                    x: Theme.spacing / 2
+                    y: 2
+                    width: parent.width - Theme.spacing
+                    text: bubble.row.quotedMessageDeleted ? qsTr("Deleted message")
+                        : bubble.row.quotedMessageAuthorDisplayName + ": " + bubble.row.quotedMessageText
+                    color: Theme.mutedText
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        bubble.view.followedQuoteId = bubble.row.responseToMessageWithId
+                        bubble.view.messagesModule.jumpToMessage(bubble.row.responseToMessageWithId)
+                    }
                 }
             }
         }
 
-        VLabel {
-            objectName: "deletedMark_" + bubble.row.messageId
-            visible: bubble.row.deleted
-            text: bubble.view.deletedText(bubble.row.deletedBy, bubble.row.deletedByContactDisplayName)
-            color: Theme.mutedText
-            font.italic: true
+        Loader {
+            active: bubble.row.deleted
+            visible: active
+            sourceComponent: VLabel {
+                objectName: "deletedMark_" + bubble.row.messageId
+                text: bubble.view.deletedText(bubble.row.deletedBy, bubble.row.deletedByContactDisplayName)
+                color: Theme.mutedText
+                font.italic: true
+            }
         }
 
         // The text as the model renders it, escaped HTML, its web addresses made links.
@@ -179,32 +209,43 @@ Rectangle {
             onLinkActivated: link => bubble.view.openLink(MessageText.linkAddress(link))
         }
         // A bridged or system text without rendering stays plain.
-        VLabel {
-            visible: !bubble.row.deleted && !bubble.row.editMode && bubble.row.messageText === "" && bubble.row.unparsedText !== ""
+        Loader {
+            active: !bubble.row.deleted && !bubble.row.editMode && bubble.row.messageText === "" && bubble.row.unparsedText !== ""
+            visible: active
             width: content.width
-            text: bubble.row.unparsedText
+            sourceComponent: VLabel {
+                text: bubble.row.unparsedText
+            }
         }
         // The link previews sent with the message; a card opens its link.
-        Flow {
-            objectName: "messageLinkPreviews_" + bubble.row.messageId
+        Loader {
+            readonly property var previews: bubble.row.model.linkPreviewModel
+            // qmllint disable type
+            active: !bubble.row.deleted && !!previews && previews.count > 0
+            // qmllint enable type
+            visible: active
             width: content.width
-            spacing: 4
-            visible: !bubble.row.deleted && sentPreviews.count > 0
-            Repeater {
-                id: sentPreviews
-                model: bubble.row.model.linkPreviewModel
-                delegate: LinkPreviewCard {
-                    onOpenRequested: bubble.view.openLink(url)
+            sourceComponent: Flow {
+                objectName: "messageLinkPreviews_" + bubble.row.messageId
+                spacing: 4
+                Repeater {
+                    model: bubble.row.model.linkPreviewModel
+                    delegate: LinkPreviewCard {
+                        onOpenRequested: bubble.view.openLink(url)
+                    }
                 }
             }
         }
-        Image {
-            visible: !bubble.row.deleted && (bubble.row.messageImage !== "" || bubble.row.sticker !== "")
-            source: bubble.row.contentType === ContentType.Sticker ? bubble.row.sticker : bubble.row.messageImage
-            width: Math.min(content.width, 240)
-            height: visible ? 160 : 0
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
+        Loader {
+            active: !bubble.row.deleted && (bubble.row.messageImage !== "" || bubble.row.sticker !== "")
+            visible: active
+            sourceComponent: Image {
+                source: bubble.row.contentType === ContentType.Sticker ? bubble.row.sticker : bubble.row.messageImage
+                width: Math.min(content.width, 240)
+                height: 160
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+            }
         }
 
         // Inline edit: Enter saves, Escape leaves it. The field is made only
@@ -227,26 +268,22 @@ Rectangle {
             }
         }
 
-        // Edited, and what to do about a message that never left; the line takes no
-        // room when it has nothing to say.
-        Row {
-            spacing: Theme.spacing / 2
-            // By what its entries would show (their visible follows this one's).
-            visible: (bubble.row.isEdited && !bubble.row.deleted) || resendLoader.active || bubble.row.resendError !== ""
-            VLabel {
-                id: editedMark
-                objectName: "editedMark_" + bubble.row.messageId
-                visible: bubble.row.isEdited && !bubble.row.deleted
-                text: qsTr("(edited)")
-                color: Theme.mutedText
-                font.pixelSize: Theme.smallSize
-            }
-            // Made only for a message that was not sent, as the menu below.
-            Loader {
-                id: resendLoader
-                active: bubble.row.amISender && bubble.row.outgoingStatus === "expired" && !bubble.row.deleted
-                visible: active
-                sourceComponent: Row {
+        // Edited, and what to do about a message that never left; the line is made only
+        // when it has something to say.
+        Loader {
+            active: (bubble.row.isEdited && !bubble.row.deleted) || bubble.showsResend || bubble.row.resendError !== ""
+            visible: active
+            sourceComponent: Row {
+                spacing: Theme.spacing / 2
+                VLabel {
+                    objectName: "editedMark_" + bubble.row.messageId
+                    visible: bubble.row.isEdited && !bubble.row.deleted
+                    text: qsTr("(edited)")
+                    color: Theme.mutedText
+                    font.pixelSize: Theme.smallSize
+                }
+                Row {
+                    visible: bubble.showsResend
                     spacing: Theme.spacing / 2
                     VLabel {
                         anchors.verticalCenter: parent.verticalCenter
@@ -263,60 +300,61 @@ Rectangle {
                         onClicked: bubble.view.messagesModule.resendMessage(bubble.row.messageId)
                     }
                 }
-            }
-            VLabel {
-                id: resendError
-                objectName: "resendError_" + bubble.row.messageId
-                visible: bubble.row.resendError !== ""
-                text: bubble.row.resendError
-                color: Theme.danger
-                font.pixelSize: Theme.smallSize
+                VLabel {
+                    objectName: "resendError_" + bubble.row.messageId
+                    visible: bubble.row.resendError !== ""
+                    text: bubble.row.resendError
+                    color: Theme.danger
+                    font.pixelSize: Theme.smallSize
+                }
             }
         }
 
         // Reaction chips: a click adds or takes back the user's own.
-        Flow {
+        Loader {
+            active: bubble.row.reactions.count > 0
+            visible: active
             width: content.width
-            spacing: 4
-            visible: reactionChips.count > 0
-            Repeater {
-                id: reactionChips
-                model: bubble.row.reactions
-                delegate: VButton {
-                    id: chip
-                    required property string emoji
-                    required property bool didIReactWithThisEmoji
-                    required property int numberOfReactions
-                    objectName: "reaction_" + bubble.row.messageId + "_" + emoji
-                    text: emoji + " " + numberOfReactions
-                    // Wide enough for the emoji and the count, beside the button's own padding.
-                    implicitWidth: implicitContentWidth + leftPadding + rightPadding + Theme.spacing / 2
-                    implicitHeight: 28
-                    primary: didIReactWithThisEmoji
-                    Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
-                    onClicked: bubble.view.toggleReaction(bubble.row.messageId, emoji)
-                    // The emoji in the colour emoji font, the count in the text's.
-                    contentItem: Item {
-                        readonly property bool truncated: chipEmoji.truncated || chipCount.truncated
-                        implicitWidth: chipEmoji.implicitWidth + 4 + chipCount.implicitWidth
-                        implicitHeight: Math.max(chipEmoji.implicitHeight, chipCount.implicitHeight)
-                        Text {
-                            id: chipEmoji
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: chip.emoji
-                            textFormat: Text.PlainText
-                            font.family: Theme.emojiFamily
-                            font.pixelSize: Theme.bodySize
-                        }
-                        Text {
-                            id: chipCount
-                            anchors.left: chipEmoji.right
-                            anchors.leftMargin: 4
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: String(chip.numberOfReactions)
-                            textFormat: Text.PlainText
-                            color: chip.primary ? Theme.accentText : Theme.text
-                            font.pixelSize: Theme.smallSize
+            sourceComponent: Flow {
+                spacing: 4
+                Repeater {
+                    model: bubble.row.reactions
+                    delegate: VButton {
+                        id: chip
+                        required property string emoji
+                        required property bool didIReactWithThisEmoji
+                        required property int numberOfReactions
+                        objectName: "reaction_" + bubble.row.messageId + "_" + emoji
+                        text: emoji + " " + numberOfReactions
+                        // Wide enough for the emoji and the count, beside the button's own padding.
+                        implicitWidth: implicitContentWidth + leftPadding + rightPadding + Theme.spacing / 2
+                        implicitHeight: 28
+                        primary: didIReactWithThisEmoji
+                        Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
+                        onClicked: bubble.view.toggleReaction(bubble.row.messageId, emoji)
+                        // The emoji in the colour emoji font, the count in the text's.
+                        contentItem: Item {
+                            readonly property bool truncated: chipEmoji.truncated || chipCount.truncated
+                            implicitWidth: chipEmoji.implicitWidth + 4 + chipCount.implicitWidth
+                            implicitHeight: Math.max(chipEmoji.implicitHeight, chipCount.implicitHeight)
+                            Text {
+                                id: chipEmoji
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: chip.emoji
+                                textFormat: Text.PlainText
+                                font.family: Theme.emojiFamily
+                                font.pixelSize: Theme.bodySize
+                            }
+                            Text {
+                                id: chipCount
+                                anchors.left: chipEmoji.right
+                                anchors.leftMargin: 4
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: String(chip.numberOfReactions)
+                                textFormat: Text.PlainText
+                                color: chip.primary ? Theme.accentText : Theme.text
+                                font.pixelSize: Theme.smallSize
+                            }
                         }
                     }
                 }
@@ -324,15 +362,19 @@ Rectangle {
         }
     }
 
-    DeliveryMark {
-        objectName: "deliveryMark_" + bubble.row.messageId
+    // The delivery mark of an own message.
+    Loader {
+        active: bubble.row.amISender && !bubble.row.deleted
+        visible: active
         anchors.right: parent.right
         anchors.rightMargin: 6
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
-        status: bubble.row.amISender && !bubble.row.deleted ? bubble.row.outgoingStatus : ""
+        sourceComponent: DeliveryMark {
+            objectName: "deliveryMark_" + bubble.row.messageId
+            status: bubble.row.outgoingStatus
+        }
     }
-
     // The action bar is made only while it shows.
     Loader {
         id: actionBar

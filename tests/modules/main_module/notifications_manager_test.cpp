@@ -275,6 +275,33 @@ TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
   EXPECT_EQ(m_navigations, QStringList{"0xsection/0xchat/0xmsg"});
 }
 
+// A burst of one chat's messages is one desktop notification that says how many came and
+// shows the latest, as the window's banners do; another chat's message has its own. A
+// click on the burst leads to its first message, where reading it begins.
+TEST_F(NotificationRoadTest, ABurstOfAChatIsOneDesktopNotification) {
+  scriptSettings({.allMessages = "SendAlerts"});
+  const auto say = [&](const QString& chat, const QString& title, const QString& text, const QString& id) {
+    m_manager->onShowMessageNotification(title, text, "0xsection", false, false, chat, false, id,
+                                         qlonglong(NotificationType::NewMessage), true, false);
+  };
+  say("0xnova", "Nova", "first", "0xm1");
+  ASSERT_TRUE(waitForShown(1));
+  ASSERT_TRUE(repliesTaken(m_manager->osNotification()));
+  say("0xnova", "Nova", "second", "0xm2");
+  say("0xnova", "Nova", "third", "0xm3");
+  say("0xada", "Ada", "elsewhere", "0xm4");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_recorder.shown.size() >= 3; }, 5000));
+  ASSERT_TRUE(repliesTaken(m_manager->osNotification()));
+  QStringList seen;
+  for (const notifications_test::Shown& shown : m_recorder.shown)
+    seen << QStringLiteral("%1 | %2 | replaces %3 | %4").arg(shown.summary, shown.body).arg(shown.replacesId).arg(shown.id);
+  EXPECT_EQ(seen, (QStringList{"Nova | first | replaces 0 | 101", "Nova: 2 new messages | second | replaces 101 | 101",
+                               "Ada | elsewhere | replaces 0 | 102", "Nova: 3 new messages | third | replaces 101 | 101"}));
+  sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !m_navigations.isEmpty(); }, 5000));
+  EXPECT_EQ(m_navigations, QStringList{"0xsection/0xnova/0xm1"});
+}
+
 // The Settings page's test notification takes the road every notification takes:
 // the global events, the manager and the desktop; its click brings the hidden main
 // window forward, is logged and leads nowhere else.

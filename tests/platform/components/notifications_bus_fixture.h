@@ -1,6 +1,7 @@
 // A private session bus for desktop notification tests: a dbus-daemon started by the
 // test (bounded waits) and a recording Notifications service on it, which answers
-// Notify with ids from 101 and can send the signals a desktop sends.
+// Notify with ids from 101 (a replacement of a notification still shown keeps its id, as
+// a desktop does) and can send the signals a desktop sends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVirtualObject>
 #include <QProcess>
+#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -21,20 +23,29 @@ inline const QString kInterface = QStringLiteral("org.freedesktop.Notifications"
 struct Shown {
   QString appName, summary, body;
   QStringList actions;
+  uint replacesId = 0;
+  uint id = 0;  // the id the desktop answered
 };
 
 // Answers the two calls the program makes and records every notification.
 class RecordingNotifications : public QDBusVirtualObject {
  public:
   QList<Shown> shown;
+  // The ids of the notifications on the desktop.
+  QSet<uint> open;
+  uint issued = 100;
 
   QString introspect(const QString&) const override { return {}; }
   bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
     if (message.interface() != kInterface) return false;
     if (message.member() == QLatin1String("Notify")) {
       const QList<QVariant> a = message.arguments();
-      shown.append({a.value(0).toString(), a.value(3).toString(), a.value(4).toString(), a.value(5).toStringList()});
-      return connection.send(message.createReply(QVariant::fromValue(uint(100 + shown.size()))));
+      const uint replacesId = a.value(1).toUInt();
+      const uint id = open.contains(replacesId) ? replacesId : ++issued;
+      open.insert(id);
+      shown.append({a.value(0).toString(), a.value(3).toString(), a.value(4).toString(), a.value(5).toStringList(),
+                    replacesId, id});
+      return connection.send(message.createReply(QVariant::fromValue(id)));
     }
     if (message.member() == QLatin1String("GetCapabilities"))
       return connection.send(message.createReply(QStringList{QStringLiteral("actions"), QStringLiteral("body")}));
@@ -72,6 +83,11 @@ class NotificationsBusTest : public ::testing::Test {
     QDBusMessage message = QDBusMessage::createSignal(kPath, kInterface, name);
     message.setArguments(arguments);
     QDBusConnection(m_serviceName).send(message);
+  }
+  // The desktop closes a notification (reason 2: dismissed by the user).
+  void closeNotification(uint id) {
+    m_recorder.open.remove(id);
+    sendSignal(QStringLiteral("NotificationClosed"), {id, uint(2)});
   }
   bool waitForShown(int count) {
     return QTest::qWaitFor([&] { return m_recorder.shown.size() == count; }, 5000);

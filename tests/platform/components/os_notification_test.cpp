@@ -68,6 +68,76 @@ TEST_F(OsNotificationBusTest, IgnoresOtherNotificationsAndClosedOnes) {
   EXPECT_EQ(clicked.takeFirst().at(0).toString(), "second");
 }
 
+// A burst of one chat is one notification on the desktop: what comes while the desktop
+// has not answered waits, and only the latest of it replaces the first; once the desktop
+// has named the notification, each next one replaces it there. Another group and an
+// ungrouped notification stand apart, and a click brings back the burst's first.
+TEST_F(OsNotificationBusTest, ABurstOfAGroupReplacesItsOneNotification) {
+  veltrixq::OsNotification notification;
+  QSignalSpy clicked(&notification, &veltrixq::OsNotification::notificationClicked);
+  EXPECT_EQ(notification.shownInGroup("s/nova"), 0);
+  notification.showNotification("Nova", "one", "nova-1", "s/nova");
+  notification.showNotification("Nova: 2 new messages", "two", "nova-2", "s/nova");
+  notification.showNotification("Nova: 3 new messages", "three", "nova-3", "s/nova");
+  notification.showNotification("Ada", "hi", "ada-1", "s/ada");
+  notification.showNotification("Veltrix", "test", "test-1");
+  EXPECT_EQ(notification.shownInGroup("s/nova"), 3);
+  EXPECT_EQ(notification.shownInGroup("s/ada"), 1);
+  ASSERT_TRUE(waitForShown(4));
+  ASSERT_TRUE(repliesTaken(&notification));
+  ASSERT_EQ(m_recorder.shown.size(), 4);
+  struct Expected {
+    const char* summary;
+    const char* body;
+    uint replacesId;
+    uint id;
+  };
+  const Expected expected[] = {
+      {"Nova", "one", 0, 101},
+      {"Ada", "hi", 0, 102},
+      {"Veltrix", "test", 0, 103},
+      {"Nova: 3 new messages", "three", 101, 101},
+  };
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m_recorder.shown[i].summary, expected[i].summary);
+    EXPECT_EQ(m_recorder.shown[i].body, expected[i].body);
+    EXPECT_EQ(m_recorder.shown[i].replacesId, expected[i].replacesId);
+    EXPECT_EQ(m_recorder.shown[i].id, expected[i].id);
+  }
+
+  notification.showNotification("Nova: 4 new messages", "four", "nova-4", "s/nova");
+  ASSERT_TRUE(waitForShown(5));
+  EXPECT_EQ(m_recorder.shown[4].body, "four");
+  EXPECT_EQ(m_recorder.shown[4].replacesId, 101u);
+  ASSERT_TRUE(repliesTaken(&notification));
+  sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
+  ASSERT_TRUE(clicked.wait(5000));
+  EXPECT_EQ(clicked.takeFirst().at(0).toString(), "nova-1");
+}
+
+// Once the desktop has closed a group's notification, the group's next one is new: it
+// replaces nothing, counts from one, and a click on it brings back its own identifier.
+TEST_F(OsNotificationBusTest, AfterItClosedAGroupStartsANewNotification) {
+  veltrixq::OsNotification notification;
+  QSignalSpy clicked(&notification, &veltrixq::OsNotification::notificationClicked);
+  notification.showNotification("Nova", "one", "nova-1", "s/nova");
+  notification.showNotification("Nova: 2 new messages", "two", "nova-2", "s/nova");
+  ASSERT_TRUE(waitForShown(2));
+  ASSERT_TRUE(repliesTaken(&notification));
+  closeNotification(101);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return notification.shownInGroup("s/nova") == 0; }, 5000));
+  notification.showNotification("Nova", "three", "nova-3", "s/nova");
+  EXPECT_EQ(notification.shownInGroup("s/nova"), 1);
+  ASSERT_TRUE(waitForShown(3));
+  EXPECT_EQ(m_recorder.shown[2].replacesId, 0u);
+  EXPECT_EQ(m_recorder.shown[2].id, 102u);
+  ASSERT_TRUE(repliesTaken(&notification));
+  sendSignal("ActionInvoked", {uint(102), QStringLiteral("default")});
+  ASSERT_TRUE(clicked.wait(5000));
+  EXPECT_EQ(clicked.takeFirst().at(0).toString(), "nova-3");
+}
+
 TEST_F(OsNotificationBusTest, TheBadgeReachesTheLauncherOnlyWhenItChanges) {
   LauncherListener launcher;
   ASSERT_TRUE(QDBusConnection(m_serviceName)

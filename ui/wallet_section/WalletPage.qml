@@ -248,7 +248,7 @@ FocusScope {
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
             // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
-            // 8: the saved addresses.
+            // 8: the saved addresses, 9: the followed addresses, 10: buying crypto.
             property int showing: 0
 
             ConnectionBanners {
@@ -314,23 +314,6 @@ FocusScope {
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 6
                 }
-                // 9: the followed addresses, 10: buying crypto.
-                VButton {
-                    objectName: "walletTabFollowing"
-                    visible: typeof walletSectionFollowingAddresses !== "undefined"
-                    text: qsTr("Following")
-                    primary: body.showing === 9
-                    Accessible.role: Accessible.PageTab
-                    onClicked: body.showing = 9
-                }
-                VButton {
-                    objectName: "walletTabBuy"
-                    visible: typeof walletSectionBuySellCrypto !== "undefined"
-                    text: qsTr("Buy")
-                    primary: body.showing === 10
-                    Accessible.role: Accessible.PageTab
-                    onClicked: body.showing = 10
-                }
                 VButton {
                     objectName: "walletTabActivity"
                     visible: typeof walletSection !== "undefined"
@@ -346,6 +329,22 @@ FocusScope {
                     primary: body.showing === 8
                     Accessible.role: Accessible.PageTab
                     onClicked: body.showing = 8
+                }
+                VButton {
+                    objectName: "walletTabFollowing"
+                    visible: typeof walletSectionFollowingAddresses !== "undefined"
+                    text: qsTr("Following")
+                    primary: body.showing === 9
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 9
+                }
+                VButton {
+                    objectName: "walletTabBuy"
+                    visible: typeof walletSectionBuySellCrypto !== "undefined"
+                    text: qsTr("Buy")
+                    primary: body.showing === 10
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 10
                 }
             }
             AccountsList {

@@ -103,6 +103,7 @@ void CollectiblesSelectorModel::setAccountKey(const QString& accountKey) {
     if (accountKey.toUtf8() == m_filter.accountKey.toUtf8()) return;
     m_filter.accountKey = accountKey;
     rebuildSelector();
+    emit filterChanged();
   };
 }
 
@@ -115,6 +116,7 @@ void CollectiblesSelectorModel::setEnabledChainId(qlonglong chainId) {
     if (m_filter.enabledChainIds.size() == 1 && m_filter.enabledChainIds.front() == chainId) return;
     m_filter.enabledChainIds = {chainId};
     rebuildSelector();
+    emit filterChanged();
   };
 }
 
@@ -127,6 +129,7 @@ void CollectiblesSelectorModel::setFilterCommunityOwnerAndMasterTokens(bool valu
     if (value == m_filter.filterCommunityOwnerAndMasterTokens) return;
     m_filter.filterCommunityOwnerAndMasterTokens = value;
     rebuildSelector();
+    emit filterChanged();
   };
 }
 
@@ -154,6 +157,7 @@ void CollectiblesSelectorModel::setPinnedTokenJson(const QString& value) {
       m_filter.pinnedIcon = text("icon");
     }
     rebuildSelector();
+    emit filterChanged();
   };
 }
 

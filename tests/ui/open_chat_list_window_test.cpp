@@ -10,6 +10,7 @@
 
 #include "records/chat/chat_event_args.h"
 #include "tests/ui/chat_section_window.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
 // and that reply carries the chat as it was before the answer. Whatever the order, the
 // row and the section end with the ten answers unread, as the backend counts them.
 TEST_F(OpenChatList, TenAnswersThatComeBeforeTheRepliesToTheirSendsAllStayUnread) {
-  ::setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "0");
   const QString echo = QString::fromStdString(m_echo);
   ASSERT_NE(waitFor("chatRow_" + echo), nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));

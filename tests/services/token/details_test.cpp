@@ -12,6 +12,7 @@
 #include "services/token/async_tasks.h"
 #include "services/token/token_helpers.h"
 #include "tests/services/token/token_fixture.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ TEST_F(TokenServiceTest, EachHistoricalRangeAsksItsMethodAndAnswersWithItsKeyAnd
 }
 
 TEST(TokenDayCounts, TheMonthBeforeAndTheHalfYear) {
-  const char* zone = std::getenv("TZ");
-  const std::string saved = zone ? zone : "";
-  ::setenv("TZ", "Europe/Berlin", 1);
+  auto zone = std::make_optional<test_env::Scoped>("TZ", "Europe/Berlin");
   ::tzset();
   struct Case {
     int year, month, day;
@@ -84,8 +83,7 @@ TEST(TokenDayCounts, TheMonthBeforeAndTheHalfYear) {
     const QDateTime at(QDate(c.year, c.month, c.day), QTime(12, 0), Qt::LocalTime);
     EXPECT_EQ(token::daysInLastMonthBefore(at.toSecsSinceEpoch()), c.want) << c.month << "/" << c.year;
   }
-  if (zone) ::setenv("TZ", saved.c_str(), 1);
-  else ::unsetenv("TZ");
+  zone.reset();
   ::tzset();
   EXPECT_EQ(token::halfYearDays(365), 182);
   EXPECT_EQ(token::halfYearDays(366), 183);

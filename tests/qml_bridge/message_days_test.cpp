@@ -13,22 +13,20 @@
 #include <string>
 
 #include "qml_bridge/message_days.h"
+#include "tests/support/environment.h"
 
 namespace {
 
 class MessageDays : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    m_oldTz = tz ? std::optional<std::string>(tz) : std::nullopt;
     // Auckland: UTC+13 in (southern) summer, so its day starts at 11:00 UTC the day before.
-    ::setenv("TZ", "Pacific/Auckland", 1);
+    m_zone.emplace("TZ", "Pacific/Auckland");
     ::tzset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
   }
   void TearDown() override {
-    if (m_oldTz) ::setenv("TZ", m_oldTz->c_str(), 1);
-    else ::unsetenv("TZ");
+    m_zone.reset();
     ::tzset();
     QLocale::setDefault(QLocale::c());
   }
@@ -36,7 +34,7 @@ class MessageDays : public ::testing::Test {
   static std::int64_t local(int y, int m, int d, int h, int min) {
     return QDateTime(QDate(y, m, d), QTime(h, min), Qt::LocalTime).toMSecsSinceEpoch();
   }
-  std::optional<std::string> m_oldTz;
+  std::optional<test_env::Scoped> m_zone;
 };
 
 TEST_F(MessageDays, TheLineOfADayCountsCalendarDaysInLocalTime) {

@@ -4,10 +4,14 @@
 
 #include <QGuiApplication>
 
+#include "tests/support/environment.h"
+
 int main(int argc, char** argv) {
+  // The names tests change are in place before any thread starts (see environment.h).
+  test_env::putChangedNames();
   // Headless, and the local backend's simulated delays off, unless a run asks otherwise.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("VELTRIX_STANDIN_SPEED")) qputenv("VELTRIX_STANDIN_SPEED", "0");
+  if (qEnvironmentVariableIsEmpty("VELTRIX_STANDIN_SPEED")) test_env::set("VELTRIX_STANDIN_SPEED", "0");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

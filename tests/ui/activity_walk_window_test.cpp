@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "tests/ui/program_window.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -26,17 +27,13 @@ class ActivityWalk : public ui_test::ProgramWindow {
  protected:
   void SetUp() override {
     // Half an hour off UTC, so that a time shown in UTC would not pass for local time.
-    m_oldTz = qgetenv("TZ");
-    qputenv("TZ", "Asia/Kolkata");
+    m_zone.emplace("TZ", "Asia/Kolkata");
     tzset();
     ProgramWindow::SetUp();
   }
   void TearDown() override {
     ProgramWindow::TearDown();
-    if (m_oldTz.isNull())
-      qunsetenv("TZ");
-    else
-      qputenv("TZ", m_oldTz);
+    m_zone.reset();
     tzset();
   }
   QObject* published(const char* name) const {
@@ -75,7 +72,7 @@ class ActivityWalk : public ui_test::ProgramWindow {
     ASSERT_NE(waitFor("activityView"), nullptr);
   }
 
-  QByteArray m_oldTz;
+  std::optional<test_env::Scoped> m_zone;
 };
 
 TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {

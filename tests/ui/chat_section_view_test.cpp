@@ -13,6 +13,7 @@
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
 #include "records/messages/message_events.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   // does for a person: the row is first seen "sending". On a loaded machine the
   // envelope's news can overtake the answer, so the row may first show "sent"; the
   // states never go back.
-  ::setenv("VELTRIX_STANDIN_SPEED", "1", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(item("chatTitle")->property("text").toString(), QStringLiteral("Echo"));

@@ -43,6 +43,7 @@
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -255,8 +256,8 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
 // The program's web host for one test, as a deployment sets it.
 class WebHost {
  public:
-  explicit WebHost(const char* host) { ::setenv("VELTRIX_WEB_HOST", host, 1); }
-  ~WebHost() { ::unsetenv("VELTRIX_WEB_HOST"); }
+  explicit WebHost(const char* host) { test_env::set("VELTRIX_WEB_HOST", host); }
+  ~WebHost() { test_env::clear("VELTRIX_WEB_HOST"); }
 };
 
 TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWithTheMessage) {

@@ -9,11 +9,13 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -27,7 +29,7 @@ class CollectiblesWalk : public ui_test::ProgramWindow {
   void SetUp() override {
     ProgramWindow::SetUp();
     m_journal = m_data.filePath("journal.jsonl").toStdString();
-    ::setenv("VELTRIX_STANDIN_JOURNAL", m_journal.c_str(), 1);
+    m_journalSetting.emplace("VELTRIX_STANDIN_JOURNAL", m_journal);
   }
   // The offset and limit of each page the wallet's collectibles (request id 2) asked
   // for, in order.
@@ -46,6 +48,7 @@ class CollectiblesWalk : public ui_test::ProgramWindow {
     return offsets;
   }
   std::string m_journal;
+  std::optional<test_env::Scoped> m_journalSetting;
   void openCollectibles() {
     openWallet();
     click(waitFor("walletTabCollectibles"));

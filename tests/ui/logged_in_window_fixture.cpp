@@ -24,6 +24,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/environment.h"
 
 namespace ui_test {
 
@@ -97,8 +98,8 @@ void LoggedInWindow::TearDown() {
   global::destroyLocalAccountSensitiveSettings();
   global::destroyEngine();
   LoggedInProfile::TearDown();
-  if (m_speed.isNull()) ::unsetenv("VELTRIX_STANDIN_SPEED");
-  else ::setenv("VELTRIX_STANDIN_SPEED", m_speed.constData(), 1);
+  if (m_speed.isNull()) test_env::clear("VELTRIX_STANDIN_SPEED");
+  else test_env::set("VELTRIX_STANDIN_SPEED", m_speed.constData());
   const QStringList problems = ui_test::QmlProblems::take();
   EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

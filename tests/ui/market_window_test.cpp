@@ -20,6 +20,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/logged_in_window_fixture.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class MarketWindow : public ui_test::LoggedInWindow {
 
   void beforeStart() override {
     m_journal = m_dir / "journal.jsonl";
-    ::setenv("VELTRIX_STANDIN_JOURNAL", m_journal.c_str(), 1);
+    test_env::set("VELTRIX_STANDIN_JOURNAL", m_journal.c_str());
   }
   void addServices(main_module::Services& services) override {
     m_market->init();
@@ -43,7 +44,7 @@ class MarketWindow : public ui_test::LoggedInWindow {
   }
   void TearDown() override {
     m_market->destroy();
-    ::unsetenv("VELTRIX_STANDIN_JOURNAL");
+    test_env::clear("VELTRIX_STANDIN_JOURNAL");
     LoggedInWindow::TearDown();
   }
 

@@ -21,6 +21,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/chat_section_window.h"
 #include "tests/ui/interface_settled.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -31,17 +32,14 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
   MessageRowsWindow() : ChatSectionWindow("veltrix-message-rows-ui") {}
 
   void SetUp() override {
-    const char* tz = std::getenv("TZ");
-    if (tz) m_oldTz = tz;
     // Auckland is 13 hours ahead of UTC in December: a local day differs from a UTC day.
-    ::setenv("TZ", "Pacific/Auckland", 1);
+    m_zone.emplace("TZ", "Pacific/Auckland");
     ::tzset();
     ChatSectionWindow::SetUp();
   }
   void TearDown() override {
     ChatSectionWindow::TearDown();
-    if (m_oldTz) ::setenv("TZ", m_oldTz->c_str(), 1);
-    else ::unsetenv("TZ");
+    m_zone.reset();
     ::tzset();
   }
   // The program gives the window its utilities object, which knows the senders' colours.
@@ -120,7 +118,7 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
     m_window->resize(before);
   }
 
-  std::optional<std::string> m_oldTz;
+  std::optional<test_env::Scoped> m_zone;
 };
 
 // Two messages of Echo's within a minute share one picture and one header and sit close;

@@ -17,6 +17,7 @@
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
 #include "records/messages/message_events.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
 }
 
 TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswers) {
-  ::setenv("VELTRIX_STANDIN_SPEED", "1", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   // A chat without messages: its header row as the oldest row, "Load more" below it (a

@@ -12,6 +12,7 @@
 #include "tests/ui/chat_section_window.h"
 #include "records/chat/chat_events.h"
 #include "records/messages/message_events.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
 // and that reply carries the chat as it was before the answer. Whatever the order, the
 // row and the section end with the ten answers unread, as the backend counts them.
 TEST_F(OpenChatList, TenAnswersThatComeBeforeTheRepliesToTheirSendsAllStayUnread) {
-  ::setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "0");
   const QString echo = QString::fromStdString(m_echo);
   ASSERT_NE(waitFor("chatRow_" + echo), nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));

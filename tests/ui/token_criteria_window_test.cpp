@@ -17,6 +17,7 @@
 #include "services/settings/service.h"
 #include "services/token/service.h"
 #include "tests/ui/community_window.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -31,13 +32,13 @@ class TokenCriteriaWindow : public ui_test::CommunityWindow {
   void SetUp() override {
     ASSERT_TRUE(m_journalDir.isValid());
     m_journal = m_journalDir.filePath("journal.jsonl").toStdString();
-    ::setenv("VELTRIX_STANDIN_JOURNAL", m_journal.c_str(), 1);
+    test_env::set("VELTRIX_STANDIN_JOURNAL", m_journal.c_str());
     CommunityWindow::SetUp();
   }
   void TearDown() override {
     if (m_tokens) m_tokens->destroy();
     CommunityWindow::TearDown();
-    ::unsetenv("VELTRIX_STANDIN_JOURNAL");
+    test_env::clear("VELTRIX_STANDIN_JOURNAL");
   }
   void beforeStart() override {
     runAction("community", {{"community",

@@ -20,6 +20,7 @@
 #include "platform/card/card_journal.h"
 #include "platform/card/quillet.h"
 #include "platform/card/simulated_card.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void onSignal(const char* text) {
 class SimulatedCardActions : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+    test_env::set("VELTRIX_STANDIN_SPEED", "0");
     m_dir = std::filesystem::temp_directory_path() / ("veltrix-card-actions-" + std::to_string(::getpid()));
     std::filesystem::create_directories(m_dir);
     // Straight to the card's signal pump: installing the library callback would spend
@@ -193,7 +194,7 @@ TEST(SimulatedCardControl, AnInsertedCardTakesOnTheWaitingOperation) {
   std::filesystem::remove(path.string() + ".ctl");
   quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromFile(path.string()));
   quillet::SimulatedCard::instance().followControlFile(path.string());
-  setenv("VELTRIX_STANDIN_SPEED", "1", 1);  // the wait for a card lasts
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");  // the wait for a card lasts
   std::string reply;
   std::thread login([&] {
     char* text = QuilletCallRPC(R"({"id":1,"method":"quillet.Login","params":[{"pin":"123456"}]})");
@@ -202,7 +203,7 @@ TEST(SimulatedCardControl, AnInsertedCardTakesOnTheWaitingOperation) {
   });
   std::ofstream(path.string() + ".ctl") << "insert\n";
   login.join();
-  setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "0");
   EXPECT_EQ(json::parse(reply)["result"]["keys"]["walletKey"]["address"], "0x9858effd232b4033e47d90003d41ec34ecaeda94")
       << reply;
   std::ofstream(path.string() + ".ctl", std::ios::app) << "remove\n";

@@ -15,6 +15,7 @@
 
 #include "platform/backend/veltrix_backend.h"
 #include "platform/card/simulated_card.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -48,7 +49,10 @@ bool waitForSignal(const std::string& type, const std::string& state) {
 }
 
 // The card's waits play at no delay unless a test asks for real ones.
-const bool kImmediate = [] { return setenv("VELTRIX_STANDIN_SPEED", "0", 1) == 0; }();
+const bool kImmediate = [] {
+  test_env::set("VELTRIX_STANDIN_SPEED", "0");
+  return true;
+}();
 
 TEST(SimulatedCard, CardOperationsReportNoCardInWellFormedReplies) {
   ASSERT_TRUE(kImmediate);
@@ -95,7 +99,7 @@ TEST(SimulatedCard, SignalsTheReaderStateAndCancelWakesAWaitingOperation) {
   }
 
   // With real delays a card operation waits for a card until it is cancelled.
-  setenv("VELTRIX_STANDIN_SPEED", "1", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
   {
     std::lock_guard lock(g_mutex);
     g_signals.clear();
@@ -106,7 +110,7 @@ TEST(SimulatedCard, SignalsTheReaderStateAndCancelWakesAWaitingOperation) {
   EXPECT_EQ(call(R"({"id":10,"method":"quillet.CancelCurrentOperation","params":[{}]})"),
             R"({"jsonrpc":"2.0","id":10,"result":true,"error":null})");
   login.join();
-  setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+  test_env::set("VELTRIX_STANDIN_SPEED", "0");
   EXPECT_EQ(loginReply,
             R"({"jsonrpc":"2.0","id":9,"result":null,"error":{"code":-32000,"message":"operation cancelled"}})");
   EXPECT_TRUE(waitForSignal("status-changed", "cancelled"));

@@ -32,6 +32,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "records/chat/chat_events.h"
 #include "records/contacts/contact_events.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class ChatsRoad : public ::testing::Test {
   void SetUp() override {
     // Peers answer after a fifth of their time: a reply to a send is taken in well
     // before the peer's answer to it, as it is at full time.
-    ::setenv("VELTRIX_STANDIN_SPEED", "0.2", 1);
+    test_env::set("VELTRIX_STANDIN_SPEED", "0.2");
     m_dir = fs::temp_directory_path() / ("veltrix-chats-road-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
     take(Logout());
@@ -94,7 +95,7 @@ class ChatsRoad : public ::testing::Test {
                                            false);
   }
   void TearDown() override {
-    ::unsetenv("VELTRIX_STANDIN_RELAY");
+    test_env::clear("VELTRIX_STANDIN_RELAY");
     pool->shutdown();
     take(Logout());
     fs::remove_all(m_dir);
@@ -295,7 +296,7 @@ TEST_F(ChatsRoad, AGroupChatIsChangedMutedAndLeft) {
 // process): Ada writes to Bea's key; Bea's login brings the chat and Ada as a
 // contact she has not added.
 TEST_F(ChatsRoad, ARelayedTextMakesTheChatAndAnUnaddedContact) {
-  ::setenv("VELTRIX_STANDIN_RELAY", (m_dir / "relay").c_str(), 1);
+  test_env::set("VELTRIX_STANDIN_RELAY", (m_dir / "relay").c_str());
   const std::string ada = local_backend::ChatStore::peerKey("profile Ada");
   const std::string bea = local_backend::ChatStore::peerKey("profile Bea");
   const std::string beaUid = "0x" + std::string(64, '2');
@@ -313,7 +314,7 @@ TEST_F(ChatsRoad, ARelayedTextMakesTheChatAndAnUnaddedContact) {
   Login login(pool);
   ASSERT_TRUE(login.loaded());
   ASSERT_TRUE(runEventsUntil([&] { return !login.chat->getChatById(ada, false).id.empty(); }));
-  ::unsetenv("VELTRIX_STANDIN_RELAY");
+  test_env::clear("VELTRIX_STANDIN_RELAY");
   const auto& chat = login.chat->getChatById(ada);
   EXPECT_TRUE(chat.active);
   EXPECT_EQ(chat.chatType, records::messages::ChatType::OneToOne);

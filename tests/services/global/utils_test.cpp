@@ -26,6 +26,7 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/guard_check.h"
 #include "services/global/utils.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -87,15 +88,15 @@ TEST_F(UtilsTest, ToFileUriAndBack) {
 }
 
 TEST_F(UtilsTest, SupportBotChatKey) {
-  qunsetenv("VELTRIX_SUPPORT_BOT_CHAT_KEY");
+  test_env::clear("VELTRIX_SUPPORT_BOT_CHAT_KEY");
   const QString builtIn = utils.getVeltrixSupportBotChatKey();
   EXPECT_EQ(builtIn.size(), 49);
   EXPECT_TRUE(utils.isCompressedPubKey(builtIn));
-  qputenv("VELTRIX_SUPPORT_BOT_CHAT_KEY", "");
+  test_env::set("VELTRIX_SUPPORT_BOT_CHAT_KEY", "");
   EXPECT_EQ(utils.getVeltrixSupportBotChatKey(), builtIn);
-  qputenv("VELTRIX_SUPPORT_BOT_CHAT_KEY", "zQ3shOther");
+  test_env::set("VELTRIX_SUPPORT_BOT_CHAT_KEY", "zQ3shOther");
   EXPECT_EQ(utils.getVeltrixSupportBotChatKey(), "zQ3shOther");
-  qunsetenv("VELTRIX_SUPPORT_BOT_CHAT_KEY");
+  test_env::clear("VELTRIX_SUPPORT_BOT_CHAT_KEY");
 }
 
 // --- amounts and hexadecimal text --------------------------------------------------

@@ -13,6 +13,7 @@
 #include "services/token/token_helpers.h"
 #include "tests/services/token/token_fixture.h"
 #include "services/token/token_events.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ TEST_F(TokenServiceTest, EachHistoricalRangeAsksItsMethodAndAnswersWithItsKeyAnd
 }
 
 TEST(TokenDayCounts, TheMonthBeforeAndTheHalfYear) {
-  const char* zone = std::getenv("TZ");
-  const std::string saved = zone ? zone : "";
-  ::setenv("TZ", "Europe/Berlin", 1);
+  auto zone = std::make_optional<test_env::Scoped>("TZ", "Europe/Berlin");
   ::tzset();
   struct Case {
     int year, month, day;
@@ -85,8 +84,7 @@ TEST(TokenDayCounts, TheMonthBeforeAndTheHalfYear) {
     const QDateTime at(QDate(c.year, c.month, c.day), QTime(12, 0), Qt::LocalTime);
     EXPECT_EQ(token::daysInLastMonthBefore(at.toSecsSinceEpoch()), c.want) << c.month << "/" << c.year;
   }
-  if (zone) ::setenv("TZ", saved.c_str(), 1);
-  else ::unsetenv("TZ");
+  zone.reset();
   ::tzset();
   EXPECT_EQ(token::halfYearDays(365), 182);
   EXPECT_EQ(token::halfYearDays(366), 183);

@@ -33,6 +33,7 @@
 #include "services/transaction/service.h"
 #include "services/transaction/transaction_args.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(TransactionRoad, ATransferBetweenTwoAccountsGoesFromRouteToSuccess) {
 
 TEST_F(TransactionRoad, AWrongPasswordSignsNothingAndNothingIsSent) {
   const fs::path journal = m_dir / "journal.jsonl";
-  ::setenv("VELTRIX_STANDIN_JOURNAL", journal.c_str(), 1);
+  test_env::set("VELTRIX_STANDIN_JOURNAL", journal.c_str());
   requestRoute();
   build();
   const std::string hash = signing->signingDetails->hashes.at(0);
@@ -202,7 +203,7 @@ TEST_F(TransactionRoad, AWrongPasswordSignsNothingAndNothingIsSent) {
   EXPECT_NE(transactions->sendSignedRouteTransactions("u1", {{hash, {parts.r, parts.s, parts.v}}}).find("invalid signature"),
             std::string::npos);
   EXPECT_TRUE(sent.empty());
-  ::unsetenv("VELTRIX_STANDIN_JOURNAL");
+  test_env::clear("VELTRIX_STANDIN_JOURNAL");
   // The journal of the calls names the password checks and signings, never the password.
   std::ifstream in(journal);
   const std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

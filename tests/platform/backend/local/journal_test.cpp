@@ -10,6 +10,7 @@
 #include "platform/backend/export_list.h"
 #include "platform/backend/local/backend.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -21,10 +22,10 @@ class CallJournal : public MessagingProfile {
   void SetUp() override {
     MessagingProfile::SetUp();
     m_file = m_dir / "journal.jsonl";
-    setenv("VELTRIX_STANDIN_JOURNAL", m_file.c_str(), 1);
+    test_env::set("VELTRIX_STANDIN_JOURNAL", m_file.c_str());
   }
   void TearDown() override {
-    unsetenv("VELTRIX_STANDIN_JOURNAL");
+    test_env::clear("VELTRIX_STANDIN_JOURNAL");
     MessagingProfile::TearDown();
   }
   std::vector<std::string> lines() {

@@ -12,6 +12,7 @@
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ class LocalPeers : public MessagingProfile {
  protected:
   LocalPeers() : MessagingProfile("veltrix-peers", "0x" + std::string(64, 'f')) {}
   void TearDown() override {
-    unsetenv("VELTRIX_STANDIN_SCRIPT");
-    unsetenv("VELTRIX_STANDIN_RELAY");
+    test_env::clear("VELTRIX_STANDIN_SCRIPT");
+    test_env::clear("VELTRIX_STANDIN_RELAY");
     MessagingProfile::TearDown();
   }
   json sendToEcho(const std::string& text) {
@@ -138,7 +139,7 @@ TEST_F(LocalPeers, ScriptLinesRunAtTheirTimesAfterLogin) {
                         << R"({"at":5,"do":"signal","signal":{"event":{},"type":"test.badorder"}})" "\n"
                         << R"({"at":10,"do":"peerMessage","peer":"Nova","text":"from the script"})" "\n"
                         << R"({"at":20,"do":"signal","signal":"{\"type\":\"test.done\",\"event\":{}}"})" "\n";
-  setenv("VELTRIX_STANDIN_SCRIPT", script.c_str(), 1);
+  test_env::set("VELTRIX_STANDIN_SCRIPT", script.c_str());
   reopen();
   EXPECT_EQ(waitFor("test.scripted"), json({{"n", 1}}));
   const json message = messageSignal("from the script");
@@ -164,7 +165,7 @@ TEST_F(LocalPeers, AScriptedChatThatIsNoChatKeyIsRefusedAndNeverListed) {
                         << R"({"at":0,"do":"contactRequest","peerKey":"not-a-key","text":"no key asks"})" "\n"
                         << R"({"at":0,"do":"peerReaction","peerKey":"not-a-key","emoji":"x"})" "\n"
                         << R"({"at":10,"do":"signal","signal":{"type":"test.done","event":{}}})" "\n";
-  setenv("VELTRIX_STANDIN_SCRIPT", script.c_str(), 1);
+  test_env::set("VELTRIX_STANDIN_SCRIPT", script.c_str());
   testing::internal::CaptureStderr();
   reopen();
   const bool done = !waitFor("test.done").is_null();
@@ -249,7 +250,7 @@ TEST_F(LocalPeers, TheToolDropsAnActionIntoTheInbox) {
 
 TEST_F(LocalPeers, TheRelayCarriesTextsRequestsAndAcceptancesBetweenTwoProfiles) {
   const fs::path relayDir = m_dir / "relay";
-  setenv("VELTRIX_STANDIN_RELAY", relayDir.c_str(), 1);
+  test_env::set("VELTRIX_STANDIN_RELAY", relayDir.c_str());
   const std::string me = m_me;
   // The second profile, with its own chat key, logged in after the first one.
   const std::string beaUid = "0x" + std::string(64, '1');

@@ -9,6 +9,7 @@
 
 #include "platform/common/standin_action.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class LocalWallet : public MessagingProfile {
     result("settings_saveSetting", json::array({"address", kDefault}));
   }
   void TearDown() override {
-    ::setenv("VELTRIX_STANDIN_SPEED", "0", 1);
+    test_env::set("VELTRIX_STANDIN_SPEED", "0");
     MessagingProfile::TearDown();
   }
   void sendToEcho(const std::string& text) {
@@ -151,7 +152,7 @@ TEST_F(LocalWallet, WordsFillTheWalletActions) {
 
 // With the delays on, the started wallet ticks by itself; the tick ends with its login.
 TEST_F(LocalWallet, TheStartedWalletTicks) {
-  ::setenv("VELTRIX_STANDIN_SPEED", "0.001", 1);  // 60 ms
+  test_env::set("VELTRIX_STANDIN_SPEED", "0.001");  // 60 ms
   clearSignals();
   result("wallet_startWallet", json::array());
   const json tick = waitFor("wallet", [](const json& e) { return e["type"] == "wallet-tick-reload"; });

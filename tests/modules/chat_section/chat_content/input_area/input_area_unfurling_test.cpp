@@ -10,6 +10,7 @@
 #include "records/settings/settings_event_args.h"
 #include "records/settings/settings_events.h"
 #include "services/settings/service.h"
+#include "tests/support/environment.h"
 
 namespace input_area_test {
 namespace {
@@ -99,12 +100,12 @@ TEST_F(UnfurlingTest, ThePlanDecidesWhichUrlsGetAPreview) {
 // A deployment's own web host: its message links get no preview, the default host's
 // links are another site's.
 TEST_F(UnfurlingTest, OwnMessageLinksAreThoseOfTheConfiguredWebHost) {
-  ::setenv("VELTRIX_WEB_HOST", "chat.example", 1);
+  test_env::set("VELTRIX_WEB_HOST", "chat.example");
   make(UrlUnfurlingMode::EnableAll);
   type("text", {{"https://chat.example/m/abc", 0, false},
                 {"http://chat.example/m/abc", 0, false},
                 {"https://veltrix.invalid/m/abc", 0, false}});
-  ::unsetenv("VELTRIX_WEB_HOST");
+  test_env::clear("VELTRIX_WEB_HOST");
   EXPECT_EQ(previewUrls(), Urls({"https://veltrix.invalid/m/abc"}));
   EXPECT_EQ(listedUrls().size(), 3u);
 }

@@ -2,6 +2,7 @@
 #include "core/events/event_emitter.h"
 #include "core/signals/signal_receivers.h"
 #include "records/signals/message_signals.h"
+#include "records/signals/signal_events.h"
 #include "services/signals/signals_manager.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/boundary_guard.h"

@@ -127,7 +127,7 @@ void measure() {
   assets->load();
   assetsList->load();
   assetsList->filterChanged({"0x9858effd232b4033e47d90003d41ec34ecaeda94"}, {1, 10});
-  events->emitEvent(wallet_account::kTokensRebuiltEvent, Args{});
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
   bench::toFrameWhere(
       view,
       [&] {

@@ -20,6 +20,10 @@ QString usersReactedJson(const MessageReactionItem& item) {
   return QString::fromStdString(text);
 }
 
+int MessageReactionModel::count() const {
+  BRIDGE_SLOT { return int(m_items.size()); };
+}
+
 int MessageReactionModel::indexOfEmoji(const QString& emoji) const {
   for (std::size_t row = 0; row < m_items.size(); ++row)
     if (m_items[row].emoji == emoji) return int(row);

@@ -46,13 +46,21 @@ const Json& requiredMember(const Json& object, const char* key) {
 
 }  // namespace
 
+// Every answer is announced, an unreadable one with its reason and no addresses, so
+// that whoever waits for it stops waiting.
 void Service::derivedAddressesAnswer(const QString& jsonString, Event<DerivedAddressesArgs> event) {
-  const Json answer = records::treeFromText(jsonString.toStdString());
   DerivedAddressesArgs args;
-  const Json derived = answer.is_object() && answer.contains("derivedAddresses") ? answer["derivedAddresses"] : Json();
-  if (derived.is_array())
-    for (const Json& element : derived) args.derivedAddresses.push_back(toAddressDetails(element));
-  args.error = textOf(answer, "error");
+  try {
+    const Json answer = records::treeFromText(jsonString.toStdString());
+    const Json derived = answer.is_object() && answer.contains("derivedAddresses") ? answer["derivedAddresses"] : Json();
+    if (derived.is_array())
+      for (const Json& element : derived) args.derivedAddresses.push_back(toAddressDetails(element));
+    args.error = textOf(answer, "error");
+  } catch (const std::exception& error) {
+    detail::logFailure("fetchDerivedAddresses", error);
+    args.derivedAddresses.clear();
+    args.error = error.what();
+  }
   m_events->emitEvent(event, args);
 }
 

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
 #include "services/wallet_account/service.h"
 
 #if __has_include("fuzz_inputs.h")
@@ -36,21 +37,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static std::size_t announced = 0;
   static std::size_t entries = 0;
   static const bool subscribed = [] {
-    events->on(wallet_account::kDerivedAddressesFetchedEvent,
-               EventEmitter::typed<wallet_account::DerivedAddressesArgs>([](const wallet_account::DerivedAddressesArgs& args) {
-                 ++announced;
-                 entries = args.derivedAddresses.size();
-               }));
+    events->on(wallet_account::kDerivedAddressesFetchedEvent, [](const wallet_account::DerivedAddressesArgs& args) {
+      ++announced;
+      entries = args.derivedAddresses.size();
+    });
     return true;
   }();
   (void)subscribed;
   const std::size_t before = announced;
   service->onDerivedAddressesFetched(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   if (announced != before + 1) std::abort();
-  // An answer that parses as an object with a list announces every element of it.
-  const auto tree = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (!tree.is_discarded() && tree.is_object() && tree.contains("derivedAddresses") && tree["derivedAddresses"].is_array() &&
-      entries != tree["derivedAddresses"].size())
-    std::abort();
+  // An answer the program's reader takes, an object with a list, announces every element
+  // of it; one it refuses (not JSON, too deep) announces none.
+  std::size_t expected = 0;
+  try {
+    const auto tree = records::treeFromText(text);
+    if (tree.is_object() && tree.contains("derivedAddresses") && tree["derivedAddresses"].is_array())
+      expected = tree["derivedAddresses"].size();
+  } catch (const std::exception&) {
+  }
+  if (entries != expected) std::abort();
   return 0;
 }

@@ -44,6 +44,7 @@ TEST_F(FollowingBuyWalk, FollowingListsTheFollowedAddressesWithTheirTags) {
   start();
   createProfile();
   openWallet();
+  shot("wallet_tabs");
   click(waitFor("walletTabFollowing"));
   ASSERT_NE(waitFor("followingView"), nullptr);
 

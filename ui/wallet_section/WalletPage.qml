@@ -225,7 +225,8 @@ FocusScope {
             Item { Layout.fillWidth: true }
             SettingChoice {
                 objectName: "walletCurrencyChoice"
-                implicitWidth: 320
+                // Narrow enough that the row fits the smallest window beside its three buttons.
+                Layout.preferredWidth: 240
                 text: "Currency"
                 enabled: root.ready
                 choices: {

@@ -66,6 +66,25 @@ TEST_F(WalletAccountTest, DerivedAddressesAndTheirFailure) {
       EXPECT_EQ(line.find("invalid password"), std::string::npos) << line;
 }
 
+// An answer that does not read is still announced, with its reason and no addresses,
+// so the popup that waits for it stops waiting; nothing escapes the slot.
+TEST_F(WalletAccountTest, AnUnreadableDerivedAddressesAnswerIsAnnouncedWithItsReason) {
+  start();
+  const auto fetched = record<DerivedAddressesArgs>(wallet_account::kDerivedAddressesFetchedEvent);
+  const auto fromPhrase = record<DerivedAddressesArgs>(wallet_account::kDerivedAddressesFromMnemonicFetchedEvent);
+  for (const char* answer : {"not json", R"({"derivedAddresses":[{"address":)", ""}) {
+    SCOPED_TRACE(answer);
+    const std::size_t before = fetched->size();
+    service->onDerivedAddressesFetched(QString::fromUtf8(answer));
+    service->onDerivedAddressesForMnemonicFetched(QString::fromUtf8(answer));
+    ASSERT_EQ(fetched->size(), before + 1);
+    EXPECT_TRUE(fetched->back().derivedAddresses.empty());
+    EXPECT_FALSE(fetched->back().error.empty());
+    ASSERT_EQ(fromPhrase->size(), before + 1);
+    EXPECT_FALSE(fromPhrase->back().error.empty());
+  }
+}
+
 // Three candidates, the second already an account: an announcement after each check
 // with the entries so far and the caller's identity, and a details task for each new
 // one. The first check fails: its reason goes with its own announcement only.

@@ -148,15 +148,15 @@ TEST_F(SendWalk, OnlyTheFormsOwnSendMovesItsStatus) {
   sent("another-send", "", "sending transaction failed: nonce too low");
   complete("0xf0", "Success");
   complete("", "Failed");
-  EXPECT_EQ(text("sendStatus"), "");
+  EXPECT_EQ(text("sendStatus").toStdString(), "");
   EXPECT_TRUE(item("sendConfirmButton")->isEnabled());
 
   sent(own, "0x0a", "");
-  EXPECT_TRUE(showsText("sendStatus", "Sending"));
+  EXPECT_TRUE(showsText("sendStatus", "Sending")) << text("sendStatus").toStdString();
   complete("0xf0", "Failed");
-  EXPECT_EQ(text("sendStatus"), "Sending");
+  EXPECT_EQ(text("sendStatus").toStdString(), "Sending");
   complete("0x0a", "Success");
-  EXPECT_TRUE(showsText("sendStatus", "Confirmed"));
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
 }
 
 TEST_F(SendWalk, AnAmountAboveTheBalanceShowsTheRefusal) {

@@ -335,8 +335,8 @@ TEST(CollectiblesPagedModelTest, MergeAppendsNewRowsInTheListsOrder) {
   QStringList tokens;
   for (int row = 0; row < model.getCount(); ++row)
     tokens << model.data(model.index(row), CollectiblesPagedModel::TokenId).toString();
-  EXPECT_EQ(tokens, (QStringList{"0", "90", "3", "17", "52", "4", "61"}));
-  EXPECT_EQ(model.data(model.index(1), CollectiblesPagedModel::Name).toString(), "Later");
+  EXPECT_EQ(tokens.join(' ').toStdString(), "0 90 3 17 52 4 61");
+  EXPECT_EQ(model.data(model.index(1), CollectiblesPagedModel::Name).toString().toStdString(), "Later");
 }
 
 }  // namespace

@@ -123,6 +123,42 @@ TEST_F(SendWalk, HalfAnEthGoesThroughTheSecondFormsPaths) {
   EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$1,000.00")) << text("accountBalance_" + kSavings).toStdString();
 }
 
+// Both send modules report every send they hear of. The form takes the results of its
+// own send only: another send's result, a cancel with no send under way and the status
+// of another hash leave it as it was; its own send's hash then moves it.
+TEST_F(SendWalk, OnlyTheFormsOwnSendMovesItsStatus) {
+  openSendForm(kSavings, "0.5");
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
+  ASSERT_TRUE(until([&] { return item("sendConfirmButton")->isEnabled(); }));
+  const QString own = item("sendView")->property("uuid").toString();
+  ASSERT_FALSE(own.isEmpty());
+  QObject* module = published("walletSectionSend");
+  ASSERT_NE(module, nullptr);
+  const auto sent = [&](const QString& uuid, const QString& hash, const QString& error) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(module, "transactionSent", Q_ARG(QString, uuid), Q_ARG(qlonglong, 1),
+                                          Q_ARG(bool, false), Q_ARG(QString, hash), Q_ARG(QString, error)));
+  };
+  const auto complete = [&](const QString& hash, const QString& status) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(module, "transactionSendingComplete", Q_ARG(QString, hash),
+                                          Q_ARG(QString, status)));
+  };
+
+  sent("another-send", "0xf0", "");
+  sent("", "", "authenticationCanceled");
+  sent("another-send", "", "sending transaction failed: nonce too low");
+  complete("0xf0", "Success");
+  complete("", "Failed");
+  EXPECT_EQ(text("sendStatus").toStdString(), "");
+  EXPECT_TRUE(item("sendConfirmButton")->isEnabled());
+
+  sent(own, "0x0a", "");
+  EXPECT_TRUE(showsText("sendStatus", "Sending")) << text("sendStatus").toStdString();
+  complete("0xf0", "Failed");
+  EXPECT_EQ(text("sendStatus").toStdString(), "Sending");
+  complete("0x0a", "Success");
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+}
+
 TEST_F(SendWalk, AnAmountAboveTheBalanceShowsTheRefusal) {
   openSendForm(kSavings, "5");
   ASSERT_TRUE(until([&] { return shown("sendRouteError"); }, 30000));

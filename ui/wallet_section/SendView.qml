@@ -32,6 +32,8 @@ FocusScope {
     property string statusKind: ""  // "", "sending", "done", "failed"
     property string signingHash: ""
     property string signingAddress: ""
+    // The hashes this form's own send went out with: only their status is this form's.
+    property var sentHashes: []
     // The second form's route result: its one path model and how many rows it had.
     property bool throughPaths: false
     property var pathModel: null
@@ -73,6 +75,7 @@ FocusScope {
         routeError = ""
         status = ""
         statusKind = ""
+        sentHashes = []
         if (!sendView || sender === "" || assetKey === "" || recipientAddress === "" || amountInBase === "") return
         requests += 1
         uuid = "send-" + Date.now() + "-" + requests
@@ -101,6 +104,7 @@ FocusScope {
         if (!canConfirm) return
         status = qsTr("Preparing the transaction…")
         statusKind = "sending"
+        sentHashes = []
         if (throughPaths) sendNew.authenticateAndTransfer(uuid, sender)
         else sendView.authenticateAndTransfer(uuid)
     }
@@ -108,8 +112,12 @@ FocusScope {
         if (throughPaths) sendNew.onSigningResult(signature)
         else sendView.onSigningResult(signature)
     }
-    function showSent(txHash, error) {
+    // Both modules report every send they hear of; the form takes only the results of
+    // the send it started, by its uuid, and then the status of the hashes it went out with.
+    function showSent(sentUuid, txHash, error) {
+        if (sentUuid === "" || sentUuid !== uuid) return
         if (txHash !== "") {
+            sentHashes = sentHashes.concat([txHash])
             status = qsTr("Sending")
             statusKind = "sending"
         } else if (error === "authenticationCanceled") {
@@ -120,7 +128,8 @@ FocusScope {
             statusKind = "failed"
         }
     }
-    function showComplete(txStatus) {
+    function showComplete(txHash, txStatus) {
+        if (txHash === "" || sentHashes.indexOf(txHash) < 0) return
         if (txStatus === "Success") {
             status = qsTr("Confirmed")
             statusKind = "done"
@@ -155,10 +164,10 @@ FocusScope {
             passwordDialog.openForSigning()
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
-            if (!root.throughPaths) root.showSent(txHash, error)
+            if (!root.throughPaths) root.showSent(uuid, txHash, error)
         }
         function onTransactionSendingComplete(txHash, status) {
-            if (!root.throughPaths) root.showComplete(status)
+            if (!root.throughPaths) root.showComplete(txHash, status)
         }
     }
     // The second form: the same road, its answers only while "Every path" is on.
@@ -178,10 +187,10 @@ FocusScope {
             passwordDialog.openForSigning()
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
-            if (root.throughPaths) root.showSent(txHash, error)
+            if (root.throughPaths) root.showSent(uuid, txHash, error)
         }
         function onTransactionSendingComplete(txHash, status) {
-            if (root.throughPaths) root.showComplete(status)
+            if (root.throughPaths) root.showComplete(txHash, status)
         }
     }
 

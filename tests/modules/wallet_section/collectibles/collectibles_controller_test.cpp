@@ -156,6 +156,65 @@ TEST_F(CollectiblesControllerTest, AnUnreadablePageEndsTheFetch) {
   EXPECT_FALSE(model().getIsError());
 }
 
+// A reload the refresh timer asks for while a page is in flight waits for that page;
+// when the page cannot be read, the fetch ends and the waiting reload runs from 0.
+TEST_F(CollectiblesControllerTest, AnUnreadablePageRunsTheReloadAskedForMeanwhile) {
+  controller->setFilterAddressesAndChains({kDefault}, {1});
+  page(0, 50, 0, true);  // the page from 50 is now in flight
+  wallet("wallet-collectibles-ownership-update-finished",
+         R"({"added":[{"contractID":{"chainID":1,"address":"0xC0"},"tokenID":"9"}],"updated":[],"removed":[]})", 2,
+         {kDefault}, 1);
+  ASSERT_TRUE(controller->timerRunning());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->timerRunning(); }, 10000));
+  EXPECT_EQ(offsets(), (std::vector<std::int64_t>{0, 50}));
+  EXPECT_TRUE(model().getIsFetching());
+
+  wallet("wallet-owned-collectibles-filtering-done", R"({"collectibles":[],"offset":50,"errorCode":7})");
+  EXPECT_EQ(linesWith("Error converting activity entries: ").size(), 1u);
+  EXPECT_EQ(offsets(), (std::vector<std::int64_t>{0, 50, 0}));
+  EXPECT_TRUE(model().getIsFetching());
+  EXPECT_FALSE(model().getIsError());
+  page(0, 3, 0, false);
+  EXPECT_EQ(model().getCount(), 3);
+  EXPECT_FALSE(model().getIsFetching());
+  EXPECT_EQ(offsets().size(), 3u);
+}
+
+// Messages this controller cannot read are logged and stop only their own delivery:
+// whoever subscribed to the wallet signal after the controller still gets each one,
+// and the controller goes on with the next good message.
+TEST_F(CollectiblesControllerTest, ABadMessageStopsOnlyItsOwnDelivery) {
+  controller->setFilterAddressesAndChains({kDefault}, {1});
+  page(0, 1, 0, false);
+  ASSERT_TRUE(model().getIsUpdating());
+  int later = 0;
+  events->on(signal_records::kWalletSignal, [&](const Args&) { ++later; });
+  const struct {
+    const char* type;
+    const char* message;
+  } bad[] = {
+      {"wallet-collectibles-ownership-update-partial", "{not json"},
+      {"wallet-collectibles-ownership-update-finished", R"({"added":[1],"updated":[],"removed":[]})"},
+      {"wallet-collectibles-ownership-update-finished", R"({"updated":[],"removed":[]})"},
+      {"wallet-owned-collectibles-filtering-done", "[1,2"},
+      {"wallet-collectibles-data-updated", R"([{"data_type":1}])"},
+  };
+  for (const auto& [type, message] : bad) {
+    SCOPED_TRACE(std::string(type) + " " + message);
+    const int before = later;
+    EXPECT_NO_THROW(wallet(type, message, 2, {kDefault}, 1));
+    EXPECT_EQ(later, before + 1);
+  }
+  EXPECT_EQ(linesWith("error handling wallet event").size(), std::size(bad));
+  EXPECT_TRUE(model().getIsUpdating());
+  EXPECT_EQ(model().getCount(), 1);
+
+  wallet("wallet-collectibles-ownership-update-finished", R"({"added":[],"updated":[],"removed":[]})", 2, {kDefault},
+         1);
+  EXPECT_EQ(later, int(std::size(bad)) + 1);
+  EXPECT_FALSE(model().getIsUpdating());
+}
+
 TEST_F(CollectiblesControllerTest, FailedRequestsAndCodesSetTheError) {
   fake_backend::scriptError("wallet_getOwnedCollectiblesAsync", -32000, "down");
   controller->setFilterAddressesAndChains({kDefault}, {1});
@@ -258,6 +317,26 @@ TEST(CollectiblesPagedModelTest, MergeKeepsUpdatesRemovesAndAppends) {
   model.mergeItems({});
   EXPECT_EQ(model.getCount(), 0);
   EXPECT_FALSE(model.data(model.index(0), CollectiblesPagedModel::Name).isValid());
+}
+
+// The collectibles a merge brings in are appended in the order they first occur in the
+// list, not in sorted or hashed order; one named twice comes once, with its later data.
+TEST(CollectiblesPagedModelTest, MergeAppendsNewRowsInTheListsOrder) {
+  CollectiblesPagedModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const auto entry = [](int token, const std::string& name = "") {
+    return std::make_shared<CollectiblesEntry>(collectibles::toCollectibleDto(item(token, name)),
+                                               wallet_collectibles::CollectibleExtraData{});
+  };
+  model.setItems({entry(0), entry(1)}, 0, false);
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  model.mergeItems({entry(0), entry(90), entry(3), entry(17), entry(90, "Later"), entry(52), entry(4), entry(61)});
+  EXPECT_EQ(inserted.count(), 1);
+  QStringList tokens;
+  for (int row = 0; row < model.getCount(); ++row)
+    tokens << model.data(model.index(row), CollectiblesPagedModel::TokenId).toString();
+  EXPECT_EQ(tokens.join(' ').toStdString(), "0 90 3 17 52 4 61");
+  EXPECT_EQ(model.data(model.index(1), CollectiblesPagedModel::Name).toString().toStdString(), "Later");
 }
 
 }  // namespace

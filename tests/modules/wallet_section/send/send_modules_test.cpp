@@ -23,6 +23,9 @@
 #include "modules/wallet_section/send_new/view.h"
 #include "records/notifications/notification_details.h"
 #include "records/router/router_path_dto.h"
+#include "records/wallet/network_events.h"
+#include "records/wallet/transaction_event_args.h"
+#include "services/transaction/transaction_args.h"
 #include "services/transaction/route_suggestion.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/transaction/transaction_fixture.h"
@@ -161,6 +164,8 @@ TEST_F(SendModulesTest, RouteRequestsCarrySlippageAndPackIdOnlyAsTheyRead) {
       {8, "0.5", R"({"packID":"255"})", 0.5, {{"packID", "0xff"}}},
       {8, "abc", R"({"packID":"0x10"})", 0.0, {{"packID", "0x0"}}},
       {8, "nan", R"({"publicKey":7})", 0.0, {{"publicKey", ""}}},
+      // The extra members go out in the order they came in, not sorted.
+      {8, "1", R"({"publicKey":"0xk","packID":"2"})", 1.0, {{"publicKey", "0xk"}, {"packID", "0x2"}}},
       {8, "-1", "[1]", 0.0, ordered_json::object()},
       {0, "0.5", "not json", 0.0, ordered_json::object()},
   };
@@ -482,6 +487,44 @@ TEST_F(SendModulesTest, DeletedModulesHearNoMoreEvents) {
   EXPECT_NO_THROW(sent("u1", R"([{"hash":"0x1"}])"));
   EXPECT_NO_THROW(events->emitEvent("walletAccount/networkEnabledUpdated", Args()));
   EXPECT_EQ(events->handlerCount("signRouterTransactions"), 1u);  // the fixture's own
+}
+
+// The hashes are offered for signing and their signatures sent in the order the
+// backend listed them, each once, whatever their sorted order.
+TEST_F(SendModulesTest, HashesAreSignedAndSentInTheBackendsOrder) {
+  makeBoth();
+  QSignalSpy signing(second->view(), &wallet_send_new::View::signingRequested);
+  second->view()->authenticateAndTransfer("u1", kAccountA);
+  signRequest("u1", kAccountA, R"(["0xh9","0xh1","0xh5","0xh1"])");
+  for (int i = 0; i < 3; ++i) second->view()->onSigningResult(QString::fromStdString(kSignature));
+  ASSERT_EQ(signing.count(), 3);
+  EXPECT_EQ((QStringList{signing[0][1].toString(), signing[1][1].toString(), signing[2][1].toString()}),
+            (QStringList{"0xh9", "0xh1", "0xh5"}));
+  const std::string one = R"({"r":")" + std::string(64, 'a') + R"(","s":")" + std::string(64, 'b') + R"(","v":"00"})";
+  ASSERT_EQ(paramsOf("wallet_sendRouterTransactionsWithSignatures").size(), 1u);
+  EXPECT_EQ(paramsOf("wallet_sendRouterTransactionsWithSignatures").back(),
+            R"([{"uuid":"u1","signatures":{"0xh9":)" + one + R"(,"0xh1":)" + one + R"(,"0xh5":)" + one + "}}]");
+}
+
+// Each module's delete drops every subscription it made, whichever of the two goes first.
+TEST_F(SendModulesTest, EachModulesDeleteDropsItsSubscriptions) {
+  const auto counts = [this] {
+    return std::vector<std::size_t>{events->handlerCount(records::wallet::kTransactionSentEvent),
+                                    events->handlerCount(transaction::kSuggestedRoutesReadyEvent),
+                                    events->handlerCount(transaction::kSignRouterTransactionsEvent),
+                                    events->handlerCount(records::wallet::kTransactionStatusChangedEvent),
+                                    events->handlerCount(records::wallet::kNetworkEnabledUpdated)};
+  };
+  const auto without = counts();
+  makeBoth();
+  const auto both = counts();
+  EXPECT_EQ(both, (std::vector<std::size_t>{without[0] + 2, without[1] + 2, without[2] + 2, without[3] + 2,
+                                            without[4] + 1}));
+  second->destroy();
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{without[0] + 1, without[1] + 1, without[2] + 1, without[3] + 1,
+                                                without[4] + 1}));
+  first->destroy();
+  EXPECT_EQ(counts(), without);
 }
 
 TEST(SendInterfacesTest, UnansweredOperationsRaiseNoImplementation) {

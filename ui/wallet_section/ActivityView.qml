@@ -87,7 +87,13 @@ FocusScope {
     Component.onCompleted: refreshCollectibles()
     Connections {
         target: root.status
-        function onFilterChainsChanged() { root.refreshCollectibles() }
+        // Once the new session has started, so that the answer carries its id.
+        function onFilterChainsChanged() { collectiblesLater.restart() }
+    }
+    Timer {
+        id: collectiblesLater
+        interval: 0
+        onTriggered: root.refreshCollectibles()
     }
 
     implicitWidth: 640

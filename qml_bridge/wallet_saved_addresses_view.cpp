@@ -26,6 +26,7 @@ void SavedAddressesModuleAccess::deleteSavedAddress(const QString&) { noImplemen
 bool SavedAddressesModuleAccess::savedAddressNameExists(const QString&) { noImplementation(); }
 QString SavedAddressesModuleAccess::getSavedAddressAsJson(const QString&) { noImplementation(); }
 std::int64_t SavedAddressesModuleAccess::remainingCapacityForSavedAddresses() { noImplementation(); }
+QVariantMap SavedAddressesModuleAccess::savedNames() { noImplementation(); }
 
 std::int64_t fetchRemainingCapacityForSavedAddresses(bool testNetworksEnabled) {
   try {
@@ -69,6 +70,10 @@ QString WalletSavedAddressesView::getSavedAddressAsJson(const QString& address) 
 
 qlonglong WalletSavedAddressesView::remainingCapacityForSavedAddresses() {
   BRIDGE_SLOT { return qlonglong(m_module.remainingCapacityForSavedAddresses()); };
+}
+
+QVariantMap WalletSavedAddressesView::getSavedNames() {
+  BRIDGE_SLOT -> QVariantMap { return m_module.savedNames(); };
 }
 
 }  // namespace bridge

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 #include <cstdint>
 
@@ -23,6 +24,8 @@ class SavedAddressesModuleAccess {
   virtual bool savedAddressNameExists(const QString& name);
   virtual QString getSavedAddressAsJson(const QString& address);
   virtual std::int64_t remainingCapacityForSavedAddresses();
+  // The names of the entries of the networks in use, under their addresses in lower case.
+  virtual QVariantMap savedNames();
 
  protected:
   ~SavedAddressesModuleAccess() = default;
@@ -37,12 +40,17 @@ std::int64_t fetchRemainingCapacityForSavedAddresses(bool testNetworksEnabled);
 class WalletSavedAddressesView : public BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant model READ getModelVariant NOTIFY modelChanged)
+  // The saved name of each address (lower case) of the networks in use; announced
+  // whenever the entries are reloaded, also when the test networks are switched, so
+  // that a binding naming an address follows.
+  Q_PROPERTY(QVariantMap savedNames READ getSavedNames NOTIFY savedNamesChanged)
  public:
   // The module outlives the view; `model` is the module's SavedAddressesModel.
   WalletSavedAddressesView(SavedAddressesModuleAccess& module, QObject* model, QObject* parent = nullptr);
 
  signals:
   void modelChanged();
+  void savedNamesChanged();
   void savedAddressAddedOrUpdated(bool added, const QString& name, const QString& address,
                                   const QString& errorMsg);
   void savedAddressDeleted(const QString& name, const QString& address, const QString& errorMsg);
@@ -55,6 +63,7 @@ class WalletSavedAddressesView : public BridgeObject {
   bool savedAddressNameExists(const QString& name);
   QString getSavedAddressAsJson(const QString& address);
   qlonglong remainingCapacityForSavedAddresses();
+  QVariantMap getSavedNames();
 
  private:
   SavedAddressesModuleAccess& m_module;

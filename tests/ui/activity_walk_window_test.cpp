@@ -3,7 +3,9 @@
 // "Received" leaves only received rows, a period narrows them, clearing brings all
 // back; times in local time. Then 0.1 ETH sent through the Send tab while the session
 // is open: it comes in on top as pending with the "new activity" mark, turns confirmed
-// without a reload, and its details show its hash.
+// without a reload, and its details show its hash. The collectible filter is reached
+// by Tab from the assets; the window asked for the collectibles of the accounts'
+// activity, and the seeded history, holding none, leaves it at "All collectibles".
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QQmlContext>
@@ -12,6 +14,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/ui/program_window.h"
 #include "tests/support/environment.h"
@@ -30,6 +36,20 @@ class ActivityWalk : public ui_test::ProgramWindow {
     m_zone.emplace("TZ", "Asia/Kolkata");
     tzset();
     ProgramWindow::SetUp();
+    // The local backend writes every call it answers into the journal; it reads the
+    // variable when it writes, so it is set before the program starts.
+    m_journal = m_data.filePath("journal.jsonl").toStdString();
+    m_journalSetting.emplace("VELTRIX_STANDIN_JOURNAL", m_journal);
+  }
+  // The parameters of each call of the method, in order.
+  std::vector<nlohmann::ordered_json> calls(const std::string& method) const {
+    std::vector<nlohmann::ordered_json> found;
+    std::ifstream in(m_journal);
+    for (std::string line; std::getline(in, line);) {
+      const auto request = nlohmann::ordered_json::parse(line, nullptr, false);
+      if (request.is_object() && request.value("method", std::string()) == method) found.push_back(request["params"]);
+    }
+    return found;
   }
   void TearDown() override {
     ProgramWindow::TearDown();
@@ -73,6 +93,8 @@ class ActivityWalk : public ui_test::ProgramWindow {
   }
 
   std::optional<test_env::Scoped> m_zone;
+  std::string m_journal;
+  std::optional<test_env::Scoped> m_journalSetting;
 };
 
 TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
@@ -115,6 +137,29 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   ASSERT_TRUE(settlesOn(3)) << count();
   EXPECT_TRUE(allOfType(1));
   shot("activity_received_30_days");
+
+  // The collectibles of the accounts' activity were asked for from the first with the
+  // session's id; the history holds none, so the control offers all of them alone.
+  // Tab reaches it from the assets, Space applies it.
+  ASSERT_TRUE(until([&] { return !calls("wallet_getActivityCollectiblesAsync").empty(); }));
+  const auto asked = calls("wallet_getActivityCollectiblesAsync").back();
+  ASSERT_EQ(asked.size(), 5u) << asked.dump();
+  EXPECT_EQ(asked[3], 0);
+  EXPECT_EQ(asked[4], 2000);
+  EXPECT_FALSE(shown("activityFilterCollectible_0"));
+  QQuickItem* lastAsset = waitFor("activityFilterAssetEthOptimism");
+  lastAsset->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return lastAsset->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Tab);
+  QQuickItem* allCollectibles = waitFor("activityFilterCollectibleAll");
+  ASSERT_TRUE(until([&] { return allCollectibles->hasActiveFocus(); }));
+  const auto updates = calls("wallet_updateActivityFilterForSession").size();
+  QTest::keyClick(window(), Qt::Key_Space);
+  ASSERT_TRUE(until([&] { return calls("wallet_updateActivityFilterForSession").size() > updates; }));
+  const auto filter = calls("wallet_updateActivityFilterForSession").back()[1];
+  EXPECT_EQ(filter["collectibles"], nlohmann::ordered_json::array()) << filter.dump();
+  EXPECT_EQ(filter["types"], nlohmann::ordered_json::array({1})) << filter.dump();
+  ASSERT_TRUE(settlesOn(3)) << count();
 
   click(waitFor("activityFilterClear"));
   ASSERT_TRUE(settlesOn(10)) << count();

@@ -1,7 +1,8 @@
 // The wallet's activity (walletSection.activityController): the selected accounts'
 // transfers newest first, ten at a time with "Load more"; each row says sent or
 // received, the amount in its format, the counterparty, the chain, the local time and
-// the status. The filter bar narrows the list by type, status, period, asset and
+// the status. The filter bar narrows the list by type, status, period, asset,
+// collectible (those the accounts' activity holds, as the controller lists them) and
 // counterparty; "Clear filters" brings everything back. A "new activity" banner shows
 // when the backend reports entries on top and scrolls there. Enter or a click on a row
 // opens its details with the transaction hash and a button that copies it. Addresses
@@ -18,6 +19,7 @@ FocusScope {
     readonly property var controller: walletView ? walletView.activityController : null
     readonly property var entries: controller ? controller.model : null
     readonly property var status: controller ? controller.status : null
+    readonly property var collectibles: controller ? controller.collectiblesModel : null
     readonly property bool loading: !!status && status.loadingData
     // The entry whose details show, or null.
     property var detailed: null
@@ -26,6 +28,7 @@ FocusScope {
     property int statusChoice: -1    // -1 all, 1 pending, 2 confirmed
     property int periodDays: 0       // 0: all time
     property string assetKey: ""     // "": every asset
+    property string collectibleUid: "" // "": every collectible; else "<chain>-<contract>-<token id>"
     property string counterparty: ""
 
     // A name the user gave an address, or the empty text; rows follow its changes.
@@ -59,6 +62,7 @@ FocusScope {
         controller.setFilterType(JSON.stringify(typeChoice >= 0 ? [typeChoice] : []))
         controller.setFilterStatus(JSON.stringify(statusChoice >= 0 ? [statusChoice] : []))
         controller.setFilterAssets(JSON.stringify(assetKey !== "" ? [assetKey] : []), false)
+        controller.setFilterCollectibles(JSON.stringify(collectibleUid !== "" ? [collectibleUid] : []))
         controller.setFilterToAddresses(JSON.stringify(counterparty !== "" ? [counterparty] : []))
         controller.updateFilter()
     }
@@ -67,9 +71,29 @@ FocusScope {
         statusChoice = -1
         periodDays = 0
         assetKey = ""
+        collectibleUid = ""
         counterparty = ""
         counterpartyField.text = ""
         applyFilter()
+    }
+
+    // The collectibles of the accounts' activity, asked for again whenever the
+    // controller's accounts or chains change.
+    function refreshCollectibles() {
+        if (controller)
+            controller.updateCollectiblesModel()
+    }
+    onControllerChanged: refreshCollectibles()
+    Component.onCompleted: refreshCollectibles()
+    Connections {
+        target: root.status
+        // Once the new session has started, so that the answer carries its id.
+        function onFilterChainsChanged() { collectiblesLater.restart() }
+    }
+    Timer {
+        id: collectiblesLater
+        interval: 0
+        onTriggered: root.refreshCollectibles()
     }
 
     implicitWidth: 640
@@ -150,6 +174,31 @@ FocusScope {
                     primary: root.assetKey === modelData.key
                     Accessible.name: qsTr("Asset: %1").arg(modelData.label)
                     onClicked: { root.assetKey = modelData.key; root.applyFilter() }
+                }
+            }
+            VButton {
+                compact: true
+                objectName: "activityFilterCollectibleAll"
+                text: qsTr("All collectibles")
+                primary: root.collectibleUid === ""
+                Accessible.name: qsTr("Collectible: %1").arg(text)
+                onClicked: { root.collectibleUid = ""; root.applyFilter() }
+            }
+            Repeater {
+                model: root.collectibles
+                VButton {
+                    required property int index
+                    required property var chainId
+                    required property string contractAddress
+                    required property string tokenId
+                    required property string name
+                    readonly property string filterUid: chainId + "-" + contractAddress + "-" + tokenId
+                    compact: true
+                    objectName: "activityFilterCollectible_" + index
+                    text: name
+                    primary: root.collectibleUid === filterUid
+                    Accessible.name: qsTr("Collectible: %1").arg(name)
+                    onClicked: { root.collectibleUid = filterUid; root.applyFilter() }
                 }
             }
             VTextField {

@@ -9,9 +9,11 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "modules/wallet_section/activity/collectibles_model.h"
 #include "modules/wallet_section/activity/events_handler.h"
 #include "modules/wallet_section/activity/filter_status.h"
 #include "modules/wallet_section/activity/model.h"
+#include "modules/wallet_section/activity/recipients_model.h"
 #include "records/activity/activity_entry.h"
 #include "records/activity/filter_response.h"
 #include "records/saved_addresses/saved_address_dto.h"
@@ -42,6 +44,8 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
       m_networkService(std::move(networkService)),
       m_events(events),
       m_model(std::make_unique<ActivityModel>()),
+      m_recipientsModel(std::make_unique<RecipientsModel>()),
+      m_collectiblesModel(std::make_unique<ActivityCollectiblesModel>()),
       m_eventsHandler(std::make_unique<EventsHandler>(events)),
       m_status(std::make_unique<FilterStatus>()),
       m_subscriptions(events) {
@@ -59,6 +63,9 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
   m_eventsHandler->registerFilteringDoneHandler([this](const Json& response) { onFilteringDone(response); });
   m_eventsHandler->registerEntriesUpdatedHandler([this](const Json& payload) { onEntriesUpdated(payload); });
   m_eventsHandler->registerSessionUpdatedHandler([this](const Json& payload) { onSessionUpdated(payload); });
+  m_eventsHandler->registerRecipientsResultHandler([this](const Json& result) { onRecipientsResult(result); });
+  m_eventsHandler->registerOldestTimestampResultHandler([this](const Json& result) { onOldestTimestampResult(result); });
+  m_eventsHandler->registerCollectiblesResultHandler([this](const Json& result) { onCollectiblesResult(result); });
 }
 
 Controller::~Controller() {
@@ -228,6 +235,14 @@ void Controller::refreshAllSavedAddresses() {
 
 QVariant Controller::getModel() const {
   BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_model.get())); };
+}
+
+QVariant Controller::getRecipientsModel() const {
+  BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_recipientsModel.get())); };
+}
+
+QVariant Controller::getCollectiblesModel() const {
+  BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_collectiblesModel.get())); };
 }
 
 QVariant Controller::getStatus() const {

@@ -2,12 +2,20 @@
 // update or session; the addresses and chains start a new session at once. JSON
 // lists are read leniently (a wrong element reads as 0 or "") or strictly (a wrong
 // element changes nothing), as each slot says; a text that is no array is logged.
+// An asset or collectible that fails to read is logged and left out: an entry sent
+// with part of its identity missing would select some other token.
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/errors.h"
 #include "core/log/log.h"
+#include "core/utils/text_numbers.h"
 #include "core/utils/token_keys.h"
+#include "core/utils/uint256.h"
 #include "modules/wallet_section/activity/controller.h"
 #include "modules/wallet_section/activity/filter_status.h"
 #include "records/wallet/token_item_obj.h"
@@ -56,6 +64,26 @@ std::optional<std::vector<std::string>> lenientTextsOf(const QString& text) {
   return texts;
 }
 
+// "<chain id>-<contract address>-<decimal token id>" as a collectible of the filter;
+// an empty address leaves it out. Parts after the third are ignored. A ValueError
+// when a part does not read.
+activity::ActivityFilterToken collectibleOf(const std::string& uid) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t dash = uid.find('-', start);
+    parts.push_back(uid.substr(start, dash == std::string::npos ? std::string::npos : dash - start));
+    if (dash == std::string::npos) break;
+    start = dash + 1;
+  }
+  if (parts.size() < 3) throw ValueError("a collectible uid has three parts");
+  activity::ActivityFilterToken entry;
+  entry.tokenType = 2;
+  entry.chainId = parseInt64(parts[0]);
+  if (!parts[1].empty()) entry.address = Address::fromHex(parts[1]);
+  entry.tokenId = "0x" + parseUInt256Exact(parts[2]).toHex();
+  return entry;
+}
+
 }  // namespace
 
 void Controller::setFilterTime(qint64 startTimestamp, qint64 endTimestamp) {
@@ -83,6 +111,20 @@ void Controller::setFilterToAddresses(const QString& addressesArrayJsonString) {
   };
 }
 
+void Controller::setFilterCollectibles(const QString& collectiblesArrayJsonString) {
+  BRIDGE_SLOT {
+    const auto uids = lenientTextsOf(collectiblesArrayJsonString);
+    if (!uids) return;
+    std::vector<activity::ActivityFilterToken> collectibles;
+    for (const std::string& uid : *uids) try {
+        collectibles.push_back(collectibleOf(uid));
+      } catch (const std::exception& error) {
+        kLog.error("Invalid collectible uid: ", {{"uid", uid}, {"error", std::string(error.what())}});
+      }
+    m_filter.collectibles = std::move(collectibles);
+  };
+}
+
 // The text is read before anything changes: a text that fails keeps the asset filter
 // as it was. Excluding assets empties the asset filter itself, not only its keys.
 void Controller::setFilterAssets(const QString& assetsArrayJsonString, bool excludeAssets) {
@@ -94,7 +136,7 @@ void Controller::setFilterAssets(const QString& assetsArrayJsonString, bool excl
     }
     auto keys = lenientTextsOf(assetsArrayJsonString);
     if (!keys) return;
-    m_assetKeys = std::move(*keys);
+    m_assetKeys = std::set<std::string>(keys->begin(), keys->end());
     rebuildFilterAssets();
   };
 }
@@ -162,7 +204,7 @@ void Controller::rebuildFilterAssets() {
         entry.address = Address::fromHex(token->address);
       } catch (const std::exception& error) {
         kLog.error("Error parsing address", {{"msg", std::string(error.what())}, {"strAddress", token->address}});
-        entry.address = Address();
+        continue;
       }
       assets.push_back(entry);
     }

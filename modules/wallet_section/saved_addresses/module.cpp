@@ -68,6 +68,7 @@ void Module::loadSavedAddresses() {
     items.push_back(std::move(item));
   }
   m_model->setItems(items);
+  if (m_view.get()) emit m_view->savedNamesChanged();
 }
 
 void Module::createOrUpdateSavedAddress(const QString& name, const QString& address, const QString& ens,
@@ -117,6 +118,14 @@ QString Module::getSavedAddressAsJson(const QString& address) {
                                       {"colorId", saved->colorId},
                                       {"isTest", saved->isTest}};
   return qs(object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+QVariantMap Module::savedNames() {
+  QVariantMap names;
+  const bool test = m_savedAddressService->areTestNetworksEnabled();
+  for (const auto& saved : m_savedAddressService->getSavedAddresses())
+    if (saved && saved->isTest == test) names.insert(qs(asciiLower(saved->address)), qs(saved->name));
+  return names;
 }
 
 std::int64_t Module::remainingCapacityForSavedAddresses() {

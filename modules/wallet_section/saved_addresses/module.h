@@ -43,6 +43,7 @@ class Module : public AccessInterface, public bridge::SavedAddressesModuleAccess
   // the text null.
   QString getSavedAddressAsJson(const QString& address) override;
   std::int64_t remainingCapacityForSavedAddresses() override;
+  QVariantMap savedNames() override;
 
   bridge::WalletSavedAddressesView* view() const { return m_view.get(); }
   bridge::SavedAddressesModel& model() const { return *m_model; }

@@ -22,6 +22,7 @@
 #include "services/global/qml_engine.h"
 #include "services/ramp/ramp_events.h"
 #include "services/ramp/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/qml_bridge/role_names_pin.h"
 #include "tests/support/eventually.h"
 
@@ -178,8 +179,10 @@ TEST_F(BuySellModuleTest, ALinkRequestSendsOnlyWhatWasGiven) {
 
 // QML opens what providerUrlReady hands on in the browser: only an absolute https link
 // with a host gets there; anything else arrives as the empty text.
+// A refused link is told with a WRN line; one handed on with none.
 TEST_F(BuySellModuleTest, OnlyAnHttpsLinkWithAHostIsHandedOn) {
   QSignalSpy url(module.view(), &View::providerUrlReady);
+  ConsoleCapture log;
   struct Case {
     const char* link;
     const char* handed;
@@ -196,6 +199,7 @@ TEST_F(BuySellModuleTest, OnlyAnHttpsLinkWithAHostIsHandedOn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.link);
     url.clear();
+    log.clear();
     ramp::CryptoRampUrlArgs link;
     link.uuid = "req";
     link.url = c.link;
@@ -203,6 +207,14 @@ TEST_F(BuySellModuleTest, OnlyAnHttpsLinkWithAHostIsHandedOn) {
     ASSERT_EQ(url.count(), 1);
     EXPECT_EQ(url[0][0].toString(), "req");
     EXPECT_EQ(url[0][1].toString(), c.handed);
+    const auto warnings = log.linesWith("WRN");
+    if (std::string(c.handed).empty()) {
+      ASSERT_EQ(warnings.size(), 1u) << log.text();
+      EXPECT_NE(warnings[0].find("not an https link"), std::string::npos) << warnings[0];
+      EXPECT_NE(warnings[0].find("req"), std::string::npos) << warnings[0];
+    } else {
+      EXPECT_TRUE(warnings.empty()) << log.text();
+    }
   }
 }
 

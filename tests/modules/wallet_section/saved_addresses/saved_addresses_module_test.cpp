@@ -14,6 +14,7 @@
 #include "modules/wallet_section/saved_addresses/module.h"
 #include "qml_bridge/saved_addresses_model.h"
 #include "records/saved_addresses/saved_address_dto.h"
+#include "records/wallet/network_events.h"
 #include "services/global/qml_engine.h"
 #include "services/saved_address/service.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
@@ -292,6 +293,48 @@ TEST_F(SavedAddressesModuleTest, AnAddThroughTheViewComesBackToIt) {
   EXPECT_EQ(updated[1][1], "Bob");
   EXPECT_EQ(updated[1][2], "0xdd04");
   EXPECT_NE(updated[1][3].toString().indexOf("no room for another saved address"), -1);
+}
+
+// The names QML shows for addresses: those of the kind in use under their addresses
+// in lower case, announced with every reload, the switch of test networks included.
+TEST_F(SavedAddressesModuleTest, TheSavedNamesFollowEachReload) {
+  savedAddresses->setSavedAddresses({saved("home", "0xAA01", false), saved("lab", "0xBb02", true)});
+  makeModule();
+  module->load();
+  auto* view = module->view();
+  QSignalSpy names(view, &bridge::WalletSavedAddressesView::savedNamesChanged);
+  EXPECT_EQ(view->property("savedNames").toMap(), (QVariantMap{{"0xbb02", "lab"}}));
+
+  auto renamed = saved("Alice", "0xBb02", true);
+  savedAddresses->setSavedAddresses({saved("home", "0xAA01", false), renamed});
+  EXPECT_EQ(names.count(), 1);
+  EXPECT_EQ(view->getSavedNames(), (QVariantMap{{"0xbb02", "Alice"}}));
+
+  setTestNetworks(false);
+  events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args{});
+  EXPECT_EQ(names.count(), 2);
+  EXPECT_EQ(view->getSavedNames(), (QVariantMap{{"0xaa01", "home"}}));
+}
+
+// A deleted module hears no more of the saved address events: its list stays as it
+// was and nothing reaches the view it no longer has.
+TEST_F(SavedAddressesModuleTest, DeletingTheModuleTakesItsHandlersOffTheBus) {
+  savedAddresses->setSavedAddresses({saved("lab", "0xbb02", true)});
+  makeModule();
+  module->load();
+  tester.reset();
+  module->destroy();
+  EXPECT_EQ(module->view(), nullptr);
+  savedAddresses->setSavedAddresses({saved("lab", "0xbb02", true), saved("new", "0xcc03", true)});
+  EXPECT_EQ(module->model().rowCount(), 1);
+  records::saved_addresses::SavedAddressArgs args;
+  args.name = "new";
+  args.address = "0xcc03";
+  args.isTestAddress = true;
+  EXPECT_NO_THROW(events->emitEvent(records::saved_addresses::kSavedAddressUpdated, args));
+  EXPECT_NO_THROW(events->emitEvent(records::saved_addresses::kSavedAddressDeleted, args));
+  EXPECT_NO_THROW(events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args{}));
+  EXPECT_EQ(module->model().rowCount(), 1);
 }
 
 TEST(SavedAddressesInterfaceTest, UnansweredOperationsRaiseNoImplementation) {

@@ -17,5 +17,25 @@ void AccessInterface::changeWatchOnlyAccountAddress(const QString&) {
 void AccessInterface::finalAction() { throwNoImplementation("finalAction"); }
 void AccessInterface::onUserAuthenticated(const QString&) { throwNoImplementation("onUserAuthenticated"); }
 void AccessInterface::closeAddAccountPopup() { throwNoImplementation("closeAddAccountPopup"); }
+QString AccessInterface::getSeedPhrase() const { throwNoImplementation("getSeedPhrase"); }
+bool AccessInterface::validSeedPhrase(const QString&) { throwNoImplementation("validSeedPhrase"); }
+void AccessInterface::changeSeedPhrase(const QString&) { throwNoImplementation("changeSeedPhrase"); }
+void AccessInterface::changePrivateKey(const QString&) { throwNoImplementation("changePrivateKey"); }
+void AccessInterface::changeSelectedDerivedAddress(const QString&) {
+  throwNoImplementation("changeSelectedDerivedAddress");
+}
+void AccessInterface::authenticateForEditingDerivationPath() {
+  throwNoImplementation("authenticateForEditingDerivationPath");
+}
+std::int64_t AccessInterface::remainingWatchOnlyAccountCapacity() {
+  throwNoImplementation("remainingWatchOnlyAccountCapacity");
+}
+void AccessInterface::buildNewSeedPhraseKeypairAndAddItToOrigin() {
+  throwNoImplementation("buildNewSeedPhraseKeypairAndAddItToOrigin");
+}
+void AccessInterface::buildNewPrivateKeyKeypairAndAddItToOrigin() {
+  throwNoImplementation("buildNewPrivateKeyKeypairAndAddItToOrigin");
+}
+bool AccessInterface::createNewMasterKey() { throwNoImplementation("createNewMasterKey"); }
 
 }  // namespace add_account

@@ -7,6 +7,7 @@
 #include "platform/keykit/byte_codec.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "records/accounts/account_events.h"
 #include "records/accounts/wallet_account_dto.h"
 #include "services/wallet_account/service.h"
 
@@ -47,13 +48,35 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
   m_subscriptions->on<wallet_account::DerivedAddressesArgs>(
       wallet_account::kDerivedAddressesFetchedEvent,
       [this](const wallet_account::DerivedAddressesArgs& args) { onDerivedAddressesFetched(args); });
+  m_subscriptions->on<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(
+      records::accounts::kDerivedAddressesFetchedEvent,
+      [this](const records::accounts::DerivedAddressesFromNotImportedMnemonicArgs& args) {
+        std::vector<wallet_account::DerivedAddressDto> addresses;
+        for (const auto& [path, details] : args.derivations) {
+          wallet_account::DerivedAddressDto entry;
+          entry.address = details.address;
+          entry.publicKey = details.publicKey;
+          entry.path = path;
+          addresses.push_back(std::move(entry));
+        }
+        onAddressesFetched(addresses, args.error);
+      });
 }
 
 Module::~Module() { destroy(); }
 
+void Module::wipeSecrets() {
+  keykit::wipe(m_password);
+  keykit::wipe(m_seedPhrase);
+  keykit::wipe(m_generatedAccount.privateKey);
+  keykit::wipe(m_generatedAccount.mnemonic);
+  for (auto& [path, details] : m_generatedAccount.derivedAccounts.derivations) keykit::wipe(details.privateKey);
+  m_generatedAccount = {};
+}
+
 void Module::destroy() {
   m_subscriptions.reset();
-  keykit::wipe(m_password);
+  wipeSecrets();
   if (m_view.get()) m_view->setDelegate(nullptr);
   m_view.release();
 }
@@ -63,7 +86,7 @@ QVariant Module::getModuleAsVariant() const { return QVariant::fromValue(static_
 void Module::closeAddAccountPopup() {
   if (m_closed) return;
   m_closed = true;
-  keykit::wipe(m_password);
+  wipeSecrets();
   m_delegate.destroyAddAccountPopup();
 }
 
@@ -141,16 +164,23 @@ void Module::changeSelectedOrigin(const QString& keyUid) {
   const std::string text = keyUid.toStdString();
   for (const auto& item : m_view->originItems())
     if (item.keyUid == text) {
-      // Another origin's keys need their own password.
-      keykit::wipe(m_password);
-      m_fetching = false;
-      m_storeAccountAfterFetch = false;
-      m_view->setStoreError(QString());
-      m_view->setSelectedOrigin(item);
-      suggestPath();
+      setSelectedOriginItem(item);
       return;
     }
   kLog.error("provided item cannot be set as selected origin", {{"keyUid", text}});
+}
+
+void Module::setSelectedOriginItem(const OriginItem& item) {
+  // Another origin's keys need their own password; an answer still on its way
+  // belongs to the origin left.
+  keykit::wipe(m_password);
+  m_fetching = false;
+  m_storeAccountAfterFetch = false;
+  m_view->setActionAuthenticated(false);
+  m_view->setStoreError(QString());
+  m_view->setDerivedAddressItems({});
+  m_view->setSelectedOrigin(item);
+  suggestPath();
 }
 
 }  // namespace add_account

@@ -12,16 +12,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "modules/wallet_section/add_account_popup/io_interface.h"
+#include "modules/wallet_section/add_account_popup/origin_items.h"
 #include "modules/wallet_section/shown_view.h"
+#include "records/accounts/generated_account_dto.h"
 
 class EventEmitter;
 class EventSubscriptions;
 namespace accounts { class Service; }
 namespace wallet_account { class Service; }
 namespace wallet_section { class AccessInterface; }
-namespace wallet_account { struct DerivedAddressesArgs; }
+namespace wallet_account { struct DerivedAddressesArgs; struct DerivedAddressDto; }
 
 namespace add_account {
 
@@ -50,19 +53,51 @@ class Module : public AccessInterface {
   void onUserAuthenticated(const QString& password) override;
   // The popup closes: the section deletes this module once the caller has returned.
   void closeAddAccountPopup() override;
+  QString getSeedPhrase() const override;
+  // False also for a phrase from which no account can be made.
+  bool validSeedPhrase(const QString& seedPhrase) override;
+  void changeSeedPhrase(const QString& seedPhrase) override;
+  void changePrivateKey(const QString& privateKey) override;
+  void changeSelectedDerivedAddress(const QString& address) override;
+  void authenticateForEditingDerivationPath() override;
+  std::int64_t remainingWatchOnlyAccountCapacity() override;
+  void buildNewSeedPhraseKeypairAndAddItToOrigin() override;
+  void buildNewPrivateKeyKeypairAndAddItToOrigin() override;
+  bool createNewMasterKey() override;
 
   View* view() const { return m_view.get(); }
+  bool closed() const { return m_closed; }
 
  private:
+  // Why the password was asked for: to store the account, or to show the path's
+  // addresses first.
+  enum class AuthenticationReason { AddingAccount, EditingDerivationPath };
+
   void startLoad(bool editMode);
-  // The suggested path of the selected origin, when it is a keypair of the wallet.
+  // Makes the item the selected origin: a new keypair's secrets stay, another
+  // origin's password goes.
+  void setSelectedOriginItem(const OriginItem& item);
+  // The suggested path of the selected origin, when it is a keypair of the wallet;
+  // its address at once where no password is needed.
   void suggestPath();
-  // Derives the address at the path with the password given; with `store`, the answer
-  // stores the account.
+  bool keypairExists(const std::string& keyUid) const;
+  bool keypairDerivesFromXpub(const std::string& keyUid) const;
+  // Whether the selected origin's addresses can be derived without the password: a
+  // keypair with its extended public key, or a phrase entered in the popup.
+  bool derivesWithoutPassword() const;
+  // The paths the current derivation path stands for: itself, or for a path ending
+  // in "/" each index the backend suggests at which the origin has no account.
+  std::vector<std::string> pathsToFetch() const;
+  // Derives the addresses of the path by the origin's road; with `store`, the answer
+  // stores the account. One fetch runs at a time: a path changed meanwhile is
+  // fetched when the running one answers.
   void fetchSelectedAddress(bool store);
+  void fetchFromExtendedPublicKey(const std::vector<std::string>& paths);
   void onDerivedAddressesFetched(const wallet_account::DerivedAddressesArgs& args);
+  void onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses, const std::string& error);
   void storeAccount();
   void updateAccount();
+  void wipeSecrets();
   // The popup stays open and enabled and shows why.
   void keepOpenWithError(const std::string& error);
 
@@ -80,6 +115,13 @@ class Module : public AccessInterface {
   bool m_closed = false;
   bool m_fetching = false;
   bool m_storeAccountAfterFetch = false;
+  // The path of the running fetch.
+  std::string m_fetchingPath;
+  AuthenticationReason m_authenticationReason = AuthenticationReason::AddingAccount;
+  // The phrase and the account made of the phrase or private key entered (or made)
+  // in the popup; wiped with the module.
+  std::string m_seedPhrase;
+  records::accounts::GeneratedAccountDto m_generatedAccount;
 };
 
 }  // namespace add_account

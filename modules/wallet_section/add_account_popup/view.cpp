@@ -81,6 +81,20 @@ void View::setStoredValues(const QString& name, const QString& colorId, const QS
   m_storedEmoji = emoji;
 }
 
+void View::setNewKeyPairName(const QString& name) {
+  setText(m_newKeyPairName, name, this, &View::newKeyPairNameChanged);
+}
+
+void View::setActionAuthenticated(bool authenticated) {
+  m_actionAuthenticated = authenticated;
+  emit actionAuthenticatedChanged();
+}
+
+void View::setDerivedAddressItems(std::vector<DerivedAddressItem> items) {
+  m_derivedAddressItems = std::move(items);
+  emit derivedAddressesChanged();
+}
+
 bool View::getEditMode() const {
   BRIDGE_SLOT { return m_editMode; };
 }
@@ -141,6 +155,61 @@ qlonglong View::getSelectedOriginPairType() const {
 }
 QString View::getStoreError() const {
   BRIDGE_SLOT { return m_storeError; };
+}
+
+QString View::getNewKeyPairName() const {
+  BRIDGE_SLOT { return m_newKeyPairName; };
+}
+QString View::getPrivateKeyAddress() const {
+  BRIDGE_SLOT { return m_privateKeyAccAddress ? QString::fromStdString(m_privateKeyAccAddress->address) : QString(); };
+}
+QVariantList View::getDerivedAddresses() const {
+  BRIDGE_SLOT {
+    QVariantList out;
+    for (const auto& item : m_derivedAddressItems)
+      out.push_back(QVariantMap{{"address", QString::fromStdString(item.address)},
+                                {"path", QString::fromStdString(item.path)},
+                                {"order", qlonglong(item.order)},
+                                {"alreadyCreated", item.alreadyCreated},
+                                {"hasActivity", item.hasActivity}});
+    return out;
+  };
+}
+bool View::getActionAuthenticated() const {
+  BRIDGE_SLOT { return m_actionAuthenticated; };
+}
+QString View::getSeedPhrase() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getSeedPhrase() : QString(); };
+}
+bool View::validSeedPhrase(const QString& seedPhrase) const {
+  BRIDGE_SLOT { return m_delegate && m_delegate->validSeedPhrase(seedPhrase); };
+}
+qlonglong View::remainingWatchOnlyAccountCapacity() const {
+  BRIDGE_SLOT { return m_delegate ? qlonglong(m_delegate->remainingWatchOnlyAccountCapacity()) : qlonglong(0); };
+}
+
+void View::changeNewKeyPairName(const QString& name) {
+  BRIDGE_SLOT { setNewKeyPairName(name); };
+}
+void View::changeSeedPhrase(const QString& seedPhrase) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeSeedPhrase(seedPhrase);
+  };
+}
+void View::changePrivateKey(const QString& privateKey) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changePrivateKey(privateKey);
+  };
+}
+void View::changeSelectedDerivedAddress(const QString& address) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeSelectedDerivedAddress(address);
+  };
+}
+void View::authenticateForEditingDerivationPath() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->authenticateForEditingDerivationPath();
+  };
 }
 
 void View::changeSelectedOrigin(const QString& keyUid) {

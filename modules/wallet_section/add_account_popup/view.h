@@ -53,6 +53,10 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString selectedOriginKeyUid READ getSelectedOriginKeyUid NOTIFY selectedOriginChanged FINAL)
   Q_PROPERTY(qlonglong selectedOriginPairType READ getSelectedOriginPairType NOTIFY selectedOriginChanged FINAL)
   Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
+  Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
+  Q_PROPERTY(QString privateKeyAddress READ getPrivateKeyAddress NOTIFY privateKeyAccAddressChanged FINAL)
+  Q_PROPERTY(QVariantList derivedAddresses READ getDerivedAddresses NOTIFY derivedAddressesChanged FINAL)
+  Q_PROPERTY(bool actionAuthenticated READ getActionAuthenticated NOTIFY actionAuthenticatedChanged FINAL)
 
  public:
   explicit View(QObject* parent = nullptr);
@@ -78,12 +82,18 @@ class View : public bridge::BridgeObject {
   void setSelectedColorId(const QString& colorId);
   void setSelectedEmoji(const QString& emoji);
   void setStoredValues(const QString& name, const QString& colorId, const QString& emoji);
+  void setNewKeyPairName(const QString& name);
+  // Announced every time.
+  void setActionAuthenticated(bool authenticated);
+  // The addresses of a path that ends in "/", one per index; announced every time.
+  void setDerivedAddressItems(std::vector<DerivedAddressItem> items);
 
   const std::vector<OriginItem>& originItems() const { return m_originItems; }
   const std::optional<OriginItem>& selectedOrigin() const { return m_selectedOrigin; }
   const std::optional<DerivedAddressItem>& selectedDerivedAddress() const { return m_selectedDerivedAddress; }
   const std::optional<DerivedAddressItem>& privateKeyAccAddress() const { return m_privateKeyAccAddress; }
   const std::optional<DerivedAddressItem>& watchOnlyAccAddress() const { return m_watchOnlyAccAddress; }
+  const std::vector<DerivedAddressItem>& derivedAddressItems() const { return m_derivedAddressItems; }
 
  signals:
   void editModeChanged();
@@ -99,6 +109,9 @@ class View : public bridge::BridgeObject {
   void selectedEmojiChanged();
   void suggestedDerivationPathChanged();
   void storeErrorChanged();
+  void newKeyPairNameChanged();
+  void derivedAddressesChanged();
+  void actionAuthenticatedChanged();
   // The popup asks the user for the password of the selected origin's keys and
   // answers with submitPassword.
   void authenticationRequested();
@@ -121,6 +134,18 @@ class View : public bridge::BridgeObject {
   QString getSelectedOriginKeyUid() const;
   qlonglong getSelectedOriginPairType() const;
   QString getStoreError() const;
+  QString getNewKeyPairName() const;
+  QString getPrivateKeyAddress() const;
+  // {address, path, order, alreadyCreated, hasActivity} of each address of the list.
+  QVariantList getDerivedAddresses() const;
+  bool getActionAuthenticated() const;
+  // The recovery phrase of the keypair being made or imported: shown to the user
+  // while the popup walks a new phrase's steps.
+  QString getSeedPhrase() const;
+  // Whether the phrase makes an account and the wallet has not its keypair yet.
+  bool validSeedPhrase(const QString& seedPhrase) const;
+  // How many more watch-only addresses the wallet takes.
+  qlonglong remainingWatchOnlyAccountCapacity() const;
 
   // The popup's actions, handed to the module.
   void changeSelectedOrigin(const QString& keyUid);
@@ -130,6 +155,13 @@ class View : public bridge::BridgeObject {
   void changeAccountName(const QString& name);
   void changeSelectedColorId(const QString& colorId);
   void changeSelectedEmoji(const QString& emoji);
+  void changeNewKeyPairName(const QString& name);
+  void changeSeedPhrase(const QString& seedPhrase);
+  void changePrivateKey(const QString& privateKey);
+  // Picks an address of the list, which sets the path to its own.
+  void changeSelectedDerivedAddress(const QString& address);
+  // Asks for the password so that the path's addresses can be derived before confirming.
+  void authenticateForEditingDerivationPath();
   void finalAction();
   void submitPassword(const QString& password);
   void closePopup();
@@ -153,6 +185,9 @@ class View : public bridge::BridgeObject {
   QString m_storedAccountName;
   QString m_storedColorId;
   QString m_storedEmoji;
+  QString m_newKeyPairName;
+  bool m_actionAuthenticated = false;
+  std::vector<DerivedAddressItem> m_derivedAddressItems;
 };
 
 }  // namespace add_account

@@ -4,7 +4,7 @@
 //
 // States are shared: the wrapper holds the current one and each state holds its back
 // state, so going back returns the very state that was left, with its own back chain.
-// A forward transition makes a new state.
+// A forward transition makes a new state; states are made with std::make_shared.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@
 namespace popup_state {
 
 template <class StateTypeT, class ControllerT>
-class State {
+class State : public std::enable_shared_from_this<State<StateTypeT, ControllerT>> {
  public:
   using StateType = StateTypeT;
   using Controller = ControllerT;
@@ -26,6 +26,8 @@ class State {
 
   StateType stateType() const { return m_stateType; }
   const Ptr& backState() const { return m_backState; }
+  // This state, for a next state whose back state it is ("back: this").
+  Ptr self() { return this->shared_from_this(); }
 
   virtual void runBackCommand(Controller&) {}
   virtual void runPrimaryCommand(Controller&) {}

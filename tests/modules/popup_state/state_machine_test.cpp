@@ -62,16 +62,16 @@ class Second : public StepState {
 
 // The first step: primary leads on, secondary to a new step of its own type, quaternary
 // runs its command and stays.
-class First : public StepState, public std::enable_shared_from_this<First> {
+class First : public StepState {
  public:
   explicit First(Ptr back = nullptr) : StepState(Step::First, std::move(back)) {}
   void runBackCommand(Controller& c) override { c.ran.push_back("first back"); }
   void runPrimaryCommand(Controller& c) override { c.ran.push_back("first primary"); }
   Ptr nextPrimaryState(Controller& c) override {
     c.ran.push_back("first next primary");
-    return std::make_shared<Second>(shared_from_this());
+    return std::make_shared<Second>(self());
   }
-  Ptr nextSecondaryState(Controller&) override { return std::make_shared<First>(shared_from_this()); }
+  Ptr nextSecondaryState(Controller&) override { return std::make_shared<First>(self()); }
   void runQuaternaryCommand(Controller& c) override { c.ran.push_back("first quaternary"); }
 };
 

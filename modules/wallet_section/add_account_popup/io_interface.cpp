@@ -17,6 +17,12 @@ void AccessInterface::changeWatchOnlyAccountAddress(const QString&) {
 void AccessInterface::finalAction() { throwNoImplementation("finalAction"); }
 void AccessInterface::onUserAuthenticated(const QString&) { throwNoImplementation("onUserAuthenticated"); }
 void AccessInterface::closeAddAccountPopup() { throwNoImplementation("closeAddAccountPopup"); }
+void AccessInterface::onBackActionClicked() { throwNoImplementation("onBackActionClicked"); }
+void AccessInterface::onPrimaryActionClicked() { throwNoImplementation("onPrimaryActionClicked"); }
+void AccessInterface::onSecondaryActionClicked() { throwNoImplementation("onSecondaryActionClicked"); }
+void AccessInterface::onTertiaryActionClicked() { throwNoImplementation("onTertiaryActionClicked"); }
+void AccessInterface::onQuaternaryActionClicked() { throwNoImplementation("onQuaternaryActionClicked"); }
+void AccessInterface::onCancelActionClicked() { throwNoImplementation("onCancelActionClicked"); }
 QString AccessInterface::getSeedPhrase() const { throwNoImplementation("getSeedPhrase"); }
 bool AccessInterface::validSeedPhrase(const QString&) { throwNoImplementation("validSeedPhrase"); }
 void AccessInterface::changeSeedPhrase(const QString&) { throwNoImplementation("changeSeedPhrase"); }

@@ -27,6 +27,13 @@ class AccessInterface {
   // The password the user typed for the selected origin's keys.
   virtual void onUserAuthenticated(const QString& password);
   virtual void closeAddAccountPopup();
+  // The popup's step buttons, each run on the state current when it arrives.
+  virtual void onBackActionClicked();
+  virtual void onPrimaryActionClicked();
+  virtual void onSecondaryActionClicked();
+  virtual void onTertiaryActionClicked();
+  virtual void onQuaternaryActionClicked();
+  virtual void onCancelActionClicked();
   // The key material of a new keypair and the address list of a path ending in "/".
   virtual QString getSeedPhrase() const;
   virtual bool validSeedPhrase(const QString& seedPhrase);

@@ -5,6 +5,7 @@
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
 #include "platform/keykit/byte_codec.h"
+#include "modules/wallet_section/add_account_popup/states.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "modules/wallet_section/io_interface.h"
 #include "records/accounts/account_events.h"
@@ -16,6 +17,15 @@ namespace add_account {
 namespace {
 
 constexpr vlog::Logger kLog("wallet-section-module");
+constexpr popup_state::ActionLog kActionLog{
+    "waa_cannot resolve current state",
+    {"waa_back_action", "waa_back_action - set state"},
+    {"waa_cancel_action", ""},
+    {"waa_primary_action", "waa_primary_action - set state"},
+    {"waa_secondary_action", "waa_secondary_action - set state"},
+    {"waa_tertiary_action", "waa_tertiarry_action - set state"},
+    {"waa_quaternary_action", ""},
+};
 constexpr const char* kNoKeypairs = "list of identified keypairs is empty, but it must have at least a profile keypair";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -84,16 +94,29 @@ void Module::destroy() {
 QVariant Module::getModuleAsVariant() const { return QVariant::fromValue(static_cast<QObject*>(m_view.get())); }
 
 void Module::closeAddAccountPopup() {
-  if (m_closed) return;
-  m_closed = true;
+  if (m_closed.isSet()) return;
+  m_closed.set();
   wipeSecrets();
   m_delegate.destroyAddAccountPopup();
 }
 
 void Module::startLoad(bool editMode) {
   m_view->setEditMode(editMode);
-  m_view->stateWrapper().setMainState();
+  m_view->setCurrentState(std::make_shared<MainState>());
 }
+
+void Module::runAction(popup_state::Action action) {
+  if (m_closed.isSet() || !m_view.get()) return;
+  popup_state::runAction(action, m_view->stateWrapper(), static_cast<AccessInterface&>(*this), kLog, kActionLog,
+                         m_closed, [this] { closeAddAccountPopup(); });
+}
+
+void Module::onBackActionClicked() { runAction(popup_state::Action::Back); }
+void Module::onPrimaryActionClicked() { runAction(popup_state::Action::Primary); }
+void Module::onSecondaryActionClicked() { runAction(popup_state::Action::Secondary); }
+void Module::onTertiaryActionClicked() { runAction(popup_state::Action::Tertiary); }
+void Module::onQuaternaryActionClicked() { runAction(popup_state::Action::Quaternary); }
+void Module::onCancelActionClicked() { runAction(popup_state::Action::Cancel); }
 
 void Module::loadForAddingAccount(bool addingWatchOnlyAccount) {
   startLoad(false);

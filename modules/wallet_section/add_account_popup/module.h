@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/popup_state/state_action.h"
 #include "modules/wallet_section/add_account_popup/io_interface.h"
 #include "modules/wallet_section/add_account_popup/origin_items.h"
 #include "modules/wallet_section/shown_view.h"
@@ -53,6 +54,12 @@ class Module : public AccessInterface {
   void onUserAuthenticated(const QString& password) override;
   // The popup closes: the section deletes this module once the caller has returned.
   void closeAddAccountPopup() override;
+  void onBackActionClicked() override;
+  void onPrimaryActionClicked() override;
+  void onSecondaryActionClicked() override;
+  void onTertiaryActionClicked() override;
+  void onQuaternaryActionClicked() override;
+  void onCancelActionClicked() override;
   QString getSeedPhrase() const override;
   // False also for a phrase from which no account can be made.
   bool validSeedPhrase(const QString& seedPhrase) override;
@@ -66,7 +73,7 @@ class Module : public AccessInterface {
   bool createNewMasterKey() override;
 
   View* view() const { return m_view.get(); }
-  bool closed() const { return m_closed; }
+  bool closed() const { return m_closed.isSet(); }
 
  private:
   // Why the password was asked for: to store the account, or to show the path's
@@ -74,6 +81,7 @@ class Module : public AccessInterface {
   enum class AuthenticationReason { AddingAccount, EditingDerivationPath };
 
   void startLoad(bool editMode);
+  void runAction(popup_state::Action action);
   // Makes the item the selected origin: a new keypair's secrets stay, another
   // origin's password goes.
   void setSelectedOriginItem(const OriginItem& item);
@@ -112,7 +120,7 @@ class Module : public AccessInterface {
   std::string m_password;
   // Set by the close: the section deletes the module later, and nothing may act
   // for the popup meanwhile.
-  bool m_closed = false;
+  popup_state::CloseFlag m_closed;
   bool m_fetching = false;
   bool m_storeAccountAfterFetch = false;
   // The path of the running fetch.

@@ -127,7 +127,7 @@ void Module::changeWatchOnlyAccountAddress(const QString& address) {
 }
 
 void Module::authenticateForEditingDerivationPath() {
-  if (m_closed || !isWalletKeypair(m_view->selectedOrigin())) return;
+  if (m_closed.isSet() || !isWalletKeypair(m_view->selectedOrigin())) return;
   m_authenticationReason = AuthenticationReason::EditingDerivationPath;
   if (derivesWithoutPassword() || !m_password.empty()) {
     m_view->setActionAuthenticated(true);
@@ -138,7 +138,7 @@ void Module::authenticateForEditingDerivationPath() {
 }
 
 void Module::finalAction() {
-  if (m_closed || m_view->getDisablePopup()) return;
+  if (m_closed.isSet() || m_view->getDisablePopup()) return;
   if (m_view->getEditMode()) {
     updateAccount();
     return;
@@ -171,7 +171,7 @@ void Module::finalAction() {
 }
 
 void Module::onUserAuthenticated(const QString& password) {
-  if (m_closed) return;
+  if (m_closed.isSet()) return;
   if (password.isEmpty()) {
     kLog.info("unsuccessful authentication");
     return;
@@ -261,7 +261,7 @@ void Module::onDerivedAddressesFetched(const wallet_account::DerivedAddressesArg
 
 void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses,
                                 const std::string& error) {
-  if (m_closed || !m_fetching) return;
+  if (m_closed.isSet() || !m_fetching) return;
   m_fetching = false;
   const bool store = m_storeAccountAfterFetch;
   m_storeAccountAfterFetch = false;

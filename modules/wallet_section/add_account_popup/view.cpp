@@ -1,5 +1,6 @@
 #include "modules/wallet_section/add_account_popup/view.h"
 
+#include <QJSEngine>
 #include <QVariantMap>
 
 #include <utility>
@@ -18,20 +19,57 @@ void setText(QString& field, const QString& value, View* view, Signal signal) {
 }
 }  // namespace
 
-StateWrapper::StateWrapper(QObject* parent) : BridgeObject(parent) {}
-StateWrapper::~StateWrapper() = default;
-
-void StateWrapper::setMainState() {
-  m_stateType = "Main";
-  emit stateWrapperChanged();
+View::View(QObject* parent)
+    : BridgeObject(parent), m_stateWrapper(std::make_unique<StateWrapper>()) {
+  QJSEngine::setObjectOwnership(m_stateWrapper.get(), QJSEngine::CppOwnership);
+  m_stateWrapperVariant = QVariant::fromValue(static_cast<QObject*>(m_stateWrapper.get()));
+  const auto queued = [this](auto signal, auto slot) {
+    connect(m_stateWrapper.get(), signal, this, slot, Qt::QueuedConnection);
+  };
+  queued(&popup_state::StateWrapper::backActionClicked, &View::onBackActionClicked);
+  queued(&popup_state::StateWrapper::cancelActionClicked, &View::onCancelActionClicked);
+  queued(&popup_state::StateWrapper::primaryActionClicked, &View::onPrimaryActionClicked);
+  queued(&popup_state::StateWrapper::secondaryActionClicked, &View::onSecondaryActionClicked);
+  queued(&popup_state::StateWrapper::tertiaryActionClicked, &View::onTertiaryActionClicked);
+  queued(&popup_state::StateWrapper::quaternaryActionClicked, &View::onQuaternaryActionClicked);
 }
 
-QString StateWrapper::getStateType() const {
-  BRIDGE_SLOT { return m_stateType; };
+View::~View() { m_stateWrapperVariant = QVariant(); }
+
+QVariant View::getCurrentState() const {
+  BRIDGE_SLOT { return m_stateWrapperVariant; };
 }
 
-View::View(QObject* parent) : BridgeObject(parent) {}
-View::~View() = default;
+void View::onBackActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onBackActionClicked();
+  };
+}
+void View::onCancelActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onCancelActionClicked();
+  };
+}
+void View::onPrimaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onPrimaryActionClicked();
+  };
+}
+void View::onSecondaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onSecondaryActionClicked();
+  };
+}
+void View::onTertiaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onTertiaryActionClicked();
+  };
+}
+void View::onQuaternaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onQuaternaryActionClicked();
+  };
+}
 
 void View::setEditMode(bool editMode) {
   m_editMode = editMode;

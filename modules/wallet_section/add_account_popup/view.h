@@ -7,39 +7,25 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "modules/popup_state/state_wrapper.h"
 #include "modules/wallet_section/add_account_popup/origin_items.h"
+#include "modules/wallet_section/add_account_popup/states.h"
 #include "qml_bridge/bridge_object.h"
 
 namespace add_account {
 
 class AccessInterface;
 
-// The popup's current state; it starts in the first one, "Main".
-class StateWrapper : public bridge::BridgeObject {
-  Q_OBJECT
-  Q_PROPERTY(QString stateType READ getStateType NOTIFY stateWrapperChanged FINAL)
-
- public:
-  explicit StateWrapper(QObject* parent = nullptr);
-  ~StateWrapper() override;
-  // A new state without a back state; announced every time.
-  void setMainState();
-
- signals:
-  void stateWrapperChanged();
-
- public slots:
-  QString getStateType() const;
-
- private:
-  QString m_stateType;
-};
+using StateWrapper = popup_state::StateWrapperOf<State>;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
+  // The popup's step (stateType, displayBackButton and the do...Action slots).
+  Q_PROPERTY(QVariant currentState READ getCurrentState CONSTANT FINAL)
   Q_PROPERTY(bool editMode READ getEditMode NOTIFY editModeChanged FINAL)
   Q_PROPERTY(bool disablePopup READ getDisablePopup NOTIFY disablePopupChanged FINAL)
   Q_PROPERTY(QString accountName READ getAccountName NOTIFY accountNameChanged FINAL)
@@ -62,7 +48,10 @@ class View : public bridge::BridgeObject {
   explicit View(QObject* parent = nullptr);
   ~View() override;
 
-  StateWrapper& stateWrapper() { return m_stateWrapper; }
+  StateWrapper& stateWrapper() { return *m_stateWrapper; }
+  // The wrapper's setState: every change is announced.
+  void setCurrentState(StatePtr state) { m_stateWrapper->setState(std::move(state)); }
+  StatePtr currentState() const { return m_stateWrapper->state(); }
   // The module the popup's actions go to; none until the module sets itself.
   void setDelegate(AccessInterface* delegate) { m_delegate = delegate; }
   void setSuggestedDerivationPath(const QString& path);
@@ -117,6 +106,14 @@ class View : public bridge::BridgeObject {
   void authenticationRequested();
 
  public slots:
+  QVariant getCurrentState() const;
+  // The wrapper's actions, queued: each runs after the QML call that pressed it.
+  void onBackActionClicked();
+  void onCancelActionClicked();
+  void onPrimaryActionClicked();
+  void onSecondaryActionClicked();
+  void onTertiaryActionClicked();
+  void onQuaternaryActionClicked();
   bool getEditMode() const;
   bool getDisablePopup() const;
   QString getAccountName() const;
@@ -168,7 +165,8 @@ class View : public bridge::BridgeObject {
 
  private:
   AccessInterface* m_delegate = nullptr;
-  StateWrapper m_stateWrapper;
+  std::unique_ptr<StateWrapper> m_stateWrapper;
+  QVariant m_stateWrapperVariant;
   bool m_editMode = false;
   bool m_disablePopup = false;
   std::vector<OriginItem> m_originItems;

@@ -4,6 +4,7 @@
 // shows; a second run discards the first popup. Then the way to a stored account:
 // the suggested path, the password, the derived address and the store, and what a
 // refusal on the way leaves (the popup open with the error, nothing stored).
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -587,6 +588,154 @@ TEST_F(AddAccountStoreTest, AKeypairWithItsExtendedPublicKeyNeedsNoPassword) {
   EXPECT_EQ(sent[1]["address"], kNewAddress);
   EXPECT_EQ(sent[1]["path"], kSecondPath);
   EXPECT_TRUE(fake_backend::requests("wallet_getDerivedAddresses").empty());
+}
+
+// ---- the popup's steps ----
+
+enum class Press { Back, Primary, Secondary, Tertiary, Quaternary };
+
+class AddAccountStepsTest : public AddAccountKeypairTest {
+ protected:
+  void SetUp() override {
+    AddAccountKeypairTest::SetUp();
+    fake_backend::scriptExport("GetRandomMnemonic", kPhrase);
+  }
+  popup_state::StateWrapper& wrapper() { return popup().stateWrapper(); }
+  // Presses the button and lets its queued action run.
+  void press(Press button) {
+    auto& w = wrapper();
+    switch (button) {
+      case Press::Back: w.doBackAction(); break;
+      case Press::Primary: w.doPrimaryAction(); break;
+      case Press::Secondary: w.doSecondaryAction(); break;
+      case Press::Tertiary: w.doTertiaryAction(); break;
+      case Press::Quaternary: w.doQuaternaryAction(); break;
+    }
+    QCoreApplication::sendPostedEvents();
+  }
+};
+
+// Every way through the steps and back, from a fresh popup: the step it ends in,
+// whether it offers back, and how many times the wrapper announced a change.
+TEST_F(AddAccountStepsTest, TheStepsAndTheirBackChainsFollowTheButtons) {
+  using P = Press;
+  struct Case {
+    std::vector<Press> presses;
+    QString state;
+    bool back;
+    int changes;
+  } cases[] = {
+      {{}, "Main", false, 0},
+      {{P::Back, P::Primary, P::Tertiary, P::Quaternary}, "Main", false, 0},
+      {{P::Secondary}, "SelectMasterKey", true, 1},
+      {{P::Secondary, P::Back}, "Main", false, 2},
+      {{P::Secondary, P::Quaternary}, "SelectMasterKey", true, 1},
+      {{P::Secondary, P::Primary}, "EnterSeedPhrase", true, 2},
+      {{P::Secondary, P::Primary, P::Secondary, P::Tertiary}, "EnterSeedPhrase", true, 2},
+      {{P::Secondary, P::Primary, P::Back}, "SelectMasterKey", true, 3},
+      {{P::Secondary, P::Secondary}, "EnterPrivateKey", true, 2},
+      {{P::Secondary, P::Tertiary}, "ConfirmAddingNewMasterKey", true, 2},
+      {{P::Secondary, P::Tertiary, P::Primary}, "DisplaySeedPhrase", true, 3},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary}, "EnterSeedPhraseWord1", true, 4},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary}, "EnterSeedPhraseWord2", true, 5},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary, P::Primary}, "ConfirmSeedPhraseBackup", true, 6},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary, P::Primary, P::Primary}, "EnterKeypairName",
+       true, 7},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary, P::Primary, P::Primary, P::Primary}, "Main",
+       false, 8},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Back}, "ConfirmAddingNewMasterKey", true, 4},
+      {{P::Secondary, P::Secondary, P::Primary}, "Main", false, 3},
+      {{P::Secondary, P::Primary, P::Primary}, "Main", false, 3},
+  };
+  open();
+  for (const auto& c : cases) {
+    section->view()->runAddAccountPopup(false);
+    SCOPED_TRACE(c.state.toStdString() + " after " + std::to_string(c.presses.size()) + " presses");
+    QSignalSpy changed(&wrapper(), &popup_state::StateWrapper::stateWrapperChanged);
+    for (Press p : c.presses) press(p);
+    EXPECT_EQ(wrapper().getStateType(), c.state);
+    EXPECT_EQ(wrapper().getDisplayBackButton(), c.back);
+    EXPECT_EQ(changed.count(), c.changes);
+  }
+}
+
+// Back returns the very step that was left; a button press only queues its action.
+TEST_F(AddAccountStepsTest, BackReturnsTheStepLeftAndAPressOnlyQueues) {
+  open();
+  const auto main = popup().currentState();
+  press(Press::Secondary);
+  const auto select = popup().currentState();
+  ASSERT_NE(select, main);
+  EXPECT_EQ(select->backState(), main);
+  press(Press::Tertiary);
+  press(Press::Back);
+  EXPECT_EQ(popup().currentState(), select);
+  press(Press::Back);
+  EXPECT_EQ(popup().currentState(), main);
+  wrapper().doSecondaryAction();
+  EXPECT_EQ(popup().currentState(), main);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(wrapper().getStateType(), "SelectMasterKey");
+}
+
+// Confirming the new-phrase step again, after going back, makes another phrase.
+TEST_F(AddAccountStepsTest, ConfirmingANewPhraseAgainMakesAnother) {
+  open();
+  press(Press::Secondary);
+  press(Press::Tertiary);
+  press(Press::Primary);
+  const QString first = popup().getSeedPhrase();
+  EXPECT_EQ(first.toStdString(), kPhrase);
+  const std::string second = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+  fake_backend::scriptExport("GetRandomMnemonic", second);
+  press(Press::Back);
+  press(Press::Primary);
+  EXPECT_EQ(wrapper().getStateType(), "DisplaySeedPhrase");
+  EXPECT_EQ(popup().getSeedPhrase().toStdString(), second);
+  // Without a phrase the popup closes and no step is set into it.
+  fake_backend::scriptExport("GetRandomMnemonic", Json{{"error", "no entropy"}}.dump());
+  press(Press::Back);
+  QPointer<add_account::View> view(&popup());
+  QSignalSpy changed(&wrapper(), &popup_state::StateWrapper::stateWrapperChanged);
+  view->stateWrapper().doPrimaryAction();
+  QCoreApplication::sendPostedEvents(view.data());
+  EXPECT_EQ(destroyed->count(), 1);
+  EXPECT_EQ(changed.count(), 0);
+}
+
+// The new phrase's six steps end in Main with the named keypair, which the store
+// sends with the phrase; cancel closes from any step.
+TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
+  open();
+  press(Press::Secondary);
+  press(Press::Tertiary);
+  for (int step = 0; step < 5; ++step) press(Press::Primary);
+  ASSERT_EQ(wrapper().getStateType(), "EnterKeypairName");
+  popup().changeNewKeyPairName("Fresh");
+  press(Press::Primary);
+  ASSERT_EQ(wrapper().getStateType(), "Main");
+  ASSERT_TRUE(popup().selectedOrigin());
+  EXPECT_EQ(popup().selectedOrigin()->keyUid, kPhraseUid);
+  EXPECT_EQ(popup().selectedOrigin()->name, "Fresh");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/0"); }));
+  QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+  press(Press::Primary);
+  ASSERT_EQ(asked.count(), 1);
+  EXPECT_EQ(wrapper().getStateType(), "Main");
+  fake_backend::script("accounts_addKeypairViaSeedPhrase", "null");
+  popup().submitPassword("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
+  const Json sent = params(fake_backend::requests("accounts_addKeypairViaSeedPhrase").at(0));
+  EXPECT_EQ(sent[0], kPhrase);
+  EXPECT_EQ(sent[2], "Fresh");
+  expectNoSecretLogged();
+
+  section->view()->runAddAccountPopup(false);
+  press(Press::Secondary);
+  press(Press::Primary);
+  popup().stateWrapper().doCancelAction();
+  QCoreApplication::sendPostedEvents(&popup());
+  EXPECT_EQ(destroyed->count(), 2);
 }
 
 }  // namespace

@@ -61,6 +61,25 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   createProfile();
   openWallet();
 
+  // A path ending in "/": after the password, the addresses of its free indexes to
+  // pick from (index 0 holds the profile's account); the one picked sets the path.
+  openPopup();
+  typeInto("addAccountPathField", "m/44'/60'/0'/0/");
+  item("addAccountPathField")->forceActiveFocus();
+  QTest::keyClick(window(), Qt::Key_Return);
+  click(waitFor("addAccountShowAddressesButton"));
+  ASSERT_NE(waitFor("addAccountPasswordField"), nullptr);
+  typeInto("addAccountPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_NE(waitFor("addAccountDerived_3", 30000), nullptr);
+  EXPECT_EQ(item("addAccountDerived_0"), nullptr);
+  shot("add_account_address_list");
+  click(waitFor("addAccountDerived_3"));
+  EXPECT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/3")) << text("addAccountPathField").toStdString();
+  shot("add_account_address_picked");
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
+
   // The standard test phrase as "Imported": its standard first address.
   openPopup();
   click(waitFor("addAccountOrigin_LABEL-IMPORT-NEW"));
@@ -189,6 +208,8 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   openPopup();
   click(waitFor("addAccountOrigin_LABEL-OPTION-ADD-WATCH-ONLY-ACC"));
   ASSERT_NE(waitFor("addAccountWatchField"), nullptr);
+  EXPECT_TRUE(showsText("addAccountWatchCapacity", "20 more address(es) can be watched"))
+      << text("addAccountWatchCapacity").toStdString();
   typeInto("addAccountWatchField", kWatched);
   typeInto("addAccountNameField", "Watched");
   click(waitFor("addAccountConfirmButton"));

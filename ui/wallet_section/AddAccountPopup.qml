@@ -233,32 +233,35 @@ VDialog {
                 dialog.module.authenticateForEditingDerivationPath()
             }
         }
-        Column {
+        // Scrolls within the dialog: twenty rows would not fit the window.
+        ListView {
+            id: addressList
             objectName: "addAccountAddressList"
             visible: dialog.derives && dialog.module.derivedAddresses.length > 0
             width: parent.width
+            height: Math.min(contentHeight, 120)
+            clip: true
             spacing: Theme.spacing / 4
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Addresses")
-            Repeater {
-                model: dialog.module ? dialog.module.derivedAddresses : []
-                delegate: VButton {
-                    required property var modelData
-                    objectName: "addAccountDerived_" + modelData.order
-                    width: parent.width
-                    compact: true
-                    primary: modelData.address === dialog.module.selectedAddress
-                    enabled: !modelData.alreadyCreated
-                    text: modelData.path + "  " + modelData.address
-                          + (modelData.alreadyCreated ? "  " + qsTr("(added)") : "")
-                          + (modelData.hasActivity ? "  " + qsTr("(active)") : "")
-                    Accessible.name: text
-                    Accessible.checked: primary
-                    onClicked: dialog.module.changeSelectedDerivedAddress(modelData.address)
-                }
+            model: dialog.module ? dialog.module.derivedAddresses : []
+            delegate: VButton {
+                required property var modelData
+                objectName: "addAccountDerived_" + modelData.order
+                width: addressList.width
+                compact: true
+                primary: modelData.address === dialog.module.selectedAddress
+                enabled: !modelData.alreadyCreated
+                text: modelData.path + "  " + modelData.address
+                      + (modelData.alreadyCreated ? "  " + qsTr("(added)") : "")
+                      + (modelData.hasActivity ? "  " + qsTr("(active)") : "")
+                Accessible.name: text
+                Accessible.checked: primary
+                onClicked: dialog.module.changeSelectedDerivedAddress(modelData.address)
             }
         }
-
         VTextField {
             id: watchField
             objectName: "addAccountWatchField"

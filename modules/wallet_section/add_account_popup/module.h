@@ -2,10 +2,12 @@
 // account it offers the user's keypairs (private-key ones aside) and the options to
 // import, add a master key or watch an address; for editing it shows the account's
 // own keypair and values. For a keypair of the wallet it suggests the next path, asks
-// for the password, derives the address at the path and stores the account; a watch-only
-// address is stored as typed once it is an address. A store or update the backend
-// refuses keeps the popup open with the error; any other end closes it through the
-// section.
+// for the password, derives the address at the path (or the addresses of a path that
+// ends in "/") and stores the account; a watch-only address is stored as typed once it
+// is an address and the wallet has room for it. Its steps (the popup state base) lead
+// to a new keypair: an imported phrase or private key, or a new phrase, stored with its
+// first account. A store or update the backend refuses keeps the popup open with the
+// error; any other end closes it through the section.
 #pragma once
 
 #include <QVariant>

@@ -1,5 +1,6 @@
 // The add-account popup's view (QML: walletSection.addAccountModule): whether it
-// edits an account, the state it shows, the origins it offers and the one selected,
+// edits an account, the step it shows (currentState, whose actions reach the module
+// through queued connections), the origins it offers and the one selected,
 // the address items, and the account's name, colour and emoji with the values stored
 // before editing. Each setter announces only a change, except where noted.
 #pragma once

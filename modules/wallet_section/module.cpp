@@ -80,6 +80,8 @@ void Module::destroy() {
   m_collectibleDetailsController.reset();
   if (m_addAccountModule) m_addAccountModule->destroy();
   m_addAccountModule.reset();
+  if (m_keypairImportModule) m_keypairImportModule->destroy();
+  m_keypairImportModule.reset();
   // The overview and networks modules, the filter and the controller are released
   // with the rest of what the section holds.
   m_overviewModule.reset();

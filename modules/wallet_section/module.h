@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "modules/keypair_import/io_interface.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/services.h"
 #include "modules/wallet_section/sub_module_factory.h"
@@ -31,7 +32,7 @@ class Controller;
 class Filter;
 class View;
 
-class Module : public AccessInterface {
+class Module : public AccessInterface, public keypair_import::Owner {
  public:
   Module(main_module::AccessInterface& delegate, Services services, const SubModuleFactory& factory);
   ~Module() override;
@@ -70,8 +71,14 @@ class Module : public AccessInterface {
   void onAddAccountModuleLoaded() override;
   // With a popup open: the view is told, the module deleted and forgotten.
   void destroyAddAccountPopup() override;
-  QVariant getKeypairImportModule() const override { return QVariant(); }
-  void destroyKeypairImportPopup() override {}
+  // With the filter on one account of a keypair: a new keypair import popup for that
+  // keypair, starting at the choice of the import method.
+  void runKeypairImportPopup() override;
+  QVariant getKeypairImportModule() const override;
+  void onKeypairImportModuleLoaded() override;
+  // With a popup open: the view is told, the module forgotten at once and deleted once
+  // the caller has returned.
+  void destroyKeypairImportPopup() override;
 
   bool hasPairedDevices() const override;
   QString getRpcStats() const override;
@@ -85,6 +92,7 @@ class Module : public AccessInterface {
   wallet_overview::Module* overviewModule() const { return m_overviewModule.get(); }
   wallet_activity::Controller* activityController() const { return m_activityController.get(); }
   add_account::AccessInterface* addAccountModule() const { return m_addAccountModule.get(); }
+  keypair_import::AccessInterface* keypairImportModule() const { return m_keypairImportModule.get(); }
 
  private:
   void subscribeToEvents();
@@ -130,6 +138,8 @@ class Module : public AccessInterface {
   std::unique_ptr<wallet_activity::Controller> m_tmpActivityController1;
   // Present while the add-account popup is open.
   std::unique_ptr<add_account::AccessInterface> m_addAccountModule;
+  // Present while the keypair import popup is open.
+  std::unique_ptr<keypair_import::AccessInterface> m_keypairImportModule;
   // Last, so that no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

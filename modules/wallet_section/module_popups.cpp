@@ -1,13 +1,34 @@
-// The popups the wallet section opens: adding an account and editing one.
+// The popups the wallet section opens: adding an account, editing one, and making a
+// keypair this device cannot sign with fully operable.
 #include "modules/wallet_section/module.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "modules/keypair_import/module.h"
 #include "modules/wallet_section/add_account_popup/module.h"
+#include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/view.h"
+#include "services/wallet_account/service.h"
 
 namespace wallet_section {
+
+namespace {
+
+// Deletes a popup's module once the handler that closed it has returned: its own
+// handlers are still on the stack when it asks to be closed.
+template <class Popup>
+void deleteAfterHandler(std::unique_ptr<Popup>& module) {
+  std::shared_ptr<Popup> closed(module.release());
+  QObject* context = QCoreApplication::instance();
+  if (!context) {
+    closed->destroy();
+    return;
+  }
+  QMetaObject::invokeMethod(context, [closed] { closed->destroy(); }, Qt::QueuedConnection);
+}
+
+}  // namespace
 
 add_account::AccessInterface* Module::newAddAccountModule() {
   destroyAddAccountPopup();
@@ -37,13 +58,34 @@ void Module::onAddAccountModuleLoaded() { emit m_view->displayAddAccountPopup();
 void Module::destroyAddAccountPopup() {
   if (!m_addAccountModule) return;
   emit m_view->destroyAddAccountPopup();
-  std::shared_ptr<add_account::AccessInterface> closed(m_addAccountModule.release());
-  QObject* context = QCoreApplication::instance();
-  if (!context) {
-    closed->destroy();
-    return;
-  }
-  QMetaObject::invokeMethod(context, [closed] { closed->destroy(); }, Qt::QueuedConnection);
+  deleteAfterHandler(m_addAccountModule);
+}
+
+void Module::runKeypairImportPopup() {
+  if (!m_services.walletAccount || m_filter->addresses().size() != 1) return;
+  const auto keypair = m_services.walletAccount->getKeypairByAccountAddress(m_filter->addresses().front());
+  if (!keypair) return;
+  destroyKeypairImportPopup();
+  m_keypairImportModule = std::make_unique<keypair_import::Module>(
+      *this, m_services.events, m_services.accounts, m_services.walletAccount, m_services.devices,
+      "wallet-section-module");
+  // The module stays reachable while it loads: its first step tells QML to show it.
+  keypair_import::AccessInterface* module = m_keypairImportModule.get();
+  module->load(QString::fromStdString(keypair->keyUid), keypair_import::ImportOption::SelectImportMethod);
+  if (m_keypairImportModule.get() == module) emit m_view->keypairImportModuleChanged();
+}
+
+QVariant Module::getKeypairImportModule() const {
+  return m_keypairImportModule ? m_keypairImportModule->getModuleAsVariant() : QVariant();
+}
+
+void Module::onKeypairImportModuleLoaded() { emit m_view->displayKeypairImportPopup(); }
+
+void Module::destroyKeypairImportPopup() {
+  if (!m_keypairImportModule) return;
+  emit m_view->destroyKeypairImportPopup();
+  deleteAfterHandler(m_keypairImportModule);
+  emit m_view->keypairImportModuleChanged();
 }
 
 }  // namespace wallet_section

@@ -123,8 +123,10 @@ class Service : public bridge::BridgeObject {
                                           const std::string& colorId, const std::string& emoji,
                                           const std::string& ens, const std::string& operable,
                                           std::optional<bool> positionUpdated, bool notify);
-  void updateWalletAccount(const std::string& address, const std::string& accountName, const std::string& colorId,
-                           const std::string& emoji);
+  // Empty when the backend stored the new name, colour and emoji, else why not (an
+  // unknown address included); a failure changes nothing kept here.
+  std::string updateWalletAccount(const std::string& address, const std::string& accountName,
+                                  const std::string& colorId, const std::string& emoji);
   void updateWatchAccountHiddenFromTotalBalance(const std::string& address, bool hideFromTotalBalance);
   // The password goes hashed, unless the profile's keys are on the card. Neither it
   // nor its hash is ever logged.
@@ -191,6 +193,9 @@ class Service : public bridge::BridgeObject {
   std::string resolveSuggestedPathForKeypair(const std::string& keyUid);
   std::int64_t getNumOfAddressesToGenerateForKeypair(const std::string& keyUid);
   std::int64_t remainingWatchOnlyAccountCapacity();
+  // A fresh random recovery phrase, or the empty text when the backend fails (logged
+  // without the words).
+  std::string getRandomMnemonic();
 
   // --- keypair migrations between the app and a Quillet card ---
   // The password is what the backend expects (the caller hashes it); neither it nor

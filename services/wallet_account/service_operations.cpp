@@ -12,6 +12,7 @@
 #include "core/utils/keccak.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/accounts/backend_calls.h"
+#include "services/backend_calls/general_calls.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/wallet_account/service_detail.h"
@@ -69,12 +70,12 @@ void Service::updateAccountInLocalStoreAndNotify(const std::string& address, con
   if (notify) m_events->emitEvent(records::wallet::kPositionUpdatedEvent, Args());
 }
 
-void Service::updateWalletAccount(const std::string& address, const std::string& accountName,
-                                  const std::string& colorId, const std::string& emoji) {
+std::string Service::updateWalletAccount(const std::string& address, const std::string& accountName,
+                                         const std::string& colorId, const std::string& emoji) {
   const AccountRef account = getAccountByAddress(address);
   if (!account) {
     logUnknownAddress(address, "updateWalletAccount");
-    return;
+    return "the wallet holds no account with this address";
   }
   try {
     accounts::backend::AccountFields fields = fieldsOf(*account);
@@ -83,8 +84,10 @@ void Service::updateWalletAccount(const std::string& address, const std::string&
     fields.emoji = emoji;
     accounts::backend::updateAccount(fields, account->isWallet, account->isChat);
     updateAccountInLocalStoreAndNotify(address, accountName, colorId, emoji, "", "", std::nullopt, true);
+    return {};
   } catch (const std::exception& error) {
     logFailure("updateWalletAccount", error);
+    return error.what();
   }
 }
 
@@ -161,6 +164,12 @@ void Service::updateKeypairOperabilityInLocalStoreAndNotify(const std::vector<st
   records::wallet::KeypairsArgs args;
   args.keypairs = std::move(updated);
   m_events->emitEvent(records::wallet::kImportedKeypairsEvent, args);
+}
+
+std::string Service::getRandomMnemonic() {
+  const records::rpc::RpcResponse reply = backend_calls::getRandomMnemonic();
+  if (reply.error || !reply.result.is_string()) return {};
+  return reply.result.get<std::string>();
 }
 
 }  // namespace wallet_account

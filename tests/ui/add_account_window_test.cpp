@@ -4,13 +4,17 @@
 // A wrong password keeps the popup open with the error and stores nothing; the right
 // one stores "Account 2" at the key kit's address of that path, which the Wallet lists
 // and lists again after the program starts over. A watch-only address added the same
-// way stays out of the total balance. Any QML warning fails the test.
+// way stays out of the total balance. Then the new keypairs: the standard test phrase
+// imported as "Imported" gives its standard address at m/44'/60'/0'/0/0, a private
+// key its address at "m", and a new phrase walks its six steps; an edit of a name
+// survives the restart. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/rpc/rpc_core.h"
 #include "modules/main_module/services.h"
+#include "platform/keykit/byte_codec.h"
 #include "platform/keykit/key_ring.h"
 #include "services/wallet_account/service.h"
 #include "tests/ui/program_window.h"
@@ -38,7 +42,133 @@ class AddAccountWalk : public ui_test::ProgramWindow {
     typeInto("addAccountPasswordField", password);
     QTest::keyClick(window(), Qt::Key_Return);
   }
+  // The account of that name is listed at that address (any letter case).
+  bool listsAccount(const std::string& address, const QString& name) {
+    return until([&] {
+      const auto account = m_controller->services().walletAccount->getAccountByAddress(address);
+      return account && QString::fromStdString(account->name) == name;
+    }, 30000);
+  }
 };
+
+const std::string kTestPhrase =
+    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+const std::string kTestPhraseAddress = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
+const std::string kTestKey = "0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318";
+
+TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
+  start();
+  createProfile();
+  openWallet();
+
+  // A path ending in "/": after the password, the addresses of its free indexes to
+  // pick from (index 0 holds the profile's account); the one picked sets the path.
+  openPopup();
+  typeInto("addAccountPathField", "m/44'/60'/0'/0/");
+  item("addAccountPathField")->forceActiveFocus();
+  QTest::keyClick(window(), Qt::Key_Return);
+  click(waitFor("addAccountShowAddressesButton"));
+  ASSERT_NE(waitFor("addAccountPasswordField"), nullptr);
+  typeInto("addAccountPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_NE(waitFor("addAccountDerived_3", 30000), nullptr);
+  EXPECT_EQ(item("addAccountDerived_0"), nullptr);
+  shot("add_account_address_list");
+  click(waitFor("addAccountDerived_3"));
+  EXPECT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/3")) << text("addAccountPathField").toStdString();
+  shot("add_account_address_picked");
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
+
+  // The standard test phrase as "Imported": its standard first address.
+  openPopup();
+  click(waitFor("addAccountOrigin_LABEL-IMPORT-NEW"));
+  click(waitFor("addAccountImportPhraseButton"));
+  typeInto("addAccountPhraseField", QString::fromStdString(kTestPhrase));
+  typeInto("addAccountPhraseNameField", "Imported");
+  ASSERT_TRUE(until([&] { return item("addAccountPhraseContinueButton")->isEnabled(); }));
+  shot("add_account_enter_phrase");
+  click(waitFor("addAccountPhraseContinueButton"));
+  ASSERT_NE(waitFor("addAccountMainPage"), nullptr);
+  ASSERT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/0")) << text("addAccountPathField").toStdString();
+  ASSERT_TRUE(until([&] { return text("addAccountAddress").toLower().toStdString() == kTestPhraseAddress; }, 30000))
+      << text("addAccountAddress").toStdString();
+  typeInto("addAccountNameField", "Imported 1");
+  confirmWithPassword(ui_test::kPassword);
+  ASSERT_TRUE(listsAccount(kTestPhraseAddress, "Imported 1")) << text("addAccountError").toStdString();
+  const auto imported = m_controller->services().walletAccount->getAccountByAddress(kTestPhraseAddress);
+  EXPECT_EQ(imported->path, "m/44'/60'/0'/0/0");
+  EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
+
+  // A private key: its address at "m".
+  const auto keyRing = keykit::KeyRing::fromPrivateKey(*keykit::fromHex(kTestKey.substr(2)));
+  ASSERT_TRUE(keyRing);
+  const std::string keyAddress = keyRing->address();
+  openPopup();
+  click(waitFor("addAccountOrigin_LABEL-IMPORT-NEW"));
+  click(waitFor("addAccountImportKeyButton"));
+  typeInto("addAccountKeyField", QString::fromStdString(kTestKey));
+  ASSERT_TRUE(until([&] { return text("addAccountKeyAddress").toLower() == QString::fromStdString(keyAddress).toLower(); }))
+      << text("addAccountKeyAddress").toStdString();
+  typeInto("addAccountKeyNameField", "Key");
+  click(waitFor("addAccountKeyContinueButton"));
+  ASSERT_NE(waitFor("addAccountMainPage"), nullptr);
+  typeInto("addAccountNameField", "Key 1");
+  confirmWithPassword(ui_test::kPassword);
+  ASSERT_TRUE(listsAccount(keyAddress, "Key 1")) << text("addAccountError").toStdString();
+  EXPECT_EQ(m_controller->services().walletAccount->getAccountByAddress(keyAddress)->path, "m");
+  EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
+
+  // A new phrase, in six steps.
+  openPopup();
+  click(waitFor("addAccountOrigin_LABEL-OPTION-ADD-NEW-MASTER-KEY"));
+  click(waitFor("addAccountNewPhraseContinueButton"));
+  ASSERT_NE(waitFor("addAccountPhraseWord_12"), nullptr);
+  std::vector<QString> words;
+  for (int i = 1; i <= 12; ++i) words.push_back(text("addAccountPhraseWord_" + QString::number(i)).section(' ', 1));
+  shot("add_account_new_phrase");
+  click(waitFor("addAccountPhraseShownButton"));
+  // Back returns the phrase shown; forward again.
+  click(waitFor("addAccountBackButton"));
+  ASSERT_NE(waitFor("addAccountPhraseShownButton"), nullptr);
+  click(waitFor("addAccountPhraseShownButton"));
+  typeInto("addAccountWord1Field", words[3]);
+  click(waitFor("addAccountWord1Button"));
+  typeInto("addAccountWord2Field", words[8]);
+  click(waitFor("addAccountWord2Button"));
+  click(waitFor("addAccountBackupButton"));
+  typeInto("addAccountKeypairNameField", "Fresh");
+  click(waitFor("addAccountKeypairNameButton"));
+  ASSERT_NE(waitFor("addAccountMainPage"), nullptr);
+  QStringList phrase;
+  for (const auto& word : words) phrase << word;
+  auto freshRing = keykit::KeyRing::fromPhrase(phrase.join(' ').toStdString());
+  ASSERT_TRUE(freshRing) << "the words shown make no phrase";
+  const std::string freshAddress = freshRing->derive("m/44'/60'/0'/0/0")->address;
+  ASSERT_TRUE(until([&] { return text("addAccountAddress").toLower() == QString::fromStdString(freshAddress).toLower(); },
+                    30000))
+      << text("addAccountAddress").toStdString();
+  typeInto("addAccountNameField", "Fresh 1");
+  confirmWithPassword(ui_test::kPassword);
+  ASSERT_TRUE(listsAccount(freshAddress, "Fresh 1")) << text("addAccountError").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
+
+  // An edit of a name.
+  const QString importedRow = QString::fromStdString(imported->address);
+  click(waitFor("accountEdit_" + importedRow));
+  typeInto("accountNameField", "Renamed");
+  click(waitFor("accountSaveButton"));
+  ASSERT_TRUE(listsAccount(kTestPhraseAddress, "Renamed"));
+
+  stop();
+  start();
+  logIn();
+  openWallet();
+  EXPECT_TRUE(listsAccount(kTestPhraseAddress, "Renamed"));
+  EXPECT_TRUE(listsAccount(keyAddress, "Key 1"));
+  EXPECT_TRUE(listsAccount(freshAddress, "Fresh 1"));
+  EXPECT_TRUE(showsText("accountName_" + importedRow, "Renamed"));
+}
 
 TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStays) {
   start();
@@ -78,6 +208,8 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   openPopup();
   click(waitFor("addAccountOrigin_LABEL-OPTION-ADD-WATCH-ONLY-ACC"));
   ASSERT_NE(waitFor("addAccountWatchField"), nullptr);
+  EXPECT_TRUE(showsText("addAccountWatchCapacity", "20 more address(es) can be watched"))
+      << text("addAccountWatchCapacity").toStdString();
   typeInto("addAccountWatchField", kWatched);
   typeInto("addAccountNameField", "Watched");
   click(waitFor("addAccountConfirmButton"));

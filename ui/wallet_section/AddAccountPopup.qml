@@ -1,9 +1,13 @@
-// Adds an account to the wallet: the origin (the profile keypair first, then the
-// other keypairs, then importing, a new recovery phrase and a watch-only address), the
-// derivation path with its reset and the address at it, or the watched address; the
-// name, colour and emoji. Confirming asks for the password where the origin's keys
-// are needed; a refusal is shown under the form and the popup stays open. Escape or
-// Cancel closes without a change. Names come from the user and are plain text.
+// Adds an account to the wallet, one page per step of the module's state: Main holds
+// the origin (the profile keypair first, then the other keypairs, then importing, a
+// new recovery phrase and a watch-only address), the derivation path with its reset
+// and the address at it (a list to pick from for a path ending in "/"), or the watched
+// address; the name, colour and emoji. Importing leads through choosing a phrase or a
+// private key; a new phrase through showing it, asking two of its words back, the
+// confirmation and the keypair's name. Confirming asks for the password where the
+// origin's keys are needed; a refusal is shown under the form and the popup stays
+// open. Back returns a step; Escape or Cancel closes without a change. Names come from
+// the user and are plain text.
 import QtQuick
 import "../controls"
 
@@ -13,14 +17,27 @@ VDialog {
 
     // The add-account module's view (walletSection's addAccountModule), set while open.
     property var module: null
+    // The current step (stateType, displayBackButton and its action slots).
+    readonly property var step: module ? module.currentState : null
+    readonly property string stateType: step ? step.stateType : "NoState"
     readonly property int pairType: module ? module.selectedOriginPairType : -1
     readonly property string originKeyUid: module ? module.selectedOriginKeyUid : ""
     // The profile keypair (0) and the keypairs of a recovery phrase (1) derive the account.
     readonly property bool derives: pairType === 0 || pairType === 1
+    readonly property bool privateKey: pairType === 2
     readonly property bool watching: originKeyUid === "LABEL-OPTION-ADD-WATCH-ONLY-ACC"
+    readonly property bool listPath: derives && module !== null && module.derivationPath.endsWith("/")
     readonly property string trimmedName: nameField.text.trim()
+    readonly property int watchCapacity: module && watching ? module.remainingWatchOnlyAccountCapacity() : 0
     readonly property bool canConfirm: !!module && !module.disablePopup && trimmedName !== ""
-                                       && (derives || (watching && watchField.text.trim() !== ""))
+                                       && ((derives && !listPath) || privateKey
+                                           || (watching && watchCapacity > 0 && watchField.text.trim() !== ""))
+    // The new phrase's words, and the two the user gives back (counted from one).
+    readonly property var phraseWords: stateType === "DisplaySeedPhrase" || stateType === "EnterSeedPhraseWord1"
+                                       || stateType === "EnterSeedPhraseWord2"
+                                       ? module.getSeedPhrase().split(" ") : []
+    readonly property int firstAskedWord: 4
+    readonly property int secondAskedWord: 9
 
     // The labels of the options, in plain words.
     function originName(origin) {
@@ -34,9 +51,16 @@ VDialog {
     }
     function openFor(view) {
         module = view
-        nameField.text = ""
-        emojiField.text = ""
+        nameField.text = module && module.editMode ? module.accountName : ""
+        emojiField.text = module && module.editMode ? module.selectedEmoji : ""
         watchField.text = ""
+        phraseField.text = ""
+        phraseNameField.text = ""
+        keyField.text = ""
+        keyNameField.text = ""
+        wordField1.text = ""
+        wordField2.text = ""
+        newKeypairNameField.text = ""
         pathField.text = module ? module.derivationPath : ""
         open()
     }
@@ -46,11 +70,62 @@ VDialog {
         module.changeSelectedEmoji(emojiField.text.trim())
         if (module.selectedColorId === "") module.changeSelectedColorId("primary")
         if (watching) module.changeWatchOnlyAccountAddress(watchField.text.trim())
-        else if (pathField.text.trim() !== module.derivationPath) module.changeDerivationPath(pathField.text.trim())
-        module.finalAction()
+        else if (derives && pathField.text.trim() !== module.derivationPath) module.changeDerivationPath(pathField.text.trim())
+        step.doPrimaryAction()
+    }
+    // An origin option: importing leads to choosing the kind, a new phrase to its first step.
+    function chooseOrigin(keyUid) {
+        if (keyUid === "LABEL-IMPORT-NEW") {
+            step.doSecondaryAction()
+        } else if (keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY") {
+            step.doSecondaryAction()
+            step.doTertiaryAction()
+        } else {
+            module.changeSelectedOrigin(keyUid)
+        }
+    }
+    function wordMatches(field, number) {
+        return phraseWords.length >= number && field.text.trim().toLowerCase() === phraseWords[number - 1]
+    }
+    readonly property bool phraseAccepted: phraseField.text.trim() !== "" && phraseNameField.text.trim() !== ""
+                                           && !!module && module.validSeedPhrase(phraseField.text)
+    readonly property bool keyAccepted: !!module && module.privateKeyAddress !== "" && keyNameField.text.trim() !== ""
+    function submitPhrase() {
+        if (!phraseAccepted) return
+        module.changeSeedPhrase(phraseField.text)
+        module.changeNewKeyPairName(phraseNameField.text.trim())
+        phraseField.text = ""
+        step.doPrimaryAction()
+    }
+    function submitKey() {
+        if (!keyAccepted) return
+        module.changeNewKeyPairName(keyNameField.text.trim())
+        keyField.text = ""
+        step.doPrimaryAction()
+    }
+    function submitWord(field, number) {
+        if (wordMatches(field, number)) step.doPrimaryAction()
+    }
+    function submitKeypairName() {
+        if (newKeypairNameField.text.trim() === "") return
+        module.changeNewKeyPairName(newKeypairNameField.text.trim())
+        step.doPrimaryAction()
     }
 
-    title: qsTr("Add account")
+    title: {
+        switch (stateType) {
+        case "SelectMasterKey": return qsTr("Add a keypair")
+        case "EnterSeedPhrase": return qsTr("Import a recovery phrase")
+        case "EnterPrivateKey": return qsTr("Import a private key")
+        case "ConfirmAddingNewMasterKey": return qsTr("New recovery phrase")
+        case "DisplaySeedPhrase": return qsTr("Write down your recovery phrase")
+        case "EnterSeedPhraseWord1":
+        case "EnterSeedPhraseWord2": return qsTr("Check your recovery phrase")
+        case "ConfirmSeedPhraseBackup": return qsTr("Keep your recovery phrase safe")
+        case "EnterKeypairName": return qsTr("Name the keypair")
+        }
+        return module && module.editMode ? qsTr("Edit account") : qsTr("Add account")
+    }
     initialFocus: nameField
     // Closing by Escape tells the module, which closes the popup through the section.
     onClosed: if (module) module.closePopup()
@@ -62,17 +137,25 @@ VDialog {
         function onDerivationPathChanged() { pathField.text = dialog.module.derivationPath }
     }
 
+    // One page per step; only the current one shows.
     Column {
+    spacing: Theme.spacing
+
+    Column {
+        objectName: "addAccountMainPage"
+        visible: dialog.stateType === "Main"
         spacing: Theme.spacing
         width: 420
 
         VLabel {
+            visible: !dialog.module || !dialog.module.editMode
             text: qsTr("Origin")
             font.pixelSize: Theme.smallSize
             color: Theme.mutedText
         }
         Column {
             objectName: "addAccountOrigins"
+            visible: !dialog.module || !dialog.module.editMode
             width: parent.width
             spacing: Theme.spacing / 4
             Accessible.role: Accessible.List
@@ -82,24 +165,30 @@ VDialog {
                 delegate: VButton {
                     required property var modelData
                     readonly property bool heading: modelData.keyUid === "LABEL-EXISTING"
-                    // Importing and a new phrase are not offered here yet.
-                    readonly property bool offered: modelData.keyUid !== "LABEL-IMPORT-NEW"
-                                                    && modelData.keyUid !== "LABEL-OPTION-ADD-NEW-MASTER-KEY"
                     objectName: "addAccountOrigin_" + modelData.keyUid
                     width: parent.width
                     compact: true
                     text: dialog.originName(modelData)
                     primary: modelData.keyUid === dialog.originKeyUid
-                    enabled: !heading && offered && !!dialog.module && !dialog.module.disablePopup
+                    enabled: !heading && !!dialog.module && !dialog.module.disablePopup
                     Accessible.name: text
                     Accessible.checked: primary
-                    onClicked: dialog.module.changeSelectedOrigin(modelData.keyUid)
+                    onClicked: dialog.chooseOrigin(modelData.keyUid)
                 }
             }
         }
 
+        // A keypair made or imported in this popup is not among the origins.
+        VLabel {
+            objectName: "addAccountNewKeypair"
+            visible: (dialog.pairType === 1 || dialog.privateKey) && !!dialog.module && !dialog.module.editMode
+                     && dialog.module.newKeyPairName !== ""
+            width: parent.width
+            textFormat: Text.PlainText
+            text: dialog.module ? qsTr("New keypair: %1").arg(dialog.module.newKeyPairName) : ""
+        }
         Row {
-            visible: dialog.derives
+            visible: dialog.derives && !dialog.module.editMode
             spacing: Theme.spacing
             VTextField {
                 id: pathField
@@ -107,7 +196,10 @@ VDialog {
                 width: 300
                 label: qsTr("Derivation path")
                 placeholderText: qsTr("Derivation path")
-                onAccepted: dialog.confirm()
+                onAccepted: {
+                    if (text.trim().endsWith("/")) dialog.module.changeDerivationPath(text.trim())
+                    else dialog.confirm()
+                }
             }
             VButton {
                 objectName: "addAccountPathResetButton"
@@ -119,22 +211,75 @@ VDialog {
         }
         VLabel {
             objectName: "addAccountAddress"
-            visible: dialog.derives
+            visible: (dialog.derives && !dialog.listPath) || dialog.privateKey
             width: parent.width
             wrapMode: Text.WrapAnywhere
-            text: dialog.module && dialog.module.selectedAddress !== ""
-                  ? dialog.module.selectedAddress : qsTr("The address is derived once you give your password.")
+            text: {
+                if (!dialog.module) return ""
+                if (dialog.privateKey) return dialog.module.privateKeyAddress
+                return dialog.module.selectedAddress !== ""
+                       ? dialog.module.selectedAddress : qsTr("The address is derived once you give your password.")
+            }
             Accessible.name: qsTr("Address") + " " + text
         }
-
+        // A path ending in "/": the addresses at its next indexes, to pick from.
+        VButton {
+            objectName: "addAccountShowAddressesButton"
+            visible: dialog.listPath && dialog.module.derivedAddresses.length === 0
+            compact: true
+            text: qsTr("Show the addresses")
+            onClicked: {
+                if (pathField.text.trim() !== dialog.module.derivationPath) dialog.module.changeDerivationPath(pathField.text.trim())
+                dialog.module.authenticateForEditingDerivationPath()
+            }
+        }
+        // Scrolls within the dialog: twenty rows would not fit the window.
+        ListView {
+            id: addressList
+            objectName: "addAccountAddressList"
+            visible: dialog.derives && dialog.module.derivedAddresses.length > 0
+            width: parent.width
+            height: Math.min(contentHeight, 120)
+            clip: true
+            spacing: Theme.spacing / 4
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Addresses")
+            model: dialog.module ? dialog.module.derivedAddresses : []
+            delegate: VButton {
+                required property var modelData
+                objectName: "addAccountDerived_" + modelData.order
+                width: addressList.width
+                compact: true
+                primary: modelData.address === dialog.module.selectedAddress
+                enabled: !modelData.alreadyCreated
+                text: modelData.path + "  " + modelData.address
+                      + (modelData.alreadyCreated ? "  " + qsTr("(added)") : "")
+                      + (modelData.hasActivity ? "  " + qsTr("(active)") : "")
+                Accessible.name: text
+                Accessible.checked: primary
+                onClicked: dialog.module.changeSelectedDerivedAddress(modelData.address)
+            }
+        }
         VTextField {
             id: watchField
             objectName: "addAccountWatchField"
-            visible: dialog.watching
+            visible: dialog.watching && !dialog.module.editMode
             width: parent.width
             label: qsTr("Address to watch")
             placeholderText: "0x…"
             onAccepted: dialog.confirm()
+        }
+        VLabel {
+            objectName: "addAccountWatchCapacity"
+            visible: dialog.watching && !dialog.module.editMode
+            width: parent.width
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+            text: dialog.watchCapacity > 0 ? qsTr("%n more address(es) can be watched", "", dialog.watchCapacity)
+                                           : qsTr("The wallet watches as many addresses as it can.")
         }
 
         VTextField {
@@ -180,7 +325,7 @@ VDialog {
             VButton {
                 objectName: "addAccountConfirmButton"
                 primary: true
-                text: qsTr("Add account")
+                text: dialog.module && dialog.module.editMode ? qsTr("Save") : qsTr("Add account")
                 enabled: dialog.canConfirm
                 onClicked: dialog.confirm()
             }
@@ -190,6 +335,265 @@ VDialog {
                 onClicked: dialog.close()
             }
         }
+    }
+
+    // Choosing a new keypair's kind.
+    Column {
+        objectName: "addAccountSelectMasterKeyPage"
+        visible: dialog.stateType === "SelectMasterKey"
+        spacing: Theme.spacing
+        width: 420
+        VButton {
+            objectName: "addAccountImportPhraseButton"
+            width: parent.width
+            text: qsTr("Import a recovery phrase")
+            onClicked: dialog.step.doPrimaryAction()
+        }
+        VButton {
+            objectName: "addAccountImportKeyButton"
+            width: parent.width
+            text: qsTr("Import a private key")
+            onClicked: dialog.step.doSecondaryAction()
+        }
+        VButton {
+            objectName: "addAccountNewPhraseButton"
+            width: parent.width
+            text: qsTr("Make a new recovery phrase")
+            onClicked: dialog.step.doTertiaryAction()
+        }
+    }
+
+    Column {
+        objectName: "addAccountEnterPhrasePage"
+        visible: dialog.stateType === "EnterSeedPhrase"
+        spacing: Theme.spacing
+        width: 420
+        VTextField {
+            id: phraseField
+            objectName: "addAccountPhraseField"
+            width: parent.width
+            secret: true
+            label: qsTr("Recovery phrase")
+            placeholderText: qsTr("The words, separated by spaces")
+            onAccepted: dialog.submitPhrase()
+        }
+        VLabel {
+            objectName: "addAccountPhraseMark"
+            visible: phraseField.text.trim() !== ""
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: dialog.module && dialog.module.validSeedPhrase(phraseField.text)
+                  ? qsTr("A keypair the wallet does not have yet")
+                  : qsTr("Not a recovery phrase of a new keypair")
+        }
+        VTextField {
+            id: phraseNameField
+            objectName: "addAccountPhraseNameField"
+            width: parent.width
+            label: qsTr("Keypair name")
+            placeholderText: qsTr("Keypair name")
+            maximumLength: 20
+            onAccepted: dialog.submitPhrase()
+        }
+        VButton {
+            objectName: "addAccountPhraseContinueButton"
+            primary: true
+            text: qsTr("Continue")
+            enabled: dialog.phraseAccepted
+            onClicked: dialog.submitPhrase()
+        }
+    }
+
+    Column {
+        objectName: "addAccountEnterKeyPage"
+        visible: dialog.stateType === "EnterPrivateKey"
+        spacing: Theme.spacing
+        width: 420
+        VTextField {
+            id: keyField
+            objectName: "addAccountKeyField"
+            width: parent.width
+            secret: true
+            label: qsTr("Private key")
+            placeholderText: qsTr("Private key")
+            onTextChanged: if (dialog.module) dialog.module.changePrivateKey(text)
+            onAccepted: dialog.submitKey()
+        }
+        VLabel {
+            objectName: "addAccountKeyAddress"
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
+            text: dialog.module && dialog.module.privateKeyAddress !== "" ? dialog.module.privateKeyAddress
+                  : qsTr("The address shows once the key is complete.")
+            Accessible.name: qsTr("Address") + " " + text
+        }
+        VTextField {
+            id: keyNameField
+            objectName: "addAccountKeyNameField"
+            width: parent.width
+            label: qsTr("Keypair name")
+            placeholderText: qsTr("Keypair name")
+            maximumLength: 20
+            onAccepted: dialog.submitKey()
+        }
+        VButton {
+            objectName: "addAccountKeyContinueButton"
+            primary: true
+            text: qsTr("Continue")
+            enabled: dialog.keyAccepted
+            onClicked: dialog.submitKey()
+        }
+    }
+
+    Column {
+        objectName: "addAccountConfirmNewPhrasePage"
+        visible: dialog.stateType === "ConfirmAddingNewMasterKey"
+        spacing: Theme.spacing
+        width: 420
+        VLabel {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("A new recovery phrase of 12 words gives a new keypair. Anyone who has the words holds its funds: write them down and keep them where only you can reach them.")
+        }
+        VButton {
+            objectName: "addAccountNewPhraseContinueButton"
+            primary: true
+            text: qsTr("Show the phrase")
+            onClicked: dialog.step.doPrimaryAction()
+        }
+    }
+
+    Column {
+        objectName: "addAccountDisplayPhrasePage"
+        visible: dialog.stateType === "DisplaySeedPhrase"
+        spacing: Theme.spacing
+        width: 420
+        Flow {
+            objectName: "addAccountPhraseWords"
+            width: parent.width
+            spacing: Theme.spacing / 2
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Recovery phrase")
+            Repeater {
+                model: dialog.stateType === "DisplaySeedPhrase" ? dialog.phraseWords : []
+                delegate: VLabel {
+                    required property string modelData
+                    required property int index
+                    objectName: "addAccountPhraseWord_" + (index + 1)
+                    textFormat: Text.PlainText
+                    text: (index + 1) + ". " + modelData
+                }
+            }
+        }
+        VButton {
+            objectName: "addAccountPhraseShownButton"
+            primary: true
+            text: qsTr("I wrote it down")
+            onClicked: dialog.step.doPrimaryAction()
+        }
+    }
+
+    Column {
+        objectName: "addAccountWord1Page"
+        visible: dialog.stateType === "EnterSeedPhraseWord1"
+        spacing: Theme.spacing
+        width: 420
+        VTextField {
+            id: wordField1
+            objectName: "addAccountWord1Field"
+            width: parent.width
+            label: qsTr("Word number %1").arg(dialog.firstAskedWord)
+            placeholderText: qsTr("Word number %1").arg(dialog.firstAskedWord)
+            onAccepted: dialog.submitWord(wordField1, dialog.firstAskedWord)
+        }
+        VButton {
+            objectName: "addAccountWord1Button"
+            primary: true
+            text: qsTr("Continue")
+            enabled: dialog.wordMatches(wordField1, dialog.firstAskedWord)
+            onClicked: dialog.submitWord(wordField1, dialog.firstAskedWord)
+        }
+    }
+
+    Column {
+        objectName: "addAccountWord2Page"
+        visible: dialog.stateType === "EnterSeedPhraseWord2"
+        spacing: Theme.spacing
+        width: 420
+        VTextField {
+            id: wordField2
+            objectName: "addAccountWord2Field"
+            width: parent.width
+            label: qsTr("Word number %1").arg(dialog.secondAskedWord)
+            placeholderText: qsTr("Word number %1").arg(dialog.secondAskedWord)
+            onAccepted: dialog.submitWord(wordField2, dialog.secondAskedWord)
+        }
+        VButton {
+            objectName: "addAccountWord2Button"
+            primary: true
+            text: qsTr("Continue")
+            enabled: dialog.wordMatches(wordField2, dialog.secondAskedWord)
+            onClicked: dialog.submitWord(wordField2, dialog.secondAskedWord)
+        }
+    }
+
+    Column {
+        objectName: "addAccountBackupPage"
+        visible: dialog.stateType === "ConfirmSeedPhraseBackup"
+        spacing: Theme.spacing
+        width: 420
+        VLabel {
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: qsTr("The wallet cannot show the phrase again. Without it, the keypair cannot be restored.")
+        }
+        VButton {
+            objectName: "addAccountBackupButton"
+            primary: true
+            text: qsTr("I keep it safe")
+            onClicked: dialog.step.doPrimaryAction()
+        }
+    }
+
+    Column {
+        objectName: "addAccountKeypairNamePage"
+        visible: dialog.stateType === "EnterKeypairName"
+        spacing: Theme.spacing
+        width: 420
+        VTextField {
+            id: newKeypairNameField
+            objectName: "addAccountKeypairNameField"
+            width: parent.width
+            label: qsTr("Keypair name")
+            placeholderText: qsTr("Keypair name")
+            maximumLength: 20
+            onAccepted: dialog.submitKeypairName()
+        }
+        VButton {
+            objectName: "addAccountKeypairNameButton"
+            primary: true
+            text: qsTr("Continue")
+            enabled: newKeypairNameField.text.trim() !== ""
+            onClicked: dialog.submitKeypairName()
+        }
+    }
+
+    // Back and cancel of every step but Main, whose own buttons are in its form.
+    Row {
+        visible: dialog.stateType !== "Main"
+        spacing: Theme.spacing
+        VButton {
+            objectName: "addAccountBackButton"
+            visible: !!dialog.step && dialog.step.displayBackButton
+            text: qsTr("Back")
+            onClicked: dialog.step.doBackAction()
+        }
+        VButton {
+            objectName: "addAccountStepCancelButton"
+            text: qsTr("Cancel")
+            onClicked: dialog.close()
+        }
+    }
     }
 
     // The password of the profile, for the origin's keys.

@@ -17,5 +17,31 @@ void AccessInterface::changeWatchOnlyAccountAddress(const QString&) {
 void AccessInterface::finalAction() { throwNoImplementation("finalAction"); }
 void AccessInterface::onUserAuthenticated(const QString&) { throwNoImplementation("onUserAuthenticated"); }
 void AccessInterface::closeAddAccountPopup() { throwNoImplementation("closeAddAccountPopup"); }
+void AccessInterface::onBackActionClicked() { throwNoImplementation("onBackActionClicked"); }
+void AccessInterface::onPrimaryActionClicked() { throwNoImplementation("onPrimaryActionClicked"); }
+void AccessInterface::onSecondaryActionClicked() { throwNoImplementation("onSecondaryActionClicked"); }
+void AccessInterface::onTertiaryActionClicked() { throwNoImplementation("onTertiaryActionClicked"); }
+void AccessInterface::onQuaternaryActionClicked() { throwNoImplementation("onQuaternaryActionClicked"); }
+void AccessInterface::onCancelActionClicked() { throwNoImplementation("onCancelActionClicked"); }
+QString AccessInterface::getSeedPhrase() const { throwNoImplementation("getSeedPhrase"); }
+bool AccessInterface::validSeedPhrase(const QString&) { throwNoImplementation("validSeedPhrase"); }
+void AccessInterface::changeSeedPhrase(const QString&) { throwNoImplementation("changeSeedPhrase"); }
+void AccessInterface::changePrivateKey(const QString&) { throwNoImplementation("changePrivateKey"); }
+void AccessInterface::changeSelectedDerivedAddress(const QString&) {
+  throwNoImplementation("changeSelectedDerivedAddress");
+}
+void AccessInterface::authenticateForEditingDerivationPath() {
+  throwNoImplementation("authenticateForEditingDerivationPath");
+}
+std::int64_t AccessInterface::remainingWatchOnlyAccountCapacity() {
+  throwNoImplementation("remainingWatchOnlyAccountCapacity");
+}
+void AccessInterface::buildNewSeedPhraseKeypairAndAddItToOrigin() {
+  throwNoImplementation("buildNewSeedPhraseKeypairAndAddItToOrigin");
+}
+void AccessInterface::buildNewPrivateKeyKeypairAndAddItToOrigin() {
+  throwNoImplementation("buildNewPrivateKeyKeypairAndAddItToOrigin");
+}
+bool AccessInterface::createNewMasterKey() { throwNoImplementation("createNewMasterKey"); }
 
 }  // namespace add_account

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+
 namespace add_account {
 
 class AccessInterface {
@@ -25,6 +27,27 @@ class AccessInterface {
   // The password the user typed for the selected origin's keys.
   virtual void onUserAuthenticated(const QString& password);
   virtual void closeAddAccountPopup();
+  // The popup's step buttons, each run on the state current when it arrives.
+  virtual void onBackActionClicked();
+  virtual void onPrimaryActionClicked();
+  virtual void onSecondaryActionClicked();
+  virtual void onTertiaryActionClicked();
+  virtual void onQuaternaryActionClicked();
+  virtual void onCancelActionClicked();
+  // The key material of a new keypair and the address list of a path ending in "/".
+  virtual QString getSeedPhrase() const;
+  virtual bool validSeedPhrase(const QString& seedPhrase);
+  virtual void changeSeedPhrase(const QString& seedPhrase);
+  virtual void changePrivateKey(const QString& privateKey);
+  virtual void changeSelectedDerivedAddress(const QString& address);
+  virtual void authenticateForEditingDerivationPath();
+  virtual std::int64_t remainingWatchOnlyAccountCapacity();
+  // The commands of the popup's steps: the entered phrase's or key's keypair becomes
+  // the selected origin; a new phrase is made for the user to write down (false when
+  // none could be made: the popup has closed).
+  virtual void buildNewSeedPhraseKeypairAndAddItToOrigin();
+  virtual void buildNewPrivateKeyKeypairAndAddItToOrigin();
+  virtual bool createNewMasterKey();
 };
 
 }  // namespace add_account

@@ -5,8 +5,10 @@
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
 #include "platform/keykit/byte_codec.h"
+#include "modules/wallet_section/add_account_popup/states.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "records/accounts/account_events.h"
 #include "records/accounts/wallet_account_dto.h"
 #include "services/wallet_account/service.h"
 
@@ -15,6 +17,15 @@ namespace add_account {
 namespace {
 
 constexpr vlog::Logger kLog("wallet-section-module");
+constexpr popup_state::ActionLog kActionLog{
+    "waa_cannot resolve current state",
+    {"waa_back_action", "waa_back_action - set state"},
+    {"waa_cancel_action", ""},
+    {"waa_primary_action", "waa_primary_action - set state"},
+    {"waa_secondary_action", "waa_secondary_action - set state"},
+    {"waa_tertiary_action", "waa_tertiarry_action - set state"},
+    {"waa_quaternary_action", ""},
+};
 constexpr const char* kNoKeypairs = "list of identified keypairs is empty, but it must have at least a profile keypair";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -47,13 +58,35 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
   m_subscriptions->on<wallet_account::DerivedAddressesArgs>(
       wallet_account::kDerivedAddressesFetchedEvent,
       [this](const wallet_account::DerivedAddressesArgs& args) { onDerivedAddressesFetched(args); });
+  m_subscriptions->on<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(
+      records::accounts::kDerivedAddressesFetchedEvent,
+      [this](const records::accounts::DerivedAddressesFromNotImportedMnemonicArgs& args) {
+        std::vector<wallet_account::DerivedAddressDto> addresses;
+        for (const auto& [path, details] : args.derivations) {
+          wallet_account::DerivedAddressDto entry;
+          entry.address = details.address;
+          entry.publicKey = details.publicKey;
+          entry.path = path;
+          addresses.push_back(std::move(entry));
+        }
+        onAddressesFetched(addresses, args.error);
+      });
 }
 
 Module::~Module() { destroy(); }
 
+void Module::wipeSecrets() {
+  keykit::wipe(m_password);
+  keykit::wipe(m_seedPhrase);
+  keykit::wipe(m_generatedAccount.privateKey);
+  keykit::wipe(m_generatedAccount.mnemonic);
+  for (auto& [path, details] : m_generatedAccount.derivedAccounts.derivations) keykit::wipe(details.privateKey);
+  m_generatedAccount = {};
+}
+
 void Module::destroy() {
   m_subscriptions.reset();
-  keykit::wipe(m_password);
+  wipeSecrets();
   if (m_view.get()) m_view->setDelegate(nullptr);
   m_view.release();
 }
@@ -61,16 +94,29 @@ void Module::destroy() {
 QVariant Module::getModuleAsVariant() const { return QVariant::fromValue(static_cast<QObject*>(m_view.get())); }
 
 void Module::closeAddAccountPopup() {
-  if (m_closed) return;
-  m_closed = true;
-  keykit::wipe(m_password);
+  if (m_closed.isSet()) return;
+  m_closed.set();
+  wipeSecrets();
   m_delegate.destroyAddAccountPopup();
 }
 
 void Module::startLoad(bool editMode) {
   m_view->setEditMode(editMode);
-  m_view->stateWrapper().setMainState();
+  m_view->setCurrentState(std::make_shared<MainState>());
 }
+
+void Module::runAction(popup_state::Action action) {
+  if (m_closed.isSet() || !m_view.get()) return;
+  popup_state::runAction(action, m_view->stateWrapper(), static_cast<AccessInterface&>(*this), kLog, kActionLog,
+                         m_closed, [this] { closeAddAccountPopup(); });
+}
+
+void Module::onBackActionClicked() { runAction(popup_state::Action::Back); }
+void Module::onPrimaryActionClicked() { runAction(popup_state::Action::Primary); }
+void Module::onSecondaryActionClicked() { runAction(popup_state::Action::Secondary); }
+void Module::onTertiaryActionClicked() { runAction(popup_state::Action::Tertiary); }
+void Module::onQuaternaryActionClicked() { runAction(popup_state::Action::Quaternary); }
+void Module::onCancelActionClicked() { runAction(popup_state::Action::Cancel); }
 
 void Module::loadForAddingAccount(bool addingWatchOnlyAccount) {
   startLoad(false);
@@ -141,16 +187,23 @@ void Module::changeSelectedOrigin(const QString& keyUid) {
   const std::string text = keyUid.toStdString();
   for (const auto& item : m_view->originItems())
     if (item.keyUid == text) {
-      // Another origin's keys need their own password.
-      keykit::wipe(m_password);
-      m_fetching = false;
-      m_storeAccountAfterFetch = false;
-      m_view->setStoreError(QString());
-      m_view->setSelectedOrigin(item);
-      suggestPath();
+      setSelectedOriginItem(item);
       return;
     }
   kLog.error("provided item cannot be set as selected origin", {{"keyUid", text}});
+}
+
+void Module::setSelectedOriginItem(const OriginItem& item) {
+  // Another origin's keys need their own password; an answer still on its way
+  // belongs to the origin left.
+  keykit::wipe(m_password);
+  m_fetching = false;
+  m_storeAccountAfterFetch = false;
+  m_view->setActionAuthenticated(false);
+  m_view->setStoreError(QString());
+  m_view->setDerivedAddressItems({});
+  m_view->setSelectedOrigin(item);
+  suggestPath();
 }
 
 }  // namespace add_account

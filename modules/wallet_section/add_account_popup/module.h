@@ -2,26 +2,32 @@
 // account it offers the user's keypairs (private-key ones aside) and the options to
 // import, add a master key or watch an address; for editing it shows the account's
 // own keypair and values. For a keypair of the wallet it suggests the next path, asks
-// for the password, derives the address at the path and stores the account; a watch-only
-// address is stored as typed once it is an address. A store or update the backend
-// refuses keeps the popup open with the error; any other end closes it through the
-// section.
+// for the password, derives the address at the path (or the addresses of a path that
+// ends in "/") and stores the account; a watch-only address is stored as typed once it
+// is an address and the wallet has room for it. Its steps (the popup state base) lead
+// to a new keypair: an imported phrase or private key, or a new phrase, stored with its
+// first account. A store or update the backend refuses keeps the popup open with the
+// error; any other end closes it through the section.
 #pragma once
 
 #include <QVariant>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "modules/popup_state/state_action.h"
 #include "modules/wallet_section/add_account_popup/io_interface.h"
+#include "modules/wallet_section/add_account_popup/origin_items.h"
 #include "modules/wallet_section/shown_view.h"
+#include "records/accounts/generated_account_dto.h"
 
 class EventEmitter;
 class EventSubscriptions;
 namespace accounts { class Service; }
 namespace wallet_account { class Service; }
 namespace wallet_section { class AccessInterface; }
-namespace wallet_account { struct DerivedAddressesArgs; }
+namespace wallet_account { struct DerivedAddressesArgs; struct DerivedAddressDto; }
 
 namespace add_account {
 
@@ -50,19 +56,58 @@ class Module : public AccessInterface {
   void onUserAuthenticated(const QString& password) override;
   // The popup closes: the section deletes this module once the caller has returned.
   void closeAddAccountPopup() override;
+  void onBackActionClicked() override;
+  void onPrimaryActionClicked() override;
+  void onSecondaryActionClicked() override;
+  void onTertiaryActionClicked() override;
+  void onQuaternaryActionClicked() override;
+  void onCancelActionClicked() override;
+  QString getSeedPhrase() const override;
+  // False also for a phrase from which no account can be made.
+  bool validSeedPhrase(const QString& seedPhrase) override;
+  void changeSeedPhrase(const QString& seedPhrase) override;
+  void changePrivateKey(const QString& privateKey) override;
+  void changeSelectedDerivedAddress(const QString& address) override;
+  void authenticateForEditingDerivationPath() override;
+  std::int64_t remainingWatchOnlyAccountCapacity() override;
+  void buildNewSeedPhraseKeypairAndAddItToOrigin() override;
+  void buildNewPrivateKeyKeypairAndAddItToOrigin() override;
+  bool createNewMasterKey() override;
 
   View* view() const { return m_view.get(); }
+  bool closed() const { return m_closed.isSet(); }
 
  private:
+  // Why the password was asked for: to store the account, or to show the path's
+  // addresses first.
+  enum class AuthenticationReason { AddingAccount, EditingDerivationPath };
+
   void startLoad(bool editMode);
-  // The suggested path of the selected origin, when it is a keypair of the wallet.
+  void runAction(popup_state::Action action);
+  // Makes the item the selected origin: a new keypair's secrets stay, another
+  // origin's password goes.
+  void setSelectedOriginItem(const OriginItem& item);
+  // The suggested path of the selected origin, when it is a keypair of the wallet;
+  // its address at once where no password is needed.
   void suggestPath();
-  // Derives the address at the path with the password given; with `store`, the answer
-  // stores the account.
+  bool keypairExists(const std::string& keyUid) const;
+  bool keypairDerivesFromXpub(const std::string& keyUid) const;
+  // Whether the selected origin's addresses can be derived without the password: a
+  // keypair with its extended public key, or a phrase entered in the popup.
+  bool derivesWithoutPassword() const;
+  // The paths the current derivation path stands for: itself, or for a path ending
+  // in "/" each index the backend suggests at which the origin has no account.
+  std::vector<std::string> pathsToFetch() const;
+  // Derives the addresses of the path by the origin's road; with `store`, the answer
+  // stores the account. One fetch runs at a time: a path changed meanwhile is
+  // fetched when the running one answers.
   void fetchSelectedAddress(bool store);
+  void fetchFromExtendedPublicKey(const std::vector<std::string>& paths);
   void onDerivedAddressesFetched(const wallet_account::DerivedAddressesArgs& args);
+  void onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses, const std::string& error);
   void storeAccount();
   void updateAccount();
+  void wipeSecrets();
   // The popup stays open and enabled and shows why.
   void keepOpenWithError(const std::string& error);
 
@@ -77,9 +122,16 @@ class Module : public AccessInterface {
   std::string m_password;
   // Set by the close: the section deletes the module later, and nothing may act
   // for the popup meanwhile.
-  bool m_closed = false;
+  popup_state::CloseFlag m_closed;
   bool m_fetching = false;
   bool m_storeAccountAfterFetch = false;
+  // The path of the running fetch.
+  std::string m_fetchingPath;
+  AuthenticationReason m_authenticationReason = AuthenticationReason::AddingAccount;
+  // The phrase and the account made of the phrase or private key entered (or made)
+  // in the popup; wiped with the module.
+  std::string m_seedPhrase;
+  records::accounts::GeneratedAccountDto m_generatedAccount;
 };
 
 }  // namespace add_account

@@ -1,8 +1,11 @@
 // The add-account popup from its path to the stored account: the suggested path of
-// the selected keypair, the password asked before its keys are used, the address
-// derived at the path, and the store (or, when editing, the update) that ends the
-// popup. A store the backend refuses keeps the popup open with the error, so that
-// the user can try again instead of losing what was typed.
+// the selected keypair, the password asked before its keys are used, the addresses
+// derived at the path (one, or a list for a path that ends in "/"), and the store
+// (or, when editing, the update) that ends the popup. Addresses come by one of three
+// roads: from the keypair's extended public key at once, from a phrase entered in
+// the popup in the background, or from the wallet's keys with the password. A store
+// or update the backend refuses keeps the popup open with the error, so that the
+// user can try again instead of losing what was typed.
 #include <algorithm>
 #include <cctype>
 
@@ -10,7 +13,9 @@
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "platform/keykit/byte_codec.h"
+#include "records/accounts/account_request_values.h"
 #include "records/accounts/wallet_account_dto.h"
+#include "services/accounts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/wallet_account/service.h"
@@ -21,6 +26,9 @@ namespace {
 
 constexpr vlog::Logger kLog("wallet-section-module");
 constexpr vlog::Logger kControllerLog("wallet-add-account-controller");
+// Only paths under it are derived from an extended public key.
+constexpr std::string_view kDefaultPrefix = "m/44'/60'/0'/";
+constexpr const char* kPrivateKeyPath = "m";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -40,10 +48,40 @@ bool isWalletKeypair(const std::optional<OriginItem>& origin) {
   return origin && (origin->pairType == Profile || origin->pairType == SeedPhrase);
 }
 
+bool isPrivateKeyKeypair(const std::optional<OriginItem>& origin) { return origin && origin->pairType == PrivateKey; }
+
+bool isWatchOnly(const std::optional<OriginItem>& origin) {
+  return origin && origin->pairType == Unset && origin->keyUid == kLabelAddWatchOnlyAcc;
+}
+
+bool isListPath(const std::string& path) { return !path.empty() && path.back() == '/'; }
+
 }  // namespace
+
+bool Module::keypairExists(const std::string& keyUid) const {
+  return !keyUid.empty() && m_walletAccountService->getKnownKeypairByKeyUid(keyUid) != nullptr;
+}
+
+bool Module::keypairDerivesFromXpub(const std::string& keyUid) const {
+  if (keyUid.empty()) return false;
+  const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(keyUid);
+  return keypair && !keypair->xpub.empty();
+}
+
+bool Module::derivesWithoutPassword() const {
+  const auto& origin = m_view->selectedOrigin();
+  if (!isWalletKeypair(origin)) return false;
+  return keypairDerivesFromXpub(origin->keyUid) || (!keypairExists(origin->keyUid) && !m_seedPhrase.empty());
+}
 
 void Module::suggestPath() {
   const auto& origin = m_view->selectedOrigin();
+  m_view->setSelectedDerivedAddress(DerivedAddressItem{});
+  if (isPrivateKeyKeypair(origin)) {
+    m_view->setSuggestedDerivationPath(kPrivateKeyPath);
+    m_view->setDerivationPath(kPrivateKeyPath);
+    return;
+  }
   if (!isWalletKeypair(origin)) {
     m_view->setSuggestedDerivationPath(QString());
     m_view->setDerivationPath(QString());
@@ -52,18 +90,34 @@ void Module::suggestPath() {
   const QString path = qs(m_walletAccountService->resolveSuggestedPathForKeypair(origin->keyUid));
   m_view->setSuggestedDerivationPath(path);
   m_view->setDerivationPath(path);
-  m_view->setSelectedDerivedAddress(DerivedAddressItem{});
+  if (derivesWithoutPassword()) fetchSelectedAddress(false);
 }
 
 void Module::changeDerivationPath(const QString& path) {
   m_view->setDerivationPath(path.trimmed());
   m_view->setSelectedDerivedAddress(DerivedAddressItem{});
+  m_view->setDerivedAddressItems({});
   m_view->setStoreError(QString());
-  // With the keys unlocked already the new path's address is shown at once.
-  if (!m_password.empty() && isWalletKeypair(m_view->selectedOrigin())) fetchSelectedAddress(false);
+  // With the keys at hand the new path's addresses are shown at once; a fetch that
+  // runs meanwhile is followed by this path's when it answers.
+  if (!isWalletKeypair(m_view->selectedOrigin()) || (m_password.empty() && !derivesWithoutPassword())) return;
+  if (m_fetching) return;
+  fetchSelectedAddress(false);
 }
 
 void Module::resetDerivationPath() { changeDerivationPath(m_view->getSuggestedDerivationPath()); }
+
+void Module::changeSelectedDerivedAddress(const QString& address) {
+  const std::string text = address.toStdString();
+  for (const auto& item : m_view->derivedAddressItems())
+    if (item.address == text) {
+      m_view->setSelectedDerivedAddress(item);
+      m_view->setDerivationPath(qs(item.path));
+      m_view->setStoreError(QString());
+      return;
+    }
+  kLog.error("cannot resolve derived address item by provided address", {{"address", text}});
+}
 
 void Module::changeWatchOnlyAccountAddress(const QString& address) {
   DerivedAddressItem item;
@@ -72,72 +126,199 @@ void Module::changeWatchOnlyAccountAddress(const QString& address) {
   m_view->setStoreError(QString());
 }
 
+void Module::authenticateForEditingDerivationPath() {
+  if (m_closed.isSet() || !isWalletKeypair(m_view->selectedOrigin())) return;
+  m_authenticationReason = AuthenticationReason::EditingDerivationPath;
+  if (derivesWithoutPassword() || !m_password.empty()) {
+    m_view->setActionAuthenticated(true);
+    fetchSelectedAddress(false);
+    return;
+  }
+  emit m_view->authenticationRequested();
+}
+
 void Module::finalAction() {
-  if (m_closed || m_view->getDisablePopup()) return;
+  if (m_closed.isSet() || m_view->getDisablePopup()) return;
   if (m_view->getEditMode()) {
     updateAccount();
     return;
   }
   const auto& origin = m_view->selectedOrigin();
   if (!origin) return;
-  if (origin->pairType == Unset && origin->keyUid == kLabelAddWatchOnlyAcc) {
+  if (isWatchOnly(origin)) {
     storeAccount();
     return;
   }
-  if (!isWalletKeypair(origin)) return;
+  if (!isWalletKeypair(origin) && !isPrivateKeyKeypair(origin)) return;
+  if (isListPath(m_view->getDerivationPath().toStdString())) {
+    keepOpenWithError("choose one of the path's addresses");
+    return;
+  }
+  // A keypair the wallet derives from its extended public key stores without a password.
+  if (isWalletKeypair(origin) && keypairDerivesFromXpub(origin->keyUid)) {
+    fetchSelectedAddress(true);
+    return;
+  }
   if (m_password.empty()) {
+    m_authenticationReason = AuthenticationReason::AddingAccount;
     emit m_view->authenticationRequested();
+    return;
+  }
+  if (isPrivateKeyKeypair(origin))
+    storeAccount();
+  else
+    fetchSelectedAddress(true);
+}
+
+void Module::onUserAuthenticated(const QString& password) {
+  if (m_closed.isSet()) return;
+  if (password.isEmpty()) {
+    kLog.info("unsuccessful authentication");
+    return;
+  }
+  const auto& origin = m_view->selectedOrigin();
+  if (!isWalletKeypair(origin) && !isPrivateKeyKeypair(origin)) return;
+  m_password = password.toStdString();
+  if (m_authenticationReason == AuthenticationReason::EditingDerivationPath) {
+    m_authenticationReason = AuthenticationReason::AddingAccount;
+    m_view->setActionAuthenticated(true);
+    if (isWalletKeypair(origin)) fetchSelectedAddress(false);
+    return;
+  }
+  if (isPrivateKeyKeypair(origin)) {
+    storeAccount();
     return;
   }
   fetchSelectedAddress(true);
 }
 
-void Module::onUserAuthenticated(const QString& password) {
-  if (m_closed || password.isEmpty() || !isWalletKeypair(m_view->selectedOrigin())) return;
-  m_password = password.toStdString();
-  fetchSelectedAddress(true);
+std::vector<std::string> Module::pathsToFetch() const {
+  const std::string path = m_view->getDerivationPath().toStdString();
+  if (!isListPath(path)) return {path};
+  const auto& origin = m_view->selectedOrigin();
+  const std::int64_t count = m_walletAccountService->getNumOfAddressesToGenerateForKeypair(origin->keyUid);
+  std::vector<std::string> paths;
+  for (std::int64_t i = 0; i < count; ++i) {
+    std::string indexed = path + std::to_string(i);
+    if (!origin->containsAccountPath(indexed)) paths.push_back(std::move(indexed));
+  }
+  return paths;
 }
 
 void Module::fetchSelectedAddress(bool store) {
   const auto& origin = m_view->selectedOrigin();
-  const std::string path = m_view->getDerivationPath().toStdString();
+  if (!isWalletKeypair(origin)) return;
   m_storeAccountAfterFetch = store;
   if (store) m_view->setDisablePopup(true);
   m_view->setStoreError(QString());
   m_fetching = true;
-  m_walletAccountService->fetchDerivedAddresses(m_password, origin->derivedFrom, {path}, doPasswordHashing());
+  m_fetchingPath = m_view->getDerivationPath().toStdString();
+  const std::vector<std::string> paths = pathsToFetch();
+  if (!keypairExists(origin->keyUid)) {
+    // A phrase entered or made in the popup: its keys are at hand, no password needed.
+    if (!m_accountsService) {
+      onAddressesFetched({}, "no accounts service to derive the phrase's addresses");
+      return;
+    }
+    m_accountsService->fetchAddressesFromNotImportedMnemonic(m_seedPhrase, paths);
+  } else if (keypairDerivesFromXpub(origin->keyUid)) {
+    fetchFromExtendedPublicKey(paths);
+  } else {
+    m_walletAccountService->fetchDerivedAddresses(m_password, origin->derivedFrom, paths, doPasswordHashing());
+  }
+}
+
+// Derived at once on this thread: public keys only, no password.
+void Module::fetchFromExtendedPublicKey(const std::vector<std::string>& paths) {
+  const auto& origin = m_view->selectedOrigin();
+  const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(origin->keyUid);
+  if (!keypair || keypair->xpub.empty() || !m_accountsService) {
+    onAddressesFetched({}, "cannot resolve the extended public key for the selected keypair");
+    return;
+  }
+  std::vector<std::string> relative;
+  for (const auto& path : paths)
+    if (path.rfind(kDefaultPrefix, 0) == 0) relative.push_back(path.substr(kDefaultPrefix.size()));
+  const records::accounts::DerivedAccounts derived =
+      m_accountsService->deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(keypair->xpub, relative);
+  std::vector<wallet_account::DerivedAddressDto> addresses;
+  for (const auto& path : paths) {
+    if (path.rfind(kDefaultPrefix, 0) != 0) continue;
+    const auto found = derived.derivations.find(path.substr(kDefaultPrefix.size()));
+    if (found == derived.derivations.end()) continue;
+    wallet_account::DerivedAddressDto entry;
+    entry.address = found->second.address;
+    entry.publicKey = found->second.publicKey;
+    entry.path = path;
+    addresses.push_back(std::move(entry));
+  }
+  onAddressesFetched(addresses, "");
 }
 
 void Module::onDerivedAddressesFetched(const wallet_account::DerivedAddressesArgs& args) {
-  if (m_closed || !m_fetching) return;
+  onAddressesFetched(args.derivedAddresses, args.error);
+}
+
+void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses,
+                                const std::string& error) {
+  if (m_closed.isSet() || !m_fetching) return;
   m_fetching = false;
   const bool store = m_storeAccountAfterFetch;
   m_storeAccountAfterFetch = false;
+  if (!error.empty()) {
+    kLog.error("fetching derived addresses error", {{"err", error}});
+    // A refused password is asked for again.
+    keykit::wipe(m_password);
+    m_view->setActionAuthenticated(false);
+    if (store) keepOpenWithError(error);
+    return;
+  }
   if (!isWalletKeypair(m_view->selectedOrigin())) {
     kLog.error("received derived addresses reffer to profile or seed imported origin, but that's not the selected origin");
     if (store) m_view->setDisablePopup(false);
     return;
   }
   const std::string path = m_view->getDerivationPath().toStdString();
-  const auto found = std::find_if(args.derivedAddresses.begin(), args.derivedAddresses.end(),
-                                  [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == path; });
-  if (!args.error.empty() || found == args.derivedAddresses.end()) {
-    kLog.error("fetching derived addresses error", {{"err", args.error}});
-    // A refused password is asked for again.
-    keykit::wipe(m_password);
-    if (store) keepOpenWithError(args.error.empty() ? std::string("no address at the path ") + path : args.error);
+  // The path changed while this answer was on its way: it is the new path's turn.
+  if (path != m_fetchingPath) {
+    fetchSelectedAddress(store);
     return;
   }
-  DerivedAddressItem item;
-  item.address = found->address;
-  item.publicKey = found->publicKey;
-  item.path = found->path;
-  item.alreadyCreated = found->alreadyCreated;
-  item.hasActivity = found->hasActivity;
-  item.alreadyCreatedChecked = true;
-  m_view->setSelectedDerivedAddress(item);
+  auto itemOf = [](const wallet_account::DerivedAddressDto& entry, std::int64_t order) {
+    DerivedAddressItem item;
+    item.order = order;
+    item.address = entry.address;
+    item.publicKey = entry.publicKey;
+    item.path = entry.path;
+    item.alreadyCreated = entry.alreadyCreated;
+    item.hasActivity = entry.hasActivity;
+    item.alreadyCreatedChecked = true;
+    return item;
+  };
+  if (isListPath(path)) {
+    std::vector<DerivedAddressItem> items;
+    const std::int64_t count =
+        m_walletAccountService->getNumOfAddressesToGenerateForKeypair(m_view->selectedOrigin()->keyUid);
+    for (std::int64_t i = 0; i < count; ++i) {
+      const std::string indexed = path + std::to_string(i);
+      const auto found = std::find_if(addresses.begin(), addresses.end(),
+                                      [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == indexed; });
+      if (found != addresses.end()) items.push_back(itemOf(*found, i));
+    }
+    m_view->setDerivedAddressItems(std::move(items));
+    if (store) m_view->setDisablePopup(false);
+    return;
+  }
+  const auto found = std::find_if(addresses.begin(), addresses.end(),
+                                  [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == path; });
+  if (found == addresses.end()) {
+    kLog.info("couldn't resolve an address for the set path");
+    if (store) keepOpenWithError(std::string("no address at the path ") + path);
+    return;
+  }
+  m_view->setSelectedDerivedAddress(itemOf(*found, 0));
   if (!store) return;
-  if (item.alreadyCreated) {
+  if (found->alreadyCreated) {
     keepOpenWithError("the wallet holds the address at this path already");
     return;
   }
@@ -155,50 +336,80 @@ void Module::storeAccount() {
   const std::string name = m_view->getAccountName().toStdString();
   const std::string colorId = m_view->getSelectedColorId().toStdString();
   const std::string emoji = m_view->getSelectedEmoji().toStdString();
+  const DerivedAddressItem derived = m_view->selectedDerivedAddress().value_or(DerivedAddressItem{});
+  const bool hashing = doPasswordHashing();
   std::string error;
-  std::string address;
-  if (origin && isWalletKeypair(origin)) {
-    const DerivedAddressItem derived = m_view->selectedDerivedAddress().value_or(DerivedAddressItem{});
-    address = derived.address;
-    const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(origin->keyUid);
+  std::string address = derived.address;
+  const char* failure = "failed to store account";
+  if (isWatchOnly(origin)) {
+    address = m_view->watchOnlyAccAddress() ? m_view->watchOnlyAccAddress()->address : std::string();
+    // Only an address is watched: any other text sends nothing; nor does one over
+    // the wallet's capacity.
+    if (!isAddress(address))
+      error = "not an address: \"0x\" and 40 hexadecimal digits";
+    else if (m_walletAccountService->remainingWatchOnlyAccountCapacity() <= 0)
+      error = "the wallet watches as many addresses as it can";
+    else
+      error = m_walletAccountService->addWalletAccount("", false, name, address, "", "", "", "watch", colorId, emoji,
+                                                       true);
+  } else if (isPrivateKeyKeypair(origin)) {
+    address = m_generatedAccount.address;
+    if (m_password.empty()) {
+      kControllerLog.info("cannot create keystore file if provided password is empty", {{"keypairName", origin->name}});
+      error = "the password is needed to add this account";
+    } else if (keypairExists(m_generatedAccount.keyUid)) {
+      error = m_walletAccountService->addWalletAccount(m_password, hashing, name, address, kPrivateKeyPath,
+                                                       m_generatedAccount.publicKey, m_generatedAccount.keyUid, "key",
+                                                       colorId, emoji, false);
+    } else {
+      failure = "failed to store new private key account";
+      error = m_walletAccountService->addNewPrivateKeyKeypair(m_generatedAccount.privateKey, m_password, hashing,
+                                                              origin->name, {name, kPrivateKeyPath, emoji, colorId});
+    }
+  } else if (isWalletKeypair(origin)) {
     // A keypair the wallet derives from its extended public key has no keystore file.
-    const bool createKeystoreFile = !(keypair && !keypair->xpub.empty());
+    const bool createKeystoreFile = !keypairDerivesFromXpub(origin->keyUid);
     if (createKeystoreFile && m_password.empty()) {
       kControllerLog.info("cannot create keystore file if provided password is empty",
                           {{"name", name}, {"address", address}});
       error = "the password is needed to add this account";
+    } else if (origin->pairType == SeedPhrase && !keypairExists(origin->keyUid)) {
+      failure = "failed to store new seed phrase account";
+      error = m_walletAccountService->addNewSeedPhraseKeypair(m_seedPhrase, m_password, hashing, origin->name,
+                                                              {name, derived.path, emoji, colorId});
     } else {
       error = m_walletAccountService->addWalletAccount(
-          createKeystoreFile ? m_password : std::string(), doPasswordHashing(), name, address, derived.path,
-          derived.publicKey, origin->keyUid, origin->pairType == Profile ? "generated" : "seed", colorId, emoji, false);
+          createKeystoreFile ? m_password : std::string(), hashing, name, address, derived.path, derived.publicKey,
+          origin->keyUid, origin->pairType == Profile ? "generated" : "seed", colorId, emoji, false);
     }
   } else {
-    address = m_view->watchOnlyAccAddress() ? m_view->watchOnlyAccAddress()->address : std::string();
-    // Only an address is watched: any other text sends nothing.
-    if (!isAddress(address))
-      error = "not an address: \"0x\" and 40 hexadecimal digits";
-    else
-      error = m_walletAccountService->addWalletAccount("", false, name, address, "", "", "", "watch", colorId, emoji,
-                                                       true);
+    error = "choose where the account comes from";
   }
   if (!error.empty()) {
     kControllerLog.info("adding wallet account failed", {{"name", name}, {"address", address}});
-    kLog.error("failed to store account", {{"address", address}});
+    kLog.error(failure, {{"address", address}});
     keepOpenWithError(error);
     return;
   }
   closeAddAccountPopup();
 }
 
+// A refused update keeps the popup open and enabled with the reason; the edit is
+// not lost.
 void Module::updateAccount() {
   const auto& derived = m_view->watchOnlyAccAddress() ? m_view->watchOnlyAccAddress()
                         : m_view->privateKeyAccAddress() ? m_view->privateKeyAccAddress()
                                                          : m_view->selectedDerivedAddress();
   if (!derived) return;
   m_view->setDisablePopup(true);
-  m_walletAccountService->updateWalletAccount(derived->address, m_view->getAccountName().toStdString(),
-                                              m_view->getSelectedColorId().toStdString(),
-                                              m_view->getSelectedEmoji().toStdString());
+  const std::string error = m_walletAccountService->updateWalletAccount(
+      derived->address, m_view->getAccountName().toStdString(), m_view->getSelectedColorId().toStdString(),
+      m_view->getSelectedEmoji().toStdString());
+  if (!error.empty()) {
+    kLog.error("failed to update account", {{"address", derived->address}});
+    keepOpenWithError(error);
+    return;
+  }
   closeAddAccountPopup();
 }
 

@@ -11,6 +11,12 @@ bool OriginItem::containsAccountAddress(const std::string& address) const {
   return false;
 }
 
+bool OriginItem::containsAccountPath(const std::string& path) const {
+  for (const auto& own : accountPaths)
+    if (own == path) return true;
+  return false;
+}
+
 OriginItem optionItem(const std::string& label, const std::string& name, const std::string& icon) {
   OriginItem item;
   item.keyUid = label;
@@ -38,7 +44,10 @@ OriginItem itemOf(const records::accounts::KeypairDto& keypair) {
   item.migratedToColdWallet = !keypair.coldWallet.empty();
   item.syncedFrom = keypair.syncedFrom;
   for (const auto& account : keypair.accounts)
-    if (account) item.accountAddresses.push_back(account->address);
+    if (account) {
+      item.accountAddresses.push_back(account->address);
+      item.accountPaths.push_back(account->path);
+    }
   return item;
 }
 

@@ -34,9 +34,12 @@ struct OriginItem {
   bool migratedToColdWallet = false;
   std::string syncedFrom;
   std::vector<std::string> accountAddresses;
+  std::vector<std::string> accountPaths;
 
   // Whether one of its accounts has the address, ASCII letters compared without case.
   bool containsAccountAddress(const std::string& address) const;
+  // Whether one of its accounts sits at exactly that path.
+  bool containsAccountPath(const std::string& path) const;
 };
 
 // An option item: the label as key UID, no kind, and the name and icon given.

@@ -1,5 +1,6 @@
 #include "modules/wallet_section/add_account_popup/view.h"
 
+#include <QJSEngine>
 #include <QVariantMap>
 
 #include <utility>
@@ -18,20 +19,57 @@ void setText(QString& field, const QString& value, View* view, Signal signal) {
 }
 }  // namespace
 
-StateWrapper::StateWrapper(QObject* parent) : BridgeObject(parent) {}
-StateWrapper::~StateWrapper() = default;
-
-void StateWrapper::setMainState() {
-  m_stateType = "Main";
-  emit stateWrapperChanged();
+View::View(QObject* parent)
+    : BridgeObject(parent), m_stateWrapper(std::make_unique<StateWrapper>()) {
+  QJSEngine::setObjectOwnership(m_stateWrapper.get(), QJSEngine::CppOwnership);
+  m_stateWrapperVariant = QVariant::fromValue(static_cast<QObject*>(m_stateWrapper.get()));
+  const auto queued = [this](auto signal, auto slot) {
+    connect(m_stateWrapper.get(), signal, this, slot, Qt::QueuedConnection);
+  };
+  queued(&popup_state::StateWrapper::backActionClicked, &View::onBackActionClicked);
+  queued(&popup_state::StateWrapper::cancelActionClicked, &View::onCancelActionClicked);
+  queued(&popup_state::StateWrapper::primaryActionClicked, &View::onPrimaryActionClicked);
+  queued(&popup_state::StateWrapper::secondaryActionClicked, &View::onSecondaryActionClicked);
+  queued(&popup_state::StateWrapper::tertiaryActionClicked, &View::onTertiaryActionClicked);
+  queued(&popup_state::StateWrapper::quaternaryActionClicked, &View::onQuaternaryActionClicked);
 }
 
-QString StateWrapper::getStateType() const {
-  BRIDGE_SLOT { return m_stateType; };
+View::~View() { m_stateWrapperVariant = QVariant(); }
+
+QVariant View::getCurrentState() const {
+  BRIDGE_SLOT { return m_stateWrapperVariant; };
 }
 
-View::View(QObject* parent) : BridgeObject(parent) {}
-View::~View() = default;
+void View::onBackActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onBackActionClicked();
+  };
+}
+void View::onCancelActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onCancelActionClicked();
+  };
+}
+void View::onPrimaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onPrimaryActionClicked();
+  };
+}
+void View::onSecondaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onSecondaryActionClicked();
+  };
+}
+void View::onTertiaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onTertiaryActionClicked();
+  };
+}
+void View::onQuaternaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onQuaternaryActionClicked();
+  };
+}
 
 void View::setEditMode(bool editMode) {
   m_editMode = editMode;
@@ -79,6 +117,20 @@ void View::setStoredValues(const QString& name, const QString& colorId, const QS
   m_storedAccountName = name;
   m_storedColorId = colorId;
   m_storedEmoji = emoji;
+}
+
+void View::setNewKeyPairName(const QString& name) {
+  setText(m_newKeyPairName, name, this, &View::newKeyPairNameChanged);
+}
+
+void View::setActionAuthenticated(bool authenticated) {
+  m_actionAuthenticated = authenticated;
+  emit actionAuthenticatedChanged();
+}
+
+void View::setDerivedAddressItems(std::vector<DerivedAddressItem> items) {
+  m_derivedAddressItems = std::move(items);
+  emit derivedAddressesChanged();
 }
 
 bool View::getEditMode() const {
@@ -141,6 +193,61 @@ qlonglong View::getSelectedOriginPairType() const {
 }
 QString View::getStoreError() const {
   BRIDGE_SLOT { return m_storeError; };
+}
+
+QString View::getNewKeyPairName() const {
+  BRIDGE_SLOT { return m_newKeyPairName; };
+}
+QString View::getPrivateKeyAddress() const {
+  BRIDGE_SLOT { return m_privateKeyAccAddress ? QString::fromStdString(m_privateKeyAccAddress->address) : QString(); };
+}
+QVariantList View::getDerivedAddresses() const {
+  BRIDGE_SLOT {
+    QVariantList out;
+    for (const auto& item : m_derivedAddressItems)
+      out.push_back(QVariantMap{{"address", QString::fromStdString(item.address)},
+                                {"path", QString::fromStdString(item.path)},
+                                {"order", qlonglong(item.order)},
+                                {"alreadyCreated", item.alreadyCreated},
+                                {"hasActivity", item.hasActivity}});
+    return out;
+  };
+}
+bool View::getActionAuthenticated() const {
+  BRIDGE_SLOT { return m_actionAuthenticated; };
+}
+QString View::getSeedPhrase() const {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->getSeedPhrase() : QString(); };
+}
+bool View::validSeedPhrase(const QString& seedPhrase) const {
+  BRIDGE_SLOT { return m_delegate && m_delegate->validSeedPhrase(seedPhrase); };
+}
+qlonglong View::remainingWatchOnlyAccountCapacity() const {
+  BRIDGE_SLOT { return m_delegate ? qlonglong(m_delegate->remainingWatchOnlyAccountCapacity()) : qlonglong(0); };
+}
+
+void View::changeNewKeyPairName(const QString& name) {
+  BRIDGE_SLOT { setNewKeyPairName(name); };
+}
+void View::changeSeedPhrase(const QString& seedPhrase) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeSeedPhrase(seedPhrase);
+  };
+}
+void View::changePrivateKey(const QString& privateKey) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changePrivateKey(privateKey);
+  };
+}
+void View::changeSelectedDerivedAddress(const QString& address) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeSelectedDerivedAddress(address);
+  };
+}
+void View::authenticateForEditingDerivationPath() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->authenticateForEditingDerivationPath();
+  };
 }
 
 void View::changeSelectedOrigin(const QString& keyUid) {

@@ -1,5 +1,6 @@
 // The add-account popup's view (QML: walletSection.addAccountModule): whether it
-// edits an account, the state it shows, the origins it offers and the one selected,
+// edits an account, the step it shows (currentState, whose actions reach the module
+// through queued connections), the origins it offers and the one selected,
 // the address items, and the account's name, colour and emoji with the values stored
 // before editing. Each setter announces only a change, except where noted.
 #pragma once
@@ -7,39 +8,25 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "modules/popup_state/state_wrapper.h"
 #include "modules/wallet_section/add_account_popup/origin_items.h"
+#include "modules/wallet_section/add_account_popup/states.h"
 #include "qml_bridge/bridge_object.h"
 
 namespace add_account {
 
 class AccessInterface;
 
-// The popup's current state; it starts in the first one, "Main".
-class StateWrapper : public bridge::BridgeObject {
-  Q_OBJECT
-  Q_PROPERTY(QString stateType READ getStateType NOTIFY stateWrapperChanged FINAL)
-
- public:
-  explicit StateWrapper(QObject* parent = nullptr);
-  ~StateWrapper() override;
-  // A new state without a back state; announced every time.
-  void setMainState();
-
- signals:
-  void stateWrapperChanged();
-
- public slots:
-  QString getStateType() const;
-
- private:
-  QString m_stateType;
-};
+using StateWrapper = popup_state::StateWrapperOf<State>;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
+  // The popup's step (stateType, displayBackButton and the do...Action slots).
+  Q_PROPERTY(QVariant currentState READ getCurrentState CONSTANT FINAL)
   Q_PROPERTY(bool editMode READ getEditMode NOTIFY editModeChanged FINAL)
   Q_PROPERTY(bool disablePopup READ getDisablePopup NOTIFY disablePopupChanged FINAL)
   Q_PROPERTY(QString accountName READ getAccountName NOTIFY accountNameChanged FINAL)
@@ -53,12 +40,19 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString selectedOriginKeyUid READ getSelectedOriginKeyUid NOTIFY selectedOriginChanged FINAL)
   Q_PROPERTY(qlonglong selectedOriginPairType READ getSelectedOriginPairType NOTIFY selectedOriginChanged FINAL)
   Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
+  Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
+  Q_PROPERTY(QString privateKeyAddress READ getPrivateKeyAddress NOTIFY privateKeyAccAddressChanged FINAL)
+  Q_PROPERTY(QVariantList derivedAddresses READ getDerivedAddresses NOTIFY derivedAddressesChanged FINAL)
+  Q_PROPERTY(bool actionAuthenticated READ getActionAuthenticated NOTIFY actionAuthenticatedChanged FINAL)
 
  public:
   explicit View(QObject* parent = nullptr);
   ~View() override;
 
-  StateWrapper& stateWrapper() { return m_stateWrapper; }
+  StateWrapper& stateWrapper() { return *m_stateWrapper; }
+  // The wrapper's setState: every change is announced.
+  void setCurrentState(StatePtr state) { m_stateWrapper->setState(std::move(state)); }
+  StatePtr currentState() const { return m_stateWrapper->state(); }
   // The module the popup's actions go to; none until the module sets itself.
   void setDelegate(AccessInterface* delegate) { m_delegate = delegate; }
   void setSuggestedDerivationPath(const QString& path);
@@ -78,12 +72,18 @@ class View : public bridge::BridgeObject {
   void setSelectedColorId(const QString& colorId);
   void setSelectedEmoji(const QString& emoji);
   void setStoredValues(const QString& name, const QString& colorId, const QString& emoji);
+  void setNewKeyPairName(const QString& name);
+  // Announced every time.
+  void setActionAuthenticated(bool authenticated);
+  // The addresses of a path that ends in "/", one per index; announced every time.
+  void setDerivedAddressItems(std::vector<DerivedAddressItem> items);
 
   const std::vector<OriginItem>& originItems() const { return m_originItems; }
   const std::optional<OriginItem>& selectedOrigin() const { return m_selectedOrigin; }
   const std::optional<DerivedAddressItem>& selectedDerivedAddress() const { return m_selectedDerivedAddress; }
   const std::optional<DerivedAddressItem>& privateKeyAccAddress() const { return m_privateKeyAccAddress; }
   const std::optional<DerivedAddressItem>& watchOnlyAccAddress() const { return m_watchOnlyAccAddress; }
+  const std::vector<DerivedAddressItem>& derivedAddressItems() const { return m_derivedAddressItems; }
 
  signals:
   void editModeChanged();
@@ -99,11 +99,22 @@ class View : public bridge::BridgeObject {
   void selectedEmojiChanged();
   void suggestedDerivationPathChanged();
   void storeErrorChanged();
+  void newKeyPairNameChanged();
+  void derivedAddressesChanged();
+  void actionAuthenticatedChanged();
   // The popup asks the user for the password of the selected origin's keys and
   // answers with submitPassword.
   void authenticationRequested();
 
  public slots:
+  QVariant getCurrentState() const;
+  // The wrapper's actions, queued: each runs after the QML call that pressed it.
+  void onBackActionClicked();
+  void onCancelActionClicked();
+  void onPrimaryActionClicked();
+  void onSecondaryActionClicked();
+  void onTertiaryActionClicked();
+  void onQuaternaryActionClicked();
   bool getEditMode() const;
   bool getDisablePopup() const;
   QString getAccountName() const;
@@ -121,6 +132,18 @@ class View : public bridge::BridgeObject {
   QString getSelectedOriginKeyUid() const;
   qlonglong getSelectedOriginPairType() const;
   QString getStoreError() const;
+  QString getNewKeyPairName() const;
+  QString getPrivateKeyAddress() const;
+  // {address, path, order, alreadyCreated, hasActivity} of each address of the list.
+  QVariantList getDerivedAddresses() const;
+  bool getActionAuthenticated() const;
+  // The recovery phrase of the keypair being made or imported: shown to the user
+  // while the popup walks a new phrase's steps.
+  QString getSeedPhrase() const;
+  // Whether the phrase makes an account and the wallet has not its keypair yet.
+  bool validSeedPhrase(const QString& seedPhrase) const;
+  // How many more watch-only addresses the wallet takes.
+  qlonglong remainingWatchOnlyAccountCapacity() const;
 
   // The popup's actions, handed to the module.
   void changeSelectedOrigin(const QString& keyUid);
@@ -130,13 +153,21 @@ class View : public bridge::BridgeObject {
   void changeAccountName(const QString& name);
   void changeSelectedColorId(const QString& colorId);
   void changeSelectedEmoji(const QString& emoji);
+  void changeNewKeyPairName(const QString& name);
+  void changeSeedPhrase(const QString& seedPhrase);
+  void changePrivateKey(const QString& privateKey);
+  // Picks an address of the list, which sets the path to its own.
+  void changeSelectedDerivedAddress(const QString& address);
+  // Asks for the password so that the path's addresses can be derived before confirming.
+  void authenticateForEditingDerivationPath();
   void finalAction();
   void submitPassword(const QString& password);
   void closePopup();
 
  private:
   AccessInterface* m_delegate = nullptr;
-  StateWrapper m_stateWrapper;
+  std::unique_ptr<StateWrapper> m_stateWrapper;
+  QVariant m_stateWrapperVariant;
   bool m_editMode = false;
   bool m_disablePopup = false;
   std::vector<OriginItem> m_originItems;
@@ -153,6 +184,9 @@ class View : public bridge::BridgeObject {
   QString m_storedAccountName;
   QString m_storedColorId;
   QString m_storedEmoji;
+  QString m_newKeyPairName;
+  bool m_actionAuthenticated = false;
+  std::vector<DerivedAddressItem> m_derivedAddressItems;
 };
 
 }  // namespace add_account

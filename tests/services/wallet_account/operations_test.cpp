@@ -47,7 +47,7 @@ TEST_F(WalletAccountTest, RenamingSendsTheWholeAccountThenUpdatesTheStore) {
   service->init();
   const auto updated = record<AccountArgs>(records::wallet::kWalletAccountUpdatedEvent);
   fake_backend::script("accounts_updateAccount", "null");
-  service->updateWalletAccount(kDefault, "Main", "sky", "🦊");
+  EXPECT_EQ(service->updateWalletAccount(kDefault, "Main", "sky", "🦊"), "");
   const auto sent = fake_backend::requests("accounts_updateAccount");
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(params(sent[0]).dump(),
@@ -58,13 +58,14 @@ TEST_F(WalletAccountTest, RenamingSendsTheWholeAccountThenUpdatesTheStore) {
   EXPECT_EQ(service->getAccountByAddress(kDefault)->name, "Main");
   EXPECT_EQ(updated->size(), 1u);
 
-  // Refused by the backend: the store stays and nothing is announced.
+  // Refused by the backend: the store stays, nothing is announced and the caller
+  // learns why.
   fake_backend::scriptError("accounts_updateAccount", -32000, "locked");
-  service->updateWalletAccount(kDefault, "Other", "red", "");
+  EXPECT_NE(service->updateWalletAccount(kDefault, "Other", "red", "").find("locked"), std::string::npos);
   EXPECT_EQ(service->getAccountByAddress(kDefault)->name, "Main");
   EXPECT_EQ(updated->size(), 1u);
   // An address the store does not hold sends nothing.
-  service->updateWalletAccount("0xnone", "X", "", "");
+  EXPECT_FALSE(service->updateWalletAccount("0xnone", "X", "", "").empty());
   EXPECT_EQ(fake_backend::requests("accounts_updateAccount").size(), 2u);
   EXPECT_NE(console().find("account's address is not among known addresses: "), std::string::npos);
 }

@@ -4,6 +4,7 @@
 // shows; a second run discards the first popup. Then the way to a stored account:
 // the suggested path, the password, the derived address and the store, and what a
 // refusal on the way leaves (the popup open with the error, nothing stored).
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -15,6 +16,7 @@
 #include "modules/wallet_section/module.h"
 #include "modules/wallet_section/sub_module_factory.h"
 #include "modules/wallet_section/view.h"
+#include "services/accounts/service.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
@@ -55,6 +57,7 @@ class AddAccountPopupTest : public WalletAccountTest {
     s.settings = settings;
     s.network = networks;
     s.threadpool = pool;
+    s.accounts = accounts;
     section = std::make_unique<wallet_section::Module>(mainModule, s, wallet_section::defaultSubModules());
     section->load();
     shown = std::make_unique<QSignalSpy>(section->view(), &wallet_section::View::displayAddAccountPopup);
@@ -72,6 +75,7 @@ class AddAccountPopupTest : public WalletAccountTest {
   }
 
   MainModuleStub mainModule;
+  std::shared_ptr<accounts::Service> accounts = std::make_shared<accounts::Service>(events, pool);
   std::unique_ptr<wallet_section::Module> section;
   std::unique_ptr<QSignalSpy> shown;
   std::unique_ptr<QSignalSpy> destroyed;
@@ -199,6 +203,7 @@ class AddAccountStoreTest : public AddAccountPopupTest {
   void SetUp() override {
     AddAccountPopupTest::SetUp();
     fake_backend::script("accounts_resolveSuggestedPathForKeypair", Json(kSecondPath).dump());
+    fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", "20");
   }
   void open(bool watchOnly = false) {
     makeSection(onlyProfileKeypair());
@@ -302,6 +307,435 @@ TEST_F(AddAccountStoreTest, AClosedPopupIsDeletedAfterItsHandlerReturns) {
   EXPECT_FALSE(section->view()->getAddAccountModule().isValid());
   EXPECT_FALSE(view.isNull());
   ASSERT_TRUE(runEventsUntil([&] { return view.isNull(); }));
+}
+
+// The fake's address of a path: "0xd" and the path's last index, padded to an address.
+std::string addressAt(const std::string& path) {
+  const std::string index = path.substr(path.rfind('/') + 1);
+  return "0xd" + std::string(39 - index.size(), '0') + index;
+}
+
+// Derived addresses answer every path asked, the one ending in "/3" marked as added.
+void answerEveryPath() {
+  fake_backend::onRpc("wallet_getDerivedAddresses", [](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    Json result = Json::array();
+    for (const auto& path : parsed["params"][2]) {
+      const std::string text = path.get<std::string>();
+      result.push_back({{"address", addressAt(text)}, {"public-key", "0x04" + text}, {"path", text},
+                        {"hasActivity", text.ends_with("/4")}, {"alreadyCreated", text.ends_with("/3")}});
+    }
+    return Json{{"jsonrpc", "2.0"}, {"id", parsed.value("id", 0)}, {"result", result}}.dump();
+  });
+}
+
+// A path changed while its predecessor's addresses were on their way is fetched when
+// they arrive; the first answer used to be matched to the new path, failed as an
+// error, and the new path's own answer was then dropped.
+TEST_F(AddAccountStoreTest, APathChangedWhileAFetchRanIsFetchedWhenTheAnswerArrives) {
+  open();
+  answerEveryPath();
+  // A refused store keeps the password, so that the path's address shows at once.
+  fake_backend::scriptError("accounts_addAccount", -32000, "locked");
+  confirmWith("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().getStoreError().indexOf("locked") != -1; }));
+  clearConsole();
+  popup().changeDerivationPath("m/44'/60'/0'/0/5");
+  popup().changeDerivationPath("m/44'/60'/0'/0/7");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/7"); }))
+      << popup().getSelectedAddress().toStdString() << console();
+  EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/7");
+  EXPECT_EQ(console().find("fetching derived addresses error"), std::string::npos) << console();
+  EXPECT_TRUE(popup().getStoreError().isEmpty());
+  const auto asked = fake_backend::requests("wallet_getDerivedAddresses");
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(params(asked[1])[2], Json::array({"m/44'/60'/0'/0/5"}));
+  EXPECT_EQ(params(asked[2])[2], Json::array({"m/44'/60'/0'/0/7"}));
+}
+
+// A path that ends in "/" lists an address per suggested index at which the keypair
+// has no account yet, each marked as added or active; the one picked is stored.
+TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
+  open();
+  answerEveryPath();
+  fake_backend::script("accounts_getNumOfAddressesToGenerateForKeypair", "5");
+  QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+  popup().changeDerivationPath("m/44'/60'/0'/0/");
+  EXPECT_TRUE(fake_backend::requests("wallet_getDerivedAddresses").empty());
+  popup().authenticateForEditingDerivationPath();
+  ASSERT_EQ(asked.count(), 1);
+  popup().submitPassword("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return !popup().getDerivedAddresses().isEmpty(); }));
+  EXPECT_TRUE(popup().getActionAuthenticated());
+  EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses").back())[2],
+            Json::array({"m/44'/60'/0'/0/2", "m/44'/60'/0'/0/3", "m/44'/60'/0'/0/4"}));
+  const QVariantList listed = popup().getDerivedAddresses();
+  ASSERT_EQ(listed.size(), 3);
+  const auto row = [&](int i) { return listed[i].toMap(); };
+  EXPECT_EQ(row(0)["order"].toLongLong(), 2);
+  EXPECT_EQ(row(1)["path"].toString(), "m/44'/60'/0'/0/3");
+  EXPECT_TRUE(row(1)["alreadyCreated"].toBool());
+  EXPECT_FALSE(row(0)["alreadyCreated"].toBool());
+  EXPECT_TRUE(row(2)["hasActivity"].toBool());
+  EXPECT_TRUE(popup().getSelectedAddress().isEmpty());
+  // Nothing is stored before an address is picked.
+  popup().finalAction();
+  EXPECT_FALSE(popup().getStoreError().isEmpty());
+  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
+
+  popup().changeSelectedDerivedAddress(QString::fromStdString(addressAt("/4")));
+  EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/4");
+  fake_backend::script("accounts_addAccount", "null");
+  popup().finalAction();
+  ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
+  const auto added = fake_backend::requests("accounts_addAccount");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(params(added[0])[1]["address"], addressAt("/4"));
+  EXPECT_EQ(params(added[0])[1]["path"], "m/44'/60'/0'/0/4");
+}
+
+// An edit the backend refuses keeps the popup open and enabled with the reason; it
+// used to close as if the edit had been stored.
+TEST_F(AddAccountPopupTest, ARefusedEditKeepsThePopupOpenWithTheError) {
+  makeSection();
+  section->view()->runEditAccountPopup(QString::fromStdString(kDefault));
+  ASSERT_EQ(shown->count(), 1);
+  popup().changeAccountName("Renamed");
+  fake_backend::scriptError("accounts_updateAccount", -32000, "locked");
+  popup().finalAction();
+  ASSERT_EQ(destroyed->count(), 0);
+  EXPECT_NE(popup().getStoreError().indexOf("locked"), -1) << popup().getStoreError().toStdString();
+  EXPECT_FALSE(popup().getDisablePopup());
+  EXPECT_EQ(popup().getAccountName(), "Renamed");
+
+  fake_backend::script("accounts_updateAccount", "null");
+  popup().finalAction();
+  EXPECT_EQ(destroyed->count(), 1);
+  EXPECT_EQ(params(fake_backend::requests("accounts_updateAccount").back())[0]["name"], "Renamed");
+}
+
+TEST_F(AddAccountStoreTest, AWatchOnlyAddressBeyondTheCapacityIsNotStored) {
+  open(true);
+  fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", "0");
+  fake_backend::script("accounts_addAccount", "null");
+  EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), 0);
+  popup().changeWatchOnlyAccountAddress(QString::fromStdString(kNewAddress));
+  popup().finalAction();
+  EXPECT_FALSE(popup().getStoreError().isEmpty());
+  EXPECT_FALSE(popup().getDisablePopup());
+  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
+  fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", "1");
+  EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), 1);
+  popup().finalAction();
+  EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
+  EXPECT_EQ(destroyed->count(), 1);
+}
+
+// ---- a new keypair: an imported phrase or key, or a new phrase ----
+
+const std::string kPhrase = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
+const std::string kProfilePhrase = "the words of the profile keypair";
+const std::string kNoAccountPhrase = "no account comes of these words";
+const std::string kKey = "0x00000000000000000000000000000000000000000000000000000000000000aa";
+const std::string kPhraseUid = "0xphrasekeypair";
+const std::string kPhraseAddress = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
+const std::string kKeyAddress = "0x6b00000000000000000000000000000000000aa1";
+
+// The accounts the fake makes of a phrase (with an address per path asked) or a key.
+void answerSecrets() {
+  fake_backend::onExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                         [](const std::vector<std::string>& args) -> fake_backend::Reply {
+                           const Json request = Json::parse(args.at(0));
+                           const std::string phrase = request.value("mnemonicPhrase", "");
+                           if (phrase == kNoAccountPhrase || phrase.empty())
+                             return Json{{"error", "invalid mnemonic"}}.dump();
+                           const bool profile = phrase == kProfilePhrase;
+                           Json derived = Json::object();
+                           for (const auto& path : request["paths"])
+                             derived[path.get<std::string>()] = {{"publicKey", "0x04" + path.get<std::string>()},
+                                                                 {"address", addressAt(path.get<std::string>())}};
+                           return Json{{"id", ""}, {"privateKey", ""}, {"publicKey", "0x04phrase"},
+                                       {"address", kPhraseAddress}, {"keyUid", profile ? kProfileUid : kPhraseUid},
+                                       {"mnemonic", ""}, {"derived", derived}}
+                               .dump();
+                         });
+  fake_backend::onExport("CreateAccountFromPrivateKey", [](const std::vector<std::string>& args) -> fake_backend::Reply {
+    if (Json::parse(args.at(0)).value("privateKey", "") != kKey) return Json{{"error", "invalid private key"}}.dump();
+    return Json{{"id", ""}, {"privateKey", kKey}, {"publicKey", "0x04key"}, {"address", kKeyAddress},
+                {"keyUid", "0xkeykeypair"}, {"mnemonic", ""}, {"derived", Json::object()}}
+        .dump();
+  });
+  // The backend's first path of a keypair it does not know.
+  fake_backend::onRpc("accounts_resolveSuggestedPathForKeypair", [](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    const bool known = parsed["params"][0] == kProfileUid;
+    return Json{{"jsonrpc", "2.0"}, {"id", parsed.value("id", 0)},
+                {"result", known ? kSecondPath : std::string("m/44'/60'/0'/0/0")}}
+        .dump();
+  });
+}
+
+class AddAccountKeypairTest : public AddAccountStoreTest {
+ protected:
+  void SetUp() override {
+    AddAccountStoreTest::SetUp();
+    answerSecrets();
+  }
+  void expectNoSecretLogged() {
+    for (const std::string& secret : {kPhrase, kKey, std::string("pw"), hashPassword("pw")})
+      EXPECT_EQ(console().find(secret), std::string::npos) << secret;
+  }
+};
+
+// A phrase that makes no account, or the account of a keypair the wallet has, is no
+// phrase to import; an unknown keypair's is.
+TEST_F(AddAccountKeypairTest, APhraseIsValidOnlyForAKeypairTheWalletLacks) {
+  open();
+  EXPECT_TRUE(popup().validSeedPhrase(QString::fromStdString(kPhrase)));
+  EXPECT_FALSE(popup().validSeedPhrase(QString::fromStdString(kProfilePhrase)));
+  EXPECT_FALSE(popup().validSeedPhrase(QString::fromStdString(kNoAccountPhrase)));
+  EXPECT_FALSE(popup().validSeedPhrase(""));
+  // Checking keeps the phrase entered.
+  popup().changeSeedPhrase(QString::fromStdString(kPhrase));
+  popup().validSeedPhrase(QString::fromStdString(kProfilePhrase));
+  EXPECT_EQ(popup().getSeedPhrase().toStdString(), kPhrase);
+  popup().changeSeedPhrase("");
+  EXPECT_EQ(popup().getSeedPhrase().toStdString(), kPhrase);
+  expectNoSecretLogged();
+}
+
+TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount) {
+  open();
+  popup().changeSeedPhrase(QString::fromStdString("  " + kPhrase + " "));
+  popup().changeNewKeyPairName("Imported");
+  section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
+  ASSERT_TRUE(popup().selectedOrigin());
+  EXPECT_EQ(popup().selectedOrigin()->keyUid, kPhraseUid);
+  EXPECT_EQ(popup().selectedOrigin()->pairType, add_account::SeedPhrase);
+  EXPECT_EQ(popup().selectedOrigin()->name, "Imported");
+  EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/0");
+  // The phrase's keys are at hand: its address shows before any password.
+  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/0"); }));
+  fake_backend::script("accounts_addKeypairViaSeedPhrase", "null");
+  confirmWith("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; })) << popup().getStoreError().toStdString();
+  const auto added = fake_backend::requests("accounts_addKeypairViaSeedPhrase");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(params(added[0]).dump(),
+            Json::array({kPhrase, hashPassword("pw"), "Imported", "",
+                         Json{{"name", "Account 2"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "sky"}}})
+                .dump());
+  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
+  expectNoSecretLogged();
+}
+
+TEST_F(AddAccountKeypairTest, AnImportedPrivateKeyBecomesAKeypairAtPathM) {
+  open();
+  popup().changePrivateKey("0xnot a key");
+  EXPECT_TRUE(popup().getPrivateKeyAddress().isEmpty());
+  popup().changePrivateKey(QString::fromStdString(kKey));
+  EXPECT_EQ(popup().getPrivateKeyAddress().toStdString(), kKeyAddress);
+  popup().changeNewKeyPairName("Key");
+  section->addAccountModule()->buildNewPrivateKeyKeypairAndAddItToOrigin();
+  EXPECT_EQ(popup().selectedOrigin()->pairType, add_account::PrivateKey);
+  EXPECT_EQ(popup().getDerivationPath(), "m");
+  fake_backend::script("accounts_addKeypairViaPrivateKey", "null");
+  confirmWith("pw");
+  ASSERT_EQ(destroyed->count(), 1) << popup().getStoreError().toStdString();
+  const auto added = fake_backend::requests("accounts_addKeypairViaPrivateKey");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(params(added[0]).dump(),
+            Json::array({kKey, hashPassword("pw"), "Key",
+                         Json{{"name", "Account 2"}, {"path", "m"}, {"emoji", ""}, {"colorId", "sky"}}})
+                .dump());
+  expectNoSecretLogged();
+}
+
+// A new phrase comes from the backend; without one the popup closes.
+TEST_F(AddAccountKeypairTest, ANewPhraseIsMadeOrThePopupCloses) {
+  open();
+  fake_backend::scriptExport("GetRandomMnemonic", kPhrase);
+  ASSERT_TRUE(section->addAccountModule()->createNewMasterKey());
+  EXPECT_EQ(popup().getSeedPhrase().toStdString(), kPhrase);
+  fake_backend::scriptExport("GetRandomMnemonic", Json{{"error", "no entropy"}}.dump());
+  EXPECT_FALSE(section->addAccountModule()->createNewMasterKey());
+  EXPECT_EQ(destroyed->count(), 1);
+  expectNoSecretLogged();
+}
+
+// A keypair whose extended public key the wallet holds derives on this thread and
+// stores without a password or keystore file.
+TEST_F(AddAccountStoreTest, AKeypairWithItsExtendedPublicKeyNeedsNoPassword) {
+  fake_backend::scriptExport("DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths",
+                             Json{{"jsonrpc", "2.0"}, {"id", 0},
+                                  {"result", {{"0/1", {{"publicKey", "0x04xp"}, {"address", kNewAddress}}}}}}
+                                 .dump());
+  makeSection("[" R"({"key-uid":")" + kProfileUid +
+              R"(","name":"Ada","type":"profile","derived-from":"0xmaster","xpub":"xpub6Ada","accounts":[)" +
+              account(kDefault, kProfileUid, "Account 1", 1, R"("wallet":true)") + "]}]");
+  section->view()->runAddAccountPopup(false);
+  EXPECT_EQ(popup().getSelectedAddress().toStdString(), kNewAddress);
+  EXPECT_EQ(fake_backend::calls("DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths").at(0).args.at(0),
+            R"({"extendedPublicKey":"xpub6Ada","paths":["0/1"]})");
+  popup().changeAccountName("Account 2");
+  fake_backend::script("accounts_addAccount", "null");
+  QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+  popup().finalAction();
+  EXPECT_EQ(asked.count(), 0);
+  ASSERT_EQ(destroyed->count(), 1) << popup().getStoreError().toStdString();
+  const Json sent = params(fake_backend::requests("accounts_addAccount").at(0));
+  EXPECT_EQ(sent[0], "");
+  EXPECT_EQ(sent[1]["address"], kNewAddress);
+  EXPECT_EQ(sent[1]["path"], kSecondPath);
+  EXPECT_TRUE(fake_backend::requests("wallet_getDerivedAddresses").empty());
+}
+
+// ---- the popup's steps ----
+
+enum class Press { Back, Primary, Secondary, Tertiary, Quaternary };
+
+class AddAccountStepsTest : public AddAccountKeypairTest {
+ protected:
+  void SetUp() override {
+    AddAccountKeypairTest::SetUp();
+    fake_backend::scriptExport("GetRandomMnemonic", kPhrase);
+  }
+  popup_state::StateWrapper& wrapper() { return popup().stateWrapper(); }
+  // Presses the button and lets its queued action run.
+  void press(Press button) {
+    auto& w = wrapper();
+    switch (button) {
+      case Press::Back: w.doBackAction(); break;
+      case Press::Primary: w.doPrimaryAction(); break;
+      case Press::Secondary: w.doSecondaryAction(); break;
+      case Press::Tertiary: w.doTertiaryAction(); break;
+      case Press::Quaternary: w.doQuaternaryAction(); break;
+    }
+    QCoreApplication::sendPostedEvents();
+  }
+};
+
+// Every way through the steps and back, from a fresh popup: the step it ends in,
+// whether it offers back, and how many times the wrapper announced a change.
+TEST_F(AddAccountStepsTest, TheStepsAndTheirBackChainsFollowTheButtons) {
+  using P = Press;
+  struct Case {
+    std::vector<Press> presses;
+    QString state;
+    bool back;
+    int changes;
+  } cases[] = {
+      {{}, "Main", false, 0},
+      {{P::Back, P::Primary, P::Tertiary, P::Quaternary}, "Main", false, 0},
+      {{P::Secondary}, "SelectMasterKey", true, 1},
+      {{P::Secondary, P::Back}, "Main", false, 2},
+      {{P::Secondary, P::Quaternary}, "SelectMasterKey", true, 1},
+      {{P::Secondary, P::Primary}, "EnterSeedPhrase", true, 2},
+      {{P::Secondary, P::Primary, P::Secondary, P::Tertiary}, "EnterSeedPhrase", true, 2},
+      {{P::Secondary, P::Primary, P::Back}, "SelectMasterKey", true, 3},
+      {{P::Secondary, P::Secondary}, "EnterPrivateKey", true, 2},
+      {{P::Secondary, P::Tertiary}, "ConfirmAddingNewMasterKey", true, 2},
+      {{P::Secondary, P::Tertiary, P::Primary}, "DisplaySeedPhrase", true, 3},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary}, "EnterSeedPhraseWord1", true, 4},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary}, "EnterSeedPhraseWord2", true, 5},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary, P::Primary}, "ConfirmSeedPhraseBackup", true, 6},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary, P::Primary, P::Primary}, "EnterKeypairName",
+       true, 7},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Primary, P::Primary, P::Primary, P::Primary, P::Primary}, "Main",
+       false, 8},
+      {{P::Secondary, P::Tertiary, P::Primary, P::Back}, "ConfirmAddingNewMasterKey", true, 4},
+      {{P::Secondary, P::Secondary, P::Primary}, "Main", false, 3},
+      {{P::Secondary, P::Primary, P::Primary}, "Main", false, 3},
+  };
+  open();
+  for (const auto& c : cases) {
+    section->view()->runAddAccountPopup(false);
+    SCOPED_TRACE(c.state.toStdString() + " after " + std::to_string(c.presses.size()) + " presses");
+    QSignalSpy changed(&wrapper(), &popup_state::StateWrapper::stateWrapperChanged);
+    for (Press p : c.presses) press(p);
+    EXPECT_EQ(wrapper().getStateType(), c.state);
+    EXPECT_EQ(wrapper().getDisplayBackButton(), c.back);
+    EXPECT_EQ(changed.count(), c.changes);
+  }
+}
+
+// Back returns the very step that was left; a button press only queues its action.
+TEST_F(AddAccountStepsTest, BackReturnsTheStepLeftAndAPressOnlyQueues) {
+  open();
+  const auto main = popup().currentState();
+  press(Press::Secondary);
+  const auto select = popup().currentState();
+  ASSERT_NE(select, main);
+  EXPECT_EQ(select->backState(), main);
+  press(Press::Tertiary);
+  press(Press::Back);
+  EXPECT_EQ(popup().currentState(), select);
+  press(Press::Back);
+  EXPECT_EQ(popup().currentState(), main);
+  wrapper().doSecondaryAction();
+  EXPECT_EQ(popup().currentState(), main);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(wrapper().getStateType(), "SelectMasterKey");
+}
+
+// Confirming the new-phrase step again, after going back, makes another phrase.
+TEST_F(AddAccountStepsTest, ConfirmingANewPhraseAgainMakesAnother) {
+  open();
+  press(Press::Secondary);
+  press(Press::Tertiary);
+  press(Press::Primary);
+  const QString first = popup().getSeedPhrase();
+  EXPECT_EQ(first.toStdString(), kPhrase);
+  const std::string second = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+  fake_backend::scriptExport("GetRandomMnemonic", second);
+  press(Press::Back);
+  press(Press::Primary);
+  EXPECT_EQ(wrapper().getStateType(), "DisplaySeedPhrase");
+  EXPECT_EQ(popup().getSeedPhrase().toStdString(), second);
+  // Without a phrase the popup closes and no step is set into it.
+  fake_backend::scriptExport("GetRandomMnemonic", Json{{"error", "no entropy"}}.dump());
+  press(Press::Back);
+  QPointer<add_account::View> view(&popup());
+  QSignalSpy changed(&wrapper(), &popup_state::StateWrapper::stateWrapperChanged);
+  view->stateWrapper().doPrimaryAction();
+  QCoreApplication::sendPostedEvents(view.data());
+  EXPECT_EQ(destroyed->count(), 1);
+  EXPECT_EQ(changed.count(), 0);
+}
+
+// The new phrase's six steps end in Main with the named keypair, which the store
+// sends with the phrase; cancel closes from any step.
+TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
+  open();
+  press(Press::Secondary);
+  press(Press::Tertiary);
+  for (int step = 0; step < 5; ++step) press(Press::Primary);
+  ASSERT_EQ(wrapper().getStateType(), "EnterKeypairName");
+  popup().changeNewKeyPairName("Fresh");
+  press(Press::Primary);
+  ASSERT_EQ(wrapper().getStateType(), "Main");
+  ASSERT_TRUE(popup().selectedOrigin());
+  EXPECT_EQ(popup().selectedOrigin()->keyUid, kPhraseUid);
+  EXPECT_EQ(popup().selectedOrigin()->name, "Fresh");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/0"); }));
+  QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+  press(Press::Primary);
+  ASSERT_EQ(asked.count(), 1);
+  EXPECT_EQ(wrapper().getStateType(), "Main");
+  fake_backend::script("accounts_addKeypairViaSeedPhrase", "null");
+  popup().submitPassword("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
+  const Json sent = params(fake_backend::requests("accounts_addKeypairViaSeedPhrase").at(0));
+  EXPECT_EQ(sent[0], kPhrase);
+  EXPECT_EQ(sent[2], "Fresh");
+  expectNoSecretLogged();
+
+  section->view()->runAddAccountPopup(false);
+  press(Press::Secondary);
+  press(Press::Primary);
+  popup().stateWrapper().doCancelAction();
+  QCoreApplication::sendPostedEvents(&popup());
+  EXPECT_EQ(destroyed->count(), 2);
 }
 
 }  // namespace

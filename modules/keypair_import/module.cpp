@@ -1,0 +1,299 @@
+#include "modules/keypair_import/module.h"
+
+#include <utility>
+
+#include "modules/keypair_import/controller.h"
+#include "modules/keypair_import/states.h"
+#include "modules/keypair_import/view.h"
+#include "platform/keykit/byte_codec.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/wallet_account/service.h"
+
+namespace keypair_import {
+
+namespace {
+
+constexpr const char* kNoState = "ki_cannot resolve current state";
+constexpr const char* kNotOperable = "ki_unable to make a keypair operable";
+constexpr popup_state::ActionLog kActionLog{
+    kNoState,
+    {"ki_back_action", "ki_back_action - set state"},
+    {"ki_cancel_action", ""},
+    {"ki_primary_action", "ki_primary_action - set state"},
+    {"ki_secondary_action", "ki_secondary_action - set state"},
+    {"ki_tertiary_action", ""},
+    {"ki_quaternary_action", ""},
+};
+
+std::string ss(const QString& text) { return text.toStdString(); }
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// A profile on a card sends the card's password as it came.
+bool doPasswordHashing() {
+  const global::UserProfile* profile = global::getUserProfile();
+  return !(profile && profile->getMigratedToColdWallet());
+}
+
+}  // namespace
+
+Module::Module(Owner& owner, std::shared_ptr<EventEmitter> events, std::shared_ptr<accounts::Service> accountsService,
+               std::shared_ptr<wallet_account::Service> walletAccountService,
+               std::shared_ptr<devices::Service> devicesService, std::string_view ownerTopic)
+    : m_owner(owner),
+      m_walletAccountService(walletAccountService),
+      m_log(ownerTopic),
+      m_view(std::make_unique<View>(this)),
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_controller(std::make_unique<Controller>(*this, std::move(events), std::move(accountsService),
+                                                std::move(walletAccountService), std::move(devicesService),
+                                                ownerTopic)) {}
+
+Module::~Module() { destroy(); }
+
+void Module::destroy() {
+  keykit::wipe(m_exportPassword);
+  if (m_controller) m_controller->destroy();
+  if (m_view) m_view->setDelegate(nullptr);
+  m_viewVariant = QVariant();
+  m_view.reset();
+}
+
+void Module::load(const QString& keyUid, ImportOption option) {
+  m_controller->init();
+  m_openedForKeyUid = keyUid;
+  if (option == ImportOption::SelectKeypair) {
+    const auto keypairs = m_walletAccountService ? m_walletAccountService->getKnownKeypairs()
+                                                 : std::vector<wallet_account::KeypairRef>{};
+    m_view->setKeypairModelItems(makeKeypairEntries(keypairs, true, false));
+    m_view->setCurrentState(std::make_shared<SelectKeypairState>());
+    m_owner.onKeypairImportModuleLoaded();
+    return;
+  }
+  selectKeypair(KeypairEntry{});
+  wallet_account::KeypairRef keypair;
+  if (m_walletAccountService && !keyUid.isEmpty()) keypair = m_walletAccountService->getKnownKeypairByKeyUid(ss(keyUid));
+  if (keypair) m_view->selectedKeypair().setName(qs(keypair->name));
+  if (option == ImportOption::ImportQr || option == ImportOption::ExportKeypair) {
+    // A transfer opened for one keypair covers that keypair alone: its key UID is
+    // selected with it.
+    if (keypair) {
+      if (auto entry = makeKeypairEntry(*keypair)) selectKeypair(*entry);
+    }
+    if (option == ImportOption::ImportQr) {
+      m_view->setCurrentState(std::make_shared<ImportQrState>());
+    } else {
+      m_view->setCurrentState(std::make_shared<ExportKeypairState>());
+    }
+    m_owner.onKeypairImportModuleLoaded();
+    return;
+  }
+  if (!keypair) {
+    m_log.error("ki_trying to import an unknown keypair");
+    closeKeypairImportPopup();
+    return;
+  }
+  auto entry = makeKeypairEntry(*keypair);
+  if (!entry) {
+    m_log.error("ki_cannot generate keypair item for provided keypair");
+    closeKeypairImportPopup();
+    return;
+  }
+  selectKeypair(*entry);
+  if (option == ImportOption::ImportPrivateKey) {
+    m_view->setCurrentState(std::make_shared<ImportPrivateKeyState>());
+  } else if (option == ImportOption::ImportSeedPhrase) {
+    m_view->setCurrentState(std::make_shared<ImportSeedPhraseState>());
+  } else {
+    m_view->setCurrentState(std::make_shared<SelectImportMethodState>());
+  }
+  m_owner.onKeypairImportModuleLoaded();
+}
+
+void Module::closeKeypairImportPopup() {
+  if (m_closed.isSet()) return;
+  m_closed.set();
+  keykit::wipe(m_exportPassword);
+  m_owner.destroyKeypairImportPopup();
+}
+
+QVariant Module::getModuleAsVariant() const { return m_viewVariant; }
+
+void Module::runAction(popup_state::Action action) {
+  if (m_closed.isSet() || !m_view) return;
+  popup_state::runAction(action, m_view->stateWrapper(), *m_controller, m_log, kActionLog, m_closed,
+                         [this] { closeKeypairImportPopup(); });
+}
+
+void Module::onBackActionClicked() { runAction(popup_state::Action::Back); }
+void Module::onPrimaryActionClicked() { runAction(popup_state::Action::Primary); }
+void Module::onSecondaryActionClicked() { runAction(popup_state::Action::Secondary); }
+void Module::onCancelActionClicked() { runAction(popup_state::Action::Cancel); }
+
+void Module::onAuthenticationRequest() {
+  const global::UserProfile* profile = global::getUserProfile();
+  m_view->emitAuthenticationRequested(profile ? profile->getKeyUid() : QString());
+}
+
+std::vector<std::string> Module::transferKeyUids() const {
+  const QString selected = m_view->selectedKeypair().getKeyUid();
+  if (!selected.isEmpty()) return {ss(selected)};
+  if (!m_openedForKeyUid.isEmpty()) return {ss(m_openedForKeyUid)};
+  return {};
+}
+
+void Module::onUserAuthenticated(const QString& passwordText) {
+  if (m_closed.isSet() || !m_view) return;
+  if (passwordText.isEmpty()) {
+    m_log.info("ki_unsuccessful authentication");
+    return;
+  }
+  const auto current = m_view->currentState();
+  if (!current) {
+    m_log.error(kNoState);
+    return;
+  }
+  std::string password = ss(passwordText);
+  const std::string keyUid = ss(m_view->selectedKeypair().getKeyUid());
+  std::string error;
+  switch (current->stateType()) {
+    case KeypairImportStateType::ExportKeypair:
+      keykit::wipe(m_exportPassword);
+      m_exportPassword = std::move(password);
+      generateConnectionStringForExporting();
+      m_owner.onKeypairImportModuleLoaded();
+      return;
+    case KeypairImportStateType::ImportQr:
+      error = m_controller->inputConnectionStringForImportingKeystore(
+          transferKeyUids(), ss(m_view->getConnectionString()), password);
+      break;
+    case KeypairImportStateType::ImportPrivateKey:
+      // Only the selected keypair's own key is sent.
+      if (auto privateKey = m_controller->keyEntry().privateKeyToImport()) {
+        error = m_controller->makePrivateKeyKeypairFullyOperable(keyUid, *privateKey, password, doPasswordHashing());
+        keykit::wipe(*privateKey);
+      } else {
+        error = "the entered private key is not the selected keypair's";
+      }
+      break;
+    case KeypairImportStateType::ImportSeedPhrase:
+      if (auto seedPhrase = m_controller->keyEntry().seedPhraseToImport()) {
+        error = m_controller->makeSeedPhraseKeypairFullyOperable(keyUid, *seedPhrase, password, doPasswordHashing());
+        keykit::wipe(*seedPhrase);
+      } else {
+        error = "the entered recovery phrase is not the selected keypair's";
+      }
+      break;
+    default:
+      break;
+  }
+  keykit::wipe(password);
+  if (!error.empty()) {
+    m_log.error(kNotOperable, {{"errDesription", error}});
+    return;
+  }
+  closeKeypairImportPopup();
+}
+
+void Module::changePrivateKey(const QString& privateKey) {
+  m_view->setPrivateKeyAccAddress(DerivedAddress{});
+  if (privateKey.isEmpty()) return;
+  std::string key = ss(privateKey);
+  const KeyEntry::PrivateKeyCheck check = m_controller->keyEntry().changePrivateKey(key);
+  keykit::wipe(key);
+  if (!check.checked) return;
+  m_view->setEnteredPrivateKeyMatchTheKeypair(check.matches);
+  if (!check.matches) return;
+  DerivedAddress address;
+  address.address = qs(check.address);
+  address.publicKey = qs(check.publicKey);
+  m_view->setPrivateKeyAccAddress(address);
+  m_controller->fetchDetailsForAddresses({check.address});
+}
+
+void Module::changeSeedPhrase(const QString& seedPhrase) {
+  std::string phrase = ss(seedPhrase);
+  m_controller->keyEntry().changeSeedPhrase(phrase);
+  keykit::wipe(phrase);
+}
+
+bool Module::validSeedPhrase(const QString& seedPhrase) {
+  std::string phrase = ss(seedPhrase);
+  const bool valid = m_controller->keyEntry().validSeedPhrase(phrase);
+  keykit::wipe(phrase);
+  return valid;
+}
+
+void Module::onAddressDetailsFetched(const std::vector<wallet_account::DerivedAddressDto>& records,
+                                     const std::string& error) {
+  if (!error.empty()) {
+    m_log.error("ki_fetching address details error", {{"err", error}});
+    return;
+  }
+  const auto current = m_view->currentState();
+  if (!current) {
+    m_log.error(kNoState);
+    return;
+  }
+  if (records.size() != 1) {
+    m_log.error("ki_unknown error, since the length of the response is not expected",
+                {{"length", static_cast<std::int64_t>(records.size())}});
+    return;
+  }
+  const auto& record = records.front();
+  DerivedAddress item;
+  item.address = qs(record.address);
+  item.publicKey = qs(record.publicKey);
+  item.path = qs(record.path);
+  item.alreadyCreated = record.alreadyCreated;
+  item.hasActivity = record.hasActivity;
+  item.alreadyCreatedChecked = true;
+  item.detailsLoaded = true;
+  if (current->stateType() != KeypairImportStateType::ImportPrivateKey) return;
+  if (m_view->privateKeyAccAddress().address.compare(item.address, Qt::CaseInsensitive) != 0) return;
+  m_view->setPrivateKeyAccAddress(item);
+}
+
+KeypairEntry Module::getSelectedKeypair() const { return m_view->selectedKeypair().entry(); }
+
+void Module::selectKeypair(const KeypairEntry& entry) {
+  m_view->setSelectedKeypairItem(entry);
+  m_controller->keyEntry().setKeypairKeyUid(ss(entry.keyUid));
+}
+
+void Module::clearSelectedKeypair() { selectKeypair(KeypairEntry{}); }
+
+void Module::setConnectionString(const QString& connectionString) { m_view->setConnectionString(connectionString); }
+
+void Module::setSelectedKeyPairByKeyUid(const QString& keyUid) {
+  const auto entry = m_view->findKeypairByKeyUid(keyUid);
+  if (!entry) {
+    m_log.error("ki_cannot generate keypair item for provided keypair");
+    closeKeypairImportPopup();
+    return;
+  }
+  selectKeypair(*entry);
+}
+
+void Module::generateConnectionStringForExporting() {
+  m_view->setConnectionString(QString());
+  m_view->setConnectionStringError(QString());
+  const auto current = m_view->currentState();
+  if (!current) {
+    m_log.error(kNoState);
+    return;
+  }
+  if (current->stateType() != KeypairImportStateType::ExportKeypair) return;
+  const auto exported = m_controller->getConnectionStringForExportingKeypairsKeystores(transferKeyUids(), m_exportPassword);
+  if (!exported.error.empty()) {
+    m_view->setConnectionStringError(qs(exported.error));
+  } else {
+    m_view->setConnectionString(qs(exported.connectionString));
+  }
+}
+
+QString Module::validateConnectionString(const QString& connectionString) const {
+  return qs(m_controller->validateConnectionString(ss(connectionString)));
+}
+
+}  // namespace keypair_import

@@ -1,0 +1,190 @@
+#include "modules/keypair_import/view.h"
+
+#include <QJSEngine>
+
+#include "modules/keypair_import/io_interface.h"
+#include "qml_bridge/key_pair_model.h"
+
+namespace keypair_import {
+
+namespace {
+
+QVariant variantOf(QObject* object) {
+  QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+  return QVariant::fromValue(object);
+}
+
+QString pairTypeText(int pairType) {
+  switch (pairType) {
+    case ProfileKeypair: return QStringLiteral("profile");
+    case SeedPhraseKeypair: return QStringLiteral("seed");
+    case PrivateKeyKeypair: return QStringLiteral("key");
+    default: return QString();
+  }
+}
+
+}  // namespace
+
+View::View(AccessInterface* delegate, QObject* parent)
+    : BridgeObject(parent),
+      m_delegate(delegate),
+      m_currentState(std::make_unique<StateWrapper>()),
+      m_currentStateVariant(variantOf(m_currentState.get())),
+      m_selectedKeypair(std::make_unique<SelectedKeypair>()),
+      m_selectedKeypairVariant(variantOf(m_selectedKeypair.get())),
+      m_privateKeyAccAddress(std::make_unique<DerivedAddressItem>()),
+      m_privateKeyAccAddressVariant(variantOf(m_privateKeyAccAddress.get())) {
+  // Queued: an action runs after the QML call that pressed the button has returned.
+  connect(m_currentState.get(), &popup_state::StateWrapper::backActionClicked, this, &View::onBackActionClicked,
+          Qt::QueuedConnection);
+  connect(m_currentState.get(), &popup_state::StateWrapper::cancelActionClicked, this, &View::onCancelActionClicked,
+          Qt::QueuedConnection);
+  connect(m_currentState.get(), &popup_state::StateWrapper::primaryActionClicked, this, &View::onPrimaryActionClicked,
+          Qt::QueuedConnection);
+  connect(m_currentState.get(), &popup_state::StateWrapper::secondaryActionClicked, this,
+          &View::onSecondaryActionClicked, Qt::QueuedConnection);
+}
+
+View::~View() {
+  m_currentStateVariant = QVariant();
+  m_keypairModelVariant = QVariant();
+  m_selectedKeypairVariant = QVariant();
+  m_privateKeyAccAddressVariant = QVariant();
+}
+
+void View::setCurrentState(StatePtr state) { m_currentState->setState(std::move(state)); }
+StatePtr View::currentState() const { return m_currentState->state(); }
+
+void View::setKeypairModelItems(const std::vector<KeypairEntry>& items) {
+  if (!m_keypairModel) {
+    m_keypairModel = std::make_unique<bridge::KeyPairModel>();
+    m_keypairModelVariant = variantOf(m_keypairModel.get());
+  }
+  m_keypairEntries = items;
+  std::vector<std::shared_ptr<bridge::KeyPairItem>> rows;
+  rows.reserve(items.size());
+  for (const auto& entry : items)
+    rows.push_back(bridge::makeKeyPairItem(entry.keyUid, entry.name, pairTypeText(entry.pairType), entry.accounts));
+  m_keypairModel->setItems(rows);
+  emit keypairModelChanged();
+}
+
+std::optional<KeypairEntry> View::findKeypairByKeyUid(const QString& keyUid) const {
+  if (!m_keypairModel) return std::nullopt;
+  for (const auto& entry : m_keypairEntries)
+    if (entry.keyUid == keyUid) return entry;
+  return std::nullopt;
+}
+
+void View::setSelectedKeypairItem(const KeypairEntry& entry) { m_selectedKeypair->setItem(entry); }
+
+void View::setPrivateKeyAccAddress(const DerivedAddress& address) {
+  m_privateKeyAccAddress->setItem(address);
+  emit privateKeyAccAddressChanged();
+}
+
+void View::setEnteredPrivateKeyMatchTheKeypair(bool matches) {
+  m_enteredPrivateKeyMatchTheKeypair = matches;
+  emit enteredPrivateKeyMatchTheKeypairChanged();
+}
+
+void View::setConnectionStringError(const QString& error) {
+  m_connectionStringError = error;
+  emit connectionStringErrorChanged();
+}
+
+void View::onBackActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onBackActionClicked();
+  };
+}
+void View::onCancelActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onCancelActionClicked();
+  };
+}
+void View::onPrimaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onPrimaryActionClicked();
+  };
+}
+void View::onSecondaryActionClicked() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onSecondaryActionClicked();
+  };
+}
+
+QVariant View::getCurrentState() const {
+  BRIDGE_SLOT -> QVariant { return m_currentStateVariant; };
+}
+
+void View::authenticationCompleted(const QString& password, const QString&, const QString&) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->onUserAuthenticated(password);
+  };
+}
+
+QVariant View::getSelectedKeypairAsVariant() const {
+  BRIDGE_SLOT -> QVariant { return m_selectedKeypairVariant; };
+}
+
+void View::setSelectedKeyPair(const QString& keyUid) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->setSelectedKeyPairByKeyUid(keyUid);
+  };
+}
+
+QVariant View::getPrivateKeyAccAddressVariant() const {
+  BRIDGE_SLOT -> QVariant { return m_privateKeyAccAddressVariant; };
+}
+
+void View::changePrivateKey(const QString& privateKey) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changePrivateKey(privateKey);
+  };
+}
+
+void View::changeSeedPhrase(const QString& seedPhrase) {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->changeSeedPhrase(seedPhrase);
+  };
+}
+
+bool View::validSeedPhrase(const QString& seedPhrase) {
+  BRIDGE_SLOT { return m_delegate && m_delegate->validSeedPhrase(seedPhrase); };
+}
+
+bool View::getEnteredPrivateKeyMatchTheKeypair() const {
+  BRIDGE_SLOT { return m_enteredPrivateKeyMatchTheKeypair; };
+}
+
+QVariant View::getKeypairModel() const {
+  BRIDGE_SLOT -> QVariant { return m_keypairModel ? m_keypairModelVariant : QVariant(); };
+}
+
+QString View::getConnectionString() const {
+  BRIDGE_SLOT { return m_connectionString; };
+}
+
+void View::setConnectionString(const QString& connectionScreen) {
+  BRIDGE_SLOT {
+    m_connectionString = connectionScreen;
+    emit connectionStringChanged();
+  };
+}
+
+QString View::getConnectionStringError() const {
+  BRIDGE_SLOT { return m_connectionStringError; };
+}
+
+void View::generateConnectionStringForExporting() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->generateConnectionStringForExporting();
+  };
+}
+
+QString View::validateConnectionString(const QString& connectionString) {
+  BRIDGE_SLOT { return m_delegate ? m_delegate->validateConnectionString(connectionString) : QString(); };
+}
+
+}  // namespace keypair_import

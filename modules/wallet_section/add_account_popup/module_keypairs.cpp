@@ -1,0 +1,113 @@
+// A new keypair from the add-account popup: a recovery phrase or private key the
+// user types, or a new 12-word phrase made here for the user to write down. The
+// account made of the secret gives the keypair's key UID and first address; once the
+// steps are done the keypair becomes the selected origin, and the store sends the
+// secret with the password. The secrets are wiped with the module and never logged.
+#include "core/log/log.h"
+#include "modules/wallet_section/add_account_popup/module.h"
+#include "modules/wallet_section/add_account_popup/view.h"
+#include "platform/keykit/byte_codec.h"
+#include "services/accounts/service.h"
+#include "services/wallet_account/service.h"
+
+namespace add_account {
+
+namespace {
+
+constexpr vlog::Logger kLog("wallet-section-module");
+constexpr vlog::Logger kStateLog("add-account-module-state-factory");
+
+records::accounts::GeneratedAccountDto accountOfPhrase(accounts::Service* service, const std::string& phrase) {
+  if (!service || phrase.empty()) return {};
+  return service->createAccountFromMnemonic(phrase, false);
+}
+
+}  // namespace
+
+QString Module::getSeedPhrase() const { return QString::fromStdString(m_seedPhrase); }
+
+bool Module::validSeedPhrase(const QString& seedPhrase) {
+  records::accounts::GeneratedAccountDto account = accountOfPhrase(m_accountsService.get(), seedPhrase.toStdString());
+  keykit::wipe(account.privateKey);
+  keykit::wipe(account.mnemonic);
+  // No account, no keypair to import.
+  if (account.keyUid.empty()) return false;
+  return m_walletAccountService->getKnownKeypairByKeyUid(account.keyUid) == nullptr;
+}
+
+void Module::changeSeedPhrase(const QString& seedPhrase) {
+  m_view->setSelectedDerivedAddress(DerivedAddressItem{});
+  std::string phrase = seedPhrase.simplified().toStdString();
+  if (phrase.empty()) return;
+  keykit::wipe(m_seedPhrase);
+  m_seedPhrase = std::move(phrase);
+  keykit::wipe(m_generatedAccount.privateKey);
+  m_generatedAccount = accountOfPhrase(m_accountsService.get(), m_seedPhrase);
+  if (m_generatedAccount.address.empty()) kLog.error("unable to create an account from the provided seed phrase");
+}
+
+void Module::changePrivateKey(const QString& privateKey) {
+  m_view->setPrivateKeyAccAddress(DerivedAddressItem{});
+  const std::string key = privateKey.trimmed().toStdString();
+  if (key.empty()) return;
+  keykit::wipe(m_generatedAccount.privateKey);
+  m_generatedAccount = m_accountsService ? m_accountsService->createAccountFromPrivateKey(key)
+                                         : records::accounts::GeneratedAccountDto{};
+  if (m_generatedAccount.address.empty()) {
+    kLog.error("unable to resolve an address from the provided private key");
+    return;
+  }
+  // The record of a key keeps the key as typed when the backend leaves it out.
+  if (m_generatedAccount.privateKey.empty()) m_generatedAccount.privateKey = key;
+  DerivedAddressItem item;
+  item.address = m_generatedAccount.address;
+  item.publicKey = m_generatedAccount.publicKey;
+  m_view->setPrivateKeyAccAddress(item);
+}
+
+namespace {
+
+OriginItem newKeypairItem(const records::accounts::GeneratedAccountDto& account, const QString& name, int pairType) {
+  OriginItem item;
+  item.keyUid = account.keyUid;
+  item.pubKey = account.publicKey;
+  item.name = name.trimmed().toStdString();
+  item.icon = pairType == PrivateKey ? "key_pair_private_key" : "key_pair_seed_phrase";
+  item.pairType = pairType;
+  if (pairType == SeedPhrase) item.derivedFrom = account.address;
+  return item;
+}
+
+}  // namespace
+
+void Module::buildNewSeedPhraseKeypairAndAddItToOrigin() {
+  setSelectedOriginItem(newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), SeedPhrase));
+}
+
+void Module::buildNewPrivateKeyKeypairAndAddItToOrigin() {
+  setSelectedOriginItem(newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), PrivateKey));
+  if (m_view->privateKeyAccAddress()) {
+    DerivedAddressItem item = *m_view->privateKeyAccAddress();
+    item.path = "m";
+    m_view->setPrivateKeyAccAddress(item);
+  }
+}
+
+bool Module::createNewMasterKey() {
+  keykit::wipe(m_seedPhrase);
+  m_seedPhrase = m_walletAccountService->getRandomMnemonic();
+  keykit::wipe(m_generatedAccount.privateKey);
+  m_generatedAccount = accountOfPhrase(m_accountsService.get(), m_seedPhrase);
+  if (m_generatedAccount.address.empty()) {
+    kStateLog.error("unable to create an account from the provided seed phrase");
+    closeAddAccountPopup();
+    return false;
+  }
+  return true;
+}
+
+std::int64_t Module::remainingWatchOnlyAccountCapacity() {
+  return m_walletAccountService->remainingWatchOnlyAccountCapacity();
+}
+
+}  // namespace add_account

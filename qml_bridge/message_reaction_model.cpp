@@ -11,6 +11,10 @@ MessageReactionModel::MessageReactionModel(QObject* parent) : BridgeListModel(pa
 
 MessageReactionModel::~MessageReactionModel() = default;
 
+int MessageReactionModel::count() const {
+  BRIDGE_SLOT { return int(m_items.size()); };
+}
+
 QString usersReactedJson(const MessageReactionItem& item) {
   std::string text;
   records::JsonWriter out(text);

@@ -44,7 +44,8 @@ class MessageReactionModel : public BridgeListModel {
   ~MessageReactionModel() override;
 
   const std::vector<MessageReactionItem>& items() const { return m_items; }
-  int count() const { return int(m_items.size()); }
+  // Also QML's count: it runs under the boundary guard.
+  int count() const;
 
   // The first row whose emoji equals the text, or -1.
   int indexOfEmoji(const QString& emoji) const;

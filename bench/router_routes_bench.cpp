@@ -28,12 +28,15 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "records/router/router_path_dto.h"
 #include "records/settings/settings_dto.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/currency/service.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
 #include "services/token/service.h"
+#include "services/transaction/route_suggestion.h"
 #include "services/transaction/service.h"
+#include "services/transaction/transaction_args.h"
 
 namespace {
 
@@ -94,7 +97,7 @@ class RouteIntake {
     dto.currency = "usd";
     m_settings->setSettings(std::move(dto));
     m_transactions->init();
-    m_events->on("suggestedRoutesReady", [this](const Args&) { ++m_ready; });
+    m_events->on(transaction::kSuggestedRoutesReadyEvent, [this](const transaction::RoutesReadyArgs&) { ++m_ready; });
     if (!sendForm) {
       m_transactions->suggestedRoutes("u1", records::wallet::SendType::Transfer, "0xa", "0xb", "eth-native", false,
                                       "1000000000000000000", "", "", 1, 1, 0, "", {});
@@ -129,7 +132,8 @@ class RouteIntake {
 
   void run() {
     const auto signal = signal_records::decodeWalletSignal(SignalType::WalletSuggestedRoutes, m_text);
-    m_events->emitEvent("signal:wallet.suggested.routes", *signal);
+    m_events->emitEvent(signal_records::kWalletSuggestedRoutesSignal,
+                        static_cast<const signal_records::WalletSignal&>(*signal));
     // The form's earlier routes go as QML would see them go.
     if (m_form) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

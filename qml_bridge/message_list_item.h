@@ -129,7 +129,8 @@ class MessageListItem : public MessageListItemValues {
   QString bridgeName;
 
   // The owned reactions model and the shared objects; never null.
-  MessageReactionModel& reactionModel() const { return *m_reactions; }
+  const MessageReactionModel& reactionModel() const { return *m_reactions; }
+  MessageReactionModel& reactionModel() { return *m_reactions; }
   std::shared_ptr<LinkPreviewModel> linkPreviewModel() const { return m_linkPreviewModel; }
   std::shared_ptr<TransactionParametersItem> transactionParameters() const { return m_transactionParameters; }
   std::shared_ptr<PaymentRequestModel> paymentRequestModel() const { return m_paymentRequestModel; }

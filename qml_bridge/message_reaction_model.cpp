@@ -11,6 +11,10 @@ MessageReactionModel::MessageReactionModel(QObject* parent) : BridgeListModel(pa
 
 MessageReactionModel::~MessageReactionModel() = default;
 
+int MessageReactionModel::count() const {
+  BRIDGE_SLOT { return int(m_items.size()); };
+}
+
 QString usersReactedJson(const MessageReactionItem& item) {
   std::string text;
   records::JsonWriter out(text);
@@ -18,10 +22,6 @@ QString usersReactedJson(const MessageReactionItem& item) {
   for (const ReactionDetails& reaction : item.reactions) out.string(reaction.userDisplayName.toStdString());
   out.endArray();
   return QString::fromStdString(text);
-}
-
-int MessageReactionModel::count() const {
-  BRIDGE_SLOT { return int(m_items.size()); };
 }
 
 int MessageReactionModel::indexOfEmoji(const QString& emoji) const {

@@ -44,6 +44,7 @@ class MessageReactionModel : public BridgeListModel {
   ~MessageReactionModel() override;
 
   const std::vector<MessageReactionItem>& items() const { return m_items; }
+  // Also QML's count: it runs under the boundary guard.
   int count() const;
 
   // The first row whose emoji equals the text, or -1.

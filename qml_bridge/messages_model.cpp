@@ -328,6 +328,13 @@ void MessagesModel::removeReaction(const QString& messageId, const QString& emoj
   m_items[std::size_t(row)]->reactionModel().removeReaction(emoji, reactionId, didIRemoveThisReaction);
 }
 
+bool MessagesModel::setReactionId(const QString& messageId, const QString& emoji, const QString& userPublicKey,
+                                  const QString& reactionId) {
+  const int row = findIndexForMessageId(messageId);
+  if (row < 0) return false;
+  return m_items[std::size_t(row)]->reactionModel().setReactionId(emoji, userPublicKey, reactionId);
+}
+
 void MessagesModel::updateEditedMessage(const QString& messageId, const QString& messageText,
                                         const QString& unparsedText,
                                         const std::vector<records::messages::ParsedText>& parsedText,
@@ -417,7 +424,8 @@ namespace {
 // A row as its roles read it: the message, its neighbours (the older one below it, the
 // newer one above) and its index.
 struct MessageRow {
-  const MessageListItem& item;
+  // Not const for one role alone: QML gets the row's reactions model as an object.
+  MessageListItem& item;
   const MessageListItem* older;
   const MessageListItem* newer;
   int row;

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <vector>
 
 #include "core/utils/content_type.h"
@@ -44,6 +45,7 @@ class MessagesModel : public BridgeListModel {
   Q_PROPERTY(qlonglong newMessagesCount READ getNewMessagesCount NOTIFY countChanged)
  public:
   using Item = std::shared_ptr<MessageListItem>;
+  using ReadOnlyItem = std::shared_ptr<const MessageListItem>;
 
   enum Role {
     Id = kFirstRole,
@@ -118,9 +120,9 @@ class MessagesModel : public BridgeListModel {
   explicit MessagesModel(QObject* parent = nullptr);
   ~MessagesModel() override;
 
-  // The rows. Callers change their fields in place and announce them through the
-  // operations below; a row's id stays as it was inserted while it is a row.
-  const std::vector<Item>& items() const { return m_items; }
+  // The rows, read only: a row changes only through the operations below, which announce
+  // what they change; its id stays as it was inserted.
+  auto items() const { return std::views::transform(m_items, &MessagesModel::readOnly); }
   const QString& firstUnseenMessageId() const { return m_firstUnseenMessageId; }
   // The messages module sets it; resetNewMessagesMarker places the marker by it.
   void setFirstUnseenMessageId(const QString& messageId) { m_firstUnseenMessageId = messageId; }
@@ -142,11 +144,17 @@ class MessagesModel : public BridgeListModel {
   void restartOutgoingStatus(const QString& messageId, const QString& status);
   void enableEditMode(const QString& messageId);
   void updatePinnedState(const QString& messageId, bool pinned, const QString& pinnedBy);
-  // The row's reactions model announces its own rows.
+  // The row's reactions model announces its own rows; the row's roles stay as they were.
+  // No duplicate check: callers ask the row's shouldAddReaction first.
   void addReaction(const QString& messageId, const QString& emoji, bool didIReactWithThisEmoji,
                    const QString& userPublicKey, const QString& userDisplayName, const QString& reactionId);
   void removeReaction(const QString& messageId, const QString& emoji, const QString& reactionId,
                       bool didIRemoveThisReaction);
+  // Gives the user's reaction with the emoji in the message's row another id (the
+  // backend's for a stand-in); nothing shown changes, so nothing is announced. False when
+  // no row has the id or the user has no such reaction there.
+  bool setReactionId(const QString& messageId, const QString& emoji, const QString& userPublicKey,
+                     const QString& reactionId);
   void updateEditedMessage(const QString& messageId, const QString& messageText, const QString& unparsedText,
                            const std::vector<records::messages::ParsedText>& parsedText, ContentType contentType,
                            bool mentioned, bool messageContainsMentions, const QStringList& links,
@@ -205,6 +213,7 @@ class MessagesModel : public BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
+  static ReadOnlyItem readOnly(const Item& item) { return item; }
   void insertItemsAt(int position, std::vector<Item>::const_iterator first, std::vector<Item>::const_iterator last);
   void updateNeighbourRoles(int row);
   // The neighbour notifications after rows first..last went in.

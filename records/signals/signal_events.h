@@ -63,6 +63,12 @@ inline constexpr Event<LocalPairingSignal> kLocalPairingSignal{"signal:localPair
 inline constexpr Event<BlockchainHealthChangedSignal> kNetworksBlockchainHealthChangedSignal{
     "signal:networks.blockchainHealthChanged"};
 inline constexpr Event<WalletSignal> kWalletSignal{"signal:wallet"};
+inline constexpr Event<WalletSignal> kWalletRouterSendingTransactionsStartedSignal{
+    "signal:wallet.router.sending-transactions-started"};
+inline constexpr Event<WalletSignal> kWalletRouterSignTransactionsSignal{"signal:wallet.router.sign-transactions"};
+inline constexpr Event<WalletSignal> kWalletRouterTransactionsSentSignal{"signal:wallet.router.transactions-sent"};
+inline constexpr Event<WalletSignal> kWalletTransactionStatusChangedSignal{"signal:wallet.transaction.status-changed"};
+inline constexpr Event<WalletSignal> kWalletSuggestedRoutesSignal{"signal:wallet.suggested.routes"};
 inline constexpr Event<::Signal> kWalletTokenListsUpdatedSignal{"signal:wallet.token-lists.updated"};
 
 }  // namespace signal_records

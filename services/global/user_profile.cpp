@@ -1,19 +1,10 @@
 #include "services/global/user_profile.h"
 
+#include "qml_bridge/set_if_changed.h"
 #include "services/global/key_conversions.h"
 #include "services/global/local_account_settings.h"
 
 namespace global {
-
-namespace {
-// Stores the value and tells whether it changed.
-template <class T>
-bool update(T& field, const T& value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
-}  // namespace
 
 UserProfile::UserProfile(LocalAccountSettings* localAccountSettings, QObject* parent)
     : BridgeObject(parent), m_localAccountSettings(localAccountSettings) {}
@@ -28,22 +19,22 @@ void UserProfile::setFixedData(const QString& username, const QString& keyUid, c
 }
 
 void UserProfile::setDisplayName(const QString& value) {
-  if (update(m_displayName, value)) emit nameChanged();
+  if (bridge::setIfChanged(m_displayName, value)) emit nameChanged();
 }
 void UserProfile::setPreferredName(const QString& value) {
-  if (update(m_preferredName, value)) emit nameChanged();
+  if (bridge::setIfChanged(m_preferredName, value)) emit nameChanged();
 }
 void UserProfile::setThumbnailImage(const QString& value) {
-  if (update(m_thumbnailImage, value)) emit imageChanged();
+  if (bridge::setIfChanged(m_thumbnailImage, value)) emit imageChanged();
 }
 void UserProfile::setLargeImage(const QString& value) {
-  if (update(m_largeImage, value)) emit largeImageChanged();
+  if (bridge::setIfChanged(m_largeImage, value)) emit largeImageChanged();
 }
 void UserProfile::setCurrentUserStatus(qlonglong value) {
-  if (update(m_currentUserStatus, value)) emit currentUserStatusChanged();
+  if (bridge::setIfChanged(m_currentUserStatus, value)) emit currentUserStatusChanged();
 }
 void UserProfile::setMigratedToColdWallet(bool value) {
-  if (update(m_migratedToColdWallet, value)) emit migratedToColdWalletChanged();
+  if (bridge::setIfChanged(m_migratedToColdWallet, value)) emit migratedToColdWalletChanged();
 }
 
 QString UserProfile::getKeyUid() const {

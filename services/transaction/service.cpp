@@ -5,6 +5,7 @@
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "records/wallet/transaction_decoded_args.h"
 #include "services/transaction/transaction_args.h"
@@ -29,16 +30,13 @@ Service::~Service() = default;
 void Service::init() {
   using signal_records::WalletSignal;
   auto& on = *m_subscriptions;
-  on.on<WalletSignal>("signal:wallet", [this](const WalletSignal& s) { handleWalletEvent(s); });
-  on.on<WalletSignal>("signal:wallet.suggested.routes", [this](const WalletSignal& s) { handleSuggestedRoutes(s); });
-  on.on<WalletSignal>("signal:wallet.router.sending-transactions-started",
-                      [this](const WalletSignal& s) { handleSendingStarted(s); });
-  on.on<WalletSignal>("signal:wallet.router.sign-transactions",
-                      [this](const WalletSignal& s) { handleSignTransactions(s); });
-  on.on<WalletSignal>("signal:wallet.router.transactions-sent",
-                      [this](const WalletSignal& s) { handleTransactionsSent(s); });
-  on.on<WalletSignal>("signal:wallet.transaction.status-changed",
-                      [this](const WalletSignal& s) { handleStatusChanged(s); });
+  on.on(signal_records::kWalletSignal, [this](const WalletSignal& s) { handleWalletEvent(s); });
+  on.on(signal_records::kWalletSuggestedRoutesSignal, [this](const WalletSignal& s) { handleSuggestedRoutes(s); });
+  on.on(signal_records::kWalletRouterSendingTransactionsStartedSignal,
+        [this](const WalletSignal& s) { handleSendingStarted(s); });
+  on.on(signal_records::kWalletRouterSignTransactionsSignal, [this](const WalletSignal& s) { handleSignTransactions(s); });
+  on.on(signal_records::kWalletRouterTransactionsSentSignal, [this](const WalletSignal& s) { handleTransactionsSent(s); });
+  on.on(signal_records::kWalletTransactionStatusChangedSignal, [this](const WalletSignal& s) { handleStatusChanged(s); });
 }
 
 void Service::destroy() { m_subscriptions->disconnectAll(); }

@@ -17,6 +17,7 @@
 #include "services/currency/service.h"
 #include "services/settings/service.h"
 #include "services/token/service.h"
+#include "services/token/token_events.h"
 #include "services/transaction/route_suggestion.h"
 #include "services/transaction/transaction_args.h"
 #include "services/transaction/transaction_tasks.h"
@@ -172,7 +173,7 @@ void Service::reevaluateRouterPath(const std::string& uuid, const std::string& p
 void Service::handleSuggestedRoutes(const signal_records::WalletSignal& signal) {
   bool pricesChanged = false;
   for (const auto& [key, price] : signal.updatedPrices) pricesChanged = m_tokenService->setTokenPrice(key, price) || pricesChanged;
-  if (pricesChanged) m_events->emitEvent(kTokensMarketValuesUpdatedEvent, Args());
+  if (pricesChanged) m_events->emitEvent(token::kTokensMarketValuesUpdated, Args());
 
   // An answer without a request identity, or before any request, belongs to nobody.
   if (signal.uuid.empty() || m_pendingRequestUuid.empty()) {

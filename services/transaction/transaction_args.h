@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/events/args.h"
+#include "core/events/event.h"
 #include "records/router/send_details_dto.h"
 #include "records/wallet/transaction_event_args.h"
 
@@ -24,10 +25,12 @@ struct SigningRequestArgs : Args {
   std::shared_ptr<const records::router::RouterSignTransactionsDto> data;
 };
 
-inline constexpr const char* kSuggestedRoutesReadyEvent = "suggestedRoutesReady";
-inline constexpr const char* kTokensMarketValuesUpdatedEvent = "tokensMarketValuesUpdated";
-inline constexpr const char* kSignRouterTransactionsEvent = "signRouterTransactions";
-inline constexpr const char* kHistoryErrorEvent = "historyError";
+// "suggestedRoutesReady": the routes of the pending request (route_suggestion.h).
+struct RoutesReadyArgs;
+
+inline constexpr Event<RoutesReadyArgs> kSuggestedRoutesReadyEvent{"suggestedRoutesReady"};
+inline constexpr Event<SigningRequestArgs> kSignRouterTransactionsEvent{"signRouterTransactions"};
+inline constexpr Event<Args> kHistoryErrorEvent{"historyError"};
 
 // The main window's value copy of the router's send details and of a sent transaction.
 records::wallet::SendDetailsDto toWalletSendDetails(const records::router::SendDetailsDto& details);

@@ -25,33 +25,6 @@ const std::vector<std::string> kNamesAllowed = {
     "bench/tasks_emit_bench.cpp",
 };
 
-// Temporary: these folders and files are being converted to declared events by the
-// engineers who work in them now (the wallet's send, activity, addresses, buying and
-// token selector, the transactions and the router bench, and those tests). Remove an
-// entry from here once it names only declared events.
-const std::vector<std::string> kBeingConverted = {
-    "modules/wallet_section/send/",
-    "modules/wallet_section/send_new/",
-    "modules/wallet_section/activity/",
-    "modules/wallet_section/followed_addresses/",
-    "modules/wallet_section/buy_sell/",
-    "modules/wallet_section/token_selector/",
-    "services/transaction/",
-    "services/following_address/",
-    "services/ramp/",
-    "modules/wallet_section/saved_addresses/",
-    "services/saved_address/",
-    "records/router/",
-    "records/activity/",
-    "bench/router_routes_bench.cpp",
-    "tests/modules/wallet_section/send/",
-    "tests/modules/wallet_section/send_new/",
-    "tests/modules/wallet_section/saved_addresses/",
-    "tests/modules/wallet_section/followed_addresses/",
-    "tests/modules/wallet_section/buy_sell/",
-    "tests/modules/wallet_section/add_account_popup/",
-};
-
 const std::vector<std::string> kScanned = {"app", "bench", "core", "modules", "platform", "qml_bridge",
                                            "records", "services", "tests"};
 
@@ -114,12 +87,6 @@ std::string joined(const std::vector<std::string>& lines) {
   return out.str();
 }
 
-std::vector<std::string> allowedFolders() {
-  std::vector<std::string> all = kNamesAllowed;
-  all.insert(all.end(), kBeingConverted.begin(), kBeingConverted.end());
-  return all;
-}
-
 class TemporaryTree {
  public:
   TemporaryTree() : m_root(fs::temp_directory_path() / ("declared-events-" + std::to_string(::getpid()))) {
@@ -139,12 +106,12 @@ class TemporaryTree {
 }  // namespace
 
 TEST(DeclaredEvents, NoEmissionNamesItsEventByAText) {
-  const auto faults = namedEmissions(fs::path(VELTRIX_SOURCE_DIR), allowedFolders());
+  const auto faults = namedEmissions(fs::path(VELTRIX_SOURCE_DIR), kNamesAllowed);
   EXPECT_TRUE(faults.empty()) << "emit these through their event's declaration:\n" << joined(faults);
 }
 
 TEST(DeclaredEvents, NoSubscriptionNamesItsEventByAText) {
-  const auto faults = namedSubscriptions(fs::path(VELTRIX_SOURCE_DIR), allowedFolders());
+  const auto faults = namedSubscriptions(fs::path(VELTRIX_SOURCE_DIR), kNamesAllowed);
   EXPECT_TRUE(faults.empty()) << "subscribe these through their event's declaration:\n" << joined(faults);
 }
 

@@ -124,7 +124,7 @@ TEST_F(MessagesModelQml, ARowsObjectsAreReachable) {
   model.addReaction("b", "👍", false, "0xa", "Ann", "r1");
   QObject* b = delegateOf("b");
   ASSERT_NE(b, nullptr);
-  EXPECT_EQ(b->property("reactions").value<QObject*>(), static_cast<QObject*>(&model.items()[1]->reactionModel()));
+  EXPECT_EQ(b->property("reactions").value<QObject*>(), static_cast<const QObject*>(&model.items()[1]->reactionModel()));
   EXPECT_NE(b->property("linkPreviewModel").value<QObject*>(), nullptr);
   EXPECT_EQ(b->property("tx").toString(), "");
 }

@@ -49,7 +49,7 @@ Item albumRow(const QString& id, std::int64_t clock, const QStringList& ids) {
 
 QStringList ids(const MessagesModel& model) {
   QStringList list;
-  for (const Item& item : model.items()) list << item->id;
+  for (const auto& item : model.items()) list << item->id;
   return list;
 }
 
@@ -159,10 +159,12 @@ TEST(MessagesModelTest, RoleValuesOfAFullRow) {
   fields.albumMessageImages = {"i1", "i2"};
   fields.albumMessageIds = {"0xmsg", "0xmsg2"};
   fields.albumImagesCount = 2;
-  f.model.insertItems({bridge::newMessageListItem(std::move(fields)), message("older", 1, "0xolder")});
-  f.model.items()[1]->deleted = true;
-  f.model.items()[1]->contentType = ContentType::Sticker;
-  const MessageListItem& item = *f.model.items()[0];
+  Item older = message("older", 1, "0xolder");
+  older->deleted = true;
+  older->contentType = ContentType::Sticker;
+  const Item full = bridge::newMessageListItem(std::move(fields));
+  f.model.insertItems({full, older});
+  MessageListItem& item = *full;
 
   struct Case {
     const char* role;
@@ -464,16 +466,24 @@ TEST(MessagesModelTest, ReactionsAreAnnouncedByTheRowsOwnModel) {
   Fixture f;
   f.model.insertItem(message("m1", 1));
   f.log.take();
-  bridge::MessageReactionModel& reactions = f.model.items()[0]->reactionModel();
-  QAbstractItemModelTester reactionTester{&reactions, QAbstractItemModelTester::FailureReportingMode::Fatal};
-  bridge_test::NotificationLog reactionLog{reactions};
+  // The reactions model as QML gets it: the row's role.
+  auto* reactions = qobject_cast<bridge::MessageReactionModel*>(roleOf(f.model, 0, "reactions").value<QObject*>());
+  ASSERT_NE(reactions, nullptr);
+  QAbstractItemModelTester reactionTester{reactions, QAbstractItemModelTester::FailureReportingMode::Fatal};
+  bridge_test::NotificationLog reactionLog{*reactions};
 
-  f.model.addReaction("m1", "👍", true, "0xme", "Me", "r1");
+  f.model.addReaction("m1", "👍", true, "0xme", "Me", "stand-in");
   f.model.addReaction("unknown", "👍", true, "0xme", "Me", "r2");
   EXPECT_FALSE(f.model.items()[0]->shouldAddReaction("👍", "0xme"));
+  EXPECT_EQ(reactionLog.take(), QStringList({"insert 0-0"}));
+  // The backend's id takes the stand-in's place; nothing shown changes, nothing is announced.
+  EXPECT_TRUE(f.model.setReactionId("m1", "👍", "0xme", "r1"));
+  EXPECT_FALSE(f.model.setReactionId("m1", "👍", "0xother", "r3"));
+  EXPECT_FALSE(f.model.setReactionId("unknown", "👍", "0xme", "r3"));
   EXPECT_EQ(f.model.items()[0]->getReactionId("👍", "0xme"), "r1");
+  EXPECT_EQ(reactionLog.take(), QStringList());
   f.model.removeReaction("m1", "👍", "r1", true);
-  EXPECT_EQ(reactionLog.take(), QStringList({"insert 0-0", "remove 0-0"}));
+  EXPECT_EQ(reactionLog.take(), QStringList({"remove 0-0"}));
   EXPECT_EQ(f.log.take(), QStringList());
 }
 
@@ -518,7 +528,8 @@ TEST(MessagesModelTest, RowChangesNameTheirRolesOnly) {
 TEST(MessagesModelTest, RowSettersAnnounceExactlyTheRolesThatChanged) {
   Fixture f;
   f.fill({5, 4, 3, 2, 1});  // rows 0 to 4: m5 to m1
-  f.model.items()[2]->seen = true;
+  f.model.markSeen({"m3"});
+  f.log.take();
 
   f.model.markSeen({"m5", "m4", "m3", "m1", "none"});
   EXPECT_EQ(f.log.take(), QStringList({change(f.model, 0, 1, {"seen"}), change(f.model, 4, 4, {"seen"})}));

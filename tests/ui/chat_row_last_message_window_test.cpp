@@ -59,7 +59,7 @@ class ChatRowLastMessageWindow : public ui_test::ChatSectionWindow {
     for (const char* c = appended; *c; ++c) QTest::keyClick(m_window.get(), *c);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
   }
-  std::shared_ptr<bridge::MessageListItem> rowOf(const QString& id) {
+  bridge::MessagesModel::ReadOnlyItem rowOf(const QString& id) {
     const int index = m_model->findIndexForMessageId(id);
     return index < 0 ? nullptr : m_model->items()[std::size_t(index)];
   }

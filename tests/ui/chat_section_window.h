@@ -112,7 +112,7 @@ class ChatSectionWindow : public LoggedInWindow {
     return content ? &content->messagesModule().model() : nullptr;
   }
   // The message row whose text is text, or none.
-  static std::shared_ptr<bridge::MessageListItem> rowWithText(const bridge::MessagesModel& model, const QString& text) {
+  static bridge::MessagesModel::ReadOnlyItem rowWithText(const bridge::MessagesModel& model, const QString& text) {
     for (const auto& row : model.items())
       if (row->unparsedText == text) return row;
     return nullptr;
@@ -180,7 +180,7 @@ class ChatSectionWindow : public LoggedInWindow {
     return {mine ? mine->id : QString(), rowWithText(*m_model, "echo: " + text)->id};
   }
   // The row of Echo's chat with that message id, or none.
-  std::shared_ptr<bridge::MessageListItem> row(const QString& id) {
+  bridge::MessagesModel::ReadOnlyItem row(const QString& id) {
     const int index = m_model->findIndexForMessageId(id);
     return index < 0 ? nullptr : m_model->items()[std::size_t(index)];
   }

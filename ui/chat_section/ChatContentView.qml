@@ -230,58 +230,14 @@ FocusScope {
         }
     }
 
-    // The pinned messages, with a way to unpin each, set off from the messages below.
-    Rectangle {
-        anchors.fill: pinnedList
-        visible: pinnedList.visible
-        color: Theme.background
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1
-            color: Theme.border
-        }
-    }
-    ListView {
+    // The pinned messages, with a way to unpin each.
+    PinnedMessagesList {
         id: pinnedList
-        objectName: "pinnedList"
         anchors.top: chatHeader.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        height: chatContentView.pinnedShown ? Math.min(contentHeight, 200) : 0
-        visible: chatContentView.pinnedShown
-        clip: true
-        model: chatContentView.chatContentModule ? chatContentView.chatContentModule.pinnedMessagesModel : null
-        Accessible.role: Accessible.List
-        Accessible.name: qsTr("Pinned messages")
-        delegate: Row {
-            id: pinnedRow
-            required property var model
-            readonly property string messageId: pinnedRow.model.id
-            required property string senderDisplayName
-            required property string unparsedText
-            x: Theme.padding
-            spacing: Theme.spacing
-            VLabel {
-                objectName: "pinnedText_" + pinnedRow.messageId
-                anchors.verticalCenter: parent.verticalCenter
-                text: (pinnedRow.senderDisplayName !== "" ? pinnedRow.senderDisplayName + ": " : "") + pinnedRow.unparsedText
-                width: pinnedList.width - unpin.width - 3 * Theme.padding
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                // A click goes to the message in the list, paging back when needed.
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: chatContentView.chatContentModule.messagesModule.jumpToMessage(pinnedRow.messageId)
-                }
-            }
-            VButton {
-                id: unpin
-                objectName: "unpin_" + pinnedRow.messageId
-                text: qsTr("Unpin")
-                onClicked: chatContentView.chatContentModule.unpinMessage(pinnedRow.messageId)
-            }
-        }
+        chatContentModule: chatContentView.chatContentModule
+        shown: chatContentView.pinnedShown
     }
 
     MessagesView {

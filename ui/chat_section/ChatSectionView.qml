@@ -6,9 +6,8 @@
 // lock. A community section also opens its members and its token permissions as pages,
 // says over everything where a visitor stands, and offers the owner's operations only to
 // its owner, admins and token masters. Other people's names and texts are plain text.
-// The rows, the menus, the active chat and the community pages are components of their
-// own; this view lays them out and wires them to the section and its dialogs. The
-// personal chats stand newest activity first; a community's rows keep their places.
+// The list pane, the menus, the active chat and the community pages are components of
+// their own; this view lays them out and wires them to the section and its dialogs.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -88,7 +87,7 @@ FocusScope {
     function showCommunityPage(page) {
         communityPage = communityPage === page ? "" : page
         if (communityPage !== "") pageLoader.forceActiveFocus()
-        else chatList.forceActiveFocus()
+        else listPane.list.forceActiveFocus()
     }
 
     // The open chat's content module view; fetched again whenever another chat opens.
@@ -152,106 +151,20 @@ FocusScope {
         onRequestToJoin: root.sectionModule.requestToJoinCommunity()
     }
 
-    Rectangle {
+    ChatListPane {
         id: listPane
-        objectName: "chatListPane"
+        section: root
         anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         // Narrower in a small window, so that the open chat keeps at least 480 px.
         width: Math.round(Math.max(200, Math.min(Math.min(320, Math.max(260, root.width * 0.3)), root.width - 481)))
-        color: Theme.background
-        Accessible.role: Accessible.Pane
-        Accessible.name: qsTr("Chats")
-
-        CommunityCard {
-            id: communityCard
-            visible: root.isCommunity
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Theme.padding
-            height: visible ? implicitHeight : 0
-            community: root.community
-        }
-
-        ChatListHeader {
-            id: listHeader
-            anchors.top: communityCard.bottom
-            anchors.topMargin: root.isCommunity ? Theme.spacing : 0
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: Theme.padding
-            section: root
-            onStartChatRequested: newChatDialog.open()
-            onNewGroupRequested: createGroupDialog.open()
-            onCreateChannelRequested: channelDialog.openToCreate()
-            onCreateCategoryRequested: categoryDialog.openToCreate()
-            onCommunityMenuRequested: (button) => communityMenu.popup(button, 0, button.height)
-            onContactRequestsRequested: contactRequestsDialog.open()
-        }
-
-        ListView {
-            id: chatList
-            objectName: "chatList"
-            anchors.top: listHeader.bottom
-            anchors.topMargin: Theme.spacing
-            anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            clip: true
-            focus: true
-            keyNavigationEnabled: false
-            activeFocusOnTab: true
-            // One-to-one and group chats newest activity first; a community's channels
-            // keep their places.
-            model: ActivityOrderModel {
-                sourceModel: root.shownChats
-                roleName: "lastMessageTimestamp"
-                ordered: !root.isCommunity
-            }
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Chats")
-
-            // Up and Down step through the rows; Ctrl+Shift+Up and Down move the current
-            // channel within its category.
-            function moveCurrent(event, direction) {
-                const moving = (event.modifiers & Qt.ControlModifier) && (event.modifiers & Qt.ShiftModifier)
-                if (!moving) {
-                    const row = currentIndex + direction
-                    if (row < 0 || row >= count) return
-                    currentIndex = row
-                    positionViewAtIndex(row, ListView.Contain)
-                    return
-                }
-                // currentItem is typed Item: the row's own properties are unknown to the linter.
-                // qmllint disable type
-                if (currentItem && !currentItem.isCategory) root.moveChannel(currentItem.itemId, direction)
-                // qmllint enable type
-            }
-            Keys.onUpPressed: (event) => moveCurrent(event, -1)
-            Keys.onDownPressed: (event) => moveCurrent(event, 1)
-            // qmllint disable type
-            Keys.onReturnPressed: if (currentItem) currentItem.activate()
-            Keys.onEnterPressed: if (currentItem) currentItem.activate()
-            Keys.onSpacePressed: if (currentItem) currentItem.activate()
-            Keys.onMenuPressed: if (currentItem) currentItem.openMenu()
-            // qmllint enable type
-
-            Text {
-                objectName: "noChatsText"
-                visible: chatList.count === 0
-                anchors.centerIn: parent
-                text: root.isCommunity ? qsTr("No channels yet") : qsTr("No chats yet")
-                textFormat: Text.PlainText
-                color: Theme.mutedText
-                font.pixelSize: Theme.bodySize
-            }
-
-            delegate: ChatRow {
-                section: root
-            }
-        }
+        onStartChatRequested: newChatDialog.open()
+        onNewGroupRequested: createGroupDialog.open()
+        onCreateChannelRequested: channelDialog.openToCreate()
+        onCreateCategoryRequested: categoryDialog.openToCreate()
+        onCommunityMenuRequested: (button) => communityMenu.popup(button, 0, button.height)
+        onContactRequestsRequested: contactRequestsDialog.open()
     }
 
     Rectangle {

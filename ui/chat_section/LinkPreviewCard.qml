@@ -2,6 +2,7 @@
 // channel's name) over its host or link. The composer's cards can be removed; the
 // cards of a sent message open their link. Titles are other people's texts: plain text.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Rectangle {
@@ -24,15 +25,15 @@ Rectangle {
 
     readonly property string title: {
         switch (previewType) {
-        case 1: return standardPreview ? standardPreview.title : ""
-        case 2: return veltrixContactPreview ? veltrixContactPreview.displayName : ""
-        case 3: return veltrixCommunityPreview ? veltrixCommunityPreview.displayName : ""
-        case 4: return veltrixCommunityChannelPreview ? "#" + veltrixCommunityChannelPreview.displayName : ""
+        case PreviewType.StandardPreview: return standardPreview ? standardPreview.title : ""
+        case PreviewType.VeltrixContactPreview: return veltrixContactPreview ? veltrixContactPreview.displayName : ""
+        case PreviewType.VeltrixCommunityPreview: return veltrixCommunityPreview ? veltrixCommunityPreview.displayName : ""
+        case PreviewType.VeltrixCommunityChannelPreview: return veltrixCommunityChannelPreview ? "#" + veltrixCommunityChannelPreview.displayName : ""
         default: return ""
         }
     }
     // The host under a page's own title; the link where the title is the host already.
-    readonly property string subtitle: previewType === 1 && standardPreview && standardPreview.hostname !== title
+    readonly property string subtitle: previewType === PreviewType.StandardPreview && standardPreview && standardPreview.hostname !== title
                                        ? standardPreview.hostname : url
 
     width: 220

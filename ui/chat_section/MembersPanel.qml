@@ -53,11 +53,11 @@ FocusScope {
 
     function roleText(role) {
         switch (role) {
-        case 1: return qsTr("Owner")
-        case 2: return qsTr("Manages members")
-        case 3: return qsTr("Moderator")
-        case 4: return qsTr("Admin")
-        case 5: return qsTr("Token master")
+        case MemberRole.Owner: return qsTr("Owner")
+        case MemberRole.ManageUsers: return qsTr("Manages members")
+        case MemberRole.ModerateContent: return qsTr("Moderator")
+        case MemberRole.Admin: return qsTr("Admin")
+        case MemberRole.TokenMaster: return qsTr("Token master")
         default: return ""
         }
     }

@@ -108,79 +108,20 @@ Rectangle {
         Loader {
             active: !bubble.row.grouped
             visible: active
-            sourceComponent: Row {
-                objectName: "messageHeader_" + bubble.row.messageId
-                spacing: Theme.spacing / 2
-                VLabel {
-                    id: senderName
-                    objectName: "messageSender_" + bubble.row.messageId
-                    text: bubble.row.senderDisplayName
-                    font.bold: true
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
-                    width: Math.min(implicitWidth, content.width - 120)
-                }
-                VLabel {
-                    anchors.baseline: senderName.baseline
-                    text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
-                    color: Theme.mutedText
-                    font.pixelSize: Theme.smallSize
-                    wrapMode: Text.NoWrap
-                }
-                Loader {
-                    active: bubble.row.pinned
-                    visible: active
-                    anchors.baseline: senderName.baseline
-                    // The loader stands on the label's baseline, not on its own top.
-                    // qmllint disable type
-                    baselineOffset: item ? item.baselineOffset : 0
-                    // qmllint enable type
-                    sourceComponent: VLabel {
-                        text: qsTr("Pinned")
-                        color: Theme.accent
-                        font.pixelSize: Theme.smallSize
-                    }
-                }
+            sourceComponent: MessageHeader {
+                row: bubble.row
+                availableWidth: content.width
             }
         }
 
-        // The quoted message: a click goes to it, paging back when needed.
-        // The box fits the quote, at most the row's width, and all of it
-        // takes the click.
-        // A deleted message shows no quote either.
+        // The quoted message; a deleted message shows no quote either.
         Loader {
             active: bubble.row.responseToMessageWithId !== "" && !bubble.row.deleted
             visible: active
-            sourceComponent: Rectangle {
-                width: Math.min(quote.implicitWidth + Theme.spacing, content.width)
-                height: quote.implicitHeight + 4
-                color: Theme.background
-                radius: 4
-                Rectangle {
-                    width: 3
-                    height: parent.height
-                    radius: 1.5
-                    color: Theme.accent
-                }
-                VLabel {
-                    id: quote
-                    objectName: "quote_" + bubble.row.messageId
-                    x: Theme.spacing / 2
-                    y: 2
-                    width: parent.width - Theme.spacing
-                    text: bubble.row.quotedMessageDeleted ? qsTr("Deleted message")
-                        : bubble.row.quotedMessageAuthorDisplayName + ": " + bubble.row.quotedMessageText
-                    color: Theme.mutedText
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: {
-                        bubble.view.followedQuoteId = bubble.row.responseToMessageWithId
-                        bubble.view.messagesModule.jumpToMessage(bubble.row.responseToMessageWithId)
-                    }
-                }
+            sourceComponent: QuotedMessage {
+                row: bubble.row
+                view: bubble.view
+                maximumWidth: content.width
             }
         }
 
@@ -273,40 +214,10 @@ Rectangle {
         Loader {
             active: (bubble.row.isEdited && !bubble.row.deleted) || bubble.showsResend || bubble.row.resendError !== ""
             visible: active
-            sourceComponent: Row {
-                spacing: Theme.spacing / 2
-                VLabel {
-                    objectName: "editedMark_" + bubble.row.messageId
-                    visible: bubble.row.isEdited && !bubble.row.deleted
-                    text: qsTr("(edited)")
-                    color: Theme.mutedText
-                    font.pixelSize: Theme.smallSize
-                }
-                Row {
-                    visible: bubble.showsResend
-                    spacing: Theme.spacing / 2
-                    VLabel {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Not sent")
-                        color: Theme.danger
-                        font.pixelSize: Theme.smallSize
-                        wrapMode: Text.NoWrap
-                    }
-                    VButton {
-                        objectName: "resendButton_" + bubble.row.messageId
-                        text: qsTr("Resend")
-                        compact: true
-                        implicitHeight: 28
-                        onClicked: bubble.view.messagesModule.resendMessage(bubble.row.messageId)
-                    }
-                }
-                VLabel {
-                    objectName: "resendError_" + bubble.row.messageId
-                    visible: bubble.row.resendError !== ""
-                    text: bubble.row.resendError
-                    color: Theme.danger
-                    font.pixelSize: Theme.smallSize
-                }
+            sourceComponent: MessageStatusLine {
+                row: bubble.row
+                view: bubble.view
+                showsResend: bubble.showsResend
             }
         }
 
@@ -315,49 +226,9 @@ Rectangle {
             active: bubble.row.reactions.count > 0
             visible: active
             width: content.width
-            sourceComponent: Flow {
-                spacing: 4
-                Repeater {
-                    model: bubble.row.reactions
-                    delegate: VButton {
-                        id: chip
-                        required property string emoji
-                        required property bool didIReactWithThisEmoji
-                        required property int numberOfReactions
-                        objectName: "reaction_" + bubble.row.messageId + "_" + emoji
-                        text: emoji + " " + numberOfReactions
-                        // Wide enough for the emoji and the count, beside the button's own padding.
-                        implicitWidth: implicitContentWidth + leftPadding + rightPadding + Theme.spacing / 2
-                        implicitHeight: 28
-                        primary: didIReactWithThisEmoji
-                        Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
-                        onClicked: bubble.view.toggleReaction(bubble.row.messageId, emoji)
-                        // The emoji in the colour emoji font, the count in the text's.
-                        contentItem: Item {
-                            readonly property bool truncated: chipEmoji.truncated || chipCount.truncated
-                            implicitWidth: chipEmoji.implicitWidth + 4 + chipCount.implicitWidth
-                            implicitHeight: Math.max(chipEmoji.implicitHeight, chipCount.implicitHeight)
-                            Text {
-                                id: chipEmoji
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: chip.emoji
-                                textFormat: Text.PlainText
-                                font.family: Theme.emojiFamily
-                                font.pixelSize: Theme.bodySize
-                            }
-                            Text {
-                                id: chipCount
-                                anchors.left: chipEmoji.right
-                                anchors.leftMargin: 4
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: String(chip.numberOfReactions)
-                                textFormat: Text.PlainText
-                                color: chip.primary ? Theme.accentText : Theme.text
-                                font.pixelSize: Theme.smallSize
-                            }
-                        }
-                    }
-                }
+            sourceComponent: ReactionChips {
+                row: bubble.row
+                view: bubble.view
             }
         }
     }

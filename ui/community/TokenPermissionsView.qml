@@ -24,12 +24,12 @@ FocusScope {
 
     function grantText(permissionType) {
         switch (permissionType) {
-        case 1: return qsTr("Become an admin")
-        case 2: return qsTr("Become a member")
-        case 3: return qsTr("View only")
-        case 4: return qsTr("View and post")
-        case 5: return qsTr("Become a token master")
-        case 6: return qsTr("Become the owner")
+        case PermissionType.BecomeAdmin: return qsTr("Become an admin")
+        case PermissionType.BecomeMember: return qsTr("Become a member")
+        case PermissionType.CanView: return qsTr("View only")
+        case PermissionType.CanViewAndPost: return qsTr("View and post")
+        case PermissionType.BecomeTokenMaster: return qsTr("Become a token master")
+        case PermissionType.BecomeOwner: return qsTr("Become the owner")
         default: return qsTr("Permission")
         }
     }
@@ -50,9 +50,9 @@ FocusScope {
     function criterionText(type, key, symbol, name, amount, decimals) {
         const token = symbol !== "" ? symbol : name
         switch (type) {
-        case 5: return qsTr("An ENS name matching %1").arg(key)
-        case 2:
-        case 3: return qsTr("%1 × %2").arg(amount).arg(name !== "" ? name : symbol)
+        case TokenType.ENS: return qsTr("An ENS name matching %1").arg(key)
+        case TokenType.ERC721:
+        case TokenType.ERC1155: return qsTr("%1 × %2").arg(amount).arg(name !== "" ? name : symbol)
         default: return qsTr("%1 %2").arg(wholeAmount(amount, decimals)).arg(token)
         }
     }

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Window
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 import "../chat_section"
 import "../communities"
@@ -27,20 +28,20 @@ FocusScope {
     // The active chat section's module: the personal chats or the active community's,
     // once the main module has made it.
     readonly property var chatSectionModule: !mainModule ? null
-        : activeSectionType === 2 ? mainModule.getChatSectionModule()
-        : activeSectionType === 3 ? communitySectionModule(activeSectionId) : null
+        : activeSectionType === SectionType.Chat ? mainModule.getChatSectionModule()
+        : activeSectionType === SectionType.Community ? communitySectionModule(activeSectionId) : null
 
     // The communities portal's module (QML: communitiesModule), when the program has it.
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
-    readonly property bool portalShown: activeSectionType === 6 && !!portalModule
+    readonly property bool portalShown: activeSectionType === SectionType.CommunitiesPortal && !!portalModule
     // The market section's view (QML: marketSection), when the program has it.
     readonly property var marketModule: typeof marketSection !== "undefined" ? marketSection : null
-    readonly property bool marketShown: activeSectionType === 9 && !!marketModule
+    readonly property bool marketShown: activeSectionType === SectionType.Market && !!marketModule
     // The wallet section's view and its header's (QML: walletSection, walletSectionOverview).
     readonly property var walletModule: typeof walletSection !== "undefined" ? walletSection : null
     readonly property var walletOverviewModule: typeof walletSectionOverview !== "undefined"
         ? walletSectionOverview : null
-    readonly property bool walletShown: activeSectionType === 1 && !!walletModule && !!walletOverviewModule
+    readonly property bool walletShown: activeSectionType === SectionType.Wallet && !!walletModule && !!walletOverviewModule
 
     // A narrow window gives its width to the section: the bar shows only its symbols.
     readonly property bool narrow: width < 1000
@@ -154,7 +155,7 @@ FocusScope {
         objectName: "settingsPageLoader"
         anchors.fill: sectionView
         active: mainView.mainModule && mainView.mainModule.activeSection
-            && mainView.mainModule.activeSection.sectionType === 4
+            && mainView.mainModule.activeSection.sectionType === SectionType.ProfileSettings
         sourceComponent: SettingsPage { mainModule: mainView.mainModule }
     }
 

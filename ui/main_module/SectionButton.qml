@@ -3,6 +3,7 @@
 // Names of communities are other people's texts: plain text only.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 ItemDelegate {
@@ -15,23 +16,23 @@ ItemDelegate {
     // Only the symbols show.
     property bool narrow: false
     readonly property int badgeCount: model.notificationsCount
-    readonly property bool isCommunity: model.sectionType === 3
+    readonly property bool isCommunity: model.sectionType === SectionType.Community
 
     signal activated(string sectionId)
 
     // A symbol per fixed section.
     function symbol(type) {
         switch (type) {
-        case 0: return "\u2302"   // home
-        case 1: return "\u25c8"   // wallet
-        case 2: return "\u2709"   // messages
-        case 4: return "\u2699"   // settings
-        case 5: return "\u25a6"   // QR scanner
-        case 6: return "\u2742"   // communities portal
-        case 7: return "\u2026"   // loading
-        case 8: return "\u21c4"   // swap
-        case 9: return "\u2197"   // market
-        case 10: return "\u25ce"  // browser
+        case SectionType.HomePage: return "\u2302"
+        case SectionType.Wallet: return "\u25c8"
+        case SectionType.Chat: return "\u2709"
+        case SectionType.ProfileSettings: return "\u2699"
+        case SectionType.QrScanner: return "\u25a6"
+        case SectionType.CommunitiesPortal: return "\u2742"
+        case SectionType.LoadingSection: return "\u2026"
+        case SectionType.Swap: return "\u21c4"
+        case SectionType.Market: return "\u2197"
+        case SectionType.Browser: return "\u25ce"
         }
         return "\u2022"
     }

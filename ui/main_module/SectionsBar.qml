@@ -6,6 +6,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 import "../communities"
 
@@ -26,7 +27,8 @@ FocusScope {
 
     // The bar's groups, by the section types they hold.
     function groupOf(type) {
-        return type === 2 ? 0 : type === 3 ? 1 : type === 4 ? 3 : 2
+        return type === SectionType.Chat ? 0 : type === SectionType.Community ? 1
+            : type === SectionType.ProfileSettings ? 3 : 2
     }
     // The enabled sections' ids as the bar shows them.
     function shownIds() {

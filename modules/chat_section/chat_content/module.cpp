@@ -166,10 +166,9 @@ void Module::onReactionAdded(const std::string& messageId, const std::string& em
   bridge::MessagesModel& pinned = m_view->pinnedMessagesModel();
   const int row = pinned.findIndexForMessageId(qt(messageId));
   if (row < 0) return;
-  bridge::MessageListItem& item = *pinned.items()[std::size_t(row)];
   const QString myKey = qt(m_services->myPublicKey());
-  if (!item.shouldAddReaction(qt(emoji), myKey)) return;
-  item.addReaction(qt(emoji), true, myKey, qt(m_services->myName()), qt(reactionId));
+  if (!pinned.items()[std::size_t(row)]->shouldAddReaction(qt(emoji), myKey)) return;
+  pinned.addReaction(qt(messageId), qt(emoji), true, myKey, qt(m_services->myName()), qt(reactionId));
 }
 
 void Module::onReactionRemoved(const std::string& messageId, const std::string& emoji, const std::string& reactionId) {
@@ -198,11 +197,10 @@ void Module::onReactionsLoaded(const std::string&, const std::string& messageId,
     const ContactsDto contact = m_services->getContactDetails(reaction.from).dto;
     const int row = pinned.findIndexForMessageId(qt(messageId));
     if (row < 0) continue;
-    bridge::MessageListItem& item = *pinned.items()[std::size_t(row)];
     // A pin that comes again loads the message's reactions again: those shown stay once.
-    if (!item.shouldAddReaction(qt(reaction.emoji), qt(contact.id))) continue;
-    item.addReaction(qt(reaction.emoji), reaction.from == myKey, qt(contact.id),
-                     qt(records::contacts::preferredDisplayName(contact)), qt(reaction.id));
+    if (!pinned.items()[std::size_t(row)]->shouldAddReaction(qt(reaction.emoji), qt(contact.id))) continue;
+    pinned.addReaction(qt(messageId), qt(reaction.emoji), reaction.from == myKey, qt(contact.id),
+                       qt(records::contacts::preferredDisplayName(contact)), qt(reaction.id));
   }
 }
 

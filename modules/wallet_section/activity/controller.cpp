@@ -17,6 +17,7 @@
 #include "records/activity/activity_entry.h"
 #include "records/activity/filter_response.h"
 #include "records/saved_addresses/saved_address_dto.h"
+#include "records/wallet/network_events.h"
 #include "services/network/service.h"
 #include "services/saved_address/service.h"
 #include "services/token/token_events.h"
@@ -50,7 +51,7 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
       m_status(std::make_unique<FilterStatus>()),
       m_subscriptions(events) {
   if (events) {
-    m_subscriptions.on("walletAccount/networkEnabledUpdated", [this](const Args&) { refreshAllSavedAddresses(); });
+    m_subscriptions.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { refreshAllSavedAddresses(); });
     m_subscriptions.on(records::saved_addresses::kSavedAddressesUpdated, [this](const Args&) { refreshAllSavedAddresses(); });
     m_subscriptions.on(records::saved_addresses::kSavedAddressUpdated,
                        [this](const saved_address::SavedAddressArgs& args) { m_model->refreshRowsWithAddress(args.address); });

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/log.h"
+#include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 
 namespace wallet_activity {
@@ -15,8 +16,8 @@ constexpr vlog::Logger kLog("");
 
 EventsHandler::EventsHandler(std::shared_ptr<EventEmitter> events, QObject* parent)
     : BridgeObject(parent), m_subscriptions(std::move(events)) {
-  m_subscriptions.on<signal_records::WalletSignal>(
-      "signal:wallet", [this](const signal_records::WalletSignal& signal) { dispatchWalletSignal(signal); });
+  m_subscriptions.on(signal_records::kWalletSignal,
+                     [this](const signal_records::WalletSignal& signal) { dispatchWalletSignal(signal); });
 }
 
 EventsHandler::~EventsHandler() = default;

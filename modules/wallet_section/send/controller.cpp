@@ -34,20 +34,18 @@ void Controller::init(SendEventHandlers handlers) {
   m_handlers = std::move(handlers);
   m_subscriptions->on<TransactionArgs>(records::wallet::kTransactionSentEvent,
                                        [this](const TransactionArgs& args) { m_handlers.transactionSent(args); });
-  m_subscriptions->on<transaction::RoutesReadyArgs>(
-      transaction::kSuggestedRoutesReadyEvent,
-      [this](const transaction::RoutesReadyArgs& args) { m_handlers.suggestedRoutesReady(args); });
-  m_subscriptions->on<transaction::SigningRequestArgs>(transaction::kSignRouterTransactionsEvent,
-                                                       [this](const transaction::SigningRequestArgs& args) {
-                                                         if (args.data) m_handlers.signRouterTransactions(*args.data);
-                                                       });
+  m_subscriptions->on(transaction::kSuggestedRoutesReadyEvent,
+                      [this](const transaction::RoutesReadyArgs& args) { m_handlers.suggestedRoutesReady(args); });
+  m_subscriptions->on(transaction::kSignRouterTransactionsEvent, [this](const transaction::SigningRequestArgs& args) {
+    if (args.data) m_handlers.signRouterTransactions(*args.data);
+  });
   m_subscriptions->on<TransactionArgs>(records::wallet::kTransactionStatusChangedEvent,
                                        [this](const TransactionArgs& args) {
                                          m_handlers.transactionStatusChanged(args);
                                        });
 }
 
-void Controller::on(const char* event, std::function<void(const Args&)> handler) {
+void Controller::on(Event<Args> event, std::function<void(const Args&)> handler) {
   m_subscriptions->on(event, std::move(handler));
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/events/event.h"
 #include "modules/wallet_section/send/route_request.h"
 
 struct Args;
@@ -43,7 +44,7 @@ class Controller {
   // "transactionStatusChanged", in this order.
   void init(SendEventHandlers handlers);
   // Subscribes one event more for the module itself.
-  void on(const char* event, std::function<void(const Args&)> handler);
+  void on(Event<Args> event, std::function<void(const Args&)> handler);
   void suggestedRoutes(const SuggestedRoutesRequest& request);
   // The first balance entry of the account and token key (both exact texts), in the
   // order of the token groups and their entries, in whole units of the token and in the

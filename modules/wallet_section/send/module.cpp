@@ -10,6 +10,7 @@
 #include "modules/wallet_section/send/view_reports.h"
 #include "modules/wallet_section/send/route_results.h"
 #include "modules/wallet_section/send/transaction_routes.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/transaction_event_args.h"
 #include "services/network/network_items.h"
 #include "services/network/service.h"
@@ -59,7 +60,7 @@ void Module::destroy() {
 
 void Module::load() {
   m_view.show("walletSectionSend");
-  m_controller->on("walletAccount/networkEnabledUpdated", [this](const Args&) { refreshNetworks(); });
+  m_controller->on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { refreshNetworks(); });
   m_controller->init({
       [this](const records::wallet::TransactionArgs& args) { m_flow.onTransactionSent(args); },
       [this](const transaction::RoutesReadyArgs& args) { routesReady(args); },

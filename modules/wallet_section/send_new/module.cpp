@@ -11,6 +11,7 @@
 #include "modules/wallet_section/send_new/view.h"
 #include "records/router/router_path_dto.h"
 #include "records/notifications/notification_details.h"
+#include "records/notifications/notification_events.h"
 #include "records/wallet/transaction_event_args.h"
 #include "services/transaction/route_suggestion.h"
 #include "services/transaction/service.h"
@@ -118,7 +119,7 @@ void Module::notifyFailure(const char* title, const std::string& error) {
   notifications::NotificationArgs args;
   args.title = title;
   args.message = q(error);
-  m_events->emitEvent("displayAppNotification", args);
+  m_events->emitEvent(notifications::kDisplayAppNotification, args);
 }
 
 void Module::setFeeMode(int feeMode, const QString& uuid, const QString& pathName, std::int64_t chainId,

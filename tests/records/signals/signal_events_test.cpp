@@ -52,6 +52,11 @@ TEST(SignalEvents, EachDeclarationNamesAHandledSignalType) {
       {signal_records::kLocalPairingSignal.name(), T::LocalPairing},
       {signal_records::kNetworksBlockchainHealthChangedSignal.name(), T::NetworksBlockchainHealthChanged},
       {signal_records::kWalletSignal.name(), T::Wallet},
+      {signal_records::kWalletRouterSendingTransactionsStartedSignal.name(), T::WalletRouterSendingTransactionsStarted},
+      {signal_records::kWalletRouterSignTransactionsSignal.name(), T::WalletRouterSignTransactions},
+      {signal_records::kWalletRouterTransactionsSentSignal.name(), T::WalletRouterTransactionsSent},
+      {signal_records::kWalletTransactionStatusChangedSignal.name(), T::WalletTransactionStatusChanged},
+      {signal_records::kWalletSuggestedRoutesSignal.name(), T::WalletSuggestedRoutes},
       {signal_records::kWalletTokenListsUpdatedSignal.name(), T::WalletTokenListsUpdated},
   };
   for (const Declared& d : declared) {

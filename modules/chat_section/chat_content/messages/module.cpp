@@ -360,7 +360,7 @@ void Module::toggleReaction(const std::string& messageId, const std::string& emo
   if (row < 0) return;
   const QString myKey = qt(m_services->myPublicKey());
   const QString myName = qt(m_services->myName());
-  bridge::MessageListItem& item = *model().items()[std::size_t(row)];
+  const bridge::MessageListItem& item = *model().items()[std::size_t(row)];
   if (item.shouldAddReaction(qt(emoji), myKey)) {
     const QString reactionId = QString::fromStdString(Uuid::random().toString());
     model().addReaction(qt(messageId), qt(emoji), true, myKey, myName, reactionId);
@@ -393,11 +393,10 @@ void Module::onReactionAdded(const std::string& messageId, const std::string& em
   const QString myKey = qt(m_services->myPublicKey());
   const int row = model().findIndexForMessageId(qt(messageId));
   if (row >= 0) {
-    bridge::MessageListItem& item = *model().items()[std::size_t(row)];
-    const QString shownId = item.getReactionId(qt(emoji), myKey);
+    const QString shownId = model().items()[std::size_t(row)]->getReactionId(qt(emoji), myKey);
     if (!shownId.isEmpty()) {
       // The stand-in id becomes the backend's; the same event twice changes nothing.
-      if (shownId != qt(reactionId)) item.reactionModel().setReactionId(qt(emoji), myKey, qt(reactionId));
+      if (shownId != qt(reactionId)) model().setReactionId(qt(messageId), qt(emoji), myKey, qt(reactionId));
       return;
     }
   }

@@ -205,9 +205,8 @@ bool View::isLoading() const {
 
 QString View::firstUnseenMentionMessageId() const {
   BRIDGE_SLOT {
-    const auto& items = m_model->items();
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-      if (!(*it)->seen && (*it)->mentioned) return (*it)->id;
+    for (const auto& item : m_model->items() | std::views::reverse)
+      if (!item->seen && item->mentioned) return item->id;
     return QString();
   };
 }

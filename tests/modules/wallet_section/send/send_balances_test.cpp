@@ -16,6 +16,7 @@
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/send/module.h"
 #include "modules/wallet_section/send/send_view.h"
+#include "records/wallet/network_events.h"
 #include "services/global/qml_engine.h"
 #include "services/wallet_account/service.h"
 #include "services/wallet_common/currency_amount.h"
@@ -93,7 +94,7 @@ class SendBalancesTest : public TransactionServiceTest {
     spy.clear();
     return out;
   }
-  void networksSwitched() { events->emitEvent("walletAccount/networkEnabledUpdated", Args{}); }
+  void networksSwitched() { events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args{}); }
 
   SectionStub section;
   std::shared_ptr<wallet_account::Service> wallets =

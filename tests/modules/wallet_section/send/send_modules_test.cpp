@@ -22,11 +22,12 @@
 #include "modules/wallet_section/send_new/path_model.h"
 #include "modules/wallet_section/send_new/view.h"
 #include "records/notifications/notification_details.h"
+#include "records/notifications/notification_events.h"
 #include "records/router/router_path_dto.h"
 #include "records/wallet/network_events.h"
 #include "records/wallet/transaction_event_args.h"
-#include "services/transaction/transaction_args.h"
 #include "services/transaction/route_suggestion.h"
+#include "services/transaction/transaction_args.h"
 #include "services/global/qml_engine.h"
 #include "tests/services/transaction/transaction_fixture.h"
 
@@ -54,9 +55,8 @@ class SendModulesTest : public TransactionServiceTest {
     TransactionServiceTest::SetUp();
     fake_backend::script("wallet_buildTransactionsFromRoute", "null");
     fake_backend::script("wallet_sendRouterTransactionsWithSignatures", "null");
-    events->on("displayAppNotification", [this](const Args& args) {
-      notices.push_back(argsAs<notifications::NotificationArgs>(args));
-    });
+    events->on(notifications::kDisplayAppNotification,
+               [this](const notifications::NotificationArgs& args) { notices.push_back(args); });
   }
   void TearDown() override {
     first.reset();
@@ -270,11 +270,11 @@ TEST_F(SendModulesTest, TwoModulesAndAnUnrelatedSendHearOnlyTheirOwn) {
   // An answer to the first form's request reaches the first form alone.
   transaction::RoutesReadyArgs answer;
   answer.uuid = "u-first";
-  events->emitEvent("suggestedRoutesReady", answer);
+  events->emitEvent(transaction::kSuggestedRoutesReadyEvent, answer);
   EXPECT_EQ(firstRoutes.count(), 1);
   EXPECT_EQ(secondRoutes.count(), 0);
   answer.uuid = "u-second";
-  events->emitEvent("suggestedRoutesReady", answer);
+  events->emitEvent(transaction::kSuggestedRoutesReadyEvent, answer);
   EXPECT_EQ(firstRoutes.count(), 1);
   EXPECT_EQ(secondRoutes.count(), 1);
 
@@ -423,7 +423,7 @@ TEST_F(SendModulesTest, SecondModuleShowsTheRoutesPathsThroughItsOnePathModel) {
     path->txFee = UInt256(21000);
     answer.bestRoute.push_back(path);
   }
-  events->emitEvent("suggestedRoutesReady", answer);
+  events->emitEvent(transaction::kSuggestedRoutesReadyEvent, answer);
   ASSERT_EQ(routes.count(), 1);
   EXPECT_EQ(routes.at(0).at(0).toString(), "u-paths");
   auto* model = qobject_cast<wallet_send_new::PathModel*>(routes.at(0).at(1).value<QObject*>());
@@ -435,7 +435,7 @@ TEST_F(SendModulesTest, SecondModuleShowsTheRoutesPathsThroughItsOnePathModel) {
   EXPECT_EQ(model->index(1, 0).data(model->roleNames().key("amountIn")).toString(), "1000");
 
   answer.uuid = "u-other";
-  events->emitEvent("suggestedRoutesReady", answer);
+  events->emitEvent(transaction::kSuggestedRoutesReadyEvent, answer);
   EXPECT_EQ(routes.count(), 1);
   EXPECT_EQ(model->rowCount(), 2);
 
@@ -485,8 +485,8 @@ TEST_F(SendModulesTest, DeletedModulesHearNoMoreEvents) {
   second->destroy();
   EXPECT_EQ(first->view(), nullptr);
   EXPECT_NO_THROW(sent("u1", R"([{"hash":"0x1"}])"));
-  EXPECT_NO_THROW(events->emitEvent("walletAccount/networkEnabledUpdated", Args()));
-  EXPECT_EQ(events->handlerCount("signRouterTransactions"), 1u);  // the fixture's own
+  EXPECT_NO_THROW(events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args()));
+  EXPECT_EQ(events->handlerCount(transaction::kSignRouterTransactionsEvent), 1u);  // the fixture's own
 }
 
 // The hashes are offered for signing and their signatures sent in the order the

@@ -37,7 +37,7 @@ class MessagesFixture : public ContentFixture {
 
   bridge::MessagesModel& model() const { return module->model(); }
   chat_content::messages::View& view() const { return module->view(); }
-  bridge::MessageListItem& row(const QString& id) const {
+  const bridge::MessageListItem& row(const QString& id) const {
     return *model().items()[std::size_t(model().findIndexForMessageId(id))];
   }
 

@@ -31,7 +31,7 @@ TEST_F(MessagesReadJumpTest, MarkingAllReadAnnouncesEachRunOfChangedRowsOnce) {
   fourMessages(false);
   // Rows: unseen, seen, unseen, unseen, the fetch-more row (unseen, as made) and the
   // chat identifier (seen).
-  row("m3").seen = true;
+  model().markSeen({"m3"});
   QSignalSpy changes(&model(), &QAbstractItemModel::dataChanged);
   records::messages::MessagesMarkedAsReadArgs read;
   read.chatId = chat.id;

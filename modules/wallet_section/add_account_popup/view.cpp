@@ -6,18 +6,9 @@
 #include <utility>
 
 #include "modules/wallet_section/add_account_popup/io_interface.h"
+#include "qml_bridge/set_if_changed.h"
 
 namespace add_account {
-
-namespace {
-// Stores the text and announces it when it differs.
-template <class Signal>
-void setText(QString& field, const QString& value, View* view, Signal signal) {
-  if (field == value) return;
-  field = value;
-  emit(view->*signal)();
-}
-}  // namespace
 
 View::View(QObject* parent)
     : BridgeObject(parent), m_stateWrapper(std::make_unique<StateWrapper>()) {
@@ -106,12 +97,18 @@ void View::setWatchOnlyAccAddress(const DerivedAddressItem& item) {
   emit watchOnlyAccAddressChanged();
 }
 
-void View::setDerivationPath(const QString& path) { setText(m_derivationPath, path, this, &View::derivationPathChanged); }
-void View::setAccountName(const QString& name) { setText(m_accountName, name, this, &View::accountNameChanged); }
-void View::setSelectedColorId(const QString& colorId) {
-  setText(m_selectedColorId, colorId, this, &View::selectedColorIdChanged);
+void View::setDerivationPath(const QString& path) {
+  bridge::setIfChanged(*this, m_derivationPath, path, &View::derivationPathChanged);
 }
-void View::setSelectedEmoji(const QString& emoji) { setText(m_selectedEmoji, emoji, this, &View::selectedEmojiChanged); }
+void View::setAccountName(const QString& name) {
+  bridge::setIfChanged(*this, m_accountName, name, &View::accountNameChanged);
+}
+void View::setSelectedColorId(const QString& colorId) {
+  bridge::setIfChanged(*this, m_selectedColorId, colorId, &View::selectedColorIdChanged);
+}
+void View::setSelectedEmoji(const QString& emoji) {
+  bridge::setIfChanged(*this, m_selectedEmoji, emoji, &View::selectedEmojiChanged);
+}
 
 void View::setStoredValues(const QString& name, const QString& colorId, const QString& emoji) {
   m_storedAccountName = name;
@@ -120,7 +117,7 @@ void View::setStoredValues(const QString& name, const QString& colorId, const QS
 }
 
 void View::setNewKeyPairName(const QString& name) {
-  setText(m_newKeyPairName, name, this, &View::newKeyPairNameChanged);
+  bridge::setIfChanged(*this, m_newKeyPairName, name, &View::newKeyPairNameChanged);
 }
 
 void View::setActionAuthenticated(bool authenticated) {
@@ -162,9 +159,11 @@ QString View::getStoredSelectedEmoji() const {
 }
 
 void View::setSuggestedDerivationPath(const QString& path) {
-  setText(m_suggestedDerivationPath, path, this, &View::suggestedDerivationPathChanged);
+  bridge::setIfChanged(*this, m_suggestedDerivationPath, path, &View::suggestedDerivationPathChanged);
 }
-void View::setStoreError(const QString& error) { setText(m_storeError, error, this, &View::storeErrorChanged); }
+void View::setStoreError(const QString& error) {
+  bridge::setIfChanged(*this, m_storeError, error, &View::storeErrorChanged);
+}
 
 QString View::getSuggestedDerivationPath() const {
   BRIDGE_SLOT { return m_suggestedDerivationPath; };

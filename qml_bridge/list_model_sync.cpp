@@ -87,6 +87,17 @@ void FingerprintSet::giveBack(std::vector<std::uint32_t> table) {
   if (table.capacity() <= kKeptSlots && keptTables.size() < kKeptTables) keptTables.push_back(std::move(table));
 }
 
+namespace {
+constexpr std::size_t kKeptHashes = std::size_t(1) << 17;  // hashes of 131,072 rows, 1 MB
+thread_local std::vector<std::size_t> keptHashes;
+}  // namespace
+
+std::vector<std::size_t> KeptHashes::take() { return std::move(keptHashes); }
+
+void KeptHashes::giveBack(std::vector<std::size_t> hashes) {
+  if (hashes.capacity() <= kKeptHashes && hashes.capacity() > keptHashes.capacity()) keptHashes = std::move(hashes);
+}
+
 int toQtInt(qint64 value) {
   if (value < INT_MIN || value > INT_MAX) throw std::out_of_range("row or role number does not fit an int");
   return int(value);

@@ -29,8 +29,11 @@
 //     changed, one per run of consecutive rows with identical role lists, rows numbered
 //     after the removals; insertion runs, ascending; then done, if any row was inserted or
 //     removed. An anchored row with no changed role keeps its old item.
-//   - a key repeated in the old list matches its last row (earlier ones are removed); a key
-//     repeated in the new list anchors its last occurrence (earlier ones are inserted).
+//   - a new list whose keys equal the old ones row by row keeps every row in place, whatever
+//     keys repeat: only changed roles are announced, and an unchanged list announces
+//     nothing. Otherwise a key repeated in the old list matches its last row (earlier ones
+//     are removed); a key repeated in the new list anchors its last occurrence (earlier
+//     ones are inserted).
 //
 // Cost: O((n + m) log m) to compare, one move per row to apply. An error raised by key or
 // changedRoles comes before any notification and leaves the model unchanged; an error
@@ -118,9 +121,7 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
 
   // Common head, by key, compared on the way while its rows are in the cache. The rows'
   // texts lie elsewhere on the heap; waiting for each in turn would cost more than the
-  // comparisons, so they are fetched kAhead rows before their use. The old keys' hashes
-  // are kept in row order and go into a fingerprint set in a pass of their own, since its
-  // visits in random order would hold up the walk.
+  // comparisons, so they are fetched kAhead rows before their use.
   const qsizetype shorter = std::min(oldCount, newCount);
   auto oldKeyAt = [&](qsizetype row) -> decltype(auto) { return key(items[row]); };
   auto newKeyAt = [&](qsizetype row) -> decltype(auto) { return key(detail::rowAt(newItems, row)); };
@@ -132,33 +133,42 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
     comparer.prefetch(newRow, key(newRow));
   };
   for (qsizetype row = 0; row < std::min(shorter, kAhead); ++row) fetchTexts(row);
-  std::vector<std::size_t> oldHashes(static_cast<std::size_t>(shorter));
   qsizetype head = 0;
   for (; head < shorter; ++head) {
     if (head + kAhead < shorter) fetchTexts(head + kAhead);
-    const auto& oldKey = oldKeyAt(head);
-    if (valuesDiffer(oldKey, newKeyAt(head))) break;
-    oldHashes[std::size_t(head)] = detail::hashKey(oldKey);
+    if (valuesDiffer(oldKeyAt(head), newKeyAt(head))) break;
     compare(head, head);
   }
-  detail::FingerprintSet oldPrints(oldCount);
-  const bool oldDistinct = detail::hashesSurelyDistinct(oldPrints, oldHashes.data(), std::size_t(head));
+  // Every key in its old place (an unchanged list, or one whose rows changed only in their
+  // values): every row stays where it is, repeated keys too, and the walk was the whole
+  // comparison. Nothing is hashed for such a list.
+  if (head == oldCount && head == newCount) return diff;
+
   auto generalRoad = [&] {
     diff.updates.clear();
     diff.changed = false;
     detail::diffStretch(items, newItems, key, 0, oldCount, 0, newCount, diff, compare);
     return std::move(diff);
   };
-  if (head == oldCount && head == newCount) return oldDistinct ? std::move(diff) : generalRoad();
 
   // Common tail, by key; the stretch between head and tail is diffed when head and tail
   // cover much of the lists and neither list repeats a key.
   qsizetype tail = 0;
   while (head + tail < shorter && !valuesDiffer(oldKeyAt(oldCount - 1 - tail), newKeyAt(newCount - 1 - tail))) ++tail;
-  if ((head + tail) * 2 < std::max(oldCount, newCount) || !oldDistinct) return generalRoad();
+  if ((head + tail) * 2 < std::max(oldCount, newCount)) return generalRoad();
+
+  // The head's keys are the same in both lists, so they are hashed once and their hashes go
+  // into the fingerprint sets of both; each set is visited in random order, in a pass of its
+  // own.
+  detail::KeptHashes headHashes{std::size_t(head)};
+  for (qsizetype row = 0; row < head; ++row) headHashes.push_back(detail::hashKey(oldKeyAt(row)));
+  detail::FingerprintSet oldPrints(oldCount);
+  if (!detail::hashesSurelyDistinct(oldPrints, headHashes.data(), headHashes.size()) ||
+      !detail::keysSurelyDistinct(oldPrints, head, oldCount, oldKeyAt))
+    return generalRoad();
   detail::FingerprintSet newPrints(newCount);
-  if (!detail::keysSurelyDistinct(oldPrints, head, oldCount, oldKeyAt) ||
-      !detail::keysSurelyDistinct(newPrints, 0, newCount, newKeyAt))
+  if (!detail::hashesSurelyDistinct(newPrints, headHashes.data(), headHashes.size()) ||
+      !detail::keysSurelyDistinct(newPrints, head, newCount, newKeyAt))
     return generalRoad();
   if (head < oldCount - tail || head < newCount - tail)
     detail::diffStretch(items, newItems, key, head, oldCount - tail, head, newCount - tail, diff, compare);

@@ -316,6 +316,30 @@ class FingerprintSet {
   std::vector<std::uint32_t> m_prints;
 };
 
+// The hashes of a list's keys in row order, in a buffer of earlier synchronisations on this
+// thread: a large list then pays neither for fresh memory (whose pages the system hands
+// out one fault at a time) nor for zeroing it on every refresh.
+class KeptHashes {
+ public:
+  explicit KeptHashes(std::size_t capacity) : m_hashes(take()) {
+    m_hashes.clear();
+    m_hashes.reserve(capacity);
+  }
+  ~KeptHashes() { giveBack(std::move(m_hashes)); }
+  KeptHashes(const KeptHashes&) = delete;
+  KeptHashes& operator=(const KeptHashes&) = delete;
+
+  void push_back(std::size_t hash) { m_hashes.push_back(hash); }
+  const std::size_t* data() const { return m_hashes.data(); }
+  std::size_t size() const { return m_hashes.size(); }
+
+ private:
+  static std::vector<std::size_t> take();
+  static void giveBack(std::vector<std::size_t> hashes);
+
+  std::vector<std::size_t> m_hashes;
+};
+
 // Whether keys of these hashes are surely distinct (FingerprintSet), the set already
 // holding those of the keys before them. The set is visited in random order: the slots are
 // fetched a few hashes ahead.

@@ -10,12 +10,6 @@ namespace global {
 
 namespace {
 
-// Qt's HTML reader takes time quadratic in the nesting depth (100,000 nested
-// elements: minutes on the main thread). Real fragments nest a few levels, so tags
-// that would open deeper than this are dropped, together with their end tags; the
-// text inside them stays.
-constexpr int kMaxHtmlDepth = 128;
-
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -110,6 +104,11 @@ bool plainParagraph(std::string_view html, std::string_view& text) {
 }
 
 }  // namespace
+
+std::string htmlWithBoundedNesting(std::string_view html) {
+  std::string storage;
+  return std::string(boundedNesting(html, storage));
+}
 
 std::string htmlToPlainText(std::string_view html) {
   if (html.empty()) return {};

@@ -26,6 +26,16 @@ std::string rpcReply(std::int64_t id, ordered_json result) {
   return out.dump();
 }
 
+// The reply around a result already written as JSON text, member for member what rpcReply
+// writes.
+std::string rpcReplyText(std::int64_t id, std::string_view result) {
+  std::string out = R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":)";
+  out.reserve(out.size() + result.size() + 1);
+  out += result;
+  out += '}';
+  return out;
+}
+
 std::string rpcError(std::int64_t id, int code, const std::string& message) {
   ordered_json out;
   out["jsonrpc"] = "2.0";
@@ -135,6 +145,7 @@ std::string Backend::callRpc(const char* requestText) {
     return rpcError(id, kDomainError, error.what());
   }
   post(context.outbox(), generation);
+  if (const std::optional<std::string>& text = context.answerText()) return rpcReplyText(id, *text);
   return rpcReply(id, std::move(result));
 }
 

@@ -22,6 +22,17 @@ std::vector<ordered_json> rowsOf(SqliteDb& db, const char* sql, std::initializer
 }
 
 
+// The stored JSON texts of the query's rows joined into one array text.
+std::string arrayTextOf(SqliteDb& db, const char* sql) {
+  std::string array = "[";
+  db.run(sql, {}, [&](const SqliteDb::Row& row) {
+    if (array.size() > 1) array += ',';
+    array += row.view(0);
+  });
+  array += ']';
+  return array;
+}
+
 bool hasTable(SqliteDb& db, const char* name) {
   bool found = false;
   db.run("SELECT name FROM sqlite_master WHERE type='table' AND name=?", {std::string(name)},
@@ -208,9 +219,14 @@ ordered_json ChatStore::peer(const std::string& name) {
   return made;
 }
 
-std::vector<ordered_json> ChatStore::contacts() {
-  return rowsOf(m_profile.db(), "SELECT json FROM contacts ORDER BY rowid", {});
-}
+namespace {
+constexpr const char* kContacts = "SELECT json FROM contacts ORDER BY rowid";
+constexpr const char* kActiveChats = "SELECT json FROM chats WHERE active = 1 ORDER BY rowid";
+}  // namespace
+
+std::vector<ordered_json> ChatStore::contacts() { return rowsOf(m_profile.db(), kContacts, {}); }
+
+std::string ChatStore::contactsText() { return arrayTextOf(m_profile.db(), kContacts); }
 
 std::optional<ordered_json> ChatStore::contact(const std::string& id) {
   auto rows = rowsOf(m_profile.db(), "SELECT json FROM contacts WHERE id = ?", {id});
@@ -223,9 +239,9 @@ void ChatStore::putContact(const ordered_json& contact) {
                      {contact.at("id").get<std::string>(), contact.dump()});
 }
 
-std::vector<ordered_json> ChatStore::activeChats() {
-  return rowsOf(m_profile.db(), "SELECT json FROM chats WHERE active = 1 ORDER BY rowid", {});
-}
+std::vector<ordered_json> ChatStore::activeChats() { return rowsOf(m_profile.db(), kActiveChats, {}); }
+
+std::string ChatStore::activeChatsText() { return arrayTextOf(m_profile.db(), kActiveChats); }
 
 std::optional<ordered_json> ChatStore::chat(const std::string& id) {
   auto rows = rowsOf(m_profile.db(), "SELECT json FROM chats WHERE id = ?", {id});

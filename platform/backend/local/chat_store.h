@@ -22,12 +22,17 @@ class ChatStore {
   explicit ChatStore(ProfileDb& profile);
 
   std::vector<nlohmann::ordered_json> contacts();
+  // The same records as one JSON array text, as they are stored (each row written by
+  // putContact): nothing is read into a tree or written again.
+  std::string contactsText();
   std::optional<nlohmann::ordered_json> contact(const std::string& id);
   void putContact(const nlohmann::ordered_json& contact);
   // The peer of that name, made on first use with keys from H("vx/peer" ‖ name).
   nlohmann::ordered_json peer(const std::string& name);
 
   std::vector<nlohmann::ordered_json> activeChats();
+  // As contactsText, for activeChats.
+  std::string activeChatsText();
   std::optional<nlohmann::ordered_json> chat(const std::string& id);
   void putChat(const nlohmann::ordered_json& chat);
 

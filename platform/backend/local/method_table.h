@@ -11,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -51,9 +52,16 @@ class MethodContext {
   };
   std::vector<Outgoing>& outbox() { return m_outbox; }
 
+  // Answers with a result already written as JSON text (records as they are stored): it
+  // goes into the reply as it is, and what the method returns is not used. A list of
+  // thousands of chats is then neither read into a tree nor written out again.
+  void answerWithText(std::string json) { m_answerText = std::move(json); }
+  std::optional<std::string>& answerText() { return m_answerText; }
+
  private:
   Backend& m_backend;
   std::vector<Outgoing> m_outbox;
+  std::optional<std::string> m_answerText;
 };
 
 using Method = std::function<nlohmann::ordered_json(MethodContext&, const nlohmann::ordered_json& params)>;

@@ -145,17 +145,13 @@ ordered_json memberChange(MethodContext& c, const ordered_json& params, bool add
 const MethodRegistration kChats{
     {"zephelext_contacts",
      [](MethodContext& c, const ordered_json&) {
-       ChatStore store = storeOf(c);
-       ordered_json all = ordered_json::array();
-       for (auto& contact : store.contacts()) all.push_back(std::move(contact));
-       return all;
+       c.answerWithText(storeOf(c).contactsText());
+       return ordered_json();
      }},
     {"zephelext_activeChats",
      [](MethodContext& c, const ordered_json&) {
-       ChatStore store = storeOf(c);
-       ordered_json all = ordered_json::array();
-       for (auto& chat : store.activeChats()) all.push_back(std::move(chat));
-       return all;
+       c.answerWithText(storeOf(c).activeChatsText());
+       return ordered_json();
      }},
     {"chat_createOneToOneChat",
      [](MethodContext& c, const ordered_json& params) {

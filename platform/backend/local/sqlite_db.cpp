@@ -101,6 +101,11 @@ std::string SqliteDb::Row::text(int column) const {
   return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
 
+std::string_view SqliteDb::Row::view(int column) const {
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+  return p ? std::string_view(p, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string_view();
+}
+
 long long SqliteDb::Row::integer(int column) const { return sqlite3_column_int64(stmt, column); }
 
 }  // namespace local_backend

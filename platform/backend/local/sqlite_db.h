@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -20,6 +21,8 @@ class SqliteDb {
   struct Row {
     sqlite3_stmt* stmt;
     std::string text(int column) const;
+    // The column's text in place, valid until the statement steps on.
+    std::string_view view(int column) const;
     long long integer(int column) const;
   };
 

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QTextDocumentFragment>
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -56,22 +55,41 @@ std::string repeated(std::string_view piece, std::size_t times) {
   return text;
 }
 
+std::size_t countOf(std::string_view text, std::string_view piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) ++count;
+  return count;
+}
+
 // Qt's reader is quadratic in the nesting depth; 40,000 levels took 10 to 60 s before
-// the depth was bounded, 100,000 minutes. The text inside stays.
-TEST(HtmlText, DeepNestingReadsQuicklyAndKeepsTheText) {
+// the depth was bounded, 100,000 minutes. What reaches the reader opens at most the bound
+// of elements, a bound on its work that holds on any machine, and the text inside stays.
+// Void elements (<br>) never nest, so all of them stay.
+TEST(HtmlText, DeepNestingReachesTheReaderCutToTheBoundAndKeepsTheText) {
+  constexpr std::size_t kBound = global::kMaxHtmlDepth;
   constexpr std::size_t kDepth = 40'000;
   const struct {
     std::string html, text;
+    std::string_view element;
+    std::size_t elementsRead, endTagsRead;
   } cases[] = {
-      {repeated("<span>", kDepth) + "inner" + repeated("</span>", kDepth) + " after", "inner after"},
-      {repeated("<span title='a>b'>", kDepth) + "unclosed", "unclosed"},
-      {repeated("<b><br>", kDepth) + "x", repeated("\n", kDepth) + "x"},
+      {repeated("<span>", kDepth) + "inner" + repeated("</span>", kDepth) + " after", "inner after", "<span", kBound,
+       kBound},
+      {repeated("<span title='a>b'>", kDepth) + "unclosed", "unclosed", "<span", kBound, 0},
+      {repeated("<b><br>", kDepth) + "x", repeated("\n", kDepth) + "x", "<b>", kBound, 0},
+      {repeated("<i>", kBound) + "at the bound" + repeated("</i>", kBound), "at the bound", "<i>", kBound, kBound},
+      {repeated("<i>", kBound + 1) + "one over" + repeated("</i>", kBound + 1), "one over", "<i>", kBound, kBound},
   };
   for (const auto& c : cases) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(global::htmlToPlainText(c.html), c.text) << c.html.substr(0, 40);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.html.substr(0, 40);
+    SCOPED_TRACE(c.html.substr(0, 40));
+    const std::string read = global::htmlWithBoundedNesting(c.html);
+    EXPECT_EQ(countOf(read, c.element), c.elementsRead);
+    EXPECT_EQ(countOf(read, "</"), c.endTagsRead);
+    EXPECT_EQ(countOf(read, "<br>"), countOf(c.html, "<br>"));
+    EXPECT_EQ(global::htmlToPlainText(c.html), c.text);
   }
+  const std::string shallow = "<p><b>bold</b> and <i>it</i><br/>x</p>";
+  EXPECT_EQ(global::htmlWithBoundedNesting(shallow), shallow);
 }
 
 }  // namespace

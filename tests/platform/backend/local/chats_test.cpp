@@ -40,6 +40,37 @@ TEST_F(LocalChats, EchoIsAMutualContactWithoutAChat) {
   EXPECT_EQ(result("zephelext_activeChats", json::array()), json::array());
 }
 
+// The chat and contact lists answer their records as stored, in a reply of exactly
+// "jsonrpc", "id" and "result", byte for byte what writing the records' trees gives:
+// texts with quotes, escapes, control characters and non-ASCII, numbers, nesting, and
+// the empty list.
+TEST_F(LocalChats, TheChatAndContactListsAnswerTheirStoredRecordsInTheReplysThreeMembers) {
+  auto rawCall = [](const char* method) {
+    std::string request = json{{"jsonrpc", "2.0"}, {"id", 41}, {"method", method}, {"params", json::array()}}.dump();
+    return take(CallPrivateRPC(request.data()));
+  };
+  auto replyOf = [](const json& result) { return json{{"jsonrpc", "2.0"}, {"id", 41}, {"result", result}}.dump(); };
+  EXPECT_EQ(rawCall("zephelext_activeChats"), replyOf(json::array()));
+
+  local_backend::ChatStore store(local_backend::Backend::instance().activeProfile());
+  const json chats = json::array({
+      {{"id", "0x04aa"}, {"name", "Nova \u00ab\"n\"\u00bb"}, {"active", true}, {"unviewedMessagesCount", 3},
+       {"lastMessage", {{"text", "a \\ b\n\tc \xc3\xa9 \xf0\x9f\x98\x80 \x01"}, {"clock", 1766900000123}, {"ratio", 0.1}}}},
+      {{"id", "0x04bb"}, {"name", ""}, {"active", true}, {"members", json::array({{{"id", "x"}, {"admin", false}}})}},
+  });
+  for (const json& chat : chats) store.putChat(chat);
+  store.putChat({{"id", "0x04cc"}, {"name", "closed"}, {"active", false}});
+  EXPECT_EQ(rawCall("zephelext_activeChats"), replyOf(chats));
+
+  json contacts = json::array();
+  for (const json& contact : store.contacts()) contacts.push_back(contact);
+  ASSERT_EQ(contacts.size(), 1u);  // Echo
+  const json nova = {{"id", "0x04aa"}, {"displayName", "N\"ova\" \xc3\xa9"}, {"added", true}};
+  store.putContact(nova);
+  contacts.push_back(nova);
+  EXPECT_EQ(rawCall("zephelext_contacts"), replyOf(contacts));
+}
+
 TEST_F(LocalChats, OpenSendAndGetTheEcho) {
   const json created = result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
   EXPECT_EQ(created["chat"]["name"], "Echo");

@@ -19,7 +19,6 @@ FocusScope {
     readonly property var controller: walletView ? walletView.activityController : null
     readonly property var entries: controller ? controller.model : null
     readonly property var status: controller ? controller.status : null
-    readonly property var collectibles: controller ? controller.collectiblesModel : null
     readonly property bool loading: !!status && status.loadingData
     // The entry whose details show, or null.
     property var detailed: null
@@ -58,7 +57,9 @@ FocusScope {
         if (!controller)
             return
         const now = Math.floor(Date.now() / 1000)
-        controller.setFilterTime(periodDays > 0 ? now - periodDays * 86400 : 0, 0)
+        // "All time" starts at the accounts' oldest activity.
+        const oldest = status ? status.startTimestamp : 0
+        controller.setFilterTime(periodDays > 0 ? Math.max(now - periodDays * 86400, oldest) : oldest, 0)
         controller.setFilterType(JSON.stringify(typeChoice >= 0 ? [typeChoice] : []))
         controller.setFilterStatus(JSON.stringify(statusChoice >= 0 ? [statusChoice] : []))
         controller.setFilterAssets(JSON.stringify(assetKey !== "" ? [assetKey] : []), false)
@@ -73,27 +74,7 @@ FocusScope {
         assetKey = ""
         collectibleUid = ""
         counterparty = ""
-        counterpartyField.text = ""
         applyFilter()
-    }
-
-    // The collectibles of the accounts' activity, asked for again whenever the
-    // controller's accounts or chains change.
-    function refreshCollectibles() {
-        if (controller)
-            controller.updateCollectiblesModel()
-    }
-    onControllerChanged: refreshCollectibles()
-    Component.onCompleted: refreshCollectibles()
-    Connections {
-        target: root.status
-        // Once the new session has started, so that the answer carries its id.
-        function onFilterChainsChanged() { collectiblesLater.restart() }
-    }
-    Timer {
-        id: collectiblesLater
-        interval: 0
-        onTriggered: root.refreshCollectibles()
     }
 
     implicitWidth: 640
@@ -116,105 +97,10 @@ FocusScope {
             Accessible.role: Accessible.Heading
         }
 
-        // The filter bar: each choice applies at once.
-        Flow {
-            objectName: "activityFilterBar"
+        ActivityFilterBar {
+            id: filterBar
             Layout.fillWidth: true
-            spacing: Theme.spacing / 2
-            Repeater {
-                model: [{ name: "All", label: qsTr("All types"), value: -1 },
-                        { name: "Send", label: qsTr("Sent"), value: 0 },
-                        { name: "Receive", label: qsTr("Received"), value: 1 }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterType" + modelData.name
-                    text: modelData.label
-                    primary: root.typeChoice === modelData.value
-                    Accessible.name: qsTr("Type: %1").arg(modelData.label)
-                    onClicked: { root.typeChoice = modelData.value; root.applyFilter() }
-                }
-            }
-            Repeater {
-                model: [{ name: "All", label: qsTr("Any status"), value: -1 },
-                        { name: "Pending", label: qsTr("Pending"), value: 1 },
-                        { name: "Confirmed", label: qsTr("Confirmed"), value: 2 }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterStatus" + modelData.name
-                    text: modelData.label
-                    primary: root.statusChoice === modelData.value
-                    Accessible.name: qsTr("Status: %1").arg(modelData.label)
-                    onClicked: { root.statusChoice = modelData.value; root.applyFilter() }
-                }
-            }
-            Repeater {
-                model: [{ days: 0, label: qsTr("All time") }, { days: 7, label: qsTr("7 days") },
-                        { days: 30, label: qsTr("30 days") }, { days: 90, label: qsTr("90 days") }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterPeriod_" + modelData.days
-                    text: modelData.label
-                    primary: root.periodDays === modelData.days
-                    Accessible.name: qsTr("Period: %1").arg(modelData.label)
-                    onClicked: { root.periodDays = modelData.days; root.applyFilter() }
-                }
-            }
-            Repeater {
-                model: [{ name: "All", label: qsTr("All assets"), key: "" },
-                        { name: "EthMainnet", label: qsTr("ETH on chain 1"), key: "1-0x0000000000000000000000000000000000000000" },
-                        { name: "EthOptimism", label: qsTr("ETH on chain 10"), key: "10-0x0000000000000000000000000000000000000000" }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterAsset" + modelData.name
-                    text: modelData.label
-                    primary: root.assetKey === modelData.key
-                    Accessible.name: qsTr("Asset: %1").arg(modelData.label)
-                    onClicked: { root.assetKey = modelData.key; root.applyFilter() }
-                }
-            }
-            VButton {
-                compact: true
-                objectName: "activityFilterCollectibleAll"
-                text: qsTr("All collectibles")
-                primary: root.collectibleUid === ""
-                Accessible.name: qsTr("Collectible: %1").arg(text)
-                onClicked: { root.collectibleUid = ""; root.applyFilter() }
-            }
-            Repeater {
-                model: root.collectibles
-                VButton {
-                    required property int index
-                    required property var chainId
-                    required property string contractAddress
-                    required property string tokenId
-                    required property string name
-                    readonly property string filterUid: chainId + "-" + contractAddress + "-" + tokenId
-                    compact: true
-                    objectName: "activityFilterCollectible_" + index
-                    text: name
-                    primary: root.collectibleUid === filterUid
-                    Accessible.name: qsTr("Collectible: %1").arg(name)
-                    onClicked: { root.collectibleUid = filterUid; root.applyFilter() }
-                }
-            }
-            VTextField {
-                id: counterpartyField
-                objectName: "activityFilterCounterpartyField"
-                width: 240
-                placeholderText: qsTr("Counterparty address")
-                Accessible.name: qsTr("Counterparty address")
-                onAccepted: { root.counterparty = text.trim(); root.applyFilter() }
-            }
-            VButton {
-                compact: true
-                objectName: "activityFilterClear"
-                text: qsTr("Clear filters")
-                onClicked: root.clearFilters()
-            }
+            view: root
         }
 
         VButton {

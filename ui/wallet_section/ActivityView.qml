@@ -234,87 +234,9 @@ FocusScope {
     }
 
     // The details of one entry, over the list; Escape or Close returns.
-    Rectangle {
-        id: details
-        objectName: "activityDetails"
+    ActivityDetails {
         anchors.fill: parent
-        visible: root.detailed !== null
-        color: Theme.background
-        focus: visible
-        Keys.onEscapePressed: root.detailed = null
-        onVisibleChanged: if (visible) closeDetails.forceActiveFocus()
-
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: Theme.spacing
-            spacing: Theme.spacing
-            VLabel {
-                objectName: "activityDetailsTitle"
-                text: root.detailed ? (root.detailed.txType === 1 ? qsTr("Received") : qsTr("Sent")) + " "
-                                      + root.formatAmount(root.detailed.amountCurrency) : ""
-                font.pixelSize: Theme.titleSize
-            }
-            VLabel {
-                objectName: "activityDetailsStatus"
-                text: root.detailed ? root.statusText(root.detailed.status) : ""
-            }
-            VLabel {
-                objectName: "activityDetailsFrom"
-                textFormat: Text.PlainText
-                text: root.detailed ? qsTr("From: %1").arg(root.detailed.sender) : ""
-            }
-            VLabel {
-                objectName: "activityDetailsTo"
-                textFormat: Text.PlainText
-                text: root.detailed ? qsTr("To: %1").arg(root.detailed.recipient) : ""
-            }
-            VLabel {
-                objectName: "activityDetailsTime"
-                text: root.detailed ? root.localTime(root.detailed.timestamp) : ""
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                VLabel {
-                    objectName: "activityDetailsHash"
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    text: root.detailed && root.detailed.transaction ? root.detailed.transaction.hash : ""
-                }
-                VButton {
-                    objectName: "activityDetailsCopy"
-                    text: qsTr("Copy")
-                    Accessible.name: qsTr("Copy the transaction hash")
-                    onClicked: {
-                        copier.text = root.detailed && root.detailed.transaction ? root.detailed.transaction.hash : ""
-                        copier.selectAll()
-                        copier.copy()
-                        copied.visible = true
-                    }
-                }
-                VLabel {
-                    id: copied
-                    objectName: "activityDetailsCopied"
-                    visible: false
-                    text: qsTr("Copied")
-                }
-            }
-            Item { Layout.fillHeight: true }
-            VButton {
-                id: closeDetails
-                objectName: "activityDetailsClose"
-                text: qsTr("Close")
-                onClicked: root.detailed = null
-            }
-        }
-        // Holds the text that the copy button puts on the clipboard.
-        TextEdit {
-            id: copier
-            visible: false
-        }
+        view: root
     }
-    onDetailedChanged: {
-        copied.visible = false
-        if (!detailed) list.forceActiveFocus()
-    }
+    onDetailedChanged: if (!detailed) list.forceActiveFocus()
 }

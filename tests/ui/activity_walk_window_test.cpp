@@ -4,8 +4,9 @@
 // back; times in local time. Then 0.1 ETH sent through the Send tab while the session
 // is open: it comes in on top as pending with the "new activity" mark, turns confirmed
 // without a reload, and its details show its hash. The collectible filter is reached
-// by Tab from the assets; the window asked for the collectibles of the accounts'
-// activity, and the seeded history, holding none, leaves it at "All collectibles".
+// by Tab from the assets; the one collectible the seeded history received, picked,
+// leaves its row alone. A recipient of the history picked by keyboard or mouse leaves
+// the rows with that counterparty; "All time" starts at the oldest activity.
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QQmlContext>
@@ -125,12 +126,12 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   more->forceActiveFocus();
   ASSERT_TRUE(until([&] { return more->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Return);
-  ASSERT_TRUE(settlesOn(12)) << count();
+  ASSERT_TRUE(settlesOn(13)) << count();
   EXPECT_TRUE(until([&] { return !shown("activityLoadMore"); }));
 
   // Received only, then within the last 30 days.
   click(waitFor("activityFilterTypeReceive"));
-  ASSERT_TRUE(settlesOn(7)) << count();
+  ASSERT_TRUE(settlesOn(8)) << count();
   EXPECT_TRUE(allOfType(1));
   EXPECT_TRUE(showsText("activityRowType_0", "Received"));
   click(waitFor("activityFilterPeriod_30"));
@@ -139,14 +140,12 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   shot("activity_received_30_days");
 
   // The collectibles of the accounts' activity were asked for from the first with the
-  // session's id; the history holds none, so the control offers all of them alone.
-  // Tab reaches it from the assets, Space applies it.
+  // session's id. "All collectibles" is reached by Tab from the assets, Space applies it.
   ASSERT_TRUE(until([&] { return !calls("wallet_getActivityCollectiblesAsync").empty(); }));
   const auto asked = calls("wallet_getActivityCollectiblesAsync").back();
   ASSERT_EQ(asked.size(), 5u) << asked.dump();
   EXPECT_EQ(asked[3], 0);
   EXPECT_EQ(asked[4], 2000);
-  EXPECT_FALSE(shown("activityFilterCollectible_0"));
   QQuickItem* lastAsset = waitFor("activityFilterAssetEthOptimism");
   lastAsset->forceActiveFocus();
   ASSERT_TRUE(until([&] { return lastAsset->hasActiveFocus(); }));
@@ -165,6 +164,24 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   ASSERT_TRUE(settlesOn(10)) << count();
   EXPECT_TRUE(until([&] { return shown("activityLoadMore"); }));
 
+  // The one collectible the history moved, the ape received, is offered by its name;
+  // picked, it leaves its row alone.
+  QQuickItem* ape = waitFor("activityFilterCollectible_0");
+  ASSERT_NE(ape, nullptr);
+  EXPECT_EQ(ape->property("text").toString(), "Ape #1");
+  EXPECT_FALSE(shown("activityFilterCollectible_1"));
+  click(ape);
+  ASSERT_TRUE(settlesOn(1)) << count();
+  EXPECT_EQ(entryAt(0)->property("txType").toInt(), 1);
+  EXPECT_EQ(entryAt(0)->property("sender").toString().toLower(), "0x7e57a11ce0000000000000000000000000000004");
+  const auto picked = calls("wallet_updateActivityFilterForSession").back()[1];
+  ASSERT_EQ(picked["collectibles"].size(), 1u) << picked.dump();
+  EXPECT_EQ(picked["collectibles"][0]["tokenId"], "0x1") << picked.dump();
+  shot("activity_collectible_picked");
+  click(waitFor("activityFilterClear"));
+  ASSERT_TRUE(settlesOn(10)) << count();
+  EXPECT_TRUE(until([&] { return shown("activityLoadMore"); }));
+
   // A row's details by Enter, closed by Escape.
   list->forceActiveFocus();
   ASSERT_TRUE(until([&] { return list->hasActiveFocus(); }));
@@ -173,6 +190,86 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   EXPECT_EQ(text("activityDetailsHash"), entryAt(0)->property("transaction").value<QObject*>()->property("hash").toString());
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("activityDetails"); }));
+}
+
+// The counterparty of an entry: its sender when received, else its recipient.
+QString counterpartyOf(QObject* entry) {
+  return entry->property(entry->property("txType").toInt() == 1 ? "sender" : "recipient").toString();
+}
+
+TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOldest) {
+  start();
+  createProfile();
+  openWallet();
+  openActivity();
+  ASSERT_TRUE(settlesOn(10)) << count();
+
+  // The four counterparties of the seeded history are offered, in whatever order the
+  // backend lists them; the one of the second peer is picked by keyboard.
+  const QString wanted = QStringLiteral("0x7e57a11ce0000000000000000000000000000002");
+  const auto* recipients = qobject_cast<QAbstractItemModel*>(controller()->property("recipientsModel").value<QObject*>());
+  ASSERT_NE(recipients, nullptr);
+  ASSERT_TRUE(until([&] { return recipients->rowCount() == 4; })) << recipients->rowCount();
+  EXPECT_FALSE(shown("activityFilterRecipientsMore"));
+  // The row of a recipient's button, scrolled to, once it shows.
+  QQuickItem* strip = waitFor("activityFilterRecipients");
+  ASSERT_NE(strip, nullptr);
+  const auto buttonOf = [&](const QString& address) -> QQuickItem* {
+    for (int i = 0; i < recipients->rowCount(); ++i) {
+      if (recipients->index(i, 0).data(kEntryRole).toString() != address) continue;
+      QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));  // ListView.Contain
+      QQuickItem* button = waitFor(QStringLiteral("activityFilterRecipient_%1").arg(i));
+      return button && button->property("text").toString() == address ? button : nullptr;
+    }
+    return nullptr;
+  };
+  QQuickItem* pick = buttonOf(wanted);
+  ASSERT_NE(pick, nullptr) << "no button for " << wanted.toStdString();
+  pick->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return pick->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Space);
+  ASSERT_TRUE(settlesOn(4)) << count();
+  for (int row = 0; row < count(); ++row) EXPECT_EQ(counterpartyOf(entryAt(row)).toLower(), wanted) << row;
+  EXPECT_EQ(text("activityFilterCounterpartyField"), wanted);
+  const auto filter = calls("wallet_updateActivityFilterForSession").back()[1];
+  EXPECT_EQ(filter["counterpartyAddresses"], nlohmann::ordered_json::array({wanted.toStdString()})) << filter.dump();
+  shot("activity_recipient_picked");
+
+  // Another one of the transfers' peers by mouse replaces it.
+  const QString otherAddress = QStringLiteral("0x7e57a11ce0000000000000000000000000000003");
+  QQuickItem* other = buttonOf(otherAddress);
+  ASSERT_NE(other, nullptr);
+  click(other);
+  ASSERT_TRUE(until([&] {
+    return !loading() && count() == 4 && counterpartyOf(entryAt(0)).toLower() == otherAddress.toLower();
+  })) << count();
+  for (int row = 0; row < count(); ++row) EXPECT_EQ(counterpartyOf(entryAt(row)).toLower(), otherAddress.toLower());
+
+  click(waitFor("activityFilterClear"));
+  ASSERT_TRUE(settlesOn(10)) << count();
+  EXPECT_EQ(text("activityFilterCounterpartyField"), "");
+
+  // "All time" starts at the oldest activity, as the backend reported it.
+  QObject* status = controller()->property("status").value<QObject*>();
+  ASSERT_TRUE(until([&] { return !calls("wallet_getOldestActivityTimestampAsync").empty() &&
+                                 !status->property("loadingStartTimestamp").toBool(); }));
+  const qlonglong oldest = status->property("startTimestamp").toLongLong();
+  const auto updates = calls("wallet_updateActivityFilterForSession").size();
+  click(waitFor("activityFilterPeriod_0"));
+  ASSERT_TRUE(until([&] { return calls("wallet_updateActivityFilterForSession").size() > updates; }));
+  const auto allTime = calls("wallet_updateActivityFilterForSession").back()[1];
+  EXPECT_EQ(allTime["period"]["startTimestamp"], oldest) << allTime.dump();
+  // The seeded history's oldest transfer, the collectible, is some five months old, and
+  // it still shows.
+  EXPECT_LT(oldest, QDateTime::currentSecsSinceEpoch() - 140 * 86400);
+  ASSERT_TRUE(settlesOn(10)) << count();
+  QMetaObject::invokeMethod(waitFor("activityList"), "positionViewAtEnd");
+  QQuickItem* more = waitFor("activityLoadMore");
+  ASSERT_NE(more, nullptr);
+  more->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return more->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(settlesOn(13)) << count();
 }
 
 TEST_F(ActivityWalk, ASentTransferComesOnTopPendingThenConfirmed) {

@@ -19,7 +19,6 @@ FocusScope {
     readonly property var controller: walletView ? walletView.activityController : null
     readonly property var entries: controller ? controller.model : null
     readonly property var status: controller ? controller.status : null
-    readonly property var collectibles: controller ? controller.collectiblesModel : null
     readonly property bool loading: !!status && status.loadingData
     // The entry whose details show, or null.
     property var detailed: null
@@ -58,7 +57,9 @@ FocusScope {
         if (!controller)
             return
         const now = Math.floor(Date.now() / 1000)
-        controller.setFilterTime(periodDays > 0 ? now - periodDays * 86400 : 0, 0)
+        // "All time" starts at the accounts' oldest activity.
+        const oldest = status ? status.startTimestamp : 0
+        controller.setFilterTime(periodDays > 0 ? Math.max(now - periodDays * 86400, oldest) : oldest, 0)
         controller.setFilterType(JSON.stringify(typeChoice >= 0 ? [typeChoice] : []))
         controller.setFilterStatus(JSON.stringify(statusChoice >= 0 ? [statusChoice] : []))
         controller.setFilterAssets(JSON.stringify(assetKey !== "" ? [assetKey] : []), false)
@@ -73,27 +74,7 @@ FocusScope {
         assetKey = ""
         collectibleUid = ""
         counterparty = ""
-        counterpartyField.text = ""
         applyFilter()
-    }
-
-    // The collectibles of the accounts' activity, asked for again whenever the
-    // controller's accounts or chains change.
-    function refreshCollectibles() {
-        if (controller)
-            controller.updateCollectiblesModel()
-    }
-    onControllerChanged: refreshCollectibles()
-    Component.onCompleted: refreshCollectibles()
-    Connections {
-        target: root.status
-        // Once the new session has started, so that the answer carries its id.
-        function onFilterChainsChanged() { collectiblesLater.restart() }
-    }
-    Timer {
-        id: collectiblesLater
-        interval: 0
-        onTriggered: root.refreshCollectibles()
     }
 
     implicitWidth: 640
@@ -116,105 +97,10 @@ FocusScope {
             Accessible.role: Accessible.Heading
         }
 
-        // The filter bar: each choice applies at once.
-        Flow {
-            objectName: "activityFilterBar"
+        ActivityFilterBar {
+            id: filterBar
             Layout.fillWidth: true
-            spacing: Theme.spacing / 2
-            Repeater {
-                model: [{ name: "All", label: qsTr("All types"), value: -1 },
-                        { name: "Send", label: qsTr("Sent"), value: 0 },
-                        { name: "Receive", label: qsTr("Received"), value: 1 }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterType" + modelData.name
-                    text: modelData.label
-                    primary: root.typeChoice === modelData.value
-                    Accessible.name: qsTr("Type: %1").arg(modelData.label)
-                    onClicked: { root.typeChoice = modelData.value; root.applyFilter() }
-                }
-            }
-            Repeater {
-                model: [{ name: "All", label: qsTr("Any status"), value: -1 },
-                        { name: "Pending", label: qsTr("Pending"), value: 1 },
-                        { name: "Confirmed", label: qsTr("Confirmed"), value: 2 }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterStatus" + modelData.name
-                    text: modelData.label
-                    primary: root.statusChoice === modelData.value
-                    Accessible.name: qsTr("Status: %1").arg(modelData.label)
-                    onClicked: { root.statusChoice = modelData.value; root.applyFilter() }
-                }
-            }
-            Repeater {
-                model: [{ days: 0, label: qsTr("All time") }, { days: 7, label: qsTr("7 days") },
-                        { days: 30, label: qsTr("30 days") }, { days: 90, label: qsTr("90 days") }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterPeriod_" + modelData.days
-                    text: modelData.label
-                    primary: root.periodDays === modelData.days
-                    Accessible.name: qsTr("Period: %1").arg(modelData.label)
-                    onClicked: { root.periodDays = modelData.days; root.applyFilter() }
-                }
-            }
-            Repeater {
-                model: [{ name: "All", label: qsTr("All assets"), key: "" },
-                        { name: "EthMainnet", label: qsTr("ETH on chain 1"), key: "1-0x0000000000000000000000000000000000000000" },
-                        { name: "EthOptimism", label: qsTr("ETH on chain 10"), key: "10-0x0000000000000000000000000000000000000000" }]
-                VButton {
-                    required property var modelData
-                    compact: true
-                    objectName: "activityFilterAsset" + modelData.name
-                    text: modelData.label
-                    primary: root.assetKey === modelData.key
-                    Accessible.name: qsTr("Asset: %1").arg(modelData.label)
-                    onClicked: { root.assetKey = modelData.key; root.applyFilter() }
-                }
-            }
-            VButton {
-                compact: true
-                objectName: "activityFilterCollectibleAll"
-                text: qsTr("All collectibles")
-                primary: root.collectibleUid === ""
-                Accessible.name: qsTr("Collectible: %1").arg(text)
-                onClicked: { root.collectibleUid = ""; root.applyFilter() }
-            }
-            Repeater {
-                model: root.collectibles
-                VButton {
-                    required property int index
-                    required property var chainId
-                    required property string contractAddress
-                    required property string tokenId
-                    required property string name
-                    readonly property string filterUid: chainId + "-" + contractAddress + "-" + tokenId
-                    compact: true
-                    objectName: "activityFilterCollectible_" + index
-                    text: name
-                    primary: root.collectibleUid === filterUid
-                    Accessible.name: qsTr("Collectible: %1").arg(name)
-                    onClicked: { root.collectibleUid = filterUid; root.applyFilter() }
-                }
-            }
-            VTextField {
-                id: counterpartyField
-                objectName: "activityFilterCounterpartyField"
-                width: 240
-                placeholderText: qsTr("Counterparty address")
-                Accessible.name: qsTr("Counterparty address")
-                onAccepted: { root.counterparty = text.trim(); root.applyFilter() }
-            }
-            VButton {
-                compact: true
-                objectName: "activityFilterClear"
-                text: qsTr("Clear filters")
-                onClicked: root.clearFilters()
-            }
+            view: root
         }
 
         VButton {
@@ -348,87 +234,9 @@ FocusScope {
     }
 
     // The details of one entry, over the list; Escape or Close returns.
-    Rectangle {
-        id: details
-        objectName: "activityDetails"
+    ActivityDetails {
         anchors.fill: parent
-        visible: root.detailed !== null
-        color: Theme.background
-        focus: visible
-        Keys.onEscapePressed: root.detailed = null
-        onVisibleChanged: if (visible) closeDetails.forceActiveFocus()
-
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: Theme.spacing
-            spacing: Theme.spacing
-            VLabel {
-                objectName: "activityDetailsTitle"
-                text: root.detailed ? (root.detailed.txType === 1 ? qsTr("Received") : qsTr("Sent")) + " "
-                                      + root.formatAmount(root.detailed.amountCurrency) : ""
-                font.pixelSize: Theme.titleSize
-            }
-            VLabel {
-                objectName: "activityDetailsStatus"
-                text: root.detailed ? root.statusText(root.detailed.status) : ""
-            }
-            VLabel {
-                objectName: "activityDetailsFrom"
-                textFormat: Text.PlainText
-                text: root.detailed ? qsTr("From: %1").arg(root.detailed.sender) : ""
-            }
-            VLabel {
-                objectName: "activityDetailsTo"
-                textFormat: Text.PlainText
-                text: root.detailed ? qsTr("To: %1").arg(root.detailed.recipient) : ""
-            }
-            VLabel {
-                objectName: "activityDetailsTime"
-                text: root.detailed ? root.localTime(root.detailed.timestamp) : ""
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                VLabel {
-                    objectName: "activityDetailsHash"
-                    Layout.fillWidth: true
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    text: root.detailed && root.detailed.transaction ? root.detailed.transaction.hash : ""
-                }
-                VButton {
-                    objectName: "activityDetailsCopy"
-                    text: qsTr("Copy")
-                    Accessible.name: qsTr("Copy the transaction hash")
-                    onClicked: {
-                        copier.text = root.detailed && root.detailed.transaction ? root.detailed.transaction.hash : ""
-                        copier.selectAll()
-                        copier.copy()
-                        copied.visible = true
-                    }
-                }
-                VLabel {
-                    id: copied
-                    objectName: "activityDetailsCopied"
-                    visible: false
-                    text: qsTr("Copied")
-                }
-            }
-            Item { Layout.fillHeight: true }
-            VButton {
-                id: closeDetails
-                objectName: "activityDetailsClose"
-                text: qsTr("Close")
-                onClicked: root.detailed = null
-            }
-        }
-        // Holds the text that the copy button puts on the clipboard.
-        TextEdit {
-            id: copier
-            visible: false
-        }
+        view: root
     }
-    onDetailedChanged: {
-        copied.visible = false
-        if (!detailed) list.forceActiveFocus()
-    }
+    onDetailedChanged: if (!detailed) list.forceActiveFocus()
 }

@@ -45,6 +45,30 @@ constexpr SeededTransfer kSeeded[] = {
     {130, 1, kTypeReceive, "0x7e57a11ce0000000000000000000000000000001", "0x1bc16d674ec80000", false},
 };
 
+// A collectible received by the default account: the first ape of the collectibles'
+// seed, from a fourth address, older than the rest of the history.
+constexpr std::int64_t kCollectibleDaysAgo = 150;
+constexpr const char* kCollectibleSender = "0x7e57a11ce0000000000000000000000000000004";
+constexpr const char* kCollectibleContract = "0xa9e5000000000000000000000000000000000001";
+constexpr const char* kCollectibleTokenId = "1";
+
+// The decimal text of a "0x…" token id as the client's filter writes it; empty when it
+// is not hexadecimal or does not fit, which then matches no row.
+std::string decimalOfHex(const std::string& hex) {
+  if (hex.size() < 3 || hex.compare(0, 2, "0x") != 0 || hex.size() > 2 + 32) return {};
+  unsigned __int128 value = 0;
+  for (std::size_t i = 2; i < hex.size(); ++i) {
+    const char c = hex[i];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return {};
+    value = value * 16 + static_cast<unsigned>(digit);
+  }
+  if (value == 0) return "0";
+  std::string digits;
+  for (; value; value /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+  return digits;
+}
+
 std::string hexOfDecimal(const std::string& decimal) {
   unsigned __int128 value = 0;
   for (const char c : decimal) {
@@ -61,11 +85,12 @@ using community_records::integerOf;
 using community_records::textOf;
 
 constexpr const char* kColumns =
-    "id, account, chain_id, timestamp, activity_type, confirmed_at, hash, counterparty, symbol, token_address, amount";
+    "id, account, chain_id, timestamp, activity_type, confirmed_at, hash, counterparty, symbol, token_address, amount, "
+    "token_id";
 
 Transfer transferOf(const SqliteDb::Row& row) {
   return Transfer{row.text(1), row.integer(2), row.integer(3), static_cast<int>(row.integer(4)), row.integer(5),
-                  row.text(6), row.text(7), row.text(8), row.text(9), row.text(10)};
+                  row.text(6), row.text(7), row.text(8), row.text(9), row.text(10), row.text(11)};
 }
 
 // Copies the router's sent transfers in: a send for the sender and, when the recipient
@@ -172,17 +197,27 @@ std::string whereOf(const Filter& filter, std::vector<Value>& binds, std::int64_
       if (party.is_string()) counterparties.emplace_back(lowerCase(party.get<std::string>()));
     appendIn(sql, binds, "counterparty", counterparties);
   }
-  // Every stored transfer is of an asset: leaving assets out leaves nothing, and a
-  // collectible filter matches none.
-  if (f.value("filterOutAssets", false) == true) sql += " AND 0";
+  // A row with a token id moved a collectible; the others an asset.
+  if (f.value("filterOutAssets", false) == true) sql += " AND token_id <> ''";
+  if (f.value("filterOutCollectibles", false) == true) sql += " AND token_id = ''";
   if (const auto collectibles = f.find("collectibles"); collectibles != f.end() && collectibles->is_array() &&
-                                                         !collectibles->empty())
-    sql += " AND 0";
+                                                         !collectibles->empty()) {
+    sql += " AND (0";
+    for (const auto& collectible : *collectibles) {
+      if (!collectible.is_object()) continue;
+      sql += " OR (chain_id = ? AND token_address = ? AND token_id = ?)";
+      binds.emplace_back(static_cast<long long>(integerOf(collectible, "chainId")));
+      binds.emplace_back(lowerCase(textOf(collectible, "address")));
+      const std::string tokenId = decimalOfHex(textOf(collectible, "tokenId"));
+      binds.emplace_back(tokenId.empty() ? std::string("-") : tokenId);
+    }
+    sql += ")";
+  }
   if (const auto assets = f.find("assets"); assets != f.end() && assets->is_array() && !assets->empty()) {
     sql += " AND (0";
     for (const auto& asset : *assets) {
       if (!asset.is_object()) continue;
-      sql += " OR (chain_id = ? AND token_address = ?)";
+      sql += " OR (chain_id = ? AND token_address = ? AND token_id = '')";
       binds.emplace_back(static_cast<long long>(integerOf(asset, "chainId")));
       const std::string address = textOf(asset, "address");
       binds.emplace_back(address.empty() ? std::string(kZeroAddress) : lowerCase(address));
@@ -200,7 +235,12 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
           "account TEXT NOT NULL, chain_id INTEGER NOT NULL, timestamp INTEGER NOT NULL, "
           "activity_type INTEGER NOT NULL, confirmed_at INTEGER NOT NULL, hash TEXT NOT NULL, "
           "counterparty TEXT NOT NULL, symbol TEXT NOT NULL, token_address TEXT NOT NULL, amount TEXT NOT NULL, "
-          "UNIQUE (hash, account))");
+          "token_id TEXT NOT NULL DEFAULT '', UNIQUE (hash, account))");
+  // A table made before transfers of collectibles were kept gets their column.
+  bool hasTokenId = false;
+  db.run("SELECT 1 FROM pragma_table_info('activity_transfers') WHERE name = 'token_id'", {},
+         [&](const SqliteDb::Row&) { hasTokenId = true; });
+  if (!hasTokenId) db.exec("ALTER TABLE activity_transfers ADD COLUMN token_id TEXT NOT NULL DEFAULT ''");
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_time ON activity_transfers (account, timestamp DESC, id DESC)");
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_type ON activity_transfers "
           "(account, activity_type, timestamp DESC, id DESC)");
@@ -221,6 +261,10 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
       insert(profile, Transfer{account, s.chainId, timestamp, s.activityType, s.pending ? kNever : timestamp * 1000,
                                hash, s.counterparty, "ETH", std::string(kZeroAddress), s.amountHex});
     }
+    const std::int64_t received = now - kCollectibleDaysAgo * kDay;
+    insert(profile, Transfer{account, 1, received, kTypeReceive, received * 1000,
+                             "0x5eedc0" + std::string(57, '0') + "1", kCollectibleSender, "", kCollectibleContract,
+                             "0x1", kCollectibleTokenId});
     db.run("INSERT INTO activity_seeded (done) VALUES (1)", {});
   }
   copySent(profile);
@@ -229,17 +273,19 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
 void insert(ProfileDb& profile, const Transfer& t) {
   profile.db().run(
       "INSERT OR IGNORE INTO activity_transfers (account, chain_id, timestamp, activity_type, confirmed_at, hash, "
-      "counterparty, symbol, token_address, amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      "counterparty, symbol, token_address, amount, token_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       {lowerCase(t.account), static_cast<long long>(t.chainId), static_cast<long long>(t.timestamp),
        static_cast<long long>(t.activityType), static_cast<long long>(t.confirmedAtMs), t.hash,
-       lowerCase(t.counterparty), t.symbol, lowerCase(t.tokenAddress), t.amountHex});
+       lowerCase(t.counterparty), t.symbol, lowerCase(t.tokenAddress), t.amountHex, t.tokenId});
 }
 
 ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs) {
   const bool pending = t.confirmedAtMs > nowMs;
   const bool native = t.tokenAddress == kZeroAddress;
-  ordered_json token{{"tokenType", native ? 0 : 1}, {"chainId", t.chainId}};
+  const bool collectible = !t.tokenId.empty();
+  ordered_json token{{"tokenType", collectible ? 2 : native ? 0 : 1}, {"chainId", t.chainId}};
   if (!native) token["address"] = t.tokenAddress;
+  if (collectible) token["tokenId"] = hexOfDecimal(t.tokenId);
   const bool sent = t.activityType == kTypeSend;
   return ordered_json{{"payloadType", pending ? 3 : 2},
                       {"key", std::to_string(t.chainId) + "-" + t.hash + "-" + t.account},
@@ -258,7 +304,7 @@ ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs) {
                       {"recipient", sent ? t.counterparty : t.account},
                       {"chainIdOut", t.chainId},
                       {"chainIdIn", t.chainId},
-                      {"transferType", native ? 1 : 2},
+                      {"transferType", collectible ? 3 : native ? 1 : 2},
                       {"isNew", false}};
 }
 
@@ -307,6 +353,28 @@ bool passes(ProfileDb& profile, const Filter& filter, const std::string& hash, c
   bool found = false;
   profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row&) { found = true; });
   return found;
+}
+
+std::vector<Collectible> collectibles(ProfileDb& profile, const std::vector<std::string>& accounts,
+                                      const std::vector<std::int64_t>& chainIds) {
+  std::vector<Value> binds;
+  std::string sql = "SELECT chain_id, token_address, token_id FROM activity_transfers WHERE token_id <> ''";
+  if (!accounts.empty()) {
+    std::vector<Value> lowered;
+    for (const auto& account : accounts) lowered.emplace_back(lowerCase(account));
+    appendIn(sql, binds, "account", lowered);
+  }
+  if (!chainIds.empty()) {
+    std::vector<Value> chains;
+    for (const auto chainId : chainIds) chains.emplace_back(static_cast<long long>(chainId));
+    appendIn(sql, binds, "chain_id", chains);
+  }
+  sql += " GROUP BY chain_id, token_address, token_id ORDER BY MAX(timestamp) DESC";
+  std::vector<Collectible> out;
+  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+    out.push_back(Collectible{row.integer(0), row.text(1), row.text(2)});
+  });
+  return out;
 }
 
 }  // namespace local_backend::activity_history

@@ -2,7 +2,7 @@
 // transfer and account it concerns (a send from an account, a receipt by one), with
 // the counterparty, amount, token and the time it is confirmed at. Rows come from a
 // history seeded once for the default account (received and sent transfers on chains
-// 1 and 10 over the last months, one still pending) and from the transfers the router
+// 1 and 10 over the last months, one still pending, and one collectible received) and from the transfers the router
 // sent (table transactions), copied in before every read. A row whose confirmation
 // time lies ahead is pending.
 //
@@ -41,6 +41,7 @@ struct Transfer {
   std::string symbol;
   std::string tokenAddress;  // lower case; the zero address for a chain's coin
   std::string amountHex;     // "0x…"
+  std::string tokenId;       // decimal, a collectible's; empty for a coin or token
 };
 
 // The filter of a session as the client writes it (types, statuses, period,
@@ -72,6 +73,16 @@ std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t ti
 // Whether the stored entry of that hash and account passes the filter.
 bool passes(ProfileDb& profile, const Filter& filter, const std::string& hash, const std::string& account,
             std::int64_t nowMs);
+
+struct Collectible {
+  std::int64_t chainId = 0;
+  std::string contract;  // lower case
+  std::string tokenId;   // decimal
+};
+// The collectibles that the accounts' transfers on the chains (all when empty) moved,
+// newest first, each once.
+std::vector<Collectible> collectibles(ProfileDb& profile, const std::vector<std::string>& accounts,
+                                      const std::vector<std::int64_t>& chainIds);
 
 // The entry's JSON as the client reads it, with its status at `nowMs`.
 nlohmann::ordered_json entryJson(std::int64_t id, const Transfer& transfer, std::int64_t nowMs);

@@ -7,6 +7,7 @@
 // The recipients, collectibles and oldest time of the history are answered from the
 // same table. Every page and update goes out as a "wallet" signal carrying the
 // session's id as its request id, from the signal pump's thread.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -175,12 +176,45 @@ ordered_json recipients(MethodContext& c, const ordered_json& params) {
   return false;
 }
 
-// The history holds no collectible transfers.
+// The collectibles that the accounts' transfers moved, newest first, with the name and
+// image the collectibles table holds for them (empty when it holds none).
 ordered_json collectibles(MethodContext& c, const ordered_json& params) {
   const std::int64_t requestId = param(params, 0).is_number_integer() ? params[0].get<std::int64_t>() : -1;
   const std::int64_t offset = params.size() > 3 && params[3].is_number_integer() ? params[3].get<std::int64_t>() : 0;
+  const std::int64_t limit = params.size() > 4 && params[4].is_number_integer() ? params[4].get<std::int64_t>() : 2000;
+  history::ensure(c.profile(), nowMs());
+  const auto moved = history::collectibles(c.profile(), textsOf(param(params, 2)), integersOf(param(params, 1)));
+  SqliteDb& db = c.profile().db();
+  bool named = false;
+  db.run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'collectibles'", {},
+         [&](const SqliteDb::Row&) { named = true; });
+  ordered_json page = ordered_json::array();
+  for (std::int64_t i = std::max<std::int64_t>(offset, 0); i < static_cast<std::int64_t>(moved.size()) && i < offset + limit;
+       ++i) {
+    const history::Collectible& collectible = moved[static_cast<std::size_t>(i)];
+    std::string name;
+    std::string image;
+    if (named)
+      db.run("SELECT record FROM collectibles WHERE chain_id = ? AND lower(address) = ? AND token_id = ? LIMIT 1",
+             {static_cast<long long>(collectible.chainId), collectible.contract, collectible.tokenId},
+             [&](const SqliteDb::Row& row) {
+               const ordered_json record = ordered_json::parse(row.text(0), nullptr, false);
+               const ordered_json data = record.is_object() ? record.value("collectible_data", ordered_json()) : ordered_json();
+               if (!data.is_object()) return;
+               if (data.contains("name") && data["name"].is_string()) name = data["name"].get<std::string>();
+               if (data.contains("image_url") && data["image_url"].is_string()) image = data["image_url"].get<std::string>();
+             });
+    page.push_back({{"id",
+                     {{"contractID", {{"chainID", collectible.chainId}, {"address", collectible.contract}}},
+                      {"tokenID", collectible.tokenId}}},
+                    {"name", name},
+                    {"image_url", image}});
+  }
   walletSignal(c, "wallet-activity-get-collectibles", requestId,
-               {{"collectibles", ordered_json::array()}, {"hasMore", false}, {"offset", offset}, {"errorCode", kSuccess}});
+               {{"collectibles", page},
+                {"hasMore", offset + limit < static_cast<std::int64_t>(moved.size())},
+                {"offset", offset},
+                {"errorCode", kSuccess}});
   return ordered_json();
 }
 

@@ -70,7 +70,7 @@ TEST_F(LocalActivity, TheSeededHistoryPagesNewestFirst) {
   EXPECT_EQ(result("wallet_getMoreForActivityFilterSession", json::array({session})), json());
   const json second = pageOf(session);
   EXPECT_EQ(second["offset"], 10);
-  EXPECT_EQ(second["activities"].size(), 2u);
+  EXPECT_EQ(second["activities"].size(), 3u);
   EXPECT_EQ(second["hasMore"], false);
 
   // A reset starts again at the first page; the next session gets the next id.
@@ -91,16 +91,17 @@ TEST_F(LocalActivity, TheFilterNarrowsThePage) {
     std::size_t count;
   };
   const Case cases[] = {
-      {"everything", json::object(), 12},
-      {"received", {{"types", {1}}}, 7},
+      {"everything", json::object(), 13},
+      {"received", {{"types", {1}}}, 8},
       {"sent", {{"types", {0}}}, 5},
       {"pending", {{"statuses", {1}}}, 1},
-      {"complete", {{"statuses", {2}}}, 11},
+      {"complete", {{"statuses", {2}}}, 12},
       {"the last 30 days", {{"period", {{"startTimestamp", now - 30 * 86400}, {"endTimestamp", 0}}}}, 5},
-      {"before the last 30 days", {{"period", {{"startTimestamp", 0}, {"endTimestamp", now - 30 * 86400}}}}, 7},
+      {"before the last 30 days", {{"period", {{"startTimestamp", 0}, {"endTimestamp", now - 30 * 86400}}}}, 8},
       {"one counterparty in mixed case", {{"counterpartyAddresses", {"0x7E57A11CE0000000000000000000000000000001"}}}, 4},
       {"ETH on chain 10", {{"assets", {{{"tokenType", 0}, {"chainId", 10}}}}}, 4},
-      {"assets left out", {{"filterOutAssets", true}}, 0},
+      {"assets left out: the collectible received", {{"filterOutAssets", true}}, 1},
+      {"collectibles left out", {{"filterOutCollectibles", true}}, 12},
       {"received and pending", {{"types", {1}}, {"statuses", {1}}}, 0},
   };
   for (const Case& c : cases) {
@@ -188,7 +189,8 @@ TEST_F(LocalActivity, RecipientsAndTheOldestTime) {
   ASSERT_TRUE(recipients.is_object());
   EXPECT_EQ(recipients["requestId"], 7);
   const json message = json::parse(recipients["message"].get<std::string>());
-  EXPECT_EQ(message["addresses"].size(), 3u);
+  // The three peers of the transfers and the sender of the collectible.
+  EXPECT_EQ(message["addresses"].size(), 4u);
   EXPECT_EQ(message["addresses"][0], kFirstPeer);
   EXPECT_EQ(message["errorCode"], 1);
 
@@ -199,8 +201,58 @@ TEST_F(LocalActivity, RecipientsAndTheOldestTime) {
   const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::system_clock::now().time_since_epoch()).count();
   const std::int64_t timestamp = json::parse(oldest["message"].get<std::string>())["timestamp"].get<std::int64_t>();
-  EXPECT_LT(timestamp, now - 130 * 86400);
-  EXPECT_GT(timestamp, now - 131 * 86400);
+  // The collectible received some five months ago is the oldest.
+  EXPECT_LE(timestamp, now - 150 * 86400);
+  EXPECT_GT(timestamp, now - 151 * 86400);
+}
+
+TEST_F(LocalActivity, TheReceivedCollectibleIsListedAndFiltered) {
+  clearSignals();
+  EXPECT_EQ(result("wallet_getActivityCollectiblesAsync",
+                   json::array({5, json::array({1, 10}), json::array({kDefault}), 0, 2000})),
+            json());
+  const json answer = waitFor("wallet", [](const json& e) { return e["type"] == "wallet-activity-get-collectibles"; });
+  ASSERT_TRUE(answer.is_object());
+  EXPECT_EQ(answer["requestId"], 5);
+  const json message = json::parse(answer["message"].get<std::string>());
+  ASSERT_EQ(message["collectibles"].size(), 1u) << message.dump();
+  const json& ape = message["collectibles"][0];
+  EXPECT_EQ(ape["id"]["contractID"]["chainID"], 1);
+  EXPECT_EQ(ape["id"]["contractID"]["address"], "0xa9e5000000000000000000000000000000000001");
+  EXPECT_EQ(ape["id"]["tokenID"], "1");
+  EXPECT_EQ(message["hasMore"], false);
+  EXPECT_EQ(message["errorCode"], 1);
+
+  // Only chain 10: none.
+  clearSignals();
+  result("wallet_getActivityCollectiblesAsync", json::array({6, json::array({10}), json::array({kDefault}), 0, 2000}));
+  const json none = waitFor("wallet", [](const json& e) { return e["type"] == "wallet-activity-get-collectibles"; });
+  EXPECT_EQ(json::parse(none["message"].get<std::string>())["collectibles"].size(), 0u);
+
+  // The filter of that collectible (its token id in hexadecimal, as the client writes
+  // it) leaves its transfer alone; another token id leaves nothing; the assets alone
+  // leave it out.
+  const auto filtered = [&](const json& collectibles, bool filterOutCollectibles) {
+    json filter = {{"period", {{"startTimestamp", 0}, {"endTimestamp", 0}}}, {"types", json::array()},
+                   {"statuses", json::array()}, {"counterpartyAddresses", json::array()}, {"assets", json::array()},
+                   {"collectibles", collectibles}, {"filterOutAssets", false},
+                   {"filterOutCollectibles", filterOutCollectibles}};
+    const std::int64_t session = start(filter);
+    return pageOf(session);
+  };
+  const json token = {{"tokenType", 2}, {"chainId", 1}, {"address", "0xa9e5000000000000000000000000000000000001"},
+                      {"tokenId", "0x1"}};
+  const json only = filtered(json::array({token}), false);
+  ASSERT_EQ(only["activities"].size(), 1u) << only.dump();
+  EXPECT_EQ(only["activities"][0]["activityType"], 1);
+  EXPECT_EQ(only["activities"][0]["tokenIn"], token);
+  EXPECT_EQ(only["activities"][0]["transferType"], 3);
+  json other = token;
+  other["tokenId"] = "0x2";
+  EXPECT_EQ(filtered(json::array({other}), false)["activities"].size(), 0u);
+  const json assets = filtered(json::array(), true);
+  EXPECT_EQ(assets["activities"].size(), 10u);
+  for (const auto& entry : assets["activities"]) EXPECT_NE(entry["transferType"], 3);
 }
 
 // A session asked before the profile has its default account finds nothing, and the

@@ -1,0 +1,199 @@
+// The activity filter bar: each choice applies at once through the view's applyFilter.
+// It offers type, status, period, asset, the collectibles of the accounts' activity and
+// the counterparty, typed or picked among the recipients of that activity. The
+// recipients, the collectibles and the oldest activity time (where "All time" starts)
+// are asked for again whenever the controller's accounts or chains change; "More
+// recipients" and "More collectibles" ask for the next pages. Addresses and names come
+// from others and are shown as plain text.
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+
+Flow {
+    id: bar
+    objectName: "activityFilterBar"
+    spacing: Theme.spacing / 2
+
+    // The ActivityView whose filter this bar sets.
+    required property var view
+    readonly property var controller: view.controller
+    readonly property var collectibles: controller ? controller.collectiblesModel : null
+    readonly property var recipients: controller ? controller.recipientsModel : null
+
+    function refresh() {
+        if (!controller)
+            return
+        controller.updateCollectiblesModel()
+        controller.updateRecipientsModel()
+        controller.updateStartTimestamp()
+    }
+    onControllerChanged: refresh()
+    Component.onCompleted: refresh()
+    Connections {
+        target: bar.view.status
+        // Once the new session has started, so that the answers carry its id.
+        function onFilterChainsChanged() { refreshLater.restart() }
+    }
+    Connections {
+        target: bar.collectibles
+        function onLoadMoreItems() { bar.controller.loadMoreCollectibles() }
+    }
+    Connections {
+        target: bar.view
+        function onCounterpartyChanged() {
+            if (counterpartyField.text.trim() !== bar.view.counterparty)
+                counterpartyField.text = bar.view.counterparty
+        }
+    }
+    Timer {
+        id: refreshLater
+        interval: 0
+        onTriggered: bar.refresh()
+    }
+
+    Repeater {
+        model: [{ name: "All", label: qsTr("All types"), value: -1 },
+                { name: "Send", label: qsTr("Sent"), value: 0 },
+                { name: "Receive", label: qsTr("Received"), value: 1 }]
+        VButton {
+            required property var modelData
+            compact: true
+            objectName: "activityFilterType" + modelData.name
+            text: modelData.label
+            primary: bar.view.typeChoice === modelData.value
+            Accessible.name: qsTr("Type: %1").arg(modelData.label)
+            onClicked: { bar.view.typeChoice = modelData.value; bar.view.applyFilter() }
+        }
+    }
+    Repeater {
+        model: [{ name: "All", label: qsTr("Any status"), value: -1 },
+                { name: "Pending", label: qsTr("Pending"), value: 1 },
+                { name: "Confirmed", label: qsTr("Confirmed"), value: 2 }]
+        VButton {
+            required property var modelData
+            compact: true
+            objectName: "activityFilterStatus" + modelData.name
+            text: modelData.label
+            primary: bar.view.statusChoice === modelData.value
+            Accessible.name: qsTr("Status: %1").arg(modelData.label)
+            onClicked: { bar.view.statusChoice = modelData.value; bar.view.applyFilter() }
+        }
+    }
+    Repeater {
+        model: [{ days: 0, label: qsTr("All time") }, { days: 7, label: qsTr("7 days") },
+                { days: 30, label: qsTr("30 days") }, { days: 90, label: qsTr("90 days") }]
+        VButton {
+            required property var modelData
+            compact: true
+            objectName: "activityFilterPeriod_" + modelData.days
+            text: modelData.label
+            primary: bar.view.periodDays === modelData.days
+            Accessible.name: qsTr("Period: %1").arg(modelData.label)
+            onClicked: { bar.view.periodDays = modelData.days; bar.view.applyFilter() }
+        }
+    }
+    Repeater {
+        model: [{ name: "All", label: qsTr("All assets"), key: "" },
+                { name: "EthMainnet", label: qsTr("ETH on chain 1"), key: "1-0x0000000000000000000000000000000000000000" },
+                { name: "EthOptimism", label: qsTr("ETH on chain 10"), key: "10-0x0000000000000000000000000000000000000000" }]
+        VButton {
+            required property var modelData
+            compact: true
+            objectName: "activityFilterAsset" + modelData.name
+            text: modelData.label
+            primary: bar.view.assetKey === modelData.key
+            Accessible.name: qsTr("Asset: %1").arg(modelData.label)
+            onClicked: { bar.view.assetKey = modelData.key; bar.view.applyFilter() }
+        }
+    }
+    VButton {
+        compact: true
+        objectName: "activityFilterCollectibleAll"
+        text: qsTr("All collectibles")
+        primary: bar.view.collectibleUid === ""
+        Accessible.name: qsTr("Collectible: %1").arg(text)
+        onClicked: { bar.view.collectibleUid = ""; bar.view.applyFilter() }
+    }
+    Repeater {
+        model: bar.collectibles
+        VButton {
+            required property int index
+            required property var chainId
+            required property string contractAddress
+            required property string tokenId
+            required property string name
+            readonly property string filterUid: chainId + "-" + contractAddress + "-" + tokenId
+            compact: true
+            objectName: "activityFilterCollectible_" + index
+            text: name
+            primary: bar.view.collectibleUid === filterUid
+            Accessible.name: qsTr("Collectible: %1").arg(name)
+            onClicked: { bar.view.collectibleUid = filterUid; bar.view.applyFilter() }
+        }
+    }
+    VButton {
+        compact: true
+        objectName: "activityFilterCollectiblesMore"
+        visible: !!bar.collectibles && bar.collectibles.hasMore && bar.collectibles.count > 0
+        text: qsTr("More collectibles")
+        onClicked: bar.collectibles.loadMore()
+    }
+    VTextField {
+        id: counterpartyField
+        objectName: "activityFilterCounterpartyField"
+        width: 240
+        placeholderText: qsTr("Counterparty address")
+        Accessible.name: qsTr("Counterparty address")
+        onAccepted: { bar.view.counterparty = text.trim(); bar.view.applyFilter() }
+    }
+    VButton {
+        id: clearButton
+        compact: true
+        objectName: "activityFilterClear"
+        text: qsTr("Clear filters")
+        onClicked: bar.view.clearFilters()
+    }
+    // The counterparties of the accounts' activity on one scrolling row beside the field,
+    // each shown by its saved name when there is one; "More recipients" at its end.
+    ListView {
+        id: recipientList
+        objectName: "activityFilterRecipients"
+        width: Math.max(160, bar.width - counterpartyField.width - clearButton.width - 2 * bar.spacing - 1)
+        height: 40
+        visible: count > 0
+        orientation: ListView.Horizontal
+        spacing: Theme.spacing / 2
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: bar.recipients
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Counterparties")
+        delegate: VButton {
+            required property int index
+            required property string address
+            readonly property string savedName: bar.view.savedName(address)
+            compact: true
+            width: Math.min(implicitWidth, 200)
+            objectName: "activityFilterRecipient_" + index
+            text: savedName !== "" ? savedName : address
+            primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
+            Accessible.name: qsTr("Counterparty: %1").arg(text)
+            onActiveFocusChanged: if (activeFocus) recipientList.positionViewAtIndex(index, ListView.Contain)
+            onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
+        }
+        footer: Item {
+            width: moreRecipients.visible ? moreRecipients.width + Theme.spacing / 2 : 0
+            height: 40
+            VButton {
+                id: moreRecipients
+                objectName: "activityFilterRecipientsMore"
+                anchors.right: parent.right
+                compact: true
+                visible: !!bar.recipients && bar.recipients.hasMore
+                enabled: !(bar.view.status && bar.view.status.loadingRecipients)
+                text: qsTr("More recipients")
+                onClicked: bar.controller.loadMoreRecipients()
+            }
+        }
+    }
+}

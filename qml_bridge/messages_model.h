@@ -22,11 +22,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <vector>
 
 #include "core/utils/content_type.h"
 #include "qml_bridge/bridge_list_model.h"
+#include "qml_bridge/read_only_rows.h"
 
 namespace records::contacts {
 struct ContactDetails;
@@ -122,7 +122,7 @@ class MessagesModel : public BridgeListModel {
 
   // The rows, read only: a row changes only through the operations below, which announce
   // what they change; its id stays as it was inserted.
-  auto items() const { return std::views::transform(m_items, &MessagesModel::readOnly); }
+  ReadOnlyRows<MessageListItem> items() const { return ReadOnlyRows<MessageListItem>(m_items); }
   const QString& firstUnseenMessageId() const { return m_firstUnseenMessageId; }
   // The messages module sets it; resetNewMessagesMarker places the marker by it.
   void setFirstUnseenMessageId(const QString& messageId) { m_firstUnseenMessageId = messageId; }
@@ -213,7 +213,6 @@ class MessagesModel : public BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
-  static ReadOnlyItem readOnly(const Item& item) { return item; }
   void insertItemsAt(int position, std::vector<Item>::const_iterator first, std::vector<Item>::const_iterator last);
   void updateNeighbourRoles(int row);
   // The neighbour notifications after rows first..last went in.

@@ -30,11 +30,19 @@ class FollowingBuyWalk : public ui_test::ProgramWindow {
     ProgramWindow::TearDown();
   }
   // A control after the last row of a list, reached by scrolling the list to its end.
+  // The list scrolls by the rows' estimated heights and lays the last rows out after,
+  // which can leave the control below the window: it scrolls again, once the control
+  // stands still, until the control's centre lies in the window and in the list.
   void clickAtEnd(const char* list, const QString& control) {
     QQuickItem* view = waitFor(list);
     ASSERT_NE(view, nullptr);
-    QMetaObject::invokeMethod(view, "positionViewAtEnd");
-    click(waitFor(control));
+    QQuickItem* target = waitFor(control);
+    ASSERT_NE(target, nullptr) << control.toStdString();
+    ASSERT_TRUE(until([&] {
+      QMetaObject::invokeMethod(view, "positionViewAtEnd");
+      return ui_test::waitUntilSettled(global::getEngine(), target) && inView(target);
+    })) << control.toStdString() << " stays out of view";
+    click(target);
   }
 
   RecordingUrlHandler m_browser;

@@ -171,14 +171,17 @@ class ProgramWindow : public ::testing::Test {
     ASSERT_NE(target, nullptr) << objectName.toStdString();
     target->forceActiveFocus();
     ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
-    ASSERT_TRUE(until([&] {
-      const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-      if (at.y() <= 0 || at.y() >= window()->height()) return false;
-      for (QQuickItem* around = target->parentItem(); around; around = around->parentItem())
-        if (around->clip() && !around->contains(around->mapFromScene(at))) return false;
-      return true;
-    })) << objectName.toStdString() << " stays out of view";
+    ASSERT_TRUE(until([&] { return inView(target); })) << objectName.toStdString() << " stays out of view";
     click(target);
+  }
+  // Whether the item's centre lies in the window and in the visible part of every
+  // clipping item around it: a press anywhere else reaches something else or nothing.
+  bool inView(QQuickItem* target) {
+    const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    if (at.x() <= 0 || at.y() <= 0 || at.x() >= window()->width() || at.y() >= window()->height()) return false;
+    for (QQuickItem* around = target->parentItem(); around; around = around->parentItem())
+      if (around->clip() && !around->contains(around->mapFromScene(at))) return false;
+    return true;
   }
   // Opens the chat header's overflow menu and picks an entry of it, once the entry kept
   // its place over drawn frames: a menu lays out what it shows as it draws.

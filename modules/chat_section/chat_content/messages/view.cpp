@@ -205,8 +205,11 @@ bool View::isLoading() const {
 
 QString View::firstUnseenMentionMessageId() const {
   BRIDGE_SLOT {
-    for (const auto& item : m_model->items() | std::views::reverse)
+    const auto items = m_model->items();
+    for (auto it = items.end(); it != items.begin();) {
+      const auto item = *--it;
       if (!item->seen && item->mentioned) return item->id;
+    }
     return QString();
   };
 }

@@ -223,11 +223,18 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
     }
     return nullptr;
   };
-  QQuickItem* pick = buttonOf(wanted);
-  ASSERT_NE(pick, nullptr) << "no button for " << wanted.toStdString();
-  pick->forceActiveFocus();
-  ASSERT_TRUE(until([&] { return pick->hasActiveFocus(); }));
-  QTest::keyClick(window(), Qt::Key_Space);
+  // The bar asks for the recipients again once the session has started: that answer
+  // makes the buttons anew, and a button focused before it is gone. The button is
+  // found, focused and pressed again until the filter has been applied.
+  const auto updatesBefore = calls("wallet_updateActivityFilterForSession").size();
+  ASSERT_TRUE(until([&] {
+    QQuickItem* pick = buttonOf(wanted);
+    if (!pick) return false;
+    pick->forceActiveFocus();
+    if (!pick->hasActiveFocus()) return false;
+    QTest::keyClick(window(), Qt::Key_Space);
+    return calls("wallet_updateActivityFilterForSession").size() > updatesBefore;
+  })) << "no button for " << wanted.toStdString() << " took the Space key";
   ASSERT_TRUE(settlesOn(4)) << count();
   for (int row = 0; row < count(); ++row) EXPECT_EQ(counterpartyOf(entryAt(row)).toLower(), wanted) << row;
   EXPECT_EQ(text("activityFilterCounterpartyField"), wanted);

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rpc/rpc_core.h"
+#include "core/utils/keccak.h"
 #include "modules/main_module/services.h"
 #include "modules/wallet_section/accounts/module.h"
 #include "modules/wallet_section/io_interface.h"
@@ -213,7 +214,8 @@ TEST_F(AccountsListWindow, ARefusedEditKeepsTheDialogOpenWithTheReason) {
   ASSERT_TRUE(showsText("accountName_" + kWatched, "Savings"));
   clickInList(waitInList("accountEdit_" + kWatched));
   typeInList("accountNameField", "Holidays");
-  callPrivateRPC("accounts_deleteAccount", json::array({kWatched.toStdString(), ui_test::kPassword.toStdString()}));
+  callPrivateRPC("accounts_deleteAccount",
+                 json::array({kWatched.toStdString(), hashPassword(ui_test::kPassword.toStdString())}));
   clickInList(waitInList("accountSaveButton"));
   QQuickItem* error = waitInList("accountEditError");
   ASSERT_NE(error, nullptr) << "the refusal is shown";

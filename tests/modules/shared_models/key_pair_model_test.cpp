@@ -9,6 +9,7 @@
 #include "modules/shared_models/key_pair_account_model.h"
 #include "modules/shared_models/key_pair_item.h"
 #include "modules/shared_models/key_pair_model.h"
+#include "modules/shared_models/qml_shared.h"
 #include "services/wallet_common/currency_amount.h"
 #include "tests/modules/shared_models/shared_models_fixture.h"
 #include "tests/support/qt_printers.h"
@@ -270,6 +271,44 @@ TEST(KeyPairModel, BalancesOperabilityAndHidingReachEveryMatchingAccount) {
   model.setHideFromTotalBalanceForAccount("0xk1", "0xABCD", true);
   EXPECT_TRUE(inFirst->hideFromTotalBalance());
   EXPECT_FALSE(inSecond->hideFromTotalBalance()) << "only the keypair of that key UID";
+}
+
+// The keypairs that sign a community's shared addresses: accounts not shared are taken
+// out one by one, and the keypair's ownership is marked once it signed.
+TEST(KeyPairModel, AccountsGoByAddressWithoutCaseAndOwnershipIsMarked) {
+  const auto profile = keypair("0xuid1", {account("0xAbC1"), account("0xdef2"), account("0x0003")});
+  const auto other = keypair("0xuid2", {account("0x0004")});
+  KeyPairModel model;
+  QAbstractItemModelTester tester(&model, kFatal);
+  QAbstractItemModelTester accountsTester(profile->getAccountsModel().get(), kFatal);
+  QStringList log;
+  QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { log << "reset"; });
+  QObject::connect(&model, &KeyPairModel::countChanged, [&] { log << "count"; });
+  model.setItems({profile, other});
+  EXPECT_EQ(log, QStringList({"reset", "count"}));
+  EXPECT_EQ(model.data(model.index(0), 257).value<QObject*>(), profile.get());
+
+  QSignalSpy observed(profile.get(), &KeyPairItem::observedAccountChanged);
+  QSignalSpy operability(profile.get(), &KeyPairItem::operabilityChanged);
+  profile->removeAccountByAddress("0xabc1");
+  profile->removeAccountByAddress("0x0003");
+  ASSERT_EQ(profile->getAccountsModel()->getCount(), 1);
+  EXPECT_EQ(profile->getAccountsModel()->items()[0]->getAddress(), "0xdef2");
+  ASSERT_NE(profile->observedAccount(), nullptr);
+  EXPECT_EQ(profile->observedAccount()->getAddress(), "0xdef2") << "the last account left";
+  EXPECT_EQ(observed.count(), 2);
+  EXPECT_EQ(operability.count(), 2);
+  EXPECT_FALSE(sameAddress("0xabc1", "0xabc10"));
+  EXPECT_TRUE(sameAddress("0xABCDEF", "0xabcdef"));
+  EXPECT_FALSE(sameAddress(QString::fromUtf8("0x\u00C4"), QString::fromUtf8("0x\u00E4"))) << "ASCII letters only";
+
+  QSignalSpy verified(other.get(), &KeyPairItem::ownershipVerifiedChanged);
+  model.setOwnershipVerifiedForKeypair("0xuid2");
+  model.setOwnershipVerifiedForKeypair("0xuid2");
+  model.setOwnershipVerifiedForKeypair("0xnone");
+  EXPECT_TRUE(other->getOwnershipVerified());
+  EXPECT_EQ(verified.count(), 2) << "said again when it already was";
+  EXPECT_FALSE(profile->getOwnershipVerified());
 }
 
 }  // namespace

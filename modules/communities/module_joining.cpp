@@ -24,9 +24,13 @@
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
 #include "modules/main_module/io_interface.h"
+#include "modules/shared_models/key_pair_account_model.h"
+#include "modules/shared_models/key_pair_model.h"
+#include "modules/shared_models/keypairs.h"
+#include "modules/shared_models/qml_shared.h"
 #include "platform/backend/veltrix_backend.h"
-#include "qml_bridge/key_pair_model.h"
 #include "qml_bridge/token_permissions_model.h"
+#include "records/accounts/wallet_account_dto.h"
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
@@ -62,24 +66,13 @@ std::string textOf(const Json& object, const char* key) {
 
 // The wallet's keypairs as the backend lists them, the profile keypair first; a
 // keypair's chat account is no wallet account and stays out.
-std::vector<std::shared_ptr<bridge::KeyPairItem>> knownKeypairItems() {
+std::vector<shared_models::KeyPairItemPtr> knownKeypairItems() {
   const Json keypairs = callPrivateRPC("accounts_getKeypairs", Json::array()).result;
-  std::vector<std::shared_ptr<bridge::KeyPairItem>> items;
-  if (!keypairs.is_array()) return items;
-  for (int pass = 0; pass < 2; ++pass)
-    for (const auto& keypair : keypairs) {
-      if (!keypair.is_object() || (textOf(keypair, "type") == "profile") != (pass == 0)) continue;
-      std::vector<bridge::KeyPairAccountItem> accounts;
-      if (const auto list = keypair.find("accounts"); list != keypair.end() && list->is_array())
-        for (const auto& account : *list) {
-          if (!account.is_object() || account.value("chat", false)) continue;
-          accounts.push_back({qs(textOf(account, "name")), qs(textOf(account, "address")), qs(textOf(account, "path")),
-                              qs(textOf(account, "colorId")), qs(textOf(account, "emoji"))});
-        }
-      items.push_back(bridge::makeKeyPairItem(qs(textOf(keypair, "key-uid")), qs(textOf(keypair, "name")),
-                                              qs(textOf(keypair, "type")), std::move(accounts)));
-    }
-  return items;
+  std::vector<std::shared_ptr<records::accounts::KeypairDto>> records;
+  if (keypairs.is_array())
+    for (const auto& keypair : keypairs)
+      if (keypair.is_object()) records.push_back(records::accounts::toKeypairDto(keypair));
+  return shared_models::makeKeyPairItems(records, false, false);
 }
 
 // The texts of a JSON array of addresses, in order (an element that is no text gives
@@ -282,14 +275,14 @@ void Module::prepareKeypairsForSigning(const QString& communityId, const QString
     communityAccessFailed(communityId, QStringLiteral("error parsing addresses: ") + qs(error.what()));
     return;
   }
-  std::vector<std::shared_ptr<bridge::KeyPairItem>> kept;
+  std::vector<shared_models::KeyPairItemPtr> kept;
   try {
     for (auto& item : knownKeypairItems()) {
       std::vector<QString> own;
-      for (const auto& account : item->getAccountsModel()->items()) own.push_back(account.address);
+      for (const auto& account : item->getAccountsModel()->items()) own.push_back(account->getAddress());
       for (const QString& address : own) {
         bool isChosen = false;
-        for (const auto& c : chosen) isChosen = isChosen || bridge::sameAddress(address, qs(c));
+        for (const auto& c : chosen) isChosen = isChosen || shared_models::sameAddress(address, qs(c));
         if (!isChosen) item->removeAccountByAddress(address);
       }
       if (!item->getAccountsModel()->items().empty()) kept.push_back(std::move(item));
@@ -312,7 +305,7 @@ void Module::prepareKeypairsForSigning(const QString& communityId, const QString
   for (const auto& request : requests) {
     const QString account = qs(request.account);
     bool isChosen = false;
-    for (const auto& c : chosen) isChosen = isChosen || bridge::sameAddress(account, qs(c));
+    for (const auto& c : chosen) isChosen = isChosen || shared_models::sameAddress(account, qs(c));
     // Only the addresses the user chose are signed and shared.
     if (!isChosen) {
       kLog.warn("communities: a signing request for an address not chosen is left out", {{"address", account}});
@@ -322,14 +315,14 @@ void Module::prepareKeypairsForSigning(const QString& communityId, const QString
     entry.address = account;
     for (const auto& item : kept) {
       for (const auto& own : item->getAccountsModel()->items())
-        if (bridge::sameAddress(own.address, account)) {
+        if (shared_models::sameAddress(own->getAddress(), account)) {
           entry.keyUid = item->getKeyUid();
-          entry.path = own.path;
+          entry.path = own->getPath();
           break;
         }
       if (!entry.keyUid.isEmpty()) break;
     }
-    entry.isAirdropAddress = bridge::sameAddress(account, airdropAddress);
+    entry.isAirdropAddress = shared_models::sameAddress(account, airdropAddress);
     entry.messageToSign = qs(request.data);
     if (AddressSigningEntry* existing = m_joinEditData.entry(account))
       *existing = entry;
@@ -363,7 +356,7 @@ void Module::onSigningResult(const QString& signature, const QString& address) {
       signSharedAddressesForKeypair(keyUid);
       return;
     }
-  if (bridge::KeyPairModel* model = m_view->keypairsSigningModel()) model->setOwnershipVerified(keyUid);
+  if (shared_models::KeyPairModel* model = m_view->keypairsSigningModel()) model->setOwnershipVerifiedForKeypair(keyUid);
   signSharedAddressesForKeypair(keyUid);
 }
 
@@ -414,7 +407,7 @@ QString Module::walletAccountsJson() const {
   try {
     for (const auto& item : knownKeypairItems())
       for (const auto& account : item->getAccountsModel()->items())
-        accounts.push_back(Json{{"address", ss(account.address)}, {"name", ss(account.name)}, {"keyUid", ss(item->getKeyUid())}});
+        accounts.push_back(Json{{"address", ss(account->getAddress())}, {"name", ss(account->getName())}, {"keyUid", ss(item->getKeyUid())}});
   } catch (const std::exception& error) {
     kLog.error("communities: reading the keypairs failed", {{"err", error.what()}});
   }

@@ -17,7 +17,7 @@
 #include "qml_bridge/discord_channels_model.h"
 #include "qml_bridge/discord_file_list_model.h"
 #include "qml_bridge/discord_import_tasks_model.h"
-#include "qml_bridge/key_pair_model.h"
+#include "modules/shared_models/key_pair_model.h"
 #include "qml_bridge/section_item.h"
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/set_if_changed.h"
@@ -97,8 +97,8 @@ void View::setChannelsPermissionsCheckSuccessful(bool successful) {
   bridge::setIfChanged(*this, m_channelsPermissionsCheckSuccessful, successful, &View::channelsPermissionsCheckSuccessfulChanged);
 }
 
-void View::setKeypairsSigningModelItems(const std::vector<std::shared_ptr<bridge::KeyPairItem>>& items) {
-  if (!m_keypairsSigningModel) m_keypairsSigningModel = std::make_unique<bridge::KeyPairModel>();
+void View::setKeypairsSigningModelItems(const std::vector<std::shared_ptr<shared_models::KeyPairItem>>& items) {
+  if (!m_keypairsSigningModel) m_keypairsSigningModel = std::make_unique<shared_models::KeyPairModel>();
   m_keypairsSigningModel->setItems(items);
   emit keypairsSigningModelChanged();
 }

@@ -21,13 +21,15 @@ class DiscordCategoriesModel;
 class DiscordChannelsModel;
 class DiscordFileListModel;
 class DiscordImportTasksModel;
-class KeyPairItem;
-class KeyPairModel;
 class SectionModel;
 class TokenListModel;
 class TokenPermissionsModel;
 struct SectionItem;
 }  // namespace bridge
+namespace shared_models {
+class KeyPairItem;
+class KeyPairModel;
+}  // namespace shared_models
 
 namespace communities {
 
@@ -88,7 +90,7 @@ class View : public bridge::BridgeObject {
   bridge::DiscordChannelsModel& discordChannelsModel() { return *m_discordChannelsModel; }
   bridge::DiscordImportTasksModel& discordImportTasksModel() { return *m_discordImportTasksModel; }
   // None before the first preparation of keypairs.
-  bridge::KeyPairModel* keypairsSigningModel() { return m_keypairsSigningModel.get(); }
+  shared_models::KeyPairModel* keypairsSigningModel() { return m_keypairsSigningModel.get(); }
 
   // Adds the community's row (a known id is left as it is), then communityAdded.
   void addItem(const bridge::SectionItem& item);
@@ -96,7 +98,7 @@ class View : public bridge::BridgeObject {
   void setCuratedCommunitiesLoading(bool loading);
   void setTokenListLoading(bool loading);
   void setDownloadingCommunityHistoryArchives(bool downloading);
-  void setKeypairsSigningModelItems(const std::vector<std::shared_ptr<bridge::KeyPairItem>>& items);
+  void setKeypairsSigningModelItems(const std::vector<std::shared_ptr<shared_models::KeyPairItem>>& items);
   void setMyRevealedAddressesForCurrentCommunity(const QString& revealedAddresses, const QString& airdropAddress);
   void setCheckingPermissionsInProgress(bool inProgress);
   void setJoinPermissionsCheckSuccessful(bool successful);
@@ -315,7 +317,7 @@ class View : public bridge::BridgeObject {
   bool m_channelsPermissionsCheckSuccessful = false;
   QString m_myRevealedAddressesStringForCurrentCommunity;
   QString m_myRevealedAirdropAddressForCurrentCommunity;
-  std::unique_ptr<bridge::KeyPairModel> m_keypairsSigningModel;
+  std::unique_ptr<shared_models::KeyPairModel> m_keypairsSigningModel;
 };
 
 }  // namespace communities

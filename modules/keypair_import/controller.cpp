@@ -36,7 +36,7 @@ void Controller::clearSelectedKeypair() { m_module.clearSelectedKeypair(); }
 void Controller::onAuthenticationRequest() { m_module.onAuthenticationRequest(); }
 void Controller::setConnectionString(const QString& connectionString) { m_module.setConnectionString(connectionString); }
 void Controller::closeKeypairImportPopup() { m_module.closeKeypairImportPopup(); }
-KeypairEntry Controller::getSelectedKeypair() const { return m_module.getSelectedKeypair(); }
+const shared_models::KeyPairItem& Controller::getSelectedKeypair() const { return m_module.getSelectedKeypair(); }
 
 void Controller::fetchDetailsForAddresses(const std::vector<std::string>& addresses) {
   const std::string uniqueId = m_keyEntry.nextDetailsRequestId();

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "modules/keypair_import/key_entry.h"
-#include "modules/keypair_import/keypair_entry.h"
+#include "modules/shared_models/key_pair_item.h"
 #include "services/devices/service.h"
 
 class EventEmitter;
@@ -43,7 +43,7 @@ class Controller {
   void onAuthenticationRequest();
   void setConnectionString(const QString& connectionString);
   void closeKeypairImportPopup();
-  KeypairEntry getSelectedKeypair() const;
+  const shared_models::KeyPairItem& getSelectedKeypair() const;
 
   KeyEntry& keyEntry() { return m_keyEntry; }
   // Details of the addresses, answered as "walletAccount/addressDetailsFetched" under a

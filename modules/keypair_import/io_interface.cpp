@@ -21,7 +21,7 @@ void AccessInterface::onAddressDetailsFetched(const std::vector<wallet_account::
                                               const std::string&) {
   throwNoImplementation("onAddressDetailsFetched");
 }
-KeypairEntry AccessInterface::getSelectedKeypair() const { throwNoImplementation("getSelectedKeypair"); }
+const shared_models::KeyPairItem& AccessInterface::getSelectedKeypair() const { throwNoImplementation("getSelectedKeypair"); }
 void AccessInterface::clearSelectedKeypair() { throwNoImplementation("clearSelectedKeypair"); }
 void AccessInterface::setConnectionString(const QString&) { throwNoImplementation("setConnectionString"); }
 void AccessInterface::setSelectedKeyPairByKeyUid(const QString&) { throwNoImplementation("setSelectedKeyPairByKeyUid"); }

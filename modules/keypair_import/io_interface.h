@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "modules/keypair_import/keypair_entry.h"
+#include "modules/shared_models/key_pair_item.h"
 
 namespace wallet_account { struct DerivedAddressDto; }
 
@@ -56,7 +56,7 @@ class AccessInterface {
   virtual bool validSeedPhrase(const QString& seedPhrase);
   virtual void onAddressDetailsFetched(const std::vector<wallet_account::DerivedAddressDto>& records,
                                        const std::string& error);
-  virtual KeypairEntry getSelectedKeypair() const;
+  virtual const shared_models::KeyPairItem& getSelectedKeypair() const;
   virtual void clearSelectedKeypair();
   virtual void setConnectionString(const QString& connectionString);
   virtual void setSelectedKeyPairByKeyUid(const QString& keyUid);

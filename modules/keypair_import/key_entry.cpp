@@ -1,9 +1,8 @@
 #include "modules/keypair_import/key_entry.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cstdint>
 
+#include "modules/shared_models/address_details_request.h"
 #include "records/accounts/generated_account_dto.h"
 #include "services/accounts/service.h"
 
@@ -15,8 +14,6 @@ void wipe(std::string& text) {
   std::fill(text.begin(), text.end(), '\0');
   text.clear();
 }
-
-std::atomic<std::uint64_t> g_detailsRequests{0};
 
 }  // namespace
 
@@ -85,7 +82,7 @@ std::optional<std::string> KeyEntry::privateKeyToImport() const {
 }
 
 std::string KeyEntry::nextDetailsRequestId() {
-  m_detailsRequestId = "keypair-import-" + std::to_string(++g_detailsRequests);
+  m_detailsRequestId = shared_models::nextAddressDetailsRequestId("keypair-import-");
   return m_detailsRequestId;
 }
 

@@ -5,6 +5,8 @@
 #include "modules/keypair_import/controller.h"
 #include "modules/keypair_import/states.h"
 #include "modules/keypair_import/view.h"
+#include "modules/shared_models/derived_address_item.h"
+#include "modules/shared_models/keypairs.h"
 #include "platform/keykit/byte_codec.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -65,12 +67,12 @@ void Module::load(const QString& keyUid, ImportOption option) {
   if (option == ImportOption::SelectKeypair) {
     const auto keypairs = m_walletAccountService ? m_walletAccountService->getKnownKeypairs()
                                                  : std::vector<wallet_account::KeypairRef>{};
-    m_view->setKeypairModelItems(makeKeypairEntries(keypairs, true, false));
+    m_view->setKeypairModelItems(shared_models::makeKeyPairItems(keypairs, true, false));
     m_view->setCurrentState(std::make_shared<SelectKeypairState>());
     m_owner.onKeypairImportModuleLoaded();
     return;
   }
-  selectKeypair(KeypairEntry{});
+  clearSelectedKeypair();
   wallet_account::KeypairRef keypair;
   if (m_walletAccountService && !keyUid.isEmpty()) keypair = m_walletAccountService->getKnownKeypairByKeyUid(ss(keyUid));
   if (keypair) m_view->selectedKeypair().setName(qs(keypair->name));
@@ -78,7 +80,7 @@ void Module::load(const QString& keyUid, ImportOption option) {
     // A transfer opened for one keypair covers that keypair alone: its key UID is
     // selected with it.
     if (keypair) {
-      if (auto entry = makeKeypairEntry(*keypair)) selectKeypair(*entry);
+      if (const auto item = shared_models::makeKeyPairItem(*keypair)) selectKeypair(*item);
     }
     if (option == ImportOption::ImportQr) {
       m_view->setCurrentState(std::make_shared<ImportQrState>());
@@ -93,13 +95,13 @@ void Module::load(const QString& keyUid, ImportOption option) {
     closeKeypairImportPopup();
     return;
   }
-  auto entry = makeKeypairEntry(*keypair);
-  if (!entry) {
+  const auto item = shared_models::makeKeyPairItem(*keypair);
+  if (!item) {
     m_log.error("ki_cannot generate keypair item for provided keypair");
     closeKeypairImportPopup();
     return;
   }
-  selectKeypair(*entry);
+  selectKeypair(*item);
   if (option == ImportOption::ImportPrivateKey) {
     m_view->setCurrentState(std::make_shared<ImportPrivateKeyState>());
   } else if (option == ImportOption::ImportSeedPhrase) {
@@ -196,7 +198,7 @@ void Module::onUserAuthenticated(const QString& passwordText) {
 }
 
 void Module::changePrivateKey(const QString& privateKey) {
-  m_view->setPrivateKeyAccAddress(DerivedAddress{});
+  m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem());
   if (privateKey.isEmpty()) return;
   std::string key = ss(privateKey);
   const KeyEntry::PrivateKeyCheck check = m_controller->keyEntry().changePrivateKey(key);
@@ -204,10 +206,7 @@ void Module::changePrivateKey(const QString& privateKey) {
   if (!check.checked) return;
   m_view->setEnteredPrivateKeyMatchTheKeypair(check.matches);
   if (!check.matches) return;
-  DerivedAddress address;
-  address.address = qs(check.address);
-  address.publicKey = qs(check.publicKey);
-  m_view->setPrivateKeyAccAddress(address);
+  m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem(0, qs(check.address), qs(check.publicKey)));
   m_controller->fetchDetailsForAddresses({check.address});
 }
 
@@ -241,38 +240,32 @@ void Module::onAddressDetailsFetched(const std::vector<wallet_account::DerivedAd
     return;
   }
   const auto& record = records.front();
-  DerivedAddress item;
-  item.address = qs(record.address);
-  item.publicKey = qs(record.publicKey);
-  item.path = qs(record.path);
-  item.alreadyCreated = record.alreadyCreated;
-  item.hasActivity = record.hasActivity;
-  item.alreadyCreatedChecked = true;
-  item.detailsLoaded = true;
   if (current->stateType() != KeypairImportStateType::ImportPrivateKey) return;
-  if (m_view->privateKeyAccAddress().address.compare(item.address, Qt::CaseInsensitive) != 0) return;
-  m_view->setPrivateKeyAccAddress(item);
+  const QString address = qs(record.address);
+  if (m_view->privateKeyAccAddress().getAddress().compare(address, Qt::CaseInsensitive) != 0) return;
+  m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem(
+      0, address, qs(record.publicKey), qs(record.path), record.alreadyCreated, record.hasActivity, true, true, false));
 }
 
-KeypairEntry Module::getSelectedKeypair() const { return m_view->selectedKeypair().entry(); }
+const shared_models::KeyPairItem& Module::getSelectedKeypair() const { return m_view->selectedKeypair(); }
 
-void Module::selectKeypair(const KeypairEntry& entry) {
-  m_view->setSelectedKeypairItem(entry);
-  m_controller->keyEntry().setKeypairKeyUid(ss(entry.keyUid));
+void Module::selectKeypair(const shared_models::KeyPairItem& item) {
+  m_view->setSelectedKeypairItem(item);
+  m_controller->keyEntry().setKeypairKeyUid(ss(item.getKeyUid()));
 }
 
-void Module::clearSelectedKeypair() { selectKeypair(KeypairEntry{}); }
+void Module::clearSelectedKeypair() { selectKeypair(*shared_models::newEmptyKeyPairItem()); }
 
 void Module::setConnectionString(const QString& connectionString) { m_view->setConnectionString(connectionString); }
 
 void Module::setSelectedKeyPairByKeyUid(const QString& keyUid) {
-  const auto entry = m_view->findKeypairByKeyUid(keyUid);
-  if (!entry) {
+  const auto item = m_view->findKeypairByKeyUid(keyUid);
+  if (!item) {
     m_log.error("ki_cannot generate keypair item for provided keypair");
     closeKeypairImportPopup();
     return;
   }
-  selectKeypair(*entry);
+  selectKeypair(*item);
 }
 
 void Module::generateConnectionStringForExporting() {

@@ -57,7 +57,7 @@ class Module : public AccessInterface {
   bool validSeedPhrase(const QString& seedPhrase) override;
   void onAddressDetailsFetched(const std::vector<wallet_account::DerivedAddressDto>& records,
                                const std::string& error) override;
-  KeypairEntry getSelectedKeypair() const override;
+  const shared_models::KeyPairItem& getSelectedKeypair() const override;
   void clearSelectedKeypair() override;
   void setConnectionString(const QString& connectionString) override;
   void setSelectedKeyPairByKeyUid(const QString& keyUid) override;
@@ -70,7 +70,7 @@ class Module : public AccessInterface {
 
  private:
   void runAction(popup_state::Action action);
-  void selectKeypair(const KeypairEntry& entry);
+  void selectKeypair(const shared_models::KeyPairItem& item);
   // The keypairs a transfer covers: the selected one, else the one the popup was opened
   // for, else every one that may go.
   std::vector<std::string> transferKeyUids() const;

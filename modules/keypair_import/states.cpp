@@ -21,9 +21,9 @@ StatePtr SelectImportMethodState::nextPrimaryState(Controller&) {
   return createKeypairImportState(Type::ImportQr, self());
 }
 StatePtr SelectImportMethodState::nextSecondaryState(Controller& controller) {
-  const int pairType = controller.getSelectedKeypair().pairType;
-  if (pairType == SeedPhraseKeypair) return std::make_shared<ImportSeedPhraseState>(self());
-  if (pairType == PrivateKeyKeypair) return std::make_shared<ImportPrivateKeyState>(self());
+  const qlonglong pairType = controller.getSelectedKeypair().getPairType();
+  if (pairType == shared_models::SeedImport) return std::make_shared<ImportSeedPhraseState>(self());
+  if (pairType == shared_models::PrivateKeyImport) return std::make_shared<ImportPrivateKeyState>(self());
   constexpr vlog::Logger kFactoryLog("keypair-import-module-state-factory");
   kFactoryLog.error("ki_unsupported keypair type", {{"module", "select_import_method_state"}});
   return nullptr;

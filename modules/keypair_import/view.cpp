@@ -3,7 +3,7 @@
 #include <QJSEngine>
 
 #include "modules/keypair_import/io_interface.h"
-#include "qml_bridge/key_pair_model.h"
+#include "modules/shared_models/key_pair_model.h"
 
 namespace keypair_import {
 
@@ -14,15 +14,6 @@ QVariant variantOf(QObject* object) {
   return QVariant::fromValue(object);
 }
 
-QString pairTypeText(int pairType) {
-  switch (pairType) {
-    case ProfileKeypair: return QStringLiteral("profile");
-    case SeedPhraseKeypair: return QStringLiteral("seed");
-    case PrivateKeyKeypair: return QStringLiteral("key");
-    default: return QString();
-  }
-}
-
 }  // namespace
 
 View::View(AccessInterface* delegate, QObject* parent)
@@ -30,9 +21,9 @@ View::View(AccessInterface* delegate, QObject* parent)
       m_delegate(delegate),
       m_currentState(std::make_unique<StateWrapper>()),
       m_currentStateVariant(variantOf(m_currentState.get())),
-      m_selectedKeypair(std::make_unique<SelectedKeypair>()),
+      m_selectedKeypair(shared_models::newEmptyKeyPairItem()),
       m_selectedKeypairVariant(variantOf(m_selectedKeypair.get())),
-      m_privateKeyAccAddress(std::make_unique<DerivedAddressItem>()),
+      m_privateKeyAccAddress(shared_models::newDerivedAddressItem()),
       m_privateKeyAccAddressVariant(variantOf(m_privateKeyAccAddress.get())) {
   // Queued: an action runs after the QML call that pressed the button has returned.
   connect(m_currentState.get(), &popup_state::StateWrapper::backActionClicked, this, &View::onBackActionClicked,
@@ -55,30 +46,22 @@ View::~View() {
 void View::setCurrentState(StatePtr state) { m_currentState->setState(std::move(state)); }
 StatePtr View::currentState() const { return m_currentState->state(); }
 
-void View::setKeypairModelItems(const std::vector<KeypairEntry>& items) {
+void View::setKeypairModelItems(const std::vector<shared_models::KeyPairItemPtr>& items) {
   if (!m_keypairModel) {
-    m_keypairModel = std::make_unique<bridge::KeyPairModel>();
+    m_keypairModel = std::make_unique<shared_models::KeyPairModel>();
     m_keypairModelVariant = variantOf(m_keypairModel.get());
   }
-  m_keypairEntries = items;
-  std::vector<std::shared_ptr<bridge::KeyPairItem>> rows;
-  rows.reserve(items.size());
-  for (const auto& entry : items)
-    rows.push_back(bridge::makeKeyPairItem(entry.keyUid, entry.name, pairTypeText(entry.pairType), entry.accounts));
-  m_keypairModel->setItems(rows);
+  m_keypairModel->setItems(items);
   emit keypairModelChanged();
 }
 
-std::optional<KeypairEntry> View::findKeypairByKeyUid(const QString& keyUid) const {
-  if (!m_keypairModel) return std::nullopt;
-  for (const auto& entry : m_keypairEntries)
-    if (entry.keyUid == keyUid) return entry;
-  return std::nullopt;
+shared_models::KeyPairItemPtr View::findKeypairByKeyUid(const QString& keyUid) const {
+  return m_keypairModel ? m_keypairModel->findItemByKeyUid(keyUid) : nullptr;
 }
 
-void View::setSelectedKeypairItem(const KeypairEntry& entry) { m_selectedKeypair->setItem(entry); }
+void View::setSelectedKeypairItem(const shared_models::KeyPairItem& item) { m_selectedKeypair->setItem(item); }
 
-void View::setPrivateKeyAccAddress(const DerivedAddress& address) {
+void View::setPrivateKeyAccAddress(const shared_models::DerivedAddressItem& address) {
   m_privateKeyAccAddress->setItem(address);
   emit privateKeyAccAddressChanged();
 }

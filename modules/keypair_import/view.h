@@ -12,13 +12,13 @@
 #include <optional>
 #include <vector>
 
-#include "modules/keypair_import/keypair_entry.h"
-#include "modules/keypair_import/popup_items.h"
+#include "modules/shared_models/derived_address_item.h"
+#include "modules/shared_models/key_pair_item.h"
 #include "modules/keypair_import/states.h"
 #include "modules/popup_state/state_wrapper.h"
 #include "qml_bridge/bridge_object.h"
 
-namespace bridge { class KeyPairModel; }
+namespace shared_models { class KeyPairModel; }
 
 namespace keypair_import {
 
@@ -48,14 +48,15 @@ class View : public bridge::BridgeObject {
   void setCurrentState(StatePtr state);
   StatePtr currentState() const;
   // The first call makes the model; every call replaces its rows and announces it.
-  void setKeypairModelItems(const std::vector<KeypairEntry>& items);
-  // The first entry of exactly that key UID; none without a model.
-  std::optional<KeypairEntry> findKeypairByKeyUid(const QString& keyUid) const;
-  void setSelectedKeypairItem(const KeypairEntry& entry);
-  SelectedKeypair& selectedKeypair() { return *m_selectedKeypair; }
-  const SelectedKeypair& selectedKeypair() const { return *m_selectedKeypair; }
-  void setPrivateKeyAccAddress(const DerivedAddress& address);
-  const DerivedAddress& privateKeyAccAddress() const { return m_privateKeyAccAddress->value(); }
+  void setKeypairModelItems(const std::vector<shared_models::KeyPairItemPtr>& items);
+  // The first keypair of exactly that key UID; none without a model.
+  shared_models::KeyPairItemPtr findKeypairByKeyUid(const QString& keyUid) const;
+  // The popup's one selected keypair (and address) takes the other item's values.
+  void setSelectedKeypairItem(const shared_models::KeyPairItem& item);
+  shared_models::KeyPairItem& selectedKeypair() { return *m_selectedKeypair; }
+  const shared_models::KeyPairItem& selectedKeypair() const { return *m_selectedKeypair; }
+  void setPrivateKeyAccAddress(const shared_models::DerivedAddressItem& address);
+  const shared_models::DerivedAddressItem& privateKeyAccAddress() const { return *m_privateKeyAccAddress; }
   // Announced every time, also when unchanged.
   void setEnteredPrivateKeyMatchTheKeypair(bool matches);
   void setConnectionStringError(const QString& error);
@@ -98,12 +99,11 @@ class View : public bridge::BridgeObject {
   AccessInterface* m_delegate;
   std::unique_ptr<StateWrapper> m_currentState;
   QVariant m_currentStateVariant;
-  std::unique_ptr<bridge::KeyPairModel> m_keypairModel;
+  std::unique_ptr<shared_models::KeyPairModel> m_keypairModel;
   QVariant m_keypairModelVariant;
-  std::vector<KeypairEntry> m_keypairEntries;
-  std::unique_ptr<SelectedKeypair> m_selectedKeypair;
+  const shared_models::KeyPairItemPtr m_selectedKeypair;
   QVariant m_selectedKeypairVariant;
-  std::unique_ptr<DerivedAddressItem> m_privateKeyAccAddress;
+  const shared_models::DerivedAddressItemPtr m_privateKeyAccAddress;
   QVariant m_privateKeyAccAddressVariant;
   bool m_enteredPrivateKeyMatchTheKeypair = false;
   QString m_connectionString;

@@ -1,5 +1,5 @@
-// The communities portal's list models: the token lists, the curated directory, the
-// keypairs that sign and the community import's categories and tasks, each under
+// The communities portal's list models: the token lists, the curated directory and the
+// community import's categories and tasks, each under
 // QAbstractItemModelTester, with the notifications each operation sends.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,6 @@
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/discord_categories_model.h"
 #include "qml_bridge/discord_import_tasks_model.h"
-#include "qml_bridge/key_pair_model.h"
 #include "qml_bridge/token_list_model.h"
 #include "tests/support/qt_printers.h"
 
@@ -152,43 +151,6 @@ TEST(CuratedCommunityModel, ARowsPermissionsModelLivesWhileARowHoldsIt) {
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull()) << "the last holder let it go through the event loop";
-}
-
-TEST(KeyPairModel, AccountsGoByAddressWithoutCaseAndOwnershipIsMarked) {
-  auto profile = makeKeyPairItem("0xuid1", "Profile", "profile",
-                                 {{"Main", "0xAbC1", "m/44'/60'/0'/0/0", "", ""},
-                                  {"Savings", "0xdef2", "m/44'/60'/0'/0/1", "", ""},
-                                  {"Spare", "0x0003", "m/44'/60'/0'/0/2", "", ""}});
-  auto other = makeKeyPairItem("0xuid2", "Other", "seed", {{"Other", "0x0004", "m/44'/60'/0'/0/0", "", ""}});
-  KeyPairModel model;
-  QAbstractItemModelTester tester(&model, kFatal);
-  QAbstractItemModelTester accountsTester(profile->getAccountsModel().get(), kFatal);
-  ChangeLog log(model);
-  model.setItems({profile, other});
-  EXPECT_EQ(log.take(), QStringList({"reset", "count"}));
-  EXPECT_EQ(model.data(model.index(1), 258).toString(), "0xuid2");
-  EXPECT_EQ(model.data(model.index(0), 257).value<QObject*>(), profile.get());
-
-  QSignalSpy observed(profile.get(), &KeyPairItem::observedAccountChanged);
-  QSignalSpy operability(profile.get(), &KeyPairItem::operabilityChanged);
-  profile->removeAccountByAddress("0xabc1");
-  profile->removeAccountByAddress("0x0003");
-  EXPECT_EQ(profile->getAccountsModel()->getCount(), 1);
-  EXPECT_EQ(profile->getAccountsModel()->items()[0].address, "0xdef2");
-  EXPECT_EQ(profile->getObservedAccountAddress(), "0xdef2") << "the last account left";
-  EXPECT_EQ(observed.count(), 2);
-  EXPECT_EQ(operability.count(), 2);
-  EXPECT_FALSE(sameAddress("0xabc1", "0xabc10"));
-  EXPECT_TRUE(sameAddress("0xABCDEF", "0xabcdef"));
-  EXPECT_FALSE(sameAddress(QString::fromUtf8("0x\u00C4"), QString::fromUtf8("0x\u00E4"))) << "ASCII letters only";
-
-  QSignalSpy verified(other.get(), &KeyPairItem::ownershipVerifiedChanged);
-  model.setOwnershipVerified("0xuid2");
-  model.setOwnershipVerified("0xuid2");
-  model.setOwnershipVerified("0xnone");
-  EXPECT_TRUE(other->getOwnershipVerified());
-  EXPECT_EQ(verified.count(), 2) << "said again when it already was";
-  EXPECT_FALSE(profile->getOwnershipVerified());
 }
 
 TEST(DiscordCategoriesModel, SelectionChangesOnlyWhenItDiffers) {

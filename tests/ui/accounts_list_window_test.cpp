@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/rpc/rpc_core.h"
+#include "core/utils/keccak.h"
 #include "modules/main_module/services.h"
 #include "modules/wallet_section/accounts/module.h"
 #include "modules/wallet_section/io_interface.h"
@@ -200,6 +201,32 @@ TEST_F(AccountsListWindow, AWatchedAccountIsKeptByAWrongPasswordAndDeletedByTheR
   })) << "the dialog closes";
   EXPECT_TRUE(showsText("accountsTitle", "1 account"));
   EXPECT_NE(inList("accountRow_" + defaultAddress()), nullptr);
+}
+
+// The watched account is removed behind the list's back (as another device of the
+// profile would) while its edit dialog is open: Save is refused, the dialog stays open
+// with the reason and the name as typed, and Cancel closes it.
+TEST_F(AccountsListWindow, ARefusedEditKeepsTheDialogOpenWithTheReason) {
+  start();
+  createProfile();
+  addWatched();
+  openList();
+  ASSERT_TRUE(showsText("accountName_" + kWatched, "Savings"));
+  clickInList(waitInList("accountEdit_" + kWatched));
+  typeInList("accountNameField", "Holidays");
+  callPrivateRPC("accounts_deleteAccount",
+                 json::array({kWatched.toStdString(), hashPassword(ui_test::kPassword.toStdString())}));
+  clickInList(waitInList("accountSaveButton"));
+  QQuickItem* error = waitInList("accountEditError");
+  ASSERT_NE(error, nullptr) << "the refusal is shown";
+  EXPECT_TRUE(error->property("text").toString().contains("account not found"))
+      << error->property("text").toString().toStdString();
+  EXPECT_TRUE(inList("accountNameField")->isVisible()) << "the dialog stays open";
+  EXPECT_EQ(textOf("accountNameField"), "Holidays");
+  EXPECT_EQ(textOf("accountName_" + kWatched), "Savings");
+  listShot("accounts_edit_refused");
+  clickInList(waitInList("accountEditCancelButton"));
+  EXPECT_TRUE(until([&] { QQuickItem* d = inList("accountNameField"); return !d || !d->isVisible(); }));
 }
 
 TEST_F(AccountsListWindow, EscapeClosesTheDialogsWithoutAChange) {

@@ -30,6 +30,11 @@ const QString kWatched = QStringLiteral("0x5a7e00000000000000000000000000000000a
 class AddAccountWalk : public ui_test::ProgramWindow {
  protected:
   std::size_t walletAccounts() const { return m_controller->services().walletAccount->getWalletAccounts().size(); }
+  // The address of the profile's first wallet account.
+  QString defaultAddress() const {
+    const auto accounts = m_controller->services().walletAccount->getWalletAccounts();
+    return accounts.empty() ? QString() : QString::fromStdString(accounts.front()->address);
+  }
   // Wallet → Add account, with the popup's origins in place.
   void openPopup() {
     click(waitFor("walletAddAccountButton"));
@@ -74,8 +79,18 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   ASSERT_NE(waitFor("addAccountDerived_3", 30000), nullptr);
   EXPECT_EQ(item("addAccountDerived_0"), nullptr);
   shot("add_account_address_list");
-  click(waitFor("addAccountDerived_3"));
+  // Their activity, asked for every listed address; each row says what came back.
+  click(waitFor("addAccountScanButton"));
+  EXPECT_TRUE(until([&] { return text("addAccountScanStatus") == "19 of 19 checked"; }, 30000))
+      << text("addAccountScanStatus").toStdString();
+  EXPECT_TRUE(until([&] { return text("addAccountDerived_3").contains("(no activity)"); }))
+      << text("addAccountDerived_3").toStdString();
+  shot("add_account_address_list_checked");
+  // The answered rows have moved: the row is brought into view before the click.
+  reach("addAccountDerived_3");
   EXPECT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/3")) << text("addAccountPathField").toStdString();
+  EXPECT_TRUE(showsText("addAccountAddressActivity", "It has no activity yet.", 30000))
+      << text("addAccountAddressActivity").toStdString();
   shot("add_account_address_picked");
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
@@ -210,6 +225,10 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   ASSERT_NE(waitFor("addAccountWatchField"), nullptr);
   EXPECT_TRUE(showsText("addAccountWatchCapacity", "20 more address(es) can be watched"))
       << text("addAccountWatchCapacity").toStdString();
+  // The default account's own address is one the wallet holds already.
+  typeInto("addAccountWatchField", defaultAddress());
+  EXPECT_TRUE(showsText("addAccountAddressActivity", "This address is in the wallet already."))
+      << text("addAccountAddressActivity").toStdString();
   typeInto("addAccountWatchField", kWatched);
   typeInto("addAccountNameField", "Watched");
   click(waitFor("addAccountConfirmButton"));

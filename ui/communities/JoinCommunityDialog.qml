@@ -158,7 +158,7 @@ VDialog {
             delegate: Row {
                 id: keypairRow
                 required property var keyPair
-                required property string keyUid
+                readonly property string keyUid: keyPair ? keyPair.keyUid : ""
                 spacing: 8
                 VLabel {
                     anchors.verticalCenter: parent.verticalCenter

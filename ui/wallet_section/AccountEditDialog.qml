@@ -1,6 +1,7 @@
 // Renames an account, picks its colour and its emoji. Save sends the three to the
 // accounts module and closes; the row changes when the wallet account service has
-// stored them. Escape or Cancel closes without a change.
+// stored them. A refused change keeps the dialog open with the reason, the values as
+// typed. Escape or Cancel closes without a change.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -14,18 +15,31 @@ VDialog {
     property string address: ""
     property string colorId: "primary"
     readonly property string trimmedName: nameField.text.trim()
+    // The reason the last Save was refused; empty after a stored one.
+    property string error: ""
 
     function openFor(accountAddress, name, accountColorId, emoji) {
         address = accountAddress
         nameField.text = name
         colorId = accountColorId !== "" ? accountColorId : "primary"
         emojiField.text = emoji
+        error = ""
         open()
     }
+    // The view tells a refusal while updateAccount runs, before it returns.
     function save() {
         if (trimmedName === "" || !accountsView) return
+        error = ""
         accountsView.updateAccount(address, trimmedName, colorId, emojiField.text.trim())
-        close()
+        if (error === "") close()
+    }
+
+    Connections {
+        target: dialog.accountsView
+        ignoreUnknownSignals: true
+        function onAccountUpdateFailed(failedAddress, reason) {
+            if (failedAddress.toLowerCase() === dialog.address.toLowerCase()) dialog.error = reason
+        }
     }
 
     title: qsTr("Edit account")
@@ -64,6 +78,17 @@ VDialog {
             font.family: Theme.emojiFamily
             maximumLength: 8
             onAccepted: dialog.save()
+        }
+
+        VLabel {
+            objectName: "accountEditError"
+            visible: dialog.error !== ""
+            width: nameField.width
+            text: qsTr("The account was not changed: %1").arg(dialog.error)
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.danger
+            Accessible.role: Accessible.AlertMessage
         }
 
         Row {

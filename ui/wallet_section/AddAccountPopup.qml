@@ -22,6 +22,19 @@ VDialog {
     readonly property string stateType: step ? step.stateType : "NoState"
     readonly property int pairType: module ? module.selectedOriginPairType : -1
     readonly property string originKeyUid: module ? module.selectedOriginKeyUid : ""
+    // The popup's single address items (each one object, changed in place) and the
+    // addresses derived for a path ending in "/".
+    readonly property var selectedDerivedAddress: module ? module.selectedDerivedAddress : null
+    readonly property string selectedAddress: selectedDerivedAddress ? selectedDerivedAddress.address : ""
+    readonly property var privateKeyAccAddress: module ? module.privateKeyAccAddress : null
+    readonly property string privateKeyAddress: privateKeyAccAddress ? privateKeyAccAddress.address : ""
+    readonly property var derivedAddressModel: module ? module.derivedAddressModel : null
+    readonly property int derivedAddressCount: derivedAddressModel ? derivedAddressModel.count : 0
+    readonly property int loadedAddressCount: derivedAddressModel ? derivedAddressModel.loadedCount : 0
+    readonly property var watchOnlyAccAddress: module ? module.watchOnlyAccAddress : null
+    readonly property bool scanning: !!module && module.scanningForActivityIsOngoing
+    // The card keypair whose addresses cannot be derived here, once the module has said so.
+    property string xpubMissingName: ""
     // The profile keypair (0) and the keypairs of a recovery phrase (1) derive the account.
     readonly property bool derives: pairType === 0 || pairType === 1
     readonly property bool privateKey: pairType === 2
@@ -39,6 +52,15 @@ VDialog {
     readonly property int firstAskedWord: 4
     readonly property int secondAskedWord: 9
 
+    // What the details of an address item tell: already an account of the wallet, its
+    // activity on chain, or that they are still being asked for.
+    function activityText(details) {
+        if (!details || details.address === "") return ""
+        if (details.alreadyCreated) return qsTr("This address is in the wallet already.")
+        if (details.errorInScanningActivity) return qsTr("Its activity could not be checked.")
+        if (details.detailsLoaded) return details.hasActivity ? qsTr("It has activity.") : qsTr("It has no activity yet.")
+        return scanning ? qsTr("Checking its activity…") : ""
+    }
     // The labels of the options, in plain words.
     function originName(origin) {
         switch (origin.keyUid) {
@@ -62,6 +84,7 @@ VDialog {
         wordField2.text = ""
         newKeypairNameField.text = ""
         pathField.text = module ? module.derivationPath : ""
+        xpubMissingName = ""
         open()
     }
     function confirm() {
@@ -89,7 +112,7 @@ VDialog {
     }
     readonly property bool phraseAccepted: phraseField.text.trim() !== "" && phraseNameField.text.trim() !== ""
                                            && !!module && module.validSeedPhrase(phraseField.text)
-    readonly property bool keyAccepted: !!module && module.privateKeyAddress !== "" && keyNameField.text.trim() !== ""
+    readonly property bool keyAccepted: !!module && privateKeyAddress !== "" && keyNameField.text.trim() !== ""
     function submitPhrase() {
         if (!phraseAccepted) return
         module.changeSeedPhrase(phraseField.text)
@@ -134,6 +157,8 @@ VDialog {
         target: dialog.module
         ignoreUnknownSignals: true
         function onAuthenticationRequested() { passwordDialog.openForOrigin() }
+        function onXpubMissingForSelectedOrigin(keypairName) { dialog.xpubMissingName = keypairName }
+        function onSelectedOriginChanged() { dialog.xpubMissingName = "" }
         function onDerivationPathChanged() { pathField.text = dialog.module.derivationPath }
     }
 
@@ -216,16 +241,38 @@ VDialog {
             wrapMode: Text.WrapAnywhere
             text: {
                 if (!dialog.module) return ""
-                if (dialog.privateKey) return dialog.module.privateKeyAddress
-                return dialog.module.selectedAddress !== ""
-                       ? dialog.module.selectedAddress : qsTr("The address is derived once you give your password.")
+                if (dialog.privateKey) return dialog.privateKeyAddress
+                return dialog.selectedAddress !== ""
+                       ? dialog.selectedAddress : qsTr("The address is derived once you give your password.")
             }
             Accessible.name: qsTr("Address") + " " + text
+        }
+        VLabel {
+            objectName: "addAccountAddressActivity"
+            readonly property var details: dialog.privateKey ? dialog.privateKeyAccAddress
+                                           : dialog.watching ? dialog.watchOnlyAccAddress : dialog.selectedDerivedAddress
+            visible: text !== "" && (dialog.watching || dialog.privateKey || (dialog.derives && !dialog.listPath))
+            width: parent.width
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+            text: dialog.activityText(details)
+        }
+        VLabel {
+            objectName: "addAccountXpubMissing"
+            visible: dialog.xpubMissingName !== ""
+            width: parent.width
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: Theme.danger
+            text: qsTr("%1 is on a card whose extended public key the wallet lacks: its addresses cannot be derived here.")
+                  .arg(dialog.xpubMissingName)
+            Accessible.role: Accessible.AlertMessage
         }
         // A path ending in "/": the addresses at its next indexes, to pick from.
         VButton {
             objectName: "addAccountShowAddressesButton"
-            visible: dialog.listPath && dialog.module.derivedAddresses.length === 0
+            visible: dialog.listPath && dialog.derivedAddressCount === 0
             compact: true
             text: qsTr("Show the addresses")
             onClicked: {
@@ -233,11 +280,31 @@ VDialog {
                 dialog.module.authenticateForEditingDerivationPath()
             }
         }
+        // The listed addresses' activity and whether each is an account already; the rows
+        // whose answers came move to the top.
+        Row {
+            visible: dialog.derives && dialog.derivedAddressCount > 0
+            spacing: Theme.spacing
+            VButton {
+                objectName: "addAccountScanButton"
+                compact: true
+                text: qsTr("Check their activity")
+                onClicked: dialog.module.startScanningForActivity()
+            }
+            VLabel {
+                objectName: "addAccountScanStatus"
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: Theme.smallSize
+                color: Theme.mutedText
+                text: dialog.scanning ? qsTr("%1 of %2 checked").arg(dialog.loadedAddressCount).arg(dialog.derivedAddressCount)
+                                      : ""
+            }
+        }
         // Scrolls within the dialog: twenty rows would not fit the window.
         ListView {
             id: addressList
             objectName: "addAccountAddressList"
-            visible: dialog.derives && dialog.module.derivedAddresses.length > 0
+            visible: dialog.derives && dialog.derivedAddressCount > 0
             width: parent.width
             height: Math.min(contentHeight, 120)
             clip: true
@@ -246,20 +313,27 @@ VDialog {
             keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Addresses")
-            model: dialog.module ? dialog.module.derivedAddresses : []
+            model: dialog.derivedAddressModel
             delegate: VButton {
-                required property var modelData
-                objectName: "addAccountDerived_" + modelData.order
+                required property var addressDetails
+                required property int index
+                objectName: "addAccountDerived_" + addressDetails.order
+                // A row taking the focus is scrolled into view.
+                onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
                 width: addressList.width
                 compact: true
-                primary: modelData.address === dialog.module.selectedAddress
-                enabled: !modelData.alreadyCreated
-                text: modelData.path + "  " + modelData.address
-                      + (modelData.alreadyCreated ? "  " + qsTr("(added)") : "")
-                      + (modelData.hasActivity ? "  " + qsTr("(active)") : "")
+                primary: addressDetails.address === dialog.selectedAddress
+                enabled: !addressDetails.alreadyCreated
+                // The marks before the address: a narrow row cuts the address's end, not them.
+                text: addressDetails.path
+                      + (addressDetails.alreadyCreated ? "  " + qsTr("(added)") : "")
+                      + (addressDetails.hasActivity ? "  " + qsTr("(active)")
+                         : addressDetails.detailsLoaded ? "  " + qsTr("(no activity)")
+                         : addressDetails.errorInScanningActivity ? "  " + qsTr("(activity unknown)") : "")
+                      + "  " + addressDetails.address
                 Accessible.name: text
                 Accessible.checked: primary
-                onClicked: dialog.module.changeSelectedDerivedAddress(modelData.address)
+                onClicked: dialog.module.changeSelectedDerivedAddress(addressDetails.address)
             }
         }
         VTextField {
@@ -269,6 +343,8 @@ VDialog {
             width: parent.width
             label: qsTr("Address to watch")
             placeholderText: "0x…"
+            // A whole address is asked about as it is typed: whether the wallet has it.
+            onTextChanged: if (dialog.module && dialog.watching) dialog.module.changeWatchOnlyAccountAddress(text.trim())
             onAccepted: dialog.confirm()
         }
         VLabel {
@@ -423,7 +499,7 @@ VDialog {
             objectName: "addAccountKeyAddress"
             width: parent.width
             wrapMode: Text.WrapAnywhere
-            text: dialog.module && dialog.module.privateKeyAddress !== "" ? dialog.module.privateKeyAddress
+            text: dialog.privateKeyAddress !== "" ? dialog.privateKeyAddress
                   : qsTr("The address shows once the key is complete.")
             Accessible.name: qsTr("Address") + " " + text
         }

@@ -63,9 +63,9 @@ void Controller::deleteAccount(const std::string& address, const std::string& pa
   m_walletAccountService->deleteAccount(address, password);
 }
 
-void Controller::updateWalletAccount(const std::string& address, const std::string& accountName,
-                                     const std::string& colorId, const std::string& emoji) {
-  m_walletAccountService->updateWalletAccount(address, accountName, colorId, emoji);
+std::string Controller::updateWalletAccount(const std::string& address, const std::string& accountName,
+                                            const std::string& colorId, const std::string& emoji) {
+  return m_walletAccountService->updateWalletAccount(address, accountName, colorId, emoji);
 }
 
 void Controller::updateWatchAccountHiddenFromTotalBalance(const std::string& address, bool hideFromTotalBalance) {

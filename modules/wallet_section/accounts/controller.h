@@ -40,8 +40,9 @@ class Controller {
   AccountRef getAccountByAddress(const std::string& address) const;
   bool isQuilletAccount(const AccountRef& account) const;
   void deleteAccount(const std::string& address, const std::string& password);
-  void updateWalletAccount(const std::string& address, const std::string& accountName, const std::string& colorId,
-                           const std::string& emoji);
+  // The service's refusal, empty once the change is stored.
+  std::string updateWalletAccount(const std::string& address, const std::string& accountName,
+                                  const std::string& colorId, const std::string& emoji);
   void updateWatchAccountHiddenFromTotalBalance(const std::string& address, bool hideFromTotalBalance);
 
  private:

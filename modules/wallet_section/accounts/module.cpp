@@ -209,7 +209,9 @@ void Module::updateAccount(const std::string& address, const std::string& accoun
     kLog.error("getAccountByAddress result is nil", {{"address", address}});
     return;
   }
-  m_controller->updateWalletAccount(address, accountName, colorId, emoji);
+  // A refused change is told to the view, whose edit dialog stays open with the reason.
+  const std::string error = m_controller->updateWalletAccount(address, accountName, colorId, emoji);
+  if (!error.empty()) emit m_view->accountUpdateFailed(QString::fromStdString(address), QString::fromStdString(error));
 }
 
 void Module::updateWatchAccountHiddenFromTotalBalance(const std::string& address, bool hideFromTotalBalance) {

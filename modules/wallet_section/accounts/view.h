@@ -1,7 +1,7 @@
 // The accounts view (QML: walletSectionAccounts): the accounts model as `accounts`,
 // the name, emoji and colour of a shown account by address, and the user's changes
 // to an account, which reach the wallet account service through the module; their
-// results come back as the service's events.
+// results come back as the service's events, a refused edit as accountUpdateFailed.
 #pragma once
 
 #include <QString>
@@ -33,6 +33,8 @@ class View : public bridge::BridgeObject {
  signals:
   // The model is the same for the view's whole life: nothing emits this.
   void accountsChanged();
+  // updateAccount was refused: the account keeps its values.
+  void accountUpdateFailed(const QString& address, const QString& error);
 
  public slots:
   QVariant getAccounts() const;

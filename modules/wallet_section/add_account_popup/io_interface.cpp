@@ -33,6 +33,7 @@ void AccessInterface::changeSelectedDerivedAddress(const QString&) {
 void AccessInterface::authenticateForEditingDerivationPath() {
   throwNoImplementation("authenticateForEditingDerivationPath");
 }
+void AccessInterface::startScanningForActivity() { throwNoImplementation("startScanningForActivity"); }
 std::int64_t AccessInterface::remainingWatchOnlyAccountCapacity() {
   throwNoImplementation("remainingWatchOnlyAccountCapacity");
 }

@@ -41,6 +41,9 @@ class AccessInterface {
   virtual void changePrivateKey(const QString& privateKey);
   virtual void changeSelectedDerivedAddress(const QString& address);
   virtual void authenticateForEditingDerivationPath();
+  // Asks for the activity and the accounts of every listed address; each answer
+  // updates its row.
+  virtual void startScanningForActivity();
   virtual std::int64_t remainingWatchOnlyAccountCapacity();
   // The commands of the popup's steps: the entered phrase's or key's keypair becomes
   // the selected origin; a new phrase is made for the user to write down (false when

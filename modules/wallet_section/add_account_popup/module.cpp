@@ -30,18 +30,10 @@ constexpr const char* kNoKeypairs = "list of identified keypairs is empty, but i
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-DerivedAddressItem derivedAddressOf(const records::accounts::WalletAccountDto& account) {
-  DerivedAddressItem item;
-  item.order = 0;
-  item.address = account.address;
-  item.publicKey = account.publicKey;
-  item.path = account.path;
-  item.alreadyCreated = true;
-  item.hasActivity = false;
-  item.alreadyCreatedChecked = true;
-  item.detailsLoaded = true;
-  item.errorInScanningActivity = false;
-  return item;
+// The account edited, as an address whose checks are done: it exists already.
+shared_models::DerivedAddressItemPtr derivedAddressOf(const records::accounts::WalletAccountDto& account) {
+  return shared_models::newDerivedAddressItem(0, qs(account.address), qs(account.publicKey), qs(account.path), true,
+                                              false, true, true, false);
 }
 
 }  // namespace
@@ -55,6 +47,15 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
       m_walletAccountService(std::move(walletAccountService)),
       m_subscriptions(std::make_unique<EventSubscriptions>(m_events)) {
   m_view->setDelegate(this);
+  m_subscriptions->on(wallet_account::kAddressDetailsFetchedEvent, [this](const wallet_account::AddressDetailsArgs& args) {
+    if (m_detailsRequestId.empty() || args.uniqueId != m_detailsRequestId) return;
+    updateDerivedAddresses(args.derivedAddresses, args.error, true);
+  });
+  // Whether an address is an account already: the service's answer names no request.
+  m_subscriptions->on(wallet_account::kAddressAlreadyAddedFetchedEvent,
+                      [this](const wallet_account::AddressDetailsArgs& args) {
+                        updateDerivedAddresses(args.derivedAddresses, args.error, false);
+                      });
   m_subscriptions->on<wallet_account::DerivedAddressesArgs>(
       wallet_account::kDerivedAddressesFetchedEvent,
       [this](const wallet_account::DerivedAddressesArgs& args) { onDerivedAddressesFetched(args); });
@@ -145,7 +146,7 @@ void Module::loadForEditingAccount(const QString& address) {
     kLog.error("getAccountByAddress result is nil", {{"address", text}});
     return;
   }
-  const DerivedAddressItem derived = derivedAddressOf(*account);
+  const auto derived = derivedAddressOf(*account);
   m_view->setDisablePopup(false);
   m_view->setStoredValues(qs(account->name), qs(account->colorId), qs(account->emoji));
   m_view->setAccountName(qs(account->name));
@@ -153,7 +154,7 @@ void Module::loadForEditingAccount(const QString& address) {
   m_view->setSelectedEmoji(qs(account->emoji));
   if (account->walletType == "watch") {
     m_view->setSelectedOrigin(optionItem(kLabelAddWatchOnlyAcc, kLabelWatchOnlyAccount, "show"));
-    m_view->setWatchOnlyAccAddress(derived);
+    m_view->setWatchOnlyAccAddress(*derived);
     m_delegate.onAddAccountModuleLoaded();
     return;
   }
@@ -173,9 +174,9 @@ void Module::loadForEditingAccount(const QString& address) {
     return;
   }
   if (found->pairType == Profile || found->pairType == SeedPhrase)
-    m_view->setSelectedDerivedAddress(derived);
+    m_view->setSelectedDerivedAddress(*derived);
   else if (found->pairType == PrivateKey)
-    m_view->setPrivateKeyAccAddress(derived);
+    m_view->setPrivateKeyAccAddress(*derived);
   const OriginItem selected = *found;
   m_view->setOriginModelItems(std::move(items));
   m_view->setDerivationPath(qs(account->path));
@@ -201,7 +202,7 @@ void Module::setSelectedOriginItem(const OriginItem& item) {
   m_storeAccountAfterFetch = false;
   m_view->setActionAuthenticated(false);
   m_view->setStoreError(QString());
-  m_view->setDerivedAddressItems({});
+  m_view->derivedAddressModel().clearItems();
   m_view->setSelectedOrigin(item);
   suggestPath();
 }

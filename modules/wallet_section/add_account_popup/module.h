@@ -69,6 +69,9 @@ class Module : public AccessInterface {
   void changePrivateKey(const QString& privateKey) override;
   void changeSelectedDerivedAddress(const QString& address) override;
   void authenticateForEditingDerivationPath() override;
+  // Asks for the details of every address of the list; each answer updates its row,
+  // the rows with details gathering at the top.
+  void startScanningForActivity() override;
   std::int64_t remainingWatchOnlyAccountCapacity() override;
   void buildNewSeedPhraseKeypairAndAddItToOrigin() override;
   void buildNewPrivateKeyKeypairAndAddItToOrigin() override;
@@ -105,6 +108,17 @@ class Module : public AccessInterface {
   void fetchFromExtendedPublicKey(const std::vector<std::string>& paths);
   void onDerivedAddressesFetched(const wallet_account::DerivedAddressesArgs& args);
   void onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses, const std::string& error);
+  // Asks the password for the selected origin's keys; a card keypair whose extended
+  // public key the wallet lacks is told to QML instead (none of its addresses can be
+  // derived here).
+  void requestAuthentication(AuthenticationReason reason);
+  // The details of the addresses: whether each is an account already and whether it
+  // has activity. Answers of an earlier request are not taken.
+  void fetchDetailsForAddresses(const std::vector<std::string>& addresses);
+  // Merges an answer into the item it is about: the list's row, the selected address,
+  // the private key's or the watched one, by the step the popup shows.
+  void updateDerivedAddresses(const std::vector<wallet_account::DerivedAddressDto>& details, const std::string& error,
+                              bool fromAddressDetails);
   void storeAccount();
   void updateAccount();
   void wipeSecrets();
@@ -127,6 +141,8 @@ class Module : public AccessInterface {
   bool m_storeAccountAfterFetch = false;
   // The path of the running fetch.
   std::string m_fetchingPath;
+  // The identity of the latest address-details request.
+  std::string m_detailsRequestId;
   AuthenticationReason m_authenticationReason = AuthenticationReason::AddingAccount;
   // The phrase and the account made of the phrase or private key entered (or made)
   // in the popup; wiped with the module.

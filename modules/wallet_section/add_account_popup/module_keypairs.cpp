@@ -36,7 +36,7 @@ bool Module::validSeedPhrase(const QString& seedPhrase) {
 }
 
 void Module::changeSeedPhrase(const QString& seedPhrase) {
-  m_view->setSelectedDerivedAddress(DerivedAddressItem{});
+  m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
   std::string phrase = seedPhrase.simplified().toStdString();
   if (phrase.empty()) return;
   keykit::wipe(m_seedPhrase);
@@ -47,7 +47,8 @@ void Module::changeSeedPhrase(const QString& seedPhrase) {
 }
 
 void Module::changePrivateKey(const QString& privateKey) {
-  m_view->setPrivateKeyAccAddress(DerivedAddressItem{});
+  m_view->setScanningForActivityIsOngoing(false);
+  m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem());
   const std::string key = privateKey.trimmed().toStdString();
   if (key.empty()) return;
   keykit::wipe(m_generatedAccount.privateKey);
@@ -59,10 +60,10 @@ void Module::changePrivateKey(const QString& privateKey) {
   }
   // The record of a key keeps the key as typed when the backend leaves it out.
   if (m_generatedAccount.privateKey.empty()) m_generatedAccount.privateKey = key;
-  DerivedAddressItem item;
-  item.address = m_generatedAccount.address;
-  item.publicKey = m_generatedAccount.publicKey;
-  m_view->setPrivateKeyAccAddress(item);
+  m_view->setScanningForActivityIsOngoing(true);
+  m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem(
+      0, QString::fromStdString(m_generatedAccount.address), QString::fromStdString(m_generatedAccount.publicKey)));
+  fetchDetailsForAddresses({m_generatedAccount.address});
 }
 
 namespace {
@@ -86,10 +87,11 @@ void Module::buildNewSeedPhraseKeypairAndAddItToOrigin() {
 
 void Module::buildNewPrivateKeyKeypairAndAddItToOrigin() {
   setSelectedOriginItem(newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), PrivateKey));
-  if (m_view->privateKeyAccAddress()) {
-    DerivedAddressItem item = *m_view->privateKeyAccAddress();
-    item.path = "m";
-    m_view->setPrivateKeyAccAddress(item);
+  if (!m_view->privateKeyAccAddress().getAddress().isEmpty()) {
+    const auto item = shared_models::newDerivedAddressItem();
+    item->setItem(m_view->privateKeyAccAddress());
+    item->setPath(QStringLiteral("m"));
+    m_view->setPrivateKeyAccAddress(*item);
   }
 }
 

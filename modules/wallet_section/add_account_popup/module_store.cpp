@@ -44,16 +44,6 @@ bool doPasswordHashing() {
   return !(profile && profile->getMigratedToColdWallet());
 }
 
-bool isWalletKeypair(const std::optional<OriginItem>& origin) {
-  return origin && (origin->pairType == Profile || origin->pairType == SeedPhrase);
-}
-
-bool isPrivateKeyKeypair(const std::optional<OriginItem>& origin) { return origin && origin->pairType == PrivateKey; }
-
-bool isWatchOnly(const std::optional<OriginItem>& origin) {
-  return origin && origin->pairType == Unset && origin->keyUid == kLabelAddWatchOnlyAcc;
-}
-
 bool isListPath(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
 }  // namespace
@@ -76,7 +66,7 @@ bool Module::derivesWithoutPassword() const {
 
 void Module::suggestPath() {
   const auto& origin = m_view->selectedOrigin();
-  m_view->setSelectedDerivedAddress(DerivedAddressItem{});
+  m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
   if (isPrivateKeyKeypair(origin)) {
     m_view->setSuggestedDerivationPath(kPrivateKeyPath);
     m_view->setDerivationPath(kPrivateKeyPath);
@@ -95,8 +85,8 @@ void Module::suggestPath() {
 
 void Module::changeDerivationPath(const QString& path) {
   m_view->setDerivationPath(path.trimmed());
-  m_view->setSelectedDerivedAddress(DerivedAddressItem{});
-  m_view->setDerivedAddressItems({});
+  m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
+  m_view->derivedAddressModel().clearItems();
   m_view->setStoreError(QString());
   // With the keys at hand the new path's addresses are shown at once; a fetch that
   // runs meanwhile is followed by this path's when it answers.
@@ -108,22 +98,26 @@ void Module::changeDerivationPath(const QString& path) {
 void Module::resetDerivationPath() { changeDerivationPath(m_view->getSuggestedDerivationPath()); }
 
 void Module::changeSelectedDerivedAddress(const QString& address) {
-  const std::string text = address.toStdString();
-  for (const auto& item : m_view->derivedAddressItems())
-    if (item.address == text) {
-      m_view->setSelectedDerivedAddress(item);
-      m_view->setDerivationPath(qs(item.path));
-      m_view->setStoreError(QString());
-      return;
-    }
-  kLog.error("cannot resolve derived address item by provided address", {{"address", text}});
+  if (const auto item = m_view->derivedAddressModel().getItemByAddress(address)) {
+    m_view->setSelectedDerivedAddress(*item);
+    m_view->setDerivationPath(item->getPath());
+    m_view->setStoreError(QString());
+    m_view->setScanningForActivityIsOngoing(true);
+    fetchDetailsForAddresses({item->getAddress().toStdString()});
+    return;
+  }
+  kLog.error("cannot resolve derived address item by provided address", {{"address", address.toStdString()}});
 }
 
 void Module::changeWatchOnlyAccountAddress(const QString& address) {
-  DerivedAddressItem item;
-  item.address = address.trimmed().toStdString();
-  m_view->setWatchOnlyAccAddress(item);
+  m_view->setScanningForActivityIsOngoing(false);
+  const QString typed = address.trimmed();
+  m_view->setWatchOnlyAccAddress(*shared_models::newDerivedAddressItem(0, typed));
   m_view->setStoreError(QString());
+  // Only an address is asked about: whether the wallet has it already and its activity.
+  if (!isAddress(typed.toStdString())) return;
+  m_view->setScanningForActivityIsOngoing(true);
+  fetchDetailsForAddresses({typed.toStdString()});
 }
 
 void Module::authenticateForEditingDerivationPath() {
@@ -134,6 +128,16 @@ void Module::authenticateForEditingDerivationPath() {
     fetchSelectedAddress(false);
     return;
   }
+  requestAuthentication(AuthenticationReason::EditingDerivationPath);
+}
+
+void Module::requestAuthentication(AuthenticationReason reason) {
+  const auto& origin = m_view->selectedOrigin();
+  if (origin && origin->migratedToColdWallet && !keypairDerivesFromXpub(origin->keyUid)) {
+    m_view->sendXpubMissingForSelectedOrigin(qs(origin->name));
+    return;
+  }
+  m_authenticationReason = reason;
   emit m_view->authenticationRequested();
 }
 
@@ -160,8 +164,7 @@ void Module::finalAction() {
     return;
   }
   if (m_password.empty()) {
-    m_authenticationReason = AuthenticationReason::AddingAccount;
-    emit m_view->authenticationRequested();
+    requestAuthentication(AuthenticationReason::AddingAccount);
     return;
   }
   if (isPrivateKeyKeypair(origin))
@@ -211,6 +214,7 @@ void Module::fetchSelectedAddress(bool store) {
   m_storeAccountAfterFetch = store;
   if (store) m_view->setDisablePopup(true);
   m_view->setStoreError(QString());
+  m_view->setScanningForActivityIsOngoing(false);
   m_fetching = true;
   m_fetchingPath = m_view->getDerivationPath().toStdString();
   const std::vector<std::string> paths = pathsToFetch();
@@ -285,18 +289,11 @@ void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddress
     return;
   }
   auto itemOf = [](const wallet_account::DerivedAddressDto& entry, std::int64_t order) {
-    DerivedAddressItem item;
-    item.order = order;
-    item.address = entry.address;
-    item.publicKey = entry.publicKey;
-    item.path = entry.path;
-    item.alreadyCreated = entry.alreadyCreated;
-    item.hasActivity = entry.hasActivity;
-    item.alreadyCreatedChecked = true;
-    return item;
+    return shared_models::newDerivedAddressItem(order, qs(entry.address), qs(entry.publicKey), qs(entry.path),
+                                                entry.alreadyCreated, entry.hasActivity, true, false, false);
   };
   if (isListPath(path)) {
-    std::vector<DerivedAddressItem> items;
+    std::vector<shared_models::DerivedAddressItemPtr> items;
     const std::int64_t count =
         m_walletAccountService->getNumOfAddressesToGenerateForKeypair(m_view->selectedOrigin()->keyUid);
     for (std::int64_t i = 0; i < count; ++i) {
@@ -305,7 +302,7 @@ void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddress
                                       [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == indexed; });
       if (found != addresses.end()) items.push_back(itemOf(*found, i));
     }
-    m_view->setDerivedAddressItems(std::move(items));
+    m_view->derivedAddressModel().setItems(items);
     if (store) m_view->setDisablePopup(false);
     return;
   }
@@ -316,8 +313,13 @@ void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddress
     if (store) keepOpenWithError(std::string("no address at the path ") + path);
     return;
   }
-  m_view->setSelectedDerivedAddress(itemOf(*found, 0));
-  if (!store) return;
+  m_view->setSelectedDerivedAddress(*itemOf(*found, 0));
+  if (!store) {
+    // The one address of the path is shown with its activity once it is known.
+    m_view->setScanningForActivityIsOngoing(true);
+    fetchDetailsForAddresses({found->address});
+    return;
+  }
   if (found->alreadyCreated) {
     keepOpenWithError("the wallet holds the address at this path already");
     return;
@@ -336,13 +338,14 @@ void Module::storeAccount() {
   const std::string name = m_view->getAccountName().toStdString();
   const std::string colorId = m_view->getSelectedColorId().toStdString();
   const std::string emoji = m_view->getSelectedEmoji().toStdString();
-  const DerivedAddressItem derived = m_view->selectedDerivedAddress().value_or(DerivedAddressItem{});
+  const auto& selected = m_view->selectedDerivedAddress();
+  const std::string derivedPath = selected.getPath().toStdString();
   const bool hashing = doPasswordHashing();
   std::string error;
-  std::string address = derived.address;
+  std::string address = selected.getAddress().toStdString();
   const char* failure = "failed to store account";
   if (isWatchOnly(origin)) {
-    address = m_view->watchOnlyAccAddress() ? m_view->watchOnlyAccAddress()->address : std::string();
+    address = m_view->watchOnlyAccAddress().getAddress().toStdString();
     // Only an address is watched: any other text sends nothing; nor does one over
     // the wallet's capacity.
     if (!isAddress(address))
@@ -376,10 +379,11 @@ void Module::storeAccount() {
     } else if (origin->pairType == SeedPhrase && !keypairExists(origin->keyUid)) {
       failure = "failed to store new seed phrase account";
       error = m_walletAccountService->addNewSeedPhraseKeypair(m_seedPhrase, m_password, hashing, origin->name,
-                                                              {name, derived.path, emoji, colorId});
+                                                              {name, derivedPath, emoji, colorId});
     } else {
       error = m_walletAccountService->addWalletAccount(
-          createKeystoreFile ? m_password : std::string(), hashing, name, address, derived.path, derived.publicKey,
+          createKeystoreFile ? m_password : std::string(), hashing, name, address, derivedPath,
+          selected.getPublicKey().toStdString(),
           origin->keyUid, origin->pairType == Profile ? "generated" : "seed", colorId, emoji, false);
     }
   } else {
@@ -397,16 +401,19 @@ void Module::storeAccount() {
 // A refused update keeps the popup open and enabled with the reason; the edit is
 // not lost.
 void Module::updateAccount() {
-  const auto& derived = m_view->watchOnlyAccAddress() ? m_view->watchOnlyAccAddress()
-                        : m_view->privateKeyAccAddress() ? m_view->privateKeyAccAddress()
-                                                         : m_view->selectedDerivedAddress();
-  if (!derived) return;
+  // Editing loads the account's address into exactly one of the three items.
+  const std::string address = !m_view->watchOnlyAccAddress().getAddress().isEmpty()
+                                  ? m_view->watchOnlyAccAddress().getAddress().toStdString()
+                              : !m_view->privateKeyAccAddress().getAddress().isEmpty()
+                                  ? m_view->privateKeyAccAddress().getAddress().toStdString()
+                                  : m_view->selectedDerivedAddress().getAddress().toStdString();
+  if (address.empty()) return;
   m_view->setDisablePopup(true);
   const std::string error = m_walletAccountService->updateWalletAccount(
-      derived->address, m_view->getAccountName().toStdString(), m_view->getSelectedColorId().toStdString(),
+      address, m_view->getAccountName().toStdString(), m_view->getSelectedColorId().toStdString(),
       m_view->getSelectedEmoji().toStdString());
   if (!error.empty()) {
-    kLog.error("failed to update account", {{"address", derived->address}});
+    kLog.error("failed to update account", {{"address", address}});
     keepOpenWithError(error);
     return;
   }

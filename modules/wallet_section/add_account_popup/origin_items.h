@@ -1,10 +1,11 @@
 // What the add-account popup offers as an account's origin: one item per keypair (its
 // kind, names and the addresses of its accounts) and the option items whose key UID
-// is a label; and the address item of an account the popup edits.
+// is a label.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,19 +48,20 @@ OriginItem optionItem(const std::string& label, const std::string& name = "", co
 
 // The keypairs' items, the profile keypair's first and the others in the given order,
 // leaving out keypairs on a card and private-key keypairs when asked.
+// The profile keypair or one of a recovery phrase: their addresses are derived at a path.
+inline bool isWalletKeypair(const std::optional<OriginItem>& origin) {
+  return origin && (origin->pairType == Profile || origin->pairType == SeedPhrase);
+}
+inline bool isPrivateKeyKeypair(const std::optional<OriginItem>& origin) {
+  return origin && origin->pairType == PrivateKey;
+}
+// The option that adds a watched address.
+inline bool isWatchOnly(const std::optional<OriginItem>& origin) {
+  return origin && origin->pairType == Unset && origin->keyUid == kLabelAddWatchOnlyAcc;
+}
+
 std::vector<OriginItem> makeOriginItems(const std::vector<std::shared_ptr<records::accounts::KeypairDto>>& keypairs,
                                         bool skipMigratedToColdWallet, bool skipPrivateKeyKeypairs);
 
-struct DerivedAddressItem {
-  std::int64_t order = 0;
-  std::string address;
-  std::string publicKey;
-  std::string path;
-  bool alreadyCreated = false;
-  bool hasActivity = false;
-  bool alreadyCreatedChecked = false;
-  bool detailsLoaded = false;
-  bool errorInScanningActivity = false;
-};
 
 }  // namespace add_account

@@ -11,8 +11,14 @@
 namespace add_account {
 
 View::View(QObject* parent)
-    : BridgeObject(parent), m_stateWrapper(std::make_unique<StateWrapper>()) {
+    : BridgeObject(parent),
+      m_stateWrapper(std::make_unique<StateWrapper>()),
+      m_selectedDerivedAddress(shared_models::newDerivedAddressItem()),
+      m_privateKeyAccAddress(shared_models::newDerivedAddressItem()),
+      m_watchOnlyAccAddress(shared_models::newDerivedAddressItem()),
+      m_derivedAddressModel(std::make_unique<shared_models::DerivedAddressModel>()) {
   QJSEngine::setObjectOwnership(m_stateWrapper.get(), QJSEngine::CppOwnership);
+  QJSEngine::setObjectOwnership(m_derivedAddressModel.get(), QJSEngine::CppOwnership);
   m_stateWrapperVariant = QVariant::fromValue(static_cast<QObject*>(m_stateWrapper.get()));
   const auto queued = [this](auto signal, auto slot) {
     connect(m_stateWrapper.get(), signal, this, slot, Qt::QueuedConnection);
@@ -82,18 +88,18 @@ void View::setSelectedOrigin(const OriginItem& item) {
   emit selectedOriginChanged();
 }
 
-void View::setSelectedDerivedAddress(const DerivedAddressItem& item) {
-  m_selectedDerivedAddress = item;
+void View::setSelectedDerivedAddress(const shared_models::DerivedAddressItem& item) {
+  m_selectedDerivedAddress->setItem(item);
   emit selectedDerivedAddressChanged();
 }
 
-void View::setPrivateKeyAccAddress(const DerivedAddressItem& item) {
-  m_privateKeyAccAddress = item;
+void View::setPrivateKeyAccAddress(const shared_models::DerivedAddressItem& item) {
+  m_privateKeyAccAddress->setItem(item);
   emit privateKeyAccAddressChanged();
 }
 
-void View::setWatchOnlyAccAddress(const DerivedAddressItem& item) {
-  m_watchOnlyAccAddress = item;
+void View::setWatchOnlyAccAddress(const shared_models::DerivedAddressItem& item) {
+  m_watchOnlyAccAddress->setItem(item);
   emit watchOnlyAccAddressChanged();
 }
 
@@ -125,10 +131,7 @@ void View::setActionAuthenticated(bool authenticated) {
   emit actionAuthenticatedChanged();
 }
 
-void View::setDerivedAddressItems(std::vector<DerivedAddressItem> items) {
-  m_derivedAddressItems = std::move(items);
-  emit derivedAddressesChanged();
-}
+void View::sendXpubMissingForSelectedOrigin(const QString& keypairName) { emit xpubMissingForSelectedOrigin(keypairName); }
 
 bool View::getEditMode() const {
   BRIDGE_SLOT { return m_editMode; };
@@ -168,11 +171,17 @@ void View::setStoreError(const QString& error) {
 QString View::getSuggestedDerivationPath() const {
   BRIDGE_SLOT { return m_suggestedDerivationPath; };
 }
-QString View::getSelectedAddress() const {
-  BRIDGE_SLOT { return m_selectedDerivedAddress ? QString::fromStdString(m_selectedDerivedAddress->address) : QString(); };
+namespace {
+
+QVariant objectVariant(QObject* object) { return QVariant::fromValue(object); }
+
+}  // namespace
+
+QVariant View::getSelectedDerivedAddressVariant() const {
+  BRIDGE_SLOT { return objectVariant(m_selectedDerivedAddress.get()); };
 }
-QString View::getWatchOnlyAddress() const {
-  BRIDGE_SLOT { return m_watchOnlyAccAddress ? QString::fromStdString(m_watchOnlyAccAddress->address) : QString(); };
+QVariant View::getWatchOnlyAccAddressVariant() const {
+  BRIDGE_SLOT { return objectVariant(m_watchOnlyAccAddress.get()); };
 }
 QVariantList View::getOrigins() const {
   BRIDGE_SLOT {
@@ -197,23 +206,23 @@ QString View::getStoreError() const {
 QString View::getNewKeyPairName() const {
   BRIDGE_SLOT { return m_newKeyPairName; };
 }
-QString View::getPrivateKeyAddress() const {
-  BRIDGE_SLOT { return m_privateKeyAccAddress ? QString::fromStdString(m_privateKeyAccAddress->address) : QString(); };
+QVariant View::getPrivateKeyAccAddressVariant() const {
+  BRIDGE_SLOT { return objectVariant(m_privateKeyAccAddress.get()); };
 }
-QVariantList View::getDerivedAddresses() const {
-  BRIDGE_SLOT {
-    QVariantList out;
-    for (const auto& item : m_derivedAddressItems)
-      out.push_back(QVariantMap{{"address", QString::fromStdString(item.address)},
-                                {"path", QString::fromStdString(item.path)},
-                                {"order", qlonglong(item.order)},
-                                {"alreadyCreated", item.alreadyCreated},
-                                {"hasActivity", item.hasActivity}});
-    return out;
-  };
+QVariant View::getDerivedAddressModel() const {
+  BRIDGE_SLOT { return objectVariant(m_derivedAddressModel.get()); };
 }
 bool View::getActionAuthenticated() const {
   BRIDGE_SLOT { return m_actionAuthenticated; };
+}
+bool View::getScanningForActivityIsOngoing() const {
+  BRIDGE_SLOT { return m_scanningForActivityIsOngoing; };
+}
+void View::setScanningForActivityIsOngoing(bool ongoing) {
+  BRIDGE_SLOT {
+    m_scanningForActivityIsOngoing = ongoing;
+    emit scanningForActivityChanged();
+  };
 }
 QString View::getSeedPhrase() const {
   BRIDGE_SLOT { return m_delegate ? m_delegate->getSeedPhrase() : QString(); };
@@ -246,6 +255,12 @@ void View::changeSelectedDerivedAddress(const QString& address) {
 void View::authenticateForEditingDerivationPath() {
   BRIDGE_SLOT {
     if (m_delegate) m_delegate->authenticateForEditingDerivationPath();
+  };
+}
+
+void View::startScanningForActivity() {
+  BRIDGE_SLOT {
+    if (m_delegate) m_delegate->startScanningForActivity();
   };
 }
 

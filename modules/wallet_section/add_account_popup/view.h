@@ -1,7 +1,8 @@
 // The add-account popup's view (QML: walletSection.addAccountModule): whether it
 // edits an account, the step it shows (currentState, whose actions reach the module
 // through queued connections), the origins it offers and the one selected,
-// the address items, and the account's name, colour and emoji with the values stored
+// the derived addresses and the single address items (each one object for the popup's
+// life, changed by copying another item in), and the account's name, colour and emoji with the values stored
 // before editing. Each setter announces only a change, except where noted.
 #pragma once
 
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "modules/popup_state/state_wrapper.h"
+#include "modules/shared_models/derived_address_item.h"
+#include "modules/shared_models/derived_address_model.h"
 #include "modules/wallet_section/add_account_popup/origin_items.h"
 #include "modules/wallet_section/add_account_popup/states.h"
 #include "qml_bridge/bridge_object.h"
@@ -34,16 +37,21 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
   Q_PROPERTY(QString derivationPath READ getDerivationPath NOTIFY derivationPathChanged FINAL)
   Q_PROPERTY(QString suggestedDerivationPath READ getSuggestedDerivationPath NOTIFY suggestedDerivationPathChanged FINAL)
-  Q_PROPERTY(QString selectedAddress READ getSelectedAddress NOTIFY selectedDerivedAddressChanged FINAL)
-  Q_PROPERTY(QString watchOnlyAddress READ getWatchOnlyAddress NOTIFY watchOnlyAccAddressChanged FINAL)
+  Q_PROPERTY(QVariant selectedDerivedAddress READ getSelectedDerivedAddressVariant NOTIFY selectedDerivedAddressChanged FINAL)
+  Q_PROPERTY(QVariant watchOnlyAccAddress READ getWatchOnlyAccAddressVariant NOTIFY watchOnlyAccAddressChanged FINAL)
   Q_PROPERTY(QVariantList origins READ getOrigins NOTIFY originModelChanged FINAL)
   Q_PROPERTY(QString selectedOriginKeyUid READ getSelectedOriginKeyUid NOTIFY selectedOriginChanged FINAL)
   Q_PROPERTY(qlonglong selectedOriginPairType READ getSelectedOriginPairType NOTIFY selectedOriginChanged FINAL)
   Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
   Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
-  Q_PROPERTY(QString privateKeyAddress READ getPrivateKeyAddress NOTIFY privateKeyAccAddressChanged FINAL)
-  Q_PROPERTY(QVariantList derivedAddresses READ getDerivedAddresses NOTIFY derivedAddressesChanged FINAL)
+  Q_PROPERTY(QVariant privateKeyAccAddress READ getPrivateKeyAccAddressVariant NOTIFY privateKeyAccAddressChanged FINAL)
+  // The model object stays; its rows change.
+  Q_PROPERTY(QVariant derivedAddressModel READ getDerivedAddressModel CONSTANT FINAL)
   Q_PROPERTY(bool actionAuthenticated READ getActionAuthenticated NOTIFY actionAuthenticatedChanged FINAL)
+  // Whether the details (activity, already an account) of the shown addresses are
+  // being asked for; the answers update the rows and the single items.
+  Q_PROPERTY(bool scanningForActivityIsOngoing READ getScanningForActivityIsOngoing WRITE
+                 setScanningForActivityIsOngoing NOTIFY scanningForActivityChanged FINAL)
 
  public:
   explicit View(QObject* parent = nullptr);
@@ -64,9 +72,10 @@ class View : public bridge::BridgeObject {
   // Replaces the origins and announces them.
   void setOriginModelItems(std::vector<OriginItem> items);
   void setSelectedOrigin(const OriginItem& item);
-  void setSelectedDerivedAddress(const DerivedAddressItem& item);
-  void setPrivateKeyAccAddress(const DerivedAddressItem& item);
-  void setWatchOnlyAccAddress(const DerivedAddressItem& item);
+  // Each copies the item into the popup's own one and announces it.
+  void setSelectedDerivedAddress(const shared_models::DerivedAddressItem& item);
+  void setPrivateKeyAccAddress(const shared_models::DerivedAddressItem& item);
+  void setWatchOnlyAccAddress(const shared_models::DerivedAddressItem& item);
   void setDerivationPath(const QString& path);
   void setAccountName(const QString& name);
   void setSelectedColorId(const QString& colorId);
@@ -75,15 +84,18 @@ class View : public bridge::BridgeObject {
   void setNewKeyPairName(const QString& name);
   // Announced every time.
   void setActionAuthenticated(bool authenticated);
-  // The addresses of a path that ends in "/", one per index; announced every time.
-  void setDerivedAddressItems(std::vector<DerivedAddressItem> items);
+  // Tells QML that the card keypair's extended public key is unknown: no address of
+  // it can be derived here.
+  void sendXpubMissingForSelectedOrigin(const QString& keypairName);
 
   const std::vector<OriginItem>& originItems() const { return m_originItems; }
   const std::optional<OriginItem>& selectedOrigin() const { return m_selectedOrigin; }
-  const std::optional<DerivedAddressItem>& selectedDerivedAddress() const { return m_selectedDerivedAddress; }
-  const std::optional<DerivedAddressItem>& privateKeyAccAddress() const { return m_privateKeyAccAddress; }
-  const std::optional<DerivedAddressItem>& watchOnlyAccAddress() const { return m_watchOnlyAccAddress; }
-  const std::vector<DerivedAddressItem>& derivedAddressItems() const { return m_derivedAddressItems; }
+  const shared_models::DerivedAddressItem& selectedDerivedAddress() const { return *m_selectedDerivedAddress; }
+  const shared_models::DerivedAddressItem& privateKeyAccAddress() const { return *m_privateKeyAccAddress; }
+  const shared_models::DerivedAddressItem& watchOnlyAccAddress() const { return *m_watchOnlyAccAddress; }
+  // The addresses of a path that ends in "/", one per index.
+  shared_models::DerivedAddressModel& derivedAddressModel() { return *m_derivedAddressModel; }
+  const shared_models::DerivedAddressModel& derivedAddressModel() const { return *m_derivedAddressModel; }
 
  signals:
   void editModeChanged();
@@ -100,11 +112,12 @@ class View : public bridge::BridgeObject {
   void suggestedDerivationPathChanged();
   void storeErrorChanged();
   void newKeyPairNameChanged();
-  void derivedAddressesChanged();
   void actionAuthenticatedChanged();
   // The popup asks the user for the password of the selected origin's keys and
   // answers with submitPassword.
   void authenticationRequested();
+  void scanningForActivityChanged();
+  void xpubMissingForSelectedOrigin(const QString& keypairName);
 
  public slots:
   QVariant getCurrentState() const;
@@ -125,18 +138,20 @@ class View : public bridge::BridgeObject {
   QString getStoredSelectedColorId() const;
   QString getStoredSelectedEmoji() const;
   QString getSuggestedDerivationPath() const;
-  QString getSelectedAddress() const;
-  QString getWatchOnlyAddress() const;
+  QVariant getSelectedDerivedAddressVariant() const;
+  QVariant getWatchOnlyAccAddressVariant() const;
   // {keyUid, name, pairType} of each origin, in the order offered.
   QVariantList getOrigins() const;
   QString getSelectedOriginKeyUid() const;
   qlonglong getSelectedOriginPairType() const;
   QString getStoreError() const;
   QString getNewKeyPairName() const;
-  QString getPrivateKeyAddress() const;
-  // {address, path, order, alreadyCreated, hasActivity} of each address of the list.
-  QVariantList getDerivedAddresses() const;
+  QVariant getPrivateKeyAccAddressVariant() const;
+  QVariant getDerivedAddressModel() const;
   bool getActionAuthenticated() const;
+  bool getScanningForActivityIsOngoing() const;
+  // Announced every time, also when unchanged.
+  void setScanningForActivityIsOngoing(bool ongoing);
   // The recovery phrase of the keypair being made or imported: shown to the user
   // while the popup walks a new phrase's steps.
   QString getSeedPhrase() const;
@@ -160,6 +175,7 @@ class View : public bridge::BridgeObject {
   void changeSelectedDerivedAddress(const QString& address);
   // Asks for the password so that the path's addresses can be derived before confirming.
   void authenticateForEditingDerivationPath();
+  void startScanningForActivity();
   void finalAction();
   void submitPassword(const QString& password);
   void closePopup();
@@ -172,9 +188,9 @@ class View : public bridge::BridgeObject {
   bool m_disablePopup = false;
   std::vector<OriginItem> m_originItems;
   std::optional<OriginItem> m_selectedOrigin;
-  std::optional<DerivedAddressItem> m_selectedDerivedAddress;
-  std::optional<DerivedAddressItem> m_privateKeyAccAddress;
-  std::optional<DerivedAddressItem> m_watchOnlyAccAddress;
+  const shared_models::DerivedAddressItemPtr m_selectedDerivedAddress;
+  const shared_models::DerivedAddressItemPtr m_privateKeyAccAddress;
+  const shared_models::DerivedAddressItemPtr m_watchOnlyAccAddress;
   QString m_derivationPath;
   QString m_suggestedDerivationPath;
   QString m_storeError;
@@ -186,7 +202,8 @@ class View : public bridge::BridgeObject {
   QString m_storedEmoji;
   QString m_newKeyPairName;
   bool m_actionAuthenticated = false;
-  std::vector<DerivedAddressItem> m_derivedAddressItems;
+  bool m_scanningForActivityIsOngoing = false;
+  const std::unique_ptr<shared_models::DerivedAddressModel> m_derivedAddressModel;
 };
 
 }  // namespace add_account

@@ -8,7 +8,8 @@
 
 #include <QAbstractItemModelTester>
 
-#include "qml_bridge/key_pair_model.h"
+#include "modules/shared_models/key_pair_account_model.h"
+#include "modules/shared_models/key_pair_model.h"
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "tests/support/qt_printers.h"
@@ -83,7 +84,7 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_EQ(keypairsChanged.count(), 1);
   EXPECT_EQ(paramsOf("zephelext_generateJoiningCommunityRequestsForSigning"),
             std::vector<std::string>({"[\"" + kSelfKey + "\",\"0xc\"," + chosen.toStdString() + "]"}));
-  bridge::KeyPairModel* model = view().keypairsSigningModel();
+  shared_models::KeyPairModel* model = view().keypairsSigningModel();
   ASSERT_NE(model, nullptr);
   QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
   ASSERT_EQ(model->getCount(), 2);
@@ -103,7 +104,7 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   model = view().keypairsSigningModel();
   view().signSharedAddressesForKeypair("0xprofile");
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kA));
-  QSignalSpy profileVerified(model->items()[0].get(), &bridge::KeyPairItem::ownershipVerifiedChanged);
+  QSignalSpy profileVerified(model->items()[0].get(), &shared_models::KeyPairItem::ownershipVerifiedChanged);
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kB));
   EXPECT_EQ(profileVerified.count(), 1);
   view().signSharedAddressesForKeypair("0xseed");

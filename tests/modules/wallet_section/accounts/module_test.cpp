@@ -204,6 +204,25 @@ TEST_F(AccountsModuleTest, RenameRecolourAndEmojiChangeExactlyThoseRoles) {
   EXPECT_EQ(module->view()->getEmojiByAddress(QString::fromStdString(kDefault)), "🌊");
 }
 
+// A refused change is told to the view with the account's address and the backend's
+// reason, and the row keeps its values.
+TEST_F(AccountsModuleTest, ARefusedEditIsToldWithItsReasonAndChangesNoRow) {
+  loadAll();
+  fake_backend::scriptError("accounts_updateAccount", -32000, "account not found");
+  QSignalSpy refused(module->view(), &wallet_section::accounts::View::accountUpdateFailed);
+  module->view()->updateAccount(QString::fromStdString(kDefault), "Daily", "sky", "");
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_EQ(refused[0][0].toString(), QString::fromStdString(kDefault));
+  EXPECT_TRUE(refused[0][1].toString().contains("account not found")) << refused[0][1].toString().toStdString();
+  EXPECT_TRUE(log.take().isEmpty()) << "no row changed";
+  EXPECT_NE(value(kDefault, Model::Name), "Daily");
+
+  fake_backend::script("accounts_updateAccount", "null");
+  module->view()->updateAccount(QString::fromStdString(kDefault), "Daily", "sky", "");
+  EXPECT_EQ(refused.count(), 1) << "a stored change is not refused";
+  EXPECT_EQ(value(kDefault, Model::Name), "Daily");
+}
+
 TEST_F(AccountsModuleTest, EditingAnUnknownAddressIsLoggedAndShowsNothing) {
   loadAll();
   const std::size_t before = fake_backend::requests("accounts_updateAccount").size();

@@ -4,6 +4,7 @@
 // shows; a second run discards the first popup. Then the way to a stored account:
 // the suggested path, the password, the derived address and the store, and what a
 // refusal on the way leaves (the popup open with the error, nothing stored).
+#include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -129,10 +130,12 @@ TEST_F(AddAccountPopupTest, EditingAWatchOnlyAccountSelectsTheWatchOption) {
   EXPECT_EQ(popup().selectedOrigin()->keyUid, "LABEL-OPTION-ADD-WATCH-ONLY-ACC");
   EXPECT_EQ(popup().selectedOrigin()->name, "LABEL-WATCH-ONLY-ACCOUNT");
   EXPECT_EQ(popup().selectedOrigin()->icon, "show");
-  ASSERT_TRUE(popup().watchOnlyAccAddress());
-  EXPECT_EQ(popup().watchOnlyAccAddress()->address, kWatch);
-  EXPECT_TRUE(popup().watchOnlyAccAddress()->alreadyCreated);
-  EXPECT_TRUE(popup().watchOnlyAccAddress()->detailsLoaded);
+  EXPECT_EQ(popup().watchOnlyAccAddress().getAddress().toStdString(), kWatch);
+  EXPECT_TRUE(popup().watchOnlyAccAddress().getAlreadyCreated());
+  EXPECT_TRUE(popup().watchOnlyAccAddress().getDetailsLoaded());
+  EXPECT_TRUE(popup().watchOnlyAccAddress().getAlreadyCreatedChecked());
+  EXPECT_EQ(popup().getWatchOnlyAccAddressVariant().value<QObject*>(), &popup().watchOnlyAccAddress())
+      << "QML sees the popup's one item";
   EXPECT_EQ(popup().getStoredAccountName(), "Watched");
   EXPECT_EQ(popup().getAccountName(), "Watched");
 }
@@ -160,12 +163,11 @@ TEST_F(AddAccountPopupTest, EditingFindsTheAccountsKeypairByKind) {
     EXPECT_EQ(keyUids(popup().originItems()), expected);
     ASSERT_TRUE(popup().selectedOrigin());
     EXPECT_EQ(popup().selectedOrigin()->keyUid, c.keyUid);
-    EXPECT_EQ(bool(popup().privateKeyAccAddress()), c.privateKey);
-    EXPECT_EQ(bool(popup().selectedDerivedAddress()), !c.privateKey);
+    EXPECT_EQ(!popup().privateKeyAccAddress().getAddress().isEmpty(), c.privateKey);
+    EXPECT_EQ(!popup().selectedDerivedAddress().getAddress().isEmpty(), !c.privateKey);
     const auto& derived = c.privateKey ? popup().privateKeyAccAddress() : popup().selectedDerivedAddress();
-    ASSERT_TRUE(derived);
-    EXPECT_TRUE(equalsIgnoringAsciiCase(derived->address, c.address));
-    EXPECT_EQ(popup().getDerivationPath().toStdString(), derived->path);
+    EXPECT_TRUE(equalsIgnoringAsciiCase(derived.getAddress().toStdString(), c.address));
+    EXPECT_EQ(popup().getDerivationPath(), derived.getPath());
   }
   EXPECT_EQ(shown->count(), 3);
 }
@@ -265,7 +267,7 @@ TEST_F(AddAccountStoreTest, ARefusalKeepsThePopupOpenWithTheError) {
       << popup().getStoreError().toStdString();
   EXPECT_FALSE(popup().getDisablePopup());
   EXPECT_EQ(destroyed->count(), 0);
-  EXPECT_EQ(popup().getSelectedAddress().toStdString(), kNewAddress);
+  EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), kNewAddress);
   EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
 }
 
@@ -342,8 +344,8 @@ TEST_F(AddAccountStoreTest, APathChangedWhileAFetchRanIsFetchedWhenTheAnswerArri
   clearConsole();
   popup().changeDerivationPath("m/44'/60'/0'/0/5");
   popup().changeDerivationPath("m/44'/60'/0'/0/7");
-  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/7"); }))
-      << popup().getSelectedAddress().toStdString() << console();
+  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/7"); }))
+      << popup().selectedDerivedAddress().getAddress().toStdString() << console();
   EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/7");
   EXPECT_EQ(console().find("fetching derived addresses error"), std::string::npos) << console();
   EXPECT_TRUE(popup().getStoreError().isEmpty());
@@ -365,26 +367,34 @@ TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
   popup().authenticateForEditingDerivationPath();
   ASSERT_EQ(asked.count(), 1);
   popup().submitPassword("pw");
-  ASSERT_TRUE(runEventsUntil([&] { return !popup().getDerivedAddresses().isEmpty(); }));
+  QAbstractItemModelTester tester(&popup().derivedAddressModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  ASSERT_TRUE(runEventsUntil([&] { return popup().derivedAddressModel().getCount() > 0; }));
   EXPECT_TRUE(popup().getActionAuthenticated());
   EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses").back())[2],
             Json::array({"m/44'/60'/0'/0/2", "m/44'/60'/0'/0/3", "m/44'/60'/0'/0/4"}));
-  const QVariantList listed = popup().getDerivedAddresses();
-  ASSERT_EQ(listed.size(), 3);
-  const auto row = [&](int i) { return listed[i].toMap(); };
-  EXPECT_EQ(row(0)["order"].toLongLong(), 2);
-  EXPECT_EQ(row(1)["path"].toString(), "m/44'/60'/0'/0/3");
-  EXPECT_TRUE(row(1)["alreadyCreated"].toBool());
-  EXPECT_FALSE(row(0)["alreadyCreated"].toBool());
-  EXPECT_TRUE(row(2)["hasActivity"].toBool());
-  EXPECT_TRUE(popup().getSelectedAddress().isEmpty());
+  const auto& listed = popup().derivedAddressModel().items();
+  ASSERT_EQ(listed.size(), 3u);
+  EXPECT_EQ(listed[0]->getOrder(), 2);
+  EXPECT_EQ(listed[1]->getPath(), "m/44'/60'/0'/0/3");
+  EXPECT_TRUE(listed[1]->getAlreadyCreated());
+  EXPECT_FALSE(listed[0]->getAlreadyCreated());
+  EXPECT_TRUE(listed[2]->getHasActivity());
+  EXPECT_TRUE(listed[2]->getAlreadyCreatedChecked());
+  EXPECT_TRUE(popup().selectedDerivedAddress().getAddress().isEmpty());
   // Nothing is stored before an address is picked.
   popup().finalAction();
   EXPECT_FALSE(popup().getStoreError().isEmpty());
   EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
 
+  QObject* const selected = popup().getSelectedDerivedAddressVariant().value<QObject*>();
+  QSignalSpy selectedChanged(&popup(), &add_account::View::selectedDerivedAddressChanged);
+  QSignalSpy selectedAddressChanged(selected, SIGNAL(addressChanged()));
   popup().changeSelectedDerivedAddress(QString::fromStdString(addressAt("/4")));
   EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/4");
+  EXPECT_EQ(popup().getSelectedDerivedAddressVariant().value<QObject*>(), selected) << "copied in, not replaced";
+  EXPECT_EQ(selected->property("address").toString().toStdString(), addressAt("/4"));
+  EXPECT_EQ(selectedChanged.count(), 1);
+  EXPECT_EQ(selectedAddressChanged.count(), 1);
   fake_backend::script("accounts_addAccount", "null");
   popup().finalAction();
   ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
@@ -429,6 +439,155 @@ TEST_F(AddAccountStoreTest, AWatchOnlyAddressBeyondTheCapacityIsNotStored) {
   popup().finalAction();
   EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
   EXPECT_EQ(destroyed->count(), 1);
+}
+
+// ---- the details of the shown addresses: already an account, activity ----
+
+// The fake's answers about addresses: "/3" is an account of the wallet already, "/2"
+// has activity on chain.
+void answerAddressDetails() {
+  fake_backend::onRpc("wallet_addressExists", [](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    return Json{{"jsonrpc", "2.0"}, {"id", parsed.value("id", 0)}, {"result", parsed["params"][0] == addressAt("/3")}}
+        .dump();
+  });
+  fake_backend::onRpc("wallet_addressDetails", [](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    const std::string address = parsed["params"][0]["address"].get<std::string>();
+    return Json{{"jsonrpc", "2.0"},
+                {"id", parsed.value("id", 0)},
+                {"result",
+                 {{"address", address},
+                  {"public-key", ""},
+                  {"path", ""},
+                  {"hasActivity", address == addressAt("/2")},
+                  {"alreadyCreated", false}}}}
+        .dump();
+  });
+}
+
+class AddAccountDetailsTest : public AddAccountStoreTest {
+ protected:
+  void SetUp() override {
+    AddAccountStoreTest::SetUp();
+    answerEveryPath();
+    answerAddressDetails();
+    fake_backend::script("accounts_getNumOfAddressesToGenerateForKeypair", "5");
+  }
+  // The list of "m/44'/60'/0'/0/": the addresses at /2, /3 and /4 (the keypair has
+  // accounts at /0 and /1).
+  void listAddresses() {
+    open();
+    popup().changeDerivationPath("m/44'/60'/0'/0/");
+    popup().authenticateForEditingDerivationPath();
+    popup().submitPassword("pw");
+    ASSERT_TRUE(runEventsUntil([&] { return popup().derivedAddressModel().getCount() == 3; }));
+  }
+  const shared_models::DerivedAddressItem* row(const std::string& address) const {
+    for (const auto& item : popup().derivedAddressModel().items())
+      if (item->getAddress().toStdString() == address) return item.get();
+    return nullptr;
+  }
+  static std::vector<std::string> askedExists() {
+    std::vector<std::string> out;
+    for (const auto& request : fake_backend::requests("wallet_addressExists"))
+      out.push_back(params(request)[0].get<std::string>());
+    return out;
+  }
+};
+
+// Scanning asks about every listed address in the list's order; an address of the
+// wallet needs no details, the others' details move their rows to the top as they
+// come, each row a new object. An answer of another request, or one that comes once
+// the scan is over, changes nothing.
+TEST_F(AddAccountDetailsTest, ScanningTheListMarksEachAddressAndMovesTheAnsweredRowsUp) {
+  listAddresses();
+  auto& model = popup().derivedAddressModel();
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  const QObject* before = row(addressAt("/4"));
+  QSignalSpy scanning(&popup(), &add_account::View::scanningForActivityChanged);
+  popup().startScanningForActivity();
+  EXPECT_TRUE(popup().getScanningForActivityIsOngoing());
+  EXPECT_GE(scanning.count(), 1);
+  EXPECT_EQ(askedExists(), (std::vector<std::string>{addressAt("/2"), addressAt("/3"), addressAt("/4")}));
+  ASSERT_TRUE(runEventsUntil([&] { return model.getLoadedCount() == 2; }));
+  ASSERT_EQ(model.getCount(), 3);
+  const auto& rows = model.items();
+  // The two answered rows lead, in the order their answers came; the wallet's own follows.
+  EXPECT_EQ(rows[2]->getAddress().toStdString(), addressAt("/3"));
+  EXPECT_FALSE(rows[2]->getDetailsLoaded());
+  EXPECT_TRUE(rows[2]->getAlreadyCreated());
+  EXPECT_TRUE(row(addressAt("/2"))->getHasActivity());
+  EXPECT_TRUE(row(addressAt("/2"))->getDetailsLoaded());
+  EXPECT_FALSE(row(addressAt("/4"))->getHasActivity()) << "the details answer holds";
+  EXPECT_NE(row(addressAt("/4")), before) << "a new object, the old one keeps its values";
+  EXPECT_EQ(row(addressAt("/4"))->getPath(), "m/44'/60'/0'/0/4");
+  EXPECT_EQ(fake_backend::requests("wallet_addressDetails").size(), 2u);
+
+  QSignalSpy changed(&model, &QAbstractItemModel::rowsInserted);
+  wallet_account::AddressDetailsArgs foreign;
+  foreign.uniqueId = "someone-else";
+  wallet_account::DerivedAddressDto quiet;
+  quiet.address = addressAt("/2");
+  foreign.derivedAddresses = {quiet};
+  events->emitEvent(wallet_account::kAddressDetailsFetchedEvent, foreign);
+  EXPECT_TRUE(row(addressAt("/2"))->getHasActivity()) << "another request's answer is not taken";
+  popup().setScanningForActivityIsOngoing(false);
+  events->emitEvent(wallet_account::kAddressAlreadyAddedFetchedEvent, foreign);
+  EXPECT_EQ(changed.count(), 0) << "nothing is merged once the scan is over";
+}
+
+// The picked address is asked about at once: it keeps its own public key and path
+// and takes the activity of the answer.
+TEST_F(AddAccountDetailsTest, ThePickedAddressTakesItsActivityAndKeepsItsPath) {
+  listAddresses();
+  popup().changeSelectedDerivedAddress(QString::fromStdString(addressAt("/2")));
+  EXPECT_TRUE(popup().getScanningForActivityIsOngoing());
+  EXPECT_EQ(askedExists(), std::vector<std::string>{addressAt("/2")});
+  const auto& selected = popup().selectedDerivedAddress();
+  ASSERT_TRUE(runEventsUntil([&] { return selected.getDetailsLoaded(); }));
+  EXPECT_TRUE(selected.getHasActivity());
+  EXPECT_TRUE(selected.getAlreadyCreatedChecked());
+  EXPECT_EQ(selected.getPath(), "m/44'/60'/0'/0/2");
+  EXPECT_EQ(selected.getPublicKey(), "0x04m/44'/60'/0'/0/2");
+  EXPECT_EQ(popup().derivedAddressModel().items()[0]->getAddress().toStdString(), addressAt("/2"));
+  // A new derivation ends the scan.
+  popup().changeDerivationPath("m/44'/60'/0'/0/7");
+  EXPECT_FALSE(popup().getScanningForActivityIsOngoing());
+}
+
+// A watched address is asked about as soon as it is one: an address the wallet holds
+// is marked as such and needs no details; other text asks nothing.
+TEST_F(AddAccountDetailsTest, AWatchedAddressTellsWhetherTheWalletHoldsItAlready) {
+  open(true);
+  popup().changeWatchOnlyAccountAddress("0x12");
+  EXPECT_FALSE(popup().getScanningForActivityIsOngoing());
+  EXPECT_TRUE(askedExists().empty());
+  popup().changeWatchOnlyAccountAddress(QString::fromStdString(addressAt("/3")));
+  EXPECT_EQ(askedExists(), std::vector<std::string>{addressAt("/3")});
+  const auto& watched = popup().watchOnlyAccAddress();
+  EXPECT_TRUE(watched.getAlreadyCreated());
+  EXPECT_TRUE(watched.getAlreadyCreatedChecked());
+  EXPECT_FALSE(watched.getDetailsLoaded());
+  EXPECT_TRUE(fake_backend::requests("wallet_addressDetails").empty());
+}
+
+// A card keypair whose extended public key the wallet lacks derives nothing here:
+// the popup is told its name and no password is asked for.
+TEST_F(AddAccountStoreTest, ACardKeypairWithoutItsExtendedPublicKeyIsToldInsteadOfAskingThePassword) {
+  makeSection("[" R"({"key-uid":")" + kProfileUid +
+              R"(","name":"Ada","type":"profile","derived-from":"0xmaster","cold-wallet":"veltrix-quillet","accounts":[)" +
+              account(kDefault, kProfileUid, "Account 1", 1, R"("wallet":true)") + "]}]");
+  section->view()->runAddAccountPopup(false);
+  popup().changeAccountName("Account 2");
+  QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+  QSignalSpy missing(&popup(), &add_account::View::xpubMissingForSelectedOrigin);
+  popup().finalAction();
+  popup().authenticateForEditingDerivationPath();
+  EXPECT_EQ(asked.count(), 0);
+  ASSERT_EQ(missing.count(), 2);
+  EXPECT_EQ(missing[0][0].toString(), "Ada");
+  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
 }
 
 // ---- a new keypair: an imported phrase or key, or a new phrase ----
@@ -515,7 +674,7 @@ TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount
   EXPECT_EQ(popup().selectedOrigin()->name, "Imported");
   EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/0");
   // The phrase's keys are at hand: its address shows before any password.
-  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/0"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }));
   fake_backend::script("accounts_addKeypairViaSeedPhrase", "null");
   confirmWith("pw");
   ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; })) << popup().getStoreError().toStdString();
@@ -532,9 +691,9 @@ TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount
 TEST_F(AddAccountKeypairTest, AnImportedPrivateKeyBecomesAKeypairAtPathM) {
   open();
   popup().changePrivateKey("0xnot a key");
-  EXPECT_TRUE(popup().getPrivateKeyAddress().isEmpty());
+  EXPECT_TRUE(popup().privateKeyAccAddress().getAddress().isEmpty());
   popup().changePrivateKey(QString::fromStdString(kKey));
-  EXPECT_EQ(popup().getPrivateKeyAddress().toStdString(), kKeyAddress);
+  EXPECT_EQ(popup().privateKeyAccAddress().getAddress().toStdString(), kKeyAddress);
   popup().changeNewKeyPairName("Key");
   section->addAccountModule()->buildNewPrivateKeyKeypairAndAddItToOrigin();
   EXPECT_EQ(popup().selectedOrigin()->pairType, add_account::PrivateKey);
@@ -574,7 +733,7 @@ TEST_F(AddAccountStoreTest, AKeypairWithItsExtendedPublicKeyNeedsNoPassword) {
               R"(","name":"Ada","type":"profile","derived-from":"0xmaster","xpub":"xpub6Ada","accounts":[)" +
               account(kDefault, kProfileUid, "Account 1", 1, R"("wallet":true)") + "]}]");
   section->view()->runAddAccountPopup(false);
-  EXPECT_EQ(popup().getSelectedAddress().toStdString(), kNewAddress);
+  EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), kNewAddress);
   EXPECT_EQ(fake_backend::calls("DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths").at(0).args.at(0),
             R"({"extendedPublicKey":"xpub6Ada","paths":["0/1"]})");
   popup().changeAccountName("Account 2");
@@ -717,7 +876,7 @@ TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
   ASSERT_TRUE(popup().selectedOrigin());
   EXPECT_EQ(popup().selectedOrigin()->keyUid, kPhraseUid);
   EXPECT_EQ(popup().selectedOrigin()->name, "Fresh");
-  ASSERT_TRUE(runEventsUntil([&] { return popup().getSelectedAddress().toStdString() == addressAt("/0"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }));
   QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
   press(Press::Primary);
   ASSERT_EQ(asked.count(), 1);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <vector>
 
 #include "core/log/log_outputs.h"
 #include "core/log/log_sinks.h"
@@ -31,12 +32,14 @@ Json accountJson(const std::string& address, bool chat = false, const std::strin
           {"chat", chat}, {"hidden", address == "a3"}};
 }
 
-std::shared_ptr<KeypairDto> record(const std::string& keyUid, const std::string& type, Json accounts,
+// The accounts come as a list of their own: a braced single account given as a Json
+// would be that account itself for one compiler and a list of it for another.
+std::shared_ptr<KeypairDto> record(const std::string& keyUid, const std::string& type, std::vector<Json> accounts,
                                    const std::string& coldWallet = "") {
   return records::accounts::toKeypairDto(Json{{"key-uid", keyUid}, {"name", "Keys " + keyUid}, {"type", type},
                                               {"derived-from", "0xmaster"}, {"last-used-derivation-index", 7},
                                               {"synced-from", "laptop"}, {"xpub", type == "seed" ? "xpub6" : ""},
-                                              {"cold-wallet", coldWallet}, {"accounts", std::move(accounts)}});
+                                              {"cold-wallet", coldWallet}, {"accounts", Json(std::move(accounts))}});
 }
 
 QStringList keyUids(const std::vector<KeyPairItemPtr>& items) {
@@ -131,10 +134,10 @@ TEST_F(KeypairBuilders, TheProfileKeypairShowsTheLoggedInUser) {
 }
 
 TEST_F(KeypairBuilders, ARecordWithoutAccountsGivesNoItemAndIsLogged) {
-  EXPECT_EQ(makeKeyPairItem(*record("0xempty", "seed", Json::array())), nullptr);
+  EXPECT_EQ(makeKeyPairItem(*record("0xempty", "seed", {})), nullptr);
   EXPECT_TRUE(logged("there must not be any keypair without accounts"));
   EXPECT_TRUE(logged("0xempty"));
-  const auto items = makeKeyPairItems({record("0xempty", "seed", Json::array()), record("0xa", "seed", {accountJson("a1")})},
+  const auto items = makeKeyPairItems({record("0xempty", "seed", {}), record("0xa", "seed", {accountJson("a1")})},
                                       false, false);
   EXPECT_EQ(keyUids(items), QStringList({"0xa"}));
   const auto onlyChat = makeKeyPairItem(*record("0xchat", "seed", {accountJson("a1", true)}));

@@ -271,9 +271,12 @@ TEST_F(MessageRowsWindow, HoveringShowsTheActionBarWhoseButtonsAct) {
   QTest::mouseMove(m_window.get(), centreOf(item("messageText_" + answer)).toPoint());
   ASSERT_NE(waitFor("messageActionBar_" + answer), nullptr);
   click(ui_test::findItem(item("messageActionBar_" + answer), "messageActionMore"));
+  // The menu is made once asked for: it is looked for until it is there.
   QObject* menu = nullptr;
-  for (QQuickItem* up = bubble; up && !menu; up = up->parentItem()) menu = up->findChild<QObject*>("messageMenu_" + answer);
-  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (QQuickItem* up = bubble; up && !menu; up = up->parentItem()) menu = up->findChild<QObject*>("messageMenu_" + answer);
+    return menu != nullptr;
+  }));
   ASSERT_EVENTUALLY(menu->property("opened").toBool());
   QQuickItem* entry = waitFor("replyMenuItem");
   ASSERT_NE(entry, nullptr);

@@ -174,6 +174,12 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   ASSERT_TRUE(settlesOn(1)) << count();
   EXPECT_EQ(entryAt(0)->property("txType").toInt(), 1);
   EXPECT_EQ(entryAt(0)->property("sender").toString().toLower(), "0x7e57a11ce0000000000000000000000000000004");
+  // Its row names the collectible; it used to show "1" and the token's key as an amount.
+  EXPECT_TRUE(until([&] {
+    const QString shownAmount = text("activityRowAmount_0");
+    return shownAmount == "Ape #1" || shownAmount.startsWith("Collectible ");
+  })) << text("activityRowAmount_0").toStdString();
+  EXPECT_FALSE(text("activityRowAmount_0").contains("-0x")) << text("activityRowAmount_0").toStdString();
   const auto picked = calls("wallet_updateActivityFilterForSession").back()[1];
   ASSERT_EQ(picked["collectibles"].size(), 1u) << picked.dump();
   EXPECT_EQ(picked["collectibles"][0]["tokenId"], "0x1") << picked.dump();

@@ -23,7 +23,8 @@ Rectangle {
         VLabel {
             objectName: "activityDetailsTitle"
             text: details.view.detailed ? (details.view.detailed.txType === 1 ? qsTr("Received") : qsTr("Sent")) + " "
-                                + details.view.formatAmount(details.view.detailed.amountCurrency) : ""
+                                + (details.view.detailed.isNFT ? details.view.collectibleText(details.view.detailed)
+                                   : details.view.formatAmount(details.view.detailed.amountCurrency)) : ""
             font.pixelSize: Theme.titleSize
         }
         VLabel {

@@ -35,6 +35,11 @@ FocusScope {
         return savedNames.nameOf(address)
     }
     SavedNames { id: savedNames }
+    // A collectible moves as itself, not as an amount of a token: its name once known,
+    // else its token id.
+    function collectibleText(entry) {
+        return entry.nftName !== "" ? entry.nftName : qsTr("Collectible %1").arg(entry.tokenID)
+    }
     function formatAmount(amount) {
         if (!amount) return ""
         const decimals = Math.max(0, amount.displayDecimals)
@@ -177,7 +182,8 @@ FocusScope {
                         VLabel {
                             id: amountText
                             objectName: "activityRowAmount_" + row.index
-                            text: row.entry ? root.formatAmount(row.entry.amountCurrency) : ""
+                            text: !row.entry ? "" : row.entry.isNFT ? root.collectibleText(row.entry)
+                                                                    : root.formatAmount(row.entry.amountCurrency)
                         }
                         Item { Layout.fillWidth: true }
                         VLabel {

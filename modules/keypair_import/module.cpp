@@ -192,8 +192,11 @@ void Module::onUserAuthenticated(const QString& passwordText) {
   keykit::wipe(password);
   if (!error.empty()) {
     m_log.error(kNotOperable, {{"errDesription", error}});
+    // The popup stays open and says why: the user may try another password.
+    m_view->setImportError(qs(error));
     return;
   }
+  m_view->setImportError(QString());
   closeKeypairImportPopup();
 }
 

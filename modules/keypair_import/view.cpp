@@ -4,6 +4,7 @@
 
 #include "modules/keypair_import/io_interface.h"
 #include "modules/shared_models/key_pair_model.h"
+#include "qml_bridge/set_if_changed.h"
 
 namespace keypair_import {
 
@@ -74,6 +75,10 @@ void View::setEnteredPrivateKeyMatchTheKeypair(bool matches) {
 void View::setConnectionStringError(const QString& error) {
   m_connectionStringError = error;
   emit connectionStringErrorChanged();
+}
+
+void View::setImportError(const QString& error) {
+  bridge::setIfChanged(*this, m_importError, error, &View::importErrorChanged);
 }
 
 void View::onBackActionClicked() {
@@ -154,6 +159,10 @@ void View::setConnectionString(const QString& connectionScreen) {
     m_connectionString = connectionScreen;
     emit connectionStringChanged();
   };
+}
+
+QString View::getImportError() const {
+  BRIDGE_SLOT { return m_importError; };
 }
 
 QString View::getConnectionStringError() const {

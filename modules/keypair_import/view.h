@@ -36,6 +36,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString connectionString READ getConnectionString WRITE setConnectionString NOTIFY
                  connectionStringChanged FINAL)
   Q_PROPERTY(QString connectionStringError READ getConnectionStringError NOTIFY connectionStringErrorChanged FINAL)
+  // Why the last import with the password was refused, for the popup to show; empty
+  // before one and after an import that went through.
+  Q_PROPERTY(QString importError READ getImportError NOTIFY importErrorChanged FINAL)
 
  public:
   explicit View(AccessInterface* delegate, QObject* parent = nullptr);
@@ -60,6 +63,7 @@ class View : public bridge::BridgeObject {
   // Announced every time, also when unchanged.
   void setEnteredPrivateKeyMatchTheKeypair(bool matches);
   void setConnectionStringError(const QString& error);
+  void setImportError(const QString& error);
   void emitAuthenticationRequested(const QString& keyUid) { emit authenticationRequested(keyUid); }
 
  signals:
@@ -69,6 +73,7 @@ class View : public bridge::BridgeObject {
   void keypairModelChanged();
   void connectionStringChanged();
   void connectionStringErrorChanged();
+  void importErrorChanged();
 
  public slots:
   void onBackActionClicked();
@@ -91,6 +96,7 @@ class View : public bridge::BridgeObject {
   // Stored and announced every time, also when unchanged.
   void setConnectionString(const QString& connectionScreen);
   QString getConnectionStringError() const;
+  QString getImportError() const;
   void generateConnectionStringForExporting();
   // Empty when valid, else why not; the shown error is left as it is.
   QString validateConnectionString(const QString& connectionString);
@@ -108,6 +114,7 @@ class View : public bridge::BridgeObject {
   bool m_enteredPrivateKeyMatchTheKeypair = false;
   QString m_connectionString;
   QString m_connectionStringError;
+  QString m_importError;
 };
 
 }  // namespace keypair_import

@@ -168,6 +168,17 @@ FocusScope {
                         text: "This account cannot send"
                         color: Theme.mutedText
                     }
+                    // The account's keypair whose keys this device lacks: they can be
+                    // brought from its own phrase or key, or another device.
+                    VButton {
+                        objectName: "walletImportKeysButton"
+                        readonly property string operability: root.walletSection
+                                                              ? root.walletSection.keypairOperabilityForObservedAccount : ""
+                        visible: !root.allAccounts && (operability === "no" || operability === "partially")
+                        compact: true
+                        text: qsTr("Import its keys")
+                        onClicked: root.walletSection.runKeypairImportPopup()
+                    }
                     RowLayout {
                         spacing: Theme.spacing
                         VLabel {
@@ -443,9 +454,19 @@ FocusScope {
         id: addAccountPopup
         parent: root
     }
+    // The keypair import popup, the same way.
+    KeypairImportPopup {
+        id: keypairImportPopup
+        parent: root
+    }
     Connections {
         target: root.walletSection
         ignoreUnknownSignals: true
+        function onDisplayKeypairImportPopup() { keypairImportPopup.openFor(root.walletSection.getKeypairImportModule()) }
+        function onDestroyKeypairImportPopup() {
+            keypairImportPopup.module = null
+            keypairImportPopup.close()
+        }
         function onDisplayAddAccountPopup() { addAccountPopup.openFor(root.walletSection.getAddAccountModule()) }
         function onDestroyAddAccountPopup() {
             addAccountPopup.module = null

@@ -19,22 +19,6 @@ namespace {
 
 using namespace wallet_account_test;
 
-const std::string kLackingUid = "0xlacking";
-const std::string kLacking = "0x1ac0000000000000000000000000000000000000";
-const std::string kOtherLackingUid = "0xlacking2";
-const std::string kOtherLacking = "0x1ac0000000000000000000000000000000000002";
-
-// The fixture's keypairs and two whose keys this device lacks.
-std::string keypairsWithLackingOnes() {
-  std::string keypairs = keypairsJson();
-  keypairs.pop_back();
-  keypairs += R"(,{"key-uid":")" + kLackingUid + R"(","name":"Lacking","type":"seed","cold-wallet":"","accounts":[)" +
-              account(kLacking, kLackingUid, "L", 6, R"("operable":"no")") + R"(]},{"key-uid":")" + kOtherLackingUid +
-              R"(","name":"Lacking 2","type":"seed","cold-wallet":"","accounts":[)" +
-              account(kOtherLacking, kOtherLackingUid, "L2", 7, R"("operable":"no")") + "]}]";
-  return keypairs;
-}
-
 class OwnerLog : public keypair_import::Owner {
  public:
   void onKeypairImportModuleLoaded() override { ++loaded; }
@@ -47,7 +31,7 @@ class KeypairImportModuleTest : public WalletAccountTest {
  protected:
   void SetUp() override {
     WalletAccountTest::SetUp();
-    fake_backend::script("accounts_getKeypairs", keypairsWithLackingOnes());
+    fake_backend::script("accounts_getKeypairs", transferKeypairsJson());
     global::getUserProfile()->setFixedData("Ada", QString::fromStdString(kProfileUid), "0x04", false, true);
     fake_backend::scriptExport("InputConnectionStringForImportingKeypairsKeystores", R"({"error":""})");
     start();

@@ -16,31 +16,11 @@ namespace {
 using namespace wallet_account_test;
 using records::wallet::KeypairsArgs;
 
-const std::string kPartialUid = "0xpartial";
-const std::string kLackingUid = "0xlacking";
-const std::string kLacking = "0x1ac0000000000000000000000000000000000000";
-const std::string kOtherLackingUid = "0xlacking2";
-const std::string kOtherLacking = "0x1ac0000000000000000000000000000000000002";
-
-// The fixture's keypairs (profile, seed, key on the card) and three more: one
-// partially operable and two whose keys this device lacks.
-std::string transferKeypairs() {
-  std::string keypairs = keypairsJson();
-  keypairs.pop_back();
-  keypairs += R"(,{"key-uid":")" + kPartialUid + R"(","name":"Partial","type":"seed","cold-wallet":"","accounts":[)" +
-              account("0x9a00000000000000000000000000000000000000", kPartialUid, "P", 5, R"("operable":"partially")") +
-              R"(]},{"key-uid":")" + kLackingUid + R"(","name":"Lacking","type":"seed","cold-wallet":"","accounts":[)" +
-              account(kLacking, kLackingUid, "L", 6, R"("operable":"no")") + R"(]},{"key-uid":")" + kOtherLackingUid +
-              R"(","name":"Lacking 2","type":"key","cold-wallet":"","accounts":[)" +
-              account(kOtherLacking, kOtherLackingUid, "L2", 7, R"("operable":"no")") + "]}]";
-  return keypairs;
-}
-
 class KeystoreTransferTest : public WalletAccountTest {
  protected:
   void SetUp() override {
     WalletAccountTest::SetUp();
-    fake_backend::script("accounts_getKeypairs", transferKeypairs());
+    fake_backend::script("accounts_getKeypairs", transferKeypairsJson());
     onCard(false);
   }
   void TearDown() override {

@@ -65,6 +65,26 @@ inline std::string keypairsJson() {
          account(kImported, kKeyUid, "Imported", 0, R"("operable":"partially")") + "]}]";
 }
 
+inline const std::string kPartialUid = "0xpartial";
+inline const std::string kLackingUid = "0xlacking";
+inline const std::string kLacking = "0x1ac0000000000000000000000000000000000000";
+inline const std::string kOtherLackingUid = "0xlacking2";
+inline const std::string kOtherLacking = "0x1ac0000000000000000000000000000000000002";
+
+// The fixture's keypairs (profile, seed, key on the card) and three more: one
+// partially operable and two whose keys this device lacks.
+inline std::string transferKeypairsJson() {
+  std::string keypairs = keypairsJson();
+  keypairs.pop_back();
+  keypairs += R"(,{"key-uid":")" + kPartialUid + R"(","name":"Partial","type":"seed","cold-wallet":"","accounts":[)" +
+              account("0x9a00000000000000000000000000000000000000", kPartialUid, "P", 5, R"("operable":"partially")") +
+              R"(]},{"key-uid":")" + kLackingUid + R"(","name":"Lacking","type":"seed","cold-wallet":"","accounts":[)" +
+              account(kLacking, kLackingUid, "L", 6, R"("operable":"no")") + R"(]},{"key-uid":")" + kOtherLackingUid +
+              R"(","name":"Lacking 2","type":"key","cold-wallet":"","accounts":[)" +
+              account(kOtherLacking, kOtherLackingUid, "L2", 7, R"("operable":"no")") + "]}]";
+  return keypairs;
+}
+
 inline std::string watchOnlyJson() {
   return "[" + account(kWatch, "", "Watched", 3, R"("type":"watch","path":"")") + "]";
 }

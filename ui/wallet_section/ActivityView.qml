@@ -134,6 +134,10 @@ FocusScope {
             clip: true
             spacing: Theme.spacing / 2
             model: root.entries
+            // Rows are made as they scroll into view, none ahead of it: a row made ahead is
+            // made in the background, and a filter that empties the list while one is being
+            // made has the view cancel it by its old row, which it then reports as out of range.
+            cacheBuffer: 0
             focus: true
             keyNavigationEnabled: true
             Accessible.role: Accessible.List

@@ -14,8 +14,10 @@ SignalPump::~SignalPump() {
 }
 
 void SignalPump::setCallback(Callback callback) {
-  std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
   m_callback = callback;
+  if (std::this_thread::get_id() == m_thread.get_id()) return;
+  m_delivered.wait(lock, [&] { return !m_delivering; });
 }
 
 void SignalPump::post(std::string text, std::chrono::milliseconds delay) {
@@ -59,6 +61,7 @@ void SignalPump::run() {
     if (callback) callback(text.c_str());
     lock.lock();
     m_delivering = false;
+    m_delivered.notify_all();
     if (m_queue.empty()) m_idle.notify_all();
   }
 }

@@ -25,6 +25,9 @@ class SignalPump {
   SignalPump& operator=(const SignalPump&) = delete;
 
   // Replaces the callback; signals delivered from now on go to the new one (null drops them).
+  // A delivery to the old callback that has begun ends before this returns, so the caller
+  // may free what the old callback writes to. Called by the callback itself, it does not
+  // wait for its own delivery.
   void setCallback(Callback callback);
   // Queues text for delivery after delay.
   void post(std::string text, std::chrono::milliseconds delay = std::chrono::milliseconds(0));
@@ -40,6 +43,8 @@ class SignalPump {
   std::mutex m_mutex;
   std::condition_variable m_wake;
   std::condition_variable m_idle;
+  // Notified at the end of every delivery.
+  std::condition_variable m_delivered;
   std::multimap<Clock::time_point, std::string> m_queue;
   Callback m_callback = nullptr;
   bool m_delivering = false;

@@ -1,11 +1,14 @@
 // The pump delivers each text not before its time, in time order, and a queue dropped
-// while the pump waits for its first entry leaves the pump working.
+// while the pump waits for its first entry leaves the pump working. A callback taken
+// away is no longer running once that call returns.
 #include "platform/common/signal_pump.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <atomic>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,6 +52,48 @@ TEST(SignalPump, DeliversInTimeOrderAndSurvivesAQueueDroppedWhileItWaits) {
   ASSERT_TRUE(waitForTexts(3));
   EXPECT_EQ(g_texts.back(), "after the drop");
   EXPECT_TRUE(pump.waitIdle());
+}
+
+// A delivery held inside the callback: taking the callback away waits for it to end, so
+// the one who took it away may free what it writes to (a test's static log at exit).
+std::atomic<bool> g_entered{false};
+std::atomic<bool> g_release{false};
+std::atomic<bool> g_finished{false};
+
+void holdingCallback(const char*) {
+  g_entered = true;
+  while (!g_release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  g_finished = true;
+}
+
+// The callback may replace itself from inside a delivery without waiting for itself.
+platform::SignalPump* g_selfReplacingPump = nullptr;
+void replacingItself(const char* text) { g_selfReplacingPump->setCallback(&onText); onText(text); }
+
+TEST(SignalPump, TakingTheCallbackAwayWaitsForTheDeliveryUnderWay) {
+  using namespace std::chrono_literals;
+  platform::SignalPump pump;
+  pump.setCallback(&holdingCallback);
+  pump.post("held");
+  while (!g_entered) std::this_thread::sleep_for(1ms);
+  std::atomic<bool> returned{false};
+  auto takenAway = std::async(std::launch::async, [&] {
+    pump.setCallback(nullptr);
+    returned = true;
+  });
+  std::this_thread::sleep_for(50ms);
+  EXPECT_FALSE(returned) << "setCallback returned while the old callback still ran";
+  g_release = true;
+  takenAway.get();
+  EXPECT_TRUE(g_finished);
+
+  g_texts.clear();
+  g_selfReplacingPump = &pump;
+  pump.setCallback(&replacingItself);
+  pump.post("first");
+  pump.post("second");
+  ASSERT_TRUE(waitForTexts(2));
+  EXPECT_EQ(g_texts, (std::vector<std::string>{"first", "second"}));
 }
 
 }  // namespace

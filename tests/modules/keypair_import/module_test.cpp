@@ -1,10 +1,14 @@
 // The keypair import popup's module over the wallet account and devices services on the
-// fake backend: an import by connection string opened for one keypair covers that
-// keypair alone, one opened for none covers every keypair that may come; a done import
-// closes the popup once, a refused one keeps it open and tells the popup why; an
-// unknown keypair shows no popup.
+// fake backend: the step each option opens in and where each button leads from every
+// step, pressed as the popup's buttons press them; an import by connection string
+// opened for one keypair covers that keypair alone, one opened for none covers every
+// keypair that may come; the keypair's own recovery phrase or private key makes it
+// fully operable and another keypair's is never sent; a done import closes the popup
+// once, a refused one keeps it open and tells the popup why; an unknown keypair shows
+// no popup.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
+#include <QSignalSpy>
 #include <QVariant>
 
 #include "core/utils/keccak.h"
@@ -18,6 +22,32 @@
 namespace {
 
 using namespace wallet_account_test;
+using keypair_import::ImportOption;
+
+// The secrets the fake's accounts come from: the recovery phrase of the seed keypair
+// whose keys this device lacks and the private key of the key keypair it lacks, and
+// the phrase and key of two other keypairs the wallet knows.
+const std::string kLackingPhrase = "recovery words of the keypair this device lacks";
+const std::string kSeedPhrase = "recovery words of the seed keypair";
+const std::string kOtherLackingKey = "0x00000000000000000000000000000000000000000000000000000000000000a2";
+const std::string kKeyKeypairKey = "0x00000000000000000000000000000000000000000000000000000000000000b3";
+const std::string kPassword = "ada-login-pass";
+constexpr const char* kSeedMethod = "accounts_makeSeedPhraseKeypairFullyOperable";
+constexpr const char* kKeyMethod = "accounts_makePrivateKeyKeypairFullyOperable";
+
+// The account the accounts service reads for a secret: the keypair it belongs to, or
+// one the wallet does not know.
+std::string generatedFrom(const std::string& secret) {
+  std::string keyUid = "0xunknown";
+  std::string address = "0x0000000000000000000000000000000000000bad";
+  if (secret == kLackingPhrase) keyUid = kLackingUid, address = kLacking;
+  if (secret == kSeedPhrase) keyUid = kSeedUid, address = kSeedA;
+  if (secret == kOtherLackingKey) keyUid = kOtherLackingUid, address = kOtherLacking;
+  if (secret == kKeyKeypairKey) keyUid = kKeyUid, address = kImported;
+  return Json{{"id", ""}, {"privateKey", ""}, {"publicKey", "0x04" + keyUid}, {"address", address},
+              {"keyUid", keyUid}, {"mnemonic", ""}, {"derived", Json::object()}}
+      .dump();
+}
 
 class OwnerLog : public keypair_import::Owner {
  public:
@@ -34,6 +64,20 @@ class KeypairImportModuleTest : public WalletAccountTest {
     fake_backend::script("accounts_getKeypairs", transferKeypairsJson());
     global::getUserProfile()->setFixedData("Ada", QString::fromStdString(kProfileUid), "0x04", false, true);
     fake_backend::scriptExport("InputConnectionStringForImportingKeypairsKeystores", R"({"error":""})");
+    fake_backend::onExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", [](const std::vector<std::string>& args) {
+      return generatedFrom(Json::parse(args.at(0)).value("mnemonicPhrase", ""));
+    });
+    fake_backend::onExport("CreateAccountFromPrivateKey", [](const std::vector<std::string>& args) {
+      return generatedFrom(Json::parse(args.at(0)).value("privateKey", ""));
+    });
+    fake_backend::script(kSeedMethod, "null");
+    fake_backend::script(kKeyMethod, "null");
+    // A known address: the details of an entered key's account need no worker.
+    fake_backend::script("wallet_addressExists", "true");
+    // The wallet account service checks a secret against the keypair by the accounts
+    // service, and the devices service transfers through this wallet account service.
+    service = std::make_shared<wallet_account::Service>(events, pool, settings, accounts, nullptr, networks, nullptr);
+    devicesService = std::make_shared<devices::Service>(events, pool, settings, nullptr, service);
     start();
   }
   void TearDown() override {
@@ -55,10 +99,45 @@ class KeypairImportModuleTest : public WalletAccountTest {
     return out;
   }
 
+  // A popup of its own, with the owner's counts from zero.
+  void reopen(const std::string& keyUid, ImportOption option) {
+    if (module) module->destroy();
+    module.reset();
+    owner = OwnerLog();
+    open(keyUid, option);
+  }
+  popup_state::StateWrapper& step() const {
+    return *qobject_cast<popup_state::StateWrapper*>(view().getCurrentState().value<QObject*>());
+  }
+  std::string stepType() const { return step().getStateType().toStdString(); }
+
+  enum class Press { Back, Primary, Secondary, Cancel };
+  // Presses a button as the popup does, through the current step, and waits until the
+  // module has run the action: the action's line is written when it starts, within the
+  // same queued call that does all of it.
+  bool press(Press button) {
+    const char* line = button == Press::Back        ? "ki_back_action"
+                       : button == Press::Primary   ? "ki_primary_action"
+                       : button == Press::Secondary ? "ki_secondary_action"
+                                                    : "ki_cancel_action";
+    const std::size_t before = consoleLinesWith(line).size();
+    switch (button) {
+      case Press::Back: step().doBackAction(); break;
+      case Press::Primary: step().doPrimaryAction(); break;
+      case Press::Secondary: step().doSecondaryAction(); break;
+      case Press::Cancel: step().doCancelAction(); break;
+    }
+    return runEventsUntil([&] { return consoleLinesWith(line).size() > before; });
+  }
+  void expectNoSecretLogged() const {
+    for (const std::string& secret :
+         {kLackingPhrase, kSeedPhrase, kOtherLackingKey, kKeyKeypairKey, kPassword, hashPassword(kPassword)})
+      EXPECT_EQ(console().find(secret), std::string::npos) << secret;
+  }
+
   OwnerLog owner;
   std::shared_ptr<accounts::Service> accounts = std::make_shared<accounts::Service>(events, pool);
-  std::shared_ptr<devices::Service> devicesService =
-      std::make_shared<devices::Service>(events, pool, settings, nullptr, service);
+  std::shared_ptr<devices::Service> devicesService;
   std::unique_ptr<keypair_import::Module> module;
 };
 
@@ -113,6 +192,234 @@ TEST_F(KeypairImportModuleTest, AnUnknownKeypairClosesInsteadOfShowing) {
   EXPECT_EQ(owner.loaded, 0);
   EXPECT_EQ(owner.destroyed, 1);
   EXPECT_NE(console().find("ki_trying to import an unknown keypair"), std::string::npos);
+}
+
+// Each option opens its own step, without a way back; the keypair list is filled for
+// the choice of a keypair, and every other option selects the keypair it was opened for.
+TEST_F(KeypairImportModuleTest, EachOptionOpensItsOwnStep) {
+  struct Case {
+    ImportOption option;
+    std::string keyUid;
+    const char* step;
+    std::string selected;
+  };
+  const Case cases[] = {
+      {ImportOption::SelectKeypair, kLackingUid, "SelectKeypair", ""},
+      {ImportOption::SelectImportMethod, kLackingUid, "SelectImportMethod", kLackingUid},
+      {ImportOption::ImportSeedPhrase, kLackingUid, "ImportSeedPhrase", kLackingUid},
+      {ImportOption::ImportPrivateKey, kOtherLackingUid, "ImportPrivateKey", kOtherLackingUid},
+      {ImportOption::ImportQr, kLackingUid, "ImportQr", kLackingUid},
+      {ImportOption::ExportKeypair, kSeedUid, "ExportKeypair", kSeedUid},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    reopen(c.keyUid, c.option);
+    EXPECT_EQ(stepType(), c.step);
+    EXPECT_FALSE(step().getDisplayBackButton());
+    EXPECT_EQ(view().selectedKeypair().getKeyUid().toStdString(), c.selected);
+    EXPECT_EQ(owner.loaded, 1);
+    EXPECT_EQ(owner.destroyed, 0);
+    EXPECT_EQ(view().findKeypairByKeyUid(QString::fromStdString(kLackingUid)) != nullptr,
+              c.option == ImportOption::SelectKeypair);
+  }
+}
+
+// Where each button leads from each step, the step reached as the user reaches it
+// (from a first step, through the presses of the route). Back returns to the very step
+// that was left; the popup's own commands run on the way: back from a keypair choice
+// forgets the keypair, leaving the connection string by back or secondary empties it,
+// the job's steps ask for the password, and the export's primary closes the popup.
+TEST_F(KeypairImportModuleTest, EachButtonLeadsToItsStep) {
+  using enum Press;
+  enum Effect : unsigned { kCloses = 1, kAsksPassword = 2, kClearsConnection = 4, kClearsSelection = 8 };
+  struct Row {
+    const char* from;
+    ImportOption option;
+    std::string keyUid;
+    std::string picked;  // the keypair chosen in the list, for a first SelectKeypair
+    std::vector<Press> route;
+    Press button;
+    const char* to;
+    unsigned effects;
+  };
+  const Row rows[] = {
+      {"SelectKeypair", ImportOption::SelectKeypair, "", kLackingUid, {}, Back, "SelectKeypair", kClearsSelection},
+      {"SelectKeypair", ImportOption::SelectKeypair, "", kLackingUid, {}, Primary, "SelectImportMethod", 0},
+      {"SelectKeypair", ImportOption::SelectKeypair, "", kLackingUid, {}, Secondary, "ImportQr", 0},
+
+      {"SelectImportMethod", ImportOption::SelectImportMethod, kLackingUid, "", {}, Back, "SelectImportMethod",
+       kClearsSelection},
+      {"SelectImportMethod", ImportOption::SelectImportMethod, kLackingUid, "", {}, Primary, "ImportQr", 0},
+      {"SelectImportMethod", ImportOption::SelectImportMethod, kLackingUid, "", {}, Secondary, "ImportSeedPhrase", 0},
+      {"SelectImportMethod", ImportOption::SelectImportMethod, kOtherLackingUid, "", {}, Secondary,
+       "ImportPrivateKey", 0},
+      // The profile keypair is neither kind: there is no secret of its own to enter.
+      {"SelectImportMethod", ImportOption::SelectImportMethod, kProfileUid, "", {}, Secondary, "SelectImportMethod",
+       0},
+      {"SelectImportMethod", ImportOption::SelectKeypair, "", kLackingUid, {Primary}, Back, "SelectKeypair",
+       kClearsSelection},
+      {"SelectImportMethod", ImportOption::SelectKeypair, "", kOtherLackingUid, {Primary}, Secondary,
+       "ImportPrivateKey", 0},
+
+      {"ImportQr", ImportOption::ImportQr, kLackingUid, "", {}, Back, "ImportQr", kClearsConnection},
+      {"ImportQr", ImportOption::ImportQr, kLackingUid, "", {}, Primary, "ImportQr", kAsksPassword},
+      {"ImportQr", ImportOption::ImportQr, kLackingUid, "", {}, Secondary, "DisplayInstructions", kClearsConnection},
+      {"ImportQr", ImportOption::SelectImportMethod, kLackingUid, "", {Primary}, Back, "SelectImportMethod",
+       kClearsConnection},
+      // Back from the transfer to the list keeps the chosen keypair: only the string goes.
+      {"ImportQr", ImportOption::SelectKeypair, "", kLackingUid, {Secondary}, Back, "SelectKeypair",
+       kClearsConnection},
+
+      {"ImportSeedPhrase", ImportOption::SelectImportMethod, kLackingUid, "", {Secondary}, Back, "SelectImportMethod",
+       0},
+      {"ImportSeedPhrase", ImportOption::SelectImportMethod, kLackingUid, "", {Secondary}, Primary,
+       "ImportSeedPhrase", kAsksPassword},
+      {"ImportSeedPhrase", ImportOption::SelectImportMethod, kLackingUid, "", {Secondary}, Secondary,
+       "ImportSeedPhrase", 0},
+      {"ImportSeedPhrase", ImportOption::ImportSeedPhrase, kLackingUid, "", {}, Back, "ImportSeedPhrase", 0},
+      {"ImportPrivateKey", ImportOption::SelectImportMethod, kOtherLackingUid, "", {Secondary}, Back,
+       "SelectImportMethod", 0},
+      {"ImportPrivateKey", ImportOption::ImportPrivateKey, kOtherLackingUid, "", {}, Primary, "ImportPrivateKey",
+       kAsksPassword},
+
+      {"DisplayInstructions", ImportOption::ImportQr, kLackingUid, "", {Secondary}, Back, "ImportQr", 0},
+      {"DisplayInstructions", ImportOption::ImportQr, kLackingUid, "", {Secondary}, Primary, "DisplayInstructions",
+       0},
+      {"DisplayInstructions", ImportOption::SelectKeypair, "", kLackingUid, {Primary, Primary, Secondary}, Back,
+       "ImportQr", 0},
+
+      {"ExportKeypair", ImportOption::ExportKeypair, kSeedUid, "", {}, Primary, "ExportKeypair", kCloses},
+      {"ExportKeypair", ImportOption::ExportKeypair, kSeedUid, "", {}, Secondary, "ExportKeypair", kAsksPassword},
+      {"ExportKeypair", ImportOption::ExportKeypair, kSeedUid, "", {}, Back, "ExportKeypair", 0},
+
+      // Cancel closes from any step.
+      {"ImportSeedPhrase", ImportOption::SelectImportMethod, kLackingUid, "", {Secondary}, Cancel,
+       "ImportSeedPhrase", kCloses},
+      {"DisplayInstructions", ImportOption::ImportQr, kLackingUid, "", {Secondary}, Cancel, "DisplayInstructions",
+       kCloses},
+  };
+  const char* names[] = {"back", "primary", "secondary", "cancel"};
+  for (const Row& row : rows) {
+    std::string trace = "option " + std::to_string(static_cast<int>(row.option));
+    for (Press button : row.route) trace += std::string(", ") + names[static_cast<int>(button)];
+    trace += std::string(": ") + row.from + ", " + names[static_cast<int>(row.button)] + " -> " + row.to;
+    SCOPED_TRACE(trace);
+    reopen(row.keyUid, row.option);
+    if (!row.picked.empty()) view().setSelectedKeyPair(QString::fromStdString(row.picked));
+    // The steps walked, the first one included.
+    std::vector<keypair_import::StatePtr> walked{view().currentState()};
+    for (Press button : row.route) {
+      ASSERT_TRUE(press(button));
+      walked.push_back(view().currentState());
+    }
+    ASSERT_EQ(stepType(), row.from);
+
+    view().setConnectionString("vxp1:abc");
+    const QString selected = view().selectedKeypair().getKeyUid();
+    ASSERT_FALSE(selected.isEmpty());
+    QSignalSpy asked(&view(), &keypair_import::View::authenticationRequested);
+    ASSERT_TRUE(press(row.button));
+
+    EXPECT_EQ(stepType(), row.to);
+    if (row.button == Back) {
+      const auto& left = walked.size() > 1 ? walked[walked.size() - 2] : walked.back();
+      EXPECT_TRUE(view().currentState() == left) << "back returns to the very step that was left";
+    }
+    EXPECT_EQ(owner.destroyed, (row.effects & kCloses) ? 1 : 0);
+    ASSERT_EQ(asked.count(), (row.effects & kAsksPassword) ? 1 : 0);
+    if (asked.count() == 1) EXPECT_EQ(asked.at(0).at(0).toString().toStdString(), kProfileUid);
+    EXPECT_EQ(view().getConnectionString().toStdString(), (row.effects & kClearsConnection) ? "" : "vxp1:abc");
+    EXPECT_EQ(view().selectedKeypair().getKeyUid().toStdString(),
+              (row.effects & kClearsSelection) ? "" : selected.toStdString());
+  }
+}
+
+// The keypair's own recovery phrase or private key goes to the backend with the hashed
+// password and the popup closes, once; another keypair's is never sent, and the popup
+// stays open saying why. No secret and no password reaches the log.
+TEST_F(KeypairImportModuleTest, OnlyTheKeypairsOwnSecretMakesItFullyOperable) {
+  struct Case {
+    const char* name;
+    ImportOption option;
+    std::string keyUid;
+    std::string secret;
+    const char* method;
+    const char* refusal;  // none: the secret is the keypair's own
+  };
+  const Case cases[] = {
+      {"its own phrase", ImportOption::ImportSeedPhrase, kLackingUid, kLackingPhrase, kSeedMethod, nullptr},
+      {"its own key", ImportOption::ImportPrivateKey, kOtherLackingUid, kOtherLackingKey, kKeyMethod, nullptr},
+      {"the seed keypair's phrase", ImportOption::ImportSeedPhrase, kLackingUid, kSeedPhrase, kSeedMethod,
+       "the entered recovery phrase is not the selected keypair's"},
+      {"the key keypair's key", ImportOption::ImportPrivateKey, kOtherLackingUid, kKeyKeypairKey, kKeyMethod,
+       "the entered private key is not the selected keypair's"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reopen(c.keyUid, c.option);
+    const bool own = c.refusal == nullptr;
+    const auto sentInAll = [] {
+      return fake_backend::requests(kSeedMethod).size() + fake_backend::requests(kKeyMethod).size();
+    };
+    const std::size_t sentBefore = sentInAll();
+    const std::size_t sentByMethodBefore = fake_backend::requests(c.method).size();
+    // As the popup enters them: a phrase checked and then kept on continue, a key on
+    // every change of the field.
+    if (c.option == ImportOption::ImportSeedPhrase) {
+      EXPECT_EQ(view().validSeedPhrase(QString::fromStdString(c.secret)), own);
+      view().changeSeedPhrase(QString::fromStdString(c.secret));
+    } else {
+      view().changePrivateKey(QString::fromStdString(c.secret));
+      EXPECT_EQ(view().getEnteredPrivateKeyMatchTheKeypair(), own);
+    }
+    QSignalSpy asked(&view(), &keypair_import::View::authenticationRequested);
+    ASSERT_TRUE(press(Press::Primary));
+    ASSERT_EQ(asked.count(), 1);
+    view().authenticationCompleted(QString::fromStdString(kPassword), "", QString::fromStdString(kProfileUid));
+
+    if (own) {
+      ASSERT_EQ(sentInAll(), sentBefore + 1);
+      const auto sent = fake_backend::requests(c.method);
+      ASSERT_EQ(sent.size(), sentByMethodBefore + 1);
+      EXPECT_EQ(params(sent.back()), Json::array({c.secret, hashPassword(kPassword)}));
+      EXPECT_EQ(owner.destroyed, 1);
+      EXPECT_TRUE(view().getImportError().isEmpty());
+      // A closed popup does no job: a second answer sends nothing and closes nothing.
+      view().authenticationCompleted(QString::fromStdString(kPassword), "", QString::fromStdString(kProfileUid));
+      EXPECT_EQ(fake_backend::requests(c.method).size(), sent.size());
+      EXPECT_EQ(owner.destroyed, 1);
+    } else {
+      EXPECT_EQ(sentInAll(), sentBefore);
+      EXPECT_EQ(view().getImportError().toStdString(), c.refusal);
+      EXPECT_EQ(owner.destroyed, 0);
+      EXPECT_EQ(stepType(), c.option == ImportOption::ImportSeedPhrase ? "ImportSeedPhrase" : "ImportPrivateKey");
+    }
+  }
+  expectNoSecretLogged();
+}
+
+// A backend refusal keeps the popup open with the backend's reason and the key entered:
+// a second authentication sends the same key again, and then the popup closes.
+TEST_F(KeypairImportModuleTest, ABackendRefusalKeepsTheEnteredKeyForAnotherTry) {
+  reopen(kOtherLackingUid, ImportOption::ImportPrivateKey);
+  view().changePrivateKey(QString::fromStdString(kOtherLackingKey));
+  ASSERT_TRUE(press(Press::Primary));
+  fake_backend::scriptError(kKeyMethod, -32000, "invalid password");
+  view().authenticationCompleted("wrong-pass", "", "");
+  EXPECT_NE(view().getImportError().indexOf("invalid password"), -1) << view().getImportError().toStdString();
+  EXPECT_EQ(owner.destroyed, 0);
+  EXPECT_EQ(stepType(), "ImportPrivateKey");
+
+  fake_backend::script(kKeyMethod, "null");
+  view().authenticationCompleted(QString::fromStdString(kPassword), "", "");
+  const auto sent = fake_backend::requests(kKeyMethod);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(params(sent[0]), Json::array({kOtherLackingKey, hashPassword("wrong-pass")}));
+  EXPECT_EQ(params(sent[1]), Json::array({kOtherLackingKey, hashPassword(kPassword)}));
+  EXPECT_TRUE(view().getImportError().isEmpty());
+  EXPECT_EQ(owner.destroyed, 1);
+  expectNoSecretLogged();
+  EXPECT_EQ(console().find("wrong-pass"), std::string::npos);
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole suite built with clang under AddressSanitizer (leaks included) and
-# UndefinedBehaviorSanitizer, in a build folder of its own. A debug build: together
-# with the plain g++ build, CI then compiles with both compilers in both build types.
+# UndefinedBehaviorSanitizer, in a build folder of its own. A debug build (assertions
+# on, lightly optimized: see cmake/Sanitizers.cmake): together with the plain g++ build,
+# CI then compiles with both compilers in both build types.
 test-sanitize: setup
 	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELTRIX_SANITIZE=ON $(CMAKE_FLAGS); fi
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)

@@ -16,6 +16,12 @@ if(VELTRIX_SANITIZE OR VELTRIX_FUZZ)
       -fno-omit-frame-pointer)
   add_compile_options(${VELTRIX_SANITIZER_FLAGS})
   add_link_options(${VELTRIX_SANITIZER_FLAGS})
+  # The sanitizer build optimizes a little (after the debug build type's own level): at
+  # -O0 the instrumented code and its check data took about four times the disk, and the
+  # build over 35 GB; reports keep whole stacks, as frame pointers stay.
+  if(VELTRIX_SANITIZE)
+    add_compile_options(-O1)
+  endif()
   # The standard library's own bounds and precondition checks (operator[], front() on
   # an empty container, ...), which the sanitizers do not see inside its inline code.
   add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -26,15 +26,11 @@ View::View(AccessInterface* delegate, QObject* parent)
       m_selectedKeypairVariant(variantOf(m_selectedKeypair.get())),
       m_privateKeyAccAddress(shared_models::newDerivedAddressItem()),
       m_privateKeyAccAddressVariant(variantOf(m_privateKeyAccAddress.get())) {
-  // Queued: an action runs after the QML call that pressed the button has returned.
-  connect(m_currentState.get(), &popup_state::StateWrapper::backActionClicked, this, &View::onBackActionClicked,
-          Qt::QueuedConnection);
-  connect(m_currentState.get(), &popup_state::StateWrapper::cancelActionClicked, this, &View::onCancelActionClicked,
-          Qt::QueuedConnection);
-  connect(m_currentState.get(), &popup_state::StateWrapper::primaryActionClicked, this, &View::onPrimaryActionClicked,
-          Qt::QueuedConnection);
-  connect(m_currentState.get(), &popup_state::StateWrapper::secondaryActionClicked, this,
-          &View::onSecondaryActionClicked, Qt::QueuedConnection);
+  popup_state::connectActionsQueued<View>(*m_currentState, *this,
+                                          {.back = &View::onBackActionClicked,
+                                           .cancel = &View::onCancelActionClicked,
+                                           .primary = &View::onPrimaryActionClicked,
+                                           .secondary = &View::onSecondaryActionClicked});
 }
 
 View::~View() {

@@ -81,4 +81,31 @@ class StateWrapperOf final : public StateWrapper {
   Ptr m_state;
 };
 
+// A View's slots for the wrapper's buttons; a null slot leaves its button unconnected.
+template <class ViewT>
+struct ActionSlots {
+  using Slot = void (ViewT::*)();
+  Slot back = nullptr;
+  Slot cancel = nullptr;
+  Slot primary = nullptr;
+  Slot secondary = nullptr;
+  Slot tertiary = nullptr;
+  Slot quaternary = nullptr;
+};
+
+// Connects the wrapper's buttons to the View's slots, queued: an action runs after the
+// QML call that pressed its button has returned, so the popup may close from inside it.
+template <class ViewT>
+void connectActionsQueued(StateWrapper& wrapper, ViewT& view, const ActionSlots<ViewT>& actions) {
+  const auto queued = [&](void (StateWrapper::*signal)(), typename ActionSlots<ViewT>::Slot slot) {
+    if (slot) QObject::connect(&wrapper, signal, &view, slot, Qt::QueuedConnection);
+  };
+  queued(&StateWrapper::backActionClicked, actions.back);
+  queued(&StateWrapper::cancelActionClicked, actions.cancel);
+  queued(&StateWrapper::primaryActionClicked, actions.primary);
+  queued(&StateWrapper::secondaryActionClicked, actions.secondary);
+  queued(&StateWrapper::tertiaryActionClicked, actions.tertiary);
+  queued(&StateWrapper::quaternaryActionClicked, actions.quaternary);
+}
+
 }  // namespace popup_state

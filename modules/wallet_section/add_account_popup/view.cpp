@@ -20,15 +20,13 @@ View::View(QObject* parent)
   QJSEngine::setObjectOwnership(m_stateWrapper.get(), QJSEngine::CppOwnership);
   QJSEngine::setObjectOwnership(m_derivedAddressModel.get(), QJSEngine::CppOwnership);
   m_stateWrapperVariant = QVariant::fromValue(static_cast<QObject*>(m_stateWrapper.get()));
-  const auto queued = [this](auto signal, auto slot) {
-    connect(m_stateWrapper.get(), signal, this, slot, Qt::QueuedConnection);
-  };
-  queued(&popup_state::StateWrapper::backActionClicked, &View::onBackActionClicked);
-  queued(&popup_state::StateWrapper::cancelActionClicked, &View::onCancelActionClicked);
-  queued(&popup_state::StateWrapper::primaryActionClicked, &View::onPrimaryActionClicked);
-  queued(&popup_state::StateWrapper::secondaryActionClicked, &View::onSecondaryActionClicked);
-  queued(&popup_state::StateWrapper::tertiaryActionClicked, &View::onTertiaryActionClicked);
-  queued(&popup_state::StateWrapper::quaternaryActionClicked, &View::onQuaternaryActionClicked);
+  popup_state::connectActionsQueued<View>(*m_stateWrapper, *this,
+                                          {.back = &View::onBackActionClicked,
+                                           .cancel = &View::onCancelActionClicked,
+                                           .primary = &View::onPrimaryActionClicked,
+                                           .secondary = &View::onSecondaryActionClicked,
+                                           .tertiary = &View::onTertiaryActionClicked,
+                                           .quaternary = &View::onQuaternaryActionClicked});
 }
 
 View::~View() { m_stateWrapperVariant = QVariant(); }

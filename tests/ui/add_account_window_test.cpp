@@ -1,13 +1,14 @@
 // Adding an account in the whole program on the local backend: a new profile opens
-// Wallet → Add account, which offers the profile keypair first, then importing, a new
-// recovery phrase and a watch-only address, with the suggested path m/44'/60'/0'/0/1.
-// A wrong password keeps the popup open with the error and stores nothing; the right
-// one stores "Account 2" at the key kit's address of that path, which the Wallet lists
-// and lists again after the program starts over. A watch-only address added the same
-// way stays out of the total balance. Then the new keypairs: the standard test phrase
-// imported as "Imported" gives its standard address at m/44'/60'/0'/0/0, a private
-// key its address at "m", and a new phrase walks its six steps; an edit of a name
-// survives the restart. Any QML warning fails the test.
+// Wallet → Add account, which offers the profile keypair first (under the profile's
+// name, and chosen), then importing, a new recovery phrase and a watch-only address,
+// with the suggested path m/44'/60'/0'/0/1. A wrong password keeps the popup open with
+// the error and stores nothing; the right one stores "Account 2" at the key kit's
+// address of that path, which the Wallet lists and lists again after the program
+// starts over. A watch-only address added the same way, its option taken by the
+// keyboard, stays out of the total balance. Then the new keypairs: the standard test
+// phrase imported as "Imported" gives its standard address at m/44'/60'/0'/0/0, a
+// private key its address at "m", and a new phrase walks its six steps; an edit of a
+// name survives the restart. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -198,6 +199,14 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   for (const QString& origin : {QString::fromStdString(keyUid), QStringLiteral("LABEL-IMPORT-NEW"),
                                 QStringLiteral("LABEL-OPTION-ADD-NEW-MASTER-KEY")})
     EXPECT_NE(item("addAccountOrigin_" + origin), nullptr) << origin.toStdString();
+  // The profile keypair is offered under the profile's name, and it is the one chosen.
+  const QString profileOrigin = "addAccountOrigin_" + QString::fromStdString(keyUid);
+  const QString watchOrigin = QStringLiteral("addAccountOrigin_LABEL-OPTION-ADD-WATCH-ONLY-ACC");
+  const QString profileName = userProfile()->property("name").toString();
+  ASSERT_FALSE(profileName.isEmpty());
+  EXPECT_TRUE(showsText(profileOrigin, profileName)) << text(profileOrigin).toStdString();
+  EXPECT_TRUE(until([&] { return item(profileOrigin)->property("primary").toBool(); }));
+  EXPECT_FALSE(item(watchOrigin)->property("primary").toBool());
   ASSERT_TRUE(showsText("addAccountPathField", kSecondPath)) << text("addAccountPathField").toStdString();
   typeInto("addAccountNameField", "Account 2");
   shot("add_account_popup");
@@ -219,10 +228,18 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   EXPECT_EQ(walletAccounts(), 2u);
   shot("add_account_stored");
 
-  // A watch-only address: listed, out of the total.
+  // A watch-only address, its option taken by the keyboard: listed, out of the total.
   openPopup();
-  click(waitFor("addAccountOrigin_LABEL-OPTION-ADD-WATCH-ONLY-ACC"));
+  QQuickItem* watchOption = waitFor(watchOrigin);
+  ASSERT_NE(watchOption, nullptr);
+  watchOption->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return watchOption->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_NE(waitFor("addAccountWatchField"), nullptr);
+  // The chosen option is marked, the profile keypair no longer.
+  EXPECT_TRUE(until([&] {
+    return item(watchOrigin)->property("primary").toBool() && !item(profileOrigin)->property("primary").toBool();
+  }));
   EXPECT_TRUE(showsText("addAccountWatchCapacity", "20 more address(es) can be watched"))
       << text("addAccountWatchCapacity").toStdString();
   // The default account's own address is one the wallet holds already.

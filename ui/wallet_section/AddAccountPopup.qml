@@ -20,8 +20,12 @@ VDialog {
     // The current step (stateType, displayBackButton and its action slots).
     readonly property var step: module ? module.currentState : null
     readonly property string stateType: step ? step.stateType : "NoState"
-    readonly property int pairType: module ? module.selectedOriginPairType : -1
-    readonly property string originKeyUid: module ? module.selectedOriginKeyUid : ""
+    // The popup's one selected origin (a keypair item, changed in place) and the
+    // origins offered (a list model of keypair items, role keyPair).
+    readonly property var selectedOrigin: module ? module.selectedOrigin : null
+    readonly property int pairType: selectedOrigin ? selectedOrigin.pairType : -1
+    readonly property string originKeyUid: selectedOrigin ? selectedOrigin.keyUid : ""
+    readonly property var originModel: module ? module.originModel : null
     // The popup's single address items (each one object, changed in place) and the
     // addresses derived for a path ending in "/".
     readonly property var selectedDerivedAddress: module ? module.selectedDerivedAddress : null
@@ -158,8 +162,12 @@ VDialog {
         ignoreUnknownSignals: true
         function onAuthenticationRequested() { passwordDialog.openForOrigin() }
         function onXpubMissingForSelectedOrigin(keypairName) { dialog.xpubMissingName = keypairName }
-        function onSelectedOriginChanged() { dialog.xpubMissingName = "" }
         function onDerivationPathChanged() { pathField.text = dialog.module.derivationPath }
+    }
+    // Another origin copied into the selected one: what was said of the last one goes.
+    Connections {
+        target: dialog.selectedOrigin
+        function onKeyUidChanged() { dialog.xpubMissingName = "" }
     }
 
     // One page per step; only the current one shows.
@@ -186,19 +194,20 @@ VDialog {
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Origin")
             Repeater {
-                model: dialog.module ? dialog.module.origins : []
+                model: dialog.originModel
                 delegate: VButton {
-                    required property var modelData
-                    readonly property bool heading: modelData.keyUid === "LABEL-EXISTING"
-                    objectName: "addAccountOrigin_" + modelData.keyUid
+                    required property var keyPair
+                    readonly property string keyUid: keyPair ? keyPair.keyUid : ""
+                    readonly property bool heading: keyUid === "LABEL-EXISTING"
+                    objectName: "addAccountOrigin_" + keyUid
                     width: parent.width
                     compact: true
-                    text: dialog.originName(modelData)
-                    primary: modelData.keyUid === dialog.originKeyUid
+                    text: keyPair ? dialog.originName(keyPair) : ""
+                    primary: keyUid === dialog.originKeyUid
                     enabled: !heading && !!dialog.module && !dialog.module.disablePopup
                     Accessible.name: text
                     Accessible.checked: primary
-                    onClicked: dialog.chooseOrigin(modelData.keyUid)
+                    onClicked: dialog.chooseOrigin(keyUid)
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
 #include "platform/keykit/byte_codec.h"
+#include "modules/shared_models/keypairs.h"
 #include "modules/wallet_section/add_account_popup/states.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "modules/wallet_section/io_interface.h"
@@ -27,8 +28,21 @@ constexpr popup_state::ActionLog kActionLog{
     {"waa_quaternary_action", ""},
 };
 constexpr const char* kNoKeypairs = "list of identified keypairs is empty, but it must have at least a profile keypair";
+// The key UIDs of the origin list's other options (the watch-only one is in
+// origins.h), and the names the watch-only option carries when adding and editing.
+constexpr const char* kLabelExisting = "LABEL-EXISTING";
+constexpr const char* kLabelImportNew = "LABEL-IMPORT-NEW";
+constexpr const char* kLabelAddNewMasterKey = "LABEL-OPTION-ADD-NEW-MASTER-KEY";
+constexpr const char* kLabelNewWatchOnlyAccount = "LABEL-NEW-WATCH-ONLY-ACCOUNT";
+constexpr const char* kLabelWatchOnlyAccount = "LABEL-WATCH-ONLY-ACCOUNT";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// An option of the origin list: the label as key UID, no kind, the name and icon given.
+shared_models::KeyPairItemPtr optionItem(const char* label, const char* name = "", const char* icon = "") {
+  return shared_models::newEmptyKeyPairItem(QString::fromLatin1(label), QString::fromLatin1(name),
+                                            QString::fromLatin1(icon));
+}
 
 // The account edited, as an address whose checks are done: it exists already.
 shared_models::DerivedAddressItemPtr derivedAddressOf(const records::accounts::WalletAccountDto& account) {
@@ -121,7 +135,7 @@ void Module::onCancelActionClicked() { runAction(popup_state::Action::Cancel); }
 
 void Module::loadForAddingAccount(bool addingWatchOnlyAccount) {
   startLoad(false);
-  auto items = makeOriginItems(m_walletAccountService->getKnownKeypairs(), false, true);
+  auto items = shared_models::makeKeyPairItems(m_walletAccountService->getKnownKeypairs(), false, true);
   if (items.empty()) {
     kLog.error(kNoKeypairs);
     return;
@@ -130,10 +144,10 @@ void Module::loadForAddingAccount(bool addingWatchOnlyAccount) {
   items.push_back(optionItem(kLabelImportNew));
   items.push_back(optionItem(kLabelAddNewMasterKey, "", "objects"));
   items.push_back(optionItem(kLabelAddWatchOnlyAcc, kLabelNewWatchOnlyAccount, "show"));
-  const std::string first = items.front().keyUid;
+  const QString first = items.front()->getKeyUid();
   m_view->setDisablePopup(false);
-  m_view->setOriginModelItems(std::move(items));
-  changeSelectedOrigin(qs(addingWatchOnlyAccount ? std::string(kLabelAddWatchOnlyAcc) : first));
+  m_view->setOriginModelItems(items);
+  changeSelectedOrigin(addingWatchOnlyAccount ? QString::fromLatin1(kLabelAddWatchOnlyAcc) : first);
   m_delegate.onAddAccountModuleLoaded();
 }
 
@@ -153,48 +167,45 @@ void Module::loadForEditingAccount(const QString& address) {
   m_view->setSelectedColorId(qs(account->colorId));
   m_view->setSelectedEmoji(qs(account->emoji));
   if (account->walletType == "watch") {
-    m_view->setSelectedOrigin(optionItem(kLabelAddWatchOnlyAcc, kLabelWatchOnlyAccount, "show"));
+    m_view->setSelectedOrigin(*optionItem(kLabelAddWatchOnlyAcc, kLabelWatchOnlyAccount, "show"));
     m_view->setWatchOnlyAccAddress(*derived);
     m_delegate.onAddAccountModuleLoaded();
     return;
   }
-  auto items = makeOriginItems(m_walletAccountService->getKnownKeypairs(), false, false);
+  const auto items = shared_models::makeKeyPairItems(m_walletAccountService->getKnownKeypairs(), false, false);
   if (items.empty()) {
     kLog.error(kNoKeypairs);
     return;
   }
-  const OriginItem* found = nullptr;
+  shared_models::KeyPairItemPtr found;
   for (const auto& item : items)
-    if (item.containsAccountAddress(text)) {
-      found = &item;
+    if (item->containsAccountAddress(address)) {
+      found = item;
       break;
     }
-  if (!found || found->keyUid.empty()) {
+  if (!found || found->getKeyUid().isEmpty()) {
     kLog.error("selected address for editing is not known among identified keypairs", {{"address", text}});
     return;
   }
-  if (found->pairType == Profile || found->pairType == SeedPhrase)
+  if (isWalletKeypair(*found))
     m_view->setSelectedDerivedAddress(*derived);
-  else if (found->pairType == PrivateKey)
+  else if (isPrivateKeyKeypair(*found))
     m_view->setPrivateKeyAccAddress(*derived);
-  const OriginItem selected = *found;
-  m_view->setOriginModelItems(std::move(items));
+  m_view->setOriginModelItems(items);
   m_view->setDerivationPath(qs(account->path));
-  m_view->setSelectedOrigin(selected);
+  m_view->setSelectedOrigin(*found);
   m_delegate.onAddAccountModuleLoaded();
 }
 
 void Module::changeSelectedOrigin(const QString& keyUid) {
-  const std::string text = keyUid.toStdString();
-  for (const auto& item : m_view->originItems())
-    if (item.keyUid == text) {
-      setSelectedOriginItem(item);
-      return;
-    }
-  kLog.error("provided item cannot be set as selected origin", {{"keyUid", text}});
+  if (const auto item = m_view->originModel().findItemByKeyUid(keyUid)) {
+    setSelectedOriginItem(*item);
+    return;
+  }
+  kLog.error("provided item cannot be set as selected origin", {{"keyUid", keyUid.toStdString()}});
 }
 
-void Module::setSelectedOriginItem(const OriginItem& item) {
+void Module::setSelectedOriginItem(const shared_models::KeyPairItem& item) {
   // Another origin's keys need their own password; an answer still on its way
   // belongs to the origin left.
   keykit::wipe(m_password);

@@ -18,7 +18,7 @@
 
 #include "modules/popup_state/state_action.h"
 #include "modules/wallet_section/add_account_popup/io_interface.h"
-#include "modules/wallet_section/add_account_popup/origin_items.h"
+#include "modules/wallet_section/add_account_popup/origins.h"
 #include "modules/wallet_section/shown_view.h"
 #include "records/accounts/generated_account_dto.h"
 
@@ -87,9 +87,9 @@ class Module : public AccessInterface {
 
   void startLoad(bool editMode);
   void runAction(popup_state::Action action);
-  // Makes the item the selected origin: a new keypair's secrets stay, another
+  // Copies the item into the selected origin: a new keypair's secrets stay, another
   // origin's password goes.
-  void setSelectedOriginItem(const OriginItem& item);
+  void setSelectedOriginItem(const shared_models::KeyPairItem& item);
   // The suggested path of the selected origin, when it is a keypair of the wallet;
   // its address at once where no password is needed.
   void suggestPath();

@@ -68,25 +68,26 @@ void Module::changePrivateKey(const QString& privateKey) {
 
 namespace {
 
-OriginItem newKeypairItem(const records::accounts::GeneratedAccountDto& account, const QString& name, int pairType) {
-  OriginItem item;
-  item.keyUid = account.keyUid;
-  item.pubKey = account.publicKey;
-  item.name = name.trimmed().toStdString();
-  item.icon = pairType == PrivateKey ? "key_pair_private_key" : "key_pair_seed_phrase";
-  item.pairType = pairType;
-  if (pairType == SeedPhrase) item.derivedFrom = account.address;
-  return item;
+// The keypair of the secret entered or made in the popup, under the name typed; it
+// has no accounts until the store.
+shared_models::KeyPairItemPtr newKeypairItem(const records::accounts::GeneratedAccountDto& account,
+                                             const QString& name, qlonglong pairType) {
+  const bool privateKey = pairType == shared_models::PrivateKeyImport;
+  return shared_models::newKeyPairItem(
+      QString::fromStdString(account.keyUid), QString::fromStdString(account.publicKey), name.trimmed(), {},
+      privateKey ? QStringLiteral("key_pair_private_key") : QStringLiteral("key_pair_seed_phrase"), pairType,
+      privateKey ? QString() : QString::fromStdString(account.address), 0, false, false, {});
 }
 
 }  // namespace
 
 void Module::buildNewSeedPhraseKeypairAndAddItToOrigin() {
-  setSelectedOriginItem(newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), SeedPhrase));
+  setSelectedOriginItem(*newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), shared_models::SeedImport));
 }
 
 void Module::buildNewPrivateKeyKeypairAndAddItToOrigin() {
-  setSelectedOriginItem(newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), PrivateKey));
+  setSelectedOriginItem(
+      *newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), shared_models::PrivateKeyImport));
   if (!m_view->privateKeyAccAddress().getAddress().isEmpty()) {
     const auto item = shared_models::newDerivedAddressItem();
     item->setItem(m_view->privateKeyAccAddress());

@@ -31,6 +31,7 @@ constexpr std::string_view kDefaultPrefix = "m/44'/60'/0'/";
 constexpr const char* kPrivateKeyPath = "m";
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+std::string ss(const QString& text) { return text.toStdString(); }
 
 // "0x" and 40 hexadecimal digits: the only text stored as a watched address.
 bool isAddress(const std::string& text) {
@@ -61,7 +62,8 @@ bool Module::keypairDerivesFromXpub(const std::string& keyUid) const {
 bool Module::derivesWithoutPassword() const {
   const auto& origin = m_view->selectedOrigin();
   if (!isWalletKeypair(origin)) return false;
-  return keypairDerivesFromXpub(origin->keyUid) || (!keypairExists(origin->keyUid) && !m_seedPhrase.empty());
+  const std::string keyUid = ss(origin.getKeyUid());
+  return keypairDerivesFromXpub(keyUid) || (!keypairExists(keyUid) && !m_seedPhrase.empty());
 }
 
 void Module::suggestPath() {
@@ -77,7 +79,7 @@ void Module::suggestPath() {
     m_view->setDerivationPath(QString());
     return;
   }
-  const QString path = qs(m_walletAccountService->resolveSuggestedPathForKeypair(origin->keyUid));
+  const QString path = qs(m_walletAccountService->resolveSuggestedPathForKeypair(ss(origin.getKeyUid())));
   m_view->setSuggestedDerivationPath(path);
   m_view->setDerivationPath(path);
   if (derivesWithoutPassword()) fetchSelectedAddress(false);
@@ -133,8 +135,8 @@ void Module::authenticateForEditingDerivationPath() {
 
 void Module::requestAuthentication(AuthenticationReason reason) {
   const auto& origin = m_view->selectedOrigin();
-  if (origin && origin->migratedToColdWallet && !keypairDerivesFromXpub(origin->keyUid)) {
-    m_view->sendXpubMissingForSelectedOrigin(qs(origin->name));
+  if (origin.getMigratedToColdWallet() && !keypairDerivesFromXpub(ss(origin.getKeyUid()))) {
+    m_view->sendXpubMissingForSelectedOrigin(origin.getName());
     return;
   }
   m_authenticationReason = reason;
@@ -148,7 +150,6 @@ void Module::finalAction() {
     return;
   }
   const auto& origin = m_view->selectedOrigin();
-  if (!origin) return;
   if (isWatchOnly(origin)) {
     storeAccount();
     return;
@@ -159,7 +160,7 @@ void Module::finalAction() {
     return;
   }
   // A keypair the wallet derives from its extended public key stores without a password.
-  if (isWalletKeypair(origin) && keypairDerivesFromXpub(origin->keyUid)) {
+  if (isWalletKeypair(origin) && keypairDerivesFromXpub(ss(origin.getKeyUid()))) {
     fetchSelectedAddress(true);
     return;
   }
@@ -199,11 +200,11 @@ std::vector<std::string> Module::pathsToFetch() const {
   const std::string path = m_view->getDerivationPath().toStdString();
   if (!isListPath(path)) return {path};
   const auto& origin = m_view->selectedOrigin();
-  const std::int64_t count = m_walletAccountService->getNumOfAddressesToGenerateForKeypair(origin->keyUid);
+  const std::int64_t count = m_walletAccountService->getNumOfAddressesToGenerateForKeypair(ss(origin.getKeyUid()));
   std::vector<std::string> paths;
   for (std::int64_t i = 0; i < count; ++i) {
     std::string indexed = path + std::to_string(i);
-    if (!origin->containsAccountPath(indexed)) paths.push_back(std::move(indexed));
+    if (!origin.containsAccountPath(qs(indexed))) paths.push_back(std::move(indexed));
   }
   return paths;
 }
@@ -218,24 +219,25 @@ void Module::fetchSelectedAddress(bool store) {
   m_fetching = true;
   m_fetchingPath = m_view->getDerivationPath().toStdString();
   const std::vector<std::string> paths = pathsToFetch();
-  if (!keypairExists(origin->keyUid)) {
+  const std::string keyUid = ss(origin.getKeyUid());
+  if (!keypairExists(keyUid)) {
     // A phrase entered or made in the popup: its keys are at hand, no password needed.
     if (!m_accountsService) {
       onAddressesFetched({}, "no accounts service to derive the phrase's addresses");
       return;
     }
     m_accountsService->fetchAddressesFromNotImportedMnemonic(m_seedPhrase, paths);
-  } else if (keypairDerivesFromXpub(origin->keyUid)) {
+  } else if (keypairDerivesFromXpub(keyUid)) {
     fetchFromExtendedPublicKey(paths);
   } else {
-    m_walletAccountService->fetchDerivedAddresses(m_password, origin->derivedFrom, paths, doPasswordHashing());
+    m_walletAccountService->fetchDerivedAddresses(m_password, ss(origin.getDerivedFrom()), paths, doPasswordHashing());
   }
 }
 
 // Derived at once on this thread: public keys only, no password.
 void Module::fetchFromExtendedPublicKey(const std::vector<std::string>& paths) {
   const auto& origin = m_view->selectedOrigin();
-  const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(origin->keyUid);
+  const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(ss(origin.getKeyUid()));
   if (!keypair || keypair->xpub.empty() || !m_accountsService) {
     onAddressesFetched({}, "cannot resolve the extended public key for the selected keypair");
     return;
@@ -295,7 +297,7 @@ void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddress
   if (isListPath(path)) {
     std::vector<shared_models::DerivedAddressItemPtr> items;
     const std::int64_t count =
-        m_walletAccountService->getNumOfAddressesToGenerateForKeypair(m_view->selectedOrigin()->keyUid);
+        m_walletAccountService->getNumOfAddressesToGenerateForKeypair(ss(m_view->selectedOrigin().getKeyUid()));
     for (std::int64_t i = 0; i < count; ++i) {
       const std::string indexed = path + std::to_string(i);
       const auto found = std::find_if(addresses.begin(), addresses.end(),
@@ -358,7 +360,8 @@ void Module::storeAccount() {
   } else if (isPrivateKeyKeypair(origin)) {
     address = m_generatedAccount.address;
     if (m_password.empty()) {
-      kControllerLog.info("cannot create keystore file if provided password is empty", {{"keypairName", origin->name}});
+      kControllerLog.info("cannot create keystore file if provided password is empty",
+                          {{"keypairName", ss(origin.getName())}});
       error = "the password is needed to add this account";
     } else if (keypairExists(m_generatedAccount.keyUid)) {
       error = m_walletAccountService->addWalletAccount(m_password, hashing, name, address, kPrivateKeyPath,
@@ -367,24 +370,26 @@ void Module::storeAccount() {
     } else {
       failure = "failed to store new private key account";
       error = m_walletAccountService->addNewPrivateKeyKeypair(m_generatedAccount.privateKey, m_password, hashing,
-                                                              origin->name, {name, kPrivateKeyPath, emoji, colorId});
+                                                              ss(origin.getName()),
+                                                              {name, kPrivateKeyPath, emoji, colorId});
     }
   } else if (isWalletKeypair(origin)) {
+    const std::string keyUid = ss(origin.getKeyUid());
     // A keypair the wallet derives from its extended public key has no keystore file.
-    const bool createKeystoreFile = !keypairDerivesFromXpub(origin->keyUid);
+    const bool createKeystoreFile = !keypairDerivesFromXpub(keyUid);
     if (createKeystoreFile && m_password.empty()) {
       kControllerLog.info("cannot create keystore file if provided password is empty",
                           {{"name", name}, {"address", address}});
       error = "the password is needed to add this account";
-    } else if (origin->pairType == SeedPhrase && !keypairExists(origin->keyUid)) {
+    } else if (origin.getPairType() == shared_models::SeedImport && !keypairExists(keyUid)) {
       failure = "failed to store new seed phrase account";
-      error = m_walletAccountService->addNewSeedPhraseKeypair(m_seedPhrase, m_password, hashing, origin->name,
+      error = m_walletAccountService->addNewSeedPhraseKeypair(m_seedPhrase, m_password, hashing, ss(origin.getName()),
                                                               {name, derivedPath, emoji, colorId});
     } else {
       error = m_walletAccountService->addWalletAccount(
           createKeystoreFile ? m_password : std::string(), hashing, name, address, derivedPath,
-          selected.getPublicKey().toStdString(),
-          origin->keyUid, origin->pairType == Profile ? "generated" : "seed", colorId, emoji, false);
+          selected.getPublicKey().toStdString(), keyUid,
+          origin.getPairType() == shared_models::Profile ? "generated" : "seed", colorId, emoji, false);
     }
   } else {
     error = "choose where the account comes from";

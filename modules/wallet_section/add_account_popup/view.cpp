@@ -1,7 +1,6 @@
 #include "modules/wallet_section/add_account_popup/view.h"
 
 #include <QJSEngine>
-#include <QVariantMap>
 
 #include <utility>
 
@@ -13,11 +12,14 @@ namespace add_account {
 View::View(QObject* parent)
     : BridgeObject(parent),
       m_stateWrapper(std::make_unique<StateWrapper>()),
+      m_originModel(std::make_unique<shared_models::KeyPairModel>()),
+      m_selectedOrigin(shared_models::newEmptyKeyPairItem()),
       m_selectedDerivedAddress(shared_models::newDerivedAddressItem()),
       m_privateKeyAccAddress(shared_models::newDerivedAddressItem()),
       m_watchOnlyAccAddress(shared_models::newDerivedAddressItem()),
       m_derivedAddressModel(std::make_unique<shared_models::DerivedAddressModel>()) {
   QJSEngine::setObjectOwnership(m_stateWrapper.get(), QJSEngine::CppOwnership);
+  QJSEngine::setObjectOwnership(m_originModel.get(), QJSEngine::CppOwnership);
   QJSEngine::setObjectOwnership(m_derivedAddressModel.get(), QJSEngine::CppOwnership);
   m_stateWrapperVariant = QVariant::fromValue(static_cast<QObject*>(m_stateWrapper.get()));
   popup_state::connectActionsQueued<View>(*m_stateWrapper, *this,
@@ -76,15 +78,12 @@ void View::setDisablePopup(bool disable) {
   emit disablePopupChanged();
 }
 
-void View::setOriginModelItems(std::vector<OriginItem> items) {
-  m_originItems = std::move(items);
+void View::setOriginModelItems(const std::vector<shared_models::KeyPairItemPtr>& items) {
+  m_originModel->setItems(items);
   emit originModelChanged();
 }
 
-void View::setSelectedOrigin(const OriginItem& item) {
-  m_selectedOrigin = item;
-  emit selectedOriginChanged();
-}
+void View::setSelectedOrigin(const shared_models::KeyPairItem& item) { m_selectedOrigin->setItem(item); }
 
 void View::setSelectedDerivedAddress(const shared_models::DerivedAddressItem& item) {
   m_selectedDerivedAddress->setItem(item);
@@ -181,21 +180,11 @@ QVariant View::getSelectedDerivedAddressVariant() const {
 QVariant View::getWatchOnlyAccAddressVariant() const {
   BRIDGE_SLOT { return objectVariant(m_watchOnlyAccAddress.get()); };
 }
-QVariantList View::getOrigins() const {
-  BRIDGE_SLOT {
-    QVariantList out;
-    for (const auto& item : m_originItems)
-      out.push_back(QVariantMap{{"keyUid", QString::fromStdString(item.keyUid)},
-                                {"name", QString::fromStdString(item.name)},
-                                {"pairType", qlonglong(item.pairType)}});
-    return out;
-  };
+QVariant View::getOriginModel() const {
+  BRIDGE_SLOT { return objectVariant(m_originModel.get()); };
 }
-QString View::getSelectedOriginKeyUid() const {
-  BRIDGE_SLOT { return m_selectedOrigin ? QString::fromStdString(m_selectedOrigin->keyUid) : QString(); };
-}
-qlonglong View::getSelectedOriginPairType() const {
-  BRIDGE_SLOT { return m_selectedOrigin ? qlonglong(m_selectedOrigin->pairType) : qlonglong(Unset); };
+QVariant View::getSelectedOriginAsVariant() const {
+  BRIDGE_SLOT { return objectVariant(m_selectedOrigin.get()); };
 }
 QString View::getStoreError() const {
   BRIDGE_SLOT { return m_storeError; };

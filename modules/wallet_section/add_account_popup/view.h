@@ -1,22 +1,23 @@
 // The add-account popup's view (QML: walletSection.addAccountModule): whether it
 // edits an account, the step it shows (currentState, whose actions reach the module
-// through queued connections), the origins it offers and the one selected,
-// the derived addresses and the single address items (each one object for the popup's
-// life, changed by copying another item in), and the account's name, colour and emoji with the values stored
-// before editing. Each setter announces only a change, except where noted.
+// through queued connections), the origins it offers (a keypair model) and the one
+// selected, the derived addresses, the single items (the selected origin and three
+// addresses, each one object for the popup's life, changed by copying another item
+// in), and the account's name, colour and emoji with the values stored before
+// editing. Each setter announces only a change, except where noted.
 #pragma once
 
 #include <QString>
-#include <QVariantList>
+#include <QVariant>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "modules/popup_state/state_wrapper.h"
 #include "modules/shared_models/derived_address_item.h"
 #include "modules/shared_models/derived_address_model.h"
-#include "modules/wallet_section/add_account_popup/origin_items.h"
+#include "modules/shared_models/key_pair_item.h"
+#include "modules/shared_models/key_pair_model.h"
 #include "modules/wallet_section/add_account_popup/states.h"
 #include "qml_bridge/bridge_object.h"
 
@@ -32,26 +33,28 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant currentState READ getCurrentState CONSTANT FINAL)
   Q_PROPERTY(bool editMode READ getEditMode NOTIFY editModeChanged FINAL)
   Q_PROPERTY(bool disablePopup READ getDisablePopup NOTIFY disablePopupChanged FINAL)
-  Q_PROPERTY(QString accountName READ getAccountName NOTIFY accountNameChanged FINAL)
-  Q_PROPERTY(QString selectedColorId READ getSelectedColorId NOTIFY selectedColorIdChanged FINAL)
-  Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
-  Q_PROPERTY(QString derivationPath READ getDerivationPath NOTIFY derivationPathChanged FINAL)
-  Q_PROPERTY(QString suggestedDerivationPath READ getSuggestedDerivationPath NOTIFY suggestedDerivationPathChanged FINAL)
-  Q_PROPERTY(QVariant selectedDerivedAddress READ getSelectedDerivedAddressVariant NOTIFY selectedDerivedAddressChanged FINAL)
-  Q_PROPERTY(QVariant watchOnlyAccAddress READ getWatchOnlyAccAddressVariant NOTIFY watchOnlyAccAddressChanged FINAL)
-  Q_PROPERTY(QVariantList origins READ getOrigins NOTIFY originModelChanged FINAL)
-  Q_PROPERTY(QString selectedOriginKeyUid READ getSelectedOriginKeyUid NOTIFY selectedOriginChanged FINAL)
-  Q_PROPERTY(qlonglong selectedOriginPairType READ getSelectedOriginPairType NOTIFY selectedOriginChanged FINAL)
-  Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
-  Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
-  Q_PROPERTY(QVariant privateKeyAccAddress READ getPrivateKeyAccAddressVariant NOTIFY privateKeyAccAddressChanged FINAL)
+  // The origins to pick from (role "keyPair"): the model object stays, its rows change.
+  Q_PROPERTY(QVariant originModel READ getOriginModel NOTIFY originModelChanged FINAL)
+  // The popup's one selected origin: another origin is copied into it, so QML follows
+  // the item's own signals.
+  Q_PROPERTY(QVariant selectedOrigin READ getSelectedOriginAsVariant CONSTANT FINAL)
   // The model object stays; its rows change.
   Q_PROPERTY(QVariant derivedAddressModel READ getDerivedAddressModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant selectedDerivedAddress READ getSelectedDerivedAddressVariant NOTIFY selectedDerivedAddressChanged FINAL)
+  Q_PROPERTY(QVariant watchOnlyAccAddress READ getWatchOnlyAccAddressVariant NOTIFY watchOnlyAccAddressChanged FINAL)
+  Q_PROPERTY(QVariant privateKeyAccAddress READ getPrivateKeyAccAddressVariant NOTIFY privateKeyAccAddressChanged FINAL)
   Q_PROPERTY(bool actionAuthenticated READ getActionAuthenticated NOTIFY actionAuthenticatedChanged FINAL)
   // Whether the details (activity, already an account) of the shown addresses are
   // being asked for; the answers update the rows and the single items.
   Q_PROPERTY(bool scanningForActivityIsOngoing READ getScanningForActivityIsOngoing WRITE
                  setScanningForActivityIsOngoing NOTIFY scanningForActivityChanged FINAL)
+  Q_PROPERTY(QString accountName READ getAccountName NOTIFY accountNameChanged FINAL)
+  Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
+  Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
+  Q_PROPERTY(QString selectedColorId READ getSelectedColorId NOTIFY selectedColorIdChanged FINAL)
+  Q_PROPERTY(QString derivationPath READ getDerivationPath NOTIFY derivationPathChanged FINAL)
+  Q_PROPERTY(QString suggestedDerivationPath READ getSuggestedDerivationPath NOTIFY suggestedDerivationPathChanged FINAL)
+  Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
 
  public:
   explicit View(QObject* parent = nullptr);
@@ -69,9 +72,11 @@ class View : public bridge::BridgeObject {
   // Set and announced every time.
   void setEditMode(bool editMode);
   void setDisablePopup(bool disable);
-  // Replaces the origins and announces them.
-  void setOriginModelItems(std::vector<OriginItem> items);
-  void setSelectedOrigin(const OriginItem& item);
+  // The origin model's rows replaced (one reset), then originModelChanged.
+  void setOriginModelItems(const std::vector<shared_models::KeyPairItemPtr>& items);
+  // Copies the item into the popup's selected origin; the item announces each value,
+  // the view nothing.
+  void setSelectedOrigin(const shared_models::KeyPairItem& item);
   // Each copies the item into the popup's own one and announces it.
   void setSelectedDerivedAddress(const shared_models::DerivedAddressItem& item);
   void setPrivateKeyAccAddress(const shared_models::DerivedAddressItem& item);
@@ -88,8 +93,9 @@ class View : public bridge::BridgeObject {
   // it can be derived here.
   void sendXpubMissingForSelectedOrigin(const QString& keypairName);
 
-  const std::vector<OriginItem>& originItems() const { return m_originItems; }
-  const std::optional<OriginItem>& selectedOrigin() const { return m_selectedOrigin; }
+  const shared_models::KeyPairModel& originModel() const { return *m_originModel; }
+  // An empty item (pair type -1, no key UID) until an origin is selected.
+  const shared_models::KeyPairItem& selectedOrigin() const { return *m_selectedOrigin; }
   const shared_models::DerivedAddressItem& selectedDerivedAddress() const { return *m_selectedDerivedAddress; }
   const shared_models::DerivedAddressItem& privateKeyAccAddress() const { return *m_privateKeyAccAddress; }
   const shared_models::DerivedAddressItem& watchOnlyAccAddress() const { return *m_watchOnlyAccAddress; }
@@ -101,7 +107,6 @@ class View : public bridge::BridgeObject {
   void editModeChanged();
   void disablePopupChanged();
   void originModelChanged();
-  void selectedOriginChanged();
   void selectedDerivedAddressChanged();
   void privateKeyAccAddressChanged();
   void watchOnlyAccAddressChanged();
@@ -140,10 +145,8 @@ class View : public bridge::BridgeObject {
   QString getSuggestedDerivationPath() const;
   QVariant getSelectedDerivedAddressVariant() const;
   QVariant getWatchOnlyAccAddressVariant() const;
-  // {keyUid, name, pairType} of each origin, in the order offered.
-  QVariantList getOrigins() const;
-  QString getSelectedOriginKeyUid() const;
-  qlonglong getSelectedOriginPairType() const;
+  QVariant getOriginModel() const;
+  QVariant getSelectedOriginAsVariant() const;
   QString getStoreError() const;
   QString getNewKeyPairName() const;
   QVariant getPrivateKeyAccAddressVariant() const;
@@ -186,8 +189,8 @@ class View : public bridge::BridgeObject {
   QVariant m_stateWrapperVariant;
   bool m_editMode = false;
   bool m_disablePopup = false;
-  std::vector<OriginItem> m_originItems;
-  std::optional<OriginItem> m_selectedOrigin;
+  const std::unique_ptr<shared_models::KeyPairModel> m_originModel;
+  const shared_models::KeyPairItemPtr m_selectedOrigin;
   const shared_models::DerivedAddressItemPtr m_selectedDerivedAddress;
   const shared_models::DerivedAddressItemPtr m_privateKeyAccAddress;
   const shared_models::DerivedAddressItemPtr m_watchOnlyAccAddress;

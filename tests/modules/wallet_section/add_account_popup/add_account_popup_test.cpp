@@ -17,8 +17,11 @@
 #include "modules/wallet_section/module.h"
 #include "modules/wallet_section/sub_module_factory.h"
 #include "modules/wallet_section/view.h"
+#include "modules/shared_models/key_pair_account_model.h"
 #include "services/accounts/service.h"
+#include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 namespace {
@@ -30,20 +33,40 @@ class MainModuleStub : public main_module::AccessInterface {
   void walletSectionDidLoad() override {}
 };
 
+const std::string kFirst = "0xAaAa000000000000000000000000000000000000";
+
+// The profile keypair with its chat account and wallet accounts at /0 and /1.
 std::string onlyProfileKeypair() {
   return "[" R"({"key-uid":")" + kProfileUid +
          R"(","name":"Ada","type":"profile","derived-from":"0xmaster","accounts":[)" +
-         account(kChat, kProfileUid, "Chat", 0, R"("chat":true)") + "," +
+         account(kChat, kProfileUid, "Chat", 0, R"("chat":true,"path":"m/43'/60'/1581'/0'/0")") + "," +
+         account(kFirst, kProfileUid, "Account 0", 0) + "," +
          account(kDefault, kProfileUid, "Account 1", 1, R"("wallet":true,"emoji":"🐼","colorId":"sky")") + "]}]";
+}
+
+// The key UIDs of the origin model's rows, read as QML reads them (role 257).
+std::vector<std::string> keyUids(const QAbstractItemModel& model) {
+  std::vector<std::string> out;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const auto* item = qobject_cast<const shared_models::KeyPairItem*>(model.index(row, 0).data(257).value<QObject*>());
+    out.push_back(item ? item->getKeyUid().toStdString() : std::string("<none>"));
+  }
+  return out;
 }
 
 class AddAccountPopupTest : public WalletAccountTest {
  protected:
-  void SetUp() override { WalletAccountTest::SetUp(); }
+  void SetUp() override {
+    WalletAccountTest::SetUp();
+    global::UserProfile* profile = global::getUserProfile();
+    profile->setFixedData("ada", QString::fromStdString(kProfileUid), "0x04ada", false, false);
+    profile->setDisplayName("Ada");
+  }
   void TearDown() override {
     if (section) section->destroy();
     section.reset();
     global::destroyEngine();
+    global::destroyUserProfile();
     WalletAccountTest::TearDown();
   }
   // The section (sub-modules standing in where a service is missing) over the
@@ -69,11 +92,7 @@ class AddAccountPopupTest : public WalletAccountTest {
     EXPECT_NE(view, nullptr);
     return *view;
   }
-  static std::vector<std::string> keyUids(const std::vector<add_account::OriginItem>& items) {
-    std::vector<std::string> out;
-    for (const auto& item : items) out.push_back(item.keyUid);
-    return out;
-  }
+  std::string selectedKeyUid() const { return popup().selectedOrigin().getKeyUid().toStdString(); }
 
   MainModuleStub mainModule;
   std::shared_ptr<accounts::Service> accounts = std::make_shared<accounts::Service>(events, pool);
@@ -87,19 +106,64 @@ TEST_F(AddAccountPopupTest, AddingWithOnlyTheProfileKeypairOffersNoExistingLabel
   EXPECT_FALSE(section->view()->getAddAccountModule().isValid());
   section->view()->runAddAccountPopup(false);
   EXPECT_EQ(shown->count(), 1);
-  EXPECT_EQ(keyUids(popup().originItems()),
+  EXPECT_EQ(keyUids(popup().originModel()),
             (std::vector<std::string>{kProfileUid, "LABEL-IMPORT-NEW", "LABEL-OPTION-ADD-NEW-MASTER-KEY",
                                       "LABEL-OPTION-ADD-WATCH-ONLY-ACC"}));
   EXPECT_FALSE(popup().getEditMode());
   EXPECT_FALSE(popup().getDisablePopup());
   EXPECT_EQ(popup().stateWrapper().getStateType(), "Main");
-  ASSERT_TRUE(popup().selectedOrigin());
-  EXPECT_EQ(popup().selectedOrigin()->keyUid, kProfileUid);
-  const auto& options = popup().originItems();
-  EXPECT_EQ(options[2].icon, "objects");
-  EXPECT_EQ(options[3].name, "LABEL-NEW-WATCH-ONLY-ACCOUNT");
-  EXPECT_EQ(options[3].icon, "show");
-  EXPECT_EQ(options[3].pairType, add_account::Unset);
+  EXPECT_EQ(selectedKeyUid(), kProfileUid);
+  // The profile keypair under the profile's name, with its wallet accounts: what the
+  // popup checks a path or an address against.
+  const auto& rows = popup().originModel().items();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0]->getPairType(), shared_models::Profile);
+  EXPECT_EQ(rows[0]->getName(), "Ada");
+  EXPECT_TRUE(rows[0]->containsAccountAddress(QString::fromStdString(asciiLower(kDefault))));
+  EXPECT_TRUE(rows[0]->containsAccountPath("m/44'/60'/0'/0/0"));
+  EXPECT_TRUE(rows[0]->containsAccountPath("m/44'/60'/0'/0/1"));
+  // The options: the label as key UID, no kind and no accounts.
+  struct Option {
+    std::size_t row;
+    QString name;
+    QString icon;
+  } options[] = {{1, "", ""}, {2, "", "objects"}, {3, "LABEL-NEW-WATCH-ONLY-ACCOUNT", "show"}};
+  for (const auto& option : options) {
+    SCOPED_TRACE(option.row);
+    const auto& item = *rows[option.row];
+    EXPECT_EQ(item.getName(), option.name);
+    EXPECT_EQ(item.getIcon(), option.icon);
+    EXPECT_EQ(item.getPairType(), shared_models::Unset);
+    EXPECT_EQ(item.getAccountsModel()->getCount(), 0);
+    EXPECT_TRUE(item.getDerivedFrom().isEmpty());
+  }
+}
+
+// The origin model is one object whose rows are replaced as a whole: QML reads each
+// row's item under role 257 "keyPair", and the view says the model changed once per
+// replacement. Before any choice the selected origin is an empty item.
+TEST(AddAccountView, TheOriginModelShowsTheItemsGivenInTheirOrder) {
+  add_account::View view;
+  EXPECT_EQ(view.selectedOrigin().getPairType(), shared_models::Unset);
+  EXPECT_TRUE(view.selectedOrigin().getKeyUid().isEmpty());
+  auto* model = qobject_cast<QAbstractItemModel*>(view.getOriginModel().value<QObject*>());
+  ASSERT_NE(model, nullptr);
+  QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QSignalSpy changed(&view, &add_account::View::originModelChanged);
+  EXPECT_EQ(model->roleNames().value(257), "keyPair");
+  const auto label = shared_models::newEmptyKeyPairItem("LABEL-IMPORT-NEW");
+  const auto keypair = shared_models::newKeyPairItem("0xk", "0x04k", "K", {}, {}, shared_models::SeedImport, "0xd",
+                                                     0, false, false, {});
+  using Rows = std::vector<shared_models::KeyPairItemPtr>;
+  for (const Rows& rows : {Rows{keypair, label}, Rows{label}, Rows{}}) {
+    SCOPED_TRACE(rows.size());
+    view.setOriginModelItems(rows);
+    EXPECT_EQ(view.getOriginModel().value<QObject*>(), model);
+    ASSERT_EQ(model->rowCount(), int(rows.size()));
+    for (int row = 0; row < model->rowCount(); ++row)
+      EXPECT_EQ(model->index(row, 0).data(257).value<QObject*>(), rows[std::size_t(row)].get());
+  }
+  EXPECT_EQ(changed.count(), 3);
 }
 
 // The fixture's profile, seed and private-key keypairs: the private-key one is never
@@ -109,15 +173,64 @@ TEST_F(AddAccountPopupTest, AddingWithSeveralKeypairsLabelsTheExistingOnesAndPre
   for (bool watchOnly : {false, true}) {
     SCOPED_TRACE(watchOnly);
     section->view()->runAddAccountPopup(watchOnly);
-    EXPECT_EQ(keyUids(popup().originItems()),
+    EXPECT_EQ(keyUids(popup().originModel()),
               (std::vector<std::string>{kProfileUid, "LABEL-EXISTING", kSeedUid, "LABEL-IMPORT-NEW",
                                         "LABEL-OPTION-ADD-NEW-MASTER-KEY", "LABEL-OPTION-ADD-WATCH-ONLY-ACC"}));
-    ASSERT_TRUE(popup().selectedOrigin());
-    EXPECT_EQ(popup().selectedOrigin()->keyUid, watchOnly ? "LABEL-OPTION-ADD-WATCH-ONLY-ACC" : kProfileUid);
+    EXPECT_EQ(selectedKeyUid(), watchOnly ? "LABEL-OPTION-ADD-WATCH-ONLY-ACC" : kProfileUid);
   }
   // The second run discarded the first popup once, before it was made.
   EXPECT_EQ(destroyed->count(), 1);
   EXPECT_EQ(shown->count(), 2);
+}
+
+// The selected origin is one item for the popup's life: each origin chosen is copied
+// into it, announced by the item's own signals, its accounts shared with the row's. A
+// key UID the origins do not hold, also one in another letter case, changes nothing.
+TEST_F(AddAccountPopupTest, TheSelectedOriginIsOneItemThatTakesEachChosenOrigin) {
+  makeSection();
+  section->view()->runAddAccountPopup(false);
+  QObject* const selected = popup().getSelectedOriginAsVariant().value<QObject*>();
+  ASSERT_EQ(selected, &popup().selectedOrigin());
+  QSignalSpy keyUidChanged(selected, SIGNAL(keyUidChanged()));
+  QSignalSpy pairTypeChanged(selected, SIGNAL(pairTypeChanged()));
+  struct Case {
+    std::string keyUid;
+    QString name;
+    qlonglong pairType;
+    qlonglong accounts;
+  } cases[] = {
+      {kSeedUid, "Seed", shared_models::SeedImport, 2},
+      {"LABEL-OPTION-ADD-WATCH-ONLY-ACC", "LABEL-NEW-WATCH-ONLY-ACCOUNT", shared_models::Unset, 0},
+      {kProfileUid, "Ada", shared_models::Profile, 1},
+      {"LABEL-EXISTING", "", shared_models::Unset, 0},
+      {kSeedUid, "Seed", shared_models::SeedImport, 2},
+  };
+  int changes = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keyUid);
+    popup().changeSelectedOrigin(QString::fromStdString(c.keyUid));
+    ++changes;
+    EXPECT_EQ(popup().getSelectedOriginAsVariant().value<QObject*>(), selected) << "copied in, not replaced";
+    EXPECT_EQ(selected->property("keyUid").toString().toStdString(), c.keyUid);
+    EXPECT_EQ(selected->property("name").toString(), c.name);
+    EXPECT_EQ(selected->property("pairType").toLongLong(), c.pairType);
+    EXPECT_EQ(keyUidChanged.count(), changes);
+    EXPECT_EQ(pairTypeChanged.count(), changes);
+    const auto row = popup().originModel().findItemByKeyUid(QString::fromStdString(c.keyUid));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row.get(), &popup().selectedOrigin());
+    const auto& own = popup().selectedOrigin().getAccountsModel()->items();
+    ASSERT_EQ(qlonglong(own.size()), c.accounts);
+    for (std::size_t i = 0; i < own.size(); ++i) EXPECT_EQ(own[i], row->getAccountsModel()->items()[i]);
+  }
+  for (const char* unknown : {"0xSEED", "0xnone", ""}) {
+    SCOPED_TRACE(unknown);
+    clearConsole();
+    popup().changeSelectedOrigin(unknown);
+    EXPECT_NE(console().find("provided item cannot be set as selected origin"), std::string::npos) << console();
+    EXPECT_EQ(selectedKeyUid(), kSeedUid);
+    EXPECT_EQ(keyUidChanged.count(), changes);
+  }
 }
 
 TEST_F(AddAccountPopupTest, EditingAWatchOnlyAccountSelectsTheWatchOption) {
@@ -125,11 +238,11 @@ TEST_F(AddAccountPopupTest, EditingAWatchOnlyAccountSelectsTheWatchOption) {
   section->view()->runEditAccountPopup(QString::fromStdString(kWatch));
   EXPECT_EQ(shown->count(), 1);
   EXPECT_TRUE(popup().getEditMode());
-  EXPECT_TRUE(popup().originItems().empty());
-  ASSERT_TRUE(popup().selectedOrigin());
-  EXPECT_EQ(popup().selectedOrigin()->keyUid, "LABEL-OPTION-ADD-WATCH-ONLY-ACC");
-  EXPECT_EQ(popup().selectedOrigin()->name, "LABEL-WATCH-ONLY-ACCOUNT");
-  EXPECT_EQ(popup().selectedOrigin()->icon, "show");
+  EXPECT_EQ(popup().originModel().rowCount(), 0);
+  EXPECT_EQ(selectedKeyUid(), "LABEL-OPTION-ADD-WATCH-ONLY-ACC");
+  EXPECT_EQ(popup().selectedOrigin().getName(), "LABEL-WATCH-ONLY-ACCOUNT");
+  EXPECT_EQ(popup().selectedOrigin().getIcon(), "show");
+  EXPECT_EQ(popup().selectedOrigin().getPairType(), shared_models::Unset);
   EXPECT_EQ(popup().watchOnlyAccAddress().getAddress().toStdString(), kWatch);
   EXPECT_TRUE(popup().watchOnlyAccAddress().getAlreadyCreated());
   EXPECT_TRUE(popup().watchOnlyAccAddress().getDetailsLoaded());
@@ -160,9 +273,10 @@ TEST_F(AddAccountPopupTest, EditingFindsTheAccountsKeypairByKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address);
     section->view()->runEditAccountPopup(QString::fromStdString(c.address));
-    EXPECT_EQ(keyUids(popup().originItems()), expected);
-    ASSERT_TRUE(popup().selectedOrigin());
-    EXPECT_EQ(popup().selectedOrigin()->keyUid, c.keyUid);
+    EXPECT_EQ(keyUids(popup().originModel()), expected);
+    EXPECT_EQ(selectedKeyUid(), c.keyUid);
+    // The selected origin carries the keypair's accounts, the edited one among them.
+    EXPECT_TRUE(popup().selectedOrigin().containsAccountAddress(QString::fromStdString(c.address)));
     EXPECT_EQ(!popup().privateKeyAccAddress().getAddress().isEmpty(), c.privateKey);
     EXPECT_EQ(!popup().selectedDerivedAddress().getAddress().isEmpty(), !c.privateKey);
     const auto& derived = c.privateKey ? popup().privateKeyAccAddress() : popup().selectedDerivedAddress();
@@ -668,10 +782,12 @@ TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount
   popup().changeSeedPhrase(QString::fromStdString("  " + kPhrase + " "));
   popup().changeNewKeyPairName("Imported");
   section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
-  ASSERT_TRUE(popup().selectedOrigin());
-  EXPECT_EQ(popup().selectedOrigin()->keyUid, kPhraseUid);
-  EXPECT_EQ(popup().selectedOrigin()->pairType, add_account::SeedPhrase);
-  EXPECT_EQ(popup().selectedOrigin()->name, "Imported");
+  EXPECT_EQ(selectedKeyUid(), kPhraseUid);
+  EXPECT_EQ(popup().selectedOrigin().getPairType(), shared_models::SeedImport);
+  EXPECT_EQ(popup().selectedOrigin().getName(), "Imported");
+  EXPECT_EQ(popup().selectedOrigin().getDerivedFrom().toStdString(), kPhraseAddress);
+  // It only becomes the selected origin: the origins offered stay as they were.
+  EXPECT_EQ(popup().originModel().findItemByKeyUid(QString::fromStdString(kPhraseUid)), nullptr);
   EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/0");
   // The phrase's keys are at hand: its address shows before any password.
   ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }));
@@ -696,7 +812,7 @@ TEST_F(AddAccountKeypairTest, AnImportedPrivateKeyBecomesAKeypairAtPathM) {
   EXPECT_EQ(popup().privateKeyAccAddress().getAddress().toStdString(), kKeyAddress);
   popup().changeNewKeyPairName("Key");
   section->addAccountModule()->buildNewPrivateKeyKeypairAndAddItToOrigin();
-  EXPECT_EQ(popup().selectedOrigin()->pairType, add_account::PrivateKey);
+  EXPECT_EQ(popup().selectedOrigin().getPairType(), shared_models::PrivateKeyImport);
   EXPECT_EQ(popup().getDerivationPath(), "m");
   fake_backend::script("accounts_addKeypairViaPrivateKey", "null");
   confirmWith("pw");
@@ -873,9 +989,8 @@ TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
   popup().changeNewKeyPairName("Fresh");
   press(Press::Primary);
   ASSERT_EQ(wrapper().getStateType(), "Main");
-  ASSERT_TRUE(popup().selectedOrigin());
-  EXPECT_EQ(popup().selectedOrigin()->keyUid, kPhraseUid);
-  EXPECT_EQ(popup().selectedOrigin()->name, "Fresh");
+  EXPECT_EQ(selectedKeyUid(), kPhraseUid);
+  EXPECT_EQ(popup().selectedOrigin().getName(), "Fresh");
   ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }));
   QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
   press(Press::Primary);

@@ -140,7 +140,7 @@ void Module::requestAuthentication(AuthenticationReason reason) {
     return;
   }
   m_authenticationReason = reason;
-  emit m_view->authenticationRequested();
+  emit m_view->authenticationRequested(QString());
 }
 
 void Module::finalAction() {

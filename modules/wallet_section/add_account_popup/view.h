@@ -108,21 +108,21 @@ class View : public bridge::BridgeObject {
   void disablePopupChanged();
   void originModelChanged();
   void selectedDerivedAddressChanged();
-  void privateKeyAccAddressChanged();
   void watchOnlyAccAddressChanged();
-  void derivationPathChanged();
-  void accountNameChanged();
-  void selectedColorIdChanged();
-  void selectedEmojiChanged();
-  void suggestedDerivationPathChanged();
-  void storeErrorChanged();
-  void newKeyPairNameChanged();
+  void privateKeyAccAddressChanged();
   void actionAuthenticatedChanged();
-  // The popup asks the user for the password of the selected origin's keys and
-  // answers with submitPassword.
-  void authenticationRequested();
   void scanningForActivityChanged();
+  void accountNameChanged();
+  void newKeyPairNameChanged();
+  void selectedEmojiChanged();
+  void selectedColorIdChanged();
+  void derivationPathChanged();
+  void suggestedDerivationPathChanged();
+  // The popup asks the user for the password of the selected origin's keys and
+  // answers with submitPassword; the key UID is always empty here.
+  void authenticationRequested(const QString& keyUid);
   void xpubMissingForSelectedOrigin(const QString& keypairName);
+  void storeErrorChanged();
 
  public slots:
   QVariant getCurrentState() const;

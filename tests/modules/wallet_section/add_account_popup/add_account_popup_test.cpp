@@ -6,6 +6,7 @@
 // refusal on the way leaves (the popup open with the error, nothing stored).
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -142,6 +143,31 @@ TEST_F(AddAccountPopupTest, AddingWithOnlyTheProfileKeypairOffersNoExistingLabel
 // The origin model is one object whose rows are replaced as a whole: QML reads each
 // row's item under role 257 "keyPair", and the view says the model changed once per
 // replacement. Before any choice the selected origin is an empty item.
+// The view's meta object lists its properties and signals in the order QML's tools and
+// the popup's screens know them; the store error, the screen's own addition, comes last.
+TEST(AddAccountView, ThePropertiesAndSignalsKeepTheirOrder) {
+  const QMetaObject& meta = add_account::View::staticMetaObject;
+  QStringList properties;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) properties << meta.property(i).name();
+  EXPECT_EQ(properties, (QStringList{"currentState", "editMode", "disablePopup", "originModel", "selectedOrigin",
+                                     "derivedAddressModel", "selectedDerivedAddress", "watchOnlyAccAddress",
+                                     "privateKeyAccAddress", "actionAuthenticated", "scanningForActivityIsOngoing",
+                                     "accountName", "newKeyPairName", "selectedEmoji", "selectedColorId",
+                                     "derivationPath", "suggestedDerivationPath", "storeError"}));
+  QStringList signalNames;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).methodType() == QMetaMethod::Signal)
+      signalNames << QString::fromLatin1(meta.method(i).methodSignature());
+  EXPECT_EQ(signalNames,
+            (QStringList{"editModeChanged()", "disablePopupChanged()", "originModelChanged()",
+                         "selectedDerivedAddressChanged()", "watchOnlyAccAddressChanged()",
+                         "privateKeyAccAddressChanged()", "actionAuthenticatedChanged()",
+                         "scanningForActivityChanged()", "accountNameChanged()", "newKeyPairNameChanged()",
+                         "selectedEmojiChanged()", "selectedColorIdChanged()", "derivationPathChanged()",
+                         "suggestedDerivationPathChanged()", "authenticationRequested(QString)",
+                         "xpubMissingForSelectedOrigin(QString)", "storeErrorChanged()"}));
+}
+
 TEST(AddAccountView, TheOriginModelShowsTheItemsGivenInTheirOrder) {
   add_account::View view;
   EXPECT_EQ(view.selectedOrigin().getPairType(), shared_models::Unset);

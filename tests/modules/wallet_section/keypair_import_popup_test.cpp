@@ -49,21 +49,6 @@ class KeypairImportPopupTest : public WalletAccountTest {
     service = std::make_shared<wallet_account::Service>(events, pool, settings, accounts, nullptr, networks, nullptr);
     start();
 
-    using wallet_section::AccessInterface;
-    using wallet_section::standIn;
-    wallet_section::SubModuleFactory f;
-    f.accounts = standIn(&AccessInterface::accountsModuleDidLoad);
-    f.allTokens = standIn(&AccessInterface::allTokensModuleDidLoad);
-    f.tokenSelector = standIn(nullptr);
-    f.allCollectibles = standIn(&AccessInterface::allCollectiblesModuleDidLoad);
-    f.assets = standIn(&AccessInterface::assetsModuleDidLoad);
-    f.assetsView = standIn(nullptr);
-    f.send = standIn(&AccessInterface::sendModuleDidLoad);
-    f.sendNew = standIn(&AccessInterface::sendModuleDidLoad);
-    f.savedAddresses = standIn(&AccessInterface::savedAddressesModuleDidLoad);
-    f.followingAddresses = standIn(&AccessInterface::followingAddressesModuleDidLoad);
-    f.buySellCrypto = standIn(&AccessInterface::buySellCryptoModuleDidLoad);
-    f.networks = standIn(&AccessInterface::networksModuleDidLoad);
     wallet_section::Services s;
     s.events = events;
     s.walletAccount = service;
@@ -71,7 +56,8 @@ class KeypairImportPopupTest : public WalletAccountTest {
     s.network = networks;
     s.threadpool = pool;
     s.accounts = accounts;
-    section = std::make_unique<wallet_section::Module>(mainModule, s, f);
+    // The sub-modules the program makes; they stand in where a service is missing.
+    section = std::make_unique<wallet_section::Module>(mainModule, s, wallet_section::defaultSubModules());
     section->load();
   }
   void TearDown() override {

@@ -698,7 +698,7 @@ VDialog {
             const password = passwordField.text
             passwordField.text = ""
             close()
-            dialog.module.submitPassword(password)
+            dialog.module.authenticationCompleted(password, "", "")
         }
         onClosed: passwordField.text = ""
 

@@ -15,7 +15,7 @@ void AccessInterface::changeWatchOnlyAccountAddress(const QString&) {
   throwNoImplementation("changeWatchOnlyAccountAddress");
 }
 void AccessInterface::finalAction() { throwNoImplementation("finalAction"); }
-void AccessInterface::onUserAuthenticated(const QString&) { throwNoImplementation("onUserAuthenticated"); }
+void AccessInterface::onUserAuthenticated(const QString&, const QString&, const QString&) { throwNoImplementation("onUserAuthenticated"); }
 void AccessInterface::closeAddAccountPopup() { throwNoImplementation("closeAddAccountPopup"); }
 void AccessInterface::onBackActionClicked() { throwNoImplementation("onBackActionClicked"); }
 void AccessInterface::onPrimaryActionClicked() { throwNoImplementation("onPrimaryActionClicked"); }

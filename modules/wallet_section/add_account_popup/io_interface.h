@@ -25,7 +25,7 @@ class AccessInterface {
   // Confirms the popup: authentication first where a key is needed, then the store.
   virtual void finalAction();
   // The password the user typed for the selected origin's keys.
-  virtual void onUserAuthenticated(const QString& password);
+  virtual void onUserAuthenticated(const QString& password, const QString& pin, const QString& keyUid);
   virtual void closeAddAccountPopup();
   // The popup's step buttons, each run on the state current when it arrives.
   virtual void onBackActionClicked();

@@ -53,7 +53,7 @@ class Module : public AccessInterface {
   void resetDerivationPath() override;
   void changeWatchOnlyAccountAddress(const QString& address) override;
   void finalAction() override;
-  void onUserAuthenticated(const QString& password) override;
+  void onUserAuthenticated(const QString& password, const QString& pin, const QString& keyUid) override;
   // The popup closes: the section deletes this module once the caller has returned.
   void closeAddAccountPopup() override;
   void onBackActionClicked() override;

@@ -174,7 +174,7 @@ void Module::finalAction() {
     fetchSelectedAddress(true);
 }
 
-void Module::onUserAuthenticated(const QString& password) {
+void Module::onUserAuthenticated(const QString& password, const QString&, const QString&) {
   if (m_closed.isSet()) return;
   if (password.isEmpty()) {
     kLog.info("unsuccessful authentication");

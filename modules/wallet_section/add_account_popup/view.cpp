@@ -285,9 +285,9 @@ void View::finalAction() {
     if (m_delegate) m_delegate->finalAction();
   };
 }
-void View::submitPassword(const QString& password) {
+void View::authenticationCompleted(const QString& password, const QString& pin, const QString& keyUid) {
   BRIDGE_SLOT {
-    if (m_delegate) m_delegate->onUserAuthenticated(password);
+    if (m_delegate) m_delegate->onUserAuthenticated(password, pin, keyUid);
   };
 }
 void View::closePopup() {

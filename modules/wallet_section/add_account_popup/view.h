@@ -119,7 +119,7 @@ class View : public bridge::BridgeObject {
   void derivationPathChanged();
   void suggestedDerivationPathChanged();
   // The popup asks the user for the password of the selected origin's keys and
-  // answers with submitPassword; the key UID is always empty here.
+  // answers with authenticationCompleted; the key UID is always empty here.
   void authenticationRequested(const QString& keyUid);
   void xpubMissingForSelectedOrigin(const QString& keypairName);
   void storeErrorChanged();
@@ -178,9 +178,10 @@ class View : public bridge::BridgeObject {
   void changeSelectedDerivedAddress(const QString& address);
   // Asks for the password so that the path's addresses can be derived before confirming.
   void authenticateForEditingDerivationPath();
+  // The answer to authenticationRequested; a card's PIN is not used by this popup.
+  void authenticationCompleted(const QString& password, const QString& pin, const QString& keyUid);
   void startScanningForActivity();
   void finalAction();
-  void submitPassword(const QString& password);
   void closePopup();
 
  private:

@@ -359,7 +359,7 @@ class AddAccountStoreTest : public AddAccountPopupTest {
     QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
     popup().finalAction();
     ASSERT_EQ(asked.count(), 1);
-    popup().submitPassword(password);
+    popup().authenticationCompleted(password, "", "");
   }
 };
 
@@ -506,7 +506,7 @@ TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
   EXPECT_TRUE(fake_backend::requests("wallet_getDerivedAddresses").empty());
   popup().authenticateForEditingDerivationPath();
   ASSERT_EQ(asked.count(), 1);
-  popup().submitPassword("pw");
+  popup().authenticationCompleted("pw", "", "");
   QAbstractItemModelTester tester(&popup().derivedAddressModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   ASSERT_TRUE(runEventsUntil([&] { return popup().derivedAddressModel().getCount() > 0; }));
   EXPECT_TRUE(popup().getActionAuthenticated());
@@ -620,7 +620,7 @@ class AddAccountDetailsTest : public AddAccountStoreTest {
     open();
     popup().changeDerivationPath("m/44'/60'/0'/0/");
     popup().authenticateForEditingDerivationPath();
-    popup().submitPassword("pw");
+    popup().authenticationCompleted("pw", "", "");
     ASSERT_TRUE(runEventsUntil([&] { return popup().derivedAddressModel().getCount() == 3; }));
   }
   const shared_models::DerivedAddressItem* row(const std::string& address) const {
@@ -1023,7 +1023,7 @@ TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
   ASSERT_EQ(asked.count(), 1);
   EXPECT_EQ(wrapper().getStateType(), "Main");
   fake_backend::script("accounts_addKeypairViaSeedPhrase", "null");
-  popup().submitPassword("pw");
+  popup().authenticationCompleted("pw", "", "");
   ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
   const Json sent = params(fake_backend::requests("accounts_addKeypairViaSeedPhrase").at(0));
   EXPECT_EQ(sent[0], kPhrase);

@@ -2,7 +2,7 @@
 // profile's name added before a restart is listed; "bob" reads available; once the
 // default account owns "carol" it reads owned and Connect lists it; chosen as the
 // preferred name it is the profile's name, also after another restart; removing a
-// name asks first. Any QML warning or error fails the test.
+// name asks first, and Escape or Cancel keeps it. Any QML warning or error fails the test.
 #include <QQuickItem>
 #include <QTest>
 
@@ -61,7 +61,9 @@ TEST_F(EnsUsernamesWalk, ListCheckConnectPreferRestartRemove) {
   ASSERT_TRUE(listed("ada.veltrix.eth"));
   EXPECT_FALSE(shown("ensNoUsernames"));
 
-  check("bob");
+  // Enter in the field checks the name.
+  typeInto("ensNameField", "bob");
+  QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(showsText("ensAvailability", "available"));
   EXPECT_FALSE(shown("ensConnectButton"));
 
@@ -102,6 +104,13 @@ TEST_F(EnsUsernamesWalk, ListCheckConnectPreferRestartRemove) {
   reachLaidOut(QStringLiteral("ensRemove_%1").arg(rowOf("ada.veltrix.eth")));
   ASSERT_TRUE(showsText("ensRemoveQuestion", "Remove ada.veltrix.eth from your ENS usernames?"));
   click(waitFor("ensCancelRemove"));
+  EXPECT_TRUE(until([&] { return !shown("ensRemoveQuestion"); }));
+  EXPECT_GE(rowOf("ada.veltrix.eth"), 0);
+  // Escape gives up too; the remove button has the keyboard when the question opens.
+  reachLaidOut(QStringLiteral("ensRemove_%1").arg(rowOf("ada.veltrix.eth")));
+  ASSERT_TRUE(showsText("ensRemoveQuestion", "Remove ada.veltrix.eth from your ENS usernames?"));
+  ASSERT_TRUE(until([&] { return item("ensConfirmRemove") && item("ensConfirmRemove")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("ensRemoveQuestion"); }));
   EXPECT_GE(rowOf("ada.veltrix.eth"), 0);
   reachLaidOut(QStringLiteral("ensRemove_%1").arg(rowOf("ada.veltrix.eth")));

@@ -4,6 +4,9 @@
 // to their outcome.
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
+#include <QMetaObject>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +117,19 @@ class EnsServiceTest : public WalletAccountTest {
   std::shared_ptr<ens::Service> ens =
       std::make_shared<ens::Service>(events, pool, settings, service, transactions, networks, nullptr);
 };
+
+TEST_F(EnsServiceTest, ItsQObjectHasTheThreeResultSlotsOnly) {
+  const QMetaObject& meta = ens::Service::staticMetaObject;
+  std::vector<std::string> resultSlots;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    EXPECT_EQ(meta.method(i).methodType(), QMetaMethod::Slot) << meta.method(i).name().toStdString();
+    resultSlots.push_back(meta.method(i).methodSignature().toStdString());
+  }
+  EXPECT_EQ(resultSlots, (std::vector<std::string>{"onEnsUsernameAvailabilityChecked(QString)",
+                                             "onEnsUsernameDetailsFetched(QString)",
+                                             "onEnsRegisteredAddressFetched(QString)"}));
+  EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
+}
 
 TEST_F(EnsServiceTest, ListsTheBackendsNamesAndReadsOddElementsAsEmpty) {
   initEns();

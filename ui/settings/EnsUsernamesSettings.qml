@@ -177,9 +177,13 @@ Column {
         visible: section.availability === "owned"
         text: qsTr("Connect %1").arg(section.checkedName)
         implicitWidth: Math.max(140, contentItem.implicitWidth + 2 * Theme.padding)
+        // Checked again afterwards: a connected name reads as one of the user's names, one
+        // the backend did not take still reads as owned.
         onClicked: {
-            section.ens.connectOwnedUsername(section.checkedName, !section.checkedName.endsWith(".eth"))
-            section.availability = "already-connected"
+            const name = section.checkedName
+            section.ens.connectOwnedUsername(name, !name.endsWith(".eth"))
+            nameField.text = name
+            section.check()
         }
     }
     ConfirmDialog {

@@ -29,6 +29,7 @@
 #include "modules/market/module.h"
 #include "modules/network_connection/module.h"
 #include "modules/profile_section/contacts_view.h"
+#include "modules/profile_section/ens_usernames/module.h"
 #include "modules/profile_section/notifications_view.h"
 #include "modules/profile_section/privacy_view.h"
 #include "modules/profile_section/view.h"
@@ -137,8 +138,15 @@ void Module::load() {
   m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy, m_services.settings, m_events);
   m_notificationsView = std::make_unique<profile_section::NotificationsView>();
   m_contactsView = std::make_unique<profile_section::ContactsView>(m_services.contacts, m_events);
-  m_profileSectionView =
-      std::make_unique<profile_section::View>(m_privacyView.get(), m_notificationsView.get(), m_contactsView.get());
+  if (m_services.ens) {
+    m_ensUsernamesModule = std::make_unique<ens_usernames::Module>(
+        m_ensUsernamesLoaded, m_events, m_services.settings, m_services.ens, m_services.walletAccount,
+        m_services.network, m_services.token);
+    m_ensUsernamesModule->load();
+  }
+  m_profileSectionView = std::make_unique<profile_section::View>(
+      m_privacyView.get(), m_notificationsView.get(), m_contactsView.get(),
+      m_ensUsernamesModule ? m_ensUsernamesModule->viewVariant().value<QObject*>() : nullptr);
   m_profileSectionVariant = QVariant::fromValue(static_cast<QObject*>(m_profileSectionView.get()));
   global::setContextProperty("profileSectionModule", m_profileSectionVariant);
   global::setContextProperty("mainModule", m_viewVariant);
@@ -228,6 +236,7 @@ void Module::destroy() {
   m_view.reset();
   m_profileSectionVariant = QVariant();
   m_profileSectionView.reset();
+  m_ensUsernamesModule.reset();
   m_contactsView.reset();
   m_notificationsView.reset();
   m_privacyView.reset();

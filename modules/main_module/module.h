@@ -16,12 +16,14 @@
 
 #include "modules/main_module/io_interface.h"
 #include "modules/main_module/services.h"
+#include "modules/profile_section/ens_usernames/io_interface.h"
 
 class EventEmitter;
 class EventSubscriptions;
 class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
+namespace ens_usernames { class Module; }
 namespace authentication { class View; }
 namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; class MemberItem; }
 namespace records::communities { struct CommunityDto; }
@@ -343,6 +345,12 @@ class Module : public AccessInterface {
   std::unique_ptr<profile_section::PrivacyView> m_privacyView;
   std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
   std::unique_ptr<profile_section::ContactsView> m_contactsView;
+  // The ENS usernames page, until the profile section has a module of its own that
+  // makes it (and hears its load).
+  struct EnsUsernamesLoaded : ens_usernames::Delegate {
+    void ensUsernamesModuleDidLoad() override {}
+  } m_ensUsernamesLoaded;
+  std::unique_ptr<ens_usernames::Module> m_ensUsernamesModule;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
   // The market section's module, the last section module made.

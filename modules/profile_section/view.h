@@ -1,6 +1,6 @@
 // The profile section's face to QML (QML: profileSectionModule); of its pages the
-// contacts page (its list of contacts), the privacy page and the notifications page exist
-// so far.
+// contacts page (its list of contacts), the privacy page, the notifications page and the
+// ENS usernames page exist so far.
 #pragma once
 
 #include <QVariant>
@@ -14,11 +14,13 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant contactsModule READ getContactsModule CONSTANT FINAL)
   Q_PROPERTY(QVariant privacyModule READ getPrivacyModule CONSTANT FINAL)
   Q_PROPERTY(QVariant notificationsModule READ getNotificationsModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant ensUsernamesModule READ getEnsUsernamesModule CONSTANT FINAL)
 
  public:
   View(QObject* privacyModule, QObject* notificationsModule, QObject* contactsModule = nullptr,
-       QObject* parent = nullptr)
+       QObject* ensUsernamesModule = nullptr, QObject* parent = nullptr)
       : BridgeObject(parent),
+        m_ensUsernamesModule(QVariant::fromValue(ensUsernamesModule)),
         m_contactsModule(QVariant::fromValue(contactsModule)),
         m_privacyModule(QVariant::fromValue(privacyModule)),
         m_notificationsModule(QVariant::fromValue(notificationsModule)) {}
@@ -33,8 +35,12 @@ class View : public bridge::BridgeObject {
   QVariant getNotificationsModule() const {
     BRIDGE_SLOT { return m_notificationsModule; };
   }
+  QVariant getEnsUsernamesModule() const {
+    BRIDGE_SLOT { return m_ensUsernamesModule; };
+  }
 
  private:
+  QVariant m_ensUsernamesModule;
   QVariant m_contactsModule;
   QVariant m_privacyModule;
   QVariant m_notificationsModule;

@@ -56,6 +56,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"chainHealth", {{"chainId", Kind::Integer}, {"status", Kind::Word}}},
       {"marketStatus", {{"status", Kind::Word}}},
       {"collectible", {{"peer", Kind::Word}, {"name", Kind::Word}, {"collection", Kind::Rest}}},
+      {"ensOwned", {{"name", Kind::Word}}},
   };
   return orders;
 }

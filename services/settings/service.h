@@ -83,6 +83,8 @@ class Service : public bridge::BridgeObject {
   // The user's status and whether status updates go out, as the window set them.
   void setCurrentUserStatusType(std::uint8_t statusType) { m_settings.currentUserStatus.statusType = statusType; }
   void setSendStatusUpdates(bool value) { m_settings.sendStatusUpdates = value; }
+  // The preferred name ("preferred-name"), once its new value was saved.
+  void setPreferredName(const std::string& name) { m_settings.preferredName = name; }
   // The collectibles grouping, once its new value was saved.
   void setCollectibleGroupByCommunity(bool value) { m_settings.collectibleGroupByCommunity = value; }
   void setCollectibleGroupByCollection(bool value) { m_settings.collectibleGroupByCollection = value; }

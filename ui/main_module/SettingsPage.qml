@@ -1,6 +1,6 @@
-// The Settings section: appearance, notifications, news, privacy, backup and the account,
-// one below the other in a scrolling page under its title, with a list of the sections
-// beside it to jump to. The keyboard focus moves through the controls with Tab; the page
+// The Settings section: appearance, notifications, news, privacy, ENS usernames, backup and
+// the account, one below the other in a scrolling page under its title, with a list of the
+// sections beside it to jump to. The keyboard focus moves through the controls with Tab; the page
 // scrolls to keep the focused control in view.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -72,6 +72,7 @@ FocusScope {
         { name: qsTr("Notifications"), item: notifications },
         { name: qsTr("News"), item: news },
         { name: qsTr("Privacy"), item: privacy },
+        { name: qsTr("ENS usernames"), item: ensUsernames },
         { name: qsTr("Backup"), item: backup },
         { name: qsTr("Account"), item: account }
     ]
@@ -177,6 +178,12 @@ FocusScope {
                 width: parent.width
                 settings: page.settings
                 privacy: page.profileSection ? page.profileSection.privacyModule : null
+            }
+            EnsUsernamesSettings {
+                id: ensUsernames
+                width: parent.width
+                ens: page.profileSection ? page.profileSection.ensUsernamesModule : null
+                profile: typeof userProfile !== "undefined" && !!userProfile ? userProfile : null
             }
             BackupSettings {
                 id: backup

@@ -1,0 +1,125 @@
+// Settings → ENS usernames walked in the whole program on the local backend: the
+// profile's name added before a restart is listed; "bob" reads available; once the
+// default account owns "carol" it reads owned and Connect lists it; chosen as the
+// preferred name it is the profile's name, also after another restart; removing a
+// name asks first, and Escape or Cancel keeps it. Any QML warning or error fails the test.
+#include <QQuickItem>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "tests/ui/community_window.h"
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using ui_test::until;
+
+class EnsUsernamesWalk : public ui_test::ProgramWindow {
+ protected:
+  void openEnsUsernames() {
+    click(waitFor("sectionButton_profileSettings"));
+    ASSERT_NE(waitFor("ensUsernamesSettings"), nullptr);
+  }
+  void check(const QString& name) {
+    typeInto("ensNameField", name);
+    reachLaidOut("ensCheckButton");
+  }
+  // A control that has just come up is placed in its column when the next frame is
+  // made: the page scrolls to it only once it stands where it will be.
+  void reachLaidOut(const QString& objectName) {
+    QQuickItem* target = waitFor(objectName);
+    ASSERT_NE(target, nullptr) << objectName.toStdString();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
+    reach(objectName);
+  }
+  // The row that shows the name, or -1.
+  int rowOf(const QString& name) const {
+    for (int row = 0; row < 20; ++row)
+      if (shown(QStringLiteral("ensUsername_%1").arg(row)) && text(QStringLiteral("ensUsername_%1").arg(row)) == name)
+        return row;
+    return -1;
+  }
+  bool listed(const QString& name) const {
+    return until([&] { return rowOf(name) >= 0; });
+  }
+  QString preferredName() const { return userProfile()->property("preferredName").toString(); }
+};
+
+TEST_F(EnsUsernamesWalk, ListCheckConnectPreferRestartRemove) {
+  start();
+  createProfile();
+  // A name the profile holds already, as the backend keeps it.
+  callPrivateRPC("ens_add", json::array({1, "ada.veltrix.eth"}));
+  stop();
+  start();
+  logIn();
+  openEnsUsernames();
+  ASSERT_TRUE(listed("ada.veltrix.eth"));
+  EXPECT_FALSE(shown("ensNoUsernames"));
+
+  // Enter in the field checks the name.
+  typeInto("ensNameField", "bob");
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("ensAvailability", "available"));
+  EXPECT_FALSE(shown("ensConnectButton"));
+
+  ui_test::runActionNow({{"do", "ensOwned"}, {"name", "carol"}});
+  ASSERT_TRUE(until([] {
+    return callPrivateRPC("ens_ownerOf", json::array({1, "carol.veltrix.eth"})).result !=
+           "0x0000000000000000000000000000000000000000";
+  }));
+  check("carol");
+  EXPECT_TRUE(showsText("ensAvailability", "owned"));
+  reachLaidOut("ensConnectButton");
+  ASSERT_TRUE(listed("carol.veltrix.eth"));
+  EXPECT_TRUE(showsText("ensAvailability", "already one of your names"));
+  // A check of a connected name is answered at once.
+  check("carol");
+  EXPECT_TRUE(showsText("ensAvailability", "already one of your names"));
+
+  reachLaidOut(QStringLiteral("ensPrefer_%1").arg(rowOf("carol.veltrix.eth")));
+  EXPECT_TRUE(until([&] { return preferredName() == "carol.veltrix.eth"; }));
+  EXPECT_TRUE(showsText("ensPreferredName", "Shown as carol.veltrix.eth"));
+  EXPECT_TRUE(until([&] { return window()->title() == "Veltrix - carol.veltrix.eth"; })) << window()->title().toStdString();
+  shot("ens_usernames");
+
+  reachLaidOut(QStringLiteral("ensDetails_%1").arg(rowOf("carol.veltrix.eth")));
+  EXPECT_TRUE(until([&] { return text("ensDetailsText").startsWith("carol on chain 1\n"); }))
+      << text("ensDetailsText").toStdString();
+
+  stop();
+  start();
+  logIn();
+  EXPECT_EQ(preferredName(), "carol.veltrix.eth");
+  EXPECT_TRUE(until([&] { return window()->title() == "Veltrix - carol.veltrix.eth"; })) << window()->title().toStdString();
+  openEnsUsernames();
+  ASSERT_TRUE(listed("carol.veltrix.eth"));
+  ASSERT_TRUE(listed("ada.veltrix.eth"));
+
+  // Removing asks first: cancelled, the name stays; confirmed, it goes.
+  reachLaidOut(QStringLiteral("ensRemove_%1").arg(rowOf("ada.veltrix.eth")));
+  ASSERT_TRUE(showsText("ensRemoveQuestion", "Remove ada.veltrix.eth from your ENS usernames?"));
+  click(waitFor("ensCancelRemove"));
+  EXPECT_TRUE(until([&] { return !shown("ensRemoveQuestion"); }));
+  EXPECT_GE(rowOf("ada.veltrix.eth"), 0);
+  // Escape gives up too; the remove button has the keyboard when the question opens.
+  reachLaidOut(QStringLiteral("ensRemove_%1").arg(rowOf("ada.veltrix.eth")));
+  ASSERT_TRUE(showsText("ensRemoveQuestion", "Remove ada.veltrix.eth from your ENS usernames?"));
+  ASSERT_TRUE(until([&] { return item("ensConfirmRemove") && item("ensConfirmRemove")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("ensRemoveQuestion"); }));
+  EXPECT_GE(rowOf("ada.veltrix.eth"), 0);
+  reachLaidOut(QStringLiteral("ensRemove_%1").arg(rowOf("ada.veltrix.eth")));
+  click(waitFor("ensConfirmRemove"));
+  EXPECT_TRUE(until([&] { return rowOf("ada.veltrix.eth") < 0; }));
+  EXPECT_TRUE(listed("carol.veltrix.eth"));
+  EXPECT_EQ(callPrivateRPC("ens_getEnsUsernames", json::array()).result,
+            (json{{{"chainId", 1}, {"username", "carol.veltrix.eth"}}}));
+  EXPECT_EQ(preferredName(), "carol.veltrix.eth");
+}
+
+}  // namespace

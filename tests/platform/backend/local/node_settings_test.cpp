@@ -3,8 +3,13 @@
 // log backups go through their export, and malformed requests are refused.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/backend/veltrix_backend.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
@@ -89,6 +94,61 @@ TEST_F(NodeSettings, WithoutALoginTheSettersFailAndTheDefaultsStand) {
   EXPECT_NE(setMaxBackups(R"({"maxLogBackups":7})"), R"({"error":""})");
   EXPECT_EQ(nodeConfig()["LogMaxBackups"], 10);
   local_backend::Backend::instance().activate(m_keyUid);
+}
+
+std::mutex g_mutex;
+std::condition_variable g_arrived;
+std::vector<json> g_signals;
+
+void collect(const char* text) {
+  std::lock_guard lock(g_mutex);
+  g_signals.push_back(json::parse(text));
+  g_arrived.notify_all();
+}
+
+// A collection answers a request id at once, then a progress signal per table of the
+// profile's database and one result with every table's row count.
+TEST_F(NodeSettings, StorageStatisticsComeByRequestId) {
+  {
+    std::lock_guard lock(g_mutex);
+    g_signals.clear();
+  }
+  SetSignalEventCallback(&collect);
+  const json reply = call("storagestats_collect", json::array());
+  ASSERT_TRUE(reply["result"].is_string()) << reply.dump();
+  const std::string id = reply["result"];
+  EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"))) << id;
+  EXPECT_NE(call("storagestats_collect", json::array())["result"], id);
+  std::unique_lock lock(g_mutex);
+  ASSERT_TRUE(g_arrived.wait_for(lock, std::chrono::seconds(10), [&] {
+    for (const auto& s : g_signals)
+      if (s["type"] == "storage-stats.result" && s["event"]["requestId"] == id) return true;
+    return false;
+  }));
+  std::vector<json> ours;
+  for (const auto& s : g_signals)
+    if (s["event"]["requestId"] == id) ours.push_back(s);
+  ASSERT_GE(ours.size(), 2u);
+  const json& result = ours.back()["event"];
+  EXPECT_EQ(ours.back()["type"], "storage-stats.result");
+  EXPECT_EQ(result["error"], "");
+  const json& tables = result["data"]["tables"];
+  ASSERT_TRUE(tables.is_array());
+  EXPECT_EQ(ours.size(), tables.size() + 1);
+  for (std::size_t i = 0; i + 1 < ours.size(); ++i) {
+    EXPECT_EQ(ours[i]["type"], "storage-stats.progress");
+    EXPECT_EQ(ours[i]["event"]["step"], i + 1);
+    EXPECT_EQ(ours[i]["event"]["total"], tables.size());
+  }
+  bool settings = false;
+  for (const auto& table : tables) {
+    EXPECT_TRUE(table["rows"].is_number_integer()) << table.dump();
+    settings = settings || table["name"] == "settings";
+  }
+  EXPECT_TRUE(settings) << tables.dump();
+  EXPECT_GT(result["data"]["databaseBytes"].get<long long>(), 0);
+  lock.unlock();
+  SetSignalEventCallback(nullptr);
 }
 
 }  // namespace

@@ -32,36 +32,26 @@
 #include "services/node_configuration/service.h"
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/platform/backend/local/logged_in_profile_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using local_backend_test::take;
 
-class NodeRoad : public ::testing::Test {
+class NodeRoad : public local_backend_test::LoggedInProfile {
  protected:
+  NodeRoad() : LoggedInProfile("veltrix-node-road", "0x" + std::string(64, 'c')) {}
   void SetUp() override {
-    m_dir = fs::temp_directory_path() / ("veltrix-node-road-" + std::to_string(::getpid()));
-    fs::remove_all(m_dir);
     std::ostringstream out;
     startup::releaseProcessState();
-    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    take(Logout());
+    startup::initProcessState({"-d=" + (fs::temp_directory_path() / ("veltrix-node-road-app-" + std::to_string(::getpid()))).string()},
+                              config::MapEnvironment({}, "/tmp"), {"veltrix", out});
     setSignalReceivers(&manager, nullptr);
     installBackendCallbacks();
-    const std::string init = json{{"dataDir", (m_dir / "data").string()}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(const_cast<char*>(init.c_str())));
-    local_backend::Backend::instance().profiles().put(
-        m_keyUid, json{{"name", "Calm Red Heron"}, {"timestamp", 1}, {"key-uid", m_keyUid}, {"images", json::array()},
-                       {"colorId", 1}, {"kdfIterations", 256000}, {"quillet-pairing", ""}});
-    local_backend::Backend::instance().activate(m_keyUid);
+    LoggedInProfile::SetUp();
   }
   void TearDown() override {
     about->destroy();
@@ -69,13 +59,11 @@ class NodeRoad : public ::testing::Test {
     node->destroy();
     clearSignalReceivers();
     pool->shutdown();
-    take(Logout());
+    LoggedInProfile::TearDown();
+    fs::remove_all(startup::folders().baseFolder);
     startup::releaseProcessState();
-    fs::remove_all(m_dir);
   }
 
-  fs::path m_dir;
-  std::string m_keyUid = "0x" + std::string(64, 'c');
   std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   SignalsManager manager{events};
@@ -100,8 +88,7 @@ TEST_F(NodeRoad, NodeSettingsChangedInOneLoginAreReadByTheNext) {
   ASSERT_TRUE(nodeConfiguration->disableCommunityHistoryArchiveSupport());
   ASSERT_TRUE(nodeConfiguration->enableTorrentCommunityHistoryArchiveSupport());
 
-  take(Logout());
-  local_backend::Backend::instance().activate(m_keyUid);
+  reopen();
   node_configuration::Service next(events);
   next.init();
   EXPECT_TRUE(next.isLightClient());

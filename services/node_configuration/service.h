@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/log/log.h"
 #include "records/node_config/node_config.h"

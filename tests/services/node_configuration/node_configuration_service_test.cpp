@@ -93,7 +93,9 @@ TEST_F(NodeConfigurationServiceTest, AReplyThatIsNotJsonIsLoggedWithoutItsSecret
   for (const fake_backend::Reply& reply :
        {fake_backend::Reply{}, fake_backend::Reply{""},
         fake_backend::Reply{R"({"NodeKey":"0xnodekeysecret","ZephelConfig":{"MailServerPassword":"mailpw-secret")"},
-        fake_backend::Reply{R"({"ShhextConfig":{"AnonMetricsServerPostgresURI":"postgres://u:pw@db"} trailing)"}}) {
+        fake_backend::Reply{R"({"ShhextConfig":{"AnonMetricsServerPostgresURI":"postgres://u:pw@db"} trailing)"},
+        fake_backend::Reply{R"({"NodeKey":"0xnodekeysecret"x})"},
+        fake_backend::Reply{R"({"NodeKey":0xnodekeysecret})"}}) {
     clearConsole();
     fake_backend::scriptExport("GetNodeConfig", reply);
     service.init();

@@ -4,6 +4,8 @@
 // reads the same a second time.
 #include <cstddef>
 #include <cstdint>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -34,10 +36,51 @@ void requireTexts(const NodeConfig& c) {
   }
 }
 
+// The reader's failures are fixed texts, or name the kinds of two tokens, followed by
+// the position; none carries a part of the text read.
 void requireNoInputInMessage(const std::string& message) {
-  for (char ch : message)
-    if (ch == '"' || static_cast<unsigned char>(ch) < 0x20 || static_cast<unsigned char>(ch) > 0x7e)
-      fuzz::broken("a reading failure quotes the input", message);
+  static const std::set<std::string> kFixed = {
+      "',' expected",
+      "':' expected",
+      "'[' expected",
+      "']' expected",
+      "'{' expected",
+      "'}' expected",
+      "boolean value expected",
+      "comment expected",
+      "control character x00-x1F must be escaped",
+      "exponent too large",
+      "first array/table element missing",
+      "fraction number should have at least one fractional digit",
+      "hex char expected (part of escape sequence)",
+      "invalid boolean value",
+      "invalid integer value",
+      "invalid null value",
+      "json value expected, got comma",
+      "leading zero is not allowed in integer",
+      "max depth of nested structure reached, please set `nestedDepthLimit` to override",
+      "max number of exponent digits reached",
+      "max number of fraction digits reached",
+      "max number of integer digits reached",
+      "number expected",
+      "number overflow",
+      "please set `escapeHex` flag to allow \\xHH escape mode",
+      "string expected",
+      "text after the value",
+      "uint64 overflow detected",
+      "unexpected end of file",
+      "unicode surrogates must be followed by another unicode character",
+      "unknown character",
+      "unsupported escape char, set `relaxedEscape` flag to override",
+      "'\"' or \"'\" expected",
+      "Unexpected duplicated field name"};
+  static const std::regex kPosition(R"((.*) at line \d+, column \d+)");
+  static const std::regex kTokens(R"(unexpected [a-z ]+, expected [a-z ]+)");
+  std::smatch match;
+  if (!std::regex_match(message, match, kPosition)) fuzz::broken("a reading failure names no position", message);
+  const std::string text = match[1].str();
+  if (kFixed.count(text) == 0 && !std::regex_match(text, kTokens))
+    fuzz::broken("a reading failure is not one of the reader's own texts", message);
 }
 
 }  // namespace

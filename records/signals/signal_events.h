@@ -54,6 +54,13 @@ inline constexpr Event<MediaServerStartedSignal> kMediaServerStartedSignal{"sign
 inline constexpr Event<MessagingConnectionSignal> kZephelConnectionStatusChangeSignal{
     "signal:zephel.connection.status.change"};
 inline constexpr Event<NodeSignal> kNodeLoginSignal{"signal:node.login"};
+inline constexpr Event<MailserverNotWorkingSignal> kMailserverNotWorkingSignal{"signal:mailserver.not.working"};
+inline constexpr Event<HistoryRequestStartedSignal> kHistoryRequestStartedSignal{"signal:history.request.started"};
+inline constexpr Event<HistoryRequestCompletedSignal> kHistoryRequestCompletedSignal{
+    "signal:history.request.completed"};
+inline constexpr Event<UpdateAvailableSignal> kUpdateAvailableSignal{"signal:update.available"};
+inline constexpr Event<StorageStatsProgressSignal> kStorageStatsProgressSignal{"signal:storage-stats.progress"};
+inline constexpr Event<StorageStatsResultSignal> kStorageStatsResultSignal{"signal:storage-stats.result"};
 inline constexpr Event<StatusUpdatesTimedOutSignal> kStatusUpdatesTimedOutSignal{"signal:status.updates.timedout"};
 inline constexpr Event<BackedUpProfileSignal> kBackedUpProfileSignal{"signal:backedup.profile"};
 inline constexpr Event<BackedUpSettingsSignal> kBackedUpSettingsSignal{"signal:backedup.settings"};

@@ -6,12 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/method_names.h"
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "core/tasks/thread_pool.h"
 #include "records/messages/message_task_args.h"
+#include "records/signals/signal_events.h"
+#include "services/mailservers/mailservers_events.h"
 
 namespace mailservers {
 
@@ -20,6 +23,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 const vlog::Logger kLog{"mailservers-service"};
+const vlog::Logger kMailserverLog{"mailserver"};
 
 // Runs on a pool worker; posts nothing.
 void fillGapsTask(std::string_view argText) {
@@ -30,10 +34,10 @@ void fillGapsTask(std::string_view argText) {
     kLog.info("Requesting fill gaps", {{"chatId", arg.chatId}, {"messageIds", idsText}});
     const std::string method = messengerMethodName("fillGaps");
     const auto response = callPrivateRPC(method, Json::array({arg.chatId, messageIds}));
-    kLog.debug("fillGaps", {{"rpc_method", method},
-                            {"chatId", arg.chatId},
-                            {"messageIds", idsText},
-                            {"result", response.result.dump()}});
+    kMailserverLog.info("fillGaps", {{"rpc_method", method},
+                                     {"chatId", arg.chatId},
+                                     {"messageIds", idsText},
+                                     {"result", records::toJson(response)}});
   } catch (const std::exception& error) {
     kLog.warn("Could not fill gaps due to error", {{"errDescription", error.what()}});
   }
@@ -49,10 +53,26 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_settingsService(std::move(settingsService)),
       m_nodeConfigurationService(std::move(nodeConfigurationService)) {}
 
-// Nothing to load yet: the mailservers arrive with the node work.
-void Service::init() {}
+Service::~Service() = default;
 
-void Service::destroy() {}
+// Each handler logs first, then emits; the batch count stays in the log.
+void Service::init() {
+  m_subscriptions.on(signal_records::kMailserverNotWorkingSignal, [this](const Signal&) {
+    kLog.info("mailserver not working");
+    m_events->emitEvent(kMailserverNotWorking, Args{});
+  });
+  m_subscriptions.on(signal_records::kHistoryRequestStartedSignal,
+                     [this](const signal_records::HistoryRequestStartedSignal& signal) {
+                       kLog.info("history request started", {{"numBatches", signal.numBatches}});
+                       m_events->emitEvent(kHistoryRequestStarted, Args{});
+                     });
+  m_subscriptions.on(signal_records::kHistoryRequestCompletedSignal, [this](const HistoryRequestCompletedSignal&) {
+    kLog.info("history request completed");
+    m_events->emitEvent(kHistoryRequestCompleted, Args{});
+  });
+}
+
+void Service::destroy() { m_subscriptions.disconnectAll(); }
 
 void Service::fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) {
   records::messages::FillGapsTaskArg arg;

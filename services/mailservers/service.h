@@ -1,24 +1,32 @@
-// The mailservers service: the history nodes of the messaging network. It asks them
-// for the history missing at a chat's gaps.
+// The mailservers service: the history nodes of the messaging network. It relays the
+// backend's signals about them as "mailserverNotWorking", "historyRequestStarted" and
+// "historyRequestCompleted", and asks them for the history missing at a chat's gaps.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class EventEmitter;
+#include "core/events/event_subscriptions.h"
+#include "qml_bridge/bridge_object.h"
+
 class ThreadPool;
 namespace node_configuration { class Service; }
 namespace settings { class Service; }
 
 namespace mailservers {
 
-class Service {
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
           std::shared_ptr<settings::Service> settingsService,
           std::shared_ptr<node_configuration::Service> nodeConfigurationService);
 
+  ~Service() override;
+
+  // Follows the three signals of the history nodes.
   void init();
   // The application controller's tear-down step for this service.
   void destroy();
@@ -33,6 +41,7 @@ class Service {
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<settings::Service> m_settingsService;
   std::shared_ptr<node_configuration::Service> m_nodeConfigurationService;
+  EventSubscriptions m_subscriptions{m_events};
 };
 
 }  // namespace mailservers

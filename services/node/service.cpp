@@ -1,23 +1,24 @@
 #include "services/node/service.h"
 
+#include <exception>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "core/events/event_subscriptions.h"
+#include "core/events/event_emitter.h"
 #include "core/log/log.h"
+#include "core/rpc/method_names.h"
 #include "core/rpc/rpc_core.h"
-#include "records/signals/connector_signals.h"
+#include "core/utils/exception_type.h"
 #include "records/signals/signal_events.h"
+#include "services/node/node_events.h"
 
 namespace node {
 
 namespace {
 
-const vlog::Logger& log() {
-  static const vlog::Logger logger{"node-service"};
-  return logger;
-}
+const vlog::Logger kLog{"node-service"};
+const vlog::Logger kRpcLog{"rpc-node"};
 
 }  // namespace
 
@@ -30,20 +31,32 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<settings:
 Service::~Service() = default;
 
 void Service::init() {
-  try {
-    const auto result = callPrivateRPC("zephelext_connectionStatus", nlohmann::ordered_json::array()).result;
-    if (result.is_object())
-      if (const auto online = result.find("isOnline"); online != result.end() && online->is_boolean())
-        m_online = online->get<bool>();
-  } catch (const std::exception& error) {
-    log().error("error: ", {{"procName", std::string("connectionStatus")}, {"errDesription", std::string(error.what())}});
-  }
-  if (!m_events) return;
-  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  m_subscriptions->on(
-      signal_records::kZephelConnectionStatusChangeSignal, [this](const auto& signal) { m_online = signal.isOnline; });
+  m_subscriptions.on(signal_records::kZephelConnectionStatusChangeSignal,
+                     [this](const signal_records::MessagingConnectionSignal& signal) { setConnected(signal.isOnline); });
+  setConnected(getConnectionStatus());
 }
 
-void Service::destroy() { m_subscriptions.reset(); }
+void Service::destroy() { m_subscriptions.disconnectAll(); }
+
+void Service::setConnected(bool connected) {
+  if (connected == m_connected) return;
+  kLog.info("zephel connection status changed", {{"connected", connected}});
+  m_connected = connected;
+  m_events->emitEvent(connected ? kMessagingNetworkConnected : kMessagingNetworkDisconnected, Args{});
+}
+
+bool Service::getConnectionStatus() {
+  try {
+    const auto result = callPrivateRPC(messengerMethodName("connectionStatus"), nlohmann::ordered_json::array()).result;
+    if (!result.is_object()) return false;
+    const auto online = result.find("isOnline");
+    return online != result.end() && online->is_boolean() && online->get<bool>();
+  } catch (const std::exception& error) {
+    kRpcLog.error("error:", {{"methodName", "getConnectionStatus"},
+                             {"errName", exceptionTypeName(error)},
+                             {"errDesription", error.what()}});
+    return false;
+  }
+}
 
 }  // namespace node

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/backend/local/node_config_store.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/common/owner_only.h"
 #include "platform/common/standin_speed.h"
@@ -246,22 +247,7 @@ std::string Backend::deleteMultiaccount(const char* request) {
 
 std::string Backend::nodeConfig() {
   std::lock_guard lock(m_store);
-  std::string installationId;
-  if (m_active) {
-    auto settings = m_active->settings();
-    if (auto it = settings.find("installation-id"); it != settings.end() && it->is_string()) installationId = *it;
-  }
-  ordered_json config;
-  config["LogLevel"] = "INFO";
-  config["LogMaxBackups"] = 10;
-  config["DataDir"] = m_root;
-  config["LogFile"] = "geth.log";
-  config["ZephelV2Config"] = {{"LightClient", false}};
-  config["TorrentConfig"] = {{"Enabled", false}};
-  config["OrvaneStorageConfig"] = {{"Enabled", false}};
-  config["BrevikProxyConfig"] = {{"Enabled", false}};
-  config["ShhextConfig"] = {{"InstallationID", installationId}};
-  return config.dump();
+  return nodeConfigOf(m_active.get(), m_root).dump();
 }
 
 }  // namespace local_backend

@@ -27,8 +27,10 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> par
 
 bool isSecretName(std::string_view name) {
   const std::string key = lowered(name);
-  return containsAny(key, {"password", "mnemonic", "privatekey", "passphrase", "secret", "connectionstring"}) ||
-         key == "pin" || key == "puk" || key == "newpin" || key == "newpuk" || key == "dek" || key == "seed";
+  return containsAny(key, {"password", "mnemonic", "privatekey", "passphrase", "secret", "connectionstring",
+                           "nodekey", "postgresuri"}) ||
+         key == "pin" || key == "puk" || key == "newpin" || key == "newpuk" || key == "dek" || key == "seed" ||
+         name == "URI";  // a node configuration's database address, with its credentials
 }
 
 // Methods whose parameters carry a password or what is signed with one (adding or

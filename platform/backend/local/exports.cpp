@@ -10,6 +10,7 @@
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/keystore_transfer.h"
+#include "platform/backend/local/node_config_store.h"
 #include "platform/backend/local/pairing_string.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
@@ -136,9 +137,10 @@ char* ConnectionChange(char* requestJSON) {
   local_backend::journal::recordExport("ConnectionChange", requestJSON);
   return give(statusReply(""));
 }
+// Kept in the profile's node configuration.
 char* SetProfileLogMaxBackups(char* requestJSON) {
   local_backend::journal::recordExport("SetProfileLogMaxBackups", requestJSON);
-  return give(statusReply(""));
+  return guarded([&] { return local_backend::setProfileLogMaxBackups(requestJSON); });
 }
 
 char* CreateAccountAndLogin(char* requestJSON) {

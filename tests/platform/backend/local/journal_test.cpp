@@ -91,6 +91,19 @@ TEST_F(CallJournal, ACommunityPrivateKeyIsRedacted) {
   EXPECT_EQ(written[0].find(key.substr(2)), std::string::npos) << written[0];
 }
 
+// A node configuration carries the node key, the mail server password and database
+// addresses with their credentials; a request that holds one keeps none of them.
+TEST_F(CallJournal, TheSecretsOfANodeConfigurationAreRedacted) {
+  const json config = {{"NodeKey", "0xnodekey"},
+                       {"ZephelConfig", {{"MailServerPassword", "mailpw"}, {"DatabaseConfig", {{"PGConfig", {{"URI", "postgres://u:pw@db"}}}}}}},
+                       {"ShhextConfig", {{"AnonMetricsServerPostgresURI", "postgres://metrics"}, {"InstallationID", "i-1"}}}};
+  call("settings_saveSetting", json::array({"node-config", config}));
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 1u);
+  for (const char* secret : {"0xnodekey", "mailpw", "postgres"}) EXPECT_EQ(written[0].find(secret), std::string::npos) << written[0];
+  EXPECT_NE(written[0].find("i-1"), std::string::npos) << written[0];
+}
+
 // One export called with `arity` copies of a text that holds a password, a phrase
 // and a connection string under their names.
 struct ExportCall {

@@ -71,6 +71,12 @@ class Service : public bridge::BridgeObject {
   // The key under which a community's owner token is listed before its contract is known.
   static std::string ownerTokenPendingKey(const std::string& communityId) { return communityId + "-owner"; }
 
+  // --- the owner token's holder (service_owner.cpp) ---
+  // Asks in the background who holds the owner token of that contract; the answer comes
+  // as "communityTokens-ownerTokenOwnerAddress" with the chain and contract asked about.
+  // False, and nothing asked, for an empty contract address or without a task pool.
+  bool asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress);
+
   // --- transaction outcomes and token actions (service_outcomes.cpp) ---
   // The backend's word on a community token transaction: the stored token brought up to
   // date and the outcome announced by send type; a failure in one is logged.
@@ -131,6 +137,7 @@ class Service : public bridge::BridgeObject {
  public slots:
   void onCommunityTokensDetailsLoaded(const QString& response);
   void onGotAllCommunityTokens(const QString& response);
+  void onGetOwnerTokenOwner(const QString& response);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

@@ -2,7 +2,8 @@
 // to the community tokens service over the fake backend: the announcement with the
 // account's name, the notification request byte for byte and the notifications it gives
 // back; a watch-only account still announced and registered; a token of no community,
-// another event type, an unknown account and unreadable reports announcing nothing.
+// another event type, an unknown account and unreadable reports announcing nothing;
+// and the holder of a community's owner token, named by the user's account.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -258,6 +259,46 @@ TEST_F(ReceivedCommunityTokens, AFailureStopsTheRestOfTheCollectibles) {
     errors += line.rfind("ERR", 0) == 0 && line.find("topic=community-tokens-service") != std::string::npos;
   EXPECT_EQ(errors, 1u) << console();
   EXPECT_TRUE(logged("Error registering collectibles token received notification"));
+}
+
+TEST_F(ReceivedCommunityTokens, TheOwnerTokensHolderIsAnsweredForTheContractAskedAbout) {
+  std::vector<community_tokens::OwnerTokenOwnerAddressArgs> answers;
+  events->on(community_tokens::kOwnerTokenOwnerAddressEvent, [&](const community_tokens::OwnerTokenOwnerAddressArgs& a) {
+    answers.push_back(a);
+  });
+  fake_backend::onRpc("communitytokens_ownerTokenOwnerAddress", [](const std::string& request) -> fake_backend::Reply {
+    const auto params = nlohmann::ordered_json::parse(request)["params"];
+    const std::string contract = params[1];
+    if (contract == "0xfail")
+      return std::string(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"no chain"}})");
+    return std::string(R"({"jsonrpc":"2.0","id":1,"result":")") + (contract == "0xmine" ? kOwn : kWatched.substr(0, 41) + "f") + R"("})";
+  });
+  EXPECT_FALSE(service->asyncGetOwnerTokenOwnerAddress(1, ""));  // nothing to ask about
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(10, "0xmine"));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 1; }));
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(11, "0xother"));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 2; }));
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(12, "0xfail"));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 3; }));
+  EXPECT_EQ(answers[0].chainId, 10);
+  EXPECT_EQ(answers[0].contractAddress, "0xmine");
+  EXPECT_EQ(answers[0].address, kOwn);
+  EXPECT_EQ(answers[0].addressName, "Daily");
+  EXPECT_EQ(answers[1].contractAddress, "0xother");
+  EXPECT_FALSE(answers[1].address.empty());
+  EXPECT_EQ(answers[1].addressName, "");  // no account of the user's
+  EXPECT_EQ(answers[2].chainId, 12);
+  EXPECT_EQ(answers[2].contractAddress, "0xfail");
+  EXPECT_EQ(answers[2].address, "");
+  EXPECT_TRUE(logged("getAccountByAddress result is nil"));
+  EXPECT_TRUE(logged("can't get owner token owner address"));
+  EXPECT_EQ(fake_backend::requests("communitytokens_ownerTokenOwnerAddress").size(), 3u);
+
+  clearConsole();
+  service->onGetOwnerTokenOwner("not json");
+  ASSERT_EQ(answers.size(), 4u);  // still answered, with nothing set
+  EXPECT_EQ(answers[3].contractAddress, "");
+  EXPECT_TRUE(logged("can't get owner token owner address"));
 }
 
 }  // namespace

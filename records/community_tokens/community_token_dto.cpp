@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <exception>
+
+#include "core/errors.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
 #include "records/messages/tree_values.h"
 
 namespace community_tokens {
@@ -9,59 +15,70 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string textOf(const Json& node, const char* key) {
-  const Json* value = records::tree::memberOf(node, key);
-  return value && value->is_string() ? value->get<std::string>() : std::string();
-}
+const vlog::Logger kLog{"community-tokens"};
 
-bool flagOf(const Json& node, const char* key) {
-  const Json* value = records::tree::memberOf(node, key);
-  return value && value->is_boolean() && value->get<bool>();
-}
-
-// A JSON integer; anything else (a float included) is 0.
-std::int64_t integerOf(const Json& node, const char* key) {
-  const Json* value = records::tree::memberOf(node, key);
-  if (!value || !value->is_number_integer()) return 0;
-  return value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX)
-             ? -1
-             : value->get<std::int64_t>();
+// A JSON number without fraction or exponent: an integer, whatever its size.
+bool isIntegerText(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
 
-CommunityTokenDto toCommunityTokenDto(const Json& value) {
-  CommunityTokenDto token;
-  if (!value.is_object()) return token;
-  const std::int64_t tokenType = integerOf(value, "tokenType");
-  // A kind the wallet does not know is taken for a collectible.
-  token.tokenType = TokenType(tokenType >= 0 && tokenType <= 5 ? tokenType : 2);
-  token.communityId = textOf(value, "communityId");
-  token.address = textOf(value, "address");
-  token.name = textOf(value, "name");
-  token.symbol = textOf(value, "symbol");
-  token.description = textOf(value, "description");
+template <class T, std::int64_t kMax, std::int64_t kFallback>
+void RankedIntegerCodec<T, kMax, kFallback>::read(records::JsonReader& in, T& value) {
+  const records::TokenKind kind = in.peek();
+  if (kind != records::TokenKind::Number && kind != records::TokenKind::NegativeNumber) {
+    in.skipValue();
+    value = T(0);
+    return;
+  }
+  std::string_view text = in.readRawText();
+  if (!isIntegerText(text)) {
+    value = T(0);  // a float is no integer
+    return;
+  }
+  if (text.front() == '+') text.remove_prefix(1);
+  // Only the digits of 0..kMax are in range; anything longer or negative is not.
+  std::int64_t number = -1;
+  if (text.size() <= 2 && text.front() != '-') number = std::stoll(std::string(text));
+  value = T(number >= 0 && number <= kMax ? number : kFallback);
+}
+
+template <class T, std::int64_t kMax, std::int64_t kFallback>
+void RankedIntegerCodec<T, kMax, kFallback>::write(records::JsonWriter& out, T value) {
+  out.integer(static_cast<std::int64_t>(value));
+}
+
+template struct RankedIntegerCodec<TokenType, 5, 2>;
+template struct RankedIntegerCodec<std::uint8_t, 2, 0>;
+template struct RankedIntegerCodec<std::uint8_t, 2, 2>;
+
+void SupplyCodec::read(records::JsonReader& in, UInt256& value) {
   // Wider than 256 bits fails rather than wrapping to a smaller supply.
-  token.supply = parseUInt256Exact(textOf(value, "supply"));
-  token.infiniteSupply = flagOf(value, "infiniteSupply");
-  token.transferable = flagOf(value, "transferable");
-  token.remoteSelfDestruct = flagOf(value, "remoteSelfDestruct");
-  token.chainId = integerOf(value, "chainId");
-  const std::int64_t deployState = integerOf(value, "deployState");
-  token.deployState = std::uint8_t(deployState >= 0 && deployState <= 2 ? deployState : 0);
-  token.image = textOf(value, "image");
-  token.decimals = integerOf(value, "decimals");
-  token.deployer = textOf(value, "deployer");
-  const std::int64_t privileges = integerOf(value, "privilegesLevel");
-  token.privilegesLevel = std::uint8_t(privileges >= 0 && privileges <= 2 ? privileges : 2);
-  return token;
+  value = parseUInt256Exact(signal_records::readText(in));
+}
+
+void SupplyCodec::write(records::JsonWriter& out, const UInt256& value) { out.string(value.toDecimal()); }
+
+CommunityTokenDto toCommunityTokenDto(const Json& value) {
+  if (!value.is_object()) return {};
+  return records::fromTree<CommunityTokenDto>(value);
 }
 
 std::vector<CommunityTokenDto> toCommunityTokenDtoList(const Json& node) {
   std::vector<CommunityTokenDto> tokens;
   if (!node.is_array()) return tokens;
   tokens.reserve(node.size());
-  for (const Json& element : node) tokens.push_back(toCommunityTokenDto(element));
+  for (std::size_t i = 0; i < node.size(); ++i) {
+    try {
+      tokens.push_back(toCommunityTokenDto(node[i]));
+    } catch (const ValueError& error) {
+      const std::string address = records::tree::textOf(node[i], "address");
+      kLog.warn("skipping a community token that cannot be read",
+                {{"index", std::int64_t(i)}, {"address", address}, {"error", std::string(error.what())}});
+    }
+  }
   return tokens;
 }
 

@@ -79,6 +79,25 @@ struct FinaliseOwnershipStatusArgs : Args {
   std::string communityId;
 };
 
+// "communityTokens-ownerTokenReceived": the owner token of a community the user does
+// not own yet arrived in one of the user's accounts.
+struct OwnerTokenReceivedArgs : Args {
+  std::string communityId;
+  std::string communityName;
+  std::int64_t chainId = 0;
+  std::string contractAddress;
+};
+
+// "communityTokens-ownerTokenOwnerAddress": who holds a community's owner token, and
+// the name of the user's wallet account with that address (empty when none is); after
+// a failure only the chain and the contract are set.
+struct OwnerTokenOwnerAddressArgs : Args {
+  std::int64_t chainId = 0;
+  std::string contractAddress;
+  std::string address;
+  std::string addressName;
+};
+
 // "communityTokens-communityTokenDetailsLoaded": the community's tokens in the backend's
 // order, and per token a JSON object with "address", "remainingSupply", "burnState",
 // "remoteDestructedAddresses" and "destructedAmount".

@@ -34,6 +34,9 @@ inline constexpr Event<FinaliseOwnershipStatusArgs> kFinaliseOwnershipStatusEven
 inline constexpr Event<RemoteDestructArgs> kTokenRemoteDestructStatusEvent{
     "communityTokens-communityTokenRemoteDestructStatus"};
 inline constexpr Event<AirdropArgs> kAirdropStatusEvent{"communityTokens-airdropStatus"};
+inline constexpr Event<OwnerTokenOwnerAddressArgs> kOwnerTokenOwnerAddressEvent{
+    "communityTokens-ownerTokenOwnerAddress"};
+inline constexpr Event<OwnerTokenReceivedArgs> kOwnerTokenReceivedEvent{"communityTokens-ownerTokenReceived"};
 // A wallet account received a community token.
 inline constexpr Event<CommunityTokenReceivedArgs> kTokenReceivedEvent{"communityTokens-communityTokenReceived"};
 

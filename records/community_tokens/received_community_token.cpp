@@ -41,7 +41,7 @@ ReceivedCommunityTokenPayload readReceivedCommunityTokenPayload(std::string_view
     payload.communityData.color = textOf(*community, "color");
     payload.communityData.image = textOf(*community, "image");
   }
-  if (const Json* amount = records::tree::memberOf(tree, "amount"); amount && amount->is_number_float())
+  if (const Json* amount = records::tree::memberOf(tree, "amount"); amount && amount->is_number())
     payload.amount = amount->get<double>();
   payload.txHash = textOf(tree, "txHash");
   payload.isFirst = flagOf(tree, "isFirst");
@@ -77,12 +77,16 @@ std::string receivedAmountText(double amount) {
 }
 
 std::string receivedTokenToJson(const CommunityTokenReceivedArgs& args) {
-  return Json{{"chainId", args.chainId},         {"txHash", args.txHash},
-              {"walletAddress", args.walletAddress}, {"isFirst", args.isFirst},
-              {"communityId", args.communityId}, {"amount", receivedAmountText(args.amount)},
-              {"name", args.name},               {"symbol", args.symbol},
-              {"tokenType", args.tokenType}}
-      .dump(-1, ' ', false, Json::error_handler_t::replace);
+  Json data{{"chainId", args.chainId},         {"txHash", args.txHash},
+            {"walletAddress", args.walletAddress}, {"isFirst", args.isFirst},
+            {"communityId", args.communityId}, {"amount", receivedAmountText(args.amount)},
+            {"name", args.name},               {"symbol", args.symbol},
+            {"tokenType", args.tokenType}};
+  if (args.collectibleId)
+    data["collectibleId"] = Json{{"contractID", Json{{"chainID", args.collectibleId->contractID.chainID},
+                                                    {"address", args.collectibleId->contractID.address}}},
+                                 {"tokenID", args.collectibleId->tokenID.toDecimal()}};
+  return data.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace community_tokens

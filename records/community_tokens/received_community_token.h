@@ -6,11 +6,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/events/args.h"
 #include "core/utils/address.h"
+#include "records/collectibles/collectible_unique_id.h"
 
 namespace community_tokens {
 
@@ -31,7 +33,7 @@ struct ReceivedCommunityTokenPayload {
   bool verified = false;
   std::string tokenListID;
   ReceivedCommunityData communityData;
-  // Only a JSON floating-point number is taken: an integer leaves 0.
+  // A JSON number of either kind: 5 is as many tokens as 5.0.
   double amount = 0;
   std::string txHash;
   bool isFirst = false;
@@ -41,13 +43,16 @@ struct ReceivedCommunityTokenPayload {
 // "address" ("key not found: address") or one that is no 20-byte hexadecimal text.
 ReceivedCommunityTokenPayload readReceivedCommunityTokenPayload(std::string_view message);
 
-// "communityTokens-communityTokenReceived": a received community token (tokenType 1) as
-// the wallet's token lists and the community tokens module read it.
+// "communityTokens-communityTokenReceived": a received community token (tokenType 1) or
+// collectible (tokenType 2) as the wallet's token lists and the community tokens module
+// read it.
 struct CommunityTokenReceivedArgs : Args {
   std::string name;
   std::string image;
   // "0x" and 40 lower-case hexadecimal digits.
   std::string address;
+  // The collectible received; none for a token.
+  std::shared_ptr<const collectibles::CollectibleUniqueID> collectibleId;
   std::string communityId;
   std::string communityName;
   std::int64_t chainId = 0;
@@ -74,7 +79,9 @@ std::string receivedAmountText(double amount);
 
 // The token data sent with the activity-center notification request: one compact
 // object with "chainId", "txHash", "walletAddress", "isFirst", "communityId", "amount"
-// (as receivedAmountText), "name", "symbol" and "tokenType", in this order.
+// (as receivedAmountText), "name", "symbol" and "tokenType", in this order, then for a
+// collectible "collectibleId" {"contractID": {"chainID", "address"}, "tokenID" as a
+// decimal text}.
 std::string receivedTokenToJson(const CommunityTokenReceivedArgs& args);
 
 }  // namespace community_tokens

@@ -11,9 +11,10 @@ namespace community_tokens {
 
 // The community, its token records and their state items (passed on unread). A text
 // that is not a JSON object fails (the reader's error or ValueError), a non-empty
-// "error" fails with that text (VeltrixError), a missing member with a key error, a
-// token supply that is no decimal number with ValueError. `communityId` is set to the
-// result's community id as soon as it is read, for the caller's failure report.
+// "error" fails with that text (VeltrixError), a missing member with a key error.
+// `communityId` is set to the result's community id as soon as it is read, for the
+// caller's failure report. A token whose supply is no decimal number is left out (see
+// toCommunityTokenDtoList).
 CommunityTokensDetailsArgs readTokensDetailsResult(std::string_view text, std::string& communityId);
 
 }  // namespace community_tokens

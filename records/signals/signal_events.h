@@ -49,6 +49,10 @@ inline constexpr Event<DiscordChannelImportProgressSignal> kDiscordChannelImport
     "signal:community.discordChannelImportProgress"};
 inline constexpr Event<DiscordChannelImportCancelledSignal> kDiscordChannelImportCancelledSignal{
     "signal:community.discordChannelImportCancelled"};
+inline constexpr Event<CommunityTokenTransactionStatusChangedSignal> kCommunityTokenTransactionStatusChangedSignal{
+    "signal:communityToken.communityTokenTransactionStatusChanged"};
+inline constexpr Event<CommunityTokenActionSignal> kCommunityTokenActionSignal{
+    "signal:communityToken.communityTokenAction"};
 inline constexpr Event<::Signal> kDiscoveryStartedSignal{"signal:discovery.started"};
 inline constexpr Event<MediaServerStartedSignal> kMediaServerStartedSignal{"signal:mediaserver.started"};
 inline constexpr Event<MessagingConnectionSignal> kZephelConnectionStatusChangeSignal{

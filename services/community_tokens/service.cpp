@@ -7,9 +7,12 @@
 
 #include "core/json/uint256_codec.h"
 #include "core/log/log.h"
-#include "core/rpc/rpc_core.h"
+#include "core/errors.h"
+#include "core/rpc/rpc_response.h"
+#include "core/utils/token_keys.h"
 #include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
+#include "services/backend_calls/community_token_calls.h"
 #include "services/wallet_account/service.h"
 
 namespace community_tokens {
@@ -34,11 +37,15 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_communityService(std::move(communityService)),
       m_currencyService(std::move(currencyService)) {}
 
-// The community tokens themselves arrive with the community tokens work; received
-// tokens come with the wallet signal.
 void Service::init() {
-  m_subscriptions.on(signal_records::kWalletSignal,
-                                                   [this](const signal_records::WalletSignal& s) { onWalletSignal(s); });
+  getAllCommunityTokensAsync();
+  using namespace signal_records;
+  m_subscriptions.on(kWalletSignal, [this](const WalletSignal& s) { onWalletSignal(s); });
+  m_subscriptions.on(kCommunityTokenActionSignal, [this](const CommunityTokenActionSignal& s) { onCommunityTokenAction(s); });
+  m_subscriptions.on(kCommunityTokenTransactionStatusChangedSignal,
+                     [this](const CommunityTokenTransactionStatusChangedSignal& s) {
+                       onCommunityTokenTransactionStatusChanged(s);
+                     });
 }
 
 void Service::destroy() {
@@ -67,38 +74,64 @@ const CommunityTokenDto* Service::findCommunityToken(std::int64_t chainId, const
   return nullptr;
 }
 
+CommunityTokenDto* Service::storedToken(std::int64_t chainId, const std::string& contractAddress) {
+  return const_cast<CommunityTokenDto*>(findCommunityToken(chainId, contractAddress));
+}
+
+void Service::replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress,
+                                    const CommunityTokenDto& token) {
+  if (CommunityTokenDto* stored = storedToken(chainId, contractAddress)) *stored = token;
+}
+
+CommunityTokenDto Service::getCommunityTokenBy(std::int64_t chainId, const std::string& contractAddress) const {
+  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  return token ? *token : CommunityTokenDto{};
+}
+
+// Only the stored side is folded: a key written with upper-case letters finds nothing.
+CommunityTokenDto Service::findContractByUniqueId(const std::string& key) const {
+  for (const CommunityTokenDto& token : m_communityTokens)
+    if (contractUniqueKey(token.chainId, token.address) == key) return token;
+  throw VeltrixError("Contract not found");
+}
+
 CommunityTokenDto Service::getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
   for (const CommunityTokenDto& token : m_communityTokens)
     if (token.chainId == chainId && sameAddressIgnoringCase(token.address, contractAddress)) return token;
   return {};
 }
 
-UInt256 Service::backendAmount(const char* method, const char* failure, std::int64_t chainId,
-                               const std::string& contractAddress) const {
+std::optional<UInt256> Service::backendAmount(AmountCall call, const char* failure, std::int64_t chainId,
+                                              const std::string& contractAddress) const {
   try {
-    const nlohmann::ordered_json result =
-        callPrivateRPC(method, nlohmann::ordered_json::array({chainId, contractAddress})).result;
-    if (!result.is_string()) throw std::runtime_error("the amount is not a text: " + result.dump());
+    const nlohmann::ordered_json result = call(chainId, contractAddress).result;
+    // An answer that is no text counts as the empty text, which is 0.
+    if (!result.is_string()) return UInt256{};
     const auto amount = records::DecimalText::parse(result.get<std::string>());
-    if (!amount) throw std::runtime_error("the amount is not a decimal: " + result.get<std::string>());
-    return *amount;
-  } catch (const std::exception& error) {
+    if (!amount && !result.get<std::string>().empty())
+      throw ValueError("the amount is not a decimal: " + result.get<std::string>());
+    return amount.value_or(UInt256{});
+  } catch (const VeltrixError& error) {
     kLog.error(failure, {{"message", std::string(error.what())}});
-    return {};
+    return std::nullopt;
   }
 }
 
+// A token not deployed (yet) can still mint all of its planned supply.
 UInt256 Service::getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const {
   const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
-  if (!token || token->deployState != 2) return {};
-  return backendAmount("communitytokens_remainingSupply", "Error getting remaining supply", chainId, contractAddress);
+  if (!token) return {};
+  if (token->deployState != 2) return token->supply;
+  return backendAmount(backend_calls::remainingSupply, "Error getting remaining supply", chainId, contractAddress)
+      .value_or(token->supply);
 }
 
 UInt256 Service::getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const {
   const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
   if (!token || token->tokenType != TokenType::ERC721 || token->deployState != 2) return {};
-  return backendAmount("communitytokens_remoteDestructedAmount", "Error getting remote destructed amount", chainId,
-                       contractAddress);
+  return backendAmount(backend_calls::remoteDestructedAmount, "Error getting remote destructed amount", chainId,
+                       contractAddress)
+      .value_or(UInt256{});
 }
 
 std::vector<CommunityCollectibleOwner> Service::getCommunityTokenOwners(std::int64_t, const std::string&) const {

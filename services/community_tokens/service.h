@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
@@ -24,9 +26,16 @@ namespace settings { class Service; }
 namespace token { class Service; }
 namespace transaction { class Service; }
 namespace wallet_account { class Service; }
-namespace signal_records { struct WalletSignal; }
+namespace records::rpc { struct RpcResponse; }
+namespace signal_records {
+struct WalletSignal;
+struct CommunityTokenTransactionStatusChangedSignal;
+struct CommunityTokenActionSignal;
+}
 
 namespace community_tokens {
+
+struct CommunityTokenReceivedArgs;
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -41,18 +50,48 @@ class Service : public bridge::BridgeObject {
           std::shared_ptr<community::Service> communityService,
           std::shared_ptr<currency::Service> currencyService);
 
+  // Loads every community token in the background and follows the backend's token
+  // signals: transaction outcomes, token actions and tokens the wallet receives.
   void init();
   // The application controller's tear-down step: stops the token-holder refresh
   // first, so no refresh starts while the graph goes.
   void destroy();
+
+  // --- all community tokens (service_tokens.cpp) ---
+  // Reloads every community's tokens in the background; the list is replaced when they
+  // arrive, and kept as it was after a logged failure.
+  void getAllCommunityTokensAsync();
+  // The tokens of every community, in the backend's order.
+  const std::vector<CommunityTokenDto>& communityTokens() const { return m_communityTokens; }
+  // The first token of that chain with exactly that address; an empty record when none.
+  CommunityTokenDto getCommunityTokenBy(std::int64_t chainId, const std::string& contractAddress) const;
+  // The token whose contractUniqueKey is `key` (its address folded to lower case);
+  // raises VeltrixError "Contract not found" when none is.
+  CommunityTokenDto findContractByUniqueId(const std::string& key) const;
+  // The key under which a community's owner token is listed before its contract is known.
+  static std::string ownerTokenPendingKey(const std::string& communityId) { return communityId + "-owner"; }
+
+  // --- the owner token's holder (service_owner.cpp) ---
+  // Asks in the background who holds the owner token of that contract; the answer comes
+  // as "communityTokens-ownerTokenOwnerAddress" with the chain and contract asked about.
+  // False, and nothing asked, for an empty contract address or without a task pool.
+  bool asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress);
+
+  // --- transaction outcomes and token actions (service_outcomes.cpp) ---
+  // The backend's word on a community token transaction: the stored token brought up to
+  // date and the outcome announced by send type; a failure in one is logged.
+  void onCommunityTokenTransactionStatusChanged(
+      const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
+  void onCommunityTokenAction(const signal_records::CommunityTokenActionSignal& signal);
 
   // Queries of the tokens the service keeps (none until it loads them). Tokens are
   // matched by chain id and exact address unless a query says otherwise.
   // The first token of that chain with that address in any letter case; an empty one
   // (empty name) when there is none.
   CommunityTokenDto getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
-  // The backend's remaining supply of a deployed token; 0 otherwise and after a logged
-  // failure.
+  // The backend's remaining supply of a deployed token; the planned supply of one not
+  // deployed (yet), also after a logged failure; 0 for a contract the service does not
+  // keep.
   UInt256 getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const;
   // The amount remote destruction took of a deployed collectible; 0 otherwise.
   UInt256 getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const;
@@ -89,9 +128,16 @@ class Service : public bridge::BridgeObject {
   // the activity center, whose new notifications are passed on. A token of no
   // community is ignored; a report that cannot be read is logged and dropped.
   void processReceivedCommunityToken(const std::string& message, const std::vector<std::string>& accounts);
+  // The "wallet" signal's report of community collectibles received: an owner token of
+  // a community the user does not own yet is announced (with its pending ownership),
+  // an ordinary one as a received token; master tokens, and everything received by a
+  // watch-only account, are passed over. A failure stops the rest of the list, logged.
+  void processReceivedCollectibles(const std::string& message, const std::vector<std::string>& accounts);
 
  public slots:
   void onCommunityTokensDetailsLoaded(const QString& response);
+  void onGotAllCommunityTokens(const QString& response);
+  void onGetOwnerTokenOwner(const QString& response);
 
  private:
   std::shared_ptr<EventEmitter> m_events;
@@ -104,14 +150,32 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<activity_center::Service> m_activityCenterService;
   std::shared_ptr<community::Service> m_communityService;
   std::shared_ptr<currency::Service> m_currencyService;
+  // The stored record of that chain and exact address, or none.
+  CommunityTokenDto* storedToken(std::int64_t chainId, const std::string& contractAddress);
+  // Puts `token` in the place of the stored record of that chain and exact address;
+  // nothing when there is none.
+  void replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress, const CommunityTokenDto& token);
+  void onOwnerTokenDeployStatus(const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
+  void onSetSignerStatus(const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
+  // Fetches the token's holders anew when the holders of that token are being followed.
+  void refreshTokenHolders(const CommunityTokenDto& token);
   const CommunityTokenDto* findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
-  UInt256 backendAmount(const char* method, const char* failure, std::int64_t chainId,
-                        const std::string& contractAddress) const;
+  using AmountCall = records::rpc::RpcResponse (*)(std::int64_t, std::string_view);
+  // The backend's amount for the contract, or none after a logged failure.
+  std::optional<UInt256> backendAmount(AmountCall call, const char* failure, std::int64_t chainId,
+                                       const std::string& contractAddress) const;
   std::vector<CommunityTokenDto> m_communityTokens;
   bool m_tokenHoldersManagementActive = false;
   // Refreshes the holders of the tokens the user owns; started by the tokens work.
   QTimer m_tokenHoldersTimer;
   void onWalletSignal(const signal_records::WalletSignal& signal);
+  // Names the first account of a wallet report in `args`; false, logged, when the
+  // wallet has no such account.
+  bool fillReceivingAccount(const std::vector<std::string>& accounts, CommunityTokenReceivedArgs& args) const;
+  // Announces a received token and registers its activity-center notification.
+  void announceReceivedToken(const CommunityTokenReceivedArgs& args);
+  // Passes the reply's new activity-center notifications on, when it has any.
+  void forwardActivityCenterNotifications(const records::rpc::RpcResponse& reply);
   // Last: its handlers go before what they use.
   EventSubscriptions m_subscriptions{m_events};
 };

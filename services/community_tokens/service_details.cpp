@@ -4,6 +4,7 @@
 #include <QString>
 #include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,6 +61,32 @@ std::int64_t integerOf(const Json& node, const char* key) {
   return value && value->is_number_integer() ? value->get<std::int64_t>() : 0;
 }
 
+struct RemoteDestruction {
+  std::int64_t chainId = 0;
+  std::string contractAddress;
+  Json addresses;
+};
+
+// The target of a pending remote destruction from its "additionalData" text; none, with
+// a warning, when the text is no JSON object with "chainId", "contractAddress" and a
+// list of "addresses": one unreadable transaction must not cost every token its state.
+std::optional<RemoteDestruction> readRemoteDestruction(const Json& transaction) {
+  const Json data = records::treeOrDiscarded(records::tree::textOf(transaction, "additionalData"));
+  const Json* chainId = records::tree::memberOf(data, "chainId");
+  const Json* contractAddress = records::tree::memberOf(data, "contractAddress");
+  const Json* addresses = records::tree::memberOf(data, "addresses");
+  if (!chainId || !contractAddress || !addresses || !addresses->is_array()) {
+    kLog.warn("skipping a pending remote destruction whose data cannot be read",
+              {{"hash", records::tree::textOf(transaction, "hash")}});
+    return std::nullopt;
+  }
+  RemoteDestruction destruction;
+  destruction.chainId = chainId->is_number_integer() ? chainId->get<std::int64_t>() : 0;
+  destruction.contractAddress = contractAddress->is_string() ? contractAddress->get<std::string>() : std::string();
+  destruction.addresses = *addresses;
+  return destruction;
+}
+
 // The state of one token; a token that is not deployed costs no backend call.
 Json tokenStateItem(const CommunityTokenDto& token, const std::vector<CommunityTokenDto>& tokens) {
   std::string remainingSupply = token.supply.toDecimal();
@@ -75,16 +102,9 @@ Json tokenStateItem(const CommunityTokenDto& token, const std::vector<CommunityT
             lowered(records::tree::textOf(burn, "to")) == lowered(token.address))
           burnState = 1;
       for (const Json& destruct : pendingTransactionsOfType("RemoteDestructCollectible")) {
-        const Json data = records::treeFromText(records::tree::textOf(destruct, "additionalData"));
-        if (!data.is_object()) throw ValueError("the remote destruction data is not a JSON object");
-        const std::int64_t chainId =
-            data.at("chainId").is_number_integer() ? data.at("chainId").get<std::int64_t>() : 0;
-        const std::string address =
-            data.at("contractAddress").is_string() ? data.at("contractAddress").get<std::string>() : std::string();
-        const Json& addresses = data.at("addresses");
-        if (!addresses.is_array()) throw ValueError("the remote destruction targets are not a list");
-        if (chainId != token.chainId || address != token.address) continue;
-        for (const Json& target : addresses)
+        const std::optional<RemoteDestruction> data = readRemoteDestruction(destruct);
+        if (!data || data->chainId != token.chainId || data->contractAddress != token.address) continue;
+        for (const Json& target : data->addresses)
           remoteDestructedAddresses.push_back(target.is_string() ? target.get<std::string>() : std::string());
         break;
       }

@@ -1,6 +1,5 @@
-// The wallet's reads of keypairs and accounts, the community token reads (no token
-// is deployed from this backend, so none is stored), and the calls the main window
-// makes that change nothing here: the user's status (kept in the settings), the
+// The wallet's reads of keypairs and accounts, and the calls the main window makes
+// that change nothing here: the user's status (kept in the settings), the
 // archive import pace, an address shown, and a collectibles refetch.
 #include <string>
 
@@ -17,16 +16,6 @@ using nlohmann::ordered_json;
 ordered_json nothing(MethodContext& c, const ordered_json&) {
   c.profile();
   return ordered_json();
-}
-
-ordered_json noTokens(MethodContext& c, const ordered_json&) {
-  c.profile();
-  return ordered_json::array();
-}
-
-ordered_json zeroAmount(MethodContext& c, const ordered_json&) {
-  c.profile();
-  return ordered_json("0");
 }
 
 const MethodRegistration kWalletReads{
@@ -64,12 +53,6 @@ const MethodRegistration kWalletReads{
     {"zephelext_speedupArchivesImport", nothing},
     {"accounts_addressWasShown", nothing},
     {"wallet_refetchOwnedCollectibles", nothing},
-    {"communitytokens_remainingSupply", zeroAmount},
-    {"communitytokens_remoteDestructedAmount", zeroAmount},
-    {"communitytokens_getAllCommunityTokens", noTokens},
-    {"communitytokens_getCommunityTokens", noTokens},
-    // The name the client's token details read a community's tokens under.
-    {"zephelext_getCommunityTokens", noTokens},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "tests/core/log/log_capture_fixture.h"
 
 namespace {
 
@@ -55,6 +56,9 @@ TEST(CommunityTokenDto, OddValuesTakeTheirDefaultOrFallback) {
       {"[1]", TokenType::Native, 0, 0, 0, 0, false},
       {R"({"tokenType":7,"deployState":3,"privilegesLevel":3})", TokenType::ERC721, 0, 2, 0, 0, false},
       {R"({"tokenType":-1,"deployState":-1,"privilegesLevel":-1})", TokenType::ERC721, 0, 2, 0, 0, false},
+      {R"({"tokenType":18446744073709551615,"deployState":99999999999,"privilegesLevel":100})", TokenType::ERC721,
+       0, 2, 0, 0, false},
+      {R"({"tokenType":1.0,"deployState":2.0,"privilegesLevel":1e0})", TokenType::Native, 0, 0, 0, 0, false},
       {R"({"tokenType":"1","deployState":"2","privilegesLevel":"1"})", TokenType::Native, 0, 0, 0, 0, false},
       {R"({"supply":1000})", TokenType::Native, 0, 0, 0, 0, false},
       {R"({"supply":"1_000"})", TokenType::Native, 0, 0, 1000, 0, false},
@@ -79,8 +83,21 @@ TEST(CommunityTokenDto, OnlyASupplyThatIsNoDecimalNumberFails) {
   const std::string wide(80, '9');  // more than 256 bits: not kept as a smaller supply
   for (const std::string& supply : {std::string("12a"), std::string("-1"), std::string("0x10"), wide})
     EXPECT_THROW(community_tokens::toCommunityTokenDto(Json{{"supply", supply}}), ValueError) << supply;
-  EXPECT_THROW(community_tokens::toCommunityTokenDtoList(Json::array({Json::object(), Json{{"supply", "x"}}})),
-               ValueError);
+}
+
+// One record of the community's whose supply cannot be read must not hide the others.
+class CommunityTokenList : public LogCapture {};
+
+TEST_F(CommunityTokenList, ARecordWhoseSupplyIsNoNumberIsSkippedWithAWarning) {
+  const auto tokens = community_tokens::toCommunityTokenDtoList(Json::parse(
+      R"([{"name":"a","supply":"1"},{"name":"b","address":"0xb","supply":"12a"},{"name":"c","supply":"3"}])"));
+  ASSERT_EQ(tokens.size(), 2u);
+  EXPECT_EQ(tokens[0].name, "a");
+  EXPECT_EQ(tokens[1].name, "c");
+  EXPECT_EQ(tokens[1].supply, UInt256(3));
+  ASSERT_EQ(consoleLines().size(), 1u) << console();
+  EXPECT_NE(console().find("WRN"), std::string::npos) << console();
+  EXPECT_NE(console().find("address=0xb"), std::string::npos) << console();
 }
 
 TEST(CommunityTokenDto, AListReadsEachElementInOrder) {

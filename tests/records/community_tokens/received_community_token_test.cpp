@@ -1,6 +1,6 @@
 // The report of a received community token read from the wallet signal's message: every
 // field by its key, the lenient defaults for missing members and members of another
-// kind (an integer amount is no amount), the failures (no JSON, no object, no address,
+// kind, an integer amount read as that number, the failures (no JSON, no object, no address,
 // a bad address), and the token data text sent with the notification request.
 #include "records/community_tokens/received_community_token.h"
 
@@ -41,7 +41,7 @@ TEST(ReceivedCommunityToken, MembersMissingOrOfAnotherKindLeaveTheirDefaults) {
   const auto p = readReceivedCommunityTokenPayload(
       R"({"address":"abcdef0000000000000000000000000000000012","name":5,"symbol":null,"image":[],
           "chainId":"10","decimals":1.5,"verified":"yes","tokenListID":{},"community_data":"0xc",
-          "amount":5,"txHash":7,"isFirst":1})");
+          "amount":"5","txHash":7,"isFirst":1})");
   EXPECT_EQ(p.address.toHex(), "0xabcdef0000000000000000000000000000000012");  // without "0x"
   EXPECT_EQ(p.name, "");
   EXPECT_EQ(p.symbol, "");
@@ -51,7 +51,12 @@ TEST(ReceivedCommunityToken, MembersMissingOrOfAnotherKindLeaveTheirDefaults) {
   EXPECT_FALSE(p.verified);
   EXPECT_EQ(p.tokenListID, "");
   EXPECT_EQ(p.communityData.id, "");
-  EXPECT_DOUBLE_EQ(p.amount, 0.0);  // an integer is not taken
+  EXPECT_DOUBLE_EQ(p.amount, 0.0);
+  // An amount sent as a JSON integer is that many tokens, not none.
+  EXPECT_DOUBLE_EQ(readReceivedCommunityTokenPayload(
+                       R"({"address":"abcdef0000000000000000000000000000000012","amount":5})")
+                       .amount,
+                   5.0);
   EXPECT_EQ(p.txHash, "");
   EXPECT_FALSE(p.isFirst);
   // Inner texts of another kind too.

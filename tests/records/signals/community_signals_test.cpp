@@ -98,12 +98,52 @@ TEST(CommunitySignals, TokenTransactionStatusReadsEveryField) {
   EXPECT_TRUE(record->success);
   EXPECT_EQ(record->hash, "0xh");
   EXPECT_EQ(record->errorString, "e");
+  EXPECT_EQ(record->communityToken.name, "t");
+  EXPECT_EQ(record->ownerToken.name, "");
+  EXPECT_EQ(record->masterToken.name, "");
   auto odd = decodeAs<CommunityTokenTransactionStatusChangedSignal>(
       T::CommunityTokenTransactionStatusChanged, R"({"sendType":"3","success":1,"hash":null})");
   EXPECT_EQ(odd->sendType, 0);
   EXPECT_FALSE(odd->success);
   EXPECT_EQ(odd->hash, "");
   EXPECT_EQ(decodeError(T::CommunityTokenTransactionStatusChanged), "key not found: event");
+}
+
+// The token records inside the signals are read by the token record's own rules.
+TEST(CommunitySignals, TokenSignalsCarryTheirTokenRecords) {
+  auto status = decodeAs<CommunityTokenTransactionStatusChangedSignal>(
+      T::CommunityTokenTransactionStatusChanged,
+      R"({"sendType":12,"success":true,"hash":"0xh",
+          "ownerToken":{"tokenType":2,"communityId":"0xc","address":"0xO","name":"Owner","symbol":"OWN",
+                        "supply":"1","chainId":11155111,"deployState":2,"privilegesLevel":0,"deployer":"0xd"},
+          "masterToken":{"tokenType":9,"address":"0xM","supply":"1_000","infiniteSupply":true,
+                         "transferable":true,"remoteSelfDestruct":true,"privilegesLevel":1,"decimals":0}})");
+  const auto& owner = status->ownerToken;
+  EXPECT_EQ(owner.tokenType, community_tokens::TokenType::ERC721);
+  EXPECT_EQ(owner.communityId, "0xc");
+  EXPECT_EQ(owner.address, "0xO");
+  EXPECT_EQ(owner.name, "Owner");
+  EXPECT_EQ(owner.symbol, "OWN");
+  EXPECT_EQ(owner.supply, UInt256(1));
+  EXPECT_EQ(owner.chainId, 11155111);
+  EXPECT_EQ(owner.deployState, 2);
+  EXPECT_EQ(owner.privilegesLevel, 0);
+  EXPECT_EQ(owner.deployer, "0xd");
+  const auto& master = status->masterToken;
+  EXPECT_EQ(master.tokenType, community_tokens::TokenType::ERC721);
+  EXPECT_EQ(master.address, "0xM");
+  EXPECT_EQ(master.supply, UInt256(1000));
+  EXPECT_TRUE(master.infiniteSupply);
+  EXPECT_TRUE(master.transferable);
+  EXPECT_TRUE(master.remoteSelfDestruct);
+  EXPECT_EQ(master.privilegesLevel, 1);
+  EXPECT_EQ(status->communityToken.address, "");
+
+  auto action = decodeAs<CommunityTokenActionSignal>(
+      T::CommunityTokenAction, R"({"communityToken":{"chainId":1,"address":"0x2","deployState":1},"actionType":2})");
+  EXPECT_EQ(action->communityToken.chainId, 1);
+  EXPECT_EQ(action->communityToken.address, "0x2");
+  EXPECT_EQ(action->communityToken.deployState, 1);
 }
 
 class CommunityTokenActionTest : public LogCapture {};

@@ -9,6 +9,7 @@
 
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/backend_calls/collectible_calls.h"
+#include "services/backend_calls/community_token_calls.h"
 #include "services/backend_calls/dapp_permission_calls.h"
 #include "services/backend_calls/ens_calls.h"
 #include "services/backend_calls/messages_calls.h"
@@ -88,6 +89,13 @@ std::vector<WrapperCase> wrapperCases() {
        [] { return getCollectiblesByUniqueIDAsync(std::numeric_limits<std::int32_t>::max(), {}, 255); }},
       {"wallet_fetchCollectionSocialsAsync", R"([{"chainID":1,"address":"0xdef"}])",
        [] { return fetchCollectionSocialsAsync({1, "0xdef"}); }},
+      {"zephelext_registerLostOwnershipNotification", R"([""])", [] { return registerLostOwnershipNotification(""); }},
+      {"zephelext_registerOwnerTokenReceivedNotification", R"(["0xc"])",
+       [] { return registerOwnerTokenReceivedNotification("0xc"); }},
+      {"zephelext_registerReceivedCommunityTokenNotification", R"(["0xc",true,"{\"chainId\":1}"])",
+       [] { return registerReceivedCommunityTokenNotification("0xc", true, R"({"chainId":1})"); }},
+      {"communitytokens_remainingSupply", R"([11155111,"0xAb"])", [] { return remainingSupply(11155111, "0xAb"); }},
+      {"communitytokens_remoteDestructedAmount", R"([0,""])", [] { return remoteDestructedAmount(0, ""); }},
   };
 }
 

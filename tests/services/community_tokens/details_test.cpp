@@ -109,23 +109,56 @@ TEST_F(TokenDetails, DeployedTokensReadTheirPendingBurnsDestructionsAndAmounts) 
   EXPECT_EQ(fake_backend::requests("wallet_getPendingTransactions").size(), 4u);
 }
 
-TEST_F(TokenDetails, ARemoteStateThatCannotBeReadCostsOnlyThatState) {
+// One pending destruction whose data cannot be read is passed over with a warning; the
+// destructions after it still count, and no token loses its state for it.
+TEST_F(TokenDetails, AnUnreadablePendingDestructionIsSkipped) {
   fake_backend::script("zephelext_getCommunityTokens",
                        R"([{"address":"0xa","supply":"10","deployState":2,"chainId":1},
                            {"address":"0xb","supply":"8","deployState":2,"chainId":1}])");
   fake_backend::script("communitytokens_remainingSupply", R"("6")");
   fake_backend::script("wallet_getPendingTransactions",
                        Json::array({Json{{"type", "RemoteDestructCollectible"},
-                                         {"additionalData", R"({"chainId":5,"contractAddress":"0xz"})"}}})
+                                         {"additionalData", R"({"chainId":1,"contractAddress":"0xb"})"}},
+                                    Json{{"type", "RemoteDestructCollectible"}, {"additionalData", "not json"}},
+                                    Json{{"type", "RemoteDestructCollectible"},
+                                         {"additionalData", R"({"chainId":1,"contractAddress":"0xb","addresses":["0xh"]})"}}})
                            .dump());
   load();
   ASSERT_TRUE(loaded);
-  for (const Json& item : loaded->communityTokenJsonItems) {
-    EXPECT_EQ(item.at("remainingSupply"), "6");
-    EXPECT_EQ(item.at("remoteDestructedAddresses"), Json::array());
-    EXPECT_EQ(item.at("destructedAmount"), "0");
-  }
-  EXPECT_EQ(logCount("Remote token state retrieval error"), 2u);
+  ASSERT_EQ(loaded->communityTokenJsonItems.size(), 2u);
+  EXPECT_EQ(loaded->communityTokenJsonItems[0].at("remoteDestructedAddresses"), Json::array());
+  EXPECT_EQ(loaded->communityTokenJsonItems[1].at("remoteDestructedAddresses"), Json::array({"0xh"}));
+  for (const Json& item : loaded->communityTokenJsonItems) EXPECT_EQ(item.at("remainingSupply"), "6");
+  EXPECT_EQ(logCount("Remote token state retrieval error"), 0u);
+  EXPECT_EQ(logCount("skipping a pending remote destruction"), 4u);  // two per token
+}
+
+// A backend answer that cannot be read costs the token its remote state only.
+TEST_F(TokenDetails, ARemoteStateThatCannotBeReadCostsOnlyThatState) {
+  fake_backend::script("zephelext_getCommunityTokens",
+                       R"([{"address":"0xa","supply":"10","deployState":2,"chainId":1,"tokenType":2},
+                           {"address":"0xb","supply":"8","deployState":1,"chainId":1}])");
+  fake_backend::script("communitytokens_remainingSupply", R"("6")");
+  fake_backend::script("wallet_getPendingTransactions", "[]");
+  fake_backend::scriptError("communitytokens_remoteDestructedAmount", -32000, "no chain");
+  load();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->communityTokenJsonItems, Json::parse(R"([
+      {"address":"0xa","remainingSupply":"6","burnState":2,"remoteDestructedAddresses":[],"destructedAmount":"0","error":""},
+      {"address":"0xb","remainingSupply":"8","burnState":2,"remoteDestructedAddresses":[],"destructedAmount":"0","error":""}])"));
+  EXPECT_EQ(logCount("Remote token state retrieval error"), 1u);
+}
+
+// A record whose supply is no number is left out; the community's other tokens load.
+TEST_F(TokenDetails, ATokenWhoseSupplyIsNoNumberIsLeftOut) {
+  fake_backend::script("zephelext_getCommunityTokens",
+                       R"([{"address":"0xa","supply":"ten","deployState":1},{"address":"0xb","supply":"8","deployState":1}])");
+  load();
+  ASSERT_TRUE(loaded);
+  ASSERT_EQ(loaded->communityTokens.size(), 1u);
+  EXPECT_EQ(loaded->communityTokens[0].address, "0xb");
+  ASSERT_EQ(loaded->communityTokenJsonItems.size(), 1u);
+  EXPECT_EQ(loaded->communityTokenJsonItems[0].at("address"), "0xb");
 }
 
 TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
@@ -137,7 +170,9 @@ TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
   const Case cases[] = {
       {"backend error", [] { fake_backend::scriptError("zephelext_getCommunityTokens", -32000, "no db"); },
        "Error getCommunityTokens"},
-      {"supply no number", [] { fake_backend::script("zephelext_getCommunityTokens", R"([{"supply":"ten"}])"); }, ""},
+      {"unreadable reply",
+       [] { fake_backend::scriptReply("zephelext_getCommunityTokens", std::string(R"({"jsonrpc":"2.0","id":1,"result")")); },
+       "Error getCommunityTokens"},
   };
   for (const Case& c : cases) {
     loaded.reset();

@@ -2,7 +2,8 @@
 // to the community tokens service over the fake backend: the announcement with the
 // account's name, the notification request byte for byte and the notifications it gives
 // back; a watch-only account still announced and registered; a token of no community,
-// another event type, an unknown account and unreadable reports announcing nothing.
+// another event type, an unknown account and unreadable reports announcing nothing;
+// and the holder of a community's owner token, named by the user's account.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "services/community_tokens/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/core/log/log_capture_fixture.h"
+#include "tests/core/tasks/run_events.h"
 #include "records/community_tokens/community_token_events.h"
 #include "records/signals/signal_events.h"
 
@@ -53,7 +55,21 @@ class ReceivedCommunityTokens : public LogCapture {
     watched->name = "Watched";
     watched->walletType = "watch";
     wallet->storeWatchOnlyAccount(watched);
+    // The start's load of every token is waited for, so that its log lines are not
+    // taken for those of a test.
+    fake_backend::script("zephelext_getAllCommunityTokens", R"([{"address":"0xa"}])");
     service->init();
+    ASSERT_TRUE(runEventsUntil([&] { return service->communityTokens().size() == 1; }));
+    clearConsole();
+    events->on(community_tokens::kOwnerTokenReceivedEvent, [this](const Args& args) {
+      const auto& owner = static_cast<const community_tokens::OwnerTokenReceivedArgs&>(args);
+      announced.push_back("owner " + owner.communityId + " " + owner.communityName + " " +
+                          std::to_string(owner.chainId) + " " + owner.contractAddress);
+    });
+    events->on(community_tokens::kFinaliseOwnershipStatusEvent, [this](const Args& args) {
+      const auto& status = static_cast<const community_tokens::FinaliseOwnershipStatusArgs&>(args);
+      announced.push_back(std::string("pending ") + (status.isPending ? "true " : "false ") + status.communityId);
+    });
     events->on(community_tokens::kTokenReceivedEvent,
                [this](const Args& args) { received.push_back(static_cast<const CommunityTokenReceivedArgs&>(args)); });
     events->on(backend_calls::kRawActivityCenterNotificationsEvent, [this](const Args& args) {
@@ -92,7 +108,15 @@ class ReceivedCommunityTokens : public LogCapture {
       events, pool, nullptr, nullptr, nullptr, nullptr, wallet, nullptr, nullptr, nullptr);
   std::vector<CommunityTokenReceivedArgs> received;
   std::vector<std::string> notifications;
+  std::vector<std::string> announced;  // owner tokens and pending ownerships, in order
 };
+
+// A community collectible of the wallet report: privileges 0 owner, 1 master, 2 ordinary.
+std::string collectible(const std::string& address, int privileges, const std::string& extra = "") {
+  return R"({"data_type":2,"id":{"contractID":{"chainID":10,"address":")" + address +
+         R"("},"tokenID":"7"},"community_data":{"id":"0xc","name":"Climbers","color":"#f00","privileges_level":)" +
+         std::to_string(privileges) + "}" + extra + "}";
+}
 
 TEST_F(ReceivedCommunityTokens, ATokenForAnOwnAccountIsAnnouncedAndRegistered) {
   deliver("wallet-community-token-received", kRope, {kOwn, kWatched});
@@ -173,6 +197,108 @@ TEST_F(ReceivedCommunityTokens, AFailedRegistrationIsLoggedAfterTheAnnouncement)
   EXPECT_TRUE(logged("Error registering community token received notification"));
   EXPECT_TRUE(logged("no database"));
   EXPECT_TRUE(notifications.empty());
+}
+
+TEST_F(ReceivedCommunityTokens, ReceivedCollectiblesAnnounceOwnerAndOrdinaryTokens) {
+  fake_backend::script("zephelext_registerOwnerTokenReceivedNotification", R"({"activityCenterNotifications":[{"id":"o"}]})");
+  const std::string list =
+      "[" + collectible("0xOwner", 0) + "," + collectible("0xMaster", 1) + "," +
+      collectible("0xRope", 2,
+                  R"(,"collectible_data":{"name":"Rope #7","image_url":"https://img/7.png"},"is_first":true,)"
+                  R"("latest_tx_hash":"0xfeed","received_amount":3)") +
+      "," + collectible("0xBare", 2) + R"(,{"data_type":2,"id":{"contractID":{"chainID":1,"address":"0xn"},"tokenID":"1"}}])";
+  deliver("wallet-collectibles-community-collectibles-received", list, {kOwn});
+  // The community is unknown to the service, so its owner token is news.
+  EXPECT_EQ(announced, (std::vector<std::string>{"owner 0xc Climbers 10 0xOwner", "pending true 0xc"}));
+  EXPECT_EQ(fake_backend::requests("zephelext_registerOwnerTokenReceivedNotification").size(), 1u);
+  ASSERT_EQ(received.size(), 2u);  // the master token and the collectible of no community are passed over
+  const CommunityTokenReceivedArgs& rope = received[0];
+  EXPECT_EQ(rope.name, "Rope #7");
+  EXPECT_EQ(rope.image, "https://img/7.png");
+  EXPECT_EQ(rope.address, "");
+  ASSERT_TRUE(rope.collectibleId);
+  EXPECT_EQ(rope.collectibleId->contractID.address, "0xRope");
+  EXPECT_EQ(rope.chainId, 10);
+  EXPECT_DOUBLE_EQ(rope.amount, 3.0);
+  EXPECT_EQ(rope.txHash, "0xfeed");
+  EXPECT_TRUE(rope.isFirst);
+  EXPECT_EQ(rope.tokenType, 2);
+  EXPECT_EQ(rope.accountName, "Daily");
+  // Without collectible data, amount or hash: no name, one token, no hash.
+  EXPECT_EQ(received[1].name, "");
+  EXPECT_DOUBLE_EQ(received[1].amount, 1.0);
+  EXPECT_FALSE(received[1].isFirst);
+  ASSERT_EQ(registrations().size(), 2u);
+  EXPECT_EQ(registrations()[0],
+            R"(["0xc",true,"{\"chainId\":10,\"txHash\":\"0xfeed\",\"walletAddress\":\")" + kOwn +
+                R"(\",\"isFirst\":true,\"communityId\":\"0xc\",\"amount\":\"3.0\",\"name\":\"Rope #7\",)"
+                R"(\"symbol\":\"\",\"tokenType\":2,\"collectibleId\":{\"contractID\":{\"chainID\":10,)"
+                R"(\"address\":\"0xRope\"},\"tokenID\":\"7\"}}"])");
+  EXPECT_EQ(notifications, (std::vector<std::string>{R"([{"id":"o"}])", R"([{"id":"n1"}])", R"([{"id":"n1"}])"}));
+}
+
+TEST_F(ReceivedCommunityTokens, CollectiblesOfAWatchOnlyAccountAnnounceNothing) {
+  deliver("wallet-collectibles-community-collectibles-received", "[" + collectible("0xOwner", 0) + "]", {kWatched});
+  EXPECT_TRUE(announced.empty());
+  EXPECT_TRUE(received.empty());
+  EXPECT_TRUE(fake_backend::requests("zephelext_registerOwnerTokenReceivedNotification").empty());
+}
+
+// A failed registration stops the rest of the list; what was announced before stays.
+TEST_F(ReceivedCommunityTokens, AFailureStopsTheRestOfTheCollectibles) {
+  fake_backend::script("zephelext_registerOwnerTokenReceivedNotification", "{}");
+  fake_backend::scriptError("zephelext_registerReceivedCommunityTokenNotification", -32000, "no database");
+  deliver("wallet-collectibles-community-collectibles-received",
+          "[" + collectible("0xOwner", 0) + "," + collectible("0xA", 2) + "," + collectible("0xB", 2) + "]", {kOwn});
+  EXPECT_EQ(announced.size(), 2u);
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0].collectibleId->contractID.address, "0xA");
+  EXPECT_EQ(fake_backend::requests("zephelext_registerReceivedCommunityTokenNotification").size(), 1u);
+  std::size_t errors = 0;
+  for (const auto& line : consoleLines())
+    errors += line.rfind("ERR", 0) == 0 && line.find("topic=community-tokens-service") != std::string::npos;
+  EXPECT_EQ(errors, 1u) << console();
+  EXPECT_TRUE(logged("Error registering collectibles token received notification"));
+}
+
+TEST_F(ReceivedCommunityTokens, TheOwnerTokensHolderIsAnsweredForTheContractAskedAbout) {
+  std::vector<community_tokens::OwnerTokenOwnerAddressArgs> answers;
+  events->on(community_tokens::kOwnerTokenOwnerAddressEvent, [&](const community_tokens::OwnerTokenOwnerAddressArgs& a) {
+    answers.push_back(a);
+  });
+  fake_backend::onRpc("communitytokens_ownerTokenOwnerAddress", [](const std::string& request) -> fake_backend::Reply {
+    const auto params = nlohmann::ordered_json::parse(request)["params"];
+    const std::string contract = params[1];
+    if (contract == "0xfail")
+      return std::string(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"no chain"}})");
+    return std::string(R"({"jsonrpc":"2.0","id":1,"result":")") + (contract == "0xmine" ? kOwn : kWatched.substr(0, 41) + "f") + R"("})";
+  });
+  EXPECT_FALSE(service->asyncGetOwnerTokenOwnerAddress(1, ""));  // nothing to ask about
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(10, "0xmine"));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 1; }));
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(11, "0xother"));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 2; }));
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(12, "0xfail"));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 3; }));
+  EXPECT_EQ(answers[0].chainId, 10);
+  EXPECT_EQ(answers[0].contractAddress, "0xmine");
+  EXPECT_EQ(answers[0].address, kOwn);
+  EXPECT_EQ(answers[0].addressName, "Daily");
+  EXPECT_EQ(answers[1].contractAddress, "0xother");
+  EXPECT_FALSE(answers[1].address.empty());
+  EXPECT_EQ(answers[1].addressName, "");  // no account of the user's
+  EXPECT_EQ(answers[2].chainId, 12);
+  EXPECT_EQ(answers[2].contractAddress, "0xfail");
+  EXPECT_EQ(answers[2].address, "");
+  EXPECT_TRUE(logged("getAccountByAddress result is nil"));
+  EXPECT_TRUE(logged("can't get owner token owner address"));
+  EXPECT_EQ(fake_backend::requests("communitytokens_ownerTokenOwnerAddress").size(), 3u);
+
+  clearConsole();
+  service->onGetOwnerTokenOwner("not json");
+  ASSERT_EQ(answers.size(), 4u);  // still answered, with nothing set
+  EXPECT_EQ(answers[3].contractAddress, "");
+  EXPECT_TRUE(logged("can't get owner token owner address"));
 }
 
 }  // namespace

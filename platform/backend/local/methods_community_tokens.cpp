@@ -1,0 +1,149 @@
+// The community tokens of the profile's communities: the contracts the client deploys
+// are stored as deploying (state 1), listed for all communities or for one, removed,
+// and asked for their remaining supply and the owner token's holder (its deployer, as
+// nothing is transferred here). Nothing is minted or destroyed here, so a stored
+// token's remaining supply is its whole supply and no amount was destroyed.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/local/community_token_store.h"
+#include "platform/backend/local/method_table.h"
+#include "platform/backend/local/profile_db.h"
+
+namespace local_backend {
+namespace {
+
+using nlohmann::ordered_json;
+
+std::int64_t integerParam(const ordered_json& params, size_t index) {
+  const ordered_json& value = param(params, index);
+  if (!value.is_number_integer()) throw RpcFailure(kInvalidParams, "invalid params");
+  return value.get<std::int64_t>();
+}
+
+const ordered_json& objectParam(const ordered_json& params, size_t index) {
+  const ordered_json& value = param(params, index);
+  if (!value.is_object()) throw RpcFailure(kInvalidParams, "invalid params");
+  return value;
+}
+
+std::string textOf(const ordered_json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool flagOf(const ordered_json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+// The deployment's token kind, written by name ("ERC20") or number; `fallback` otherwise.
+std::int64_t tokenTypeOf(const ordered_json& deployment, std::int64_t fallback) {
+  static constexpr std::array<std::string_view, 6> kNames{"Native", "ERC20", "ERC721", "ERC1155", "Unknown", "ENS"};
+  const auto it = deployment.find("tokenType");
+  if (it == deployment.end()) return fallback;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_string())
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+      if (kNames[i] == it->get<std::string>()) return std::int64_t(i);
+  return fallback;
+}
+
+// The record of a contract being deployed from the deployment's parameters.
+ordered_json deployingToken(const ordered_json& deployment, const std::string& deployer, const std::string& address,
+                            std::int64_t chainId, std::int64_t tokenType, std::int64_t privilegesLevel) {
+  const auto decimals = deployment.find("decimals");
+  std::string supply = textOf(deployment, "supply");
+  if (supply.empty() || supply.find_first_not_of("0123456789") != std::string::npos) supply = "0";
+  return ordered_json{{"tokenType", tokenTypeOf(deployment, tokenType)},
+                      {"communityId", textOf(deployment, "communityId")},
+                      {"address", address},
+                      {"name", textOf(deployment, "name")},
+                      {"symbol", textOf(deployment, "symbol")},
+                      {"description", textOf(deployment, "description")},
+                      {"supply", supply},
+                      {"infiniteSupply", flagOf(deployment, "infiniteSupply")},
+                      {"transferable", flagOf(deployment, "transferable")},
+                      {"remoteSelfDestruct", flagOf(deployment, "remoteSelfDestruct")},
+                      {"chainId", chainId},
+                      {"deployState", 1},
+                      {"image", textOf(deployment, "base64image")},
+                      {"decimals", decimals != deployment.end() && decimals->is_number_integer()
+                                       ? decimals->get<std::int64_t>()
+                                       : std::int64_t{0}},
+                      {"deployer", deployer},
+                      {"privilegesLevel", privilegesLevel}};
+}
+
+ordered_json list(const std::vector<ordered_json>& tokens) {
+  ordered_json out = ordered_json::array();
+  for (const auto& token : tokens) out.push_back(token);
+  return out;
+}
+
+ordered_json allTokens(MethodContext& c, const ordered_json&) { return list(CommunityTokenStore(c.profile()).tokens()); }
+
+ordered_json communityTokens(MethodContext& c, const ordered_json& params) {
+  return list(CommunityTokenStore(c.profile()).tokens(stringParam(params, 0)));
+}
+
+// [addressFrom, addressTo, chainId, txHash, deployment]: the contract at addressTo.
+Method storeDeployed(std::int64_t tokenType) {
+  return [tokenType](MethodContext& c, const ordered_json& params) {
+    const ordered_json token = deployingToken(objectParam(params, 4), stringParam(params, 0), stringParam(params, 1),
+                                              integerParam(params, 2), tokenType, 2);
+    stringParam(params, 3);
+    CommunityTokenStore(c.profile()).put(token);
+    return ordered_json{{"communityToken", token}};
+  };
+}
+
+const MethodRegistration kCommunityTokens{
+    {"zephelext_getAllCommunityTokens", allTokens},
+    {"communitytokens_getAllCommunityTokens", allTokens},
+    {"zephelext_getCommunityTokens", communityTokens},
+    {"communitytokens_getCommunityTokens", communityTokens},
+    {"communitytokens_storeDeployedAssets", storeDeployed(1)},
+    {"communitytokens_storeDeployedCollectibles", storeDeployed(2)},
+    // [addressFrom, chainId, txHash, owner, master]: both stored under the hash until
+    // their contracts are known.
+    {"communitytokens_storeDeployedOwnerToken",
+     [](MethodContext& c, const ordered_json& params) {
+       const std::string from = stringParam(params, 0);
+       const std::int64_t chainId = integerParam(params, 1);
+       const std::string hash = stringParam(params, 2);
+       const ordered_json owner = deployingToken(objectParam(params, 3), from, hash + "-owner", chainId, 2, 0);
+       const ordered_json master = deployingToken(objectParam(params, 4), from, hash + "-master", chainId, 2, 1);
+       CommunityTokenStore store(c.profile());
+       store.put(owner);
+       store.put(master);
+       return ordered_json{{"ownerToken", owner}, {"masterToken", master}};
+     }},
+    {"zephelext_removeCommunityToken",
+     [](MethodContext& c, const ordered_json& params) {
+       CommunityTokenStore(c.profile()).remove(integerParam(params, 0), stringParam(params, 1));
+       return ordered_json();
+     }},
+    {"communitytokens_remainingSupply",
+     [](MethodContext& c, const ordered_json& params) {
+       const auto token = CommunityTokenStore(c.profile()).token(integerParam(params, 0), stringParam(params, 1));
+       if (!token || flagOf(*token, "infiniteSupply")) return ordered_json("0");
+       return ordered_json(textOf(*token, "supply").empty() ? "0" : textOf(*token, "supply"));
+     }},
+    {"communitytokens_remoteDestructedAmount",
+     [](MethodContext& c, const ordered_json& params) {
+       integerParam(params, 0);
+       stringParam(params, 1);
+       c.profile();
+       return ordered_json("0");
+     }},
+    {"communitytokens_ownerTokenOwnerAddress",
+     [](MethodContext& c, const ordered_json& params) {
+       const auto token = CommunityTokenStore(c.profile()).token(integerParam(params, 0), stringParam(params, 1));
+       return ordered_json(token ? textOf(*token, "deployer") : std::string());
+     }},
+};
+
+}  // namespace
+}  // namespace local_backend

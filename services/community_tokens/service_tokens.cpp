@@ -1,0 +1,71 @@
+// Every community's tokens, read in the background at login and whenever the
+// communities report that their tokens changed.
+#include <QString>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/errors.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_arg_records.h"
+#include "core/tasks/task_receivers.h"
+#include "core/tasks/task_result.h"
+#include "core/tasks/thread_pool.h"
+#include "records/messages/tree_values.h"
+#include "services/community_tokens/service.h"
+
+namespace community_tokens {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const vlog::Logger kLog{"community-tokens-service"};
+
+void getAllCommunityTokensTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<GetAllCommunityTokensArg>(argText);
+  Json delivered;
+  try {
+    const records::rpc::RpcResponse reply = callPrivateRPC("zephelext_getAllCommunityTokens", Json::array());
+    delivered = Json{{"response", records::toTree(reply)}, {"error", ""}};
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    delivered = Json{{"error", error.what()}};
+  }
+  deliverTaskResult(arg, delivered);
+}
+
+}  // namespace
+
+void Service::getAllCommunityTokensAsync() {
+  if (!m_threadpool) return;
+  m_threadpool->start(taskArgFor<GetAllCommunityTokensArg>(this, getAllCommunityTokensTask, "onGotAllCommunityTokens"));
+}
+
+// A failed read keeps the tokens known so far: an empty list would make every
+// community look as if it had none.
+void Service::onGotAllCommunityTokens(const QString& response) {
+  BRIDGE_SLOT {
+    try {
+      const Json result = records::treeFromText(response.toStdString());
+      const Json* reply = result.is_object() ? records::tree::memberOf(result, "response") : nullptr;
+      if (!reply) {
+        const std::string error = records::tree::textOf(result, "error");
+        throw VeltrixError(error.empty() ? std::string("key not found: response") : error);
+      }
+      const Json* tokens = records::tree::memberOf(*reply, "result");
+      m_communityTokens = tokens ? toCommunityTokenDtoList(*tokens) : std::vector<CommunityTokenDto>{};
+    } catch (const std::logic_error&) {
+      throw;
+    } catch (const std::exception& error) {
+      kLog.error("Error getting all community tokens async", {{"message", std::string(error.what())}});
+    }
+  };
+}
+
+}  // namespace community_tokens

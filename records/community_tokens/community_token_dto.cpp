@@ -15,7 +15,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const vlog::Logger kLog{"community-tokens"};
+const vlog::Logger kLog{"community-tokens-service"};
 
 // A JSON number without fraction or exponent: an integer, whatever its size.
 bool isIntegerText(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "records/wallet/transaction_event_args.h"
+#include "services/ens/app_network.h"
 #include "services/ens/ens_log.h"
 #include "services/network/network_items.h"
 #include "services/network/service.h"
@@ -73,13 +74,7 @@ void Service::init() {
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }
 
-bool Service::appChainId(std::int64_t& chainId) const {
-  if (!m_networkService) return false;
-  const auto network = m_networkService->resolveAppNetwork();
-  if (!network) return false;
-  chainId = network->chainId();
-  return true;
-}
+bool Service::appChainId(std::int64_t& chainId) const { return appChainIdOf(m_networkService.get(), chainId); }
 
 // Each restored name keeps its transaction's hash and kind, so that the transaction's
 // outcome, when it comes, finds the name.

@@ -10,6 +10,7 @@
 #include "records/ens/ens_event_args.h"
 #include "records/settings/settings_dto.h"
 #include "records/wallet/network_events.h"
+#include "services/ens/app_network.h"
 #include "services/ens/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -116,17 +117,10 @@ void Controller::preferredNameAfterNetworkChange() {
   fixPreferredName(true);
 }
 
-bool Controller::appChainId(std::int64_t& chainId) const {
-  if (!m_networkService) return false;
-  const auto network = m_networkService->resolveAppNetwork();
-  if (!network) return false;
-  chainId = network->chainId();
-  return true;
-}
+bool Controller::appChainId(std::int64_t& chainId) const { return ens::appChainIdOf(m_networkService.get(), chainId); }
 
 std::string Controller::blockExplorerUrl() const {
-  if (!m_networkService) return {};
-  const auto network = m_networkService->resolveAppNetwork();
+  const auto network = ens::appNetworkOf(m_networkService.get());
   return network ? network->blockExplorerURL().toStdString() : std::string();
 }
 

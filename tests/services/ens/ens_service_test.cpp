@@ -345,6 +345,17 @@ TEST_F(EnsServiceTest, PendingTransactionsRestoreTheirNamesWithHashAndKind) {
   EXPECT_EQ(names(ens->toSeqOfUsernames()), (std::vector<std::string>{"ada@1:Success", "old@10:"}));
 }
 
+// The app network cannot be resolved when the network list cannot be fetched: the
+// start then skips the registrar's address and still restores the pending names.
+TEST_F(EnsServiceTest, AStartWithoutTheNetworkListSkipsTheRegistrarAndRestoresThePendingNames) {
+  fake_backend::scriptError("networks_getFlatEthereumChains", -32000, "no networks");
+  fake_backend::script("wallet_getPendingTransactions",
+                       R"([{"type":"RegisterENS","network_id":1,"hash":"0x01","additionalData":"ada","value":"0"}])");
+  ASSERT_NO_THROW(ens->init());
+  EXPECT_EQ(names(ens->toSeqOfUsernames()), (std::vector<std::string>{"ada@1:"}));
+  EXPECT_TRUE(fake_backend::requests("ens_getRegistrarAddress").empty());
+}
+
 TEST_F(EnsServiceTest, SentTransactionsAreFollowedToTheirOutcome) {
   initEns();
   sendEvent(sent(SendType::Transfer, "x", "0x0"));

@@ -41,6 +41,7 @@ class View;
 }  // namespace main_module
 namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
 namespace market_module { class Module; }
+namespace activity_center { class Module; }
 namespace network_connection_module { class Module; }
 namespace wallet_section { class Module; }
 namespace main_module {
@@ -345,6 +346,8 @@ class Module : public AccessInterface {
   std::unique_ptr<profile_section::ContactsView> m_contactsView;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
+  // The activity center, published to QML when the main module loads.
+  std::unique_ptr<activity_center::Module> m_activityCenterModule;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
   // The wallet data sources' connection state, loaded after the wallet section.

@@ -187,6 +187,8 @@ void Module::addActivityCenterNotifications(
   } else {
     model.setNotifications(std::move(items));
   }
+  // What arrives live is new to the user: unseen until the center is looked at.
+  if (!fromLoadedPage && !notifications.empty()) m_view->setHasUnseenActivityCenterNotifications(true);
   emit m_view->hasUnseenActivityCenterNotificationsChanged();
   if (fromLoadedPage) emit m_view->hasMoreToShowChanged();
 }

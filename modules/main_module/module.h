@@ -69,6 +69,8 @@ class Module : public AccessInterface {
   ChatSectionPort* chatSectionModule(const QString& sectionId) const;
   // The personal chats' section module, once the chat sections are built.
   chat_section::Module* personalChatSection() const;
+  // The activity center's module, once loaded.
+  activity_center::Module* activityCenter() const { return m_activityCenterModule.get(); }
 
   // Loading.
   qlonglong getAppNetwork() const override;

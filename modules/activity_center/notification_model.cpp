@@ -4,7 +4,6 @@
 #include <QVariant>
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "modules/activity_center/message_item.h"
 #include "modules/activity_center/token_data_item.h"
@@ -108,13 +107,17 @@ qint64 NotificationModel::findNotificationIndex(const QString& notificationId) c
 void NotificationModel::setNotifications(std::vector<NotificationItemPtr> items) {
   std::vector<NotificationItemPtr> unique;
   unique.reserve(items.size());
-  std::unordered_set<QString> ids;
+  QSet<QString> ids;
   for (auto& item : items)
-    if (item && ids.insert(item->id).second) unique.push_back(std::move(item));
+    if (item && !ids.contains(item->id)) {
+      ids.insert(item->id);
+      unique.push_back(std::move(item));
+    }
   std::stable_sort(unique.begin(), unique.end(),
                    [](const NotificationItemPtr& a, const NotificationItemPtr& b) { return a->timestamp > b->timestamp; });
   notifyBeginReset();
   m_items = std::move(unique);
+  m_ids = std::move(ids);
   notifyEndReset();
 }
 
@@ -124,7 +127,7 @@ void NotificationModel::announcePreviousTimestamp(int row) {
 
 void NotificationModel::addOrUpdateNotification(const NotificationItemPtr& fresh) {
   if (!fresh) return;
-  const int row = rowOf(fresh->id);
+  const int row = m_ids.contains(fresh->id) ? rowOf(fresh->id) : -1;
   if (row >= 0) {
     NotificationItem& stored = *m_items[static_cast<std::size_t>(row)];
     NotificationItem incoming = *fresh;
@@ -166,6 +169,7 @@ void NotificationModel::addOrUpdateNotification(const NotificationItemPtr& fresh
   const int insertRow = static_cast<int>(at - m_items.begin());
   notifyBeginInsert(insertRow, insertRow);
   m_items.insert(at, fresh);
+  m_ids.insert(fresh->id);
   notifyEndInsert();
   announcePreviousTimestamp(insertRow + 1);
 }
@@ -177,6 +181,7 @@ void NotificationModel::removeNotifications(const QStringList& notificationIds) 
   for (std::size_t k = 0; k < rows.size(); ++k) {
     const int row = rows[k] - static_cast<int>(k);
     notifyBeginRemove(row, row);
+    m_ids.remove(m_items[static_cast<std::size_t>(row)]->id);
     m_items.erase(m_items.begin() + row);
     notifyEndRemove();
     announcePreviousTimestamp(row);

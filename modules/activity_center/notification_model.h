@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QSet>
+
 #include <cstdint>
 #include <vector>
 
@@ -81,6 +83,8 @@ class NotificationModel : public bridge::BridgeListModel {
   void setRead(const QString& notificationId, bool read);
 
   std::vector<NotificationItemPtr> m_items;
+  // The ids of m_items: a new notification is told from a known one without a scan.
+  QSet<QString> m_ids;
 };
 
 }  // namespace activity_center

@@ -18,15 +18,26 @@ QString joined(const QStringList& images) { return images.join(QLatin1Char(' '))
 MessageItem::MessageItem(std::shared_ptr<bridge::MessageListItem> item, QObject* parent)
     : QObject(parent), m_item(std::move(item)) {}
 
+MessageItem::MessageItem(MakeRow make, QObject* parent) : QObject(parent), m_make(std::move(make)) {}
+
 MessageItem::~MessageItem() = default;
 
+bridge::MessageListItem& MessageItem::row() const {
+  if (!m_item) {
+    m_item = m_make ? m_make() : nullptr;
+    m_make = nullptr;
+    if (!m_item) m_item = std::make_shared<bridge::MessageListItem>();
+  }
+  return *m_item;
+}
+
 QVariant MessageItem::reactionsVariant() const {
-  return QVariant::fromValue(static_cast<QObject*>(&m_item->reactionModel()));
+  return QVariant::fromValue(static_cast<QObject*>(&row().reactionModel()));
 }
 
 QString MessageItem::id() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->id;
   };
@@ -34,7 +45,7 @@ QString MessageItem::id() const {
 
 QString MessageItem::responseToMessageWithId() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->responseToMessageWithId;
   };
@@ -42,7 +53,7 @@ QString MessageItem::responseToMessageWithId() const {
 
 QString MessageItem::quotedMessageFrom() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageFrom;
   };
@@ -50,7 +61,7 @@ QString MessageItem::quotedMessageFrom() const {
 
 QString MessageItem::quotedMessageText() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageText;
   };
@@ -58,7 +69,7 @@ QString MessageItem::quotedMessageText() const {
 
 QString MessageItem::quotedMessageParsedText() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageParsedText;
   };
@@ -66,7 +77,7 @@ QString MessageItem::quotedMessageParsedText() const {
 
 qint64 MessageItem::quotedMessageContentType() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return static_cast<qint64>(m->quotedMessageContentType);
   };
@@ -74,7 +85,7 @@ qint64 MessageItem::quotedMessageContentType() const {
 
 bool MessageItem::quotedMessageDeleted() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageDeleted;
   };
@@ -82,7 +93,7 @@ bool MessageItem::quotedMessageDeleted() const {
 
 QString MessageItem::quotedMessageAuthorDisplayName() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageAuthorDisplayName;
   };
@@ -90,7 +101,7 @@ QString MessageItem::quotedMessageAuthorDisplayName() const {
 
 QString MessageItem::quotedMessageAuthorAvatar() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageAuthorAvatar;
   };
@@ -98,7 +109,7 @@ QString MessageItem::quotedMessageAuthorAvatar() const {
 
 QString MessageItem::quotedMessageAlbumMessageImages() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return joined(m->quotedMessageAlbumMessageImages);
   };
@@ -106,7 +117,7 @@ QString MessageItem::quotedMessageAlbumMessageImages() const {
 
 qint64 MessageItem::quotedMessageAlbumImagesCount() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->quotedMessageAlbumImagesCount;
   };
@@ -114,7 +125,7 @@ qint64 MessageItem::quotedMessageAlbumImagesCount() const {
 
 QString MessageItem::senderId() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->senderId;
   };
@@ -122,7 +133,7 @@ QString MessageItem::senderId() const {
 
 QString MessageItem::pinnedBy() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->pinnedBy;
   };
@@ -130,7 +141,7 @@ QString MessageItem::pinnedBy() const {
 
 qint64 MessageItem::senderTrustStatus() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return static_cast<qint64>(m->senderTrustStatus);
   };
@@ -138,7 +149,7 @@ qint64 MessageItem::senderTrustStatus() const {
 
 QString MessageItem::senderDisplayName() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->senderDisplayName;
   };
@@ -146,7 +157,7 @@ QString MessageItem::senderDisplayName() const {
 
 QString MessageItem::senderOptionalName() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->senderOptionalName;
   };
@@ -154,7 +165,7 @@ QString MessageItem::senderOptionalName() const {
 
 bool MessageItem::senderEnsVerified() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->senderEnsVerified;
   };
@@ -162,7 +173,7 @@ bool MessageItem::senderEnsVerified() const {
 
 bool MessageItem::amISender() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->amISender;
   };
@@ -170,7 +181,7 @@ bool MessageItem::amISender() const {
 
 bool MessageItem::mentioned() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->mentioned;
   };
@@ -178,7 +189,7 @@ bool MessageItem::mentioned() const {
 
 QString MessageItem::senderIcon() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->senderIcon;
   };
@@ -186,7 +197,7 @@ QString MessageItem::senderIcon() const {
 
 bool MessageItem::seen() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->seen;
   };
@@ -194,7 +205,7 @@ bool MessageItem::seen() const {
 
 QString MessageItem::outgoingStatus() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->outgoingStatus;
   };
@@ -202,7 +213,7 @@ QString MessageItem::outgoingStatus() const {
 
 QString MessageItem::messageText() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->messageText;
   };
@@ -210,7 +221,7 @@ QString MessageItem::messageText() const {
 
 QString MessageItem::unparsedText() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->unparsedText;
   };
@@ -218,7 +229,7 @@ QString MessageItem::unparsedText() const {
 
 QString MessageItem::messageImage() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->messageImage;
   };
@@ -226,7 +237,7 @@ QString MessageItem::messageImage() const {
 
 QString MessageItem::sticker() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->sticker;
   };
@@ -234,7 +245,7 @@ QString MessageItem::sticker() const {
 
 qint64 MessageItem::stickerPack() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->stickerPack;
   };
@@ -242,7 +253,7 @@ qint64 MessageItem::stickerPack() const {
 
 qint64 MessageItem::contentType() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return static_cast<qint64>(m->contentType);
   };
@@ -250,7 +261,7 @@ qint64 MessageItem::contentType() const {
 
 qint64 MessageItem::messageType() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->messageType;
   };
@@ -258,7 +269,7 @@ qint64 MessageItem::messageType() const {
 
 qint64 MessageItem::contactRequestState() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->contactRequestState;
   };
@@ -266,7 +277,7 @@ qint64 MessageItem::contactRequestState() const {
 
 bool MessageItem::pinned() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->pinned;
   };
@@ -274,7 +285,7 @@ bool MessageItem::pinned() const {
 
 bool MessageItem::editMode() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->editMode;
   };
@@ -282,7 +293,7 @@ bool MessageItem::editMode() const {
 
 bool MessageItem::isEdited() const {
   BRIDGE_SLOT -> bool {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->isEdited;
   };
@@ -290,7 +301,7 @@ bool MessageItem::isEdited() const {
 
 QString MessageItem::communityId() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->communityId;
   };
@@ -298,7 +309,7 @@ QString MessageItem::communityId() const {
 
 QVariant MessageItem::reactionsModel() const {
   BRIDGE_SLOT -> QVariant {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return reactionsVariant();
   };
@@ -306,7 +317,7 @@ QVariant MessageItem::reactionsModel() const {
 
 QString MessageItem::albumId() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->albumId;
   };
@@ -314,7 +325,7 @@ QString MessageItem::albumId() const {
 
 QString MessageItem::albumMessageImages() const {
   BRIDGE_SLOT -> QString {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return joined(m->albumMessageImages);
   };
@@ -322,7 +333,7 @@ QString MessageItem::albumMessageImages() const {
 
 qint64 MessageItem::albumImagesCount() const {
   BRIDGE_SLOT -> qint64 {
-    const auto* m = m_item.get();
+    const auto* m = &row();
     (void)m;
     return m->albumImagesCount;
   };

@@ -1,13 +1,15 @@
 // A notification's message as QML reads it: a read-only view of a message row of the
 // chat content (its sender, quote, album and reactions). It refers to the row, so a
 // later change of the row shows on the next read. Every property is constant and read
-// through a slot of its own name.
+// through a slot of its own name. The row may be made on the first read: a list of
+// notifications then pays for the rows the window shows.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 namespace bridge {
@@ -58,10 +60,14 @@ class MessageItem : public QObject {
   Q_PROPERTY(qint64 albumImagesCount READ albumImagesCount CONSTANT FINAL)
 
  public:
+  using MakeRow = std::function<std::shared_ptr<bridge::MessageListItem>()>;
+
   explicit MessageItem(std::shared_ptr<bridge::MessageListItem> item, QObject* parent = nullptr);
+  // The row is made by `make` when it is first needed.
+  explicit MessageItem(MakeRow make, QObject* parent = nullptr);
   ~MessageItem() override;
 
-  const bridge::MessageListItem& item() const { return *m_item; }
+  const bridge::MessageListItem& item() const { return row(); }
 
  public slots:
   QString id() const;
@@ -105,8 +111,10 @@ class MessageItem : public QObject {
 
  private:
   QVariant reactionsVariant() const;
+  bridge::MessageListItem& row() const;
 
-  std::shared_ptr<bridge::MessageListItem> m_item;
+  mutable MakeRow m_make;
+  mutable std::shared_ptr<bridge::MessageListItem> m_item;
 };
 
 // The wrapper of a message row, owned by the caller.

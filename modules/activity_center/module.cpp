@@ -122,29 +122,36 @@ std::vector<NotificationItemPtr> Module::convertToItems(
   std::vector<NotificationItemPtr> items;
   items.reserve(notifications.size());
   const QString myKey = userPublicKey();
+  std::shared_ptr<chat_content::LiveContentServices> services;
   for (const auto& n : notifications) {
     if (!n) continue;
     auto item = std::make_shared<NotificationItem>();
     const QString sectionId = n->communityId.empty() ? myKey : qs(n->communityId);
     if (!n->message.id.empty() && m_controller->chats() && m_controller->contacts()) {
-      chat_content::MessageItems builder(
-          std::make_shared<chat_content::LiveContentServices>(m_controller->chats(), m_controller->contacts(),
-                                                              m_controller->messages(), m_controller->communities(),
-                                                              nullptr),
-          sectionId.toStdString(), n->chatId);
-      auto row = builder.buildItem(n->message, false);
-      if (!n->message.albumId.empty() && !n->albumMessages.empty()) {
-        row->albumMessageImages.clear();
-        row->albumMessageIds.clear();
-        for (const MessageDto& album : n->albumMessages) {
-          row->albumMessageImages.push_back(qs(album.image));
-          row->albumMessageIds.push_back(qs(album.id));
+      // The rows are made when QML first reads them: their contact look-ups and
+      // rendering are paid for the notifications the window shows.
+      if (!services)
+        services = std::make_shared<chat_content::LiveContentServices>(
+            m_controller->chats(), m_controller->contacts(), m_controller->messages(), m_controller->communities(),
+            nullptr);
+      auto builder = std::make_shared<chat_content::MessageItems>(services, sectionId.toStdString(), n->chatId);
+      item->messageItem = std::make_shared<MessageItem>([builder, n] {
+        auto row = builder->buildItem(n->message, false);
+        if (!n->message.albumId.empty() && !n->albumMessages.empty()) {
+          row->albumMessageImages.clear();
+          row->albumMessageIds.clear();
+          for (const MessageDto& album : n->albumMessages) {
+            row->albumMessageImages.push_back(qs(album.image));
+            row->albumMessageIds.push_back(qs(album.id));
+          }
         }
-      }
-      item->messageItem = newMessageItem(std::move(row));
+        return row;
+      });
       const bool showsReply = (n->notificationType == kReplyType && !n->message.responseTo.empty()) ||
                               n->notificationType == kIdentityVerificationType;
-      if (showsReply) item->repliedMessageItem = newMessageItem(builder.buildItem(n->replyMessage, false));
+      if (showsReply)
+        item->repliedMessageItem =
+            std::make_shared<MessageItem>([builder, n] { return builder->buildItem(n->replyMessage, false); });
     }
     item->tokenDataItem = tokenDataItemOf(n->tokenData);
     if (m_controller->chats())

@@ -137,3 +137,25 @@ TEST_F(ActivityCenterWindow, TwentyFiveNotificationsComeTwentyThenAllAfterLoadMo
 }
 
 }  // namespace
+
+namespace {
+
+// A news item's link leaves the program only when it is an https link.
+TEST_F(ActivityCenterWindow, ANewsLinkIsOfferedOnlyOverHttps) {
+  peerAction({{"do", "news"}, {"title", "safe"}, {"link", "https://veltrix.invalid/news"}, {"linkLabel", "Read on"}});
+  ASSERT_EVENTUALLY(rows() == 1);
+  peerAction({{"do", "news"}, {"title", "plain"}, {"link", "http://veltrix.invalid/news"}});
+  ASSERT_EVENTUALLY(rows() == 2);
+  peerAction({{"do", "news"}, {"title", "script"}, {"link", "javascript:alert(1)"}});
+  ASSERT_EVENTUALLY(rows() == 3);
+  openCenter();
+  ASSERT_EVENTUALLY_EQ(textOfRow(2), QStringLiteral("safe"));
+  QQuickItem* safe = waitFor("openNewsLink_2");
+  ASSERT_NE(safe, nullptr);
+  EXPECT_EQ(safe->property("text").toString(), "Read on");
+  ASSERT_NE(item("openNewsLink_0"), nullptr);
+  EXPECT_FALSE(item("openNewsLink_0")->isVisible()) << "javascript: is refused";
+  EXPECT_FALSE(item("openNewsLink_1")->isVisible()) << "http is refused";
+}
+
+}  // namespace

@@ -146,6 +146,8 @@ FocusScope {
                 required property bool dismissed
                 required property string newsTitle
                 required property string newsDescription
+                required property string newsLink
+                required property string newsLinkLabel
                 required property var message
 
                 readonly property bool isNews: notificationType === 29
@@ -235,6 +237,14 @@ FocusScope {
                             color: Theme.mutedText
                             font.pixelSize: Theme.smallSize
                             text: row.accepted ? qsTr("Accepted") : qsTr("Declined")
+                        }
+                        // A news link leaves the program only over https, and only on a click.
+                        VButton {
+                            objectName: "openNewsLink_" + row.index
+                            visible: row.isNews && /^https:\/\/[^\s]+$/i.test(row.newsLink)
+                            compact: true
+                            text: row.newsLinkLabel !== "" ? row.newsLinkLabel : qsTr("Open link")
+                            onClicked: Qt.openUrlExternally(row.newsLink)
                         }
                         VButton {
                             objectName: "toggleActivityRead_" + row.index

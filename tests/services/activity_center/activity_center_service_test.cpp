@@ -364,4 +364,44 @@ TEST_F(ActivityCenterServiceTest, TheLookUpAsksForItsTypeAloneAndLeavesTheUsersC
   EXPECT_EQ(service->cursor(), "user-cursor");
 }
 
+TEST_F(ActivityCenterServiceTest, MalformedRepliesAreLoggedAndAnnounceNothingFurther) {
+  struct Case {
+    const char* method;
+    const char* reply;
+    std::function<void()> act;
+    std::vector<std::string> events;
+    const char* logged;
+  };
+  const Case cases[] = {
+      // A null result: the action still went through.
+      {"zephelext_markActivityCenterNotificationsRead", "null",
+       [&] { service->markActivityCenterNotificationRead("n"); },
+       {"activityCenterMarkNotificationsAsRead", "activityCenterNotificationsCountMayChanged"}, ""},
+      // An object where the backend sends an array: a failure before anything is told.
+      {"zephelext_markActivityCenterNotificationsRead", R"({"seenAndUnseenMessages":{"chatId":"c"}})",
+       [&] { service->markActivityCenterNotificationRead("n"); }, {}, "Error marking as read"},
+      {"zephelext_acceptActivityCenterNotifications", R"({"chats":{"id":"c"}})",
+       [&] { service->acceptActivityCenterNotification("n"); }, {}, "Error accepting activity center notification"},
+      // A state that is not an object has no "hasSeen".
+      {"zephelext_markActivityCenterNotificationsUnread", R"({"activityCenterState":true})",
+       [&] { service->markActivityCenterNotificationUnread("n"); }, {}, "Error marking as unread"},
+  };
+  for (const auto& c : cases) {
+    seen.clear();
+    clearConsole();
+    fake_backend::script(c.method, c.reply);
+    c.act();
+    EXPECT_EQ(seen, c.events) << c.method << " " << c.reply;
+    if (*c.logged) EXPECT_TRUE(logged(c.logged)) << c.method << " " << c.reply;
+  }
+
+  // A page whose texts are not UTF-8 still reads; the texts come out replaced.
+  fake_backend::script("zephelext_activityCenterNotifications",
+                       "{\"notifications\":[{\"id\":\"bad\xff\",\"type\":3}],\"cursor\":\"\"}");
+  const auto page = service->getNextNotificationsPage();
+  ASSERT_EQ(page.size(), 1u);
+  EXPECT_NE(page[0]->id, "bad\xff");
+  EXPECT_EQ(page[0]->notificationType, 3);
+}
+
 }  // namespace

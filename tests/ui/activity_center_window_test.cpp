@@ -159,3 +159,29 @@ TEST_F(ActivityCenterWindow, ANewsLinkIsOfferedOnlyOverHttps) {
 }
 
 }  // namespace
+
+namespace {
+
+// By keyboard: Tab reaches the mention's row, Enter opens its chat and marks it read;
+// Escape closes the panel.
+TEST_F(ActivityCenterWindow, TabReachesARowEnterOpensItsChatEscapeCloses) {
+  tellEcho("/mention by keys");
+  ASSERT_EVENTUALLY(rows() == 1);
+  openCenter();
+  QQuickItem* row = waitFor("activityNotification_0");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
+  for (int tab = 0; tab < 40 && !row->hasActiveFocus(); ++tab) QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_TRUE(row->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+  ASSERT_EVENTUALLY(center().model().items()[0]->read);
+
+  openCenter();
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+}
+
+}  // namespace

@@ -286,4 +286,21 @@ TEST_F(ActivityCenterModuleTest, TheViewListsItsMembersInTheOrderQmlKnows) {
   EXPECT_FALSE(module->view().hasUnseenActivityCenterNotifications()) << "the backend confirmed: seen";
 }
 
+TEST_F(ActivityCenterModuleTest, AMembersRequestStateReachesItsMembershipNotification) {
+  module->load();
+  backend_calls::parseRawActivityCenterNotifications(
+      *events, Json::array({{{"id", "r"}, {"type", 8}, {"communityId", "k"}, {"author", "0x04m"}, {"membershipStatus", 1}}}));
+  ASSERT_EQ(model().rowCount(), 1);
+  const struct {
+    std::int64_t state;
+    int status;
+  } cases[] = {{2, 3}, {0, 3}, {4, 3}, {7, 3}, {5, 4}, {6, 5}, {3, 2}, {1, 1}};
+  for (const auto& c : cases) {
+    module->updateCommunityMembershipStatus("k", "0x04m", c.state);
+    EXPECT_EQ(model().items()[0]->membershipStatus, c.status) << "state " << c.state;
+  }
+  module->updateCommunityMembershipStatus("k", "0x04other", 6);
+  EXPECT_EQ(model().items()[0]->membershipStatus, 1) << "another member's request";
+}
+
 }  // namespace

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QMetaObject>
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -301,6 +304,27 @@ TEST_F(ActivityCenterModuleTest, AMembersRequestStateReachesItsMembershipNotific
   }
   module->updateCommunityMembershipStatus("k", "0x04other", 6);
   EXPECT_EQ(model().items()[0]->membershipStatus, 1) << "another member's request";
+}
+
+// QML reads the property where a property and a slot share a name (hasMoreToShow), and
+// the counters through their properties.
+TEST_F(ActivityCenterModuleTest, QmlReadsThePropertiesOfTheView) {
+  QQmlEngine engine;
+  engine.rootContext()->setContextProperty("center", &module->view());
+  QQmlComponent component(&engine);
+  component.setData("import QtQuick\nQtObject { property bool more: center.hasMoreToShow; "
+                    "property int news: center.newsCount; property var list: center.activityNotificationsModel }",
+                    QUrl());
+  std::unique_ptr<QObject> object(component.create());
+  ASSERT_TRUE(object) << component.errorString().toStdString();
+  EXPECT_FALSE(object->property("more").toBool());
+  EXPECT_EQ(object->property("news").toInt(), 0);
+  EXPECT_EQ(object->property("list").value<QObject*>(), &module->view().model());
+  fake_backend::script("zephelext_activityCenterNotifications", page(Json::array({{{"id", "a"}, {"type", 29}}}), "c"));
+  module->view().setActiveNotificationGroup(9);
+  EXPECT_TRUE(object->property("more").toBool()) << "the change signal makes QML read it again";
+  module->onActivityCenterNotificationCountsResolved({{ActivityCenterGroup::News, 4}}, 4, 4);
+  EXPECT_EQ(object->property("news").toInt(), 4);
 }
 
 }  // namespace

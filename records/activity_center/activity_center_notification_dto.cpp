@@ -43,9 +43,9 @@ void Codec<ActivityCenterNotificationDto>::readFresh(JsonReader& in, ActivityCen
   using signal_records::readBoolean;
   using signal_records::readInteger;
   using signal_records::readText;
-  // The messages are read once the type is known: "lastMessage" counts only for type 1
-  // and only without a "message". Their texts stay valid while the reader's text does.
-  std::optional<std::string_view> message;
+  // "lastMessage" counts only for type 1 and only without a "message", so it is read once
+  // the type is known; its text stays valid while the reader's text does.
+  bool hasMessage = false;
   std::optional<std::string_view> lastMessage;
   signal_records::forEachMember(in, [&](std::string_view name) {
     if (name == "id") readText(in, value.id);
@@ -67,12 +67,17 @@ void Codec<ActivityCenterNotificationDto>::readFresh(JsonReader& in, ActivityCen
     else if (name == "dismissed") value.dismissed = readBoolean(in);
     else if (name == "deleted") value.deleted = readBoolean(in);
     else if (name == "accepted") value.accepted = readBoolean(in);
-    else if (name == "message" || name == "lastMessage") {
-      auto& slot = name == "message" ? message : lastMessage;
-      if (in.readNullIf())
-        slot.reset();
+    else if (name == "message") {
+      hasMessage = !in.readNullIf();
+      if (hasMessage)
+        records::read(in, value.message);
       else
-        slot = in.readRawText();
+        value.message = {};
+    } else if (name == "lastMessage") {
+      if (in.readNullIf())
+        lastMessage.reset();
+      else
+        lastMessage = in.readRawText();
     } else if (name == "replyMessage") {
       if (in.readNullIf())
         value.replyMessage = {};
@@ -89,9 +94,7 @@ void Codec<ActivityCenterNotificationDto>::readFresh(JsonReader& in, ActivityCen
       in.skipValue();
     }
   });
-  if (message)
-    value.message = readMessage(*message);
-  else if (lastMessage && value.notificationType == activity_center::kLastMessageType)
+  if (!hasMessage && lastMessage && value.notificationType == activity_center::kLastMessageType)
     value.message = readMessage(*lastMessage);
 }
 

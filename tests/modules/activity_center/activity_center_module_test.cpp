@@ -127,7 +127,8 @@ TEST_F(ActivityCenterModuleTest, LiveNewsAsksForANotificationEachAndAPageDoesNot
   module->load();
   QSignalSpy news(global::getGlobalEvents(), &global::GlobalEvents::showNewsMessageNotification);
   int rowsWhenAsked = -1;
-  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showNewsMessageNotification,
+  // With the view as context: the connection goes with this test's module.
+  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showNewsMessageNotification, &module->view(),
                    [&] { rowsWhenAsked = model().rowCount(); });
   const Json batch = Json::array({{{"id", "a"}, {"type", 29}, {"newsTitle", "First"}, {"timestamp", 5}},
                                   {{"id", "b"}, {"type", 29}, {"newsTitle", "Second"}, {"timestamp", 6}}});
@@ -325,6 +326,18 @@ TEST_F(ActivityCenterModuleTest, QmlReadsThePropertiesOfTheView) {
   EXPECT_TRUE(object->property("more").toBool()) << "the change signal makes QML read it again";
   module->onActivityCenterNotificationCountsResolved({{ActivityCenterGroup::News, 4}}, 4, 4);
   EXPECT_EQ(object->property("news").toInt(), 4);
+}
+
+// Notifications that arrive live are new to the user: the bell's unseen dot lights; a
+// loaded page does not light it.
+TEST_F(ActivityCenterModuleTest, LiveNotificationsAreUnseenAndAPageIsNot) {
+  fake_backend::script("zephelext_hasUnseenActivityCenterNotifications", "false");
+  module->load();
+  EXPECT_FALSE(module->view().hasUnseenActivityCenterNotifications());
+  module->addActivityCenterNotifications({toActivityCenterNotificationDto(Json{{"id", "p"}, {"type", 3}})}, true);
+  EXPECT_FALSE(module->view().hasUnseenActivityCenterNotifications());
+  backend_calls::parseRawActivityCenterNotifications(*events, Json::array({{{"id", "n"}, {"type", 3}}}));
+  EXPECT_TRUE(module->view().hasUnseenActivityCenterNotifications());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modules/main_module/module.h"
 
+#include "modules/activity_center/module.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -177,6 +179,14 @@ void Module::load() {
     setActiveSection(candidate, false);
   else
     setActiveSection(m_view->viewModel().getSectionItemById(kLoadingSectionId), true);
+  // Its load ends by asking whether every sub-module is loaded.
+  if (m_services.activityCenter) {
+    m_activityCenterModule = std::make_unique<activity_center::Module>(
+        activity_center::ModuleDelegate{[this] { activityCenterDidLoad(); }, [this] { onActivityNotificationsUpdated(); }},
+        m_events, m_services.activityCenter, m_services.contacts, m_services.messages, m_services.chat,
+        m_services.community);
+    m_activityCenterModule->load();
+  }
   checkIfModuleDidLoad();
 }
 
@@ -214,6 +224,7 @@ void Module::addFixedSections(const QString& rememberedId, SectionItem& candidat
 void Module::checkIfModuleDidLoad() {
   if (m_moduleLoaded) return;
   if (m_networkConnectionModule && !m_networkConnectionModule->isLoaded()) return;
+  if (m_activityCenterModule && !m_activityCenterModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
   m_moduleLoaded = true;
@@ -228,6 +239,8 @@ void Module::destroy() {
   m_signingModule.reset();
   m_quilletManagementModule.reset();
   m_marketModule.reset();
+  if (m_activityCenterModule) m_activityCenterModule->destroy();
+  m_activityCenterModule.reset();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();

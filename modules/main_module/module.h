@@ -43,6 +43,7 @@ class View;
 }  // namespace main_module
 namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
 namespace market_module { class Module; }
+namespace activity_center { class Module; }
 namespace network_connection_module { class Module; }
 namespace wallet_section { class Module; }
 namespace main_module {
@@ -70,6 +71,8 @@ class Module : public AccessInterface {
   ChatSectionPort* chatSectionModule(const QString& sectionId) const;
   // The personal chats' section module, once the chat sections are built.
   chat_section::Module* personalChatSection() const;
+  // The activity center's module, once loaded.
+  activity_center::Module* activityCenter() const { return m_activityCenterModule.get(); }
 
   // Loading.
   qlonglong getAppNetwork() const override;
@@ -353,6 +356,8 @@ class Module : public AccessInterface {
   std::unique_ptr<ens_usernames::Module> m_ensUsernamesModule;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
+  // The activity center, published to QML when the main module loads.
+  std::unique_ptr<activity_center::Module> m_activityCenterModule;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
   // The wallet data sources' connection state, loaded after the wallet section.

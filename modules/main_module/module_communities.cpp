@@ -3,6 +3,8 @@
 // follow the communities being joined, spectated, edited, muted and left.
 #include "modules/main_module/module.h"
 
+#include "modules/activity_center/module.h"
+
 #include <QTimer>
 
 #include <unordered_set>
@@ -303,6 +305,7 @@ void Module::loadMembersForSectionId(const QString& sectionId) {
 // Another member's standing shows in the list of a community the user runs; the user's
 // own comes as a notification, a ban also on the section.
 void Module::onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey, std::uint8_t state) {
+  if (m_activityCenterModule) m_activityCenterModule->updateCommunityMembershipStatus(communityId, memberPubkey, state);
   if (!m_services.community || !m_view) return;
   const auto community = m_services.community->getCommunityById(communityId.toStdString());
   const QString name = qs(community->name);

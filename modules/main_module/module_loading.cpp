@@ -18,6 +18,7 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/utils/chat_key_checks.h"
+#include "modules/activity_center/module.h"
 #include "modules/authentication/view.h"
 #include "modules/chat_section/module.h"
 #include "modules/main_module/chat_section_adapter.h"
@@ -164,16 +165,17 @@ bool isChatOrCommunity(const SectionItem& item) {
 }
 }  // namespace
 
-// The activity center's unread counts join these once it exists.
+// The activity center's unread notifications count with the sections'.
 void Module::updateNotificationAvailable() {
-  bool available = false;
+  bool available = m_activityCenterModule && m_activityCenterModule->unreadActivityCenterNotificationsCountFromView() > 0;
   for (const SectionItem& item : m_view->viewModel().items())
     if (isChatOrCommunity(item) && item.hasNotification) available = true;
   m_view->setNotificationAvailable(available);
 }
 
 void Module::updateTotalNotificationsCount() {
-  std::int64_t total = 0;
+  std::int64_t total =
+      m_activityCenterModule ? m_activityCenterModule->unreadNonMessagingActivityCenterNotificationsCount() : 0;
   for (const SectionItem& item : m_view->viewModel().items())
     if (isChatOrCommunity(item)) total += item.notificationsCount;
   emit global::getGlobalEvents()->notificationsCountChanged(total);

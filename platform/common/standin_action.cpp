@@ -44,6 +44,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"joinRequest", {{"peer", Kind::Word}, {"communityId", Kind::Word}}},
       {"peerCommunity", {{"name", Kind::Rest}}},
       {"news", {{"title", Kind::Rest}}},
+      {"reply", {{"peer", Kind::Word}, {"text", Kind::Rest}}},
       {"dappRequestAccounts", {{"url", Kind::Word}, {"name", Kind::Rest}}},
       {"dappSendTransaction", {{"url", Kind::Word}, {"name", Kind::Rest}}},
       {"dappSign", {{"url", Kind::Word}, {"name", Kind::Rest}}},

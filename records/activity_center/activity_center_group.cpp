@@ -39,4 +39,9 @@ std::span<const std::int64_t> activityCenterTypesForGroup(ActivityCenterGroup gr
   return {};
 }
 
+std::vector<std::int64_t> notificationTypesOfGroup(ActivityCenterGroup group) {
+  const auto types = activityCenterTypesForGroup(group);
+  return {types.begin(), types.end()};
+}
+
 }  // namespace activity_center

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "core/tasks/task_arg_enums.h"
 
 namespace activity_center {
 
@@ -22,10 +25,13 @@ enum class ActivityCenterGroup : std::int64_t {
   NonMessaging = 10,
 };
 
-enum class ActivityCenterReadType : std::int64_t { Read = 1, Unread = 2, All = 3 };
+// The read filter: 1 Read, 2 Unread, 3 All (its texts travel in task arguments).
+using ActivityCenterReadType = ::ActivityCenterReadType;
 
 // The notification types of a group, in the group's fixed order; a value outside
 // the enumeration gives an empty list.
 std::span<const std::int64_t> activityCenterTypesForGroup(ActivityCenterGroup group);
+// The same as a list of its own, as requests carry it.
+std::vector<std::int64_t> notificationTypesOfGroup(ActivityCenterGroup group);
 
 }  // namespace activity_center

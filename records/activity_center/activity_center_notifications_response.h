@@ -16,8 +16,9 @@
 namespace activity_center {
 
 struct ActivityCenterNotificationsResponse {
-  std::vector<std::shared_ptr<ActivityCenterNotificationDto>> notifications;
+  // Where the next page starts; empty when there is none.
   std::string cursor;
+  std::vector<std::shared_ptr<ActivityCenterNotificationDto>> notifications;
 };
 
 // From an object: "notifications" (null, missing or not an array gives no
@@ -33,3 +34,10 @@ inline constexpr Event<ActivityCenterNotificationsArgs> kActivityCenterNotificat
     "activityCenterNotificationsReceived"};
 
 }  // namespace activity_center
+
+template <>
+struct records::Codec<activity_center::ActivityCenterNotificationsResponse> {
+  static void read(JsonReader& in, activity_center::ActivityCenterNotificationsResponse& value);
+  static void readFresh(JsonReader& in, activity_center::ActivityCenterNotificationsResponse& value);
+  static void write(JsonWriter& out, const activity_center::ActivityCenterNotificationsResponse& value);
+};

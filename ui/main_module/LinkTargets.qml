@@ -3,6 +3,7 @@
 // of the program's own, which open in the browser only when they are web links
 // (http or https); any other kind is refused with a banner.
 import QtQuick
+import "../activity_center"
 import "../controls"
 
 Item {
@@ -10,6 +11,8 @@ Item {
 
     // The main module's view (QML: mainModule).
     required property var mainModule
+    // The activity center's view (QML: activityCenterModule), once the program has made it.
+    readonly property var activityCenter: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
     // The activity center group shown (0 all, 5 contact requests), -1 when closed.
     property int activityCenterGroup: -1
     property string profileKey: ""
@@ -23,6 +26,14 @@ Item {
             migration = -1
             mainModule.profileMigrationFlowClosed()
         }
+    }
+
+    // Opens the activity center on a group; everything in it counts as seen from now.
+    function openActivityCenter(group) {
+        activityCenterGroup = group
+        if (!activityCenter) return
+        if (activityCenter.activeNotificationGroup !== group) activityCenter.activeNotificationGroup = group
+        activityCenter.markAsSeenActivityCenterNotifications()
     }
 
     // Only web links leave the program; a file:, javascript: or custom-scheme link
@@ -40,7 +51,7 @@ Item {
     Connections {
         target: targets.mainModule
         function onClosePopupsRequested() { targets.closeAll() }
-        function onOpenActivityCenter(group) { targets.activityCenterGroup = group }
+        function onOpenActivityCenter(group) { targets.openActivityCenter(group) }
         function onDisplayUserProfile(publicKey) { targets.profileKey = publicKey }
         function onProfileMigrationFlowRequested(migrateToQuillet) {
             targets.closeAll()
@@ -63,7 +74,7 @@ Item {
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 72
-        width: Math.min(420, parent.width - 32)
+        width: Math.min(targets.activityCenterGroup >= 0 ? 640 : 420, parent.width - 32)
         height: panelColumn.implicitHeight + 2 * Theme.padding
         radius: Theme.radius
         color: Theme.surface
@@ -89,13 +100,23 @@ Item {
                     : targets.migration >= 0 ? qsTr("Your profile keypair moved")
                     : qsTr("Profile")
             }
+            Loader {
+                objectName: "activityCenterLoader"
+                width: parent.width
+                active: targets.activityCenterGroup >= 0
+                visible: active
+                sourceComponent: ActivityCenterPanel {
+                    center: targets.activityCenter
+                    onCloseRequested: targets.closeAll()
+                }
+            }
             VLabel {
                 objectName: "linkPanelText"
+                visible: targets.activityCenterGroup < 0
                 width: parent.width
                 wrapMode: Text.WrapAnywhere
                 color: Theme.mutedText
-                text: targets.activityCenterGroup >= 0 ? qsTr("Nothing new here")
-                    : targets.migration === 1
+                text: targets.migration === 1
                         ? qsTr("Another of your devices moved the profile keypair onto a Quillet card. Log in with the card from now on.")
                     : targets.migration === 0
                         ? qsTr("Another of your devices stopped using a Quillet card for the profile keypair. Log in with your password from now on.")

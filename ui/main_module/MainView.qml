@@ -6,6 +6,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Templates as T
 import Veltrix.Chat
+import "../activity_center"
 import "../controls"
 import "../chat_section"
 import "../communities"
@@ -66,7 +67,17 @@ FocusScope {
         anchors.left: parent.left
         narrow: mainView.narrow
         width: implicitWidth
-        footHeight: statusSelector.height + 16
+        footHeight: statusSelector.height + activityBell.height + 24
+    }
+
+    // The activity center's bell above the status, opening the notifications.
+    ActivityCenterBell {
+        id: activityBell
+        center: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
+        anchors.bottom: statusSelector.top
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: sectionsBar.horizontalCenter
+        onClicked: linkTargets.activityCenterGroup >= 0 ? linkTargets.closeAll() : linkTargets.openActivityCenter(0)
     }
 
     // One view per section comes with each section's module; until then the active

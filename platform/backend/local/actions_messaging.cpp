@@ -4,6 +4,7 @@
 // queues what real traffic would bring: a "messages.new" signal.
 #include <algorithm>
 
+#include "platform/backend/local/actions_activity_center.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/message_store.h"
 #include "platform/backend/local/messaging.h"
@@ -90,17 +91,16 @@ void contactRequestAction(MethodContext& c, const ordered_json& args) {
   if (isMessageId(textOf(args, "id")) && !store.message(textOf(args, "id"))) request["id"] = textOf(args, "id");
   request["contactRequestState"] = 3;
   store.putMessage(request);
-  c.signal("messages.new",
-           ordered_json{{"contacts", ordered_json::array({peer})},
-                        {"messages", ordered_json::array({request})},
-                        {"activityCenterNotifications",
-                         ordered_json::array({{{"id", request["id"]},
-                                               {"chatId", id},
-                                               {"author", id},
-                                               {"type", 5},
-                                               {"read", false},
-                                               {"timestamp", m::nowMs()},
-                                               {"message", request}}})}});
+  const ordered_json notification = peers::keepNotification(c, {{"id", request["id"]},
+                                                                {"chatId", id},
+                                                                {"author", id},
+                                                                {"type", 5},
+                                                                {"read", false},
+                                                                {"timestamp", m::nowMs()},
+                                                                {"message", request}});
+  c.signal("messages.new", ordered_json{{"contacts", ordered_json::array({peer})},
+                                        {"messages", ordered_json::array({request})},
+                                        {"activityCenterNotifications", ordered_json::array({notification})}});
 }
 
 void acceptRequestAction(MethodContext& c, const ordered_json& args) {

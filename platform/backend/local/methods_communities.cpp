@@ -6,6 +6,7 @@
 // community, a request to join and a mention.
 #include <algorithm>
 
+#include "platform/backend/local/actions_activity_center.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/community_records.h"
@@ -511,9 +512,9 @@ void joinRequestAction(MethodContext& c, const ordered_json& args) {
   const ordered_json request{{"id", id},   {"publicKey", peer}, {"chatId", ""},   {"communityId", communityId},
                              {"state", 1}, {"clock", clock},    {"our", false}};
   store.putRequest(request);
-  const ordered_json notification{{"id", id},          {"chatId", ""},        {"communityId", communityId},
-                                  {"membershipStatus", 1}, {"author", peer}, {"type", 8},
-                                  {"read", false},     {"timestamp", clock}};
+  const ordered_json notification = peers::keepNotification(
+      c, {{"id", id},     {"chatId", ""},   {"communityId", communityId}, {"membershipStatus", 1},
+          {"author", peer}, {"type", 8},    {"read", false},             {"timestamp", clock}});
   c.signal("messages.new", ordered_json{{"requestsToJoinCommunity", ordered_json::array({request})},
                                         {"activityCenterNotifications", ordered_json::array({notification})}});
 }
@@ -534,6 +535,8 @@ std::string channelChatOf(const ordered_json& community, const std::string& chan
 // A peer's message in a community channel that mentions the user, with its
 // activity-center entry (type 3).
 void mentionAction(MethodContext& c, const ordered_json& args) {
+  // Asked for in the peer's own chat (Echo's "/mention"): no community involved.
+  if (args.value("direct", false)) return peers::directMentionAction(c, args);
   CommunityStore store(c.profile());
   const ordered_json community = actionCommunity(store, args);
   const std::string chatId = channelChatOf(community, textOf(args, "channel"));
@@ -565,9 +568,9 @@ void mentionAction(MethodContext& c, const ordered_json& args) {
   chat["unviewedMessagesCount"] = integerOf(chat, "unviewedMessagesCount") + 1;
   chat["unviewedMentionsCount"] = integerOf(chat, "unviewedMentionsCount") + 1;
   chats.putChat(chat);
-  const ordered_json notification{{"id", id},     {"chatId", chatId}, {"communityId", community["id"]},
-                                  {"author", from}, {"type", 3},     {"read", false},
-                                  {"timestamp", nowMs()}, {"message", message}};
+  const ordered_json notification = peers::keepNotification(
+      c, {{"id", id},     {"chatId", chatId}, {"communityId", community["id"]}, {"author", from},
+          {"type", 3},    {"read", false},   {"timestamp", nowMs()},           {"message", message}});
   c.signal("messages.new", ordered_json{{"chats", ordered_json::array({chat})},
                                         {"messages", ordered_json::array({message})},
                                         {"activityCenterNotifications", ordered_json::array({notification})}});

@@ -59,12 +59,22 @@ std::optional<ordered_json> echoCommand(const std::string& text) {
   if (words.empty() || words.front().size() < 2 || words.front().front() != '/') return std::nullopt;
   words.front().erase(0, 1);
   // Echo's own short forms act in the chat with Echo.
-  const std::string& name = words.front();
+  const std::string name = words.front();
   if (name == "react" || name == "pin" || name == "history") {
     static const std::map<std::string, std::string> longNames{
         {"react", "peerReaction"}, {"pin", "peerPin"}, {"history", "history"}};
     words.front() = longNames.at(name);
     words.insert(words.begin() + 1, "Echo");
+  }
+  // "/mention <text>" and "/reply <text>": Echo mentions the user, or answers the
+  // user's last message, in the chat with Echo.
+  if (name == "mention" || name == "reply") {
+    ordered_json action{{"do", name}, {"peer", "Echo"}};
+    if (name == "mention") action["direct"] = true;
+    std::string text;
+    for (std::size_t i = 1; i < words.size(); ++i) text += (i > 1 ? " " : "") + words[i];
+    if (!text.empty()) action["text"] = text;
+    return action;
   }
   ordered_json action = platform::actionFromWords(words);
   if (!action.is_object() || !ActionTable::instance().find(textOf(action, "do"))) return std::nullopt;

@@ -59,12 +59,12 @@ TEST_F(CommunityMembership, ASpectatedCommunityIsStoredItsChannelsKnownAndAnnoun
 }
 
 // The ownership handed to the user waits in the activity center as a type-13
-// notification of the community; the look-up reads a first page of 20 of its own.
+// notification of the community; the look-up reads a first page of 20 of its own,
+// of that type alone and whatever its read state.
 TEST_F(CommunityMembership, ASpectatedCommunityIsAPendingOwnershipWhenTheCenterHoldsItsTypeThirteen) {
   auto center = std::make_shared<activity_center::Service>(events, pool, chatService);
-  center->setFilter({8, 13}, 2);
   const auto notification = [](const char* id, const char* communityId, int type) {
-    return Json{{"id", id}, {"communityId", communityId}, {"notificationType", type}, {"author", "0x04p"}};
+    return Json{{"id", id}, {"communityId", communityId}, {"type", type}, {"author", "0x04p"}};
   };
   struct Case {
     const char* name;
@@ -91,7 +91,7 @@ TEST_F(CommunityMembership, ASpectatedCommunityIsAPendingOwnershipWhenTheCenterH
     EXPECT_EQ(withCenter->spectateCommunity("0xw"), "");
     EXPECT_EQ(pending, c.pending);
     EXPECT_EQ(bool(center->getNotificationForTypeAndCommunityId("0xw")), c.pending);
-    const std::string firstPage = R"([{"cursor":"","limit":20,"activityTypes":[8,13],"readType":2}])";
+    const std::string firstPage = R"([{"cursor":"","limit":20,"activityTypes":[13],"readType":3}])";
     EXPECT_EQ(paramsOf("zephelext_activityCenterNotifications"), std::vector<std::string>(2, firstPage))
         << "always the first page, whatever cursor the backend gave";
     withCenter->destroy();

@@ -1,0 +1,187 @@
+// The activity center in a logged-in window on the local backend: a contact request
+// from Nova and Echo's "/mention" and "/news" make the bell's count 3; the list is
+// newest first; the Mentions tab shows the mention; marking one read leaves two under
+// Unread; accepting Nova opens her chat; a click on the mention opens Echo's chat; and
+// of 25 notifications 20 show, then all 25 after "Load more".
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QTest>
+
+#include "modules/activity_center/module.h"
+#include "modules/activity_center/notification_model.h"
+#include "modules/activity_center/view.h"
+#include "services/activity_center/service.h"
+#include "tests/ui/chat_section_window.h"
+
+namespace {
+
+using namespace ui_test;
+
+class ActivityCenterWindow : public ChatSectionWindow {
+ protected:
+  ActivityCenterWindow() : ChatSectionWindow("veltrix-activity-center-ui") {}
+
+  void addServices(main_module::Services& services) override {
+    m_center = std::make_shared<activity_center::Service>(m_events, m_pool, m_chat);
+    services.activityCenter = m_center;
+  }
+  // As in the program: after the contacts, so that a notification's sender is known.
+  void beforeWindow() override {
+    ChatSectionWindow::beforeWindow();
+    m_center->init();
+  }
+  void addContextProperties(QQmlContext& context) override {
+    ASSERT_NE(m_module->activityCenter(), nullptr);
+    context.setContextProperty("activityCenterModule", m_module->activityCenter()->viewVariant());
+  }
+  void TearDown() override {
+    ChatSectionWindow::TearDown();
+    m_center->destroy();
+  }
+
+  activity_center::View& center() { return m_module->activityCenter()->view(); }
+  int rows() { return center().model().rowCount(); }
+  // Sends a text to Echo through the backend, as the composer would.
+  void tellEcho(const std::string& text) {
+    callPrivateRPC("zephelext_sendChatMessage", json::array({{{"chatId", m_echo}, {"text", text}}}));
+  }
+  QString textOfRow(int row) {
+    QQuickItem* label = item("activityText_" + QString::number(row));
+    return label ? label->property("text").toString() : QString();
+  }
+  QString authorOfRow(int row) {
+    QQuickItem* label = item("activityAuthor_" + QString::number(row));
+    return label ? label->property("text").toString() : QString();
+  }
+  void openCenter() {
+    click(waitFor("activityCenterBell"));
+    ASSERT_NE(waitFor("activityNotificationList"), nullptr);
+  }
+
+  std::shared_ptr<activity_center::Service> m_center;
+};
+
+TEST_F(ActivityCenterWindow, ARequestAMentionAndNewsCountReadAndOpenTheirChats) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  QQuickItem* badge = waitFor("activityCenterBell");
+  ASSERT_NE(badge, nullptr);
+  peerAction({{"do", "contactRequest"}, {"peer", "Nova"}, {"text", "Hi, it is Nova"}});
+  ASSERT_EVENTUALLY(rows() == 1);
+  tellEcho("/mention have a look");
+  ASSERT_EVENTUALLY(rows() == 2);
+  tellEcho("/news Version two is out");
+  ASSERT_EVENTUALLY(rows() == 3);
+  ASSERT_EVENTUALLY_EQ(item("activityCenterBell")->property("unread").toInt(), 3);
+  EXPECT_TRUE(item("activityCenterBell")->property("unseen").toBool());
+  EXPECT_TRUE(item("activityCenterBadge")->isVisible());
+
+  openCenter();
+  // Newest first; other users' texts as they wrote them.
+  ASSERT_EVENTUALLY_EQ(textOfRow(0), QStringLiteral("Version two is out"));
+  EXPECT_EQ(authorOfRow(0), "News");
+  EXPECT_TRUE(textOfRow(1).endsWith(" have a look"));
+  EXPECT_EQ(authorOfRow(1), "Echo");
+  EXPECT_EQ(textOfRow(2), "Hi, it is Nova");
+  EXPECT_EQ(authorOfRow(2), "Nova");
+  shot("activity-center");
+  // Opening counts as seeing.
+  ASSERT_EVENTUALLY(!item("activityCenterBell")->property("unseen").toBool());
+
+  // The Mentions tab, with its counter: the mention alone.
+  ASSERT_EVENTUALLY_EQ(item("activityGroup_1")->property("text").toString(), QStringLiteral("Mentions (1)"));
+  click(item("activityGroup_1"));
+  ASSERT_EVENTUALLY(rows() == 1);
+  EXPECT_TRUE(textOfRow(0).endsWith(" have a look"));
+  click(item("activityGroup_0"));
+  ASSERT_EVENTUALLY(rows() == 3);
+
+  // The news marked read: two left under Unread, and the bell says 2.
+  click(waitFor("toggleActivityRead_0"));
+  ASSERT_EVENTUALLY(center().model().items()[0]->read);
+  ASSERT_EVENTUALLY_EQ(item("activityCenterBell")->property("unread").toInt(), 2);
+  click(item("activityReadType_2"));
+  ASSERT_EVENTUALLY(rows() == 2);
+  EXPECT_TRUE(textOfRow(0).endsWith(" have a look"));
+  click(item("activityReadType_3"));
+  ASSERT_EVENTUALLY(rows() == 3);
+
+  // Accepting Nova opens her chat.
+  click(waitFor("acceptActivity_2"));
+  ASSERT_EVENTUALLY(section().activeItem().getId() == nova);
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+  ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
+
+  // A click on the mention opens Echo's chat.
+  openCenter();
+  ASSERT_EVENTUALLY(item("activityNotification_1") != nullptr);
+  click(item("activityNotification_1"));
+  ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+}
+
+TEST_F(ActivityCenterWindow, TwentyFiveNotificationsComeTwentyThenAllAfterLoadMore) {
+  for (int i = 0; i < 25; ++i) peerAction({{"do", "news"}, {"title", "item " + std::to_string(i)}});
+  ASSERT_EVENTUALLY(rows() == 25);
+  // The list as a fresh start shows it: the first page of the group.
+  openCenter();
+  click(waitFor("activityGroup_9"));
+  ASSERT_EVENTUALLY(rows() == 20);
+  ASSERT_EVENTUALLY_EQ(textOfRow(0), QStringLiteral("item 24"));
+  QQuickItem* more = waitFor("loadMoreActivity");
+  ASSERT_NE(more, nullptr);
+  click(more);
+  ASSERT_EVENTUALLY(rows() == 25);
+  ASSERT_EVENTUALLY(!item("loadMoreActivity")->isVisible());
+  EXPECT_EQ(center().model().items().back()->newsTitle, "item 0");
+}
+
+}  // namespace
+
+namespace {
+
+// A news item's link leaves the program only when it is an https link.
+TEST_F(ActivityCenterWindow, ANewsLinkIsOfferedOnlyOverHttps) {
+  peerAction({{"do", "news"}, {"title", "safe"}, {"link", "https://veltrix.invalid/news"}, {"linkLabel", "Read on"}});
+  ASSERT_EVENTUALLY(rows() == 1);
+  peerAction({{"do", "news"}, {"title", "plain"}, {"link", "http://veltrix.invalid/news"}});
+  ASSERT_EVENTUALLY(rows() == 2);
+  peerAction({{"do", "news"}, {"title", "script"}, {"link", "javascript:alert(1)"}});
+  ASSERT_EVENTUALLY(rows() == 3);
+  openCenter();
+  ASSERT_EVENTUALLY_EQ(textOfRow(2), QStringLiteral("safe"));
+  QQuickItem* safe = waitFor("openNewsLink_2");
+  ASSERT_NE(safe, nullptr);
+  EXPECT_EQ(safe->property("text").toString(), "Read on");
+  ASSERT_NE(item("openNewsLink_0"), nullptr);
+  EXPECT_FALSE(item("openNewsLink_0")->isVisible()) << "javascript: is refused";
+  EXPECT_FALSE(item("openNewsLink_1")->isVisible()) << "http is refused";
+}
+
+}  // namespace
+
+namespace {
+
+// By keyboard: Tab reaches the mention's row, Enter opens its chat and marks it read;
+// Escape closes the panel.
+TEST_F(ActivityCenterWindow, TabReachesARowEnterOpensItsChatEscapeCloses) {
+  tellEcho("/mention by keys");
+  ASSERT_EVENTUALLY(rows() == 1);
+  openCenter();
+  QQuickItem* row = waitFor("activityNotification_0");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
+  for (int tab = 0; tab < 40 && !row->hasActiveFocus(); ++tab) QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_TRUE(row->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+  ASSERT_EVENTUALLY(center().model().items()[0]->read);
+
+  openCenter();
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+// The activity center: the notifications of one group, newest first, with the group
+// tabs and their counters, the Read / Unread / All filter, each notification's author,
+// text, time and actions, and "Load more" while the backend has more. Other users' texts
+// show as plain text. `center` is the activity center's view (QML: activityCenterModule),
+// which arrives after the window: without it the panel shows that nothing is there.
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+FocusScope {
+    id: panel
+    objectName: "activityCenterContent"
+
+    // The activity center's view, or null.
+    property var center: null
+    readonly property var notifications: center ? center.activityNotificationsModel : null
+
+    // Asks the window to close the panel; to open a chat (and its message) once chosen.
+    signal closeRequested()
+
+    implicitHeight: column.implicitHeight
+
+    // The groups in the order of their numbers; the counter of those that have one.
+    readonly property var groups: [
+        { group: 0, name: qsTr("All") },
+        { group: 1, name: qsTr("Mentions") },
+        { group: 2, name: qsTr("Replies") },
+        { group: 3, name: qsTr("Membership") },
+        { group: 4, name: qsTr("Admin") },
+        { group: 5, name: qsTr("Contact requests") },
+        { group: 6, name: qsTr("Identity verification") },
+        { group: 7, name: qsTr("Transactions") },
+        { group: 8, name: qsTr("System") },
+        { group: 9, name: qsTr("News") },
+        { group: 10, name: qsTr("Other") }
+    ]
+    function counterOf(group) {
+        if (!center) return 0
+        switch (group) {
+        case 1: return center.mentionsCount
+        case 2: return center.repliesCount
+        case 3: return center.membershipCount
+        case 4: return center.adminCount
+        case 5: return center.contactRequestsCount
+        case 8: return center.systemCount
+        case 9: return center.newsCount
+        }
+        return 0
+    }
+    // Opens the notification's chat at its message, read from then on.
+    function openNotification(id, sectionId, chatId, messageId, read) {
+        if (!center) return
+        if (!read) center.markActivityCenterNotificationRead(id)
+        if (chatId !== "") {
+            center.switchTo(sectionId, chatId, messageId)
+            panel.closeRequested()
+        }
+    }
+    function timeText(ms) {
+        const at = new Date(ms)
+        return at.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " "
+            + at.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: Theme.spacing
+
+        Flow {
+            id: tabs
+            width: parent.width
+            spacing: 4
+            Repeater {
+                model: panel.groups
+                delegate: VButton {
+                    required property var modelData
+                    objectName: "activityGroup_" + modelData.group
+                    compact: true
+                    checkable: true
+                    checked: panel.center ? panel.center.activeNotificationGroup === modelData.group : false
+                    primary: checked
+                    readonly property int counter: panel.counterOf(modelData.group)
+                    text: counter > 0 ? modelData.name + " (" + counter + ")" : modelData.name
+                    onClicked: if (panel.center) panel.center.activeNotificationGroup = modelData.group
+                }
+            }
+        }
+
+        Row {
+            spacing: 4
+            Repeater {
+                model: [{ readType: 3, name: qsTr("All") }, { readType: 2, name: qsTr("Unread") },
+                        { readType: 1, name: qsTr("Read") }]
+                delegate: VButton {
+                    required property var modelData
+                    objectName: "activityReadType_" + modelData.readType
+                    compact: true
+                    checkable: true
+                    checked: panel.center ? panel.center.activityCenterReadType === modelData.readType : false
+                    primary: checked
+                    text: modelData.name
+                    onClicked: if (panel.center) panel.center.activityCenterReadType = modelData.readType
+                }
+            }
+            VButton {
+                objectName: "markAllActivityRead"
+                compact: true
+                text: qsTr("Mark all as read")
+                enabled: !!panel.center && panel.center.unreadActivityCenterNotificationsCount > 0
+                onClicked: panel.center.markAllActivityCenterNotificationsRead()
+            }
+        }
+
+        VLabel {
+            objectName: "activityCenterEmpty"
+            visible: notificationList.count === 0
+            color: Theme.mutedText
+            text: qsTr("Nothing new here")
+        }
+
+        ListView {
+            id: notificationList
+            objectName: "activityNotificationList"
+            width: parent.width
+            height: Math.min(contentHeight, 360)
+            clip: true
+            spacing: 4
+            model: panel.notifications
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: Rectangle {
+                id: row
+                required property int index
+                // The row's roles; "id" cannot be a property name in QML.
+                required property var model
+                readonly property string notificationId: model.id
+                required property string chatId
+                required property string sectionId
+                required property string author
+                required property int notificationType
+                required property double timestamp
+                required property bool read
+                required property bool accepted
+                required property bool dismissed
+                required property string newsTitle
+                required property string newsDescription
+                required property string newsLink
+                required property string newsLinkLabel
+                required property var message
+
+                readonly property bool isNews: notificationType === 29
+                readonly property bool isRequest: notificationType === 5
+                readonly property string authorName: isNews ? qsTr("News")
+                    : message && message.senderDisplayName !== "" ? message.senderDisplayName : author
+                readonly property string bodyText: isNews
+                    ? (newsDescription !== "" ? newsTitle + " — " + newsDescription : newsTitle)
+                    : message ? message.unparsedText.replace(/@0x04[0-9a-fA-F]{128}/g, "@" + qsTr("you")) : ""
+
+                objectName: "activityNotification_" + index
+                width: ListView.view.width
+                height: rowColumn.implicitHeight + 2 * 8
+                radius: Theme.radius
+                color: read ? Theme.surface : Theme.selected
+                border.color: activeFocus ? Theme.focus : "transparent"
+                activeFocusOnTab: true
+                Accessible.role: Accessible.ListItem
+                Accessible.name: authorName + ": " + bodyText
+                Keys.onReturnPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read)
+                Keys.onEnterPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read)
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: panel.openNotification(row.notificationId, row.sectionId, row.chatId,
+                                                      row.message ? row.message.id : "", row.read)
+                }
+
+                Column {
+                    id: rowColumn
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 8
+                    spacing: 4
+
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        VLabel {
+                            objectName: "activityAuthor_" + row.index
+                            width: parent.width - time.width - 8
+                            font.bold: true
+                            elide: Text.ElideRight
+                            wrapMode: Text.NoWrap
+                            text: row.authorName
+                        }
+                        VLabel {
+                            id: time
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.mutedText
+                            wrapMode: Text.NoWrap
+                            text: panel.timeText(row.timestamp)
+                        }
+                    }
+                    VLabel {
+                        objectName: "activityText_" + row.index
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        text: row.bodyText
+                    }
+                    Row {
+                        spacing: 4
+                        VButton {
+                            objectName: "acceptActivity_" + row.index
+                            visible: row.isRequest && !row.accepted && !row.dismissed
+                            compact: true
+                            primary: true
+                            text: qsTr("Accept")
+                            onClicked: {
+                                panel.center.acceptActivityCenterNotification(row.notificationId)
+                                panel.center.switchTo(row.sectionId, row.chatId, "")
+                                panel.closeRequested()
+                            }
+                        }
+                        VButton {
+                            objectName: "declineActivity_" + row.index
+                            visible: row.isRequest && !row.accepted && !row.dismissed
+                            compact: true
+                            text: qsTr("Decline")
+                            onClicked: panel.center.dismissActivityCenterNotification(row.notificationId)
+                        }
+                        VLabel {
+                            visible: row.isRequest && (row.accepted || row.dismissed)
+                            color: Theme.mutedText
+                            font.pixelSize: Theme.smallSize
+                            text: row.accepted ? qsTr("Accepted") : qsTr("Declined")
+                        }
+                        // A news link leaves the program only over https, and only on a click.
+                        VButton {
+                            objectName: "openNewsLink_" + row.index
+                            visible: row.isNews && /^https:\/\/[^\s]+$/i.test(row.newsLink)
+                            compact: true
+                            text: row.newsLinkLabel !== "" ? row.newsLinkLabel : qsTr("Open link")
+                            onClicked: Qt.openUrlExternally(row.newsLink)
+                        }
+                        VButton {
+                            objectName: "toggleActivityRead_" + row.index
+                            compact: true
+                            text: row.read ? qsTr("Mark as unread") : qsTr("Mark as read")
+                            onClicked: row.read ? panel.center.markActivityCenterNotificationUnread(row.notificationId)
+                                                : panel.center.markActivityCenterNotificationRead(row.notificationId)
+                        }
+                    }
+                }
+            }
+        }
+
+        VButton {
+            objectName: "loadMoreActivity"
+            visible: !!panel.center && panel.center.hasMoreToShow
+            text: qsTr("Load more")
+            onClicked: panel.center.fetchActivityCenterNotifications()
+        }
+    }
+}

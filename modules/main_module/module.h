@@ -39,7 +39,7 @@ class DialogModule;
 class Delegate;
 class View;
 }  // namespace main_module
-namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
+namespace profile_section { class Module; }
 namespace market_module { class Module; }
 namespace network_connection_module { class Module; }
 namespace wallet_section { class Module; }
@@ -340,11 +340,7 @@ class Module : public AccessInterface {
   std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
   std::unique_ptr<DialogModule<signing::View>> m_signingModule;
   std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
-  std::unique_ptr<profile_section::PrivacyView> m_privacyView;
-  std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
-  std::unique_ptr<profile_section::ContactsView> m_contactsView;
-  std::unique_ptr<profile_section::View> m_profileSectionView;
-  QVariant m_profileSectionVariant;
+  std::unique_ptr<profile_section::Module> m_profileSectionModule;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
   // The wallet data sources' connection state, loaded after the wallet section.

@@ -4,7 +4,9 @@
 // display name the user saved, and name and images restored from a backup.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/events/event_subscriptions.h"
 
@@ -24,7 +26,33 @@ class Service {
   // The application controller's tear-down step for this service.
   void destroy();
 
+  // Sets the user profile's large image, then its thumbnail; an empty text leaves
+  // that image as it is.
+  static void updateUserProfileImages(const std::string& thumbnail, const std::string& large);
+
+  // --- the user's identity (service_identity.cpp) ---
+  // Each sends its backend call at once and answers false (or two empty URLs) after
+  // logging a failure; none raises.
+  // "zephelext_setDisplayName", then the settings' "display-name", which announces it.
+  bool setDisplayName(const std::string& displayName);
+  // "zephelext_setBio", then the settings' "bio", which announces it.
+  bool setBio(const std::string& bio);
+  // "multiaccounts_storeIdentityImage": the backend crops the image at `imagePath` to
+  // the rectangle of corners A and B and stores it; the user profile shows the new
+  // images. Answers the thumbnail and the large image's URLs.
+  struct StoredImages {
+    std::string thumbnail;
+    std::string large;
+  };
+  StoredImages storeIdentityImage(const std::string& keyUid, const std::string& imagePath, std::int64_t aX,
+                                  std::int64_t aY, std::int64_t bX, std::int64_t bY);
+  // "multiaccounts_deleteIdentityImage"; the user profile shows no image afterwards.
+  bool deleteIdentityImage(const std::string& keyUid);
+
  private:
+  bool saveIdentityText(const char* procName, const char* method, const std::string& value,
+                        bool (settings::Service::*keep)(const std::string&), const char* settingsFailure);
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<settings::Service> m_settingsService;

@@ -299,6 +299,20 @@ bool Service::setSyncingOnMobileNetwork(bool value) {
   return true;
 }
 
+bool Service::saveDisplayName(const std::string& displayName) {
+  if (!saveSetting("display-name", displayName)) return false;
+  m_settings.displayName = displayName;
+  m_events->emitEvent(records::settings::kDisplayNameUpdated, records::settings::SettingsTextValueArgs(displayName));
+  return true;
+}
+
+bool Service::saveBio(const std::string& bio) {
+  if (!saveSetting("bio", bio)) return false;
+  m_settings.bio = bio;
+  m_events->emitEvent(records::settings::kBioUpdated, records::settings::SettingsTextValueArgs(bio));
+  return true;
+}
+
 // --- push notifications ---
 
 bool Service::updateCentralizedPushNotifications(const QString& deviceToken, bool enable) {

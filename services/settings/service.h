@@ -112,6 +112,12 @@ class Service : public bridge::BridgeObject {
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
 
+  // Save "display-name" / "bio", keep the text in the record and announce it
+  // ("displayNameUpdated" / "bioUpdated"); false and no change after a failure.
+  bool saveDisplayName(const std::string& displayName);
+  bool saveBio(const std::string& bio);
+  const std::string& getBio() const { return m_settings.bio; }
+
   // The wallet's display currency as kept (its letter case as stored). A profile
   // that never chose one reads "USD": kept in memory only, neither saved nor announced.
   std::string getCurrency();

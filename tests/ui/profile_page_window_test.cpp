@@ -115,6 +115,13 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
     return found ? found->property(property).toString() : QString();
   }
   static global::UserProfile* user() { return global::getUserProfile(); }
+  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  void shot(const QString& name) {
+    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
+    if (folder.isEmpty()) return;
+    runEventsFor(50);
+    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+  }
   // The avatar has drawn its picture (its letter's background goes transparent then).
   bool pictureDrawn() {
     QQuickItem* avatar = item("profilePicture");
@@ -153,6 +160,7 @@ TEST_F(ProfilePageWindow, NameBioAndACroppedPictureShowAtOnceAndAfterARestart) {
   ASSERT_TRUE(QMetaObject::invokeMethod(page, "openCrop", Q_ARG(QVariant, writePicture(m_dir))));
   ASSERT_EVENTUALLY(drawn("cropConfirmButton") && item("cropConfirmButton")->isEnabled());
   ASSERT_EVENTUALLY(item("cropSelection")->hasActiveFocus());
+  shot("profile-crop");
   for (int i = 0; i < 30; ++i) QTest::keyClick(m_window.get(), Qt::Key_Left);
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY(!drawn("cropConfirmButton"));
@@ -160,6 +168,7 @@ TEST_F(ProfilePageWindow, NameBioAndACroppedPictureShowAtOnceAndAfterARestart) {
   EXPECT_TRUE(user()->getThumbnailImage().startsWith("file://"));
   ASSERT_EVENTUALLY(shown("profilePicture", "image") == user()->getLargeImage());
   ASSERT_EVENTUALLY(pictureDrawn());
+  shot("profile-saved");
   const QImage large(QUrl(user()->getLargeImage()).toLocalFile());
   ASSERT_FALSE(large.isNull());
   EXPECT_EQ(large.width(), large.height());
@@ -190,6 +199,7 @@ TEST_F(ProfilePageWindow, RemovingThePictureAsksFirst) {
   press(remove, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmRemovePicture") && item("confirmRemovePicture")->hasActiveFocus());
   EXPECT_EQ(shown("removePictureQuestion"), "Remove your profile picture?");
+  shot("profile-remove-question");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("confirmRemovePicture") && remove->hasActiveFocus());
   EXPECT_EQ(user()->getLargeImage(), picture) << "Escape keeps the picture";

@@ -11,7 +11,8 @@ namespace profile_section::profile {
 
 namespace {
 
-using json = nlohmann::ordered_json;
+// Member order means nothing here, and a map keeps a huge object quick to read.
+using json = nlohmann::json;
 
 const json* present(const json& object, const char* key) {
   const auto found = object.find(key);

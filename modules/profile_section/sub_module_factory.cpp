@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "modules/profile_section/communities/module.h"
 #include "modules/profile_section/contacts_view.h"
 #include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/notifications_view.h"
@@ -67,7 +68,9 @@ SubModuleFactory defaultSubModules() {
     return std::make_unique<NotificationsView>();
   });
   f.ensUsernames = standIn(&A::ensUsernamesModuleDidLoad);
-  f.communities = standIn(&A::communitiesModuleDidLoad);
+  f.communities = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<communities::Module>(section, s.community);
+  };
   f.quilletNew = standIn(&A::quilletNewModuleDidLoad);
   f.wallet = standIn(&A::walletModuleDidLoad);
   return f;

@@ -281,7 +281,8 @@ TEST_F(SettingsPageWindow, EachEntryOfTheListShowsItsPage) {
     const char* pageItem;
   } pages[] = {{"profile", "profileSettings"},   {"appearance", "appearanceSettings"},
                {"notifications", "notificationSettings"}, {"news", "newsSettings"},
-               {"privacy", "privacySettings"}, {"backup", "backupSettings"},
+               {"privacy", "privacySettings"}, {"communities", "communitiesSettings"},
+               {"backup", "backupSettings"},
                {"account", "accountSettings"}};
   for (const auto& page : pages) {
     QQuickItem* entry = item(QStringLiteral("settingsPageEntry_") + page.key);

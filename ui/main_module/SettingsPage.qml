@@ -1,7 +1,8 @@
 // The Settings section: a list of its pages (profile, appearance, notifications, news,
-// privacy, backup, account) beside the page shown, under the section's title. A click
-// or Enter on an entry shows that page; the keyboard focus moves from the list into the
-// page with Tab, and the page scrolls to keep the focused control in view.
+// privacy, communities, backup, account) beside the page shown, under the section's
+// title. A click or Enter on an entry shows that page; the keyboard focus moves from
+// the list into the page with Tab, and the page scrolls to keep the focused control in
+// view.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -81,6 +82,9 @@ FocusScope {
         { key: "privacy", name: qsTr("Privacy"), file: "PrivacySettings.qml",
           properties: { settings: page.settings,
                         privacy: page.profileSection && page.profileSection.privacyModule || null } },
+        { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
+          properties: { communities: page.profileSection && page.profileSection.communitiesModule || null,
+                        mainModule: page.mainModule } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
         { key: "account", name: qsTr("Account"), file: "AccountSettings.qml", properties: { mainModule: page.mainModule } }
     ]

@@ -8,7 +8,6 @@
 #include "core/utils/exception_type.h"
 #include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/profile/identity_changes.h"
-#include "modules/profile_section/profile/view.h"
 #include "records/settings/settings_event_args.h"
 #include "records/settings/settings_events.h"
 #include "services/global/process_objects.h"
@@ -25,39 +24,26 @@ const vlog::Logger kLog{"profile-section-profile-module"};
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService)
-    : m_delegate(delegate),
+    : PageModule(delegate, &AccessInterface::profileModuleDidLoad),
       m_events(std::move(events)),
       m_profileService(std::move(profileService)),
-      m_settingsService(std::move(settingsService)),
-      m_view(std::make_unique<View>(*this)),
-      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+      m_settingsService(std::move(settingsService)) {}
 
 Module::~Module() = default;
 
-void Module::load() {
-  if (m_events && !m_subscriptions) {
-    m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-    m_subscriptions->on<records::settings::SettingsTextValueArgs>(
-        records::settings::kBioUpdated, [this](const records::settings::SettingsTextValueArgs&) { onBioChanged(); });
-  }
-  m_view->load();
+void Module::subscribe() {
+  if (!m_events || m_subscriptions) return;
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  m_subscriptions->on<records::settings::SettingsTextValueArgs>(
+      records::settings::kBioUpdated, [this](const records::settings::SettingsTextValueArgs&) { onBioChanged(); });
 }
 
-void Module::viewDidLoad() {
-  m_moduleLoaded = true;
-  m_delegate.profileModuleDidLoad();
-}
-
-void Module::destroy() {
-  m_subscriptions.reset();
-  m_viewVariant = QVariant();
-  m_view.reset();
-}
+void Module::unsubscribe() { m_subscriptions.reset(); }
 
 std::string Module::getBio() const { return m_settingsService ? m_settingsService->getBio() : std::string(); }
 
 void Module::onBioChanged() {
-  if (m_view) emit m_view->bioChanged();
+  if (view()) emit view()->bioChanged();
 }
 
 void Module::saveProfileIdentityChanges(const std::string& changesJson) {
@@ -69,11 +55,11 @@ void Module::saveProfileIdentityChanges(const std::string& changesJson) {
                            {"errName", exceptionTypeName(error)},
                            {"errDesription", error.what()}});
   }
-  if (!m_view) return;
+  if (!view()) return;
   if (ok)
-    emit m_view->profileIdentitySaveSucceeded();
+    emit view()->profileIdentitySaveSucceeded();
   else
-    emit m_view->profileIdentitySaveFailed();
+    emit view()->profileIdentitySaveFailed();
 }
 
 // A failed step skips the later ones: the backend may keep a new name while the bio

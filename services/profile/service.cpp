@@ -29,7 +29,8 @@ void Service::updateUserProfileImages(const std::string& thumbnail, const std::s
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService)
-    : m_events(events),
+    : BridgeObject(nullptr),
+      m_events(events),
       m_threadpool(std::move(threadpool)),
       m_settingsService(std::move(settingsService)),
       m_subscriptions(std::move(events)) {}

@@ -8,15 +8,21 @@
 #include <memory>
 #include <string>
 
+#include <QString>
+
 #include "core/events/event_subscriptions.h"
+#include "qml_bridge/bridge_object.h"
 
 class EventEmitter;
 class ThreadPool;
 namespace settings { class Service; }
+namespace records::profile { struct ProfileShowcasePreferencesDto; }
 
 namespace profile {
 
-class Service {
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
           std::shared_ptr<settings::Service> settingsService);
@@ -48,6 +54,20 @@ class Service {
                                   std::int64_t aY, std::int64_t bX, std::int64_t bY);
   // "multiaccounts_deleteIdentityImage"; the user profile shows no image afterwards.
   bool deleteIdentityImage(const std::string& keyUid);
+
+  // --- the showcase (service_showcase.cpp) ---
+  // Loads on the task pool; "profileShowcasePreferencesLoaded" follows, or a log line.
+  void requestProfileShowcasePreferences();
+  // Saves on the task pool; "profileShowcasePreferencesSaveSucceeded" and a new load
+  // follow, or "profileShowcasePreferencesSaveFailed".
+  void saveProfileShowcasePreferences(const records::profile::ProfileShowcasePreferencesDto& preferences);
+  // The backend's limits; 0 when it answers no integer or fails.
+  std::int64_t getProfileShowcaseEntriesLimit();
+  std::int64_t getProfileShowcaseSocialLinksLimit();
+
+ public slots:
+  void asyncProfileShowcasePreferencesLoaded(const QString& rpcResponse);
+  void asyncProfileShowcasePreferencesSaved(const QString& rpcResponse);
 
  private:
   bool saveIdentityText(const char* procName, const char* method, const std::string& value,

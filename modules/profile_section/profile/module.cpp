@@ -36,6 +36,7 @@ void Module::subscribe() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   m_subscriptions->on<records::settings::SettingsTextValueArgs>(
       records::settings::kBioUpdated, [this](const records::settings::SettingsTextValueArgs&) { onBioChanged(); });
+  subscribeToShowcase();
 }
 
 void Module::unsubscribe() { m_subscriptions.reset(); }

@@ -72,7 +72,8 @@ FocusScope {
     readonly property var pages: [
         { key: "profile", name: qsTr("Profile"), file: "ProfileSettings.qml",
           properties: { profile: page.profileSection && page.profileSection.profileModule || null,
-                        user: typeof userProfile !== "undefined" && userProfile || null } },
+                        user: typeof userProfile !== "undefined" && userProfile || null,
+                        mainModule: page.mainModule } },
         { key: "appearance", name: qsTr("Appearance"), file: "AppearanceSettings.qml",
           properties: { settings: typeof appearanceSettings !== "undefined" && appearanceSettings || null } },
         { key: "notifications", name: qsTr("Notifications"), file: "NotificationSettings.qml",

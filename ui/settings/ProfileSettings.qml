@@ -1,7 +1,8 @@
-// The profile: the user's display name, bio and picture. A picture is picked from a
-// file, cropped to a square in a dialog and saved; removing it asks first. Name and bio
-// are saved together by Save. The profile module (`profile`) saves; the user profile
-// object (`user`, QML: userProfile) shows what is saved, here and across the window.
+// The profile, in two tabs. Identity: the user's display name, bio and picture; a
+// picture is picked from a file, cropped to a square in a dialog and saved; removing
+// it asks first; name and bio are saved together by Save. Showcase: who sees what on
+// the profile. The profile module (`profile`) saves; the user profile object (`user`,
+// QML: userProfile) shows what is saved, here and across the window.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
@@ -13,6 +14,8 @@ Column {
 
     property var profile: null
     property var user: null
+    // The main module's view, whose sections list the user's communities.
+    property var mainModule: null
 
     readonly property string savedName: section.user ? section.user.displayName : ""
     readonly property string savedBio: section.profile ? section.profile.bio : ""
@@ -61,93 +64,146 @@ Column {
         text: qsTr("Profile")
     }
 
-    Row {
-        spacing: Theme.padding
-        Avatar {
-            objectName: "profilePicture"
-            size: 80
-            name: section.savedName
-            image: section.picture
-            tint: Theme.accent
+    component ProfileTab: TabButton {
+        id: tab
+        focusPolicy: Qt.StrongFocus
+        Accessible.name: text
+        font.pixelSize: Theme.bodySize
+        background: Rectangle {
+            radius: Theme.radius
+            color: tab.checked ? Theme.selected : tab.hovered ? Theme.hover : "transparent"
+            border.width: tab.activeFocus ? 2 : 0
+            border.color: Theme.focus
         }
-        Column {
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: Theme.spacing / 2
-            VButton {
-                id: chooseButton
-                objectName: "choosePictureButton"
-                text: qsTr("Choose picture…")
-                enabled: !!section.profile
-                onClicked: fileDialog.open()
+        contentItem: Text {
+            text: tab.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font: tab.font
+            color: tab.checked ? Theme.accentOnBackground : Theme.text
+        }
+    }
+    TabBar {
+        id: tabs
+        objectName: "profileTabs"
+        width: parent.width
+        background: null
+        ProfileTab {
+            objectName: "identityTab"
+            text: qsTr("Identity")
+        }
+        ProfileTab {
+            objectName: "showcaseTab"
+            text: qsTr("Showcase")
+        }
+    }
+
+    Column {
+        id: identity
+        width: parent.width
+        spacing: Theme.spacing
+        visible: tabs.currentIndex === 0
+
+        Row {
+            spacing: Theme.padding
+            Avatar {
+                objectName: "profilePicture"
+                size: 80
+                name: section.savedName
+                image: section.picture
+                tint: Theme.accent
             }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.spacing / 2
+                VButton {
+                    id: chooseButton
+                    objectName: "choosePictureButton"
+                    text: qsTr("Choose picture…")
+                    enabled: !!section.profile
+                    onClicked: fileDialog.open()
+                }
+                VButton {
+                    id: removeButton
+                    objectName: "removePictureButton"
+                    destructive: true
+                    text: qsTr("Remove picture")
+                    enabled: !!section.profile && section.picture !== ""
+                    onClicked: removeQuestion.open()
+                }
+            }
+        }
+
+        VLabel {
+            text: qsTr("Display name")
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+        }
+        VTextField {
+            id: nameField
+            objectName: "displayNameField"
+            width: parent.width
+            label: qsTr("Display name")
+            maximumLength: 24
+            text: section.savedName
+            onAccepted: if (saveButton.enabled) section.saveNameAndBio()
+        }
+        VLabel {
+            text: qsTr("Bio")
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+        }
+        TextArea {
+            id: bioField
+            objectName: "bioField"
+            width: parent.width
+            height: Math.max(72, implicitHeight)
+            text: section.savedBio
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.Wrap
+            placeholderText: qsTr("Tell people about yourself")
+            color: Theme.text
+            placeholderTextColor: Theme.mutedText
+            font.pixelSize: Theme.bodySize
+            Accessible.name: qsTr("Bio")
+            KeyNavigation.priority: KeyNavigation.BeforeItem
+            KeyNavigation.tab: saveButton
+            background: Rectangle {
+                radius: Theme.radius
+                color: Theme.surface
+                border.width: bioField.activeFocus ? 2 : 1
+                border.color: bioField.activeFocus ? Theme.focus : Theme.border
+            }
+            onLengthChanged: if (length > 240) remove(240, length)
+        }
+        Row {
+            spacing: Theme.spacing
             VButton {
-                id: removeButton
-                objectName: "removePictureButton"
-                destructive: true
-                text: qsTr("Remove picture")
-                enabled: !!section.profile && section.picture !== ""
-                onClicked: removeQuestion.open()
+                id: saveButton
+                objectName: "saveProfileButton"
+                primary: true
+                text: qsTr("Save")
+                enabled: !!section.profile && section.edited && nameField.text.trim() !== ""
+                onClicked: section.saveNameAndBio()
+            }
+            VLabel {
+                objectName: "profileSaveStatus"
+                anchors.verticalCenter: parent.verticalCenter
+                text: section.status
+                color: Theme.mutedText
             }
         }
     }
 
-    VLabel {
-        text: qsTr("Display name")
-        font.pixelSize: Theme.smallSize
-        color: Theme.mutedText
-    }
-    VTextField {
-        id: nameField
-        objectName: "displayNameField"
+    Loader {
+        objectName: "showcaseLoader"
         width: parent.width
-        label: qsTr("Display name")
-        maximumLength: 24
-        text: section.savedName
-        onAccepted: if (saveButton.enabled) section.saveNameAndBio()
-    }
-    VLabel {
-        text: qsTr("Bio")
-        font.pixelSize: Theme.smallSize
-        color: Theme.mutedText
-    }
-    TextArea {
-        id: bioField
-        objectName: "bioField"
-        width: parent.width
-        height: Math.max(72, implicitHeight)
-        text: section.savedBio
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.Wrap
-        placeholderText: qsTr("Tell people about yourself")
-        color: Theme.text
-        placeholderTextColor: Theme.mutedText
-        font.pixelSize: Theme.bodySize
-        Accessible.name: qsTr("Bio")
-        KeyNavigation.priority: KeyNavigation.BeforeItem
-        KeyNavigation.tab: saveButton
-        background: Rectangle {
-            radius: Theme.radius
-            color: Theme.surface
-            border.width: bioField.activeFocus ? 2 : 1
-            border.color: bioField.activeFocus ? Theme.focus : Theme.border
-        }
-        onLengthChanged: if (length > 240) remove(240, length)
-    }
-    Row {
-        spacing: Theme.spacing
-        VButton {
-            id: saveButton
-            objectName: "saveProfileButton"
-            primary: true
-            text: qsTr("Save")
-            enabled: !!section.profile && section.edited && nameField.text.trim() !== ""
-            onClicked: section.saveNameAndBio()
-        }
-        VLabel {
-            objectName: "profileSaveStatus"
-            anchors.verticalCenter: parent.verticalCenter
-            text: section.status
-            color: Theme.mutedText
+        active: tabs.currentIndex === 1
+        visible: active
+        sourceComponent: ShowcaseSettings {
+            profile: section.profile
+            mainModule: section.mainModule
         }
     }
 

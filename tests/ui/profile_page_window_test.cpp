@@ -30,6 +30,7 @@
 #include "services/settings/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/eventually.h"
+#include "tests/ui/profile_services.h"
 #include "tests/ui/logged_in_window_fixture.h"
 
 namespace {
@@ -45,13 +46,8 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
   ProfilePageWindow() : LoggedInWindow("veltrix-profile-page", "0x" + std::string(64, 'e'), "profile-page") {}
 
   void addServices(main_module::Services& services) override {
-    m_settings = std::make_shared<settings::Service>(m_events);
-    m_settings->init();
-    m_profile = std::make_shared<profile::Service>(m_events, m_pool, m_settings);
-    m_profile->init();
-    services.settings = m_settings;
-    services.profile = m_profile;
-    services.privacy = std::make_shared<privacy::Service>(m_events, nullptr, m_settings, nullptr);
+    m_services.addTo(services, m_events, m_pool);
+    services.privacy = std::make_shared<privacy::Service>(m_events, nullptr, m_services.settings, nullptr);
   }
 
   // The process's user profile starts without the pictures of an earlier test, whose
@@ -64,8 +60,7 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
   }
   void TearDown() override {
     LoggedInWindow::TearDown();
-    if (m_profile) m_profile->destroy();
-    if (m_settings) m_settings->destroy();
+    m_services.destroy();
     global::destroyUserProfile();
   }
 
@@ -74,7 +69,7 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
   void showProfilePage() {
     m_window->resize(1024, 720);
     QQmlContext* root = m_window->rootContext();
-    root->setContextProperty("appSettings", QVariant::fromValue(static_cast<QObject*>(m_settings.get())));
+    root->setContextProperty("appSettings", QVariant::fromValue(static_cast<QObject*>(m_services.settings.get())));
     root->setContextProperty("userProfile", QVariant::fromValue(static_cast<QObject*>(global::getUserProfile())));
     root->setContextProperty("profileSectionModule",
                              global::getEngine().rootContext()->contextProperty("profileSectionModule"));
@@ -88,8 +83,7 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
     m_window.reset();
     m_module->destroy();
     m_module.reset();
-    m_profile->destroy();
-    m_settings->destroy();
+    m_services.destroy();
     reopen();
     const auto account = records::accounts::toAccountDto(json::parse(local_backend::Backend::instance().activeAccount()));
     global::destroyUserProfile();
@@ -128,8 +122,7 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
     return avatar && avatar->property("color").value<QColor>().alpha() == 0;
   }
 
-  std::shared_ptr<settings::Service> m_settings;
-  std::shared_ptr<profile::Service> m_profile;
+  ui_test::ProfileServices m_services;
 };
 
 // A picture whose left half is red and right half blue, twice as wide as high.

@@ -20,6 +20,7 @@
 #include "services/profile/service.h"
 #include "services/settings/service.h"
 #include "tests/support/eventually.h"
+#include "tests/ui/profile_services.h"
 #include "tests/ui/community_window.h"
 
 namespace {
@@ -29,17 +30,11 @@ using json = nlohmann::ordered_json;
 class ProfileShowcaseWindow : public ui_test::CommunityWindow {
  protected:
   void addServices(main_module::Services& services) override {
-    m_settings = std::make_shared<settings::Service>(m_events);
-    m_settings->init();
-    m_profile = std::make_shared<profile::Service>(m_events, m_pool, m_settings);
-    m_profile->init();
-    services.settings = m_settings;
-    services.profile = m_profile;
+    m_services.addTo(services, m_events, m_pool);
   }
   void TearDown() override {
     CommunityWindow::TearDown();
-    if (m_profile) m_profile->destroy();
-    if (m_settings) m_settings->destroy();
+    m_services.destroy();
   }
   void openShowcaseTab() {
     QQmlContext* root = m_window->rootContext();
@@ -54,8 +49,7 @@ class ProfileShowcaseWindow : public ui_test::CommunityWindow {
   }
   static json stored() { return callPrivateRPC("zephelext_getProfileShowcasePreferences", json::array()).result; }
 
-  std::shared_ptr<settings::Service> m_settings;
-  std::shared_ptr<profile::Service> m_profile;
+  ui_test::ProfileServices m_services;
 };
 
 TEST_F(ProfileShowcaseWindow, ACommunityShownToContactsIsSavedBesideTheAccountAndReadsBackInOrder) {

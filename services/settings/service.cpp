@@ -248,6 +248,31 @@ records::settings::NotificationsExemptions Service::getNotifSettingExemptions(co
   return exemptions;
 }
 
+bool Service::setNotifSettingExemptions(const std::string& id,
+                                        const records::settings::NotificationsExemptions& exemptions) {
+  try {
+    call("settings_notificationsSetExemptions",
+         ordered_json::array({id, exemptions.muteAllMessages, exemptions.personalMentions, exemptions.globalMentions,
+                              exemptions.otherMessages}));
+  } catch (const std::exception& error) {
+    kLog.error("saving exemptions setting error: ", {{"id", id}, {"errDesription", error.what()}});
+    return false;
+  }
+  m_exemptionsCache[id] = exemptions;
+  return true;
+}
+
+bool Service::deleteExemptions(const std::string& id) {
+  try {
+    call("settings_deleteExemptions", ordered_json::array({id}));
+  } catch (const std::exception& error) {
+    kLog.error("saving deleting exemptions setting: ", {{"id", id}, {"errDesription", error.what()}});
+    return false;
+  }
+  m_exemptionsCache.erase(id);
+  return true;
+}
+
 bool Service::setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode) {
   if (!saveSetting("url-unfurling-mode", static_cast<std::int64_t>(mode))) return false;
   m_settings.urlUnfurlingMode = mode;

@@ -101,6 +101,12 @@ class Service : public bridge::BridgeObject {
   // A chat's or community's notification exemptions: read from the backend once per
   // id, then from the cache (a read that failed part-way is cached as far as it got).
   records::settings::NotificationsExemptions getNotifSettingExemptions(const std::string& id);
+  // Saves the four values of the id ("settings_notificationsSetExemptions") and keeps
+  // them in the cache; false and the cache untouched after a failure.
+  bool setNotifSettingExemptions(const std::string& id, const records::settings::NotificationsExemptions& exemptions);
+  // Deletes the id's exemptions ("settings_deleteExemptions"); once deleted they leave
+  // the cache as well, so that a later read answers what the backend holds.
+  bool deleteExemptions(const std::string& id);
 
   // Saves "url-unfurling-mode" and announces it ("urlUnfurlingModeUpdated"); false after a failure.
   bool setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode);

@@ -64,8 +64,8 @@ SubModuleFactory defaultSubModules() {
   f.devices = standIn(&A::devicesModuleDidLoad);
   f.sync = standIn(&A::syncModuleDidLoad);
   f.orvaneNetwork = standIn(&A::orvaneNetworkModuleDidLoad);
-  f.notifications = viewSubModule(&A::notificationsModuleDidLoad, [](const Services&) -> std::unique_ptr<QObject> {
-    return std::make_unique<NotificationsView>();
+  f.notifications = viewSubModule(&A::notificationsModuleDidLoad, [](const Services& s) -> std::unique_ptr<QObject> {
+    return std::make_unique<NotificationsView>(NotificationsServices{s.events, s.settings, s.chat, s.contacts, s.community});
   });
   f.ensUsernames = standIn(&A::ensUsernamesModuleDidLoad);
   f.communities = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {

@@ -101,6 +101,7 @@ TEST_F(CommunitiesSettingsWindow, TheNotificationsPageMutesACommunityApart) {
     return callPrivateRPC("settings_notificationsGetExMuteAllMessages", nlohmann::ordered_json::array({id.toStdString()})).result;
   };
   EXPECT_EQ(stored(), true);
+  // Leaving the community takes its row away and deletes its exemptions.
   m_community->leaveCommunity(id.toStdString());
   ASSERT_EVENTUALLY(item("exemptionMute_" + id) == nullptr);
   EXPECT_EQ(stored(), false) << "the left community's exemptions are deleted";

@@ -178,14 +178,20 @@ Column {
     Repeater {
         id: exemptions
         model: section.notifications ? section.notifications.exemptionsModel : null
-        delegate: SettingSwitch {
+        // A check box: a switch's sliding handle outlives a row that goes while it moves.
+        delegate: CheckBox {
+            id: exemption
             objectName: "exemptionMute_" + model.itemId
             width: section.width
             text: qsTr("Mute %1").arg(model.name)
-            value: model.muteAllMessages
-            onChangeRequested: function(value) {
-                section.notifications.saveExemptions(model.itemId, value, model.personalMentions,
+            checked: model.muteAllMessages
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: text
+            font.pixelSize: Theme.bodySize
+            onToggled: {
+                section.notifications.saveExemptions(model.itemId, checked, model.personalMentions,
                                                      model.globalMentions, model.otherMessages)
+                checked = Qt.binding(function() { return model.muteAllMessages })
             }
         }
     }

@@ -30,11 +30,7 @@
 #include "modules/main_module/view.h"
 #include "modules/market/module.h"
 #include "modules/network_connection/module.h"
-#include "modules/profile_section/contacts_view.h"
-#include "modules/profile_section/ens_usernames/module.h"
-#include "modules/profile_section/notifications_view.h"
-#include "modules/profile_section/privacy_view.h"
-#include "modules/profile_section/view.h"
+#include "modules/profile_section/module.h"
 #include "modules/quillet_management/view.h"
 #include "modules/signing/view.h"
 #include "qml_bridge/member_model.h"
@@ -134,23 +130,23 @@ wallet_section::Services walletSectionServices(const Services& s, std::shared_pt
           s.walletAccount,   s.settings, s.savedAddress, s.followingAddress, s.network, s.accounts,
           s.devices,         s.communityTokens, s.community, s.threadpool};
 }
+
+// What the settings section is handed of the main module's services.
+profile_section::Services profileSectionServices(const Services& s, std::shared_ptr<EventEmitter> events) {
+  return {std::move(events), s.accounts,  s.settings, s.profile, s.contacts,     s.about,
+          s.privacy,         s.nodeConfiguration, s.devices, s.chat, s.ens,   s.walletAccount,
+          s.general,         s.community, s.network,  s.token,   s.node,         s.advanced,
+          s.threadpool};
+}
 }  // namespace
 
 void Module::load() {
-  m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy, m_services.settings, m_events);
-  m_notificationsView = std::make_unique<profile_section::NotificationsView>();
-  m_contactsView = std::make_unique<profile_section::ContactsView>(m_services.contacts, m_events);
-  if (m_services.ens) {
-    m_ensUsernamesModule = std::make_unique<ens_usernames::Module>(
-        m_ensUsernamesLoaded, m_events, m_services.settings, m_services.ens, m_services.walletAccount,
-        m_services.network, m_services.token);
-    m_ensUsernamesModule->load();
-  }
-  m_profileSectionView = std::make_unique<profile_section::View>(
-      m_privacyView.get(), m_notificationsView.get(), m_contactsView.get(),
-      m_ensUsernamesModule ? m_ensUsernamesModule->viewVariant().value<QObject*>() : nullptr);
-  m_profileSectionVariant = QVariant::fromValue(static_cast<QObject*>(m_profileSectionView.get()));
-  global::setContextProperty("profileSectionModule", m_profileSectionVariant);
+  // The settings section is made here rather than with the module: its pages read
+  // the services, which hold the profile's data only once it has logged in.
+  // It loads last, just before the window's own check, which its report runs.
+  if (!m_profileSectionModule)
+    m_profileSectionModule =
+        std::make_unique<profile_section::Module>(*this, profileSectionServices(m_services, m_events));
   global::setContextProperty("mainModule", m_viewVariant);
   m_controller->init();
   subscribeToEvents();
@@ -187,6 +183,7 @@ void Module::load() {
         m_services.community);
     m_activityCenterModule->load();
   }
+  if (!m_profileSectionModule->isLoaded()) m_profileSectionModule->load();
   checkIfModuleDidLoad();
 }
 
@@ -225,6 +222,7 @@ void Module::checkIfModuleDidLoad() {
   if (m_moduleLoaded) return;
   if (m_networkConnectionModule && !m_networkConnectionModule->isLoaded()) return;
   if (m_activityCenterModule && !m_activityCenterModule->isLoaded()) return;
+  if (m_profileSectionModule && !m_profileSectionModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
   m_moduleLoaded = true;
@@ -247,12 +245,8 @@ void Module::destroy() {
   m_walletSectionModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
-  m_profileSectionVariant = QVariant();
-  m_profileSectionView.reset();
-  m_ensUsernamesModule.reset();
-  m_contactsView.reset();
-  m_notificationsView.reset();
-  m_privacyView.reset();
+  if (m_profileSectionModule) m_profileSectionModule->destroy();
+  m_profileSectionModule.reset();
 }
 
 void Module::setActiveSection(const SectionItem& item, bool skipSavingInSettings) {

@@ -41,7 +41,7 @@ class DialogModule;
 class Delegate;
 class View;
 }  // namespace main_module
-namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
+namespace profile_section { class Module; }
 namespace market_module { class Module; }
 namespace activity_center { class Module; }
 namespace network_connection_module { class Module; }
@@ -345,17 +345,7 @@ class Module : public AccessInterface {
   std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
   std::unique_ptr<DialogModule<signing::View>> m_signingModule;
   std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
-  std::unique_ptr<profile_section::PrivacyView> m_privacyView;
-  std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
-  std::unique_ptr<profile_section::ContactsView> m_contactsView;
-  // The ENS usernames page, until the profile section has a module of its own that
-  // makes it (and hears its load).
-  struct EnsUsernamesLoaded : ens_usernames::Delegate {
-    void ensUsernamesModuleDidLoad() override {}
-  } m_ensUsernamesLoaded;
-  std::unique_ptr<ens_usernames::Module> m_ensUsernamesModule;
-  std::unique_ptr<profile_section::View> m_profileSectionView;
-  QVariant m_profileSectionVariant;
+  std::unique_ptr<profile_section::Module> m_profileSectionModule;
   // The activity center, published to QML when the main module loads.
   std::unique_ptr<activity_center::Module> m_activityCenterModule;
   // The market section's module, the last section module made.

@@ -20,16 +20,16 @@ PrivacyView::PrivacyView(std::shared_ptr<privacy::Service> privacyService,
 }
 
 bool PrivacyView::isMnemonicBackedUp() const {
-  BRIDGE_SLOT { return m_privacyService->isMnemonicBackedUp(); };
+  BRIDGE_SLOT { return !m_privacyService || m_privacyService->isMnemonicBackedUp(); };
 }
 
 QString PrivacyView::getMnemonic() const {
-  BRIDGE_SLOT { return QString::fromStdString(m_privacyService->getMnemonic()); };
+  BRIDGE_SLOT { return m_privacyService ? QString::fromStdString(m_privacyService->getMnemonic()) : QString(); };
 }
 
 void PrivacyView::removeMnemonic() {
   BRIDGE_SLOT {
-    if (m_privacyService->removeMnemonic()) emit mnemonicBackedUpChanged();
+    if (m_privacyService && m_privacyService->removeMnemonic()) emit mnemonicBackedUpChanged();
   };
 }
 

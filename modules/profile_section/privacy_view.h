@@ -22,7 +22,8 @@ class PrivacyView : public bridge::BridgeObject {
   Q_PROPERTY(qlonglong urlUnfurlingMode READ getUrlUnfurlingMode NOTIFY urlUnfurlingModeChanged FINAL)
 
  public:
-  // Without a settings service (or events) the mode reads as 1 and cannot be changed.
+  // Without a settings service (or events) the mode reads as 1 and cannot be changed;
+  // without a privacy service there is no phrase to show.
   explicit PrivacyView(std::shared_ptr<privacy::Service> privacyService,
                        std::shared_ptr<settings::Service> settingsService = nullptr,
                        std::shared_ptr<EventEmitter> events = nullptr, QObject* parent = nullptr);

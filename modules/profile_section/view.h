@@ -1,6 +1,6 @@
-// The profile section's face to QML (QML: profileSectionModule); of its pages the
-// contacts page (its list of contacts), the privacy page, the notifications page and the
-// ENS usernames page exist so far.
+// The profile section's face to QML (QML: profileSectionModule): one read-only
+// property per page, each the view of that page's submodule, the same object on every
+// read. The about page publishes itself and has no property here.
 #pragma once
 
 #include <QVariant>
@@ -9,41 +9,45 @@
 
 namespace profile_section {
 
+class AccessInterface;
+
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant contactsModule READ getContactsModule CONSTANT FINAL)
-  Q_PROPERTY(QVariant privacyModule READ getPrivacyModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant profileModule READ getProfileModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant advancedModule READ getAdvancedModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant devicesModule READ getDevicesModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant syncModule READ getSyncModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant orvaneNetworkModule READ getOrvaneNetworkModule CONSTANT FINAL)
   Q_PROPERTY(QVariant notificationsModule READ getNotificationsModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant privacyModule READ getPrivacyModule CONSTANT FINAL)
   Q_PROPERTY(QVariant ensUsernamesModule READ getEnsUsernamesModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant communitiesModule READ getCommunitiesModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant quilletNewModule READ getQuilletNewModule CONSTANT FINAL)
+  Q_PROPERTY(QVariant walletModule READ getWalletModule CONSTANT FINAL)
 
  public:
-  View(QObject* privacyModule, QObject* notificationsModule, QObject* contactsModule = nullptr,
-       QObject* ensUsernamesModule = nullptr, QObject* parent = nullptr)
-      : BridgeObject(parent),
-        m_ensUsernamesModule(QVariant::fromValue(ensUsernamesModule)),
-        m_contactsModule(QVariant::fromValue(contactsModule)),
-        m_privacyModule(QVariant::fromValue(privacyModule)),
-        m_notificationsModule(QVariant::fromValue(notificationsModule)) {}
+  explicit View(AccessInterface& delegate, QObject* parent = nullptr);
+
+  // Tells the section that its own view is there.
+  void load();
 
  public slots:
-  QVariant getContactsModule() const {
-    BRIDGE_SLOT { return m_contactsModule; };
-  }
-  QVariant getPrivacyModule() const {
-    BRIDGE_SLOT { return m_privacyModule; };
-  }
-  QVariant getNotificationsModule() const {
-    BRIDGE_SLOT { return m_notificationsModule; };
-  }
-  QVariant getEnsUsernamesModule() const {
-    BRIDGE_SLOT { return m_ensUsernamesModule; };
-  }
+  QVariant getContactsModule() const;
+  QVariant getProfileModule() const;
+  QVariant getAdvancedModule() const;
+  QVariant getDevicesModule() const;
+  QVariant getSyncModule() const;
+  QVariant getOrvaneNetworkModule() const;
+  QVariant getNotificationsModule() const;
+  QVariant getPrivacyModule() const;
+  QVariant getEnsUsernamesModule() const;
+  QVariant getCommunitiesModule() const;
+  QVariant getQuilletNewModule() const;
+  QVariant getWalletModule() const;
 
  private:
-  QVariant m_ensUsernamesModule;
-  QVariant m_contactsModule;
-  QVariant m_privacyModule;
-  QVariant m_notificationsModule;
+  AccessInterface& m_delegate;
 };
 
 }  // namespace profile_section

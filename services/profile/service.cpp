@@ -17,19 +17,20 @@ namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+}  // namespace
+
 // A half of the pair that is empty leaves the profile's image as it is: a signal
 // that carries no images must not clear the user's picture.
-void updateUserProfileImages(const std::string& thumbnail, const std::string& large) {
+void Service::updateUserProfileImages(const std::string& thumbnail, const std::string& large) {
   global::UserProfile* profile = global::getUserProfile();
   if (!large.empty()) profile->setLargeImage(qs(large));
   if (!thumbnail.empty()) profile->setThumbnailImage(qs(thumbnail));
 }
 
-}  // namespace
-
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService)
-    : m_events(events),
+    : BridgeObject(nullptr),
+      m_events(events),
       m_threadpool(std::move(threadpool)),
       m_settingsService(std::move(settingsService)),
       m_subscriptions(std::move(events)) {}

@@ -248,6 +248,31 @@ records::settings::NotificationsExemptions Service::getNotifSettingExemptions(co
   return exemptions;
 }
 
+bool Service::setNotifSettingExemptions(const std::string& id,
+                                        const records::settings::NotificationsExemptions& exemptions) {
+  try {
+    call("settings_notificationsSetExemptions",
+         ordered_json::array({id, exemptions.muteAllMessages, exemptions.personalMentions, exemptions.globalMentions,
+                              exemptions.otherMessages}));
+  } catch (const std::exception& error) {
+    kLog.error("saving exemptions setting error: ", {{"id", id}, {"errDesription", error.what()}});
+    return false;
+  }
+  m_exemptionsCache[id] = exemptions;
+  return true;
+}
+
+bool Service::deleteExemptions(const std::string& id) {
+  try {
+    call("settings_deleteExemptions", ordered_json::array({id}));
+  } catch (const std::exception& error) {
+    kLog.error("saving deleting exemptions setting: ", {{"id", id}, {"errDesription", error.what()}});
+    return false;
+  }
+  m_exemptionsCache.erase(id);
+  return true;
+}
+
 bool Service::setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode) {
   if (!saveSetting("url-unfurling-mode", static_cast<std::int64_t>(mode))) return false;
   m_settings.urlUnfurlingMode = mode;
@@ -296,6 +321,20 @@ void Service::announceCurrency() {
 bool Service::setSyncingOnMobileNetwork(bool value) {
   if (!saveSetting("syncing-on-mobile-network?", value)) return false;
   m_settings.syncingOnMobileNetwork = value;
+  return true;
+}
+
+bool Service::saveDisplayName(const std::string& displayName) {
+  if (!saveSetting("display-name", displayName)) return false;
+  m_settings.displayName = displayName;
+  m_events->emitEvent(records::settings::kDisplayNameUpdated, records::settings::SettingsTextValueArgs(displayName));
+  return true;
+}
+
+bool Service::saveBio(const std::string& bio) {
+  if (!saveSetting("bio", bio)) return false;
+  m_settings.bio = bio;
+  m_events->emitEvent(records::settings::kBioUpdated, records::settings::SettingsTextValueArgs(bio));
   return true;
 }
 

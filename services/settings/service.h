@@ -103,6 +103,12 @@ class Service : public bridge::BridgeObject {
   // A chat's or community's notification exemptions: read from the backend once per
   // id, then from the cache (a read that failed part-way is cached as far as it got).
   records::settings::NotificationsExemptions getNotifSettingExemptions(const std::string& id);
+  // Saves the four values of the id ("settings_notificationsSetExemptions") and keeps
+  // them in the cache; false and the cache untouched after a failure.
+  bool setNotifSettingExemptions(const std::string& id, const records::settings::NotificationsExemptions& exemptions);
+  // Deletes the id's exemptions ("settings_deleteExemptions"); once deleted they leave
+  // the cache as well, so that a later read answers what the backend holds.
+  bool deleteExemptions(const std::string& id);
 
   // Saves "url-unfurling-mode" and announces it ("urlUnfurlingModeUpdated"); false after a failure.
   bool setUrlUnfurlingMode(records::settings::UrlUnfurlingMode mode);
@@ -113,6 +119,12 @@ class Service : public bridge::BridgeObject {
 
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
+
+  // Save "display-name" / "bio", keep the text in the record and announce it
+  // ("displayNameUpdated" / "bioUpdated"); false and no change after a failure.
+  bool saveDisplayName(const std::string& displayName);
+  bool saveBio(const std::string& bio);
+  const std::string& getBio() const { return m_settings.bio; }
 
   // The wallet's display currency as kept (its letter case as stored). A profile
   // that never chose one reads "USD": kept in memory only, neither saved nor announced.

@@ -58,6 +58,18 @@ void LoggedInWindow::SetUp() {
   setSignalReceivers(&m_manager, nullptr);
   // As in the program: the main module loads, then the services load their data, and
   // the chat sections are built once chats, contacts and communities are in.
+  startMainModule();
+  m_contacts->init();
+  m_chat->init();
+  m_messages->init();
+  m_community->init();
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->chatsLoaded() && m_module->personalChatSection() != nullptr; }));
+  beforeWindow();
+  ui_test::QmlProblems::install();
+  openWindow();
+}
+
+void LoggedInWindow::startMainModule() {
   main_module::Services services;
   services.chat = m_chat;
   services.contacts = m_contacts;
@@ -66,13 +78,9 @@ void LoggedInWindow::SetUp() {
   addServices(services);
   m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
   m_module->load();
-  m_contacts->init();
-  m_chat->init();
-  m_messages->init();
-  m_community->init();
-  ASSERT_TRUE(runEventsUntil([&] { return m_module->chatsLoaded() && m_module->personalChatSection() != nullptr; }));
-  beforeWindow();
-  ui_test::QmlProblems::install();
+}
+
+void LoggedInWindow::openWindow() {
   m_window = std::make_unique<QQuickView>();
   addContextProperties(*m_window->rootContext());
   m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});

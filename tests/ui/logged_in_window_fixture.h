@@ -48,6 +48,10 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
 
   void SetUp() override;
   void TearDown() override;
+  // Steps of SetUp, for a test that starts the program again: the main module with the
+  // services (addServices included) loaded, and the window showing MainView.qml.
+  void startMainModule();
+  void openWindow();
 
   // Items by objectName; popups live in the window's overlay, below the content item.
   QQuickItem* item(const QString& objectName);

@@ -196,6 +196,12 @@ TEST_F(MainLinksTest, LinksOpenTheActivityCenterAndTheChats) {
 TEST_F(MainLinksTest, SettingsSendsTheTestNotification) {
   QSignalSpy test(global::getGlobalEvents(), &global::GlobalEvents::showTestNotification);
   m_module->view()->setActiveSectionById("profileSettings");
+  // Settings shows one page at a time: the notifications page first, by Enter on its entry.
+  QQuickItem* entry = nullptr;
+  ASSERT_EVENTUALLY((entry = item("settingsPageEntry_notifications")) != nullptr && entry->isVisible());
+  entry->forceActiveFocus();
+  ASSERT_EVENTUALLY(entry->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
   QQuickItem* button = nullptr;
   ASSERT_EVENTUALLY((button = item("sendTestNotificationButton")) != nullptr && button->isVisible());
   ASSERT_EVENTUALLY(button->property("enabled").toBool());

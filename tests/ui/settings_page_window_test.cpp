@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -55,7 +56,7 @@ class SettingsPageWindow : public ui_test::LoggedInWindow {
     root->setContextProperty("profileSectionModule",
                              global::getEngine().rootContext()->contextProperty("profileSectionModule"));
     m_module->view()->setActiveSectionById("profileSettings");
-    ASSERT_NE(waitFor("allowNotificationsSwitch"), nullptr);
+    ASSERT_NE(control("allowNotificationsSwitch"), nullptr);
   }
   void TearDown() override {
     LoggedInWindow::TearDown();
@@ -68,19 +69,37 @@ class SettingsPageWindow : public ui_test::LoggedInWindow {
     ASSERT_EVENTUALLY(target->hasActiveFocus());
     QTest::keyClick(m_window.get(), key);
   }
-  QQuickItem* box(const QString& setting) { return waitFor(setting + "Box"); }
+  // Settings shows one page at a time: a control is reached once its page is open,
+  // by a click on the page's entry in the list.
+  void openPage(const QString& key) {
+    QQuickItem* entry = waitFor("settingsPageEntry_" + key);
+    ASSERT_NE(entry, nullptr) << key.toStdString();
+    if (entry->property("highlighted").toBool()) return;
+    click(entry);
+    ASSERT_EVENTUALLY(entry->property("highlighted").toBool());
+  }
+  QQuickItem* control(const QString& objectName) {
+    static const std::map<QString, QString> kPageOf = {
+        {"newsRssSwitch", "news"},           {"thirdpartyServicesSwitch", "privacy"},
+        {"urlUnfurlingModeSettingBox", "privacy"}, {"messagesBackupSwitch", "backup"},
+        {"accountSettings", "account"},      {"signOutButton", "account"}};
+    const auto page = kPageOf.find(objectName);
+    openPage(page == kPageOf.end() ? QStringLiteral("notifications") : page->second);
+    return waitFor(objectName);
+  }
+  QQuickItem* box(const QString& setting) { return control(setting + "Box"); }
 
   std::shared_ptr<settings::Service> m_settings;
 };
 
 TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
   // Switches, by Space: allowing notifications off and on again, the others once.
-  press(item("allowNotificationsSwitch"), Qt::Key_Space);
+  press(control("allowNotificationsSwitch"), Qt::Key_Space);
   ASSERT_EVENTUALLY(!m_settings->getNotifSettingAllowNotifications());
   EXPECT_EQ(backendRead("settings_notificationsGetAllowNotifications"), false);
-  EXPECT_FALSE(item("allowNotificationsSwitch")->property("checked").toBool());
+  EXPECT_FALSE(control("allowNotificationsSwitch")->property("checked").toBool());
   EXPECT_FALSE(box("oneToOneChatsSetting")->isEnabled());
-  press(item("allowNotificationsSwitch"), Qt::Key_Space);
+  press(control("allowNotificationsSwitch"), Qt::Key_Space);
   ASSERT_EVENTUALLY(m_settings->getNotifSettingAllowNotifications());
   ASSERT_EVENTUALLY(box("oneToOneChatsSetting")->isEnabled());
 
@@ -95,9 +114,9 @@ TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
   std::vector<bool> wanted;
   for (const SwitchCase& entry : switches) {
     const bool before = m_settings->property(entry.property).toBool();
-    press(item(entry.objectName), Qt::Key_Space);
+    press(control(entry.objectName), Qt::Key_Space);
     ASSERT_EVENTUALLY(m_settings->property(entry.property).toBool() == !before) << entry.objectName;
-    EXPECT_EQ(item(entry.objectName)->property("checked").toBool(), !before) << entry.objectName;
+    EXPECT_EQ(control(entry.objectName)->property("checked").toBool(), !before) << entry.objectName;
     wanted.push_back(!before);
   }
   EXPECT_EQ(backendRead("settings_notificationsGetSoundEnabled"), wanted[0]);
@@ -105,7 +124,7 @@ TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
   EXPECT_EQ(storedSetting("thirdparty_services_enabled"), wanted[2]);
   EXPECT_EQ(storedSetting("messages-backup-enabled?"), wanted[3]);
   // The volume follows the sounds switch: turned back on for the slider.
-  if (!m_settings->getNotificationSoundsEnabled()) press(item("notificationSoundsSwitch"), Qt::Key_Space);
+  if (!m_settings->getNotificationSoundsEnabled()) press(control("notificationSoundsSwitch"), Qt::Key_Space);
   ASSERT_EVENTUALLY(m_settings->getNotificationSoundsEnabled());
 
   // Choices, by the arrow keys: each moves to its neighbour among the values.
@@ -150,7 +169,7 @@ TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
   EXPECT_EQ(storedSetting("url-unfurling-mode"), 2);
 
   // The volume: an arrow key moves it by one, a click on the slider's track sets it.
-  QQuickItem* slider = item("notificationVolumeSlider");
+  QQuickItem* slider = control("notificationVolumeSlider");
   const qlonglong volume = m_settings->getNotificationVolume();
   press(slider, Qt::Key_Left);
   ASSERT_EVENTUALLY(m_settings->getNotificationVolume() == volume - 1);
@@ -185,12 +204,12 @@ TEST_F(SettingsPageWindow, ChangesOnTheServiceSideShow) {
   m_settings->setProperty("messagesBackupEnabled", !m_settings->getMessagesBackupEnabled());
   const bool backup = m_settings->getMessagesBackupEnabled();
   m_settings->setProperty("notifSettingAllowNotifications", false);
-  ASSERT_EVENTUALLY(qRound(item("notificationVolumeSlider")->property("value").toDouble()) == 30);
+  ASSERT_EVENTUALLY(qRound(control("notificationVolumeSlider")->property("value").toDouble()) == 30);
   ASSERT_EVENTUALLY(box("oneToOneChatsSetting")->property("currentValue") == "TurnOff");
   ASSERT_EVENTUALLY(box("messagePreviewSetting")->property("currentValue").toLongLong() == 0);
-  ASSERT_EVENTUALLY(item("messagesBackupSwitch")->property("checked").toBool() == backup);
-  ASSERT_EVENTUALLY(!item("allowNotificationsSwitch")->property("checked").toBool());
-  EXPECT_FALSE(item("notificationVolumeSlider")->isEnabled());
+  ASSERT_EVENTUALLY(control("messagesBackupSwitch")->property("checked").toBool() == backup);
+  ASSERT_EVENTUALLY(!control("allowNotificationsSwitch")->property("checked").toBool());
+  EXPECT_FALSE(control("notificationVolumeSlider")->isEnabled());
   // The backend reports a new link-preview mode on its own.
   m_settings->onSettingChanged({"url-unfurling-mode", std::string("3")});
   ASSERT_EVENTUALLY(box("urlUnfurlingModeSetting")->property("currentValue").toLongLong() == 3);
@@ -202,9 +221,9 @@ TEST_F(SettingsPageWindow, ChangesOnTheServiceSideShow) {
 }
 
 TEST_F(SettingsPageWindow, AChangeTheBackendRefusesShowsTheKeptValue) {
-  QQuickItem* sounds = item("notificationSoundsSwitch");
+  QQuickItem* sounds = control("notificationSoundsSwitch");
   QQuickItem* kind = box("groupChatsSetting");
-  QQuickItem* slider = item("notificationVolumeSlider");
+  QQuickItem* slider = control("notificationVolumeSlider");
   const bool soundsBefore = sounds->property("checked").toBool();
   const QString kindBefore = kind->property("currentValue").toString();
   const qlonglong volumeBefore = m_settings->getNotificationVolume();
@@ -222,19 +241,26 @@ TEST_F(SettingsPageWindow, AChangeTheBackendRefusesShowsTheKeptValue) {
 }
 
 TEST_F(SettingsPageWindow, TabWalksThePageAndItScrollsToTheFocus) {
-  // From the sections bar's Settings button, Tab leads into the page.
-  QQuickItem* first = item("allowNotificationsSwitch");
+  // Low enough that the notifications page reaches below the fold.
+  m_window->resize(1024, 480);
+  // From the sections bar's Settings button, Tab leads through the page list into the page.
+  QQuickItem* first = control("allowNotificationsSwitch");
   QQuickItem* sectionButton = item("sectionButton_profileSettings");
   ASSERT_NE(sectionButton, nullptr);
   sectionButton->forceActiveFocus();
   ASSERT_EVENTUALLY(sectionButton->hasActiveFocus());
-  for (int i = 0; i < 30 && !first->hasActiveFocus(); ++i) QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  bool passedTheList = false;
+  for (int i = 0; i < 40 && !first->hasActiveFocus(); ++i) {
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    passedTheList = passedTheList || item("settingsPageEntry_account")->hasActiveFocus();
+  }
   ASSERT_TRUE(first->hasActiveFocus());
+  EXPECT_TRUE(passedTheList) << "the page list comes before the page";
   QTest::keyClick(m_window.get(), Qt::Key_Tab);
   ASSERT_EVENTUALLY(box("oneToOneChatsSetting")->hasActiveFocus());
   QQuickItem* scroll = item("settingsScroll");
   ASSERT_NE(scroll, nullptr);
-  QQuickItem* last = item("messagesBackupSwitch");
+  QQuickItem* last = control("sendTestNotificationButton");
   // The last control is below the fold at this size until Tab reaches it.
   for (int i = 0; i < 40 && !last->hasActiveFocus(); ++i) QTest::keyClick(m_window.get(), Qt::Key_Tab);
   ASSERT_TRUE(last->hasActiveFocus());
@@ -246,6 +272,27 @@ TEST_F(SettingsPageWindow, TabWalksThePageAndItScrollsToTheFocus) {
   for (int i = 0; i < 40 && !first->hasActiveFocus(); ++i) QTest::keyClick(m_window.get(), Qt::Key_Backtab);
   ASSERT_TRUE(first->hasActiveFocus());
   ASSERT_EVENTUALLY(scroll->property("contentY").toDouble() == 0);
+}
+
+// Each entry of the list shows its page, by a click or by Enter, from the top.
+TEST_F(SettingsPageWindow, EachEntryOfTheListShowsItsPage) {
+  const struct {
+    const char* key;
+    const char* pageItem;
+  } pages[] = {{"profile", "profileSettings"},   {"appearance", "appearanceSettings"},
+               {"notifications", "notificationSettings"}, {"news", "newsSettings"},
+               {"privacy", "privacySettings"}, {"communities", "communitiesSettings"},
+               {"backup", "backupSettings"},
+               {"account", "accountSettings"}};
+  for (const auto& page : pages) {
+    QQuickItem* entry = item(QStringLiteral("settingsPageEntry_") + page.key);
+    ASSERT_NE(entry, nullptr) << page.key;
+    press(entry, Qt::Key_Return);
+    ASSERT_EVENTUALLY(drawn(page.pageItem)) << page.key;
+    EXPECT_TRUE(entry->property("highlighted").toBool()) << page.key;
+    for (const auto& other : pages)
+      if (other.pageItem != page.pageItem) EXPECT_EQ(item(other.pageItem), nullptr) << page.key << " with " << other.key;
+  }
 }
 
 }  // namespace
@@ -264,12 +311,12 @@ class SignOutProbe : public QObject {
 
 // Signing out asks first: Escape keeps the session, the question's Sign out ends it.
 TEST_F(SettingsPageWindow, SigningOutAsksFirst) {
-  QQuickItem* account = waitFor("accountSettings");
+  QQuickItem* account = control("accountSettings");
   ASSERT_NE(account, nullptr);
   EXPECT_EQ(account->property("mainModule").value<QObject*>(), m_module->view()) << "the page reaches the main module";
   SignOutProbe probe;
   account->setProperty("mainModule", QVariant::fromValue(static_cast<QObject*>(&probe)));
-  QQuickItem* signOut = waitFor("signOutButton");
+  QQuickItem* signOut = control("signOutButton");
   ASSERT_NE(signOut, nullptr);
   press(signOut, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmSignOut") && item("confirmSignOut")->hasActiveFocus());

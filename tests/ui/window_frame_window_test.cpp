@@ -14,6 +14,7 @@
 #include "qml_bridge/section_model.h"
 #include "services/global/appearance_settings.h"
 #include "modules/profile_section/contacts_view.h"
+#include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/view.h"
 
 namespace {
@@ -30,7 +31,8 @@ class WindowFrame : public ui_test::ChatSectionWindow {
     // The profile section with its contacts page, as the main module makes it; the other
     // pages are not needed here.
     m_contactsPage = std::make_unique<profile_section::ContactsView>(m_contacts, m_events);
-    m_profileSection = std::make_unique<profile_section::View>(nullptr, nullptr, m_contactsPage.get());
+    m_pages.contacts = QVariant::fromValue(static_cast<QObject*>(m_contactsPage.get()));
+    m_profileSection = std::make_unique<profile_section::View>(m_pages);
     context.setContextProperty("profileSectionModule", m_profileSection.get());
   }
 
@@ -69,6 +71,14 @@ class WindowFrame : public ui_test::ChatSectionWindow {
   QTemporaryDir m_settingsDir;
   std::unique_ptr<global::AppearanceSettings> m_appSettings;
   std::unique_ptr<profile_section::ContactsView> m_contactsPage;
+  // The section with only its contacts page.
+  struct ContactsOnly : profile_section::AccessInterface {
+    QVariant contacts;
+    QVariant getContactsModule() const override { return contacts; }
+    QVariant getProfileModule() const override { return {}; }
+    QVariant getPrivacyModule() const override { return {}; }
+    QVariant getNotificationsModule() const override { return {}; }
+  } m_pages;
   std::unique_ptr<profile_section::View> m_profileSection;
 };
 
@@ -157,6 +167,9 @@ TEST_F(WindowFrame, TheThemeSwitchRepaintsTheWindow) {
 
   // Chosen on the settings page, as a person does.
   m_module->view()->setActiveSectionById("profileSettings");
+  QQuickItem* appearancePage = waitFor("settingsPageEntry_appearance");
+  ASSERT_NE(appearancePage, nullptr);
+  click(appearancePage);
   QQuickItem* box = waitFor("appearanceSettingBox");
   ASSERT_NE(box, nullptr);
   QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));

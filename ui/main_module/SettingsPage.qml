@@ -1,7 +1,8 @@
-// The Settings section: appearance, notifications, news, privacy, ENS usernames, backup and
-// the account, one below the other in a scrolling page under its title, with a list of the
-// sections beside it to jump to. The keyboard focus moves through the controls with Tab; the page
-// scrolls to keep the focused control in view.
+// The Settings section: a list of its pages (profile, appearance, notifications, news,
+// privacy, ENS usernames, communities, backup, account) beside the page shown, under the section's
+// title. A click or Enter on an entry shows that page; the keyboard focus moves from
+// the list into the page with Tab, and the page scrolls to keep the focused control in
+// view.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -66,53 +67,72 @@ FocusScope {
         }
     }
 
-    // The sections to jump to: a click or Enter scrolls the page to the section's heading.
-    readonly property var sectionItems: [
-        { name: qsTr("Appearance"), item: appearance },
-        { name: qsTr("Notifications"), item: notifications },
-        { name: qsTr("News"), item: news },
-        { name: qsTr("Privacy"), item: privacy },
-        { name: qsTr("ENS usernames"), item: ensUsernames },
-        { name: qsTr("Backup"), item: backup },
-        { name: qsTr("Account"), item: account }
+    // The pages, one entry each: its name in the list, its file in ui/settings and the
+    // properties it is made with. A new page is one more entry here.
+    readonly property var pages: [
+        { key: "profile", name: qsTr("Profile"), file: "ProfileSettings.qml",
+          properties: { profile: page.profileSection && page.profileSection.profileModule || null,
+                        user: typeof userProfile !== "undefined" && userProfile || null,
+                        mainModule: page.mainModule } },
+        { key: "appearance", name: qsTr("Appearance"), file: "AppearanceSettings.qml",
+          properties: { settings: typeof appearanceSettings !== "undefined" && appearanceSettings || null } },
+        { key: "notifications", name: qsTr("Notifications"), file: "NotificationSettings.qml",
+          properties: { settings: page.settings,
+                        notifications: page.profileSection && page.profileSection.notificationsModule || null } },
+        { key: "news", name: qsTr("News"), file: "NewsSettings.qml", properties: { settings: page.settings } },
+        { key: "privacy", name: qsTr("Privacy"), file: "PrivacySettings.qml",
+          properties: { settings: page.settings,
+                        privacy: page.profileSection && page.profileSection.privacyModule || null } },
+        { key: "ensUsernames", name: qsTr("ENS usernames"), file: "EnsUsernamesSettings.qml",
+          properties: { ens: page.profileSection && page.profileSection.ensUsernamesModule || null,
+                        profile: typeof userProfile !== "undefined" && userProfile || null } },
+        { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
+          properties: { communities: page.profileSection && page.profileSection.communitiesModule || null,
+                        mainModule: page.mainModule } },
+        { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
+        { key: "account", name: qsTr("Account"), file: "AccountSettings.qml", properties: { mainModule: page.mainModule } }
     ]
-    // The section whose heading is at or above the top of the shown part.
-    readonly property int currentSection: {
-        let current = 0
-        for (let i = 0; i < sectionItems.length; ++i)
-            if (content.y + sectionItems[i].item.y - Theme.padding <= flick.contentY + 1) current = i
-        return current
+    property int currentPage: 0
+    // Shows the page of that index, or of that key, from the top.
+    function openPage(index) {
+        if (index < 0 || index >= pages.length) return
+        currentPage = index
+        flick.contentY = 0
+        const entry = pages[index]
+        pageLoader.setSource(Qt.resolvedUrl("../settings/" + entry.file), entry.properties)
     }
-    function jumpTo(index) {
-        const target = sectionItems[index].item
-        flick.contentY = Math.max(0, Math.min(content.y + target.y - Theme.padding, flick.contentHeight - flick.height))
+    function openPageByKey(key) {
+        for (let i = 0; i < pages.length; ++i)
+            if (pages[i].key === key) openPage(i)
     }
+    Component.onCompleted: openPage(currentPage)
+    // The services may reach the page after it was made: the page shown is made anew.
+    onPagesChanged: openPage(currentPage)
 
     Column {
-        id: jumpList
-        objectName: "settingsSectionList"
-        visible: page.width >= 640
+        id: pageList
+        objectName: "settingsPageList"
         anchors.top: titleBar.bottom
         anchors.topMargin: Theme.padding
         anchors.left: parent.left
         anchors.leftMargin: Theme.padding
-        width: visible ? 180 : 0
+        width: page.width >= 640 ? 180 : 130
         spacing: 2
         Accessible.role: Accessible.List
-        Accessible.name: qsTr("Settings sections")
+        Accessible.name: qsTr("Settings pages")
 
         Repeater {
-            model: page.sectionItems
+            model: page.pages
             delegate: ItemDelegate {
                 id: entry
                 required property var modelData
                 required property int index
-                objectName: "settingsJump_" + index
-                width: jumpList.width
+                objectName: "settingsPageEntry_" + modelData.key
+                width: pageList.width
                 height: 36
                 text: modelData.name
                 focusPolicy: Qt.StrongFocus
-                highlighted: page.currentSection === index
+                highlighted: page.currentPage === index
                 Accessible.name: text
                 Accessible.role: Accessible.ListItem
                 background: Rectangle {
@@ -129,7 +149,7 @@ FocusScope {
                     font.bold: entry.highlighted
                     color: entry.highlighted ? Theme.accentOnBackground : Theme.text
                 }
-                onClicked: page.jumpTo(index)
+                onClicked: page.openPage(index)
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
             }
@@ -141,7 +161,7 @@ FocusScope {
         objectName: "settingsScroll"
         anchors.top: titleBar.bottom
         anchors.topMargin: 1
-        anchors.left: jumpList.right
+        anchors.left: pageList.right
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: width
@@ -150,50 +170,18 @@ FocusScope {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        Column {
+        Item {
             id: content
             y: Theme.padding
             x: (flick.width - width) / 2
             width: Math.min(560, flick.width - 2 * Theme.padding)
-            spacing: 2 * Theme.spacing
+            height: pageLoader.implicitHeight
 
-            AppearanceSettings {
-                id: appearance
+            Loader {
+                id: pageLoader
+                objectName: "settingsPageContent"
                 width: parent.width
-                settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
-            }
-            NotificationSettings {
-                id: notifications
-                width: parent.width
-                settings: page.settings
-                notifications: page.profileSection ? page.profileSection.notificationsModule : null
-            }
-            NewsSettings {
-                id: news
-                width: parent.width
-                settings: page.settings
-            }
-            PrivacySettings {
-                id: privacy
-                width: parent.width
-                settings: page.settings
-                privacy: page.profileSection ? page.profileSection.privacyModule : null
-            }
-            EnsUsernamesSettings {
-                id: ensUsernames
-                width: parent.width
-                ens: page.profileSection ? page.profileSection.ensUsernamesModule : null
-                profile: typeof userProfile !== "undefined" && !!userProfile ? userProfile : null
-            }
-            BackupSettings {
-                id: backup
-                width: parent.width
-                settings: page.settings
-            }
-            AccountSettings {
-                id: account
-                width: parent.width
-                mainModule: page.mainModule
+                focus: true
             }
         }
     }

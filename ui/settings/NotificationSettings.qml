@@ -1,6 +1,7 @@
 // Notification settings: whether Veltrix notifies at all, how each kind of message
-// notifies, sounds and their volume, how much a notification shows, and a test
-// notification. Every control shows the stored setting of `settings` (appSettings)
+// notifies, sounds and their volume, how much a notification shows, the chats and
+// communities muted apart from these settings (exemptions, on `notifications`), and a
+// test notification. Every control shows the stored setting of `settings` (appSettings)
 // and follows its changes, also those that come from elsewhere.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -21,6 +22,7 @@ Column {
     ]
 
     spacing: Theme.spacing
+    Component.onCompleted: if (notifications) notifications.loadExemptions()
 
     SettingsHeading {
         width: parent.width
@@ -166,6 +168,32 @@ Column {
         ]
         value: section.settings ? section.settings.notificationMessagePreview : 2
         onChosen: function(value) { section.settings.notificationMessagePreview = value }
+    }
+    VLabel {
+        width: parent.width
+        visible: exemptions.count > 0
+        text: qsTr("Chats and communities")
+        font.bold: true
+    }
+    Repeater {
+        id: exemptions
+        model: section.notifications ? section.notifications.exemptionsModel : null
+        // A check box: a switch's sliding handle outlives a row that goes while it moves.
+        delegate: CheckBox {
+            id: exemption
+            objectName: "exemptionMute_" + model.itemId
+            width: section.width
+            text: qsTr("Mute %1").arg(model.name)
+            checked: model.muteAllMessages
+            focusPolicy: Qt.StrongFocus
+            Accessible.name: text
+            font.pixelSize: Theme.bodySize
+            onToggled: {
+                section.notifications.saveExemptions(model.itemId, checked, model.personalMentions,
+                                                     model.globalMentions, model.otherMessages)
+                checked = Qt.binding(function() { return model.muteAllMessages })
+            }
+        }
     }
     VLabel {
         width: parent.width

@@ -1,0 +1,71 @@
+// The profile page of the settings section: the user's display name, bio and picture.
+// Its load follows "bioUpdated" and reports `profileModuleDidLoad` to the section; the
+// identity save runs the profile service's operations one after the other on the main
+// thread and tells the view how it went. Log topic "profile-section-profile-module".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/profile_section/page_module.h"
+#include "modules/profile_section/profile/view.h"
+
+class EventEmitter;
+class EventSubscriptions;
+namespace profile { class Service; }
+namespace settings { class Service; }
+
+namespace records::profile { struct ProfileShowcasePreferencesDto; }
+
+namespace profile_section::profile {
+
+struct ProfileIdentityChanges;
+
+class Module : public PageModule<Module, View> {
+ public:
+  Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
+         std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService);
+  ~Module() override;
+
+  std::string getBio() const;
+  void onBioChanged();
+  // Decodes the text and saves: the display name, then (after a success) the bio,
+  // then (after a success) the picture, stored or removed. Exactly one of the view's
+  // two result signals follows, also when the text does not decode or a step raises.
+  void saveProfileIdentityChanges(const std::string& changesJson);
+
+  // --- the showcase (module_showcase.cpp) ---
+  // Decodes the text and starts the save; a text that cannot be saved whole starts
+  // nothing and the view hears profileShowcasePreferencesSaveFailed. The shown accounts
+  // are announced ("markWalletAddressesAsShown") once the save has succeeded.
+  void saveProfileShowcasePreferences(const std::string& showcaseJson);
+  std::int64_t getProfileShowcaseSocialLinksLimit() const;
+  std::int64_t getProfileShowcaseEntriesLimit() const;
+  void requestProfileShowcasePreferences();
+  // Refills the five lists.
+  void loadProfileShowcasePreferences(const records::profile::ProfileShowcasePreferencesDto& preferences);
+  void onProfileShowcasePreferencesSaveSucceeded();
+  void onProfileShowcasePreferencesSaveFailed();
+
+
+ protected:
+  // "bioUpdated" and the showcase's three events.
+  void subscribe() override;
+  void unsubscribe() override;
+
+ private:
+  bool save(const ProfileIdentityChanges& changes);
+  void subscribeToShowcase();
+
+  std::shared_ptr<EventEmitter> m_events;
+  std::shared_ptr<::profile::Service> m_profileService;
+  std::shared_ptr<settings::Service> m_settingsService;
+  // The shown accounts of each save under way, oldest first.
+  std::vector<std::vector<std::string>> m_addressesAwaitingSave;
+  // Last, so that no handler outlives what it uses.
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+};
+
+}  // namespace profile_section::profile

@@ -1,0 +1,102 @@
+// The profile page's showcase: the five lists refilled from the loaded preferences, the
+// save of what QML sends, and the backend's limits.
+#include <exception>
+
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "modules/profile_section/profile/module.h"
+#include "modules/profile_section/profile/showcase_changes.h"
+#include "modules/profile_section/profile/showcase_preferences_models.h"
+#include "records/profile/profile_events.h"
+#include "records/wallet/wallet_event_args.h"
+#include "services/profile/service.h"
+
+namespace profile_section::profile {
+
+namespace {
+
+const vlog::Logger kLog{"profile-section-profile-module"};
+namespace rp = records::profile;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+template <class Preference, class Key>
+std::vector<ShowcasePreferencesGenericItem> rows(const rp::ShowcaseList<Preference>& list, Key key) {
+  std::vector<ShowcasePreferencesGenericItem> items;
+  for (const auto& entry : list)
+    if (entry) items.push_back({qs(key(*entry)), std::uint8_t(entry->showcaseVisibility), entry->order});
+  return items;
+}
+
+}  // namespace
+
+void Module::subscribeToShowcase() {
+  m_subscriptions->on(rp::kProfileShowcasePreferencesSaveSucceeded,
+                      [this](const Args&) { onProfileShowcasePreferencesSaveSucceeded(); });
+  m_subscriptions->on(rp::kProfileShowcasePreferencesSaveFailed,
+                      [this](const Args&) { onProfileShowcasePreferencesSaveFailed(); });
+  m_subscriptions->on<rp::ProfileShowcasePreferencesArgs>(
+      rp::kProfileShowcasePreferencesLoaded, [this](const rp::ProfileShowcasePreferencesArgs& args) {
+        if (args.preferences) loadProfileShowcasePreferences(*args.preferences);
+      });
+}
+
+void Module::loadProfileShowcasePreferences(const rp::ProfileShowcasePreferencesDto& p) {
+  if (!view()) return;
+  view()->communitiesModel().setItems(rows(p.communities, [](const auto& e) { return e.communityId; }));
+  view()->accountsModel().setItems(rows(p.accounts, [](const auto& e) { return e.address; }));
+  view()->collectiblesModel().setItems(rows(p.collectibles, [](const auto& e) {
+    return std::to_string(e.chainId) + "+" + e.contractAddress + "+" + e.tokenId;
+  }));
+  auto assets = rows(p.verifiedTokens, [](const auto& e) { return e.symbol; });
+  for (auto& row : rows(p.unverifiedTokens, [](const auto& e) { return std::to_string(e.chainId) + "+" + e.contractAddress; }))
+    assets.push_back(std::move(row));
+  view()->assetsModel().setItems(std::move(assets));
+  std::vector<ShowcasePreferencesSocialLinkItem> links;
+  for (const auto& link : p.socialLinks)
+    if (link) links.push_back({qs(link->url), qs(link->text), link->order, std::uint8_t(link->showcaseVisibility)});
+  view()->socialLinksModel().setItems(std::move(links));
+}
+
+void Module::saveProfileShowcasePreferences(const std::string& showcaseJson) {
+  try {
+    ShowcaseToSave save = decodeShowcaseToSave(showcaseJson);
+    if (!m_profileService) throw std::logic_error("no profile service");
+    m_addressesAwaitingSave.push_back(std::move(save.shownAddresses));
+    m_profileService->saveProfileShowcasePreferences(save.preferences);
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"procName", "saveProfileShowcasePreferences"}, {"errDesription", error.what()}});
+    if (view()) emit view()->profileShowcasePreferencesSaveFailed();
+  }
+}
+
+// The accounts a save shows are marked as shown once the backend kept the save.
+void Module::onProfileShowcasePreferencesSaveSucceeded() {
+  if (!m_addressesAwaitingSave.empty()) {
+    records::wallet::WalletAddressesArgs args;
+    args.addresses = std::move(m_addressesAwaitingSave.front());
+    m_addressesAwaitingSave.erase(m_addressesAwaitingSave.begin());
+    if (m_events) m_events->emitEvent(records::wallet::kMarkWalletAddressesAsShownEvent, args);
+  }
+  if (view()) emit view()->profileShowcasePreferencesSaveSucceeded();
+}
+
+void Module::onProfileShowcasePreferencesSaveFailed() {
+  if (!m_addressesAwaitingSave.empty()) m_addressesAwaitingSave.erase(m_addressesAwaitingSave.begin());
+  if (view()) emit view()->profileShowcasePreferencesSaveFailed();
+}
+
+std::int64_t Module::getProfileShowcaseSocialLinksLimit() const {
+  return m_profileService ? m_profileService->getProfileShowcaseSocialLinksLimit() : 0;
+}
+
+std::int64_t Module::getProfileShowcaseEntriesLimit() const {
+  return m_profileService ? m_profileService->getProfileShowcaseEntriesLimit() : 0;
+}
+
+void Module::requestProfileShowcasePreferences() {
+  if (m_profileService) m_profileService->requestProfileShowcasePreferences();
+}
+
+}  // namespace profile_section::profile

@@ -1,0 +1,136 @@
+#include "modules/profile_section/profile/showcase_changes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <memory>
+
+#include "core/errors.h"
+
+namespace profile_section::profile {
+
+namespace {
+
+using json = nlohmann::json;
+namespace rp = records::profile;
+using rp::ProfileShowcaseVisibility;
+
+const json* member(const json& object, const char* key) {
+  const auto found = object.find(key);
+  return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+std::string text(const json& entry, const char* key) {
+  const json* value = member(entry, key);
+  if (!value) return {};
+  if (!value->is_string()) throw ValueError(std::string("\"") + key + "\" is not a text");
+  return value->get<std::string>();
+}
+
+std::int64_t position(const json& entry) {
+  const json* value = member(entry, "showcasePosition");
+  if (!value) return 0;
+  if (!value->is_number_integer() || (value->is_number_unsigned() && value->get<std::uint64_t>() > INT64_MAX))
+    throw ValueError("\"showcasePosition\" is not an integer");
+  return value->get<std::int64_t>();
+}
+
+ProfileShowcaseVisibility visibility(const json& entry) {
+  const json* value = member(entry, "showcaseVisibility");
+  if (!value) return ProfileShowcaseVisibility::ToNoOne;
+  if (!value->is_number_integer() || value->get<std::int64_t>() < 0 || value->get<std::int64_t>() > 3 ||
+      (value->is_number_unsigned() && value->get<std::uint64_t>() > 3))
+    throw ValueError("\"showcaseVisibility\" is not 0 to 3");
+  return ProfileShowcaseVisibility(value->get<std::int64_t>());
+}
+
+std::int64_t chainId(const std::string& part) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+  if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0)
+    throw ValueError("not a chain id: " + part);
+  return value;
+}
+
+std::vector<std::string> split(const std::string& key) {
+  std::vector<std::string> parts(1);
+  for (char c : key) {
+    if (c == '+') parts.emplace_back();
+    else parts.back() += c;
+  }
+  return parts;
+}
+
+// Each element of the list, which must be an array or absent or null.
+template <class Each>
+void forEach(const json& root, const char* key, Each each) {
+  const json* list = member(root, key);
+  if (!list) return;
+  if (!list->is_array()) throw ValueError(std::string("\"") + key + "\" is not a list");
+  for (const json& entry : *list) {
+    if (!entry.is_object()) throw ValueError(std::string("an entry of \"") + key + "\" is not an object");
+    each(entry);
+  }
+}
+
+template <class Preference>
+std::shared_ptr<Preference> entry(const json& element) {
+  auto preference = std::make_shared<Preference>();
+  preference->showcaseVisibility = visibility(element);
+  preference->order = position(element);
+  return preference;
+}
+
+}  // namespace
+
+ShowcaseToSave decodeShowcaseToSave(std::string_view input) {
+  const json root = json::parse(input, nullptr, false);
+  if (!root.is_object()) throw ValueError("the showcase is not a JSON object");
+  ShowcaseToSave save;
+  rp::ProfileShowcasePreferencesDto& p = save.preferences;
+  forEach(root, "communities", [&](const json& e) {
+    auto community = entry<rp::ProfileShowcaseCommunityPreference>(e);
+    community->communityId = text(e, "showcaseKey");
+    p.communities.push_back(community);
+  });
+  forEach(root, "accounts", [&](const json& e) {
+    auto account = entry<rp::ProfileShowcaseAccountPreference>(e);
+    account->address = text(e, "showcaseKey");
+    if (account->showcaseVisibility != ProfileShowcaseVisibility::ToNoOne) save.shownAddresses.push_back(account->address);
+    p.accounts.push_back(account);
+  });
+  forEach(root, "collectibles", [&](const json& e) {
+    const auto parts = split(text(e, "showcaseKey"));
+    if (parts.size() != 3) throw ValueError("Wrong collectible combined id provided");
+    auto collectible = entry<rp::ProfileShowcaseCollectiblePreference>(e);
+    collectible->chainId = chainId(parts[0]);
+    collectible->contractAddress = parts[1];
+    collectible->tokenId = parts[2];
+    p.collectibles.push_back(collectible);
+  });
+  forEach(root, "assets", [&](const json& e) {
+    const std::string key = text(e, "showcaseKey");
+    const auto parts = split(key);
+    if (parts.size() == 1) {
+      auto token = entry<rp::ProfileShowcaseVerifiedTokenPreference>(e);
+      token->symbol = key;
+      p.verifiedTokens.push_back(token);
+    } else if (parts.size() == 2) {
+      auto token = entry<rp::ProfileShowcaseUnverifiedTokenPreference>(e);
+      token->chainId = chainId(parts[0]);
+      token->contractAddress = parts[1];
+      p.unverifiedTokens.push_back(token);
+    } else {
+      throw ValueError("Wrong unverified asset combined id provided");
+    }
+  });
+  forEach(root, "socialLinks", [&](const json& e) {
+    auto link = entry<rp::ProfileShowcaseSocialLinkPreference>(e);
+    link->url = text(e, "url");
+    link->text = text(e, "text");
+    p.socialLinks.push_back(link);
+  });
+  return save;
+}
+
+}  // namespace profile_section::profile

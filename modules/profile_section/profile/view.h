@@ -1,0 +1,77 @@
+// The profile page's face to QML (QML: profileSectionModule.profileModule): the bio,
+// the identity save (display name, bio, picture) and the showcase (five lists, their
+// save and the backend's limits), each save's outcome arriving as one of two signals.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "qml_bridge/bridge_object.h"
+
+namespace profile_section::profile {
+
+class Module;
+class ShowcasePreferencesGenericModel;
+class ShowcasePreferencesSocialLinkModel;
+
+class View : public bridge::BridgeObject {
+  Q_OBJECT
+  Q_PROPERTY(QString bio READ getBio NOTIFY bioChanged FINAL)
+  Q_PROPERTY(QVariant showcasePreferencesCommunitiesModel READ getShowcasePreferencesCommunitiesModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant showcasePreferencesAccountsModel READ getShowcasePreferencesAccountsModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant showcasePreferencesCollectiblesModel READ getShowcasePreferencesCollectiblesModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant showcasePreferencesAssetsModel READ getShowcasePreferencesAssetsModel CONSTANT FINAL)
+  Q_PROPERTY(QVariant showcasePreferencesSocialLinksModel READ getShowcasePreferencesSocialLinksModel CONSTANT FINAL)
+
+ public:
+  explicit View(Module& delegate, QObject* parent = nullptr);
+  ~View() override;
+
+  // Tells the module that its view is there.
+  void load();
+
+  ShowcasePreferencesGenericModel& communitiesModel() const { return *m_communities; }
+  ShowcasePreferencesGenericModel& accountsModel() const { return *m_accounts; }
+  ShowcasePreferencesGenericModel& collectiblesModel() const { return *m_collectibles; }
+  ShowcasePreferencesGenericModel& assetsModel() const { return *m_assets; }
+  ShowcasePreferencesSocialLinkModel& socialLinksModel() const { return *m_socialLinks; }
+
+ signals:
+  void bioChanged();
+  void profileIdentitySaveSucceeded();
+  void profileIdentitySaveFailed();
+  void profileShowcasePreferencesSaveSucceeded();
+  void profileShowcasePreferencesSaveFailed();
+
+ public slots:
+  QString getBio() const;
+  QVariant getShowcasePreferencesCommunitiesModel() const;
+  QVariant getShowcasePreferencesAccountsModel() const;
+  QVariant getShowcasePreferencesCollectiblesModel() const;
+  QVariant getShowcasePreferencesAssetsModel() const;
+  QVariant getShowcasePreferencesSocialLinksModel() const;
+  // `profileDataChanges` as identity_changes.h describes; a text that does not decode
+  // sends nothing and ends in profileIdentitySaveFailed.
+  void saveProfileIdentityChanges(const QString& profileDataChanges);
+  // `profileData` as showcase_changes.h describes; a text that cannot be saved whole
+  // starts nothing and ends in profileShowcasePreferencesSaveFailed.
+  void saveProfileShowcasePreferences(const QString& profileData);
+  qlonglong getProfileShowcaseSocialLinksLimit() const;
+  qlonglong getProfileShowcaseEntriesLimit() const;
+  void requestProfileShowcasePreferences();
+
+ private:
+  Module& m_delegate;
+  ShowcasePreferencesGenericModel* m_communities;
+  QVariant m_communitiesVariant;
+  ShowcasePreferencesGenericModel* m_accounts;
+  QVariant m_accountsVariant;
+  ShowcasePreferencesGenericModel* m_collectibles;
+  QVariant m_collectiblesVariant;
+  ShowcasePreferencesGenericModel* m_assets;
+  QVariant m_assetsVariant;
+  ShowcasePreferencesSocialLinkModel* m_socialLinks;
+  QVariant m_socialLinksVariant;
+};
+
+}  // namespace profile_section::profile

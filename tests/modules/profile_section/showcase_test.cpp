@@ -1,0 +1,206 @@
+// The profile page's showcase through the fake backend: the lists filled from a load
+// (lenient reading, roles from 0), the exact save request a QML text makes, and that a
+// showcase that cannot be saved whole fails as a whole, the shown accounts announced
+// only after the backend kept the save.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/profile_section/io_interface.h"
+#include "modules/profile_section/profile/module.h"
+#include "modules/profile_section/profile/showcase_preferences_models.h"
+#include "modules/profile_section/profile/view.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/wallet/wallet_event_args.h"
+#include "services/profile/service.h"
+#include "tests/core/tasks/run_events.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using profile_section::profile::ShowcasePreferencesGenericModel;
+
+struct SectionProbe : profile_section::AccessInterface {
+  void profileModuleDidLoad() override {}
+};
+
+// The rows of a generic model as "key visibility position".
+std::vector<std::string> rowsOf(const QAbstractItemModel& model) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const QModelIndex index = model.index(row, 0);
+    rows.push_back(model.data(index, 0).toString().toStdString() + " " + model.data(index, 1).toString().toStdString() +
+                   " " + model.data(index, 2).toString().toStdString());
+  }
+  return rows;
+}
+
+class ShowcaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_backend::reset();
+    fake_backend::script("zephelext_setProfileShowcasePreferences", "null");
+    fake_backend::script("zephelext_getProfileShowcasePreferences", kEmpty);
+    m_module.load();
+    auto* view = m_module.view();
+    for (QAbstractItemModel* model :
+         std::initializer_list<QAbstractItemModel*>{&view->communitiesModel(), &view->accountsModel(), &view->collectiblesModel(),
+                                                    &view->assetsModel(), &view->socialLinksModel()})
+      m_testers.push_back(std::make_unique<QAbstractItemModelTester>(model, QAbstractItemModelTester::FailureReportingMode::Fatal));
+    QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveSucceeded,
+                     [this] { m_outcomes.push_back("succeeded"); });
+    QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveFailed,
+                     [this] { m_outcomes.push_back("failed"); });
+    m_subscriptions.on<records::wallet::WalletAddressesArgs>(
+        records::wallet::kMarkWalletAddressesAsShownEvent,
+        [this](const records::wallet::WalletAddressesArgs& args) { m_shown.push_back(args.addresses); });
+  }
+  void TearDown() override {
+    m_pool->shutdown();
+    m_testers.clear();
+    m_module.destroy();
+    m_profile->destroy();
+    fake_backend::reset();
+  }
+
+  // The load slot's result for a backend reply whose "result" is `result`.
+  static QString loaded(const std::string& result) {
+    return QString::fromStdString(
+        json{{"response", {{"jsonrpc", "2.0"}, {"id", 1}, {"result", json::parse(result)}}}, {"error", ""}}.dump());
+  }
+  std::vector<std::string> saves() { return fake_backend::requests("zephelext_setProfileShowcasePreferences"); }
+
+  static constexpr const char* kEmpty =
+      R"({"communities":[],"accounts":[],"collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})";
+
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<profile::Service> m_profile = std::make_shared<profile::Service>(m_events, m_pool, nullptr);
+  SectionProbe m_section;
+  profile_section::profile::Module m_module{m_section, m_events, m_profile, nullptr};
+  std::vector<std::unique_ptr<QAbstractItemModelTester>> m_testers;
+  EventSubscriptions m_subscriptions{m_events};
+  std::vector<std::string> m_outcomes;
+  std::vector<std::vector<std::string>> m_shown;
+};
+
+TEST_F(ShowcaseTest, ALoadFillsTheListsReadingLeniently) {
+  auto* view = m_module.view();
+  m_profile->asyncProfileShowcasePreferencesLoaded(loaded(R"({
+    "communities":[{"communityId":"0xc1","showcaseVisibility":5,"order":2},
+                   {"communityId":"0xc2","showcaseVisibility":3,"order":1.5},
+                   7,
+                   {"communityId":"0xc3","showcaseVisibility":"ToContacts","order":"3"}],
+    "accounts":null,
+    "collectibles":[{"contractAddress":"0xabc","chainId":1,"tokenId":7,"showcaseVisibility":2,"order":0}],
+    "verifiedTokens":[{"symbol":"SNT","showcaseVisibility":2,"order":0},{"symbol":"ETH","showcaseVisibility":1,"order":1}],
+    "unverifiedTokens":[{"contractAddress":"0xdef","chainId":10,"showcaseVisibility":3,"order":2}],
+    "socialLinks":[{"url":"https://example.com","text":"site","showcaseVisibility":3,"order":4}]})"));
+  EXPECT_EQ(rowsOf(view->communitiesModel()),
+            (std::vector<std::string>{"0xc1 0 2", "0xc2 3 0", " 0 0", "0xc3 0 0"}));
+  EXPECT_EQ(view->accountsModel().rowCount(), 0);
+  EXPECT_EQ(rowsOf(view->collectiblesModel()), std::vector<std::string>{"1+0xabc+ 2 0"});
+  EXPECT_EQ(rowsOf(view->assetsModel()), (std::vector<std::string>{"SNT 2 0", "ETH 1 1", "10+0xdef 3 2"}));
+  EXPECT_EQ(rowsOf(view->socialLinksModel()), std::vector<std::string>{"https://example.com site 4"});
+  // The link keeps its visibility, so that saving what the page shows keeps it too.
+  EXPECT_EQ(view->socialLinksModel().data(view->socialLinksModel().index(0, 0), 3).toLongLong(), 3);
+  const auto roles = view->communitiesModel().roleNames();
+  EXPECT_EQ(roles.value(0), "showcaseKey");
+  EXPECT_EQ(roles.value(2), "showcasePosition");
+  EXPECT_FALSE(view->communitiesModel().data(view->communitiesModel().index(0, 0), 3).isValid());
+
+  // A result without one of the lists, or with an error, changes nothing.
+  for (const QString& bad : {loaded(R"({"accounts":[],"collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})"),
+                             QStringLiteral(R"({"error":"down"})"), QStringLiteral("not json"),
+                             loaded(R"({"communities":5,"accounts":[],"collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})")}) {
+    m_profile->asyncProfileShowcasePreferencesLoaded(bad);
+    EXPECT_EQ(view->communitiesModel().rowCount(), 4) << bad.toStdString();
+  }
+}
+
+TEST_F(ShowcaseTest, ASaveSendsThePreferencesInTheBackendsOrder) {
+  m_module.view()->saveProfileShowcasePreferences(QStringLiteral(R"({
+    "communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":1},
+                   {"showcaseKey":"0xc0","showcaseVisibility":3,"showcasePosition":0}],
+    "accounts":[{"showcaseKey":"0xa1","showcaseVisibility":2,"showcasePosition":0},
+                {"showcaseKey":"0xa2","showcaseVisibility":0,"showcasePosition":1}],
+    "collectibles":[{"showcaseKey":"1+0xabc+7","showcaseVisibility":2,"showcasePosition":0}],
+    "assets":[{"showcaseKey":"SNT","showcaseVisibility":1,"showcasePosition":0},
+              {"showcaseKey":"USDC","showcaseVisibility":1,"showcasePosition":1},
+              {"showcaseKey":"10+0xdef","showcaseVisibility":3,"showcasePosition":2}],
+    "socialLinks":[{"url":"https://example.com","text":"site","showcaseVisibility":3,"showcasePosition":0}]})"));
+  ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 1; }));
+  EXPECT_EQ(m_outcomes, std::vector<std::string>{"succeeded"});
+  ASSERT_EQ(saves().size(), 1u);
+  EXPECT_EQ(json::parse(saves()[0])["params"].dump(),
+            R"([{"communities":[{"communityId":"0xc1","showcaseVisibility":2,"order":1},)"
+            R"({"communityId":"0xc0","showcaseVisibility":3,"order":0}],)"
+            R"("accounts":[{"address":"0xa1","showcaseVisibility":2,"order":0},{"address":"0xa2","showcaseVisibility":0,"order":1}],)"
+            R"("collectibles":[{"chainId":1,"tokenId":"7","contractAddress":"0xabc","showcaseVisibility":2,"order":0}],)"
+            R"("verifiedTokens":[{"symbol":"SNT","showcaseVisibility":1,"order":0},{"symbol":"USDC","showcaseVisibility":1,"order":1}],)"
+            R"("unverifiedTokens":[{"contractAddress":"0xdef","chainId":10,"showcaseVisibility":3,"order":2}],)"
+            R"("socialLinks":[{"text":"site","url":"https://example.com","showcaseVisibility":3,"order":0}]}])");
+  // Only the account shown to somebody, and only after the save was kept.
+  EXPECT_EQ(m_shown, std::vector<std::vector<std::string>>{{"0xa1"}});
+  // A fresh load follows the save.
+  ASSERT_TRUE(runEventsUntil([&] { return !fake_backend::requests("zephelext_getProfileShowcasePreferences").empty(); }));
+}
+
+TEST_F(ShowcaseTest, AShowcaseThatCannotBeSavedWholeFailsAndSendsNothing) {
+  const char* cases[] = {
+      R"({"collectibles":[{"showcaseKey":"1+0xabc","showcaseVisibility":2}]})",
+      R"({"collectibles":[{"showcaseKey":"x+0xabc+7","showcaseVisibility":2}]})",
+      R"({"assets":[{"showcaseKey":"1+0xabc+7"}]})",
+      R"({"assets":[{"showcaseKey":"ten+0xabc"}]})",
+      R"({"communities":5})",
+      R"({"communities":[3]})",
+      R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":7}],"communities":[]})",
+      R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":-1}]})",
+      R"({"communities":[{"showcaseKey":5}]})",
+      "not json",
+  };
+  for (const char* text : cases) {
+    m_outcomes.clear();
+    m_module.view()->saveProfileShowcasePreferences(QString::fromUtf8(text));
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"}) << text;
+  }
+  EXPECT_TRUE(saves().empty());
+  EXPECT_TRUE(m_shown.empty());
+}
+
+TEST_F(ShowcaseTest, AFailedSaveMarksNoAccountAsShown) {
+  fake_backend::scriptError("zephelext_setProfileShowcasePreferences", -32000, "too many showcase entries");
+  m_module.view()->saveProfileShowcasePreferences(
+      QStringLiteral(R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":2,"showcasePosition":0}]})"));
+  ASSERT_TRUE(runEventsUntil([&] { return !m_outcomes.empty(); }));
+  EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"});
+  EXPECT_TRUE(m_shown.empty());
+  // A result the slot cannot read is a failure the page hears of.
+  m_outcomes.clear();
+  m_profile->asyncProfileShowcasePreferencesSaved(QStringLiteral("not json"));
+  EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"});
+}
+
+TEST_F(ShowcaseTest, TheLimitsAreTheBackendsIntegersOrZero) {
+  const struct {
+    const char* reply;
+    qlonglong limit;
+  } replies[] = {{"20", 20}, {"\"20\"", 0}, {"null", 0}, {"2.5", 0}};
+  for (const auto& r : replies) {
+    fake_backend::script("zephelext_getProfileShowcaseSocialLinksLimit", r.reply);
+    fake_backend::script("zephelext_getProfileShowcaseEntriesLimit", r.reply);
+    EXPECT_EQ(m_module.view()->getProfileShowcaseSocialLinksLimit(), r.limit) << r.reply;
+    EXPECT_EQ(m_module.view()->getProfileShowcaseEntriesLimit(), r.limit) << r.reply;
+  }
+  fake_backend::scriptError("zephelext_getProfileShowcaseEntriesLimit", -32000, "down");
+  EXPECT_EQ(m_module.view()->getProfileShowcaseEntriesLimit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The user's communities: each one muted or not by its switch, and left by its button
+// after a question. The rows are the community sections of the main module's sections
+// (`mainModule`); the communities module (`communities`) mutes and leaves, and the
+// sections follow what the community service announces.
+import QtQuick
+import "../controls"
+
+Column {
+    id: section
+    objectName: "communitiesSettings"
+
+    property var communities: null
+    property var mainModule: null
+
+    // Mute types of the community service: 5 mutes until unmuted, 7 unmutes.
+    readonly property int muteUntilUnmuted: 5
+    readonly property int unmute: 7
+    // The community a leave question is about.
+    property string leavingId: ""
+    property string leavingName: ""
+
+    spacing: Theme.spacing
+
+    SettingsHeading {
+        width: parent.width
+        text: qsTr("Communities")
+    }
+    VLabel {
+        width: parent.width
+        color: Theme.mutedText
+        text: qsTr("Mute a community to keep its messages quiet, or leave it.")
+    }
+
+    Repeater {
+        id: rows
+        model: section.mainModule ? section.mainModule.sectionsModel : null
+        delegate: Row {
+            id: row
+            // Community sections only.
+            readonly property bool shown: model.sectionType === 3
+            visible: shown
+            height: shown ? implicitHeight : 0
+            width: section.width
+            spacing: Theme.spacing
+
+            VLabel {
+                objectName: "communityName_" + model.id
+                anchors.verticalCenter: parent.verticalCenter
+                width: row.width - muteSwitch.width - leaveButton.width - 2 * Theme.spacing
+                text: model.name
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+            }
+            SettingSwitch {
+                id: muteSwitch
+                objectName: "muteCommunity_" + model.id
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: !!section.communities
+                text: qsTr("Muted")
+                Accessible.name: qsTr("Mute %1").arg(model.name)
+                value: model.muted
+                onChangeRequested: function(value) {
+                    section.communities.setCommunityMuted(model.id, value ? section.muteUntilUnmuted : section.unmute)
+                }
+            }
+            VButton {
+                id: leaveButton
+                objectName: "leaveCommunity_" + model.id
+                anchors.verticalCenter: parent.verticalCenter
+                compact: true
+                destructive: true
+                enabled: !!section.communities
+                text: qsTr("Leave")
+                Accessible.name: qsTr("Leave %1").arg(model.name)
+                onClicked: {
+                    section.leavingId = model.id
+                    section.leavingName = model.name
+                    leaveQuestion.open()
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: leaveQuestion
+        objectName: "leaveCommunityDialog"
+        title: qsTr("Leave community")
+        question: qsTr("Leave %1?").arg(section.leavingName)
+        confirmText: qsTr("Leave")
+        questionName: "leaveCommunityQuestion"
+        confirmName: "confirmLeaveCommunity"
+        cancelName: "cancelLeaveCommunity"
+        onConfirmed: section.communities.leaveCommunity(section.leavingId)
+    }
+}

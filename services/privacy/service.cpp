@@ -10,6 +10,7 @@
 #include "core/utils/keccak.h"
 #include "qml_bridge/boundary_guard.h"
 #include "records/privacy/privacy_events.h"
+#include "records/settings/settings_events.h"
 #include "services/accounts/service.h"
 #include "services/privacy/change_password_task.h"
 #include "services/privacy/password_change_result.h"
@@ -94,6 +95,7 @@ bool Service::removeMnemonic() {
   records::settings::SettingsDto settings = m_settingsService->settings();
   settings.mnemonic.clear();
   m_settingsService->setSettings(std::move(settings));
+  if (m_events) m_events->emitEvent(records::settings::kMnemonicRemoved, Args());
   return true;
 }
 

@@ -39,7 +39,8 @@ class Service : public bridge::BridgeObject {
   // A new profile's recovery phrase, kept until the user has written it down.
   std::string getMnemonic() const;
   bool isMnemonicBackedUp() const { return getMnemonic().empty(); }
-  // Forgets the phrase in the backend and here; false when the backend refused.
+  // Forgets the phrase in the backend and here, then announces "mnemonicRemoved";
+  // false when the backend refused.
   bool removeMnemonic();
 
   // The application controller's tear-down step for this service.

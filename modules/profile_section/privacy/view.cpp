@@ -50,16 +50,16 @@ bool View::getMessagesFromContactsOnly() const {
 }
 
 void View::setSwitch(bool value, bool (Module::*get)() const, bool (Module::*save)(bool), void (View::*changed)()) {
-  BRIDGE_SLOT {
-    if (value == (m_delegate.*get)()) return;
-    (m_delegate.*save)(value);
-    emit(this->*changed)();
-  };
+  if (value == (m_delegate.*get)()) return;
+  (m_delegate.*save)(value);
+  emit(this->*changed)();
 }
 
 void View::setMessagesFromContactsOnly(bool value) {
-  setSwitch(value, &Module::getMessagesFromContactsOnly, &Module::saveMessagesFromContactsOnly,
-            &View::messagesFromContactsOnlyChanged);
+  BRIDGE_SLOT {
+    setSwitch(value, &Module::getMessagesFromContactsOnly, &Module::saveMessagesFromContactsOnly,
+              &View::messagesFromContactsOnlyChanged);
+  };
 }
 
 bool View::getSyncingOnMobileNetwork() const {
@@ -67,8 +67,10 @@ bool View::getSyncingOnMobileNetwork() const {
 }
 
 void View::setSyncingOnMobileNetwork(bool value) {
-  setSwitch(value, &Module::getSyncingOnMobileNetwork, &Module::saveSyncingOnMobileNetwork,
-            &View::syncingOnMobileNetworkChanged);
+  BRIDGE_SLOT {
+    setSwitch(value, &Module::getSyncingOnMobileNetwork, &Module::saveSyncingOnMobileNetwork,
+              &View::syncingOnMobileNetworkChanged);
+  };
 }
 
 qlonglong View::getUrlUnfurlingMode() const {

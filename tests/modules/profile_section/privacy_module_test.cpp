@@ -26,6 +26,7 @@
 #include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/privacy/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "qml_bridge/guard_check.h"
 #include "records/accounts/account_dto.h"
 #include "records/settings/settings_events.h"
 #include "services/accounts/service.h"
@@ -111,6 +112,8 @@ TEST_F(PrivacyModuleTest, LoadReportsAndFollowsTheSettingsEvents) {
   QSignalSpy contactsOnly(view(), &View::messagesFromContactsOnlyChanged);
   m_events->emitEvent(rs::kMessagesFromContactsOnlyUpdated, Args());
   EXPECT_EQ(contactsOnly.count(), 1);
+  // Every slot and property of the page runs under the boundary guard.
+  EXPECT_EQ(bridge::unguardedEntries(*view()), QStringList());
 }
 
 // Each switch: its current value sends nothing and says nothing; a change saves the

@@ -193,9 +193,17 @@ class PrivacyPageWindow : public ui_test::LoggedInWindow {
 };
 
 TEST_F(PrivacyPageWindow, AWrongPasswordChangesNothingAndOnlyTheNewOneLogsInAfterAChange) {
+  // Escape closes the dialog, and what was typed does not stay in it.
   click(item("changePasswordButton"));
   ASSERT_NE(waitFor("currentPasswordField"), nullptr);
   ASSERT_EVENTUALLY(item("currentPasswordField")->hasActiveFocus());
+  typeInto("currentPasswordField", "typed then dropped");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!dialogShown("currentPasswordField"));
+  click(item("changePasswordButton"));
+  ASSERT_EVENTUALLY(dialogShown("currentPasswordField") && item("currentPasswordField")->hasActiveFocus());
+  EXPECT_TRUE(shown("currentPasswordField").isEmpty());
+
   fillPasswordDialog("not my password", kSecond);
   ASSERT_EVENTUALLY(!shown("passwordStrengthText").isEmpty());
   EXPECT_TRUE(shown("passwordStrengthText").startsWith("Strength: ")) << shown("passwordStrengthText").toStdString();

@@ -6,7 +6,7 @@
 #include "modules/profile_section/contacts_view.h"
 #include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/notifications_view.h"
-#include "modules/profile_section/privacy_view.h"
+#include "modules/profile_section/privacy/module.h"
 #include "modules/profile_section/profile/module.h"
 
 namespace profile_section {
@@ -56,9 +56,9 @@ SubModuleFactory defaultSubModules() {
   f.contacts = viewSubModule(&A::contactsModuleDidLoad, [](const Services& s) -> std::unique_ptr<QObject> {
     return std::make_unique<ContactsView>(s.contacts, s.events);
   });
-  f.privacy = viewSubModule(&A::privacyModuleDidLoad, [](const Services& s) -> std::unique_ptr<QObject> {
-    return std::make_unique<PrivacyView>(s.privacy, s.settings, s.events);
-  });
+  f.privacy = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<privacy::Module>(section, s.events, s.settings, s.privacy, s.general, s.accounts);
+  };
   f.about = standIn(&A::aboutModuleDidLoad);
   f.advanced = standIn(&A::advancedModuleDidLoad);
   f.devices = standIn(&A::devicesModuleDidLoad);

@@ -1,19 +1,88 @@
 #include "services/privacy/service.h"
 
+#include <exception>
 #include <utility>
 
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/exception_type.h"
+#include "core/utils/keccak.h"
+#include "qml_bridge/boundary_guard.h"
+#include "records/privacy/privacy_events.h"
+#include "records/settings/settings_events.h"
 #include "services/accounts/service.h"
+#include "services/privacy/change_password_task.h"
+#include "services/privacy/password_change_result.h"
 #include "services/settings/service.h"
 
 namespace privacy {
 
+namespace {
+
+constexpr vlog::Logger kLog("privacy-service");
+constexpr const char* kChangeRunning = "a password change is already running";
+
+}  // namespace
+
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService,
                  std::shared_ptr<accounts::Service> accountsService)
-    : m_events(std::move(events)),
+    : BridgeObject(nullptr),
+      m_events(std::move(events)),
       m_threadpool(std::move(threadpool)),
       m_settingsService(std::move(settingsService)),
       m_accountsService(std::move(accountsService)) {}
+
+void Service::announcePasswordChange(bool success, const std::string& errorMsg) {
+  if (!m_events) return;
+  records::privacy::PasswordChangedArgs args;
+  args.success = success;
+  args.errorMsg = errorMsg;
+  m_events->emitEvent(records::privacy::kPasswordChanged, args);
+}
+
+void Service::changePassword(const std::string& password, const std::string& newPassword, bool rekey) {
+  if (m_passwordChangeRunning) {
+    announcePasswordChange(false, kChangeRunning);
+    return;
+  }
+  try {
+    if (!m_threadpool || !m_accountsService) throw std::logic_error("the privacy service has no task pool or accounts");
+    auto arg = taskArgFor<ChangeDatabasePasswordTaskArg>(this, changeDatabasePasswordTask,
+                                                          "onChangeDatabasePasswordResponse");
+    arg.accountId = m_accountsService->loggedInAccount().keyUid;
+    arg.currentPassword = hashPassword(password);
+    arg.newPassword = hashPassword(newPassword);
+    arg.rekey = rekey;
+    m_threadpool->start(arg);
+    m_passwordChangeRunning = true;
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"procName", std::string("changePassword")},
+                           {"errName", exceptionTypeName(error)},
+                           {"errDesription", std::string(error.what())}});
+    // The page waits for an answer to every change it asked for.
+    announcePasswordChange(false, error.what());
+  }
+}
+
+void Service::onChangeDatabasePasswordResponse(const QString& responseStr) {
+  BRIDGE_SLOT {
+    m_passwordChangeRunning = false;
+    const PasswordChangeOutcome outcome = readPasswordChangeResult(responseStr.toStdString());
+    const std::string procName = "changePassword";
+    if (!outcome.logErrName.empty()) {
+      kLog.error("error: ", {{"procName", procName},
+                             {"errName", outcome.logErrName},
+                             {"errDesription", outcome.logErrDescription}});
+    } else if (!outcome.logErrDescription.empty()) {
+      kLog.error("error: ", {{"procName", procName}, {"errDesription", outcome.logErrDescription}});
+    }
+    // One announcement per result, also when one of its handlers fails: that error
+    // goes on to the caller rather than into a second announcement.
+    announcePasswordChange(outcome.args.success, outcome.args.errorMsg);
+  };
+}
 
 bool Service::isProfileMigratedToDEKEncryption() const {
   return m_accountsService->isProfileMigratedToDEKEncryption();
@@ -26,6 +95,7 @@ bool Service::removeMnemonic() {
   records::settings::SettingsDto settings = m_settingsService->settings();
   settings.mnemonic.clear();
   m_settingsService->setSettings(std::move(settings));
+  if (m_events) m_events->emitEvent(records::settings::kMnemonicRemoved, Args());
   return true;
 }
 

@@ -1,8 +1,15 @@
-// The privacy service: password change and the profile's encryption state.
+// The privacy service: the password change of the logged-in profile's database (a
+// pool task, announced as "passwordChanged"), the recovery phrase kept in the
+// settings and the profile's encryption state. Passwords leave this service hashed
+// only and never reach a log.
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include <QString>
+
+#include "qml_bridge/bridge_object.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -11,11 +18,20 @@ namespace settings { class Service; }
 
 namespace privacy {
 
-class Service {
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
           std::shared_ptr<settings::Service> settingsService,
           std::shared_ptr<accounts::Service> accountsService);
+
+  // Starts changing the password from `password` to `newPassword` on the task pool;
+  // exactly one "passwordChanged" follows, also when the change could not start. A
+  // second change while one runs is refused at once with "a password change is
+  // already running".
+  void changePassword(const std::string& password, const std::string& newPassword, bool rekey);
+  bool isPasswordChangeRunning() const { return m_passwordChangeRunning; }
 
   // Whether the profile's database already uses its new encryption.
   bool isProfileMigratedToDEKEncryption() const;
@@ -23,17 +39,26 @@ class Service {
   // A new profile's recovery phrase, kept until the user has written it down.
   std::string getMnemonic() const;
   bool isMnemonicBackedUp() const { return getMnemonic().empty(); }
-  // Forgets the phrase in the backend and here; false when the backend refused.
+  // Forgets the phrase in the backend and here, then announces "mnemonicRemoved";
+  // false when the backend refused.
   bool removeMnemonic();
 
   // The application controller's tear-down step for this service.
   void destroy();
 
+ public slots:
+  // The password-change task's result: one "passwordChanged" with its outcome.
+  void onChangeDatabasePasswordResponse(const QString& responseStr);
+
  private:
+  void announcePasswordChange(bool success, const std::string& errorMsg);
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<settings::Service> m_settingsService;
   std::shared_ptr<accounts::Service> m_accountsService;
+  // Set when a change starts, cleared when its result arrives.
+  bool m_passwordChangeRunning = false;
 };
 
 }  // namespace privacy

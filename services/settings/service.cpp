@@ -324,6 +324,22 @@ bool Service::setSyncingOnMobileNetwork(bool value) {
   return true;
 }
 
+bool Service::setMessagesFromContactsOnly(bool value) {
+  if (!saveSetting("messages-from-contacts-only", value)) return false;
+  m_settings.messagesFromContactsOnly = value;
+  return true;
+}
+
+bool Service::mnemonicWasShown() {
+  try {
+    callPrivateRPC("settings_mnemonicWasShown", noParams());
+    return true;
+  } catch (const std::exception& error) {
+    kLog.error("error saving mnemonic was shown setting: ", {{"errDesription", error.what()}});
+    return false;
+  }
+}
+
 bool Service::saveDisplayName(const std::string& displayName) {
   if (!saveSetting("display-name", displayName)) return false;
   m_settings.displayName = displayName;

@@ -119,6 +119,11 @@ class Service : public bridge::BridgeObject {
 
   // Saves "syncing-on-mobile-network?" and keeps it in the record; false after a failure.
   bool setSyncingOnMobileNetwork(bool value);
+  // Saves "messages-from-contacts-only" and keeps it in the record; false after a failure.
+  bool setMessagesFromContactsOnly(bool value);
+  // Tells the backend that the recovery phrase was shown ("settings_mnemonicWasShown");
+  // false after a logged failure.
+  bool mnemonicWasShown();
 
   // Save "display-name" / "bio", keep the text in the record and announce it
   // ("displayNameUpdated" / "bioUpdated"); false and no change after a failure.

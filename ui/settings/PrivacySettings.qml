@@ -1,6 +1,9 @@
-// Privacy settings: whether Veltrix may use services run by outside providers, and
-// when links in the user's messages get a preview. The link-preview mode lives on
-// the privacy module (`privacy`), the rest on `settings` (appSettings).
+// Privacy and security settings: the profile's password (changed in a dialog that
+// shows the new one's strength), the recovery phrase (shown only after a question),
+// who may message the user, syncing on mobile networks, whether Veltrix may use
+// services run by outside providers and when links get a preview. The privacy module
+// (`privacy`) keeps the password, the phrase and its settings; `settings`
+// (appSettings) the outside services.
 import QtQuick
 import "../controls"
 
@@ -11,11 +14,108 @@ Column {
     property var settings: null
     property var privacy: null
 
+    // The phrase is on screen: only after the user answered the question.
+    property bool phraseShown: false
+    // Set by a change that succeeded, until the dialog opens again.
+    property bool passwordWasChanged: false
+
     spacing: Theme.spacing
 
     SettingsHeading {
         width: parent.width
-        text: qsTr("Privacy")
+        text: qsTr("Privacy and security")
+    }
+
+    // --- password ---
+    VLabel {
+        width: parent.width
+        font.bold: true
+        text: qsTr("Password")
+    }
+    Row {
+        spacing: Theme.spacing
+        VButton {
+            objectName: "changePasswordButton"
+            enabled: !!section.privacy
+            text: qsTr("Change password")
+            onClicked: passwordDialog.open()
+        }
+        VLabel {
+            objectName: "passwordChangedText"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: section.passwordWasChanged
+            color: Theme.success
+            text: qsTr("Password changed. Use the new one from your next login.")
+        }
+    }
+
+    // --- recovery phrase ---
+    VLabel {
+        width: parent.width
+        font.bold: true
+        text: qsTr("Recovery phrase")
+    }
+    VLabel {
+        objectName: "recoveryPhraseStateText"
+        width: parent.width
+        color: Theme.mutedText
+        text: !section.privacy || section.privacy.mnemonicBackedUp
+              ? qsTr("Your recovery phrase is backed up and no longer kept on this device.")
+              : qsTr("Your recovery phrase is kept on this device until you have backed it up.")
+    }
+    VButton {
+        objectName: "showRecoveryPhraseButton"
+        visible: !!section.privacy && !section.privacy.mnemonicBackedUp && !section.phraseShown
+        text: qsTr("Show recovery phrase")
+        onClicked: phraseQuestion.open()
+    }
+    Rectangle {
+        width: parent.width
+        height: phraseColumn.implicitHeight + 2 * Theme.padding
+        visible: section.phraseShown
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.border
+        Column {
+            id: phraseColumn
+            anchors.fill: parent
+            anchors.margins: Theme.padding
+            spacing: Theme.spacing
+            VLabel {
+                objectName: "privacyRecoveryPhraseText"
+                width: parent.width
+                font.family: "monospace"
+                text: section.phraseShown && section.privacy ? section.privacy.getMnemonic() : ""
+            }
+            VButton {
+                objectName: "hideRecoveryPhraseButton"
+                text: qsTr("Hide")
+                onClicked: section.phraseShown = false
+            }
+        }
+    }
+
+    // --- messages and syncing ---
+    VLabel {
+        width: parent.width
+        font.bold: true
+        text: qsTr("Messages and data")
+    }
+    SettingSwitch {
+        objectName: "messagesFromContactsOnlySwitch"
+        width: parent.width
+        enabled: !!section.privacy
+        text: qsTr("Allow new messages from contacts only")
+        value: !!section.privacy && section.privacy.messagesFromContactsOnly
+        onChangeRequested: function(value) { section.privacy.messagesFromContactsOnly = value }
+    }
+    SettingSwitch {
+        objectName: "syncingOnMobileNetworkSwitch"
+        width: parent.width
+        enabled: !!section.privacy
+        text: qsTr("Sync on mobile networks")
+        value: !!section.privacy && section.privacy.syncingOnMobileNetwork
+        onChangeRequested: function(value) { section.privacy.syncingOnMobileNetwork = value }
     }
     SettingSwitch {
         objectName: "thirdpartyServicesSwitch"
@@ -43,5 +143,160 @@ Column {
         ]
         value: section.privacy ? section.privacy.urlUnfurlingMode : 1
         onChosen: function(value) { section.privacy.setUrlUnfurlingMode(value) }
+    }
+
+    ConfirmDialog {
+        id: phraseQuestion
+        objectName: "showRecoveryPhraseDialog"
+        title: qsTr("Show recovery phrase")
+        question: qsTr("Anyone who sees these words can take your profile and wallet. Make sure no one is watching your screen.")
+        confirmText: qsTr("Show")
+        questionName: "showRecoveryPhraseQuestion"
+        confirmName: "confirmShowRecoveryPhrase"
+        cancelName: "cancelShowRecoveryPhrase"
+        onConfirmed: {
+            section.phraseShown = true
+            section.privacy.mnemonicWasShown()
+        }
+    }
+
+    VDialog {
+        id: passwordDialog
+        objectName: "changePasswordDialog"
+        title: qsTr("Change password")
+        initialFocus: currentPasswordField
+
+        // A change was asked for and has not answered yet.
+        property bool busy: false
+        property string error: ""
+        readonly property bool mismatch: confirmPasswordField.text !== ""
+                                         && confirmPasswordField.text !== newPasswordField.text
+        readonly property bool ready: !busy && currentPasswordField.text !== "" && newPasswordField.text !== ""
+                                      && confirmPasswordField.text === newPasswordField.text
+        readonly property var strengthNames: [qsTr("Very weak"), qsTr("Weak"), qsTr("Fair"), qsTr("Good"), qsTr("Strong")]
+        property int strength: 0
+
+        function submit() {
+            if (!ready) return
+            busy = true
+            error = ""
+            section.privacy.changePassword(currentPasswordField.text, newPasswordField.text, false)
+        }
+
+        onAboutToShow: {
+            section.passwordWasChanged = false
+            error = ""
+            busy = false
+        }
+        // The typed passwords do not outlive the dialog.
+        onClosed: {
+            currentPasswordField.clear()
+            newPasswordField.clear()
+            confirmPasswordField.clear()
+            strength = 0
+        }
+
+        contentItem: Column {
+            spacing: Theme.spacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: passwordDialog.title
+
+            VLabel {
+                width: 320
+                font.pixelSize: Theme.smallSize
+                color: Theme.mutedText
+                text: qsTr("Current password")
+            }
+            VTextField {
+                id: currentPasswordField
+                objectName: "currentPasswordField"
+                width: 320
+                secret: true
+                label: qsTr("Current password")
+                placeholderText: label
+                KeyNavigation.tab: newPasswordField
+                onAccepted: newPasswordField.forceActiveFocus()
+            }
+            VLabel {
+                width: 320
+                font.pixelSize: Theme.smallSize
+                color: Theme.mutedText
+                text: qsTr("New password")
+            }
+            VTextField {
+                id: newPasswordField
+                objectName: "newPasswordField"
+                width: 320
+                secret: true
+                label: qsTr("New password")
+                placeholderText: label
+                KeyNavigation.tab: confirmPasswordField
+                onAccepted: confirmPasswordField.forceActiveFocus()
+                onTextChanged: passwordDialog.strength = text === "" || !section.privacy
+                               ? 0 : section.privacy.getPasswordStrengthScore(text)
+            }
+            VLabel {
+                objectName: "passwordStrengthText"
+                width: 320
+                visible: newPasswordField.text !== ""
+                color: passwordDialog.strength >= 3 ? Theme.success : Theme.mutedText
+                text: qsTr("Strength: %1").arg(passwordDialog.strengthNames[Math.max(0, Math.min(4, passwordDialog.strength))])
+            }
+            VLabel {
+                width: 320
+                font.pixelSize: Theme.smallSize
+                color: Theme.mutedText
+                text: qsTr("Repeat the new password")
+            }
+            VTextField {
+                id: confirmPasswordField
+                objectName: "confirmPasswordField"
+                width: 320
+                secret: true
+                label: qsTr("Repeat the new password")
+                placeholderText: label
+                KeyNavigation.tab: changeButton
+                onAccepted: passwordDialog.submit()
+            }
+            ErrorText {
+                objectName: "passwordChangeErrorText"
+                width: 320
+                text: passwordDialog.mismatch ? qsTr("The new passwords do not match.") : passwordDialog.error
+            }
+            Row {
+                spacing: Theme.spacing
+                VButton {
+                    id: changeButton
+                    objectName: "confirmChangePasswordButton"
+                    primary: true
+                    enabled: passwordDialog.ready
+                    text: passwordDialog.busy ? qsTr("Changing…") : qsTr("Change password")
+                    KeyNavigation.tab: cancelButton
+                    onClicked: passwordDialog.submit()
+                }
+                VButton {
+                    id: cancelButton
+                    objectName: "cancelChangePasswordButton"
+                    enabled: !passwordDialog.busy
+                    text: qsTr("Cancel")
+                    KeyNavigation.tab: currentPasswordField
+                    onClicked: passwordDialog.close()
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: section.privacy
+        function onPasswordChanged(success, errorMsg) {
+            passwordDialog.busy = false
+            if (success) {
+                section.passwordWasChanged = true
+                passwordDialog.close()
+                return
+            }
+            passwordDialog.error = errorMsg === "invalid password"
+                                   ? qsTr("The current password is wrong.") : errorMsg
+        }
     }
 }

@@ -1,0 +1,188 @@
+#include "modules/profile_section/privacy/module.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "core/events/event_emitter.h"
+#include "core/log/log.h"
+#include "records/privacy/privacy_events.h"
+#include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
+#include "services/accounts/service.h"
+#include "services/general/service.h"
+#include "services/global/local_account_settings.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/keychain_credential/biometric_credential.h"
+#include "services/privacy/service.h"
+#include "services/settings/service.h"
+
+namespace profile_section::privacy {
+
+namespace {
+
+constexpr vlog::Logger kLog("");
+constexpr vlog::Logger kPrivacyLog("privacy-service");
+const QString kStore = QStringLiteral("store");
+const QString kNotNow = QStringLiteral("notNow");
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Overwrites a secret before its memory is given back.
+void wipe(std::string& secret) {
+  std::fill(secret.begin(), secret.end(), '\0');
+  secret.clear();
+}
+
+}  // namespace
+
+Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
+               std::shared_ptr<settings::Service> settingsService, std::shared_ptr<::privacy::Service> privacyService,
+               std::shared_ptr<general::Service> generalService, std::shared_ptr<accounts::Service> accountsService)
+    : PageModule(delegate, &AccessInterface::privacyModuleDidLoad),
+      m_events(std::move(events)),
+      m_settingsService(std::move(settingsService)),
+      m_privacyService(std::move(privacyService)),
+      m_generalService(std::move(generalService)),
+      m_accountsService(std::move(accountsService)) {}
+
+Module::~Module() { wipe(m_pendingNewPassword); }
+
+void Module::subscribe() {
+  if (!m_events || m_subscriptions) return;
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  m_subscriptions->on(records::settings::kMnemonicRemoved, [this](const Args&) {
+    if (view()) emit view()->mnemonicBackedUpChanged();
+  });
+  m_subscriptions->on(records::privacy::kPasswordChanged, [this](const records::privacy::PasswordChangedArgs& args) {
+    onPasswordChanged(args.success, args.errorMsg);
+  });
+  m_subscriptions->on(records::settings::kUrlUnfurlingModeUpdated, [this](const Args&) {
+    if (view()) emit view()->urlUnfurlingModeChanged();
+  });
+  m_subscriptions->on(records::settings::kMessagesFromContactsOnlyUpdated, [this](const Args&) {
+    if (view()) emit view()->messagesFromContactsOnlyChanged();
+  });
+}
+
+void Module::unsubscribe() { m_subscriptions.reset(); }
+
+bool Module::isMnemonicBackedUp() const { return !m_privacyService || m_privacyService->isMnemonicBackedUp(); }
+
+bool Module::keepsKeychainCredential() {
+  return global::getLocalAccountSettings()->getStoreToKeychainValue() == kStore;
+}
+
+void Module::changePassword(const std::string& password, const std::string& newPassword, bool rekey) {
+  if (!m_privacyService) {
+    onPasswordChanged(false, "the password cannot be changed now");
+    return;
+  }
+  // A change refused because another runs must not touch what that one keeps.
+  if (!m_privacyService->isPasswordChangeRunning() && keepsKeychainCredential()) {
+    wipe(m_pendingNewPassword);
+    m_pendingNewPassword = newPassword;
+  }
+  m_privacyService->changePassword(password, newPassword, rekey);
+}
+
+void Module::onPasswordChanged(bool success, const std::string& errorMsg) {
+  // The refusal of a second change arrives while the first one still runs.
+  if (m_privacyService && m_privacyService->isPasswordChangeRunning()) {
+    if (view()) emit view()->passwordChanged(success, qs(errorMsg));
+    return;
+  }
+  std::string newPassword = std::exchange(m_pendingNewPassword, std::string());
+  if (view()) emit view()->passwordChanged(success, qs(errorMsg));
+  if (success && !newPassword.empty()) refreshKeychainCredential(newPassword);
+  wipe(newPassword);
+}
+
+void Module::refreshKeychainCredential(const std::string& newPassword) {
+  if (!keepsKeychainCredential() || !m_accountsService || !view()) return;
+  const std::string keyUid = m_accountsService->loggedInAccount().keyUid;
+  std::string credential = keychain_credential::prepareBiometricCredential(keyUid, newPassword);
+  if (credential.empty()) {
+    kPrivacyLog.error("the keychain credential could not be renewed after the password change; it is deleted");
+    emit view()->deleteBiometricsRequested(qs(keyUid));
+    return;
+  }
+  QString text = qs(credential);
+  wipe(credential);
+  emit view()->saveBiometricsRequested(qs(keyUid), text);
+  text.fill(QChar(u'\0'));
+}
+
+std::string Module::getBiometricCredentialForStorage(const std::string& keyUid, const std::string& password) const {
+  return keychain_credential::prepareBiometricCredential(keyUid, password);
+}
+
+void Module::setBiometricPreferenceNotNow() { global::getLocalAccountSettings()->setStoreToKeychainValue(kNotNow); }
+
+bool Module::isProfileMigratedToDEKEncryption() const {
+  return m_privacyService && m_privacyService->isProfileMigratedToDEKEncryption();
+}
+
+std::string Module::getMnemonic() const { return m_privacyService ? m_privacyService->getMnemonic() : std::string(); }
+
+void Module::removeMnemonic() {
+  if (!m_privacyService) return;
+  if (!m_privacyService->removeMnemonic()) {
+    kPrivacyLog.error("error: ", {{"procName", std::string("removeMnemonic")},
+                                  {"errDesription", std::string("an error occurred removing mnemonic")}});
+    return;
+  }
+  // The service announces the removal; without the event bus the page is told here.
+  if (!m_subscriptions && view()) emit view()->mnemonicBackedUpChanged();
+}
+
+void Module::mnemonicWasShown() {
+  if (m_settingsService) m_settingsService->mnemonicWasShown();
+}
+
+bool Module::getMessagesFromContactsOnly() const {
+  return m_settingsService && m_settingsService->settings().messagesFromContactsOnly;
+}
+
+bool Module::saveFlag(bool (settings::Service::*save)(bool), bool value, const char* failure) {
+  if (m_settingsService && (m_settingsService.get()->*save)(value)) return true;
+  kLog.error(failure);
+  return false;
+}
+
+bool Module::saveMessagesFromContactsOnly(bool value) {
+  return saveFlag(&settings::Service::setMessagesFromContactsOnly, value,
+                  "an error occurred while saving messages from contacts only flag");
+}
+
+bool Module::getSyncingOnMobileNetwork() const {
+  return m_settingsService && m_settingsService->settings().syncingOnMobileNetwork;
+}
+
+bool Module::saveSyncingOnMobileNetwork(bool value) {
+  return saveFlag(&settings::Service::setSyncingOnMobileNetwork, value,
+                  "an error occurred while saving syncing on mobile network flag");
+}
+
+std::int64_t Module::urlUnfurlingMode() const {
+  if (!m_settingsService) return static_cast<std::int64_t>(records::settings::UrlUnfurlingMode::Prompt);
+  return static_cast<std::int64_t>(m_settingsService->settings().urlUnfurlingMode);
+}
+
+bool Module::setUrlUnfurlingMode(std::int64_t mode) {
+  if (!m_settingsService || mode < 1 || mode > 3) return false;
+  if (m_settingsService->setUrlUnfurlingMode(static_cast<records::settings::UrlUnfurlingMode>(mode))) return true;
+  kLog.error("failed to save url unfurling mode setting", {{"value", mode}});
+  return false;
+}
+
+std::int64_t Module::getPasswordStrengthScore(const std::string& password) const {
+  if (!m_generalService) return 0;
+  const std::string userName = global::getUserProfile()->getUsername().toStdString();
+  return m_generalService->getPasswordStrengthScore(password, {userName});
+}
+
+}  // namespace profile_section::privacy

@@ -1,0 +1,179 @@
+// The privacy service's password change on the fake backend: the payload it sends
+// (hashes only, in order), how each reply ends, one announcement per result, a second
+// change refused while one runs, and no password or hash in the log.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/keccak.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/accounts/account_dto.h"
+#include "records/privacy/privacy_events.h"
+#include "services/accounts/service.h"
+#include "services/privacy/service.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/core/tasks/run_events.h"
+
+namespace {
+
+using records::privacy::kPasswordChanged;
+using records::privacy::PasswordChangedArgs;
+
+const std::string kKeyUid = "0x5a7e1f00d";
+const std::string kOld = "old horse battery";
+const std::string kNew = "new staple 42";
+
+class PrivacyServiceTest : public LogCapture {
+ protected:
+  void SetUp() override {
+    LogCapture::SetUp();
+    fake_backend::reset();
+    records::accounts::AccountDto account;
+    account.keyUid = kKeyUid;
+    m_accounts->setLoggedInAccount(account);
+    m_subscriptions.on(kPasswordChanged, [this](const PasswordChangedArgs& args) {
+      m_told.push_back((args.success ? "ok|" : "failed|") + args.errorMsg);
+    });
+  }
+  void TearDown() override {
+    m_pool->shutdown();
+    fake_backend::reset();
+    LogCapture::TearDown();
+  }
+  // One change whose export answers `reply`, up to its announcement.
+  std::string changeAnswered(const std::string& reply) {
+    m_told.clear();
+    fake_backend::scriptExport("ChangeDatabasePasswordV2", reply);
+    m_privacy->changePassword(kOld, kNew, false);
+    EXPECT_TRUE(runEventsUntil([&] { return !m_told.empty(); })) << reply;
+    EXPECT_FALSE(m_privacy->isPasswordChangeRunning());
+    return m_told.empty() ? std::string() : m_told.front();
+  }
+
+  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<accounts::Service> m_accounts = std::make_shared<accounts::Service>(m_events, m_pool);
+  std::shared_ptr<privacy::Service> m_privacy =
+      std::make_shared<privacy::Service>(m_events, m_pool, nullptr, m_accounts);
+  EventSubscriptions m_subscriptions{m_events};
+  std::vector<std::string> m_told;
+};
+
+// The backend gets the key UID and the two hashes, in this order, and nothing in the
+// clear; neither the passwords nor their hashes reach the log, also not on failure.
+TEST_F(PrivacyServiceTest, TheChangeSendsHashesOnlyAndLogsNoSecret) {
+  EXPECT_EQ(changeAnswered(R"({"error":""})"), "ok|");
+  const auto calls = fake_backend::calls("ChangeDatabasePasswordV2");
+  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_EQ(calls[0].args.size(), 1u);
+  EXPECT_EQ(calls[0].args[0], R"({"keyUID":")" + kKeyUid + R"(","oldPassword":")" + hashPassword(kOld) +
+                                  R"(","newPassword":")" + hashPassword(kNew) + R"(","rekey":false})");
+  EXPECT_EQ(hashPassword(kOld).substr(0, 2), "0x");
+
+  changeAnswered(R"({"error":"invalid password"})");
+  changeAnswered("not json");
+  m_privacy->changePassword("", kNew, true);
+  ASSERT_TRUE(runEventsUntil([&] { return !m_privacy->isPasswordChangeRunning(); }));
+  EXPECT_EQ(fake_backend::calls("ChangeDatabasePasswordV2").back().args[0],
+            R"({"keyUID":")" + kKeyUid + R"(","oldPassword":")" + hashPassword("") + R"(","newPassword":")" +
+                hashPassword(kNew) + R"(","rekey":true})");
+  for (const std::string& secret : {kOld, kNew, hashPassword(kOld), hashPassword(kNew)})
+    EXPECT_EQ(console().find(secret), std::string::npos) << secret;
+}
+
+// How each reply of the export ends the change. A reply that is no object with an
+// "error" of text or null is no success, and says so.
+TEST_F(PrivacyServiceTest, EachReplyEndsTheChangeOnce) {
+  struct Case {
+    std::string reply;
+    std::string told;
+  };
+  const std::vector<Case> cases{
+      {R"({"error":""})", "ok|"},
+      {R"({"error":null})", "ok|"},
+      {R"({"error":"invalid password"})", "failed|invalid password"},
+      {R"({})", "failed|unexpected backend reply"},
+      {R"({"result":"x"})", "failed|unexpected backend reply"},
+      {R"({"error":{"code":1}})", "failed|unexpected backend reply"},
+      {R"({"error":7})", "failed|unexpected backend reply"},
+      {R"([""])", "failed|unexpected backend reply"},
+      {R"("")", "failed|unexpected backend reply"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(changeAnswered(c.reply), c.told) << c.reply;
+    runEventsFor(20);
+    EXPECT_EQ(m_told.size(), 1u) << c.reply;
+  }
+  // A reply that is not JSON fails inside the task, with the reader's words.
+  const std::string told = changeAnswered("{\"error\":");
+  EXPECT_EQ(told.rfind("failed|", 0), 0u) << told;
+  EXPECT_GT(told.size(), std::string("failed|").size());
+  // The backend's refusal is logged by its text, under the service's topic.
+  changeAnswered(R"({"error":"invalid password"})");
+  EXPECT_FALSE(consoleLinesWith("invalid password").empty());
+}
+
+// Task results the slot cannot read: each gives one failure.
+TEST_F(PrivacyServiceTest, AnUnreadableResultFailsOnce) {
+  for (const char* result : {"", "[]", R"({"result":{"error":""}})", R"({"error":"","result":""})",
+                             R"({"error":"","result":{}})", R"({"error":"","result":{"error":""}} trailing)"}) {
+    m_told.clear();
+    m_privacy->onChangeDatabasePasswordResponse(QString::fromUtf8(result));
+    ASSERT_EQ(m_told.size(), 1u) << result;
+    EXPECT_EQ(m_told[0], "failed|unexpected backend reply") << result;
+  }
+  m_told.clear();
+  m_privacy->onChangeDatabasePasswordResponse(R"({"error":"the backend call failed","result":""})");
+  EXPECT_EQ(m_told, std::vector<std::string>{"failed|the backend call failed"});
+}
+
+// While a change runs, a second one is refused at once and sends nothing; the first
+// still ends with its own answer, and afterwards a change starts again.
+TEST_F(PrivacyServiceTest, ASecondChangeWhileOneRunsIsRefused) {
+  fake_backend::scriptExport("ChangeDatabasePasswordV2", R"({"error":""})");
+  m_privacy->changePassword(kOld, kNew, false);
+  EXPECT_TRUE(m_privacy->isPasswordChangeRunning());
+  m_privacy->changePassword(kNew, "third", false);
+  EXPECT_EQ(m_told, std::vector<std::string>{"failed|a password change is already running"});
+  ASSERT_TRUE(runEventsUntil([&] { return m_told.size() == 2; }));
+  EXPECT_EQ(m_told[1], "ok|");
+  runEventsFor(50);
+  EXPECT_EQ(m_told.size(), 2u);
+  EXPECT_EQ(fake_backend::calls("ChangeDatabasePasswordV2").size(), 1u);
+
+  EXPECT_EQ(changeAnswered(R"({"error":""})"), "ok|");
+  EXPECT_EQ(fake_backend::calls("ChangeDatabasePasswordV2").size(), 2u);
+}
+
+// A handler that fails on the announcement of a backend failure does not make a
+// second announcement of that failure.
+TEST_F(PrivacyServiceTest, AFailingHandlerDoesNotAnnounceTwice) {
+  int calls = 0;
+  EventSubscriptions failing{m_events};
+  failing.on(kPasswordChanged, [&](const PasswordChangedArgs&) {
+    if (++calls == 1) throw std::runtime_error("handler broke");
+  });
+  m_privacy->onChangeDatabasePasswordResponse(R"({"error":"the backend call failed","result":""})");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(m_told.size(), 1u);
+}
+
+// Without a logged-in account's services the change cannot start; it says so instead
+// of leaving the page waiting.
+TEST_F(PrivacyServiceTest, AChangeThatCannotStartIsAnnouncedAsFailed) {
+  privacy::Service lonely(m_events, nullptr, nullptr, nullptr);
+  lonely.changePassword(kOld, kNew, false);
+  ASSERT_EQ(m_told.size(), 1u);
+  EXPECT_EQ(m_told[0].rfind("failed|", 0), 0u);
+  EXPECT_FALSE(lonely.isPasswordChangeRunning());
+  EXPECT_TRUE(fake_backend::calls("ChangeDatabasePasswordV2").empty());
+}
+
+}  // namespace

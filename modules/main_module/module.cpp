@@ -28,7 +28,8 @@
 #include "modules/main_module/view.h"
 #include "modules/market/module.h"
 #include "modules/network_connection/module.h"
-#include "modules/profile_section/contacts_view.h"
+#include "modules/profile_section/contacts/module.h"
+#include "modules/profile_section/contacts/view.h"
 #include "modules/profile_section/notifications_view.h"
 #include "modules/profile_section/privacy_view.h"
 #include "modules/profile_section/view.h"
@@ -136,9 +137,13 @@ wallet_section::Services walletSectionServices(const Services& s, std::shared_pt
 void Module::load() {
   m_privacyView = std::make_unique<profile_section::PrivacyView>(m_services.privacy, m_services.settings, m_events);
   m_notificationsView = std::make_unique<profile_section::NotificationsView>();
-  m_contactsView = std::make_unique<profile_section::ContactsView>(m_services.contacts, m_events);
-  m_profileSectionView =
-      std::make_unique<profile_section::View>(m_privacyView.get(), m_notificationsView.get(), m_contactsView.get());
+  if (m_services.contacts) {
+    m_contactsModule = std::make_unique<profile_contacts::Module>(nullptr, m_events, m_services.contacts,
+                                                                  m_services.chat, m_services.network);
+    m_contactsModule->load();
+  }
+  m_profileSectionView = std::make_unique<profile_section::View>(
+      m_privacyView.get(), m_notificationsView.get(), m_contactsModule ? m_contactsModule->view() : nullptr);
   m_profileSectionVariant = QVariant::fromValue(static_cast<QObject*>(m_profileSectionView.get()));
   global::setContextProperty("profileSectionModule", m_profileSectionVariant);
   global::setContextProperty("mainModule", m_viewVariant);
@@ -228,7 +233,8 @@ void Module::destroy() {
   m_view.reset();
   m_profileSectionVariant = QVariant();
   m_profileSectionView.reset();
-  m_contactsView.reset();
+  if (m_contactsModule) m_contactsModule->destroy();
+  m_contactsModule.reset();
   m_notificationsView.reset();
   m_privacyView.reset();
 }

@@ -39,7 +39,8 @@ class DialogModule;
 class Delegate;
 class View;
 }  // namespace main_module
-namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
+namespace profile_section { class NotificationsView; class PrivacyView; class View; }
+namespace profile_contacts { class Module; }
 namespace market_module { class Module; }
 namespace network_connection_module { class Module; }
 namespace wallet_section { class Module; }
@@ -342,7 +343,7 @@ class Module : public AccessInterface {
   std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
   std::unique_ptr<profile_section::PrivacyView> m_privacyView;
   std::unique_ptr<profile_section::NotificationsView> m_notificationsView;
-  std::unique_ptr<profile_section::ContactsView> m_contactsView;
+  std::unique_ptr<profile_contacts::Module> m_contactsModule;
   std::unique_ptr<profile_section::View> m_profileSectionView;
   QVariant m_profileSectionVariant;
   // The market section's module, the last section module made.

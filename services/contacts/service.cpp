@@ -592,20 +592,26 @@ void Service::fetchProfileShowcaseAccountsByAddress(const std::string& address) 
 
 void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
   BRIDGE_SLOT {
+    std::string publicKey;
+    std::shared_ptr<ProfileShowcaseForContactArgs> args;
     try {
       const Json result = records::treeFromText(rpcResponse.toStdString());
-      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty()) {
-        kLog.error("Error requesting profile showcase for a contact", {{"msg", error->get<std::string>()}});
-        return;
-      }
-      auto args = std::make_shared<ProfileShowcaseForContactArgs>();
+      if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) publicKey = *key;
+      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty())
+        throw VeltrixError(error->get<std::string>());
+      args = std::make_shared<ProfileShowcaseForContactArgs>();
       args->profileShowcase = toProfileShowcaseDto(result.at("response").at("result"));
       const Json& validated = result.at("validated");
       args->validated = validated.is_boolean() && validated.get<bool>();
-      emitShared(*m_events, kContactProfileShowcaseLoaded, args);
     } catch (const std::exception& error) {
       kLog.error("Error requesting profile showcase for a contact", {{"msg", error.what()}});
+      // Whoever waits for this showcase learns that it will not come.
+      auto failed = std::make_shared<ProfileShowcaseContactIdArgs>();
+      failed->contactId = publicKey;
+      emitShared(*m_events, kContactProfileShowcaseLoadFailed, failed);
+      return;
     }
+    emitShared(*m_events, kContactProfileShowcaseLoaded, args);
   };
 }
 

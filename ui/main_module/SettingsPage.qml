@@ -72,6 +72,7 @@ FocusScope {
         { name: qsTr("Notifications"), item: notifications },
         { name: qsTr("News"), item: news },
         { name: qsTr("Privacy"), item: privacy },
+        { name: qsTr("Contacts"), item: contactsSection },
         { name: qsTr("Backup"), item: backup },
         { name: qsTr("Account"), item: account }
     ]
@@ -177,6 +178,12 @@ FocusScope {
                 width: parent.width
                 settings: page.settings
                 privacy: page.profileSection ? page.profileSection.privacyModule : null
+            }
+            ContactsSettings {
+                id: contactsSection
+                width: parent.width
+                contacts: page.profileSection ? page.profileSection.contactsModule : null
+                mainModule: page.mainModule
             }
             BackupSettings {
                 id: backup

@@ -332,6 +332,11 @@ ContactDetails Service::getContactDetails(const std::string& id) {
   return details;
 }
 
+const ContactDetails* Service::findCachedContact(const std::string& id) const {
+  const auto it = m_contacts.find(id);
+  return it == m_contacts.end() ? nullptr : &it->second;
+}
+
 ContactsDto Service::getContactById(const std::string& id) { return getContactDetails(id).dto; }
 
 std::tuple<std::string, std::string, std::string> Service::getContactNameAndImage(const std::string& id) {

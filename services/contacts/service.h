@@ -51,6 +51,9 @@ class Service : public bridge::BridgeObject {
 
   // --- cache and queries ---
   ContactDetails getContactDetails(const std::string& id);
+  // The cached entry of exactly this key, without a copy; none when the cache has no such
+  // key. Valid until the cache changes.
+  const ContactDetails* findCachedContact(const std::string& id) const;
   ContactsDto getContactById(const std::string& id);
   // (name, image, largeImage).
   std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& id);

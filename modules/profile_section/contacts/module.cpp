@@ -113,8 +113,16 @@ void Module::onContactRemoved(const QString&, const QString& displayName, bool t
 
 void Module::contactNicknameChanged(const QString& publicKey) {
   if (!m_view) return;
-  const auto dto = m_controller->getContactDetails(ss(publicKey)).dto;
-  m_view->contactsModel().setNames(publicKey, qs(dto.displayName), qs(dto.name), qs(dto.localNickname));
+  const std::string key = ss(publicKey);
+  // A change of one row among thousands: the cached names are read in place.
+  const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(key);
+  const auto apply = [&](const records::contacts::ContactsDto& dto) {
+    m_view->contactsModel().setNames(publicKey, qs(dto.displayName), qs(dto.name), qs(dto.localNickname));
+  };
+  if (cached)
+    apply(cached->dto);
+  else
+    apply(m_controller->getContactDetails(key).dto);
 }
 
 void Module::contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus) {

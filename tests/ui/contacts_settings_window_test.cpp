@@ -1,9 +1,10 @@
 // The Settings section's contacts in the logged-in window on the local backend: Nova's
 // request (run from Echo's chat by "/contactRequest Nova") shows under Received; accepting
 // makes her a contact and her chat opens; her nickname shows in the chat list; the
-// untrustworthy mark shows on her row; blocking and unblocking move the row; the copied
-// profile link reads back to her key; a request to a second local profile goes through
-// the relay, shows under Sent, and retracting it takes the row away. Any QML warning fails.
+// untrustworthy mark shows on her row; the copied profile link reads back to her key; her
+// showcase loads; blocking and unblocking move the row; a request to a second local
+// profile goes through the relay, shows under Sent, and retracting it takes the row away.
+// Any QML warning fails.
 #include <QClipboard>
 #include <QQmlApplicationEngine>
 #include <QGuiApplication>
@@ -163,6 +164,13 @@ TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndA
   EXPECT_TRUE(link.startsWith("https://")) << link.toStdString();
   EXPECT_EQ(shared_urls::Service(m_events).parseSharedUrl(link.toStdString()).publicKey, nova.toStdString());
   QGuiApplication::clipboard()->clear();
+
+  // Her showcase loads in its two phases (she shows nothing) and the dialog closes.
+  act(nova, "showcase");
+  ASSERT_NE(waitFor("contactShowcaseClose"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseLoading"); }));
+  press("contactShowcaseClose");
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseClose"); }));
 
   // Blocking moves her row to Blocked; unblocking takes it out again.
   act(nova, "block");

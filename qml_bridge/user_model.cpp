@@ -157,4 +157,39 @@ void UserModel::updateItem(const QString& pubKey, const QString& displayName, co
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
+void UserModel::updateItem(const UserItem& item) {
+  updateItem(item.pubKey, item.displayName(), item.ensName(), item.localNickname(), item.alias(), item.icon,
+             item.trustStatus, item.onlineStatus, item.isContact, item.isBlocked, item.contactRequest, item.lastUpdated,
+             item.lastUpdatedLocally, item.bio, item.thumbnailImage, item.largeImage, item.isContactRequestReceived,
+             item.isContactRequestSent, item.isRemoved);
+}
+
+void UserModel::setNames(const QString& pubKey, const QString& displayName, const QString& ensName,
+                         const QString& localNickname) {
+  const int row = m_pubKeyIndex.value(pubKey, -1);
+  if (row < 0) return;
+  UserItem& item = *m_items[std::size_t(row)];
+  const QString shownBefore = item.preferredDisplayName();
+  const bool defaultBefore = item.usesDefaultName();
+  QList<int> roles;
+  updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
+  if (item.preferredDisplayName() != shownBefore) roles.append(PreferredDisplayName);
+  if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);
+  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
+}
+
+void UserModel::setTrustStatus(const QString& pubKey, TrustStatus trustStatus) {
+  const int row = m_pubKeyIndex.value(pubKey, -1);
+  if (row < 0 || m_items[std::size_t(row)]->trustStatus == trustStatus) return;
+  m_items[std::size_t(row)]->trustStatus = trustStatus;
+  notifyDataChanged(row, row, {TrustStatusRole, IsUntrustworthy, IsVerified});
+}
+
+void UserModel::setOnlineStatus(const QString& pubKey, OnlineStatus onlineStatus) {
+  const int row = m_pubKeyIndex.value(pubKey, -1);
+  if (row < 0 || m_items[std::size_t(row)]->onlineStatus == onlineStatus) return;
+  m_items[std::size_t(row)]->onlineStatus = onlineStatus;
+  notifyDataChanged(row, row, {OnlineStatusRole});
+}
+
 }  // namespace bridge

@@ -79,6 +79,15 @@ class UserModel : public BridgeListModel {
                   std::uint8_t contactRequest, std::int64_t lastUpdated, std::int64_t lastUpdatedLocally,
                   const QString& bio, const QString& thumbnailImage, const QString& largeImage,
                   bool isContactRequestReceived, bool isContactRequestSent, bool isRemoved);
+  // The same, with the fields of an item of that key.
+  void updateItem(const UserItem& item);
+  // Each of these writes what differs in the row of the key and reports it with one
+  // dataChanged of the roles that changed, the derived ones included (the shown name
+  // and usesDefaultName; isVerified and isUntrustworthy); no row or no change: nothing.
+  void setNames(const QString& pubKey, const QString& displayName, const QString& ensName,
+                const QString& localNickname);
+  void setTrustStatus(const QString& pubKey, TrustStatus trustStatus);
+  void setOnlineStatus(const QString& pubKey, OnlineStatus onlineStatus);
 
  signals:
   void countChanged();

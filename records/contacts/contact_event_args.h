@@ -18,9 +18,10 @@ struct ContactArgs : Args {
 };
 
 // contactUntrustworthy, contactTrusted, removedTrustStatus: the contact whose trust
-// status the user changed.
+// status the user changed, and the status it has now.
 struct TrustEventArgs : Args {
   std::string publicKey;
+  TrustStatus trustStatus = TrustStatus::Unknown;
 };
 
 // contactRemoved.

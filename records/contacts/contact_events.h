@@ -24,6 +24,8 @@ inline constexpr Event<ContactRemovedArgs> kContactRemoved{"contactRemoved"};
 inline constexpr Event<ContactsStatusUpdatedArgs> kContactsStatusUpdated{"contactsStatusUpdated"};
 inline constexpr Event<ProfileShowcaseContactIdArgs> kContactProfileShowcaseUpdated{"contactProfileShowcaseUpdated"};
 inline constexpr Event<ProfileShowcaseForContactArgs> kContactProfileShowcaseLoaded{"contactProfileShowcaseLoaded"};
+// A contact's showcase that could not be had (the contact's key); the failure is logged.
+inline constexpr Event<ProfileShowcaseContactIdArgs> kContactProfileShowcaseLoadFailed{"contactProfileShowcaseLoadFailed"};
 inline constexpr Event<ProfileShowcaseForContactArgs> kProfileShowcaseAccountsByAddressFetched{
     "profileShowcaseAccountsByAddressFetched"};
 inline constexpr Event<ContactInfoRequestArgs> kContactInfoRequestFinished{"contactInfoRequestFinished"};

@@ -1,4 +1,5 @@
 #include "services/contacts/service.h"
+#include "services/contacts/service_helpers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -40,21 +41,7 @@ using Json = nlohmann::ordered_json;
 using records::rpc::RpcResponse;
 using namespace records::contacts;
 
-const vlog::Logger kLog{"contacts-service"};
-
-global::UserProfile& profile() { return *global::getUserProfile(); }
-std::string userPubKey() { return profile().getPubKey().toStdString(); }
-
-template <class A, class T>
-void emitShared(EventEmitter& events, Event<A> event, std::shared_ptr<T> args) {
-  events.emitEvent(event, *args);
-}
-
-void emitContact(EventEmitter& events, Event<ContactArgs> event, const std::string& contactId) {
-  auto args = std::make_shared<ContactArgs>();
-  args->contactId = contactId;
-  emitShared(events, event, args);
-}
+using namespace service_detail;
 
 bool emptyEmojiHash(const std::string& hash) { return hash.empty() || hash == "[]"; }
 
@@ -345,6 +332,11 @@ ContactDetails Service::getContactDetails(const std::string& id) {
   return details;
 }
 
+const ContactDetails* Service::findCachedContact(const std::string& id) const {
+  const auto it = m_contacts.find(id);
+  return it == m_contacts.end() ? nullptr : &it->second;
+}
+
 ContactsDto Service::getContactById(const std::string& id) { return getContactDetails(id).dto; }
 
 std::tuple<std::string, std::string, std::string> Service::getContactNameAndImage(const std::string& id) {
@@ -605,20 +597,26 @@ void Service::fetchProfileShowcaseAccountsByAddress(const std::string& address) 
 
 void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
   BRIDGE_SLOT {
+    std::string publicKey;
+    std::shared_ptr<ProfileShowcaseForContactArgs> args;
     try {
       const Json result = records::treeFromText(rpcResponse.toStdString());
-      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty()) {
-        kLog.error("Error requesting profile showcase for a contact", {{"msg", error->get<std::string>()}});
-        return;
-      }
-      auto args = std::make_shared<ProfileShowcaseForContactArgs>();
+      if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) publicKey = *key;
+      if (auto error = result.find("error"); error != result.end() && error->is_string() && !error->get<std::string>().empty())
+        throw VeltrixError(error->get<std::string>());
+      args = std::make_shared<ProfileShowcaseForContactArgs>();
       args->profileShowcase = toProfileShowcaseDto(result.at("response").at("result"));
       const Json& validated = result.at("validated");
       args->validated = validated.is_boolean() && validated.get<bool>();
-      emitShared(*m_events, kContactProfileShowcaseLoaded, args);
     } catch (const std::exception& error) {
       kLog.error("Error requesting profile showcase for a contact", {{"msg", error.what()}});
+      // Whoever waits for this showcase learns that it will not come.
+      auto failed = std::make_shared<ProfileShowcaseContactIdArgs>();
+      failed->contactId = publicKey;
+      emitShared(*m_events, kContactProfileShowcaseLoadFailed, failed);
+      return;
     }
+    emitShared(*m_events, kContactProfileShowcaseLoaded, args);
   };
 }
 
@@ -638,66 +636,6 @@ void Service::onProfileShowcaseAccountsByAddressFetched(const QString& rpcRespon
     }
     emitShared(*m_events, kProfileShowcaseAccountsByAddressFetched, args);
   };
-}
-
-// --- requests and blocking ---
-
-void Service::requestAnswered(const RpcResponse& reply, const std::string& publicKey, bool append) {
-  parseContactsResponse(reply);
-  const Json& result = reply.result;
-  const auto member = [&](const char* key) {
-    return result.is_object() && result.contains(key) ? result.at(key) : Json();
-  };
-  if (append) {
-    auto args = std::make_shared<AppendChatMessagesArgs>();
-    args->chatId = publicKey;
-    args->messages = member("messages");
-    emitShared(*m_events, kAppendChatMessages, args);
-  }
-  backend_calls::parseRawActivityCenterNotifications(*m_events, member("activityCenterNotifications"));
-}
-
-void Service::acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId) {
-  try {
-    const RpcResponse reply =
-        contactRequestId.empty()
-            ? callPrivateRPC(messengerMethodName("acceptLatestContactRequestForContact"),
-                             Json::array({Json{{"id", publicKey}}}))
-            : callPrivateRPC(messengerMethodName("acceptContactRequest"),
-                             Json::array({Json{{"id", contactRequestId}, {"contactId", publicKey}}}));
-    requestAnswered(reply, publicKey, true);
-  } catch (const std::exception& error) {
-    // Also a handler's error of the events of the answer: the caller sees none.
-    kLog.error("an error occurred while accepting the contact request", {{"msg", error.what()}});
-  }
-}
-
-void Service::dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId) {
-  try {
-    const RpcResponse reply =
-        contactRequestId.empty()
-            ? callPrivateRPC(messengerMethodName("dismissLatestContactRequestForContact"),
-                             Json::array({Json{{"id", publicKey}}}))
-            : callPrivateRPC(messengerMethodName("declineContactRequest"),
-                             Json::array({Json{{"id", contactRequestId}, {"contactId", publicKey}}}));
-    requestAnswered(reply, publicKey, false);
-  } catch (const std::exception& error) {
-    kLog.error("an error occurred while dismissing the contact request", {{"msg", error.what()}});
-  }
-}
-
-void Service::blockOrUnblock(const std::string& publicKey, const char* method, Event<ContactArgs> event) {
-  const std::string id = getContactDetails(publicKey).dto.id;
-  // Nothing to block: the backend would be asked about the empty key.
-  if (id.empty()) throw ValueError("not a public key: " + publicKey);
-  parseContactsResponse(callPrivateRPC(messengerMethodName(method), Json::array({id})));
-  emitContact(*m_events, event, id);
-}
-
-void Service::blockContact(const std::string& publicKey) { blockOrUnblock(publicKey, "blockContact", records::contacts::kContactBlocked); }
-
-void Service::unblockContact(const std::string& publicKey) {
-  blockOrUnblock(publicKey, "unblockContact", records::contacts::kContactUnblocked);
 }
 
 }  // namespace contacts

@@ -22,7 +22,7 @@ class EventEmitter;
 class ThreadPool;
 namespace network { class Service; }
 namespace settings { class Service; }
-namespace records::contacts { struct ContactArgs; }
+namespace records::contacts { struct ContactArgs; struct TrustEventArgs; }
 namespace records::rpc { struct RpcResponse; }
 namespace signal_records { struct MessageSignal; }
 
@@ -30,6 +30,7 @@ namespace contacts {
 
 using records::contacts::ContactDetails;
 using records::contacts::ContactsDto;
+using records::contacts::TrustStatus;
 using signal_records::StatusUpdateDto;
 
 enum class ContactsGroup : int { AllContacts = 0, MutualContacts = 1, IncomingPendingRequests = 2 };
@@ -50,6 +51,9 @@ class Service : public bridge::BridgeObject {
 
   // --- cache and queries ---
   ContactDetails getContactDetails(const std::string& id);
+  // The cached entry of exactly this key, without a copy; none when the cache has no such
+  // key. Valid until the cache changes.
+  const ContactDetails* findCachedContact(const std::string& id) const;
   ContactsDto getContactById(const std::string& id);
   // (name, image, largeImage).
   std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& id);
@@ -82,13 +86,34 @@ class Service : public bridge::BridgeObject {
   void fetchProfileShowcaseAccountsByAddress(const std::string& address);
 
   // --- requests and blocking ---
-  // Errors are logged.
-  void acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
-  void dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
+  // Errors are logged; false after one (effects of the steps before it stay).
+  bool sendContactRequest(const std::string& publicKey, const std::string& message);
+  bool acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
+  bool dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
   // Errors reach the caller; a text that is not a public key raises ValueError
   // before any backend call.
   void blockContact(const std::string& publicKey);
   void unblockContact(const std::string& publicKey);
+  // Takes back the user's request, or removes the contact. Errors reach the caller.
+  void retractContactRequest(const std::string& publicKey);
+  // Stores the nickname and announces it under the contact's full key (a compressed key
+  // is turned into it). Errors reach the caller; a failed call changes no cache entry.
+  void setContactLocalNickname(const std::string& publicKey, const std::string& nickname);
+
+  // --- trust marks ---
+  // The key is first turned into the contact's full key, so that a compressed key marks
+  // the cached contact; a text that is not a key raises ValueError before any call.
+  // Errors reach the caller of the two marks.
+  void markAsTrusted(const std::string& publicKey);
+  void markAsUntrustworthy(const std::string& publicKey);
+  // Errors are logged; false after one.
+  bool removeTrustStatus(const std::string& publicKey);
+
+  // --- links to a user's profile ---
+  // The link, or the empty text when the backend gives none (a failure is logged).
+  std::string shareUserUrlWithData(const std::string& pubkey);
+  std::string shareUserUrlWithChatKey(const std::string& pubkey);
+  std::string shareUserUrlWithENS(const std::string& pubkey);
 
  public slots:
   void fetchContactsDone(const QString& response);
@@ -108,7 +133,20 @@ class Service : public bridge::BridgeObject {
   void onMessagesNew(const signal_records::MessageSignal& signal);
   void onMediaServerStarted(std::int64_t port);
   void requestAnswered(const records::rpc::RpcResponse& reply, const std::string& publicKey, bool append);
+  // Accepts or dismisses the request of that id, or the person's latest one for none.
+  bool answerContactRequest(const std::string& publicKey, const std::string& contactRequestId,
+                            const char* latestMethod, const char* byIdMethod, bool append, const char* failure);
+  void appendChatMessages(const records::rpc::RpcResponse& reply, const std::string& publicKey);
+  void relayNotifications(const records::rpc::RpcResponse& reply);
   void blockOrUnblock(const std::string& publicKey, const char* method, Event<records::contacts::ContactArgs> event);
+  // The full key of a contact, a compressed key turned into it; ValueError for a text
+  // that is no key.
+  std::string contactIdOf(const std::string& publicKey);
+  void mark(const std::string& publicKey, const char* method, TrustStatus status,
+            Event<records::contacts::TrustEventArgs> event);
+  // Sets the cached contact's mark; false when the cache has no such contact.
+  bool setTrustStatus(const std::string& id, TrustStatus status);
+  std::string shareUserUrl(const char* method, const std::string& pubkey, const char* failure);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;

@@ -13,7 +13,8 @@
 #include "modules/main_module/view.h"
 #include "qml_bridge/section_model.h"
 #include "services/global/appearance_settings.h"
-#include "modules/profile_section/contacts_view.h"
+#include "modules/profile_section/contacts/module.h"
+#include "modules/profile_section/contacts/view.h"
 #include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/view.h"
 
@@ -30,8 +31,9 @@ class WindowFrame : public ui_test::ChatSectionWindow {
     context.setContextProperty("appearanceSettings", m_appSettings.get());
     // The profile section with its contacts page, as the main module makes it; the other
     // pages are not needed here.
-    m_contactsPage = std::make_unique<profile_section::ContactsView>(m_contacts, m_events);
-    m_pages.contacts = QVariant::fromValue(static_cast<QObject*>(m_contactsPage.get()));
+    m_contactsPage = std::make_unique<profile_contacts::Module>(nullptr, m_events, m_contacts, m_chat, nullptr);
+    m_contactsPage->load();
+    m_pages.contacts = QVariant::fromValue(static_cast<QObject*>(m_contactsPage->view()));
     m_profileSection = std::make_unique<profile_section::View>(m_pages);
     context.setContextProperty("profileSectionModule", m_profileSection.get());
   }
@@ -70,7 +72,7 @@ class WindowFrame : public ui_test::ChatSectionWindow {
 
   QTemporaryDir m_settingsDir;
   std::unique_ptr<global::AppearanceSettings> m_appSettings;
-  std::unique_ptr<profile_section::ContactsView> m_contactsPage;
+  std::unique_ptr<profile_contacts::Module> m_contactsPage;
   // The section with only its contacts page.
   struct ContactsOnly : profile_section::AccessInterface {
     QVariant contacts;

@@ -1,6 +1,6 @@
-// The Settings section: a list of its pages (profile, appearance, notifications, news,
-// privacy, ENS usernames, communities, backup, account) beside the page shown, under the section's
-// title. A click or Enter on an entry shows that page; the keyboard focus moves from
+// The Settings section: a list of its pages (profile, contacts, appearance, notifications,
+// news, privacy, ENS usernames, communities, backup, account) beside the page shown, under
+// the section's title. A click or Enter on an entry shows that page; the keyboard focus moves from
 // the list into the page with Tab, and the page scrolls to keep the focused control in
 // view.
 import QtQuick
@@ -73,6 +73,9 @@ FocusScope {
         { key: "profile", name: qsTr("Profile"), file: "ProfileSettings.qml",
           properties: { profile: page.profileSection && page.profileSection.profileModule || null,
                         user: typeof userProfile !== "undefined" && userProfile || null,
+                        mainModule: page.mainModule } },
+        { key: "contacts", name: qsTr("Contacts"), file: "ContactsSettings.qml",
+          properties: { contacts: page.profileSection && page.profileSection.contactsModule || null,
                         mainModule: page.mainModule } },
         { key: "appearance", name: qsTr("Appearance"), file: "AppearanceSettings.qml",
           properties: { settings: typeof appearanceSettings !== "undefined" && appearanceSettings || null } },

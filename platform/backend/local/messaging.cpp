@@ -141,6 +141,18 @@ ordered_json knownChat(ChatStore& store, const std::string& id) {
   return *chat;
 }
 
+ordered_json knownContact(ChatStore& store, const std::string& id) {
+  if (!ChatStore::isPublicKey(id)) throw RpcFailure(kDomainError, "not a public key: " + id);
+  auto contact = store.contact(id);
+  return contact ? *contact : ChatStore::contactOf(id, "");
+}
+
+ordered_json contactsReply(const ordered_json& contact, ordered_json messages) {
+  return ordered_json{{"contacts", ordered_json::array({contact})},
+                      {"messages", std::move(messages)},
+                      {"activityCenterNotifications", ordered_json::array()}};
+}
+
 ordered_json makeGroupChat(ChatStore& store, const std::string& name, ordered_json members) {
   std::string seed = "vx/group" + name + std::to_string(nowMs());
   for (const auto& member : members) seed += member.value("id", std::string());

@@ -48,6 +48,13 @@ nlohmann::ordered_json storeInChat(ChatStore& store, nlohmann::ordered_json chat
 void storeOutgoingStatus(ChatStore& store, nlohmann::ordered_json message, const std::string& status);
 // The stored chat, else -32000.
 nlohmann::ordered_json knownChat(ChatStore& store, const std::string& id);
+// The stored contact of a chat key, else a new record of it (not stored); -32000 for
+// a text that is no chat key.
+nlohmann::ordered_json knownContact(ChatStore& store, const std::string& id);
+// {"contacts":[contact],"messages":[...],"activityCenterNotifications":[]}, the reply
+// of the contact-request family.
+nlohmann::ordered_json contactsReply(const nlohmann::ordered_json& contact,
+                                     nlohmann::ordered_json messages = nlohmann::ordered_json::array());
 // A new group chat of these members ({"id","admin"}), stored.
 nlohmann::ordered_json makeGroupChat(ChatStore& store, const std::string& name, nlohmann::ordered_json members);
 // A peer that the backend plays itself (Echo and the peers named by actions), as

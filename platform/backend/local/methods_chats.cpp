@@ -21,18 +21,6 @@ using namespace messaging;
 
 ChatStore storeOf(MethodContext& c) { return ChatStore(c.profile()); }
 
-ordered_json knownContact(ChatStore& store, const std::string& id) {
-  if (!ChatStore::isPublicKey(id)) throw RpcFailure(kDomainError, "not a public key: " + id);
-  auto contact = store.contact(id);
-  return contact ? *contact : ChatStore::contactOf(id, "");
-}
-
-ordered_json contactsReply(const ordered_json& contact, ordered_json messages = ordered_json::array()) {
-  return ordered_json{{"contacts", ordered_json::array({contact})},
-                      {"messages", std::move(messages)},
-                      {"activityCenterNotifications", ordered_json::array()}};
-}
-
 // Echo's answer to a text: "echo: <text>", or the action a "/" text names (its
 // signals a second later); a failing action is answered with its reason.
 void echoAnswer(MethodContext& c, ChatStore& store, const std::string& text) {
@@ -257,6 +245,7 @@ const MethodRegistration kChats{
        const std::string id = request.is_object() ? request.value("id", std::string()) : std::string();
        ordered_json contact = knownContact(store, id);
        contact["added"] = true;
+       contact["Removed"] = false;
        contact["contactRequestState"] = contact.value("hasAddedUs", false) ? 1 : 2;
        store.putContact(contact);
        const std::string name = contact.value("displayName", std::string());

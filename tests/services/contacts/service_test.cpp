@@ -1,6 +1,7 @@
 // The contacts service through the fake backend: loading, the cache's rules, the
 // signal handler that never stops a signal, accepted requests and blocking.
 #include "services/contacts/service.h"
+#include "tests/services/contacts/contacts_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,43 +26,14 @@
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using namespace records::contacts;
 using contacts::ContactsGroup;
-
-const std::string kSelf = "0x04" + std::string(128, 'a');
-const std::string kEcho = "0x04" + std::string(128, 'e');
-const std::string kNova = "0x04" + std::string(128, 'b');
-
-std::string contactJson(const std::string& id, const std::string& rest) {
-  return R"({"id":")" + id + R"(","alias":"Alias )" + id.substr(4, 2) + R"(","colorId":1,"compressedKey":"zQ3x","emojiHash":["x"])" +
-         (rest.empty() ? "" : "," + rest) + "}";
-}
-
-class ContactsServiceTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fake_backend::reset();
-    global::getUserProfile()->setFixedData("Self Alias", "0xuid", QString::fromStdString(kSelf), false, false);
-  }
-  void TearDown() override {
-    service->destroy();
-    pool->shutdown();
-    fake_backend::reset();
-  }
-
-  void load(const std::string& contactsJson) {
-    fake_backend::script("zephelext_contacts", contactsJson);
-    bool loaded = false;
-    events->on(records::contacts::kContactsLoaded, [&](const Args&) { loaded = true; });
-    service->init();
-    ASSERT_TRUE(runEventsUntil([&] { return loaded; }));
-  }
-
-  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
-  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
-  std::shared_ptr<contacts::Service> service = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
-};
+using contacts_test::ContactsServiceTest;
+using contacts_test::contactJson;
+using contacts_test::Json;
+using contacts_test::kEcho;
+using contacts_test::kNova;
+using contacts_test::kSelf;
 
 TEST_F(ContactsServiceTest, LoadsAndSelectsGroups) {
   load("[" + contactJson(kEcho, R"("displayName":"Echo","added":true,"hasAddedUs":true,"contactRequestState":1)") + "," +

@@ -1,0 +1,193 @@
+// The contacts service's operations on one person through the fake backend: the exact
+// request of each, the order of the events they announce, and how each one fails (logged
+// and answered false, or raised to the caller with nothing changed).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "records/contacts/contact_event_args.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/services/contacts/contacts_fixture.h"
+
+namespace {
+
+using namespace records::contacts;
+using contacts_test::ContactsServiceTest;
+using contacts_test::contactJson;
+using contacts_test::Json;
+using contacts_test::kEcho;
+using contacts_test::kNova;
+
+// Nova's chat key as people share it; the fake turns it into her full key.
+const std::string kNovaCompressed = "zQ3sh" + std::string(44, 'N');
+
+Json paramsOf(const std::string& method, std::size_t index = 0) {
+  return Json::parse(fake_backend::requests(method).at(index))["params"];
+}
+
+class ContactOperations : public ContactsServiceTest {
+ protected:
+  void SetUp() override {
+    ContactsServiceTest::SetUp();
+    fake_backend::scriptExport("MultiformatDeserializePublicKey", "fe701" + kNova.substr(2));
+  }
+  // Every event name the service emits from now on, in order.
+  void record(std::initializer_list<const char*> names) {
+    for (const char* name : names) events->on(name, [this, name](const Args&) { m_seen.emplace_back(name); });
+  }
+  std::vector<std::string> m_seen;
+};
+
+TEST_F(ContactOperations, EachOperationSendsItsExactRequest) {
+  for (const char* method : {"zephelext_sendContactRequest", "zephelext_retractContactRequest",
+                             "zephelext_setContactLocalNickname", "zephelext_markAsTrusted",
+                             "zephelext_markAsUntrustworthy", "zephelext_removeTrustStatus"})
+    fake_backend::script(method, "null");
+  for (const char* method : {"sharedurls_shareUserURLWithData", "sharedurls_shareUserURLWithChatKey",
+                             "sharedurls_shareUserURLWithENS"})
+    fake_backend::script(method, R"("https://veltrix.invalid/u/x#zQ3")");
+  const struct {
+    const char* method;
+    std::function<void()> run;
+    std::string params;
+  } cases[] = {
+      {"zephelext_sendContactRequest", [&] { EXPECT_TRUE(service->sendContactRequest(kNova, "Hi <b>there</b>")); },
+       R"([{"id":")" + kNova + R"(","message":"Hi <b>there</b>"}])"},
+      {"zephelext_retractContactRequest", [&] { service->retractContactRequest(kNova); },
+       R"([{"id":")" + kNova + R"("}])"},
+      {"zephelext_setContactLocalNickname", [&] { service->setContactLocalNickname(kNova, "N"); },
+       R"([{"id":")" + kNova + R"(","nickname":"N"}])"},
+      {"zephelext_markAsTrusted", [&] { service->markAsTrusted(kNova); }, "[\"" + kNova + "\"]"},
+      {"zephelext_markAsUntrustworthy", [&] { service->markAsUntrustworthy(kNova); }, "[\"" + kNova + "\"]"},
+      {"zephelext_removeTrustStatus", [&] { EXPECT_TRUE(service->removeTrustStatus(kNova)); }, "[\"" + kNova + "\"]"},
+      {"sharedurls_shareUserURLWithData",
+       [&] { EXPECT_EQ(service->shareUserUrlWithData(kNova), "https://veltrix.invalid/u/x#zQ3"); },
+       "[\"" + kNova + "\"]"},
+      {"sharedurls_shareUserURLWithChatKey", [&] { service->shareUserUrlWithChatKey(kNova); }, "[\"" + kNova + "\"]"},
+      {"sharedurls_shareUserURLWithENS", [&] { service->shareUserUrlWithENS(kNova); }, "[\"" + kNova + "\"]"},
+  };
+  for (const auto& c : cases) {
+    c.run();
+    ASSERT_EQ(fake_backend::requests(c.method).size(), 1u) << c.method;
+    EXPECT_EQ(paramsOf(c.method).dump(), c.params) << c.method;
+  }
+}
+
+// Sending applies the reply's contacts before it hands the chat its messages; taking a
+// request back hands over the messages first. A reply without messages still appends,
+// with none.
+TEST_F(ContactOperations, SendingAndRetractingAnnounceInTheirOwnOrder) {
+  fake_backend::script("zephelext_sendContactRequest",
+                       R"({"contacts":[)" + contactJson(kNova, R"("added":true,"contactRequestState":2)") +
+                           R"(],"messages":[{"id":"0xm","contentType":11}],"activityCenterNotifications":[]})");
+  fake_backend::script("zephelext_retractContactRequest", R"({"contacts":[)" + contactJson(kNova, "") + "]}");
+  record({"contactAdded", "contactUpdated", "appendChatMessages"});
+  std::vector<Json> appended;
+  events->on(kAppendChatMessages, [&](const Args& args) { appended.push_back(argsAs<AppendChatMessagesArgs>(args).messages); });
+
+  EXPECT_TRUE(service->sendContactRequest(kNova, "hello"));
+  EXPECT_EQ(m_seen, (std::vector<std::string>{"contactAdded", "appendChatMessages"}));
+  EXPECT_EQ(service->getContactDetails(kNova).dto.contactRequestState, 2);
+  m_seen.clear();
+  service->retractContactRequest(kNova);
+  EXPECT_EQ(m_seen, (std::vector<std::string>{"appendChatMessages", "contactAdded"}));
+  ASSERT_EQ(appended.size(), 2u);
+  EXPECT_EQ(appended[0].dump(), R"([{"id":"0xm","contentType":11}])");
+  EXPECT_TRUE(appended[1].is_null());
+  EXPECT_FALSE(service->getContactDetails(kNova).dto.added);
+}
+
+// People share their chat key compressed: a request, a nickname and the trust marks
+// reach the backend under the full key, and the marks land on the cached contact.
+TEST_F(ContactOperations, ACompressedKeyActsOnTheContactsFullKey) {
+  load("[" + contactJson(kNova, R"("displayName":"Nova","added":true,"hasAddedUs":true)") + "]");
+  for (const char* method : {"zephelext_sendContactRequest", "zephelext_setContactLocalNickname",
+                             "zephelext_markAsTrusted", "zephelext_markAsUntrustworthy", "zephelext_removeTrustStatus"})
+    fake_backend::script(method, "null");
+  std::vector<std::pair<std::string, TrustStatus>> marks;
+  for (const auto event : {kContactTrusted, kContactUntrustworthy, kRemovedTrustStatus})
+    events->on(event, [&](const Args& args) {
+      const auto& trust = argsAs<TrustEventArgs>(args);
+      marks.emplace_back(trust.publicKey, trust.trustStatus);
+    });
+  std::vector<std::string> renamed;
+  events->on(kContactNicknameChanged, [&](const Args& args) { renamed.push_back(argsAs<ContactArgs>(args).contactId); });
+
+  EXPECT_TRUE(service->sendContactRequest(kNovaCompressed, ""));
+  EXPECT_EQ(paramsOf("zephelext_sendContactRequest")[0]["id"], kNova);
+  service->setContactLocalNickname(kNovaCompressed, "N");
+  EXPECT_EQ(paramsOf("zephelext_setContactLocalNickname")[0]["id"], kNova);
+  EXPECT_EQ(renamed, std::vector<std::string>{kNova});
+  EXPECT_EQ(service->getContactDetails(kNova).defaultDisplayName, "N");
+
+  service->markAsUntrustworthy(kNovaCompressed);
+  EXPECT_EQ(paramsOf("zephelext_markAsUntrustworthy"), Json::array({kNova}));
+  EXPECT_EQ(service->getContactDetails(kNova).dto.trustStatus, TrustStatus::Untrustworthy);
+  service->markAsTrusted(kNovaCompressed);
+  EXPECT_EQ(service->getContactDetails(kNova).dto.trustStatus, TrustStatus::Trusted);
+  EXPECT_TRUE(service->removeTrustStatus(kNovaCompressed));
+  EXPECT_EQ(service->getContactDetails(kNova).dto.trustStatus, TrustStatus::Unknown);
+  EXPECT_EQ(marks, (std::vector<std::pair<std::string, TrustStatus>>{{kNova, TrustStatus::Untrustworthy},
+                                                                     {kNova, TrustStatus::Trusted},
+                                                                     {kNova, TrustStatus::Unknown}}));
+  // The nickname stays through the marks, and an empty one clears it.
+  EXPECT_EQ(service->getContactDetails(kNova).dto.localNickname, "N");
+  service->setContactLocalNickname(kNova, "");
+  EXPECT_EQ(service->getContactDetails(kNova).defaultDisplayName, "Nova");
+}
+
+// The operations whose errors go on to the caller change nothing when their call fails;
+// the others log their own line and answer false (the links: the empty text).
+TEST_F(ContactOperations, AFailedCallChangesNothingAndIsEitherRaisedOrLogged) {
+  load("[" + contactJson(kNova, R"("displayName":"Nova","localNickname":"Old","added":true,"hasAddedUs":true)") + "]");
+  fake_backend::onAnyRpc([](const std::string&) -> fake_backend::Reply {
+    return std::string(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"refused"}})");
+  });
+  record({"contactAdded", "contactUpdated", "contactNicknameChanged", "contactTrusted", "contactUntrustworthy",
+          "removedTrustStatus", "appendChatMessages", "contactBlocked", "contactUnblocked"});
+  EXPECT_THROW(service->setContactLocalNickname(kNova, "N"), VeltrixError);
+  EXPECT_THROW(service->retractContactRequest(kNova), VeltrixError);
+  EXPECT_THROW(service->markAsTrusted(kNova), VeltrixError);
+  EXPECT_THROW(service->markAsUntrustworthy(kNova), VeltrixError);
+  EXPECT_THROW(service->blockContact(kNova), VeltrixError);
+  const struct {
+    std::function<bool()> run;
+    const char* logged;
+  } logged[] = {
+      {[&] { return service->sendContactRequest(kNova, "x"); }, "an error occurred while sending the contact request"},
+      {[&] { return service->removeTrustStatus(kNova); }, "error in removeTrustStatus request"},
+      {[&] { return !service->shareUserUrlWithData(kNova).empty(); }, "Error getting user url with data"},
+      {[&] { return !service->shareUserUrlWithChatKey(kNova).empty(); }, "Error getting user url with chat key"},
+      {[&] { return !service->shareUserUrlWithENS(kNova).empty(); }, "Error getting user url with ens name"},
+  };
+  for (const auto& c : logged) {
+    ConsoleCapture console;
+    EXPECT_FALSE(c.run()) << c.logged;
+    const auto lines = console.linesWith(c.logged);
+    ASSERT_EQ(lines.size(), 1u) << console.text();
+    EXPECT_NE(lines[0].find("refused"), std::string::npos) << lines[0];
+  }
+  EXPECT_TRUE(m_seen.empty()) << m_seen.front();
+  const ContactsDto nova = service->getContactDetails(kNova).dto;
+  EXPECT_EQ(nova.localNickname, "Old");
+  EXPECT_EQ(nova.trustStatus, TrustStatus::Unknown);
+  EXPECT_TRUE(nova.added);
+}
+
+TEST_F(ContactOperations, ALinkThatIsNoTextIsEmptyWithoutALogAndNoKeyIsNoCall) {
+  fake_backend::script("sharedurls_shareUserURLWithData", R"({"url":"https://veltrix.invalid"})");
+  ConsoleCapture console;
+  EXPECT_EQ(service->shareUserUrlWithData(kEcho), "");
+  EXPECT_TRUE(console.linesWith("Error getting user url").empty()) << console.text();
+  // A text that is no key never reaches the backend.
+  const std::size_t before = fake_backend::requests().size();
+  EXPECT_THROW(service->setContactLocalNickname("nobody", "N"), ValueError);
+  EXPECT_THROW(service->markAsTrusted("0x12"), ValueError);
+  EXPECT_FALSE(service->sendContactRequest("", "x"));
+  EXPECT_FALSE(service->removeTrustStatus("nobody"));
+  EXPECT_EQ(fake_backend::requests().size(), before);
+}
+
+}  // namespace

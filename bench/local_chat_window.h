@@ -248,6 +248,9 @@ class LoggedInStack {
 // The logged-in window of a profile whose one-to-one chats hold stored histories: the
 // services of the login loaded, the main module built, its window offscreen on the
 // Messages section, no chat open yet.
+// How long a chat opening waits for a frame of its own before it asks for one.
+constexpr int kFallbackNudgeMs = 500;
+
 class ChatWindow {
  public:
   struct Chat {
@@ -327,11 +330,15 @@ class ChatWindow {
   }
 
   // The nanoseconds from setActiveItem (the slot a click calls) to the first frame
-  // that shows the chat's newest `rows` messages.
+  // that shows the chat's newest `rows` messages. The page arrives from the task pool
+  // and asks for its frames itself, as in the program: frames forced every 50 ms were
+  // drawn in the middle of openings of about that length, a render on the main thread
+  // the program does not make.
   double open(const QString& chatId, std::size_t rows) {
     chat_section::View* view = section().view();
     return toFrameWhere(
-        *m_window, [&] { view->setActiveItem(chatId); }, [&] { return showsMessagesOf(chatId, rows); });
+        *m_window, [&] { view->setActiveItem(chatId); }, [&] { return showsMessagesOf(chatId, rows); }, 5000,
+        kFallbackNudgeMs);
   }
 
   const std::string& self() const { return m_profile.self(); }

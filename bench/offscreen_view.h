@@ -33,10 +33,13 @@ inline QQuickItem* findItem(QQuickItem* from, const QString& objectName) {
 
 // The nanoseconds from `change` to the first frame the window swaps at which `shown`
 // holds (work the change starts elsewhere, on the task pool say, included). A frame is
-// asked for right after the change and every 50 ms while waiting, in case the change
-// alters nothing drawn; after `timeoutMs` the wait ends and gives that time.
+// asked for right after the change and every `nudgeMs` while waiting, in case the change
+// alters nothing drawn; after `timeoutMs` the wait ends and gives that time. A change
+// whose result arrives later (a page read on the task pool) asks for its own frames, and
+// an extra frame drawn while it is under way costs the main thread a render the program
+// does not make: such waits nudge only as a fallback, with a longer `nudgeMs`.
 inline double toFrameWhere(QQuickWindow& window, const std::function<void()>& change,
-                           const std::function<bool()>& shown, int timeoutMs = 5000) {
+                           const std::function<bool()>& shown, int timeoutMs = 5000, int nudgeMs = 50) {
   QEventLoop loop;
   QElapsedTimer clock;
   double at = -1;
@@ -51,7 +54,7 @@ inline double toFrameWhere(QQuickWindow& window, const std::function<void()>& ch
   clock.start();
   change();
   window.update();
-  nudge.start(50);
+  nudge.start(nudgeMs);
   if (at < 0) loop.exec();
   QObject::disconnect(swapped);
   return at < 0 ? double(timeoutMs) * 1e6 : at;

@@ -17,3 +17,5 @@ std::string takeBackendText(char* text) {
   const FreeOnExit release{text};
   return text ? std::string(text) : std::string();
 }
+
+BackendText::~BackendText() { Free(m_text); }

@@ -10,6 +10,22 @@
 // once, also when it is null. A null or empty text gives the empty text.
 std::string takeBackendText(char* text);
 
+// A text the backend returned, read where the backend put it and released with the
+// backend's Free when the holder goes: a reply of thousands of records is read without
+// a copy of its own. A null text reads as the empty text.
+class BackendText {
+ public:
+  explicit BackendText(char* text) : m_text(text) {}
+  ~BackendText();
+  BackendText(BackendText&& other) noexcept : m_text(other.m_text) { other.m_text = nullptr; }
+  BackendText(const BackendText&) = delete;
+  BackendText& operator=(const BackendText&) = delete;
+  std::string_view view() const { return m_text ? std::string_view(m_text) : std::string_view(); }
+
+ private:
+  char* m_text;
+};
+
 // Calls an export that takes texts and returns one: each argument is passed as a
 // NUL-terminated copy (an empty argument as an empty C string, never null), and the
 // reply goes through takeBackendText.

@@ -34,10 +34,10 @@ class PrivateRpcCall {
     }
   }
 
-  std::string send(std::string_view logMessage) const {
+  BackendText send(std::string_view logMessage) const {
     kLog.debug(logMessage, {{"rpc_method", m_methodName}});
     std::string request = requestText();
-    return takeBackendText(CallPrivateRPC(request.data()));
+    return BackendText(CallPrivateRPC(request.data()));
   }
 
  private:
@@ -85,7 +85,7 @@ std::string backendErrorText(std::string_view methodName, const RpcError& error)
   return text;
 }
 
-void decodeReply(std::string_view methodName, const std::string& reply,
+void decodeReply(std::string_view methodName, std::string_view reply,
                  const std::function<std::shared_ptr<RpcError>(std::string_view)>& read) {
   if (const std::shared_ptr<RpcError> error = read(reply)) {
     const std::string text = backendErrorText(methodName, *error);
@@ -109,7 +109,7 @@ void callPrivateRPCWith(std::string_view methodName, const nlohmann::ordered_jso
                         const std::function<std::shared_ptr<RpcError>(std::string_view reply)>& read) {
   const PrivateRpcCall call(methodName, payload);
   try {
-    decodeReply(methodName, call.send("NewBE_callPrivateRPC"), read);
+    decodeReply(methodName, call.send("NewBE_callPrivateRPC").view(), read);
   } catch (const VeltrixError& error) {
     failRequest(methodName, error.what());
   } catch (const nlohmann::ordered_json::exception& error) {
@@ -118,7 +118,7 @@ void callPrivateRPCWith(std::string_view methodName, const nlohmann::ordered_jso
 }
 
 std::string callPrivateRPCNoDecode(std::string_view methodName, const nlohmann::ordered_json& payload) {
-  return PrivateRpcCall(methodName, payload).send("NewBE_callPrivateRPCNoDecode");
+  return std::string(PrivateRpcCall(methodName, payload).send("NewBE_callPrivateRPCNoDecode").view());
 }
 
 std::string rpcErrorToString(const records::rpc::RpcError& error) {

@@ -17,6 +17,40 @@ bool isPrivileged(MemberRole role) {
   return role == MemberRole::Owner || role == MemberRole::Admin || role == MemberRole::TokenMaster;
 }
 
+// The list that inserting chat rows one after another, each at its position clamped to
+// the rows already in, gives. The last row keeps its clamped position, and each earlier
+// one takes the position-th of the places the later ones left free; a Fenwick tree of
+// the free places finds it, so thousands of rows (every one at the top, in a personal
+// section) cost n log n instead of moving the whole list once per row.
+std::vector<ChatItemPtr> placedOneByOne(const std::vector<ChatItemPtr>& items) {
+  std::vector<const ChatItemPtr*> rows;
+  for (const ChatItemPtr& item : items)
+    if (item) rows.push_back(&item);
+  const std::size_t n = rows.size();
+  // free[i] (from 1) counts the free places in the span of i; at first every place is free.
+  std::vector<std::size_t> free(n + 1, 0);
+  for (std::size_t i = 1; i <= n; ++i) {
+    free[i] += 1;
+    if (const std::size_t up = i + (i & (~i + 1)); up <= n) free[up] += free[i];
+  }
+  std::size_t top = 1;
+  while (top * 2 <= n) top *= 2;
+  std::vector<ChatItemPtr> placed(n);
+  for (std::size_t k = n; k-- > 0;) {
+    const std::int64_t position = (*rows[k])->position;
+    std::size_t wanted = std::size_t(std::clamp<std::int64_t>(position, 0, std::int64_t(k))) + 1;
+    std::size_t place = 0;
+    for (std::size_t step = top; step > 0; step /= 2)
+      if (place + step <= n && free[place + step] < wanted) {
+        place += step;
+        wanted -= free[place];
+      }
+    placed[place] = *rows[k];
+    for (std::size_t i = place + 1; i <= n; i += i & (~i + 1)) --free[i];
+  }
+  return placed;
+}
+
 bool chatHiddenByPermissions(const ChatItem& item) {
   return item.hideIfPermissionsNotMet && !item.canPost && !item.canView;
 }
@@ -170,11 +204,21 @@ void ChatsModel::addItems(const std::vector<ChatItemPtr>& items) {
   // The rows take the places one addItem after another would give them; nothing reads
   // the rows until the insertion ends.
   notifyBeginInsert(0, int(count) - 1);
-  m_items.reserve(std::size_t(count));
-  for (const ChatItemPtr& item : items) {
-    if (!item) continue;
-    m_items.insert(m_items.begin() + insertionRow(*item, false), item);
-    ++m_idCounts[item->id];
+  // Chats outside categories go by their positions alone; a category row or a chat in one
+  // is placed by the rows before it.
+  const bool byPositionAlone = std::all_of(items.begin(), items.end(), [](const ChatItemPtr& item) {
+    return !item || (!item->isCategory() && item->categoryId.isEmpty());
+  });
+  if (byPositionAlone) {
+    m_items = placedOneByOne(items);
+    for (const ChatItemPtr& item : m_items) ++m_idCounts[item->id];
+  } else {
+    m_items.reserve(std::size_t(count));
+    for (const ChatItemPtr& item : items) {
+      if (!item) continue;
+      m_items.insert(m_items.begin() + insertionRow(*item, false), item);
+      ++m_idCounts[item->id];
+    }
   }
   notifyEndInsert();
   emit countChanged();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -110,6 +111,9 @@ struct ChatDto {
   bool tokenGated = false;
   bool missingEncryptionKey = false;
 };
+
+// Chats by id, as the chat service keeps them.
+using ChatTable = std::unordered_map<std::string, ChatDto>;
 
 struct ChatTypeCodec {
   static void read(JsonReader& in, ChatType& value);

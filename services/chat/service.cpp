@@ -30,6 +30,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
 #include "records/communities/community_task_args.h"
+#include "records/messages/active_chats_reply.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
 #include "services/backend_calls/chat_calls.h"
@@ -47,10 +48,10 @@ namespace {
 
 // --- task bodies (pool workers) ---
 
-// The active chats read on the worker, up to the first that fails to read, and that
-// failure's text; the main thread takes them over without reading the reply again.
+// The active chats read on the worker, or the failure's text; the main thread's table
+// takes the chats over as the nodes they were read into.
 struct ActiveChatsResult : TaskResultObject {
-  std::vector<ChatDto> chats;
+  std::vector<ChatTable::node_type> chats;
   std::string error;
 };
 
@@ -58,16 +59,11 @@ void asyncGetActiveChatsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncGetActiveChatsTaskArg>(argText);
   auto result = std::make_shared<ActiveChatsResult>();
   try {
-    const RpcResponse response = callPrivateRPC("zephelext_activeChats", Json::array());
-    const Json& chats = response.result;
-    if (!chats.is_null()) {
-      if (!chats.is_array()) throw ValueError(std::string("chats is not an array but ") + kindName(chats));
-      result->chats.reserve(chats.size());
-      for (const auto& element : chats) {
-        ChatDto chat = records::messages::toChatDto(element);
-        if (chat.active && chat.chatType != ChatType::Unknown) result->chats.push_back(std::move(chat));
-      }
-    }
+    auto reply = callPrivateRPCAs<records::messages::ActiveChatsReply>("zephelext_activeChats", Json::array());
+    if (!reply.result.otherKind.empty()) throw ValueError("chats is not an array but " + reply.result.otherKind);
+    result->chats.reserve(reply.result.chats.size());
+    for (ChatTable::node_type& node : reply.result.chats)
+      if (node.mapped().active && node.mapped().chatType != ChatType::Unknown) result->chats.push_back(std::move(node));
   } catch (const std::exception& error) {
     result->error = error.what();
     if (result->error.empty()) result->error = "unknown error";
@@ -115,11 +111,15 @@ void Service::onAsyncGetActiveChatsResponse(const QString& response) {
   };
 }
 
-void Service::storeActiveChats(std::vector<ChatDto> chats) {
-  for (ChatDto& chat : chats) {
-    const std::string id = chat.id;
-    if (auto it = m_chats.find(id); it != m_chats.end()) m_unviewed.remove(it->second);
-    m_unviewed.add(m_chats.insert_or_assign(id, std::move(chat)).first->second);
+void Service::storeActiveChats(std::vector<ChatTable::node_type> chats) {
+  for (ChatTable::node_type& node : chats) {
+    if (auto it = m_chats.find(node.key()); it != m_chats.end()) {
+      m_unviewed.remove(it->second);
+      it->second = std::move(node.mapped());
+      m_unviewed.add(it->second);
+    } else {
+      m_unviewed.add(m_chats.insert(std::move(node)).position->second);
+    }
   }
 }
 

@@ -33,6 +33,7 @@ namespace chat {
 
 using records::messages::ChatDto;
 using records::messages::ChatMember;
+using records::messages::ChatTable;
 using records::messages::ChatType;
 using records::messages::MessageDto;
 
@@ -137,7 +138,7 @@ class Service : public bridge::BridgeObject {
 
  private:
   // Chats read on the worker, active and of a known type, into the table.
-  void storeActiveChats(std::vector<ChatDto> chats);
+  void storeActiveChats(std::vector<ChatTable::node_type> chats);
   // Keeps in a chat copy from a reply or a signal the table's message state when the
   // table's is newer (a later clock, or the same clock and a later time).
   void keepNewerMessageState(ChatDto& fromBackend) const;
@@ -155,7 +156,7 @@ class Service : public bridge::BridgeObject {
 
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<EventEmitter> m_events;
-  std::unordered_map<std::string, ChatDto> m_chats;
+  ChatTable m_chats;
   UnviewedSums m_unviewed;  // kept with every change of m_chats
   std::shared_ptr<contacts::Service> m_contactService;
   ChatDto m_emptyChat;

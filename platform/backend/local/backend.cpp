@@ -29,12 +29,12 @@ std::string rpcReply(std::int64_t id, ordered_json result) {
 
 // The reply around a result already written as JSON text, member for member what rpcReply
 // writes.
-std::string rpcReplyText(std::int64_t id, std::string_view result) {
-  std::string out = R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":)";
-  out.reserve(out.size() + result.size() + 1);
-  out += result;
-  out += '}';
-  return out;
+// The envelope is written around the result in its own buffer, which a result of
+// thousands of records has room to spare in: no second buffer of the reply's size.
+std::string rpcReplyText(std::int64_t id, std::string result) {
+  result.insert(0, R"({"jsonrpc":"2.0","id":)" + std::to_string(id) + R"(,"result":)");
+  result += '}';
+  return result;
 }
 
 std::string rpcError(std::int64_t id, int code, const std::string& message) {
@@ -146,7 +146,7 @@ std::string Backend::callRpc(const char* requestText) {
     return rpcError(id, kDomainError, error.what());
   }
   post(context.outbox(), generation);
-  if (const std::optional<std::string>& text = context.answerText()) return rpcReplyText(id, *text);
+  if (std::optional<std::string>& text = context.answerText()) return rpcReplyText(id, std::move(*text));
   return rpcReply(id, std::move(result));
 }
 

@@ -199,6 +199,44 @@ TEST(ChatsModelTest, ItemsAddedTogetherTakeTheRowsOfOneByOne) {
   EXPECT_EQ(together.model.items().size(), rows.size() + 2);
 }
 
+// Chats outside categories added together into an empty list are placed by their
+// positions alone, the way one addItem after another places them: at the top, below
+// earlier rows, beyond the end, and every row of a long list at the top, as a personal
+// section's build adds them.
+TEST(ChatsModelTest, ChatsAddedTogetherByPositionTakeTheRowsOfOneByOne) {
+  std::vector<std::int64_t> longList;
+  for (int i = 0; i < 300; ++i) longList.push_back((i * 37) % 11 == 0 ? 0 : (i * 7919) % 23 - 4);
+  const struct {
+    const char* what;
+    std::vector<std::int64_t> positions;
+  } cases[] = {
+      {"every row at the top", {0, 0, 0, 0, 0}},
+      {"mixed places", {0, 1, 3, -5, 99, 2, 0, 4}},
+      {"each below the last", {0, 1, 2, 3}},
+      {"beyond the end and back", {7, 7, 1, 0, 7}},
+      {"a long list of rows", longList},
+      {"one row", {3}},
+  };
+  for (const auto& c : cases) {
+    Fixture oneByOne;
+    Fixture together;
+    std::vector<chat_section::ChatItemPtr> items;
+    for (std::size_t i = 0; i < c.positions.size(); ++i) {
+      const auto row = chatRow(QStringLiteral("c%1").arg(i), c.positions[i]);
+      oneByOne.add(row);
+      items.push_back(newChatItem(row));
+      if (i == 1) items.push_back(nullptr);
+    }
+    together.model.addItems(items);
+    EXPECT_EQ(together.ids(), oneByOne.ids()) << c.what;
+    EXPECT_EQ(together.log.take().filter(" insert"),
+              QStringList({QStringLiteral("m insert 0-%1").arg(c.positions.size() - 1)}))
+        << c.what;
+    for (const QString& id : oneByOne.ids())
+      EXPECT_EQ(together.model.getItemIdxById(id), oneByOne.model.getItemIdxById(id)) << c.what << " " << id.toStdString();
+  }
+}
+
 class ChatsModelLog : public LogCapture {};
 
 TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {

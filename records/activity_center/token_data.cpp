@@ -11,7 +11,7 @@ namespace activity_center {
 
 namespace {
 
-const vlog::Logger kLog{"activity-center"};
+const vlog::Logger kLog{"activity-center-service"};
 
 using records::JsonReader;
 using records::TokenKind;

@@ -52,14 +52,11 @@ class ContactsSettingsWindow : public ui_test::ChatSectionWindow {
 
   void openSettings() {
     m_module->view()->setActiveSectionById("profileSettings");
+    // The page's own way to its contacts: their entry in the list of pages.
+    QQuickItem* entry = waitFor("settingsPageEntry_contacts");
+    ASSERT_NE(entry, nullptr);
+    click(entry);
     ASSERT_NE(waitFor("contactsSettings"), nullptr);
-    // The page's own way to its contacts: their entry in the list of sections.
-    QQuickItem* jump = nullptr;
-    for (int i = 0; !jump && item("settingsJump_" + QString::number(i)); ++i)
-      if (item("settingsJump_" + QString::number(i))->property("text").toString() == "Contacts")
-        jump = item("settingsJump_" + QString::number(i));
-    ASSERT_NE(jump, nullptr);
-    click(jump);
   }
   // The control brought into the page's view by the keyboard focus, as Tab would, then clicked.
   void press(const QString& name) {

@@ -22,6 +22,7 @@ class EnsUsernamesWalk : public ui_test::ProgramWindow {
  protected:
   void openEnsUsernames() {
     click(waitFor("sectionButton_profileSettings"));
+    click(waitFor("settingsPageEntry_ensUsernames"));
     ASSERT_NE(waitFor("ensUsernamesSettings"), nullptr);
   }
   void check(const QString& name) {

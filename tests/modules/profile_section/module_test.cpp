@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
 #include "modules/main_module/io_interface.h"
 #include "modules/profile_section/view.h"
+#include "services/contacts/service.h"
 
 namespace {
 
@@ -166,7 +168,11 @@ TEST_F(ProfileSectionTest, EveryPagePropertyIsItsSubmodulesOneViewAndDeleteReach
 // profile pages.
 TEST(ProfileSectionDefaults, TheSectionCompletesOnItsLoad) {
   MainModuleProbe main;
-  profile_section::Module section(main, {std::make_shared<EventEmitter>()});
+  auto events = std::make_shared<EventEmitter>();
+  auto pool = std::make_shared<ThreadPool>(1);
+  profile_section::Services services{events};
+  services.contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
+  profile_section::Module section(main, services);
   EXPECT_FALSE(section.isLoaded());
   section.load();
   EXPECT_TRUE(section.isLoaded());
@@ -174,6 +180,8 @@ TEST(ProfileSectionDefaults, TheSectionCompletesOnItsLoad) {
   for (const char* page : {"contactsModule", "profileModule", "privacyModule", "notificationsModule"})
     EXPECT_NE(section.view()->property(page).value<QObject*>(), nullptr) << page;
   section.destroy();
+  services.contacts->destroy();
+  pool->shutdown();
 }
 
 }  // namespace

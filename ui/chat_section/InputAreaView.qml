@@ -200,7 +200,9 @@ FocusScope {
                 objectName: "stickerButton"
                 anchors.bottom: parent.bottom
                 implicitWidth: 40
+                // In a narrow window the text field keeps its room first.
                 visible: !!root.stickers
+                         && root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
                 width: visible ? implicitWidth : 0
                 text: "\u263A"
                 enabled: !root.editing && !root.readOnly && root.chatId !== ""
@@ -216,7 +218,8 @@ FocusScope {
             }
 
             ScrollView {
-                width: parent.width - attachButton.width - stickerButton.width - sendArea.width - 1.5 * Theme.spacing
+                width: parent.width - attachButton.width - stickerButton.width - sendArea.width
+                       - (stickerButton.visible ? 1.5 : 1) * Theme.spacing
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {

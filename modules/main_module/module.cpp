@@ -33,6 +33,7 @@
 #include "modules/profile_section/module.h"
 #include "modules/quillet_management/view.h"
 #include "modules/signing/view.h"
+#include "modules/stickers/module.h"
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/section_details.h"
 #include "qml_bridge/section_model.h"
@@ -155,6 +156,11 @@ void Module::load() {
         std::make_unique<network_connection_module::Module>(*this, m_events, m_services.networkConnection);
     m_networkConnectionModule->load();
   }
+  if (m_services.stickers) {
+    m_stickersModule = std::make_unique<stickers_module::Module>(*this, m_events, m_services.stickers,
+                                                                 m_services.settings, m_services.walletAccount);
+    m_stickersModule->load();
+  }
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();
@@ -222,6 +228,7 @@ void Module::checkIfModuleDidLoad() {
   if (m_moduleLoaded) return;
   if (m_networkConnectionModule && !m_networkConnectionModule->isLoaded()) return;
   if (m_activityCenterModule && !m_activityCenterModule->isLoaded()) return;
+  if (m_stickersModule && !m_stickersModule->isLoaded()) return;
   if (m_profileSectionModule && !m_profileSectionModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
@@ -243,6 +250,8 @@ void Module::destroy() {
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();
   m_walletSectionModule.reset();
+  if (m_stickersModule) m_stickersModule->destroy();
+  m_stickersModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   if (m_profileSectionModule) m_profileSectionModule->destroy();

@@ -45,6 +45,7 @@ namespace profile_section { class Module; }
 namespace market_module { class Module; }
 namespace activity_center { class Module; }
 namespace network_connection_module { class Module; }
+namespace stickers_module { class Module; }
 namespace wallet_section { class Module; }
 namespace main_module {
 
@@ -354,6 +355,8 @@ class Module : public AccessInterface {
   std::unique_ptr<network_connection_module::Module> m_networkConnectionModule;
   // The wallet section's module, made after the market's.
   std::unique_ptr<wallet_section::Module> m_walletSectionModule;
+  // The chat input's sticker picker ("stickersModule").
+  std::unique_ptr<stickers_module::Module> m_stickersModule;
   std::function<std::int64_t()> m_clock;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;

@@ -1,8 +1,52 @@
 #include "services/stickers/service.h"
 
+#include <exception>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/tasks/task_arg.h"
+#include "core/tasks/thread_pool.h"
+#include "records/chat/chat_events.h"
+#include "records/messages/tree_values.h"
+#include "records/stickers/sticker_readers.h"
+#include "records/stickers/sticker_task_args.h"
+#include "records/wallet/transaction_event_args.h"
+#include "services/chat/service.h"
+#include "services/network/network_items.h"
+#include "services/network/service.h"
+#include "services/stickers/sticker_tasks.h"
+#include "services/stickers/stickers_events.h"
+
 namespace stickers {
+
+namespace {
+
+using nlohmann::ordered_json;
+using namespace records::stickers;
+
+constexpr vlog::Logger kLog("stickers-service");
+
+// The reply text of a task: its "error" member, when present and not null, fails
+// the read with its text.
+ordered_json replyTree(const QString& response) {
+  ordered_json reply = records::treeFromText(response.toStdString());
+  if (const auto* error = records::tree::memberOf(reply, "error"); error && !error->is_null()) {
+    if (error->is_string()) throw VeltrixError(error->get<std::string>());
+    if (const auto* message = records::tree::memberOf(*error, "message"); message && message->is_string())
+      throw VeltrixError(message->get<std::string>());
+    throw VeltrixError(error->dump());
+  }
+  return reply;
+}
+
+}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService,
@@ -10,8 +54,8 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
                  std::shared_ptr<transaction::Service> transactionService,
                  std::shared_ptr<network::Service> networkService, std::shared_ptr<chat::Service> chatService,
                  std::shared_ptr<token::Service> tokenService)
-    : m_events(std::move(events)),
-      m_threadpool(std::move(threadpool)),
+    : m_threadpool(std::move(threadpool)),
+      m_events(std::move(events)),
       m_settingsService(std::move(settingsService)),
       m_walletAccountService(std::move(walletAccountService)),
       m_transactionService(std::move(transactionService)),
@@ -19,9 +63,252 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_chatService(std::move(chatService)),
       m_tokenService(std::move(tokenService)) {}
 
-// Nothing to load yet: the sticker packs arrive with the stickers work.
-void Service::init() {}
+Service::~Service() = default;
 
-void Service::destroy() {}
+void Service::init() {
+  if (!m_events || m_subscriptions) return;
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  m_subscriptions->on(records::wallet::kTransactionSentEvent,
+                      [this](const records::wallet::TransactionArgs& args) { onTransactionSent(args); });
+  m_subscriptions->on(records::wallet::kTransactionStatusChangedEvent,
+                      [this](const records::wallet::TransactionArgs& args) { onTransactionStatusChanged(args); });
+}
+
+void Service::destroy() { m_subscriptions.reset(); }
+
+std::int64_t Service::appChainId() const {
+  const auto network = m_networkService ? m_networkService->resolveAppNetwork() : nullptr;
+  return network ? network->chainId() : 0;
+}
+
+std::optional<StickerPackDto> Service::marketPack(const std::string& packId) const {
+  auto& table = const_cast<StickerPackTable&>(m_marketStickerPacks);
+  if (const auto* pack = table.find(packId)) return *pack;
+  return std::nullopt;
+}
+
+void Service::obtainMarketStickerPacks() {
+  try {
+    auto arg = taskArgFor<ObtainMarketStickerPacksTaskArg>(this, getMarketStickerPacks, "setMarketStickerPacks");
+    arg.chainId = appChainId();
+    m_threadpool->start(arg);
+  } catch (const std::exception& error) {
+    // Nobody would end the load otherwise: the picker waits for one of the two events.
+    kLog.error("Error loading the sticker market", {{"msg", std::string(error.what())}});
+    m_events->emitEvent(kAllStickerPacksLoadFailed, Args{});
+  }
+}
+
+void Service::installStickerPack(const std::string& packId) {
+  try {
+    auto arg = taskArgFor<InstallStickerPackTaskArg>(this, installStickerPackTask, "onStickerPackInstalled");
+    arg.packId = packId;
+    arg.chainId = appChainId();
+    m_threadpool->start(arg);
+  } catch (const std::exception& error) {
+    kLog.error("Error installing sticker pack", {{"packId", packId}, {"msg", std::string(error.what())}});
+    m_events->emitEvent(kStickerPackInstallFailed, StickerPackInstalledArgs{packId});
+  }
+}
+
+void Service::sendSticker(const std::string& chatId, const std::string& replyTo, const StickerDto& sticker,
+                          const std::string& preferredUsername) {
+  auto arg = taskArgFor<AsyncSendStickerTaskArg>(this, asyncSendStickerTask, "onAsyncSendStickerDone");
+  arg.chatId = chatId;
+  arg.replyTo = replyTo;
+  arg.stickerHash = sticker.hash;
+  arg.stickerPackId = sticker.packId;
+  arg.preferredUsername = preferredUsername;
+  m_threadpool->start(arg);
+  addStickerToRecent(sticker);
+}
+
+void Service::loadRecentStickers() {
+  try {
+    m_events->emitEvent(kLoadRecentStickersStarted, Args{});
+    m_threadpool->start(
+        taskArgFor<AsyncGetRecentStickersTaskArg>(this, asyncGetRecentStickersTask, "onAsyncGetRecentStickersDone"));
+  } catch (const std::exception& error) {
+    kLog.error("Error loading recent stickers", {{"msg", std::string(error.what())}});
+    m_events->emitEvent(kLoadRecentStickersFailed, Args{});
+  }
+}
+
+void Service::loadInstalledStickerPacks() {
+  try {
+    m_events->emitEvent(kLoadInstalledStickerPacksStarted, Args{});
+    m_threadpool->start(taskArgFor<AsyncGetInstalledStickerPacksTaskArg>(this, asyncGetInstalledStickerPacksTask,
+                                                                         "onAsyncGetInstalledStickerPacksDone"));
+  } catch (const std::exception& error) {
+    kLog.error("Error loading installed sticker packs", {{"msg", std::string(error.what())}});
+    m_events->emitEvent(kLoadInstalledStickerPacksFailed, Args{});
+  }
+}
+
+void Service::uninstallStickerPack(const std::string& packId) {
+  try {
+    callPrivateRPC("stickers_uninstall", ordered_json::array({packId}));
+  } catch (const RpcException& error) {
+    kLog.error("Error removing installed sticker", {{"message", std::string(error.what())}});
+  }
+}
+
+void Service::addStickerToRecent(const StickerDto& sticker) {
+  try {
+    callPrivateRPC("stickers_addRecent", ordered_json::array({sticker.packId, sticker.hash}));
+  } catch (const RpcException& error) {
+    kLog.error("Error adding recent sticker", {{"message", std::string(error.what())}});
+  }
+}
+
+std::string Service::getStickerMarketAddress() {
+  try {
+    const auto reply = callPrivateRPC("stickers_stickerMarketAddress", ordered_json::array({appChainId()}));
+    return reply.result.is_string() ? reply.result.get<std::string>() : std::string();
+  } catch (const RpcException& error) {
+    kLog.error("Error obtaining sticker market address", {{"message", std::string(error.what())}});
+    return {};
+  }
+}
+
+std::int64_t Service::getNumInstalledStickerPacks() {
+  try {
+    const auto reply = callPrivateRPC("stickers_installed", ordered_json::array());
+    return reply.result.is_array() || reply.result.is_object() ? static_cast<std::int64_t>(reply.result.size()) : 0;
+  } catch (const RpcException& error) {
+    kLog.error("Error getting installed stickers number", {{"message", std::string(error.what())}});
+    return 0;
+  }
+}
+
+void Service::setMarketStickerPacks(const QString& strickersJSON) {
+  BRIDGE_SLOT {
+    MarketStickerPacksResult result;
+    try {
+      result = records::fromJson<MarketStickerPacksResult>(strickersJSON.toStdString());
+    } catch (const std::exception& error) {
+      kLog.error("Unreadable sticker market result", {{"message", std::string(error.what())}});
+      result.error = error.what();
+    }
+    if (!result.error.empty()) {
+      m_events->emitEvent(kAllStickerPacksLoadFailed, Args{});
+      return;
+    }
+    for (auto& pack : result.packs) {
+      if (m_marketStickerPacks.contains(pack.id)) continue;
+      const std::string id = pack.id;
+      const bool bought = pack.status == StickerPackStatus::Purchased;
+      const auto& stored = m_marketStickerPacks.put(id, std::move(pack));
+      m_events->emitEvent(kStickerPackLoaded, StickerPackLoadedArgs{stored, false, bought, false});
+    }
+    addPendingPacks();
+    m_events->emitEvent(kAllStickerPacksLoaded, Args{});
+  };
+}
+
+// The pending list only adds packs the market did not bring; a failed call or a
+// broken pack leaves the market's packs loaded.
+void Service::addPendingPacks() {
+  ordered_json pending;
+  try {
+    pending = callPrivateRPC("stickers_pending", ordered_json::array()).result;
+  } catch (const std::exception& error) {
+    kLog.warn("Error loading pending sticker packs", {{"message", std::string(error.what())}});
+    return;
+  }
+  if (!pending.is_object()) return;
+  for (const auto& [id, node] : pending.items()) {
+    if (m_marketStickerPacks.contains(id)) continue;
+    try {
+      const auto& stored = m_marketStickerPacks.put(id, toStickerPackDto(node));
+      m_events->emitEvent(kStickerPackLoaded, StickerPackLoadedArgs{stored, false, false, true});
+    } catch (const ValueError& error) {
+      kLog.warn("Skipping unreadable pending sticker pack", {{"packId", id}, {"message", std::string(error.what())}});
+    }
+  }
+}
+
+void Service::onAsyncGetRecentStickersDone(const QString& response) {
+  BRIDGE_SLOT {
+    StickersArgs args;
+    try {
+      const auto reply = replyTree(response);
+      if (const auto* result = records::tree::memberOf(reply, "result"); result && result->is_array())
+        for (const auto& node : *result) args.stickers.push_back(toStickerDto(node));
+    } catch (const std::exception& error) {
+      kLog.error("error loading recent stickers: ",
+                 {{"procName", "onAsyncGetRecentStickersDone"}, {"errMsg", std::string(error.what())}});
+      m_events->emitEvent(kLoadRecentStickersFailed, Args{});
+      return;
+    }
+    m_events->emitEvent(kLoadRecentStickersDone, args);
+  };
+}
+
+void Service::onAsyncGetInstalledStickerPacksDone(const QString& response) {
+  BRIDGE_SLOT {
+    ordered_json reply;
+    try {
+      reply = replyTree(response);
+    } catch (const std::exception& error) {
+      kLog.error("error loading installed sticker packs: ",
+                 {{"procName", "onAsyncGetInstalledStickerPacksDone"}, {"errMsg", std::string(error.what())}});
+      m_events->emitEvent(kLoadInstalledStickerPacksFailed, Args{});
+      return;
+    }
+    if (const auto* result = records::tree::memberOf(reply, "result"); result && result->is_object()) {
+      for (const auto& [id, node] : result->items()) {
+        // One broken pack must not hide the other installed ones.
+        try {
+          m_installedStickerPacks.put(id, toStickerPackDto(node));
+        } catch (const ValueError& error) {
+          kLog.warn("Skipping unreadable installed sticker pack",
+                    {{"packId", id}, {"message", std::string(error.what())}});
+        }
+      }
+    }
+    m_events->emitEvent(kLoadInstalledStickerPacksDone, StickerPacksArgs{m_installedStickerPacks.packs()});
+  };
+}
+
+void Service::onStickerPackInstalled(const QString& installedPackJson) {
+  BRIDGE_SLOT {
+    StickerPackInstallResult result;
+    try {
+      result = records::fromJson<StickerPackInstallResult>(installedPackJson.toStdString());
+    } catch (const std::exception& error) {
+      kLog.error("Unreadable sticker install result", {{"message", std::string(error.what())}});
+      return;
+    }
+    if (!result.installed) {
+      kLog.error("Sticker pack did not get installed", {{"packId", result.packId}});
+      m_events->emitEvent(kStickerPackInstallFailed, StickerPackInstalledArgs{result.packId});
+      return;
+    }
+    if (auto* pack = m_marketStickerPacks.find(result.packId)) pack->status = StickerPackStatus::Installed;
+    m_events->emitEvent(kStickerPackInstalled, StickerPackInstalledArgs{result.packId});
+  };
+}
+
+void Service::onAsyncSendStickerDone(const QString& rpcResponseJson) {
+  BRIDGE_SLOT {
+    ordered_json result;
+    try {
+      result = records::treeFromText(rpcResponseJson.toStdString());
+      const std::string error = records::tree::textOf(result, "error");
+      if (!error.empty()) throw VeltrixError(error);
+      const auto* response = records::tree::memberOf(result, "response");
+      if (!response) throw VeltrixError("key not found: response");
+      const auto reply = records::rpc::readRpcResponse(response->dump());
+      if (m_chatService) m_chatService->processMessengerResponse(reply);
+    } catch (const std::exception& error) {
+      kLog.error("Error sending sticker", {{"msg", std::string(error.what())}});
+      records::chat::MessageSendingFailureArgs failed;
+      failed.chatId = records::tree::textOf(result, "chatId");
+      failed.error = error.what();
+      m_events->emitEvent(records::chat::kMessageSendingFailed, failed);
+    }
+  };
+}
 
 }  // namespace stickers

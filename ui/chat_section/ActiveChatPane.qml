@@ -167,6 +167,7 @@ Item {
         height: visible ? implicitHeight : 0
         inputArea: chatPane.section.chatContent ? chatPane.section.chatContent.inputAreaModule : null
         readOnly: chatPane.section.activeLocked
+        chatId: chatPane.section.activeId
         onEditLastMessageRequested: contentView.editLastOwnMessage()
     }
     Rectangle {

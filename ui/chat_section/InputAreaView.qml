@@ -19,6 +19,10 @@ FocusScope {
     required property var inputArea
     // The chat takes no posts from the user (a locked channel): nothing can be written.
     property bool readOnly: false
+    // The open chat, where a picked sticker goes.
+    property string chatId: ""
+    // The stickers view (QML: stickersModule), when the program has one.
+    readonly property var stickers: typeof stickersModule !== "undefined" ? stickersModule : null
 
     // Asks the messages view to edit the user's last message (Up in an empty field).
     signal editLastMessageRequested()
@@ -191,8 +195,31 @@ FocusScope {
                 onClicked: imageDialog.open()
             }
 
+            VButton {
+                id: stickerButton
+                objectName: "stickerButton"
+                anchors.bottom: parent.bottom
+                implicitWidth: 40
+                // In a narrow window the text field keeps its room first.
+                visible: !!root.stickers
+                         && root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                width: visible ? implicitWidth : 0
+                text: "\u263A"
+                enabled: !root.editing && !root.readOnly && root.chatId !== ""
+                Accessible.name: qsTr("Stickers")
+                onClicked: stickerPicker.open()
+
+                StickersPicker {
+                    id: stickerPicker
+                    y: -height - Theme.spacing / 2
+                    stickers: root.stickers
+                    chatId: root.chatId
+                }
+            }
+
             ScrollView {
-                width: parent.width - attachButton.width - sendArea.width - Theme.spacing
+                width: parent.width - attachButton.width - stickerButton.width - sendArea.width
+                       - (stickerButton.visible ? 1.5 : 1) * Theme.spacing
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {

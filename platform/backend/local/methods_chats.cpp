@@ -11,6 +11,7 @@
 #include "platform/backend/local/peer_actions.h"
 #include "platform/backend/local/peer_relay.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/sticker_store.h"
 
 namespace local_backend {
 namespace {
@@ -49,6 +50,8 @@ ordered_json sendText(MethodContext& c, const ordered_json& request) {
   ordered_json chat = knownChat(store, chatId);
   ordered_json message = textMessage(store, chatId, ownKey(c), text, true, request.value("contentType", 1));
   quote(store, message, request.value("responseTo", std::string()));
+  if (const auto sticker = request.find("sticker"); sticker != request.end() && sticker->is_object())
+    message["sticker"] = sticker_store::messageSticker(c, *sticker);
   // The previews and payment requests the user sent go with the message.
   for (const char* list : {"linkPreviews", "veltrixLinkPreviews", "paymentRequests"}) {
     const auto sent = request.find(list);

@@ -1,0 +1,153 @@
+#include "modules/stickers/view.h"
+
+#include <utility>
+
+#include "modules/stickers/io_interface.h"
+
+namespace stickers_module {
+
+namespace {
+
+QString qt(const std::string& text) { return QString::fromStdString(text); }
+
+std::shared_ptr<StickerList> listOf(const StickerPackItem& pack) {
+  return std::make_shared<StickerList>(pack.stickers);
+}
+
+}  // namespace
+
+View::View(AccessInterface& delegate, QObject* parent)
+    : bridge::BridgeObject(parent),
+      m_delegate(delegate),
+      m_stickerPacks(std::make_unique<StickerPackList>()),
+      m_recentStickers(std::make_unique<StickerList>()) {}
+
+View::~View() = default;
+
+void View::load(const std::string& stickerMarketAddress) {
+  m_stickerMarketAddress = qt(stickerMarketAddress);
+  m_delegate.viewDidLoad();
+}
+
+void View::clearStickers() { m_recentStickers->clear(); }
+
+void View::addRecentStickerToList(const records::stickers::StickerDto& sticker) {
+  m_recentStickers->addStickerToList({qt(sticker.hash), qt(sticker.packId), qt(sticker.url)});
+  emit recentStickersUpdated();
+}
+
+void View::addStickerPackToList(const StickerPackItem& pack, bool installed, bool bought, bool pending) {
+  m_stickerPacks->addStickerPackToList(pack, listOf(pack), installed, bought, pending);
+}
+
+void View::populateInstalledStickerPacks(const std::vector<StickerPackItem>& packs) {
+  for (const auto& pack : packs) {
+    if (m_stickerPacks->findIndexById(pack.id, false) >= 0) continue;
+    m_stickerPacks->addStickerPackToList(pack, listOf(pack), true, true, false);
+  }
+}
+
+void View::allPacksLoaded() {
+  m_packsLoaded = true;
+  m_packsLoadFailed = false;
+  emit stickerPacksLoaded();
+  emit packsLoadFailedChanged();
+  emit installedStickerPacksUpdated();
+}
+
+void View::allPacksLoadFailed() {
+  m_packsLoadFailed = true;
+  emit packsLoadFailedChanged();
+}
+
+void View::onStickerPackInstalled(const QString& packId) {
+  m_stickerPacks->updatePackFlags(packId, true, false);
+  emit installedStickerPacksUpdated();
+  emit stickerPackInstalled(packId);
+}
+
+void View::onStickerPackInstallFailed(const QString& packId) { emit stickerPackInstallFailed(packId); }
+
+QVariant View::getStickerPackList() const {
+  BRIDGE_SLOT -> QVariant { return QVariant::fromValue(static_cast<QObject*>(m_stickerPacks.get())); };
+}
+
+QVariant View::getRecentStickerList() const {
+  BRIDGE_SLOT -> QVariant { return QVariant::fromValue(static_cast<QObject*>(m_recentStickers.get())); };
+}
+
+qlonglong View::getNumInstalledStickerPacks() {
+  BRIDGE_SLOT -> qlonglong { return m_delegate.getNumInstalledStickerPacks(); };
+}
+
+void View::install(const QString& packId) {
+  BRIDGE_SLOT { m_delegate.installStickerPack(packId.toStdString()); };
+}
+
+void View::resetBuyAttempt(const QString& packId) {
+  BRIDGE_SLOT { m_stickerPacks->updatePackFlags(packId, false, false); };
+}
+
+void View::uninstall(const QString& packId) {
+  BRIDGE_SLOT {
+    m_delegate.uninstallStickerPack(packId.toStdString());
+    m_stickerPacks->updatePackFlags(packId, false, false);
+    // The backend forgets every recent sticker of the pack; so does the list, or the
+    // picker would offer stickers of a pack the user no longer has.
+    m_recentStickers->removeAllOfPack(packId);
+    emit installedStickerPacksUpdated();
+    emit recentStickersUpdated();
+  };
+}
+
+bool View::getAllPacksLoaded() const {
+  BRIDGE_SLOT -> bool { return m_packsLoaded; };
+}
+
+bool View::getPacksLoadFailed() const {
+  BRIDGE_SLOT -> bool { return m_packsLoadFailed; };
+}
+
+void View::loadStickers() {
+  BRIDGE_SLOT {
+    m_packsLoaded = false;
+    m_packsLoadFailed = false;
+    emit stickerPacksLoaded();
+    emit packsLoadFailedChanged();
+    m_delegate.obtainMarketStickerPacks();
+  };
+}
+
+void View::getRecentStickers() {
+  BRIDGE_SLOT { m_delegate.getRecentStickers(); };
+}
+
+void View::getInstalledStickerPacks() {
+  BRIDGE_SLOT {
+    if (!m_installedPacksLoaded) m_delegate.getInstalledStickerPacks();
+  };
+}
+
+void View::send(const QString& channelId, const QString& hash, const QString& replyTo, const QString& pack,
+                const QString& url) {
+  BRIDGE_SLOT {
+    m_recentStickers->addStickerToList({hash, pack, url});
+    emit recentStickersUpdated();
+    m_delegate.sendSticker(channelId.toStdString(), replyTo.toStdString(),
+                           {hash.toStdString(), pack.toStdString(), url.toStdString()});
+  };
+}
+
+QString View::getStickersMarketAddress() const {
+  BRIDGE_SLOT -> QString { return m_stickerMarketAddress; };
+}
+
+QString View::getWalletDefaultAddress() {
+  BRIDGE_SLOT -> QString { return qt(m_delegate.getWalletDefaultAddress()); };
+}
+
+QString View::getCurrentCurrency() {
+  BRIDGE_SLOT -> QString { return qt(m_delegate.getCurrentCurrency()); };
+}
+
+}  // namespace stickers_module

@@ -1,0 +1,188 @@
+// The stickers module and view over the stickers service on the fake backend: load
+// reports to the main module, the market and the installed packs fill one pack list,
+// a sent sticker goes on top of the recents, uninstalling takes the pack's recents
+// along, and a bought pack counts as installed only once its installation succeeds.
+#include <QAbstractItemModelTester>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "modules/main_module/io_interface.h"
+#include "modules/stickers/module.h"
+#include "modules/stickers/view.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "services/chat/service.h"
+#include "services/global/qml_engine.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/stickers/service.h"
+#include "services/stickers/stickers_events.h"
+#include "services/wallet_account/service.h"
+#include "tests/support/eventually.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using stickers_module::View;
+
+class MainModuleStub : public main_module::AccessInterface {
+ public:
+  void stickersDidLoad() override { ++loadedReports; }
+  int loadedReports = 0;
+};
+
+std::string pack(const std::string& id, int status = 0) {
+  return R"({"id":")" + id + R"(","name":"Pack )" + id + R"(","author":"Ann","price":"0","preview":"","thumbnail":"",)" +
+         R"("status":)" + std::to_string(status) + R"(,"stickers":[{"hash":"0x)" + id + R"(a","packID":")" + id +
+         R"(","url":"file:///a.png?v=1"},{"hash":"0x)" + id + R"(b","packID":")" + id + R"(","url":"file:///b.png?v=1"}]})";
+}
+
+class StickersModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_backend::reset();
+    fake_backend::script("networks_getFlatEthereumChains", R"([{"chainId":1,"isTest":false,"enabled":true}])");
+    fake_backend::script("stickers_stickerMarketAddress", R"("0x57c4e7")");
+    fake_backend::script("stickers_pending", "{}");
+    fake_backend::script("stickers_market", "[" + pack("1") + "," + pack("2") + "]");
+    fake_backend::script("stickers_install", "null");
+    fake_backend::script("stickers_uninstall", "null");
+    fake_backend::script("stickers_addRecent", "null");
+    fake_backend::script("zephelext_sendChatMessage", R"({"chats":[],"messages":[]})");
+    service->init();
+    module = std::make_unique<stickers_module::Module>(main, events, service, settings, wallet);
+  }
+  void TearDown() override {
+    module->destroy();
+    module.reset();
+    service->destroy();
+    pool->shutdown();
+    global::destroyEngine();
+    fake_backend::reset();
+  }
+  View& view() { return *module->view(); }
+  QAbstractItemModel* packs() { return qobject_cast<QAbstractItemModel*>(view().getStickerPackList().value<QObject*>()); }
+  QAbstractItemModel* recents() { return qobject_cast<QAbstractItemModel*>(view().getRecentStickerList().value<QObject*>()); }
+  QVariant packValue(const QString& id, int role) {
+    const qlonglong row = view().stickerPacks().findIndexById(id, false);
+    return row < 0 ? QVariant() : packs()->data(packs()->index(static_cast<int>(row), 0), role);
+  }
+  QStringList recentHashes() {
+    QStringList out;
+    for (int row = 0; row < recents()->rowCount(); ++row) out << recents()->data(recents()->index(row, 0), 258).toString();
+    return out;
+  }
+  void loadMarket() {
+    view().loadStickers();
+    ASSERT_TRUE(runEventsUntil([&] { return view().getAllPacksLoaded(); }));
+  }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
+  std::shared_ptr<settings::Service> settings = std::make_shared<settings::Service>(events);
+  std::shared_ptr<network::Service> networks = std::make_shared<network::Service>(events, settings);
+  std::shared_ptr<chat::Service> chats = std::make_shared<chat::Service>(events, pool, nullptr);
+  std::shared_ptr<wallet_account::Service> wallet =
+      std::make_shared<wallet_account::Service>(events, pool, settings, nullptr, nullptr, networks, nullptr);
+  std::shared_ptr<stickers::Service> service =
+      std::make_shared<stickers::Service>(events, pool, settings, wallet, nullptr, networks, chats, nullptr);
+  MainModuleStub main;
+  std::unique_ptr<stickers_module::Module> module;
+};
+
+constexpr int kInstalled = 264, kBought = 265, kPending = 266;
+
+TEST_F(StickersModuleTest, LoadStoresTheMarketAddressAndReportsToTheMainModule) {
+  EXPECT_EQ(global::getEngine().rootContext()->contextProperty("stickersModule").value<QObject*>(), &view());
+  EXPECT_FALSE(module->isLoaded());
+  EXPECT_EQ(view().getStickersMarketAddress(), "");
+  module->load();
+  EXPECT_TRUE(module->isLoaded());
+  EXPECT_EQ(main.loadedReports, 1);
+  EXPECT_EQ(view().getStickersMarketAddress(), "0x57c4e7");
+  // No wallet account yet: no address rather than a read past the end.
+  EXPECT_EQ(view().getWalletDefaultAddress(), "");
+  EXPECT_EQ(view().getCurrentCurrency(), "USD");
+}
+
+TEST_F(StickersModuleTest, AFailingAddressQueryStillLoads) {
+  fake_backend::scriptError("stickers_stickerMarketAddress", -1, "down");
+  module->load();
+  EXPECT_TRUE(module->isLoaded());
+  EXPECT_EQ(main.loadedReports, 1);
+  EXPECT_EQ(view().getStickersMarketAddress(), "");
+}
+
+TEST_F(StickersModuleTest, InstallSendAndUninstallThroughTheView) {
+  module->load();
+  QAbstractItemModelTester packTester(packs(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QAbstractItemModelTester recentTester(recents(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  loadMarket();
+  ASSERT_EQ(packs()->rowCount(), 2);
+  EXPECT_FALSE(packValue("1", kInstalled).toBool());
+
+  QSignalSpy installed(&view(), &View::stickerPackInstalled);
+  view().install("1");
+  ASSERT_TRUE(runEventsUntil([&] { return installed.count() == 1; }));
+  EXPECT_TRUE(packValue("1", kInstalled).toBool());
+  EXPECT_TRUE(packValue("1", kBought).toBool());
+
+  // Installed packs already listed keep their rows.
+  fake_backend::script("stickers_installed", "{\"1\":" + pack("1", 1) + ",\"3\":" + pack("3", 1) + "}");
+  view().getInstalledStickerPacks();
+  ASSERT_TRUE(runEventsUntil([&] { return packs()->rowCount() == 3; }));
+  EXPECT_TRUE(packValue("3", kInstalled).toBool());
+
+  view().send("0xecho", "0x1a", "", "1", "file:///a.png?v=1&download=true");
+  view().send("0xecho", "0x3a", "", "3", "file:///a.png?v=1&download=true");
+  view().send("0xecho", "0x1b", "", "1", "file:///b.png?v=1&download=true");
+  view().send("0xecho", "0x1a", "", "1", "file:///a.png?v=1&download=true");
+  EXPECT_EQ(recentHashes(), (QStringList{"0x1b", "0x3a", "0x1a"}));
+  ASSERT_TRUE(runEventsUntil([] { return fake_backend::requests("zephelext_sendChatMessage").size() == 4; }));
+  EXPECT_EQ(fake_backend::requests("stickers_addRecent").size(), 4u);
+
+  QStringList order;
+  QObject::connect(&view(), &View::installedStickerPacksUpdated, [&] { order << "installed"; });
+  QObject::connect(&view(), &View::recentStickersUpdated, [&] { order << "recent"; });
+  view().uninstall("1");
+  EXPECT_EQ(order, (QStringList{"installed", "recent"}));
+  EXPECT_FALSE(packValue("1", kInstalled).toBool());
+  // Both stickers of the pack leave the recents, not only the topmost.
+  EXPECT_EQ(recentHashes(), (QStringList{"0x3a"}));
+  EXPECT_EQ(fake_backend::requests("stickers_uninstall").size(), 1u);
+}
+
+TEST_F(StickersModuleTest, ABoughtPackIsInstalledOnlyWhenItsInstallationSucceeds) {
+  module->load();
+  loadMarket();
+  QSignalSpy sent(&view(), &View::transactionWasSent);
+  events->emitEvent(stickers::kStickerTransactionSent, stickers::StickerBuyResultArgs{1, "2", "0xh", ""});
+  ASSERT_EQ(sent.count(), 1);
+  EXPECT_TRUE(packValue("2", kPending).toBool());
+
+  QSignalSpy failed(&view(), &View::stickerPackInstallFailed);
+  fake_backend::scriptError("stickers_install", -32000, "no room");
+  events->emitEvent(stickers::kStickerTransactionConfirmed, stickers::StickerTransactionArgs{"0xh", "2", "BuyStickerPack"});
+  EXPECT_TRUE(packValue("2", kBought).toBool());
+  EXPECT_FALSE(packValue("2", kPending).toBool());
+  ASSERT_TRUE(runEventsUntil([&] { return failed.count() == 1; }));
+  EXPECT_EQ(failed[0][0].toString(), "2");
+  EXPECT_FALSE(packValue("2", kInstalled).toBool());
+
+  // Trying again once the backend can.
+  fake_backend::script("stickers_install", "null");
+  QSignalSpy installed(&view(), &View::stickerPackInstalled);
+  view().install("2");
+  ASSERT_TRUE(runEventsUntil([&] { return installed.count() == 1; }));
+  EXPECT_TRUE(packValue("2", kInstalled).toBool());
+}
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The stickers service on the fake backend: the market with its pending packs, the
+// installed and recent lists, installing, sending, and following a purchase through
+// the transaction events. Each load ends in its done or failed event, also when a
+// pack in a reply is broken.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "core/events/event_emitter.h"
+#include "core/tasks/thread_pool.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "records/chat/chat_events.h"
+#include "records/wallet/transaction_event_args.h"
+#include "services/chat/service.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/stickers/service.h"
+#include "services/stickers/stickers_events.h"
+#include "tests/core/log/log_capture_fixture.h"
+#include "tests/support/eventually.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using namespace stickers;
+using records::wallet::TransactionArgs;
+
+constexpr const char* kNetworks = R"([{"chainId":1,"isTest":false,"enabled":true},
+  {"chainId":11155111,"isTest":true,"enabled":true}])";
+const std::string kTooBig = "115792089237316195423570985008687907853269984665640564039457584007913129639936";
+
+std::string pack(const std::string& id, const std::string& price = "1000", int status = 0) {
+  return R"({"id":")" + id + R"(","name":"Pack )" + id + R"(","author":"Ann","price":")" + price +
+         R"(","preview":"file:///p)" + id + R"(.png?v=1","thumbnail":"","status":)" + std::to_string(status) +
+         R"(,"stickers":[{"hash":"0x)" + id + R"(a","packID":")" + id + R"(","url":"file:///s.png?v=1"}]})";
+}
+
+class StickersServiceTest : public LogCapture {
+ protected:
+  void SetUp() override {
+    LogCapture::SetUp();
+    fake_backend::reset();
+    fake_backend::script("networks_getFlatEthereumChains", kNetworks);
+    fake_backend::script("stickers_pending", "{}");
+    for (const char* name : {"allStickerPacksLoaded", "allStickerPacksLoadFailed", "loadRecentStickersStarted",
+                             "loadRecentStickersFailed", "loadInstalledStickerPacksStarted",
+                             "loadInstalledStickerPacksFailed", "stickerPackInstalled", "stickerPackInstallFailed",
+                             "stickerTransactionSent", "stickerTransactionConfirmed", "stickerTransactionReverted",
+                             "messageSendingFailed"})
+      events->on(name, [this, name](const Args&) { seen.emplace_back(name); });
+    events->on(kStickerPackLoaded, [this](const StickerPackLoadedArgs& a) {
+      loaded.push_back(a.stickerPack.id + (a.isBought ? " bought" : "") + (a.isPending ? " pending" : "") +
+                       (a.isInstalled ? " installed" : ""));
+    });
+    events->on(kLoadRecentStickersDone, [this](const StickersArgs& a) {
+      seen.emplace_back("loadRecentStickersDone");
+      recents = a.stickers;
+    });
+    events->on(kLoadInstalledStickerPacksDone, [this](const StickerPacksArgs& a) {
+      seen.emplace_back("loadInstalledStickerPacksDone");
+      installed = a.packs;
+    });
+    events->on(records::chat::kMessageSendingFailed, [this](const records::chat::MessageSendingFailureArgs& a) {
+      failures.push_back(a.chatId + ": " + a.error);
+    });
+    events->on(kStickerTransactionSent, [this](const StickerBuyResultArgs& a) {
+      buys.push_back(a.packId + " " + a.txHash + " " + std::to_string(a.chainId) + " " + a.error);
+    });
+    service->init();
+  }
+  void TearDown() override {
+    service->destroy();
+    pool->shutdown();
+    fake_backend::reset();
+    LogCapture::TearDown();
+  }
+  static std::vector<std::string> paramsOf(const std::string& method) {
+    std::vector<std::string> params;
+    for (const auto& request : fake_backend::requests(method)) params.push_back(json::parse(request)["params"].dump());
+    return params;
+  }
+  bool waitFor(const std::string& name, std::size_t count = 1) {
+    return runEventsUntil([&] { return std::count(seen.begin(), seen.end(), name) >= static_cast<long>(count); });
+  }
+  void loadMarket(const std::string& marketJson) {
+    fake_backend::script("stickers_market", marketJson);
+    const auto before = seen.size();
+    service->obtainMarketStickerPacks();
+    ASSERT_TRUE(runEventsUntil([&] {
+      for (std::size_t i = before; i < seen.size(); ++i)
+        if (seen[i] == "allStickerPacksLoaded" || seen[i] == "allStickerPacksLoadFailed") return true;
+      return false;
+    }));
+  }
+  static TransactionArgs buy(const std::string& packId, const std::string& hash, const std::string& error = "") {
+    TransactionArgs args;
+    args.sendDetails.sendType = records::wallet::SendType::StickersBuy;
+    args.sendDetails.packId = packId;
+    args.sendDetails.fromChain = 1;
+    if (!error.empty()) args.sendDetails.errorResponse = records::wallet::ErrorResponse{error, "-1"};
+    if (!hash.empty()) {
+      args.sentTransaction.emplace();
+      args.sentTransaction->hash = hash;
+    }
+    return args;
+  }
+  static TransactionArgs statusOf(const std::string& hash, const std::string& status) {
+    TransactionArgs args;
+    args.status = status;
+    args.sentTransaction.emplace();
+    args.sentTransaction->hash = hash;
+    return args;
+  }
+  StickerPackStatus statusOfPack(const std::string& id) const {
+    const auto p = service->marketPack(id);
+    return p ? p->status : StickerPackStatus::Unknown;
+  }
+
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
+  std::shared_ptr<settings::Service> settings = std::make_shared<settings::Service>(events);
+  std::shared_ptr<network::Service> networks = std::make_shared<network::Service>(events, settings);
+  std::shared_ptr<chat::Service> chats = std::make_shared<chat::Service>(events, pool, nullptr);
+  std::shared_ptr<Service> service =
+      std::make_shared<Service>(events, pool, settings, nullptr, nullptr, networks, chats, nullptr);
+  std::vector<std::string> seen, loaded, failures, buys;
+  std::vector<records::stickers::StickerDto> recents;
+  std::vector<records::stickers::StickerPackDto> installed;
+};
+
+TEST_F(StickersServiceTest, TheMarketAndThePendingPacksAreAnnouncedOnceEach) {
+  // Pack 2 is bought; pack 3 comes twice, the later one counts; pack 9's price does not fit.
+  fake_backend::script("stickers_pending",
+                       "{\"1\":" + pack("1") + ",\"4\":" + pack("4") + ",\"8\":" + pack("8", kTooBig) + "}");
+  loadMarket("[" + pack("1") + "," + pack("2", "5", 3) + "," + pack("3", "1") + "," + pack("9", kTooBig) + "," +
+             pack("3", "7") + "]");
+  EXPECT_EQ(paramsOf("stickers_market"), (std::vector<std::string>{"[1]"}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"1", "2 bought", "3", "4 pending"}));
+  EXPECT_EQ(seen.back(), "allStickerPacksLoaded");
+  EXPECT_EQ(service->marketPack("3")->price, UInt256(7));
+  EXPECT_EQ(service->marketPack("1")->preview, "file:///p1.png?v=1&download=true");
+  EXPECT_FALSE(service->marketPack("9"));
+  EXPECT_FALSE(service->marketPack("8"));
+  EXPECT_EQ(consoleLinesWith("Skipping unreadable").size(), 2u);
+
+  loadMarket("[" + pack("1") + "]");
+  EXPECT_EQ(loaded.size(), 4u);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "allStickerPacksLoaded"), 2);
+}
+
+TEST_F(StickersServiceTest, AFailedMarketEndsInLoadFailedAndAFailedPendingListStillEndsTheLoad) {
+  fake_backend::scriptError("stickers_market", -32000, "no market");
+  loadMarket("");
+  EXPECT_EQ(seen, (std::vector<std::string>{"allStickerPacksLoadFailed"}));
+  EXPECT_TRUE(fake_backend::requests("stickers_pending").empty());
+  EXPECT_EQ(consoleLinesWith("Error in getMarketStickerPacks").size(), 1u);
+
+  fake_backend::scriptError("stickers_pending", -32000, "down");
+  loadMarket("[" + pack("1") + "]");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(seen.back(), "allStickerPacksLoaded");
+}
+
+TEST_F(StickersServiceTest, InstallingReportsSuccessAndFailure) {
+  loadMarket("[" + pack("1") + "]");
+  fake_backend::script("stickers_install", "null");
+  service->installStickerPack("1");
+  ASSERT_TRUE(waitFor("stickerPackInstalled"));
+  EXPECT_EQ(statusOfPack("1"), StickerPackStatus::Installed);
+  service->installStickerPack("5");
+  ASSERT_TRUE(waitFor("stickerPackInstalled", 2));
+  EXPECT_EQ(paramsOf("stickers_install"), (std::vector<std::string>{R"([1,"1"])", R"([1,"5"])"}));
+
+  fake_backend::scriptError("stickers_install", -32000, "unknown pack");
+  service->installStickerPack("6");
+  ASSERT_TRUE(waitFor("stickerPackInstallFailed"));
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "stickerPackInstalled"), 2);
+  EXPECT_EQ(consoleLinesWith("Sticker pack did not get installed").size(), 1u);
+}
+
+TEST_F(StickersServiceTest, RecentStickersAreReadOrReportedAsFailed) {
+  fake_backend::script("stickers_recent", R"([{"hash":"0xa","packID":"1","url":"file:///a.png?v=1"},{"hash":"0xb"}])");
+  service->loadRecentStickers();
+  ASSERT_TRUE(waitFor("loadRecentStickersDone"));
+  EXPECT_EQ(seen.front(), "loadRecentStickersStarted");
+  ASSERT_EQ(recents.size(), 2u);
+  EXPECT_EQ(recents[0].packId, "1");
+  EXPECT_EQ(recents[0].url, "file:///a.png?v=1&download=true");
+  EXPECT_EQ(recents[1].url, "&download=true");
+
+  fake_backend::script("stickers_recent", "null");
+  service->loadRecentStickers();
+  ASSERT_TRUE(waitFor("loadRecentStickersDone", 2));
+  EXPECT_TRUE(recents.empty());
+
+  fake_backend::scriptError("stickers_recent", -1, "gone");
+  service->loadRecentStickers();
+  ASSERT_TRUE(waitFor("loadRecentStickersFailed"));
+}
+
+TEST_F(StickersServiceTest, ABrokenInstalledPackIsSkippedAndTheRestLoads) {
+  fake_backend::script("stickers_installed",
+                       "{\"2\":" + pack("2") + ",\"3\":" + pack("3", "x") + ",\"4\":" + pack("4") + "}");
+  service->loadInstalledStickerPacks();
+  ASSERT_TRUE(waitFor("loadInstalledStickerPacksDone"));
+  ASSERT_EQ(installed.size(), 2u);
+  EXPECT_EQ(installed[0].id, "2");
+  EXPECT_EQ(installed[1].id, "4");
+  EXPECT_EQ(consoleLinesWith("Skipping unreadable installed sticker pack").size(), 1u);
+
+  fake_backend::scriptError("stickers_installed", -1, "gone");
+  service->loadInstalledStickerPacks();
+  ASSERT_TRUE(waitFor("loadInstalledStickerPacksFailed"));
+  EXPECT_EQ(service->getNumInstalledStickerPacks(), 0);
+  fake_backend::script("stickers_installed", "{\"2\":{},\"3\":{},\"4\":{}}");
+  EXPECT_EQ(service->getNumInstalledStickerPacks(), 3);
+}
+
+TEST_F(StickersServiceTest, ASentStickerGoesOutWithItsPackAndBecomesRecent) {
+  fake_backend::script("zephelext_sendChatMessage", R"({"chats":[],"messages":[]})");
+  fake_backend::script("stickers_addRecent", "null");
+  service->sendSticker("0xecho", "", {"0xa", "12", "file:///a.png?v=1&download=true"}, "");
+  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_sendChatMessage").empty(); }));
+  const auto sent = json::parse(fake_backend::requests("zephelext_sendChatMessage")[0])["params"][0];
+  EXPECT_EQ(sent["chatId"], "0xecho");
+  EXPECT_EQ(sent["text"], "You can see a nice sticker here!");
+  EXPECT_EQ(sent["contentType"], 2);
+  EXPECT_EQ(sent["sticker"].dump(), R"({"hash":"0xa","pack":12})");
+  EXPECT_EQ(paramsOf("stickers_addRecent"), (std::vector<std::string>{R"(["12","0xa"])"}));
+
+  // A pack id that is no number never reaches the backend.
+  service->sendSticker("0xecho", "", {"0xb", "x", ""}, "");
+  ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
+  EXPECT_EQ(failures, (std::vector<std::string>{"0xecho: invalid integer: x"}));
+  EXPECT_EQ(fake_backend::requests("zephelext_sendChatMessage").size(), 1u);
+  EXPECT_EQ(consoleLinesWith("Error sending sticker").size(), 1u);
+}
+
+TEST_F(StickersServiceTest, APurchaseMovesOnlyAPackWhoseTransactionWentOut) {
+  // Pack 4 is pending from an earlier run: its purchase hash is not known here.
+  fake_backend::script("stickers_pending", "{\"4\":" + pack("4", "1", 2) + "}");
+  loadMarket("[" + pack("1") + "," + pack("2") + "," + pack("3") + "]");
+  // A send that failed, or that sent nothing, leaves the pack buyable.
+  events->emitEvent(records::wallet::kTransactionSentEvent, buy("1", "", "insufficient funds"));
+  events->emitEvent(records::wallet::kTransactionSentEvent, buy("1", ""));
+  EXPECT_EQ(statusOfPack("1"), StickerPackStatus::Available);
+  EXPECT_EQ(service->marketPack("1")->txHash, "");
+  EXPECT_EQ(buys, (std::vector<std::string>{"1  1 insufficient funds", "1  1 "}));
+
+  events->emitEvent(records::wallet::kTransactionSentEvent, buy("2", "0xh2"));
+  EXPECT_EQ(statusOfPack("2"), StickerPackStatus::Pending);
+  EXPECT_EQ(service->marketPack("2")->txHash, "0xh2");
+
+  // An empty hash is no transaction of any pack; "Pending" changes nothing.
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("", "Success"));
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xh2", "Pending"));
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xh2", "success"));
+  EXPECT_EQ(statusOfPack("1"), StickerPackStatus::Available);
+  EXPECT_EQ(statusOfPack("2"), StickerPackStatus::Pending);
+  EXPECT_EQ(statusOfPack("4"), StickerPackStatus::Pending);
+  EXPECT_EQ(consoleLinesWith("unknown status: success").size(), 1u);
+
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xh2", "Success"));
+  EXPECT_EQ(statusOfPack("2"), StickerPackStatus::Purchased);
+  // A late "Failed" of the same hash does not take a bought pack back.
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xh2", "Failed"));
+  EXPECT_EQ(statusOfPack("2"), StickerPackStatus::Purchased);
+
+  events->emitEvent(records::wallet::kTransactionSentEvent, buy("3", "0xh3"));
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xh3", "Failed"));
+  EXPECT_EQ(statusOfPack("3"), StickerPackStatus::Available);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "stickerTransactionConfirmed"), 1);
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "stickerTransactionReverted"), 1);
+}
+
+TEST_F(StickersServiceTest, TheSynchronousCallsAnswerNeutrallyOnFailure) {
+  fake_backend::script("stickers_stickerMarketAddress", R"("0xmarket")");
+  EXPECT_EQ(service->getStickerMarketAddress(), "0xmarket");
+  EXPECT_EQ(paramsOf("stickers_stickerMarketAddress"), (std::vector<std::string>{"[1]"}));
+  fake_backend::scriptError("stickers_stickerMarketAddress", -1, "x");
+  EXPECT_EQ(service->getStickerMarketAddress(), "");
+  fake_backend::scriptError("stickers_uninstall", -1, "x");
+  service->uninstallStickerPack("4");
+  EXPECT_EQ(paramsOf("stickers_uninstall"), (std::vector<std::string>{R"(["4"])"}));
+  EXPECT_EQ(consoleLinesWith("Error removing installed sticker").size(), 1u);
+}
+
+}  // namespace

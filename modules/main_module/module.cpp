@@ -17,6 +17,7 @@
 #include "core/utils/chat_key_checks.h"
 #include "modules/authentication/view.h"
 #include "modules/chat_section/module.h"
+#include "modules/gifs/module.h"
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/chat_section_port.h"
 #include "modules/main_module/controller.h"
@@ -149,6 +150,10 @@ void Module::load() {
         std::make_unique<network_connection_module::Module>(*this, m_events, m_services.networkConnection);
     m_networkConnectionModule->load();
   }
+  if (m_services.gif) {
+    m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
+    m_gifsModule->load();
+  }
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();
@@ -206,6 +211,7 @@ void Module::addFixedSections(const QString& rememberedId, SectionItem& candidat
 void Module::checkIfModuleDidLoad() {
   if (m_moduleLoaded) return;
   if (m_networkConnectionModule && !m_networkConnectionModule->isLoaded()) return;
+  if (m_gifsModule && !m_gifsModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
   m_moduleLoaded = true;
@@ -220,6 +226,8 @@ void Module::destroy() {
   m_signingModule.reset();
   m_quilletManagementModule.reset();
   m_marketModule.reset();
+  if (m_gifsModule) m_gifsModule->destroy();
+  m_gifsModule.reset();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();

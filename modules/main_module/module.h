@@ -41,6 +41,7 @@ class View;
 }  // namespace main_module
 namespace profile_section { class ContactsView; class NotificationsView; class PrivacyView; class View; }
 namespace market_module { class Module; }
+namespace gifs { class Module; }
 namespace network_connection_module { class Module; }
 namespace wallet_section { class Module; }
 namespace main_module {
@@ -347,6 +348,7 @@ class Module : public AccessInterface {
   QVariant m_profileSectionVariant;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
+  std::unique_ptr<gifs::Module> m_gifsModule;
   // The wallet data sources' connection state, loaded after the wallet section.
   std::unique_ptr<network_connection_module::Module> m_networkConnectionModule;
   // The wallet section's module, made after the market's.

@@ -22,10 +22,10 @@ void Controller::init() {
   m_subscriptions.on(gif::kLoadTrendingGifsStarted, [this](const Args&) { m_delegate.loadTrendingGifsStarted(); });
   m_subscriptions.on(gif::kLoadTrendingGifsDone,
                      [this](const GifsArgs& a) { m_delegate.loadTrendingGifsDone(a.gifs); });
-  m_subscriptions.on(gif::kLoadTrendingGifsError, [this](const GifsArgs&) { m_delegate.loadTrendingGifsError(); });
+  m_subscriptions.on(gif::kLoadTrendingGifsError, [this](const GifsArgs& a) { m_delegate.loadTrendingGifsError(a.error); });
   m_subscriptions.on(gif::kSearchGifsStarted, [this](const Args&) { m_delegate.searchGifsStarted(); });
   m_subscriptions.on(gif::kSearchGifsDone, [this](const GifsArgs& a) { m_delegate.serachGifsDone(a.gifs); });
-  m_subscriptions.on(gif::kSearchGifsError, [this](const GifsArgs&) { m_delegate.searchGifsError(); });
+  m_subscriptions.on(gif::kSearchGifsError, [this](const GifsArgs& a) { m_delegate.searchGifsError(a.error); });
 }
 
 void Controller::searchGifs(const std::string& query) { m_gifService->searchGifs(query); }

@@ -16,10 +16,10 @@ std::vector<GifDto> AccessInterface::getRecentsGifs() { throwNoImplementation("g
 void AccessInterface::loadRecentGifs() { throwNoImplementation("loadRecentGifs"); }
 void AccessInterface::loadRecentGifsDone(const std::vector<GifDto>&) { throwNoImplementation("loadRecentGifsDone"); }
 void AccessInterface::loadTrendingGifsStarted() { throwNoImplementation("loadTrendingGifsStarted"); }
-void AccessInterface::loadTrendingGifsError() { throwNoImplementation("loadTrendingGifsError"); }
+void AccessInterface::loadTrendingGifsError(const std::string&) { throwNoImplementation("loadTrendingGifsError"); }
 void AccessInterface::loadTrendingGifsDone(const std::vector<GifDto>&) { throwNoImplementation("loadTrendingGifsDone"); }
 void AccessInterface::searchGifsStarted() { throwNoImplementation("searchGifsStarted"); }
-void AccessInterface::searchGifsError() { throwNoImplementation("searchGifsError"); }
+void AccessInterface::searchGifsError(const std::string&) { throwNoImplementation("searchGifsError"); }
 void AccessInterface::serachGifsDone(const std::vector<GifDto>&) { throwNoImplementation("serachGifsDone"); }
 std::vector<GifDto> AccessInterface::getFavoritesGifs() { throwNoImplementation("getFavoritesGifs"); }
 void AccessInterface::loadFavoriteGifs() { throwNoImplementation("loadFavoriteGifs"); }

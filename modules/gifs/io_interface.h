@@ -23,10 +23,10 @@ class AccessInterface {
   virtual void loadRecentGifs();
   virtual void loadRecentGifsDone(const std::vector<records::gif::GifDto>& gifs);
   virtual void loadTrendingGifsStarted();
-  virtual void loadTrendingGifsError();
+  virtual void loadTrendingGifsError(const std::string& error);
   virtual void loadTrendingGifsDone(const std::vector<records::gif::GifDto>& gifs);
   virtual void searchGifsStarted();
-  virtual void searchGifsError();
+  virtual void searchGifsError(const std::string& error);
   virtual void serachGifsDone(const std::vector<records::gif::GifDto>& gifs);
   virtual std::vector<records::gif::GifDto> getFavoritesGifs();
   virtual void loadFavoriteGifs();

@@ -38,7 +38,9 @@ void Module::viewDidLoad() {
 }
 
 void Module::fillIfShown(Shown list, const std::vector<GifDto>& gifs) {
-  if (m_view && m_shown == list) m_view->fillGifColumns(gifs);
+  if (!m_view || m_shown != list) return;
+  m_view->setGifError(QString());
+  m_view->fillGifColumns(gifs);
 }
 
 void Module::searchGifs(const std::string& query) {
@@ -66,8 +68,10 @@ void Module::loadTrendingGifsStarted() {
   m_view->setGifLoading(true);
 }
 
-void Module::loadTrendingGifsError() {
-  if (m_view) m_view->setGifLoading(false);
+void Module::loadTrendingGifsError(const std::string& error) {
+  if (!m_view) return;
+  m_view->setGifLoading(false);
+  if (m_shown == Shown::Trending) m_view->setGifError(QString::fromStdString(error));
 }
 
 void Module::loadTrendingGifsDone(const std::vector<GifDto>& gifs) {
@@ -82,8 +86,10 @@ void Module::searchGifsStarted() {
   m_view->setGifLoading(true);
 }
 
-void Module::searchGifsError() {
-  if (m_view) m_view->setGifLoading(false);
+void Module::searchGifsError(const std::string& error) {
+  if (!m_view) return;
+  m_view->setGifLoading(false);
+  if (m_shown == Shown::Search) m_view->setGifError(QString::fromStdString(error));
 }
 
 void Module::serachGifsDone(const std::vector<GifDto>& gifs) {

@@ -36,10 +36,10 @@ class Module : public AccessInterface {
   void loadRecentGifs() override;
   void loadRecentGifsDone(const std::vector<records::gif::GifDto>& gifs) override;
   void loadTrendingGifsStarted() override;
-  void loadTrendingGifsError() override;
+  void loadTrendingGifsError(const std::string& error) override;
   void loadTrendingGifsDone(const std::vector<records::gif::GifDto>& gifs) override;
   void searchGifsStarted() override;
-  void searchGifsError() override;
+  void searchGifsError(const std::string& error) override;
   void serachGifsDone(const std::vector<records::gif::GifDto>& gifs) override;
   std::vector<records::gif::GifDto> getFavoritesGifs() override;
   void loadFavoriteGifs() override;

@@ -55,6 +55,12 @@ void View::setGifLoading(bool value) {
   emit gifLoadingChanged();
 }
 
+void View::setGifError(const QString& error) {
+  if (error == m_gifError) return;
+  m_gifError = error;
+  emit gifErrorChanged();
+}
+
 std::optional<GifDto> View::findGifDto(const std::string& id) const {
   for (const GifColumnModel* column : {m_columnA, m_columnB, m_columnC})
     for (const auto& gif : column->items())
@@ -76,6 +82,10 @@ QVariant View::getGifColumnC() {
 
 bool View::getGifLoading() {
   BRIDGE_SLOT -> bool { return m_gifLoading; };
+}
+
+QString View::getGifError() {
+  BRIDGE_SLOT -> QString { return m_gifError; };
 }
 
 void View::searchGifs(const QString& query) {

@@ -24,6 +24,8 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant gifColumnB READ getGifColumnB NOTIFY gifLoaded FINAL)
   Q_PROPERTY(QVariant gifColumnC READ getGifColumnC NOTIFY gifLoaded FINAL)
   Q_PROPERTY(bool gifLoading READ getGifLoading NOTIFY gifLoadingChanged FINAL)
+  // Why the list asked for last could not be fetched; empty once a list is shown.
+  Q_PROPERTY(QString gifError READ getGifError NOTIFY gifErrorChanged FINAL)
 
  public:
   explicit View(AccessInterface& delegate, QObject* parent = nullptr);
@@ -35,6 +37,7 @@ class View : public bridge::BridgeObject {
   void fillGifColumns(const std::vector<records::gif::GifDto>& gifs);
   // Emits every time, also when the value stays.
   void setGifLoading(bool value);
+  void setGifError(const QString& error);
   // The record shown under the id, A before B before C; none when no column shows it.
   std::optional<records::gif::GifDto> findGifDto(const std::string& id) const;
 
@@ -45,12 +48,14 @@ class View : public bridge::BridgeObject {
  signals:
   void gifLoaded();
   void gifLoadingChanged();
+  void gifErrorChanged();
 
  public slots:
   QVariant getGifColumnA();
   QVariant getGifColumnB();
   QVariant getGifColumnC();
   bool getGifLoading();
+  QString getGifError();
   void searchGifs(const QString& query);
   void getTrendingsGifs();
   void getRecentsGifs();
@@ -67,6 +72,7 @@ class View : public bridge::BridgeObject {
   GifColumnModel* m_columnB;
   GifColumnModel* m_columnC;
   bool m_gifLoading = false;
+  QString m_gifError;
 };
 
 }  // namespace gifs

@@ -190,9 +190,19 @@ FocusScope {
                 Accessible.name: qsTr("Add images")
                 onClicked: imageDialog.open()
             }
+            VButton {
+                id: gifButton
+                objectName: "gifButton"
+                anchors.bottom: parent.bottom
+                implicitWidth: 48
+                text: qsTr("GIF")
+                enabled: !root.editing && !root.readOnly && !root.busy
+                Accessible.name: qsTr("Send a GIF")
+                onClicked: gifPicker.open()
+            }
 
             ScrollView {
-                width: parent.width - attachButton.width - sendArea.width - Theme.spacing
+                width: parent.width - attachButton.width - gifButton.width - sendArea.width - 3 * Theme.spacing / 2
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {
@@ -278,6 +288,12 @@ FocusScope {
                 }
             }
         }
+    }
+
+    GifPicker {
+        id: gifPicker
+        y: -height
+        onPicked: (url) => { if (root.inputArea) root.inputArea.sendMessage(url, root.replyMessageId, 1) }
     }
 
     FileDialog {

@@ -85,7 +85,7 @@ Popup {
             VTextField {
                 id: search
                 objectName: "gifSearchField"
-                width: 220
+                width: 170
                 placeholderText: qsTr("Search GIFs")
                 onTextChanged: typing.restart()
             }

@@ -96,6 +96,22 @@ TEST_F(GifPickerWindow, TrendingSearchAndAFavourite) {
   EXPECT_TRUE(m_gifService->isFavorite([] { records::gif::GifDto g; g.id = "7"; return g; }()));
 }
 
+TEST_F(GifPickerWindow, AClickSendsTheGifAndPutsItFirstInTheRecents) {
+  openPicker();
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  click(waitFor("gifButton"));
+  QQuickItem* send = waitFor("gifSend_2");
+  ASSERT_NE(send, nullptr);
+  click(send);
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "https://media.invalid/2.gif") != nullptr; }));
+  ASSERT_FALSE(m_gifService->getRecents().empty());
+  EXPECT_EQ(m_gifService->getRecents().front().id, "2");
+  const json stored = callPrivateRPC("gif_getRecentGifs", json::array()).result;
+  ASSERT_TRUE(stored.is_array() && !stored.empty()) << stored.dump();
+  EXPECT_EQ(stored[0].value("id", ""), "2");
+}
+
 TEST_F(GifPickerWindow, AProviderFailureShowsItsErrorAndEndsLoading) {
   openPicker();
   ASSERT_NE(waitFor("gif_1"), nullptr);

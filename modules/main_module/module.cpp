@@ -19,6 +19,7 @@
 #include "core/utils/chat_key_checks.h"
 #include "modules/authentication/view.h"
 #include "modules/chat_section/module.h"
+#include "modules/gifs/module.h"
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/chat_section_port.h"
 #include "modules/main_module/controller.h"
@@ -161,6 +162,10 @@ void Module::load() {
                                                                  m_services.settings, m_services.walletAccount);
     m_stickersModule->load();
   }
+  if (m_services.gif) {
+    m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
+    m_gifsModule->load();
+  }
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();
@@ -229,6 +234,7 @@ void Module::checkIfModuleDidLoad() {
   if (m_networkConnectionModule && !m_networkConnectionModule->isLoaded()) return;
   if (m_activityCenterModule && !m_activityCenterModule->isLoaded()) return;
   if (m_stickersModule && !m_stickersModule->isLoaded()) return;
+  if (m_gifsModule && !m_gifsModule->isLoaded()) return;
   if (m_profileSectionModule && !m_profileSectionModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
@@ -246,6 +252,8 @@ void Module::destroy() {
   m_marketModule.reset();
   if (m_activityCenterModule) m_activityCenterModule->destroy();
   m_activityCenterModule.reset();
+  if (m_gifsModule) m_gifsModule->destroy();
+  m_gifsModule.reset();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();

@@ -44,6 +44,7 @@ class View;
 namespace profile_section { class Module; }
 namespace market_module { class Module; }
 namespace activity_center { class Module; }
+namespace gifs { class Module; }
 namespace network_connection_module { class Module; }
 namespace stickers_module { class Module; }
 namespace wallet_section { class Module; }
@@ -351,6 +352,7 @@ class Module : public AccessInterface {
   std::unique_ptr<activity_center::Module> m_activityCenterModule;
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
+  std::unique_ptr<gifs::Module> m_gifsModule;
   // The wallet data sources' connection state, loaded after the wallet section.
   std::unique_ptr<network_connection_module::Module> m_networkConnectionModule;
   // The wallet section's module, made after the market's.

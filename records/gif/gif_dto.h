@@ -1,8 +1,10 @@
-// A GIF of the GIF search, and the JSON list of the search task's result.
+// A GIF of the GIF search, its JSON forms, and the reader of the provider's reply
+// document.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,5 +30,22 @@ constexpr auto recordFields(Of<GifDto>) {
 
 // One object per GIF, in list order: "id", "title", "url", "tinyUrl", "height", "isFavorite".
 nlohmann::ordered_json gifItemToJson(const std::vector<GifDto>& gifs);
+
+// The lenient read of a task result or a stored list entry: texts only from strings,
+// the height only from an integer, anything else empty or 0; "isFavorite" is not read.
+GifDto toGifDto(const nlohmann::ordered_json& node);
+// Every element of an array node read as toGifDto; anything but an array is no GIFs.
+std::vector<GifDto> toGifDtos(const nlohmann::ordered_json& node);
+
+// The form the backend stores: "id", "title", "url", "tinyUrl", "height", no flag.
+nlohmann::ordered_json toStoredJson(const GifDto& gif);
+// {"items": [stored form of each GIF]}, the one parameter of the list updates.
+nlohmann::ordered_json storedListJson(const std::vector<GifDto>& gifs);
+
+// The GIFs of the provider's reply document, in the order of its "data" array: the
+// id from an integer "id" (else "0"), url from data.file.md.gif.url, tinyUrl and
+// height from data.file.sm.gif. No usable "data" is no GIFs; a text that is not JSON
+// raises the reader's error.
+std::vector<GifDto> readProviderDocument(std::string_view text);
 
 }  // namespace records::gif

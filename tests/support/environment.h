@@ -30,6 +30,7 @@ struct Name {
 inline constexpr Name kChangedNames[] = {
     {"VELTRIX_STANDIN_JOURNAL", ""}, {"VELTRIX_STANDIN_SCRIPT", ""}, {"VELTRIX_STANDIN_RELAY", ""},
     {"VELTRIX_STANDIN_SPEED", ""},   {"VELTRIX_WEB_HOST", ""},       {"VELTRIX_SUPPORT_BOT_CHAT_KEY", ""},
+    {"VELTRIX_STANDIN_GIF_BASE_URL", ""},
     {"TZ", ":/etc/localtime"},
 };
 

@@ -41,7 +41,9 @@ void LoggedInWindow::SetUp() {
   beforeStart();
   std::ostringstream out;
   startup::releaseProcessState();
-  startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+  std::vector<std::string> arguments{"-d=" + (m_dir / "app").string()};
+  for (auto& option : startOptions()) arguments.push_back(std::move(option));
+  startup::initProcessState(std::move(arguments), config::MapEnvironment({}, "/tmp"), {"veltrix", out});
   installBackendCallbacks();
   const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
   m_self = QString::fromStdString(settings.value("public-key", std::string()));

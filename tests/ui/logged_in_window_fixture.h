@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
@@ -39,6 +40,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
 
   // What the profile holds before the program starts.
   virtual void beforeStart() {}
+  // Options on the program's command line beside its data folder.
+  virtual std::vector<std::string> startOptions() const { return {}; }
   // What the program does between its services' loading and the window's first show.
   virtual void beforeWindow() {}
   // More services for the main module, before it is built.

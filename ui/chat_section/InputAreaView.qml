@@ -194,6 +194,16 @@ FocusScope {
                 Accessible.name: qsTr("Add images")
                 onClicked: imageDialog.open()
             }
+            VButton {
+                id: gifButton
+                objectName: "gifButton"
+                anchors.bottom: parent.bottom
+                implicitWidth: 48
+                text: qsTr("GIF")
+                enabled: !root.editing && !root.readOnly && !root.busy
+                Accessible.name: qsTr("Send a GIF")
+                onClicked: gifPicker.open()
+            }
 
             VButton {
                 id: stickerButton
@@ -202,7 +212,8 @@ FocusScope {
                 implicitWidth: 40
                 // In a narrow window the text field keeps its room first.
                 visible: !!root.stickers
-                         && root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                         && root.width - attachButton.width - gifButton.width - sendArea.width - implicitWidth
+                            - 2 * Theme.spacing >= 180
                 width: visible ? implicitWidth : 0
                 text: "\u263A"
                 enabled: !root.editing && !root.readOnly && root.chatId !== ""
@@ -218,8 +229,8 @@ FocusScope {
             }
 
             ScrollView {
-                width: parent.width - attachButton.width - stickerButton.width - sendArea.width
-                       - (stickerButton.visible ? 1.5 : 1) * Theme.spacing
+                width: parent.width - attachButton.width - gifButton.width - stickerButton.width - sendArea.width
+                       - (stickerButton.visible ? 2 : 1.5) * Theme.spacing
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {
@@ -305,6 +316,12 @@ FocusScope {
                 }
             }
         }
+    }
+
+    GifPicker {
+        id: gifPicker
+        y: -height
+        onPicked: (url) => { if (root.inputArea) root.inputArea.sendMessage(url, root.replyMessageId, 1) }
     }
 
     FileDialog {

@@ -35,10 +35,10 @@ bool isSecretName(std::string_view name) {
 
 // Methods whose parameters carry a password or what is signed with one (adding or
 // deleting an account, deleting a keypair and deriving addresses take the password
-// hash as a bare parameter).
+// hash as a bare parameter), and those that hand over a provider's API key.
 bool isSecretMethod(std::string_view method) {
   return containsAny(lowered(method), {"password", "sign", "mnemonic", "seedphrase", "privatekey", "dek", "deleteaccount",
-                                       "deletekeypair", "addaccount", "getderivedaddresses"});
+                                       "deletekeypair", "addaccount", "getderivedaddresses", "apikey"});
 }
 
 void hideSecrets(ordered_json& value) {

@@ -27,6 +27,7 @@
 #include "qml_bridge/guard_check.h"
 #include "services/global/utils.h"
 #include "tests/support/environment.h"
+#include "tests/support/local_http_server.h"
 
 namespace {
 
@@ -356,71 +357,7 @@ TEST_F(UtilsTest, QrCodeIsAnSvgDataUrl) {
 
 // --- the URL check ------------------------------------------------------------------
 
-// An HTTP server on 127.0.0.1 that answers each path with a fixed reply text; a path
-// without a reply is never answered. It runs on a thread of its own, so it answers
-// while the main thread waits for the check.
-class LocalHttpServer : public QThread {
- public:
-  LocalHttpServer() {
-    start();
-    m_port = m_ready.get_future().get();
-    EXPECT_NE(m_port, 0);
-  }
-  ~LocalHttpServer() override {
-    quit();
-    wait();
-  }
-  QString url(const QString& path) const { return QString("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
-  void route(const QByteArray& path, const QByteArray& reply) {
-    std::lock_guard guard(m_lock);
-    m_routes[path] = reply;
-  }
-  std::vector<QByteArray> requestLines() const {
-    std::lock_guard guard(m_lock);
-    return m_requestLines;
-  }
-
- protected:
-  void run() override {
-    QTcpServer server;
-    const bool listening = server.listen(QHostAddress::LocalHost, 0);
-    QObject::connect(&server, &QTcpServer::newConnection, [this, &server] {
-      while (QTcpSocket* socket = server.nextPendingConnection()) {
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
-        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-      }
-    });
-    m_ready.set_value(listening ? server.serverPort() : 0);
-    exec();
-  }
-
- private:
-  void answer(QTcpSocket& socket) {
-    QByteArray& buffer = m_buffers[&socket];
-    buffer += socket.readAll();
-    if (!buffer.contains("\r\n\r\n")) return;
-    const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
-    const QByteArray path = requestLine.split(' ').value(1);
-    buffer.clear();
-    QByteArray reply;
-    {
-      std::lock_guard guard(m_lock);
-      m_requestLines.push_back(requestLine);
-      const auto found = m_routes.find(path);
-      if (found == m_routes.end()) return;
-      reply = found->second;
-    }
-    socket.write(reply);
-    socket.disconnectFromHost();
-  }
-
-  std::promise<quint16> m_ready;
-  quint16 m_port = 0;
-  mutable std::mutex m_lock;
-  std::map<QByteArray, QByteArray> m_routes;
-  std::map<QTcpSocket*, QByteArray> m_buffers;  // the server thread's own
-  std::vector<QByteArray> m_requestLines;
-};
+using test_http::LocalHttpServer;
 
 QByteArray reply(const QByteArray& statusLine, const QByteArray& headers = {}) {
   return statusLine + "\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";

@@ -1,0 +1,126 @@
+// The GIF picker in Echo's chat of the logged-in window, its provider a loopback HTTP
+// server: trending in three columns, a search as the user types (one request), a star
+// that stores a favourite in the backend, and a provider failure that shows its error
+// and ends the loading. Any QML warning fails.
+#include "tests/ui/chat_section_window.h"
+
+#include <QAbstractItemModel>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+
+#include <optional>
+
+#include "services/gif/service.h"
+#include "services/global/qml_engine.h"
+#include "tests/support/environment.h"
+#include "tests/support/local_http_server.h"
+
+namespace {
+
+using test_http::LocalHttpServer;
+using ui_test::json;
+
+// A provider document; the pictures are left out so that nothing is fetched.
+QByteArray document(const std::vector<std::pair<int, int>>& idsAndHeights) {
+  json data = json::array();
+  for (const auto& [id, height] : idsAndHeights)
+    data.push_back({{"id", id}, {"title", "gif " + std::to_string(id)},
+                    {"file", {{"md", {{"gif", {{"url", "https://media.invalid/" + std::to_string(id) + ".gif"}}}}},
+                              {"sm", {{"gif", {{"height", height}}}}}}}});
+  return LocalHttpServer::reply("HTTP/1.1 200 OK", "Content-Type: application/json\r\n",
+                                QByteArray::fromStdString(json{{"data", data}}.dump()));
+}
+
+class GifPickerWindow : public ui_test::ChatSectionWindow {
+ protected:
+  GifPickerWindow() : ChatSectionWindow("veltrix-gif-picker-ui") {}
+  void beforeStart() override {
+    m_provider.route("/trending?", document({{1, 100}, {2, 50}, {3, 60}}));
+    m_provider.route("/search?q=cat+videos&", document({{7, 10}}));
+    m_provider.route("/search?q=boom&", LocalHttpServer::reply("HTTP/1.1 500 Internal Server Error"));
+    m_base.emplace("VELTRIX_STANDIN_GIF_BASE_URL", m_provider.url("").toStdString());
+  }
+  std::vector<std::string> startOptions() const override { return {"--klipy-api-key=window-test-key"}; }
+  void addServices(main_module::Services& services) override {
+    services.gif = m_gifService = std::make_shared<gif::Service>(nullptr, m_events, m_pool);
+  }
+  void addContextProperties(QQmlContext& context) override {
+    context.setContextProperty("gifsModule", global::getEngine().rootContext()->contextProperty("gifsModule"));
+  }
+  void TearDown() override {
+    ChatSectionWindow::TearDown();
+    m_base.reset();
+  }
+  QObject* gifs() { return global::getEngine().rootContext()->contextProperty("gifsModule").value<QObject*>(); }
+  int rows(const char* column) {
+    auto* model = qobject_cast<QAbstractItemModel*>(gifs()->property(column).value<QObject*>());
+    return model ? model->rowCount() : -1;
+  }
+  int searchRequests(const QByteArray& query) {
+    int count = 0;
+    for (const auto& line : m_provider.requestLines()) count += line.contains(query);
+    return count;
+  }
+  void openPicker() {
+    ASSERT_NE(openEchosChat(), nullptr);
+    QQuickItem* button = waitFor("gifButton");
+    ASSERT_NE(button, nullptr);
+    click(button);
+    ASSERT_NE(waitFor("gifSearchField"), nullptr);
+  }
+
+  LocalHttpServer m_provider;
+  std::optional<test_env::Scoped> m_base;
+  std::shared_ptr<gif::Service> m_gifService;
+};
+
+TEST_F(GifPickerWindow, TrendingSearchAndAFavourite) {
+  openPicker();
+  ASSERT_NE(waitFor("gif_3"), nullptr);
+  EXPECT_EQ(rows("gifColumnA"), 1);
+  EXPECT_EQ(rows("gifColumnB"), 1);
+  EXPECT_EQ(rows("gifColumnC"), 1);
+
+  typeInto("gifSearchField", "cat videos");
+  ASSERT_NE(waitFor("gif_7"), nullptr);
+  EXPECT_FALSE(drawn("gif_1"));
+  EXPECT_EQ(searchRequests("q=cat+videos"), 1);
+
+  QQuickItem* star = waitFor("gifStar_7");
+  ASSERT_NE(star, nullptr);
+  click(star);
+  ASSERT_TRUE(runEventsUntil([&] {
+    const json stored = callPrivateRPC("gif_getFavoriteGifs", json::array()).result;
+    return stored.is_array() && stored.size() == 1 && stored[0].value("id", "") == "7";
+  }));
+  EXPECT_TRUE(m_gifService->isFavorite([] { records::gif::GifDto g; g.id = "7"; return g; }()));
+}
+
+TEST_F(GifPickerWindow, AClickSendsTheGifAndPutsItFirstInTheRecents) {
+  openPicker();
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  click(waitFor("gifButton"));
+  QQuickItem* send = waitFor("gifSend_2");
+  ASSERT_NE(send, nullptr);
+  click(send);
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "https://media.invalid/2.gif") != nullptr; }));
+  ASSERT_FALSE(m_gifService->getRecents().empty());
+  EXPECT_EQ(m_gifService->getRecents().front().id, "2");
+  const json stored = callPrivateRPC("gif_getRecentGifs", json::array()).result;
+  ASSERT_TRUE(stored.is_array() && !stored.empty()) << stored.dump();
+  EXPECT_EQ(stored[0].value("id", ""), "2");
+}
+
+TEST_F(GifPickerWindow, AProviderFailureShowsItsErrorAndEndsLoading) {
+  openPicker();
+  ASSERT_NE(waitFor("gif_1"), nullptr);
+  typeInto("gifSearchField", "boom");
+  ASSERT_NE(waitFor("gifErrorText"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return item("gifErrorText")->property("text").toString().contains("HTTP 500"); }));
+  EXPECT_FALSE(drawn("gifLoadingIndicator"));
+  EXPECT_FALSE(gifs()->property("gifLoading").toBool());
+  EXPECT_FALSE(drawn("gif_1"));
+}
+
+}  // namespace

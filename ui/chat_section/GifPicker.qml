@@ -1,0 +1,202 @@
+// The GIF picker of the chat input: trending GIFs, a search as the user types, the
+// recent and the favourite GIFs, shown in three columns that fill evenly. A click (or
+// Enter) on a GIF picks it; the star adds it to the favourites or takes it out. When
+// the provider cannot be reached, or none is set up, the picker says why. Escape
+// closes it. Pictures load only from https or file addresses.
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import "../controls"
+
+Popup {
+    id: picker
+    objectName: "gifPicker"
+
+    // The GIF module's view (QML: gifsModule); null leaves the picker empty.
+    property var gifs: typeof gifsModule !== "undefined" ? gifsModule : null
+    // The list shown: "trending", "search", "recents" or "favorites".
+    property string list: "trending"
+    // A GIF was picked: its address (medium rendition).
+    signal picked(string url)
+
+    width: 480
+    height: 420
+    padding: Theme.spacing
+    modal: false
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    function show(which) {
+        if (!gifs) return
+        list = which
+        if (which === "trending") gifs.getTrendingsGifs()
+        else if (which === "recents") gifs.getRecentsGifs()
+        else if (which === "favorites") gifs.getFavoritesGifs()
+    }
+    function pick(id, url) {
+        if (!gifs) return
+        gifs.addToRecentsGif(id)
+        picked(url)
+        close()
+    }
+    function picture(url) {
+        return url.startsWith("https://") || url.startsWith("file:") ? url : ""
+    }
+
+    onOpened: {
+        search.clear()
+        show("trending")
+        search.forceActiveFocus()
+    }
+
+    // A search starts once the user pauses typing, so that each word is one request.
+    Timer {
+        id: typing
+        interval: 300
+        onTriggered: {
+            if (!picker.gifs) return
+            if (search.text.trim() === "") {
+                if (picker.list === "search") picker.show("trending")
+            } else {
+                picker.list = "search"
+                picker.gifs.searchGifs(search.text)
+            }
+        }
+    }
+
+    // Refills the favourites after the star's click has finished with its cell.
+    Timer {
+        id: reloadFavorites
+        interval: 0
+        onTriggered: picker.show("favorites")
+    }
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.border
+    }
+
+    contentItem: Column {
+        spacing: Theme.spacing / 2
+
+        Row {
+            spacing: Theme.spacing / 2
+            VTextField {
+                id: search
+                objectName: "gifSearchField"
+                width: 170
+                placeholderText: qsTr("Search GIFs")
+                onTextChanged: typing.restart()
+            }
+            VButton {
+                objectName: "gifTrendingButton"
+                text: qsTr("Trending")
+                compact: true
+                onClicked: { search.clear(); picker.show("trending") }
+            }
+            VButton {
+                objectName: "gifRecentsButton"
+                text: qsTr("Recent")
+                compact: true
+                onClicked: picker.show("recents")
+            }
+            VButton {
+                objectName: "gifFavoritesButton"
+                text: qsTr("Favourites")
+                compact: true
+                onClicked: picker.show("favorites")
+            }
+        }
+
+        ErrorText {
+            objectName: "gifErrorText"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: picker.gifs ? picker.gifs.gifError : qsTr("GIFs are not available")
+        }
+
+        BusyIndicator {
+            objectName: "gifLoadingIndicator"
+            visible: !!picker.gifs && picker.gifs.gifLoading
+            running: visible
+            width: 32
+            height: 32
+            Accessible.name: qsTr("Loading GIFs")
+        }
+
+        ScrollView {
+            width: parent.width
+            height: picker.availableHeight - y
+            clip: true
+
+            Row {
+                spacing: Theme.spacing / 2
+                Repeater {
+                    model: picker.gifs ? [picker.gifs.gifColumnA, picker.gifs.gifColumnB, picker.gifs.gifColumnC] : []
+                    delegate: Column {
+                        id: column
+                        required property var modelData
+                        required property int index
+                        objectName: "gifColumn" + "ABC"[column.index]
+                        width: (picker.availableWidth - 2 * Theme.spacing) / 3
+                        spacing: Theme.spacing / 2
+                        Repeater {
+                            model: column.modelData
+                            delegate: Item {
+                                id: cell
+                                required property string id
+                                required property string url
+                                required property string tinyUrl
+                                required property string title
+                                objectName: "gif_" + cell.id
+                                width: column.width
+                                height: Math.max(60, preview.implicitHeight > 0
+                                                 ? preview.implicitHeight * width / Math.max(1, preview.implicitWidth) : 60)
+                                Rectangle {
+                                    anchors.fill: parent
+                                    color: Theme.background
+                                    radius: Theme.radius
+                                }
+                                AnimatedImage {
+                                    id: preview
+                                    anchors.fill: parent
+                                    fillMode: Image.PreserveAspectFit
+                                    source: picker.picture(cell.tinyUrl)
+                                    asynchronous: true
+                                }
+                                ToolButton {
+                                    id: open
+                                    objectName: "gifSend_" + cell.id
+                                    anchors.fill: parent
+                                    background: Item {}
+                                    Accessible.name: cell.title !== "" ? qsTr("Send GIF %1").arg(cell.title) : qsTr("Send GIF")
+                                    Keys.onReturnPressed: open.clicked()
+                                    Keys.onEnterPressed: open.clicked()
+                                    onClicked: picker.pick(cell.id, cell.url)
+                                }
+                                IconButton {
+                                    id: star
+                                    // Read again whenever the favourites may have changed.
+                                    property bool favorite: false
+                                    objectName: "gifStar_" + cell.id
+                                    anchors.top: parent.top
+                                    anchors.right: parent.right
+                                    glyph: star.favorite ? "\u2605" : "\u2606"
+                                    text: star.favorite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
+                                    Component.onCompleted: star.favorite = picker.gifs.isFavorite(cell.id)
+                                    onClicked: {
+                                        picker.gifs.toggleFavoriteGif(cell.id, false)
+                                        star.favorite = picker.gifs.isFavorite(cell.id)
+                                        // The favourites on screen show the change once this cell is done.
+                                        if (picker.list === "favorites") reloadFavorites.restart()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

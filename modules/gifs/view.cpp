@@ -12,7 +12,7 @@ namespace {
 
 using records::gif::GifDto;
 
-constexpr vlog::Logger kLog("gifs-module");
+constexpr vlog::Logger kLog("gif-service");
 
 QVariant variantOf(GifColumnModel* model) { return QVariant::fromValue(static_cast<QObject*>(model)); }
 

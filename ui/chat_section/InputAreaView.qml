@@ -199,6 +199,9 @@ FocusScope {
                 objectName: "gifButton"
                 anchors.bottom: parent.bottom
                 implicitWidth: 48
+                // In a narrow window the text field keeps its room first.
+                visible: root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                width: visible ? implicitWidth : 0
                 text: qsTr("GIF")
                 enabled: !root.editing && !root.readOnly && !root.busy
                 Accessible.name: qsTr("Send a GIF")
@@ -213,7 +216,7 @@ FocusScope {
                 // In a narrow window the text field keeps its room first.
                 visible: !!root.stickers
                          && root.width - attachButton.width - gifButton.width - sendArea.width - implicitWidth
-                            - 2 * Theme.spacing >= 180
+                            - (gifButton.visible ? 2 : 1.5) * Theme.spacing >= 180
                 width: visible ? implicitWidth : 0
                 text: "\u263A"
                 enabled: !root.editing && !root.readOnly && root.chatId !== ""
@@ -229,8 +232,9 @@ FocusScope {
             }
 
             ScrollView {
+                // Half a spacing between each two shown items of the row.
                 width: parent.width - attachButton.width - gifButton.width - stickerButton.width - sendArea.width
-                       - (stickerButton.visible ? 2 : 1.5) * Theme.spacing
+                       - (2 + (gifButton.visible ? 1 : 0) + (stickerButton.visible ? 1 : 0)) * Theme.spacing / 2
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {

@@ -17,7 +17,7 @@ namespace profile_section {
 namespace {
 
 // The ENS usernames page, whose module reports its load to a delegate of its own.
-class EnsUsernamesSubModule : public SubModule, ens_usernames::Delegate {
+class EnsUsernamesSubModule : public SubModule, public ens_usernames::Delegate {
  public:
   EnsUsernamesSubModule(AccessInterface& section, const Services& s)
       : m_section(section),
@@ -37,7 +37,7 @@ class EnsUsernamesSubModule : public SubModule, ens_usernames::Delegate {
 };
 
 // The contacts page, whose module reports its load to a delegate of its own.
-class ContactsSubModule : public SubModule, profile_contacts::Delegate {
+class ContactsSubModule : public SubModule, public profile_contacts::Delegate {
  public:
   ContactsSubModule(AccessInterface& section, const Services& s)
       : m_section(section),

@@ -1,7 +1,8 @@
 // The shape the section's own submodules share: a view made with the module, handed to
 // QML as one variant, loaded by the module's load; the view's load calls viewDidLoad,
 // which marks the module loaded and sends its report to the section. `View` is made
-// with the module (Derived) and has a `load` that calls back viewDidLoad.
+// with the module (Derived, whose constructor calls makeView) and has a `load` that
+// calls back viewDidLoad.
 #pragma once
 
 #include <QObject>
@@ -19,11 +20,7 @@ class PageModule : public SubModule {
  public:
   using Report = void (AccessInterface::*)();
 
-  PageModule(AccessInterface& section, Report report)
-      : m_section(section),
-        m_report(report),
-        m_view(std::make_unique<View>(static_cast<Derived&>(*this))),
-        m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+  PageModule(AccessInterface& section, Report report) : m_section(section), m_report(report) {}
 
   void load() override {
     subscribe();
@@ -44,6 +41,12 @@ class PageModule : public SubModule {
   View* view() const { return m_view.get(); }
 
  protected:
+  // Makes the view, which is made with the module: called at the end of Derived's
+  // constructor, once Derived is whole (the base's own constructor runs before it is).
+  void makeView() {
+    m_view = std::make_unique<View>(static_cast<Derived&>(*this));
+    m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
+  }
   // What a page follows on the event bus: subscribed by load before the view loads,
   // let go by destroy before the view goes.
   virtual void subscribe() {}

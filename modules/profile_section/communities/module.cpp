@@ -8,7 +8,9 @@ namespace profile_section::communities {
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<community::Service> communityService)
     : PageModule(delegate, &AccessInterface::communitiesModuleDidLoad),
-      m_communityService(std::move(communityService)) {}
+      m_communityService(std::move(communityService)) {
+  makeView();
+}
 
 Module::~Module() = default;
 

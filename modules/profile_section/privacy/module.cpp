@@ -47,7 +47,9 @@ Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
       m_settingsService(std::move(settingsService)),
       m_privacyService(std::move(privacyService)),
       m_generalService(std::move(generalService)),
-      m_accountsService(std::move(accountsService)) {}
+      m_accountsService(std::move(accountsService)) {
+  makeView();
+}
 
 Module::~Module() { wipe(m_pendingNewPassword); }
 

@@ -27,7 +27,9 @@ Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
     : PageModule(delegate, &AccessInterface::profileModuleDidLoad),
       m_events(std::move(events)),
       m_profileService(std::move(profileService)),
-      m_settingsService(std::move(settingsService)) {}
+      m_settingsService(std::move(settingsService)) {
+  makeView();
+}
 
 Module::~Module() = default;
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/sinks/base_sink.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,14 +26,38 @@ inline std::filesystem::path freshTempDir(const std::string& name) {
   return dir;
 }
 
+// The captured lines, written and read under the sink's lock: services log from their
+// worker threads while a test reads what came so far.
+class CaptureSink : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  std::string text() {
+    std::lock_guard lock(mutex_);
+    return m_text;
+  }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    m_text.clear();
+  }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& msg) override {
+    spdlog::memory_buf_t formatted;
+    formatter_->format(msg, formatted);
+    m_text.append(formatted.data(), formatted.size());
+  }
+  void flush_() override {}
+
+ private:
+  std::string m_text;
+};
+
 // The log's console lines (every level, no colours) while it lives: for a fixture
 // that cannot derive from LogCapture.
 class ConsoleCapture {
  public:
-  ConsoleCapture() {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(m_text);
-    sink->set_pattern("%v");
-    m_previous = vlog::replaceConsoleSink(sink);
+  ConsoleCapture() : m_sink(std::make_shared<CaptureSink>()) {
+    m_sink->set_pattern("%v");
+    m_previous = vlog::replaceConsoleSink(m_sink);
     m_colours = vlog::consoleColours();
     vlog::setConsoleColours(false);
     m_level = vlog::exchangeConsoleLevel(vlog::Level::Trace);
@@ -44,19 +69,19 @@ class ConsoleCapture {
   }
   ConsoleCapture(const ConsoleCapture&) = delete;
   ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-  std::string text() const { return m_text.str(); }
-  void clear() { m_text.str({}); }
+  std::string text() const { return m_sink->text(); }
+  void clear() { m_sink->clear(); }
   // The lines that hold the text, in order.
   std::vector<std::string> linesWith(const std::string& needle) const {
     std::vector<std::string> lines;
-    std::istringstream in(m_text.str());
+    std::istringstream in(m_sink->text());
     for (std::string line; std::getline(in, line);)
       if (line.find(needle) != std::string::npos) lines.push_back(line);
     return lines;
   }
 
  private:
-  std::ostringstream m_text;
+  std::shared_ptr<CaptureSink> m_sink;
   std::shared_ptr<spdlog::sinks::sink> m_previous;
   bool m_colours = false;
   vlog::Level m_level{};

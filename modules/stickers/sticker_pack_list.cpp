@@ -17,10 +17,10 @@ StickerPackList::StickerPackList(QObject* parent) : bridge::BridgeListModel(pare
 
 StickerPackList::~StickerPackList() = default;
 
-void StickerPackList::addStickerPackToList(const StickerPackItem& pack, std::shared_ptr<StickerList> stickers,
+void StickerPackList::addStickerPackToList(StickerPackItem pack, std::shared_ptr<StickerList> stickers,
                                            bool installed, bool bought, bool pending) {
   notifyBeginInsert(0, 0);
-  m_rows.insert(m_rows.begin(), Row{pack, std::move(stickers), installed, bought, pending});
+  m_rows.insert(m_rows.begin(), Row{std::move(pack), std::move(stickers), installed, bought, pending});
   notifyEndInsert();
 }
 

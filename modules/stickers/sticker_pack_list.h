@@ -34,7 +34,7 @@ class StickerPackList : public bridge::BridgeListModel {
   ~StickerPackList() override;
 
   // Adds the row on top; an id already listed gets a second row, found first.
-  void addStickerPackToList(const StickerPackItem& pack, std::shared_ptr<StickerList> stickers, bool installed,
+  void addStickerPackToList(StickerPackItem pack, std::shared_ptr<StickerList> stickers, bool installed,
                             bool bought, bool pending);
   // Installing also marks the pack bought; bought is never cleared here.
   void updatePackFlags(const QString& packId, bool installed, bool pending);

@@ -14,6 +14,11 @@ std::shared_ptr<StickerList> listOf(const StickerPackItem& pack) {
   return std::make_shared<StickerList>(pack.stickers);
 }
 
+// The pack's stickers move into the list its row shows them by; the row keeps the rest.
+std::shared_ptr<StickerList> takeList(StickerPackItem& pack) {
+  return std::make_shared<StickerList>(std::exchange(pack.stickers, {}));
+}
+
 }  // namespace
 
 View::View(AccessInterface& delegate, QObject* parent)
@@ -36,8 +41,9 @@ void View::addRecentStickerToList(const records::stickers::StickerDto& sticker) 
   emit recentStickersUpdated();
 }
 
-void View::addStickerPackToList(const StickerPackItem& pack, bool installed, bool bought, bool pending) {
-  m_stickerPacks->addStickerPackToList(pack, listOf(pack), installed, bought, pending);
+void View::addStickerPackToList(StickerPackItem pack, bool installed, bool bought, bool pending) {
+  std::shared_ptr<StickerList> stickers = takeList(pack);
+  m_stickerPacks->addStickerPackToList(std::move(pack), std::move(stickers), installed, bought, pending);
 }
 
 void View::populateInstalledStickerPacks(const std::vector<StickerPackItem>& packs) {

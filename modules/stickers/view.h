@@ -36,7 +36,7 @@ class View : public bridge::BridgeObject {
   void load(const std::string& stickerMarketAddress);
   void clearStickers();
   void addRecentStickerToList(const records::stickers::StickerDto& sticker);
-  void addStickerPackToList(const StickerPackItem& pack, bool installed, bool bought, bool pending);
+  void addStickerPackToList(StickerPackItem pack, bool installed, bool bought, bool pending);
   void installedStickerPacksLoaded() { m_installedPacksLoaded = true; }
   // Packs already listed keep their row and flags.
   void populateInstalledStickerPacks(const std::vector<StickerPackItem>& packs);

@@ -37,25 +37,24 @@ void getListTask(std::string_view argText, const char* method) {
 
 void asyncKlipyQuery(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncKlipyQueryArg>(argText);
+  auto result = std::make_shared<KlipyQueryResult>();
+  result->event = arg.event;
+  result->errorEvent = arg.errorEvent;
+  result->query = arg.query;
   try {
     if (!arg.apiKeySet) callPrivateRPC("gif_setKlipyAPIKey", ordered_json::array({arg.apiKey}));
     const auto reply = callPrivateRPC("gif_fetchGifs", ordered_json::array({arg.query}));
     if (!reply.result.is_string()) throw RpcException("the GIF provider's reply is not a text");
-    const auto gifs = records::gif::readProviderDocument(reply.result.get_ref<const std::string&>());
-    deliverTaskResult(arg, ordered_json{{"items", records::gif::gifItemToJson(gifs)},
-                                        {"event", arg.event},
-                                        {"errorEvent", arg.errorEvent},
-                                        {"error", ""},
-                                        {"query", arg.query}});
+    result->gifs = records::gif::readProviderDocument(reply.result.get_ref<const std::string&>());
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"procName", "asyncKlipyQuery"},
                            {"query", arg.query},
                            {"errDesription", std::string(error.what())}});
-    deliverTaskResult(arg, ordered_json{{"error", std::string(error.what())},
-                                        {"event", arg.event},
-                                        {"errorEvent", arg.errorEvent},
-                                        {"query", arg.query}});
+    result->gifs.clear();
+    result->error = error.what();
+    if (result->error.empty()) result->error = "unknown error";
   }
+  deliverTaskResultByRef(arg, std::move(result));
 }
 
 void asyncGetRecentGifsTask(std::string_view argText) {

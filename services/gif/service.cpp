@@ -182,35 +182,25 @@ void Service::addToRecents(const GifDto& gif) {
 
 void Service::onAsyncKlipyQueryDone(const QString& response) {
   BRIDGE_SLOT {
-    ordered_json result;
-    try {
-      result = records::treeFromText(response.toStdString());
-    } catch (const std::exception& error) {
-      kLog.error("Error requesting sending query to KLIPY", {{"msg", std::string(error.what())}});
+    // The text is the id the query's result is held under.
+    const std::shared_ptr<KlipyQueryResult> result = takeTaskResult<KlipyQueryResult>(response);
+    if (!result) {
+      kLog.error("Error requesting sending query to KLIPY", {{"msg", "the query's result is missing"}});
       return;
     }
-    const std::string event = records::tree::textOf(result, "event");
-    const std::string errorEvent = records::tree::textOf(result, "errorEvent");
-    auto last = m_lastQuery.find(event);
-    if (last != m_lastQuery.end() && last->second != records::tree::textOf(result, "query")) {
-      kLog.debug("dropping the result of a superseded GIF query", {{"event", event}});
+    auto last = m_lastQuery.find(result->event);
+    if (last != m_lastQuery.end() && last->second != result->query) {
+      kLog.debug("dropping the result of a superseded GIF query", {{"event", result->event}});
       return;
     }
-    try {
-      const auto* error = records::tree::memberOf(result, "error");
-      if (!error) throw RpcException("the GIF query's result has no \"error\"");
-      if (error->is_string() && !error->get_ref<const std::string&>().empty())
-        throw RpcException(error->get<std::string>());
-      m_apiKeySet = true;
-      const auto* items = records::tree::memberOf(result, "items");
-      if (!items || !items->is_array()) throw RpcException("the GIF query's result has no \"items\"");
-      auto gifs = records::gif::toGifDtos(*items);
-      if (event == kLoadTrendingGifsDone.name()) m_trending = gifs;
-      emitGifs(event, std::move(gifs), {});
-    } catch (const std::exception& error) {
-      kLog.error("Error requesting sending query to KLIPY", {{"msg", std::string(error.what())}});
-      emitGifs(errorEvent, {}, error.what());
+    if (!result->error.empty()) {
+      kLog.error("Error requesting sending query to KLIPY", {{"msg", result->error}});
+      emitGifs(result->errorEvent, {}, result->error);
+      return;
     }
+    m_apiKeySet = true;
+    if (result->event == kLoadTrendingGifsDone.name()) m_trending = result->gifs;
+    emitGifs(result->event, std::move(result->gifs), {});
   };
 }
 

@@ -183,12 +183,13 @@ std::int64_t Service::getNumInstalledStickerPacks() {
 
 void Service::setMarketStickerPacks(const QString& strickersJSON) {
   BRIDGE_SLOT {
+    // The text is the id the market task's result is held under.
     MarketStickerPacksResult result;
-    try {
-      result = records::fromJson<MarketStickerPacksResult>(strickersJSON.toStdString());
-    } catch (const std::exception& error) {
-      kLog.error("Unreadable sticker market result", {{"message", std::string(error.what())}});
-      result.error = error.what();
+    if (const auto held = takeTaskResult<MarketStickerPacksObject>(strickersJSON)) {
+      result = std::move(held->result);
+    } else {
+      kLog.error("The sticker market's result is missing", {{"id", strickersJSON.toStdString()}});
+      result.error = "the sticker market's result is missing";
     }
     if (!result.error.empty()) {
       m_events->emitEvent(kAllStickerPacksLoadFailed, Args{});

@@ -1,6 +1,7 @@
 #include "services/stickers/sticker_tasks.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -52,7 +53,8 @@ void deliverReplyOf(std::string_view argText, const char* method) {
 
 void getMarketStickerPacks(std::string_view argText) {
   const auto arg = decodeTaskArg<ObtainMarketStickerPacksTaskArg>(argText);
-  MarketStickerPacksResult result;
+  auto held = std::make_shared<MarketStickerPacksObject>();
+  MarketStickerPacksResult& result = held->result;
   try {
     const auto reply = callPrivateRPC("stickers_market", ordered_json::array({arg.chainId}));
     StickerPackTable packs;
@@ -73,7 +75,7 @@ void getMarketStickerPacks(std::string_view argText) {
     result.error = messageOf(std::current_exception());
     kLog.error("Error in getMarketStickerPacks", {{"message", result.error}});
   }
-  deliverTaskResult(arg, result);
+  deliverTaskResultByRef(arg, std::move(held));
 }
 
 void installStickerPackTask(std::string_view argText) {

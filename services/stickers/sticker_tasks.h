@@ -5,10 +5,18 @@
 
 #include <string_view>
 
+#include "core/tasks/task_result.h"
+#include "records/stickers/sticker_pack_dto.h"
+
 namespace stickers {
 
-// {"packs":[...],"error":""}: the market's packs in the backend's order, a later pack
-// replacing an earlier one of the same id; a pack that does not read is left out.
+// The market's packs in the backend's order, a later pack replacing an earlier one of
+// the same id; a pack that does not read is left out. Handed over by reference (the
+// slot gets the id to take it by): thousands of stickers are not written out as text
+// on the worker only to be read back on the main thread.
+struct MarketStickerPacksObject : TaskResultObject {
+  records::stickers::MarketStickerPacksResult result;
+};
 void getMarketStickerPacks(std::string_view argText);
 // {"packId":..,"installed":true|false}
 void installStickerPackTask(std::string_view argText);

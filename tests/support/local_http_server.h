@@ -1,5 +1,6 @@
 // An HTTP server on 127.0.0.1 (port 0, so the system picks a free one) that answers
-// each path with a fixed reply text; a path without a reply is never answered. It runs
+// each path with a fixed reply text; a path without a reply is not answered until the
+// test gives it one with answerWaiting. It runs
 // on a thread of its own, so it answers while the thread that asked waits, and it
 // records every request's head (request line and headers) for the test to read.
 //
@@ -11,6 +12,7 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -41,6 +43,22 @@ class LocalHttpServer : public QThread {
     std::lock_guard guard(m_lock);
     m_routes[path] = reply;
   }
+  // Sets the reply of a path and sends it to the requests of that path still waiting
+  // for one, so that a test holds a request unanswered for as long as it needs.
+  void answerWaiting(const QByteArray& path, const QByteArray& reply) {
+    route(path, reply);
+    QMetaObject::invokeMethod(
+        m_context,
+        [this, path, reply] {
+          for (const QPointer<QTcpSocket>& socket : m_waiting[path]) {
+            if (!socket) continue;
+            socket->write(reply);
+            socket->disconnectFromHost();
+          }
+          m_waiting.erase(path);
+        },
+        Qt::BlockingQueuedConnection);
+  }
   std::vector<QByteArray> requestLines() const {
     std::lock_guard guard(m_lock);
     return m_requestLines;
@@ -59,6 +77,8 @@ class LocalHttpServer : public QThread {
 
  protected:
   void run() override {
+    QObject context;
+    m_context = &context;
     QTcpServer server;
     const bool listening = server.listen(QHostAddress::LocalHost, 0);
     QObject::connect(&server, &QTcpServer::newConnection, [this, &server] {
@@ -86,7 +106,10 @@ class LocalHttpServer : public QThread {
       m_requestLines.push_back(requestLine);
       m_requestHeads.push_back(head);
       const auto found = m_routes.find(path);
-      if (found == m_routes.end()) return;
+      if (found == m_routes.end()) {
+        m_waiting[path].push_back(&socket);
+        return;
+      }
       reply = found->second;
     }
     socket.write(reply);
@@ -97,7 +120,9 @@ class LocalHttpServer : public QThread {
   quint16 m_port = 0;
   mutable std::mutex m_lock;
   std::map<QByteArray, QByteArray> m_routes;
+  QObject* m_context = nullptr;  // lives on the server thread
   std::map<QTcpSocket*, QByteArray> m_buffers;  // the server thread's own
+  std::map<QByteArray, std::vector<QPointer<QTcpSocket>>> m_waiting;  // the server thread's own
   std::vector<QByteArray> m_requestLines;
   std::vector<QByteArray> m_requestHeads;
 };

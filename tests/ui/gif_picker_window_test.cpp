@@ -117,7 +117,10 @@ TEST_F(GifPickerWindow, AProviderFailureShowsItsErrorAndEndsLoading) {
   ASSERT_NE(waitFor("gif_1"), nullptr);
   typeInto("gifSearchField", "boom");
   ASSERT_NE(waitFor("gifErrorText"), nullptr);
-  ASSERT_TRUE(runEventsUntil([&] { return item("gifErrorText")->property("text").toString().contains("HTTP 500"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return !item("gifErrorText")->property("text").toString().isEmpty(); }));
+  // Said in plain words, without the backend's method names and codes.
+  EXPECT_EQ(item("gifErrorText")->property("text").toString(), "GIFs could not be loaded. Try again later.");
+  EXPECT_TRUE(gifs()->property("gifError").toString().contains("HTTP 500"));
   EXPECT_FALSE(drawn("gifLoadingIndicator"));
   EXPECT_FALSE(gifs()->property("gifLoading").toBool());
   EXPECT_FALSE(drawn("gif_1"));

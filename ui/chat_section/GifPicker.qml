@@ -26,6 +26,14 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // The backend's error text names methods and codes: the user reads why in plain
+    // words instead.
+    function errorWords(error) {
+        if (!error) return ""
+        if (error.indexOf("not configured") >= 0) return qsTr("No GIF provider is set up")
+        if (error.indexOf("timed out") >= 0) return qsTr("The GIF provider did not answer in time")
+        return qsTr("GIFs could not be loaded. Try again later.")
+    }
     function show(which) {
         if (!gifs) return
         list = which
@@ -113,7 +121,7 @@ Popup {
             objectName: "gifErrorText"
             width: parent.width
             wrapMode: Text.Wrap
-            text: picker.gifs ? picker.gifs.gifError : qsTr("GIFs are not available")
+            text: picker.gifs ? picker.errorWords(picker.gifs.gifError) : qsTr("GIFs are not available")
         }
 
         BusyIndicator {

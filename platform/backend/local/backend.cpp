@@ -131,14 +131,18 @@ std::string Backend::callRpc(const char* requestText) {
   ordered_json result;
   std::uint64_t generation = 0;
   try {
-    std::lock_guard lock(m_store);
-    generation = m_generation.load();
-    if (m_active) {
-      Transaction transaction(m_active->db());
+    if (MethodTable::instance().isStateless(method)) {
       result = (*handler)(context, params);
-      transaction.commit();
     } else {
-      result = (*handler)(context, params);
+      std::lock_guard lock(m_store);
+      generation = m_generation.load();
+      if (m_active) {
+        Transaction transaction(m_active->db());
+        result = (*handler)(context, params);
+        transaction.commit();
+      } else {
+        result = (*handler)(context, params);
+      }
     }
   } catch (const RpcFailure& failure) {
     return rpcError(id, failure.code, failure.what());

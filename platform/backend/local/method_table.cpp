@@ -15,6 +15,11 @@ void MethodTable::add(const std::string& name, Method method) {
   if (!m_methods.emplace(name, std::move(method)).second) throw std::logic_error("method registered twice: " + name);
 }
 
+void MethodTable::addStateless(const std::string& name, StatelessMethod method) {
+  add(name, [method = std::move(method)](MethodContext&, const ordered_json& params) { return method(params); });
+  m_stateless.insert(name);
+}
+
 const Method* MethodTable::find(const std::string& name) const {
   auto it = m_methods.find(name);
   return it == m_methods.end() ? nullptr : &it->second;
@@ -28,6 +33,11 @@ std::vector<std::string> MethodTable::names() const {
 
 MethodRegistration::MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows) {
   for (const auto& [name, method] : rows) MethodTable::instance().add(name, method);
+}
+
+StatelessMethodRegistration::StatelessMethodRegistration(
+    std::initializer_list<std::pair<const char*, StatelessMethod>> rows) {
+  for (const auto& [name, method] : rows) MethodTable::instance().addStateless(name, method);
 }
 
 ActionTable& ActionTable::instance() {

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -65,20 +66,31 @@ class MethodContext {
 };
 
 using Method = std::function<nlohmann::ordered_json(MethodContext&, const nlohmann::ordered_json& params)>;
+// A method that reads and writes no stored state (a call out to a provider over the
+// network): it sees only its parameters and runs without the store lock, so that a slow
+// answer holds up no other call.
+using StatelessMethod = std::function<nlohmann::ordered_json(const nlohmann::ordered_json& params)>;
 
 class MethodTable {
  public:
   static MethodTable& instance();
   void add(const std::string& name, Method method);  // a second row of one name is a logic error
+  void addStateless(const std::string& name, StatelessMethod method);
   const Method* find(const std::string& name) const;
+  bool isStateless(const std::string& name) const { return m_stateless.count(name) > 0; }
   std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Method> m_methods;
+  std::set<std::string> m_stateless;
 };
 
 struct MethodRegistration {
   MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows);
+};
+
+struct StatelessMethodRegistration {
+  StatelessMethodRegistration(std::initializer_list<std::pair<const char*, StatelessMethod>> rows);
 };
 
 // Simulated traffic from peers: what a script line, an inbox file or one of Echo's slash

@@ -102,16 +102,10 @@ void writeList(MethodContext& c, const char* name, const ordered_json& params) {
                  {std::string(name), items.dump(-1, ' ', false, ordered_json::error_handler_t::replace)});
 }
 
-const MethodRegistration kGifs{
-    {"gif_setKlipyAPIKey",
-     [](MethodContext&, const ordered_json& params) {
-       const std::string key = stringParam(params, 0);
-       std::lock_guard guard(g_keyLock);
-       g_apiKey = key;
-       return ordered_json();
-     }},
+// The provider query waits up to its timeout for the network, holding no lock meanwhile.
+const StatelessMethodRegistration kProviderQueries{
     {"gif_fetchGifs",
-     [](MethodContext&, const ordered_json& params) {
+     [](const ordered_json& params) {
        const std::string query = stringParam(params, 0);
        checkQuery(query);
        const char* base = std::getenv("VELTRIX_STANDIN_GIF_BASE_URL");
@@ -119,6 +113,16 @@ const MethodRegistration kGifs{
        std::string root(base);
        while (!root.empty() && root.back() == '/') root.pop_back();
        return ordered_json(fetchFromProvider(root, query));
+     }},
+};
+
+const MethodRegistration kGifs{
+    {"gif_setKlipyAPIKey",
+     [](MethodContext&, const ordered_json& params) {
+       const std::string key = stringParam(params, 0);
+       std::lock_guard guard(g_keyLock);
+       g_apiKey = key;
+       return ordered_json();
      }},
     {"gif_getRecentGifs", [](MethodContext& c, const ordered_json&) { return readList(c, "recent"); }},
     {"gif_getFavoriteGifs", [](MethodContext& c, const ordered_json&) { return readList(c, "favorite"); }},

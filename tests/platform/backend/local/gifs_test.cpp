@@ -12,10 +12,13 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <chrono>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tests/support/environment.h"
 #include "tests/support/local_http_server.h"
@@ -62,6 +65,25 @@ TEST_F(LocalGifs, QueriesReachTheProviderWithTheKeyInAHeader) {
   EXPECT_TRUE(heads[1].startsWith("GET /search?q=cat+videos& HTTP/1.1\r\n")) << heads[1].toStdString();
   for (const auto& head : heads)
     EXPECT_TRUE(head.contains(QByteArray("\r\nX-Api-Key: ") + kKey)) << head.toStdString();
+}
+
+// The provider can take up to its timeout to answer; the profile's other calls go on
+// meanwhile instead of waiting behind the query.
+TEST_F(LocalGifs, AQueryWaitingForTheProviderHoldsUpNoOtherCall) {
+  LocalHttpServer provider;
+  test_env::Scoped base("VELTRIX_STANDIN_GIF_BASE_URL", provider.url("/").toStdString());
+  auto fetched = std::async(std::launch::async, [] { return call("gif_fetchGifs", json::array({"trending?"})); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (provider.requestLines().empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(provider.requestLines().size(), 1u);
+
+  EXPECT_EQ(result("gif_getRecentGifs", json::array()), json::array());
+  result("gif_updateRecentGifs", json::array({{{"items", json::array({{{"id", "1"}}})}}}));
+
+  provider.answerWaiting("/trending?", LocalHttpServer::reply("HTTP/1.1 200 OK", "", kDocument));
+  const json reply = fetched.get();
+  EXPECT_EQ(reply.value("result", json()), kDocument.toStdString()) << reply.dump();
 }
 
 TEST_F(LocalGifs, OnlyTheClientsQueriesAreSentAndOnlyWithAProvider) {

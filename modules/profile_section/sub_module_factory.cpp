@@ -8,7 +8,7 @@
 #include "modules/profile_section/ens_usernames/io_interface.h"
 #include "modules/profile_section/ens_usernames/module.h"
 #include "modules/profile_section/io_interface.h"
-#include "modules/profile_section/notifications_view.h"
+#include "modules/profile_section/notifications/module.h"
 #include "modules/profile_section/privacy/module.h"
 #include "modules/profile_section/profile/module.h"
 
@@ -66,31 +66,6 @@ SubModuleFactory::Maker standIn(Report report) {
   };
 }
 
-ViewSubModule::ViewSubModule(AccessInterface& section, Report report, std::unique_ptr<QObject> view)
-    : m_section(section),
-      m_report(report),
-      m_view(std::move(view)),
-      m_viewVariant(QVariant::fromValue(m_view.get())) {}
-
-ViewSubModule::~ViewSubModule() = default;
-
-void ViewSubModule::load() {
-  m_loaded = true;
-  (m_section.*m_report)();
-}
-
-void ViewSubModule::destroy() {
-  m_viewVariant = QVariant();
-  m_view.reset();
-}
-
-SubModuleFactory::Maker viewSubModule(Report report, ViewMaker makeView) {
-  return [report, makeView = std::move(makeView)](AccessInterface& section,
-                                                  const Services& services) -> std::unique_ptr<SubModule> {
-    return std::make_unique<ViewSubModule>(section, report, makeView(services));
-  };
-}
-
 SubModuleFactory defaultSubModules() {
   using A = AccessInterface;
   SubModuleFactory f;
@@ -110,9 +85,9 @@ SubModuleFactory defaultSubModules() {
   f.devices = standIn(&A::devicesModuleDidLoad);
   f.sync = standIn(&A::syncModuleDidLoad);
   f.orvaneNetwork = standIn(&A::orvaneNetworkModuleDidLoad);
-  f.notifications = viewSubModule(&A::notificationsModuleDidLoad, [](const Services& s) -> std::unique_ptr<QObject> {
-    return std::make_unique<NotificationsView>(NotificationsServices{s.events, s.settings, s.chat, s.contacts, s.community});
-  });
+  f.notifications = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<notifications::Module>(section, s.events, s.settings, s.chat, s.contacts, s.community);
+  };
   f.ensUsernames = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.ens) return standIn(&A::ensUsernamesModuleDidLoad)(section, s);
     return std::make_unique<EnsUsernamesSubModule>(section, s);

@@ -4,7 +4,6 @@
 // exists; a real submodule replaces its maker in defaultSubModules().
 #pragma once
 
-#include <QObject>
 #include <QVariant>
 
 #include <functional>
@@ -56,27 +55,5 @@ class StandInSubModule : public SubModule {
 };
 
 SubModuleFactory::Maker standIn(Report report);
-
-// A submodule that is one view object made by `makeView`; it loads at once and its
-// view goes at the section's shut-down.
-class ViewSubModule : public SubModule {
- public:
-  ViewSubModule(AccessInterface& section, Report report, std::unique_ptr<QObject> view);
-  ~ViewSubModule() override;
-  void load() override;
-  bool isLoaded() const override { return m_loaded; }
-  void destroy() override;
-  QVariant getModuleAsVariant() const override { return m_viewVariant; }
-
- private:
-  AccessInterface& m_section;
-  Report m_report;
-  std::unique_ptr<QObject> m_view;
-  QVariant m_viewVariant;
-  bool m_loaded = false;
-};
-
-using ViewMaker = std::function<std::unique_ptr<QObject>(const Services& services)>;
-SubModuleFactory::Maker viewSubModule(Report report, ViewMaker makeView);
 
 }  // namespace profile_section

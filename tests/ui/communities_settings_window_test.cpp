@@ -36,6 +36,12 @@ class CommunitiesSettingsWindow : public ui_test::CommunityWindow {
     click(entry);
     ASSERT_NE(waitFor("communitiesSettings"), nullptr);
   }
+  void showNotificationsPage() {
+    m_window->rootContext()->setContextProperty(
+        "profileSectionModule", global::getEngine().rootContext()->contextProperty("profileSectionModule"));
+    m_module->view()->setActiveSectionById("profileSettings");
+    click(waitFor("settingsPageEntry_notifications"));
+  }
   void press(QQuickItem* target, Qt::Key key) {
     ASSERT_NE(target, nullptr);
     target->forceActiveFocus();
@@ -88,10 +94,7 @@ namespace {
 TEST_F(CommunitiesSettingsWindow, TheNotificationsPageMutesACommunityApart) {
   const QString id = createFromTheBar();
   ASSERT_FALSE(id.isEmpty());
-  m_window->rootContext()->setContextProperty(
-      "profileSectionModule", global::getEngine().rootContext()->contextProperty("profileSectionModule"));
-  m_module->view()->setActiveSectionById("profileSettings");
-  click(waitFor("settingsPageEntry_notifications"));
+  showNotificationsPage();
   QQuickItem* mute = waitFor("exemptionMute_" + id);
   ASSERT_NE(mute, nullptr);
   EXPECT_FALSE(mute->property("checked").toBool());
@@ -105,6 +108,38 @@ TEST_F(CommunitiesSettingsWindow, TheNotificationsPageMutesACommunityApart) {
   m_community->leaveCommunity(id.toStdString());
   ASSERT_EVENTUALLY(item("exemptionMute_" + id) == nullptr);
   EXPECT_EQ(stored(), false) << "the left community's exemptions are deleted";
+}
+
+}  // namespace
+
+namespace {
+
+// Each row says how each kind of message arrives: choosing "Deliver quietly" for other
+// messages is stored, and muting everything turns the three choices off.
+TEST_F(CommunitiesSettingsWindow, TheNotificationsPageSetsEachKindOfMessageApart) {
+  const QString id = createFromTheBar();
+  ASSERT_FALSE(id.isEmpty());
+  showNotificationsPage();
+  QQuickItem* other = waitFor("exemptionOther_" + id);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->property("value").toString(), "TurnOff");
+  QQuickItem* box = waitFor("exemptionOther_" + id + "Box");
+  ASSERT_NE(box, nullptr);
+  // The list's choices follow the order "Send alerts", "Deliver quietly", "Turn off".
+  QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 1));
+  ASSERT_EVENTUALLY(other->property("value").toString() == "DeliverQuietly");
+  const auto stored = [&] {
+    return callPrivateRPC("settings_notificationsGetExOtherMessages", nlohmann::ordered_json::array({id.toStdString()}))
+        .result;
+  };
+  EXPECT_EQ(stored(), "DeliverQuietly");
+  EXPECT_TRUE(other->isEnabled());
+
+  press(waitFor("exemptionMute_" + id), Qt::Key_Space);
+  ASSERT_EVENTUALLY(!other->isEnabled());
+  EXPECT_FALSE(item("exemptionPersonal_" + id)->isEnabled());
+  EXPECT_FALSE(item("exemptionGlobal_" + id)->isEnabled());
+  EXPECT_EQ(stored(), "DeliverQuietly") << "muting keeps the kinds' choices for later";
 }
 
 }  // namespace

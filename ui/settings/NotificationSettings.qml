@@ -178,20 +178,85 @@ Column {
     Repeater {
         id: exemptions
         model: section.notifications ? section.notifications.exemptionsModel : null
-        // A check box: a switch's sliding handle outlives a row that goes while it moves.
-        delegate: CheckBox {
-            id: exemption
-            objectName: "exemptionMute_" + model.itemId
+        // One row per chat or community: a "Mute" check box (a switch's sliding handle
+        // outlives a row that goes while it moves) and how each kind of message arrives,
+        // which muting everything overrides.
+        delegate: Column {
+            id: exemptionRow
+            required property var model
+            required property int index
+            readonly property string itemId: model.itemId
+            objectName: "exemptionRow_" + itemId
             width: section.width
-            text: qsTr("Mute %1").arg(model.name)
-            checked: model.muteAllMessages
-            focusPolicy: Qt.StrongFocus
-            Accessible.name: text
-            font.pixelSize: Theme.bodySize
-            onToggled: {
-                section.notifications.saveExemptions(model.itemId, checked, model.personalMentions,
-                                                     model.globalMentions, model.otherMessages)
-                checked = Qt.binding(function() { return model.muteAllMessages })
+            spacing: Theme.spacing / 2
+
+            function save(mute, personal, global, other) {
+                section.notifications.saveExemptions(itemId, mute, personal, global, other)
+            }
+
+            VLabel {
+                width: parent.width
+                text: exemptionRow.model.name
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.bold: true
+            }
+            CheckBox {
+                id: exemption
+                objectName: "exemptionMute_" + exemptionRow.itemId
+                width: parent.width
+                text: qsTr("Mute %1").arg(exemptionRow.model.name)
+                checked: exemptionRow.model.muteAllMessages
+                focusPolicy: Qt.StrongFocus
+                Accessible.name: text
+                font.pixelSize: Theme.bodySize
+                contentItem: Text {
+                    leftPadding: exemption.indicator.width + exemption.spacing
+                    text: exemption.text
+                    textFormat: Text.PlainText
+                    font: exemption.font
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+                onToggled: {
+                    exemptionRow.save(checked, exemptionRow.model.personalMentions, exemptionRow.model.globalMentions,
+                                      exemptionRow.model.otherMessages)
+                    checked = Qt.binding(function() { return exemptionRow.model.muteAllMessages })
+                }
+            }
+            SettingChoice {
+                objectName: "exemptionPersonal_" + exemptionRow.itemId
+                width: parent.width
+                enabled: !exemptionRow.model.muteAllMessages
+                text: qsTr("Personal mentions")
+                choices: section.kindChoices
+                value: exemptionRow.model.personalMentions
+                onChosen: function(value) {
+                    exemptionRow.save(false, value, exemptionRow.model.globalMentions, exemptionRow.model.otherMessages)
+                }
+            }
+            SettingChoice {
+                objectName: "exemptionGlobal_" + exemptionRow.itemId
+                width: parent.width
+                enabled: !exemptionRow.model.muteAllMessages
+                text: qsTr("Global mentions")
+                choices: section.kindChoices
+                value: exemptionRow.model.globalMentions
+                onChosen: function(value) {
+                    exemptionRow.save(false, exemptionRow.model.personalMentions, value, exemptionRow.model.otherMessages)
+                }
+            }
+            SettingChoice {
+                objectName: "exemptionOther_" + exemptionRow.itemId
+                width: parent.width
+                enabled: !exemptionRow.model.muteAllMessages
+                text: qsTr("Other messages")
+                choices: section.kindChoices
+                value: exemptionRow.model.otherMessages
+                onChosen: function(value) {
+                    exemptionRow.save(false, exemptionRow.model.personalMentions, exemptionRow.model.globalMentions, value)
+                }
             }
         }
     }

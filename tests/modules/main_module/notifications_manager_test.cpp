@@ -2,7 +2,8 @@
 // banner, a desktop notification or nothing, what a click on a desktop notification
 // leads to, and the badge.
 #include "modules/main_module/notifications_manager.h"
-#include "modules/profile_section/notifications_view.h"
+#include "modules/profile_section/io_interface.h"
+#include "modules/profile_section/notifications/module.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -316,8 +317,9 @@ TEST_F(NotificationRoadTest, TheSettingsTestNotificationReachesTheDesktop) {
 
   QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showTestNotification, m_manager.get(),
                    &main_module::NotificationsManager::onShowTestNotification, Qt::QueuedConnection);
-  profile_section::NotificationsView settingsPage;
-  settingsPage.sendTestNotification("Test notification", "This is how Veltrix notifies you");
+  profile_section::AccessInterface section;
+  profile_section::notifications::Module settingsPage(section, nullptr, nullptr, nullptr, nullptr, nullptr);
+  settingsPage.view()->sendTestNotification("Test notification", "This is how Veltrix notifies you");
   ASSERT_TRUE(waitForShown(1));
   EXPECT_EQ(m_recorder.shown[0].summary, "Veltrix");
   EXPECT_EQ(m_recorder.shown[0].body, "You have a new message");

@@ -1,8 +1,10 @@
-// The profile showcase: who sees each of the user's communities on the profile. The
-// communities are the community sections of the main module (`mainModule`), in their
-// order; the profile module (`profile`) holds what is saved and saves. The other kinds
-// of entries the showcase holds (accounts, collectibles, assets, links) are saved again
-// as they were loaded, so that saving the communities loses none of them.
+// The profile showcase: who sees each of the user's communities and wallet accounts on
+// the profile, and the links it shows. The communities are the community sections of
+// the main module (`mainModule`), the accounts the wallet's (`accounts`), each in their
+// order; the profile module (`profile`) holds what is saved and saves. Saved entries the
+// page does not list (collectibles, assets, accounts no longer in the wallet) are saved
+// again as they were loaded, so that a save loses none of them. Links are shown to
+// everyone and only web addresses (http, https) are taken.
 import QtQuick
 import "../controls"
 
@@ -12,12 +14,18 @@ Column {
 
     property var profile: null
     property var mainModule: null
+    // The wallet's accounts view (QML: walletSectionAccounts); null lists no accounts.
+    property var accounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    readonly property var accountsModel: accounts ? accounts.accounts : null
 
     readonly property var communitiesModel: profile ? profile.showcasePreferencesCommunitiesModel : null
-    // Bumped whenever the saved showcase is loaded again, for the bindings that read it.
+    // Bumped whenever the saved showcase has been loaded again, for the bindings that read it.
     property int loads: 0
-    // The user's choices not saved yet: community id to visibility.
+    // The user's choices not saved yet: community id or account address to visibility.
     property var chosen: ({})
+    // The links as they will be saved: {url, text}, in order; null until the saved ones
+    // are read.
+    property var links: null
     property string status: ""
     readonly property var visibilities: [
         { value: 0, label: qsTr("No one") },
@@ -38,11 +46,28 @@ Column {
         return rows
     }
     function savedVisibility(id) {
-        if (showcase.loads < 0) return 0
-        const rows = rowsOf(communitiesModel, ["showcaseKey", "showcaseVisibility"])
-        for (const row of rows)
-            if (row.showcaseKey === id) return Number(row.showcaseVisibility)
+        if (showcase.loads < 0 || !profile) return 0
+        for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel]) {
+            const rows = rowsOf(model, ["showcaseKey", "showcaseVisibility"])
+            for (const row of rows)
+                if (row.showcaseKey === id) return Number(row.showcaseVisibility)
+        }
         return 0
+    }
+    function savedLinks() {
+        return profile ? rowsOf(profile.showcasePreferencesSocialLinksModel, ["url", "text"]) : []
+    }
+    function shownLinks() { return links !== null ? links : savedLinks() }
+    function isWebAddress(text) { return /^https?:\/\/[^\s]+$/i.test(text) }
+    function addLink(text, url) {
+        const next = shownLinks().slice()
+        next.push({ url: url.trim(), text: text.trim() })
+        links = next
+    }
+    function removeLink(index) {
+        const next = shownLinks().slice()
+        next.splice(index, 1)
+        links = next
     }
     function visibilityOf(id) {
         return chosen[id] !== undefined ? chosen[id] : savedVisibility(id)
@@ -62,13 +87,27 @@ Column {
             communities.push({ showcaseKey: id, showcaseVisibility: visibilityOf(id), showcasePosition: communities.length })
         }
         const entryRoles = ["showcaseKey", "showcaseVisibility", "showcasePosition"]
+        const accounts = []
+        const listed = {}
+        for (let i = 0; accountsModel && i < accountsModel.rowCount(); ++i) {
+            const address = accountsModel.roleValue(i, "address")
+            listed[address] = true
+            accounts.push({ showcaseKey: address, showcaseVisibility: visibilityOf(address), showcasePosition: accounts.length })
+        }
+        for (const row of rowsOf(profile.showcasePreferencesAccountsModel, entryRoles)) {
+            if (listed[row.showcaseKey]) continue
+            row.showcasePosition = accounts.length
+            accounts.push(row)
+        }
+        const socialLinks = shownLinks().map(function(link, index) {
+            return { url: link.url, text: link.text, showcaseVisibility: 3, showcasePosition: index }
+        })
         const data = {
             communities: communities,
-            accounts: rowsOf(profile.showcasePreferencesAccountsModel, entryRoles),
+            accounts: accounts,
             collectibles: rowsOf(profile.showcasePreferencesCollectiblesModel, entryRoles),
             assets: rowsOf(profile.showcasePreferencesAssetsModel, entryRoles),
-            socialLinks: rowsOf(profile.showcasePreferencesSocialLinksModel,
-                                ["url", "text", "showcaseVisibility", "showcasePosition"])
+            socialLinks: socialLinks
         }
         status = ""
         profile.saveProfileShowcasePreferences(JSON.stringify(data))
@@ -77,14 +116,17 @@ Column {
     spacing: Theme.spacing
     Component.onCompleted: if (profile) profile.requestProfileShowcasePreferences()
 
+    // The links are the last of the five lists a load fills: once they are there, every
+    // list is.
     Connections {
-        target: showcase.communitiesModel
+        target: showcase.profile ? showcase.profile.showcasePreferencesSocialLinksModel : null
         function onModelReset() { showcase.loads += 1 }
     }
     Connections {
         target: showcase.profile
         function onProfileShowcasePreferencesSaveSucceeded() {
             showcase.chosen = ({})
+            showcase.links = null
             showcase.status = qsTr("Saved")
         }
         function onProfileShowcasePreferencesSaveFailed() { showcase.status = qsTr("Your showcase could not be saved.") }
@@ -107,6 +149,82 @@ Column {
             choices: showcase.visibilities
             value: showcase.visibilityOf(model.id)
             onChosen: function(value) { showcase.choose(model.id, value) }
+        }
+    }
+    VLabel {
+        width: parent.width
+        visible: !!showcase.accountsModel && showcase.accountsModel.count > 0
+        color: Theme.mutedText
+        text: qsTr("Choose who sees each of your wallet accounts.")
+    }
+    Repeater {
+        model: showcase.accountsModel
+        delegate: SettingChoice {
+            objectName: "showcaseAccount_" + model.address
+            width: showcase.width
+            text: model.name + "  " + model.address
+            choices: showcase.visibilities
+            value: showcase.visibilityOf(model.address)
+            onChosen: function(value) { showcase.choose(model.address, value) }
+        }
+    }
+    VLabel {
+        width: parent.width
+        color: Theme.mutedText
+        text: qsTr("Links everyone sees on your profile.")
+    }
+    Repeater {
+        model: showcase.loads >= 0 ? showcase.shownLinks() : []
+        delegate: Row {
+            id: linkRow
+            required property var modelData
+            required property int index
+            objectName: "showcaseLink_" + index
+            spacing: Theme.spacing
+            VLabel {
+                anchors.verticalCenter: parent.verticalCenter
+                width: showcase.width - removeLink.width - Theme.spacing
+                text: linkRow.modelData.text + "  " + linkRow.modelData.url
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            VButton {
+                id: removeLink
+                objectName: "removeShowcaseLink_" + linkRow.index
+                compact: true
+                text: qsTr("Remove")
+                Accessible.name: qsTr("Remove the link %1").arg(linkRow.modelData.text)
+                onClicked: showcase.removeLink(linkRow.index)
+            }
+        }
+    }
+    Row {
+        spacing: Theme.spacing
+        VTextField {
+            id: linkText
+            objectName: "showcaseLinkText"
+            width: 160
+            placeholderText: qsTr("Name")
+            Accessible.name: qsTr("Link name")
+        }
+        VTextField {
+            id: linkUrl
+            objectName: "showcaseLinkUrl"
+            width: Math.max(160, showcase.width - linkText.width - addLink.width - 2 * Theme.spacing)
+            placeholderText: "https://"
+            Accessible.name: qsTr("Link address")
+            onAccepted: if (addLink.enabled) addLink.clicked()
+        }
+        VButton {
+            id: addLink
+            objectName: "addShowcaseLink"
+            text: qsTr("Add link")
+            enabled: linkText.text.trim().length > 0 && showcase.isWebAddress(linkUrl.text.trim())
+            onClicked: {
+                showcase.addLink(linkText.text, linkUrl.text)
+                linkText.text = ""
+                linkUrl.text = ""
+            }
         }
     }
     Row {

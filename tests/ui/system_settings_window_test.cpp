@@ -99,6 +99,13 @@ class SystemSettingsWindow : public ui_test::LoggedInWindow {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
   }
+  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  void shot(const QString& name) {
+    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
+    if (folder.isEmpty()) return;
+    runEventsFor(50);
+    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+  }
   void setBackups(const QString& value) {
     QQuickItem* field = waitFor("logBackupsField");
     ASSERT_NE(field, nullptr);
@@ -146,6 +153,7 @@ TEST_F(SystemSettingsWindow, AdvancedSettingsReachTheNodeAndTheLogFiles) {
   ASSERT_TRUE(snapshot.startsWith("Saved as ")) << snapshot.toStdString();
   EXPECT_TRUE(fs::exists(snapshot.mid(9).toStdString()));
   ASSERT_EVENTUALLY(item("collectStorageStatsButton")->isEnabled());
+  shot("advanced-settings");
 
   // The archive mode moves to the next choice: storage, kept by the node.
   EXPECT_EQ(m_node->configuration().OrvaneStorageConfig.Enabled, false);
@@ -200,6 +208,7 @@ TEST_F(SystemSettingsWindow, ABackupIsWrittenThenReadBack) {
   typeInto("importBackupPathField", QString::fromStdString(other.string()));
   click(item("importBackupButton"));
   ASSERT_EVENTUALLY(text("importBackupStateText").startsWith("Import failed: "));
+  shot("sync-settings");
 }
 
 TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {
@@ -208,6 +217,7 @@ TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {
   ASSERT_EVENTUALLY_EQ(text("peerCountText"), QString("Connected peers: 0"));
   click(item("refreshPeerCountButton"));
   ASSERT_EVENTUALLY_EQ(text("peerCountText"), QString("Connected peers: 0"));
+  shot("network-settings");
 
   openPage("about");
   ASSERT_NE(waitFor("appVersionText"), nullptr);
@@ -220,6 +230,7 @@ TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {
   ASSERT_EVENTUALLY_EQ(text("updateCheckText"), QString("no update"));
   ASSERT_EVENTUALLY(item("checkForUpdatesButton")->isEnabled());
   EXPECT_FALSE(item("openReleaseButton")->isVisible());
+  shot("about-settings");
 }
 
 }  // namespace

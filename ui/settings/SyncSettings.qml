@@ -98,6 +98,6 @@ Column {
         objectName: "backupFilePicker"
         title: qsTr("Choose a backup file")
         fileMode: FileDialog.OpenFile
-        onAccepted: importPath.text = selectedFile.toString()
+        onAccepted: importPath.text = String(selectedFile)
     }
 }

@@ -16,6 +16,7 @@
 #include "modules/profile_section/io_interface.h"
 #include "qml_bridge/guard_check.h"
 #include "records/advanced/node_log_level_args.h"
+#include "records/advanced/node_log_max_backups_args.h"
 #include "records/notifications/notification_events.h"
 #include "records/settings/settings_dto.h"
 #include "records/signals/signal_events.h"
@@ -360,6 +361,26 @@ TEST_F(AdvancedModuleTest, ACollectionWithoutAnswerEndsAfterItsTime) {
   view()->collectStorageStats();
   EXPECT_TRUE(view()->getIsCollectingStorageStats());
   EXPECT_EQ(fake_backend::requests("storagestats_collect").size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The page's handlers go with the page: none of the five events keeps one after destroy.
+TEST_F(AdvancedModuleTest, DestroyLetsGoOfEveryHandler) {
+  const auto counts = [this] {
+    return std::vector<std::size_t>{events->handlerCount(advanced::kAdvancedLogsCleanupFinished),
+                                    events->handlerCount(records::advanced::kNodeLogMaxBackupsUpdatedEvent),
+                                    events->handlerCount(advanced::kAdvancedLogsSizeUpdated),
+                                    events->handlerCount(advanced::kStorageStatsProgress),
+                                    events->handlerCount(advanced::kStorageStatsFinished)};
+  };
+  const std::vector<std::size_t> loaded = counts();
+  m_module->destroy();
+  const std::vector<std::size_t> destroyed = counts();
+  for (std::size_t i = 0; i < loaded.size(); ++i) EXPECT_EQ(destroyed[i] + 1, loaded[i]) << i;
+  m_module.reset();
 }
 
 }  // namespace

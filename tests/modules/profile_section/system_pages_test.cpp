@@ -21,6 +21,8 @@
 #include "modules/profile_section/sync/module.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "qml_bridge/guard_check.h"
+#include "records/accounts/account_events.h"
+#include "records/devices/device_events.h"
 #include "records/settings/settings_dto.h"
 #include "services/about/about_events.h"
 #include "services/about/service.h"
@@ -305,6 +307,34 @@ TEST_F(AboutPageTest, ACheckWithoutAnswerStopsFetchingAfterItsTime) {
   EXPECT_EQ(fetched.count(), 0);
   answer(false, "", "");
   EXPECT_EQ(fetched.count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The sync and about pages' handlers go with them.
+TEST_F(SystemPagesTest, DestroyLetsGoOfTheSyncAndAboutHandlers) {
+  auto devicesService = std::make_shared<devices::Service>(events, pool, settingsService, nullptr, nullptr);
+  auto aboutService = std::make_shared<about::Service>(events, pool);
+  profile_section::sync::Module sync(section, events, settingsService, general, devicesService);
+  profile_section::about::Module about(section, events, aboutService);
+  const auto counts = [this] {
+    return std::vector<std::size_t>{events->handlerCount(devices::kBackupCompleted),
+                                    events->handlerCount(records::accounts::kLocalBackupImportCompletedEvent),
+                                    events->handlerCount(about::kVersionFetched)};
+  };
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 0}));
+  sync.load();
+  about.load();
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{1, 1, 1}));
+  sync.destroy();
+  about.destroy();
+  EXPECT_EQ(counts(), (std::vector<std::size_t>{0, 0, 0}));
+  // Nothing reaches a page that is gone.
+  events->emitEvent(devices::kBackupCompleted, devices::BackupCompletedArgs{});
+  about::VersionArgs version;
+  events->emitEvent(about::kVersionFetched, version);
 }
 
 }  // namespace

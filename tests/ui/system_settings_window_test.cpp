@@ -168,6 +168,21 @@ TEST_F(SystemSettingsWindow, AdvancedSettingsReachTheNodeAndTheLogFiles) {
   EXPECT_EQ(item("advancedSettings")->property("advanced").value<QObject*>()->property("fleet").toString().toStdString(), fleet);
   ASSERT_EVENTUALLY_EQ(item("fleetSettingBox")->property("currentText").toString(), QString::fromStdString(fleet));
 
+  // The light client asks as well; Cancel leaves the switch and the node as they were.
+  press(item("lightClientSwitch"), Qt::Key_Space);
+  ASSERT_NE(waitFor("cancelQuitChange"), nullptr);
+  click(item("cancelQuitChange"));
+  ASSERT_EVENTUALLY(!item("cancelQuitChange") || !item("cancelQuitChange")->isVisible());
+  EXPECT_FALSE(item("lightClientSwitch")->property("checked").toBool());
+  EXPECT_EQ(nodeConfig()["ZephelV2Config"]["LightClient"], false);
+
+  // Enter in the field applies the count as the button does.
+  QQuickItem* field = item("logBackupsField");
+  field->setProperty("text", QString());
+  typeInto("logBackupsField", "12");
+  press(field, Qt::Key_Return);
+  ASSERT_EVENTUALLY(nodeConfig()["LogMaxBackups"] == 12);
+
   // The proxy switch says that it lasts until the program quits.
   EXPECT_TRUE(text("brevikProxySwitch").contains("until Veltrix quits"));
 }

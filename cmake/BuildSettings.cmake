@@ -24,7 +24,10 @@ endif()
 set(VELTRIX_ENS_PARENT_DOMAIN ".veltrix.eth" CACHE STRING "ENS parent domain of the product's usernames")
 set(VELTRIX_VERSION_TEXT "${PROJECT_VERSION}" CACHE STRING "Version text shown in logs and About")
 
-execute_process(COMMAND git rev-parse --short HEAD
+# The backend the program is built against, as the About page shows it.
+set(VELTRIX_BACKEND_VERSION_TEXT "0.1.0" CACHE STRING "Version text of the backend shown in About")
+
+execute_process(COMMAND git rev-parse --short=10 HEAD
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   OUTPUT_VARIABLE VELTRIX_GIT_COMMIT OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 if(NOT VELTRIX_GIT_COMMIT)

@@ -2,15 +2,19 @@
 
 #include <utility>
 
+#include "modules/profile_section/about/module.h"
+#include "modules/profile_section/advanced/module.h"
 #include "modules/profile_section/communities/module.h"
 #include "modules/profile_section/contacts/delegate.h"
 #include "modules/profile_section/contacts/module.h"
 #include "modules/profile_section/ens_usernames/io_interface.h"
 #include "modules/profile_section/ens_usernames/module.h"
 #include "modules/profile_section/io_interface.h"
+#include "modules/profile_section/network/module.h"
 #include "modules/profile_section/notifications/module.h"
 #include "modules/profile_section/privacy/module.h"
 #include "modules/profile_section/profile/module.h"
+#include "modules/profile_section/sync/module.h"
 
 namespace profile_section {
 
@@ -80,11 +84,19 @@ SubModuleFactory defaultSubModules() {
   f.privacy = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<privacy::Module>(section, s.events, s.settings, s.privacy, s.general, s.accounts);
   };
-  f.about = standIn(&A::aboutModuleDidLoad);
-  f.advanced = standIn(&A::advancedModuleDidLoad);
+  f.about = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<about::Module>(section, s.events, s.about);
+  };
+  f.advanced = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<advanced::Module>(section, s.events, s.settings, s.nodeConfiguration, s.advanced);
+  };
   f.devices = standIn(&A::devicesModuleDidLoad);
-  f.sync = standIn(&A::syncModuleDidLoad);
-  f.orvaneNetwork = standIn(&A::orvaneNetworkModuleDidLoad);
+  f.sync = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<sync::Module>(section, s.events, s.settings, s.general, s.devices);
+  };
+  f.orvaneNetwork = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<network::Module>(section, s.general);
+  };
   f.notifications = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<notifications::Module>(section, s.events, s.settings, s.chat, s.contacts, s.community);
   };

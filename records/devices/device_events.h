@@ -2,6 +2,8 @@
 // and the record its handlers get.
 #pragma once
 
+#include <string>
+
 #include "core/events/args.h"
 #include "core/events/event.h"
 
@@ -9,5 +11,11 @@ namespace devices {
 
 // A pairing that fell back to the alternative path completed; nothing is read.
 inline constexpr Event<Args> kPairingFallbackCompleted{"pairingFallbackCompleted"};
+
+// A local backup export ended; `error` is empty when the backup was written.
+struct BackupCompletedArgs : Args {
+  std::string error;
+};
+inline constexpr Event<BackupCompletedArgs> kBackupCompleted{"backupCompleted"};
 
 }  // namespace devices

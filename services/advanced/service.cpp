@@ -97,7 +97,7 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       if (!m_isCollectingStorageStats) return;
       kLog.error("storage stats collection timed out", {{"requestId", m_storageStatsRequestId}});
       StorageStatsResultArgs result;
-      result.error = "the storage statistics did not arrive in time";
+      result.error = "storage stats collection timed out";
       finishCollection(result);
     };
   });

@@ -70,6 +70,10 @@ class Service : public bridge::BridgeObject {
   // The pairing last started; none before the first.
   std::shared_ptr<LocalPairingStatus> localPairingStatus() const { return m_localPairingStatus; }
 
+  // Has the backend write a local backup of the profile; the outcome comes as
+  // "backupCompleted" before this returns, a failure with its error.
+  void performLocalBackup();
+
   // The application controller's tear-down step for this service.
   void destroy();
 

@@ -36,6 +36,9 @@ class Service : public bridge::BridgeObject {
   void connectionChange(const std::string& connectionType, bool expensive);
   // The backend's strength score of a candidate password; 0 on any failure.
   std::int64_t getPasswordStrengthScore(const std::string& password, const std::vector<std::string>& userInputs);
+  // How many peers the messaging node is connected to ("zephelext_peers"); -1 when
+  // the backend cannot say (logged).
+  std::int64_t getZephelPeerCount();
 
   // The application controller's tear-down step.
   void destroy();

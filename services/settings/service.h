@@ -121,6 +121,11 @@ class Service : public bridge::BridgeObject {
   bool setSyncingOnMobileNetwork(bool value);
   // Saves "messages-from-contacts-only" and keeps it in the record; false after a failure.
   bool setMessagesFromContactsOnly(bool value);
+  // Saves "fleet" and keeps it in the record; false after a failure.
+  bool setFleet(const std::string& fleet);
+  // Asks the backend to use history nodes or not ("zephelext_toggleUseMailservers") and
+  // keeps "use-mailservers?" in the record; false after a logged failure.
+  bool toggleUseMailservers(bool value);
   // Tells the backend that the recovery phrase was shown ("settings_mnemonicWasShown");
   // false after a logged failure.
   bool mnemonicWasShown();

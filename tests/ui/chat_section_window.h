@@ -70,13 +70,6 @@ class ChatSectionWindow : public LoggedInWindow {
     std::ofstream(fs::path(file).replace_extension(".part")) << action.dump();
     fs::rename(fs::path(file).replace_extension(".part"), file);
   }
-  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
-  void shot(const QString& name) {
-    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
-    if (folder.isEmpty()) return;
-    runEventsFor(50);
-    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-  }
 
   // Makes the group `name` of the user and Echo from the "New group" dialog; its row once
   // listed, else null.

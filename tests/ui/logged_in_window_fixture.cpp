@@ -160,6 +160,13 @@ void LoggedInWindow::typeInto(const QString& field, const QString& text) {
   input->setProperty("text", text);
 }
 
+void LoggedInWindow::shot(const QString& name) {
+  const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
+  if (folder.isEmpty()) return;
+  runEventsFor(50);
+  m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+}
+
 void LoggedInWindow::pickFromOpeningMenu(QObject* menu, const QString& entry) {
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return menu->property("opened").toBool(); }));

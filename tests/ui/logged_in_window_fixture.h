@@ -74,6 +74,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   bool settled(QQuickItem* target);
   // Picks an entry of a menu that is opening, once its entries stay put.
   void pickFromOpeningMenu(QObject* menu, const QString& entry);
+  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  void shot(const QString& name);
 
   // The Messages section's module, once built.
   chat_section::Module* personalSection() const;

@@ -152,13 +152,6 @@ class PrivacyPageWindow : public ui_test::LoggedInWindow {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
   }
-  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
-  void shot(const QString& name) {
-    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
-    if (folder.isEmpty()) return;
-    runEventsFor(50);
-    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-  }
   // A dialog is open while one of its controls is shown.
   bool dialogShown(const char* control) {
     QQuickItem* found = item(control);

@@ -109,13 +109,6 @@ class ProfilePageWindow : public ui_test::LoggedInWindow {
     return found ? found->property(property).toString() : QString();
   }
   static global::UserProfile* user() { return global::getUserProfile(); }
-  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
-  void shot(const QString& name) {
-    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
-    if (folder.isEmpty()) return;
-    runEventsFor(50);
-    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
-  }
   // The avatar has drawn its picture (its letter's background goes transparent then).
   bool pictureDrawn() {
     QQuickItem* avatar = item("profilePicture");

@@ -1,5 +1,6 @@
 // The Settings section: a list of its pages (profile, contacts, appearance, notifications,
-// news, privacy, ENS usernames, communities, backup, account) beside the page shown, under
+// news, privacy, ENS usernames, communities, backup, sync, advanced, network, about,
+// account) beside the page shown, under
 // the section's title. A click or Enter on an entry shows that page; the keyboard focus moves from
 // the list into the page with Tab, and the page scrolls to keep the focused control in
 // view.
@@ -93,6 +94,14 @@ FocusScope {
           properties: { communities: page.profileSection && page.profileSection.communitiesModule || null,
                         mainModule: page.mainModule } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
+        { key: "sync", name: qsTr("Sync"), file: "SyncSettings.qml",
+          properties: { sync: page.profileSection && page.profileSection.syncModule || null } },
+        { key: "advanced", name: qsTr("Advanced"), file: "AdvancedSettings.qml",
+          properties: { advanced: page.profileSection && page.profileSection.advancedModule || null } },
+        { key: "network", name: qsTr("Network"), file: "NetworkSettings.qml",
+          properties: { network: page.profileSection && page.profileSection.orvaneNetworkModule || null } },
+        { key: "about", name: qsTr("About"), file: "AboutSettings.qml",
+          properties: { about: typeof aboutModule !== "undefined" && aboutModule || null } },
         { key: "account", name: qsTr("Account"), file: "AccountSettings.qml", properties: { mainModule: page.mainModule } }
     ]
     property int currentPage: 0

@@ -152,3 +152,27 @@ TEST_F(NodeSettings, StorageStatisticsComeByRequestId) {
 }
 
 }  // namespace
+
+namespace {
+
+json settingsRecord() { return call("settings_getSettings", json::array())["result"]; }
+
+}  // namespace
+
+// The sync and network pages: the history nodes switch and the fleet last in the
+// settings across logins, the peers are an object, a switch without a boolean is refused.
+TEST_F(NodeSettings, HistoryNodesSwitchAndFleetLastAndPeersAreAnObject) {
+  EXPECT_EQ(call("zephelext_peers", json::array()).dump(), R"({"jsonrpc":"2.0","id":3,"result":{}})");
+  EXPECT_EQ(call("zephelext_toggleUseMailservers", json::array({false})).dump(),
+            R"({"jsonrpc":"2.0","id":3,"result":null})");
+  EXPECT_EQ(call("settings_saveSetting", json::array({"fleet", "veltrix.staging"}))["result"], json());
+  for (int pass = 0; pass < 2; ++pass) {
+    const json settings = settingsRecord();
+    EXPECT_EQ(settings["use-mailservers?"], false) << pass;
+    EXPECT_EQ(settings["fleet"], "veltrix.staging") << pass;
+    reopen();
+  }
+  for (const json& params : {json::array(), json::array({"false"}), json::array({1})})
+    EXPECT_TRUE(call("zephelext_toggleUseMailservers", params).contains("error")) << params.dump();
+  EXPECT_EQ(settingsRecord()["use-mailservers?"], false);
+}

@@ -1,7 +1,7 @@
 // The authentication and signing dialogs in the whole program on the local backend.
 // The authentication dialog opens when the main module prepares its module: a wrong
 // password says so and reports nothing, Escape closes it and lets the module go, the
-// right password by Enter reports the password given. A transfer from an account whose
+// right password confirmed from the keyboard reports the password given. A transfer from an account whose
 // keypair lives on the simulated card is signed by the card: the signing dialog asks
 // for the PIN, a wrong PIN says so and nothing goes out, the right one signs and the
 // transfer is confirmed and the balance moves. The card keypair is put on the card
@@ -117,6 +117,9 @@ TEST_F(CardDialogsWalk, ThePasswordConfirmsOnlyWhenTheBackendAcceptsIt) {
   QMetaObject::invokeMethod(mainModule(), "prepareAuthenticationModule");
   ASSERT_NE(waitFor("authenticationSecretField"), nullptr);
   typeKeys("authenticationSecretField", ui_test::kPassword);
+  // Tab reaches the confirm button, which Enter presses.
+  QTest::keyClick(window(), Qt::Key_Tab);
+  ASSERT_TRUE(until([&] { return item("authenticationConfirmButton")->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(until([&] { return !reported.empty(); }));
   EXPECT_EQ(reported, std::vector<std::string>{profileUid.toStdString()});

@@ -490,7 +490,10 @@ FocusScope {
     Loader {
         id: cardSigningDialog
         source: "../main_module/SigningDialog.qml"
-        onLoaded: item.mainModule = Qt.binding(function() { return root.mainModuleView })
+        onLoaded: {
+            item.parent = root
+            item.mainModule = Qt.binding(function() { return root.mainModuleView })
+        }
     }
     Connections {
         target: cardSigningDialog.item

@@ -2,12 +2,11 @@
 // the account signs and the transaction as the backend fills it in; a raw transaction
 // or a send is taken only with a signature that recovers the transaction's sender; a
 // message hashes as the signed-message text the wallets agree on.
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "platform/backend/local/keypair_store.h"
+#include "platform/backend/local/dapp_transaction.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/keykit/byte_codec.h"
@@ -18,10 +17,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kDefaultGas = "0x5208";
-constexpr const char* kDefaultMaxFee = "0x77359400";       // 2 gwei
-constexpr const char* kDefaultPriorityFee = "0x3b9aca00";  // 1 gwei
-
 std::int64_t chainParam(const ordered_json& params) {
   const ordered_json& chain = param(params, 0);
   if (!chain.is_number_integer()) throw RpcFailure(kInvalidParams, "the chain id is not an integer");
@@ -29,34 +24,11 @@ std::int64_t chainParam(const ordered_json& params) {
 }
 
 // The transaction text as the dapp (or the client, handing back what building gave)
-// sent it: an object with a sender address.
+// sent it, filled in.
 ordered_json transactionParam(const ordered_json& params, std::size_t index) {
-  const ordered_json tx = ordered_json::parse(stringParam(params, index), nullptr, false);
-  if (!tx.is_object()) throw RpcFailure(kInvalidParams, "the transaction is not a JSON object");
-  const auto from = tx.find("from");
-  if (from == tx.end() || !from->is_string() || !keykit::fromPrefixedHex(from->get<std::string>()) ||
-      from->get<std::string>().size() != 42)
-    throw RpcFailure(kInvalidParams, "the transaction has no sender address");
-  return tx;
-}
-
-std::string textOr(const ordered_json& object, const char* key, const char* fallback) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() && !it->get<std::string>().empty() ? it->get<std::string>()
-                                                                                   : std::string(fallback);
-}
-
-// The members the backend fills in, in one order, so that the same transaction always
-// gives the same text and hash.
-ordered_json filledTransaction(const ordered_json& tx) {
-  return {{"from", lowerCase(tx["from"].get<std::string>())},
-          {"to", lowerCase(textOr(tx, "to", ""))},
-          {"value", textOr(tx, "value", "0x0")},
-          {"data", textOr(tx, "data", textOr(tx, "input", "0x").c_str())},
-          {"gas", textOr(tx, "gas", kDefaultGas)},
-          {"maxFeePerGas", textOr(tx, "maxFeePerGas", kDefaultMaxFee)},
-          {"maxPriorityFeePerGas", textOr(tx, "maxPriorityFeePerGas", kDefaultPriorityFee)},
-          {"nonce", textOr(tx, "nonce", "0x0")}};
+  const auto transaction = dapp_transaction::read(stringParam(params, index));
+  if (!transaction) throw RpcFailure(kInvalidParams, "the transaction is no JSON object with a sender address");
+  return dapp_transaction::filled(*transaction);
 }
 
 keykit::Digest transactionHash(std::int64_t chainId, const ordered_json& filled) {
@@ -78,13 +50,13 @@ std::string checkedSignature(const keykit::Digest& hash, const ordered_json& fil
 
 ordered_json buildTransaction(MethodContext&, const ordered_json& params) {
   const std::int64_t chainId = chainParam(params);
-  const ordered_json filled = filledTransaction(transactionParam(params, 1));
+  const ordered_json filled = transactionParam(params, 1);
   return {{"messageToSign", "0x" + keykit::toHex(transactionHash(chainId, filled))}, {"txArgs", filled}};
 }
 
 ordered_json buildRawTransaction(MethodContext&, const ordered_json& params) {
   const std::int64_t chainId = chainParam(params);
-  const ordered_json filled = filledTransaction(transactionParam(params, 1));
+  const ordered_json filled = transactionParam(params, 1);
   const std::string signature = checkedSignature(transactionHash(chainId, filled), filled, stringParam(params, 2));
   const std::string text = filled.dump();
   return {{"rawTx", "0x" + keykit::toHex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())) +
@@ -94,7 +66,7 @@ ordered_json buildRawTransaction(MethodContext&, const ordered_json& params) {
 ordered_json sendTransactionWithSignature(MethodContext&, const ordered_json& params) {
   const std::int64_t chainId = chainParam(params);
   stringParam(params, 1);  // the kind of pending transaction
-  const ordered_json filled = filledTransaction(transactionParam(params, 2));
+  const ordered_json filled = transactionParam(params, 2);
   const keykit::Digest hash = transactionHash(chainId, filled);
   const std::string signature = checkedSignature(hash, filled, stringParam(params, 3));
   return "0x" + keykit::toHex(keykit::keccak256("vx/tx" + keykit::toHex(hash) + signature));

@@ -20,12 +20,7 @@ class CardDialogModule : public Interface {
  public:
   template <class... Services>
   explicit CardDialogModule(Services&&... services)
-      : m_controller(std::make_unique<ControllerType>(*this, std::forward<Services>(services)...)) {
-    // The view is made once the interface it reports to exists.
-    m_view = std::make_unique<ViewType>(*this);
-    m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
-    m_controller->init();
-  }
+      : m_controller(std::make_unique<ControllerType>(*this, std::forward<Services>(services)...)) {}
   ~CardDialogModule() override { CardDialogModule::destroy(); }
   CardDialogModule(const CardDialogModule&) = delete;
   CardDialogModule& operator=(const CardDialogModule&) = delete;
@@ -56,6 +51,13 @@ class CardDialogModule : public Interface {
   ViewType* view() const { return m_view.get(); }
 
  protected:
+  // The last step of the module's own constructor: the view and the subscriptions come
+  // once the module they report to is whole.
+  void start() {
+    m_view = std::make_unique<ViewType>(*this);
+    m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
+    m_controller->init();
+  }
   ControllerType& controller() const { return *m_controller; }
 
  private:

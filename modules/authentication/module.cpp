@@ -21,7 +21,9 @@ Module::Module(std::shared_ptr<EventEmitter> events, std::shared_ptr<accounts::S
                std::shared_ptr<wallet_account::Service> walletAccountService,
                std::shared_ptr<quillet::Service> quilletService)
     : CardDialogModule(std::move(events), std::move(accountsService), std::move(walletAccountService),
-                       std::move(quilletService)) {}
+                       std::move(quilletService)) {
+  start();
+}
 
 void Module::startQuilletAuthentication(const std::string& keyUid, const std::string& pin, bool exportChatKey,
                                         const std::string& pairingPassword) {

@@ -25,7 +25,9 @@ Module::Module(std::shared_ptr<EventEmitter> events, std::shared_ptr<accounts::S
                std::shared_ptr<transaction::Service> transactionService,
                std::shared_ptr<quillet::Service> quilletService)
     : CardDialogModule(std::move(events), std::move(accountsService), std::move(walletAccountService),
-                       std::move(transactionService), std::move(quilletService)) {}
+                       std::move(transactionService), std::move(quilletService)) {
+  start();
+}
 
 std::string Module::signMessage(const std::string& address, const std::string& password, const std::string& txHash) {
   const bool cardProfile = global::getUserProfile()->getMigratedToColdWallet();

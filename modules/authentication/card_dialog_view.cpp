@@ -1,30 +1,64 @@
 #include "modules/authentication/card_dialog_view.h"
 
+#include "modules/authentication/card_dialog_delegate.h"
+#include "modules/shared_models/key_pair_item.h"
+
 namespace authentication {
 
-void CardDialogView::passwordProvided(const QString&, const QString&) {
-  BRIDGE_SLOT {};
+CardDialogView::CardDialogView(CardDialogDelegate& delegate) : m_delegate(delegate) {}
+
+CardDialogView::~CardDialogView() = default;
+
+void CardDialogView::setQuilletState(const QString& value) {
+  if (value == m_quilletState) return;
+  m_quilletState = value;
+  emit quilletStateChanged();
 }
-bool CardDialogView::verifyPassword(const QString&) {
-  BRIDGE_SLOT { return false; };
+
+void CardDialogView::setQuilletUid(const QString& value) {
+  if (value == m_quilletUid) return;
+  m_quilletUid = value;
+  emit quilletUidChanged();
 }
-bool CardDialogView::isKeypairMigratedToColdWallet(const QString&) {
-  BRIDGE_SLOT { return false; };
+
+void CardDialogView::setRemainingPinAttempts(qlonglong value) {
+  if (value == m_remainingPinAttempts) return;
+  m_remainingPinAttempts = value;
+  emit remainingPinAttemptsChanged();
 }
-void CardDialogView::buildKeyPairForProcessing(const QString&) {
-  BRIDGE_SLOT {};
+
+void CardDialogView::showKeyPairForProcessing(const shared_models::KeyPairItem& item) {
+  if (!m_keyPairForProcessing) {
+    m_keyPairForProcessing = shared_models::newEmptyKeyPairItem();
+    m_keyPairForProcessingVariant = QVariant::fromValue(static_cast<QObject*>(m_keyPairForProcessing.get()));
+  }
+  m_keyPairForProcessing->setItem(item);
+  emit keyPairForProcessingChanged();
+}
+
+void CardDialogView::passwordProvided(const QString& keyUid, const QString& password) {
+  BRIDGE_SLOT { m_delegate.passwordProvided(keyUid.toStdString(), password.toStdString()); };
+}
+bool CardDialogView::verifyPassword(const QString& password) {
+  BRIDGE_SLOT { return m_delegate.verifyPassword(password.toStdString()); };
+}
+bool CardDialogView::isKeypairMigratedToColdWallet(const QString& keyUid) {
+  BRIDGE_SLOT { return m_delegate.isKeypairMigratedToColdWallet(keyUid.toStdString()); };
+}
+void CardDialogView::buildKeyPairForProcessing(const QString& keyUid) {
+  BRIDGE_SLOT { m_delegate.buildKeyPairForProcessing(keyUid.toStdString()); };
 }
 QString CardDialogView::getQuilletState() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_quilletState; };
 }
 QString CardDialogView::getQuilletUid() const {
-  BRIDGE_SLOT { return QString(); };
+  BRIDGE_SLOT { return m_quilletUid; };
 }
 qlonglong CardDialogView::getRemainingPinAttempts() const {
-  BRIDGE_SLOT { return 0; };
+  BRIDGE_SLOT { return m_remainingPinAttempts; };
 }
-QVariant CardDialogView::getKeyPairForProcessing() const {
-  BRIDGE_SLOT { return QVariant(); };
+QVariant CardDialogView::getKeyPairForProcessingVariant() const {
+  BRIDGE_SLOT { return m_keyPairForProcessingVariant; };
 }
 
 }  // namespace authentication

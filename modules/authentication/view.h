@@ -8,11 +8,13 @@
 
 namespace authentication {
 
+class AccessInterface;
+
 class View : public CardDialogView {
   Q_OBJECT
 
  public:
-  explicit View(QObject* parent = nullptr) : CardDialogView(parent) {}
+  explicit View(AccessInterface& delegate);
 
  signals:
   void quilletAuthSuccess(const QString& encryptionPublicKey, const QString& chatPrivateKey);
@@ -22,6 +24,9 @@ class View : public CardDialogView {
   void startQuilletAuthentication(const QString& keyUid, const QString& pin, bool exportChatKey,
                                   const QString& pairingPassword);
   void stopQuilletAuthentication();
+
+ private:
+  AccessInterface& m_module;
 };
 
 }  // namespace authentication

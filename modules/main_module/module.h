@@ -24,10 +24,10 @@ class UrlsManager;
 
 namespace records::wallet { struct TransactionArgs; }
 namespace ens_usernames { class Module; }
-namespace authentication { class View; }
+namespace authentication { class Module; }
 namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; class MemberItem; }
 namespace records::communities { struct CommunityDto; }
-namespace signing { class View; }
+namespace signing { class Module; }
 namespace quillet_management { class View; }
 namespace main_module {
 
@@ -344,8 +344,8 @@ class Module : public AccessInterface {
   std::unique_ptr<Controller> m_controller;
   std::function<void(const QString&, const QString&)> m_startPendingCommunityFetch;
   std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
-  std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
-  std::unique_ptr<DialogModule<signing::View>> m_signingModule;
+  std::unique_ptr<authentication::Module> m_authenticationModule;
+  std::unique_ptr<signing::Module> m_signingModule;
   std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
   std::unique_ptr<profile_section::Module> m_profileSectionModule;
   // The activity center, published to QML when the main module loads.

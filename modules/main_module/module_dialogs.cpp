@@ -17,7 +17,7 @@
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/utils/chat_key_checks.h"
-#include "modules/authentication/view.h"
+#include "modules/authentication/module.h"
 #include "modules/chat_section/module.h"
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/chat_section_port.h"
@@ -30,7 +30,7 @@
 #include "modules/main_module/view.h"
 #include "modules/profile_section/module.h"
 #include "modules/quillet_management/view.h"
-#include "modules/signing/view.h"
+#include "modules/signing/module.h"
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/section_details.h"
 #include "qml_bridge/section_model.h"
@@ -77,11 +77,14 @@ QVariant variantOf(const std::unique_ptr<Module>& module) {
 }  // namespace
 
 void Module::prepareAuthenticationModule() {
-  prepare(m_authenticationModule);
+  if (!m_authenticationModule)
+    m_authenticationModule = std::make_unique<authentication::Module>(
+        m_events, m_services.accounts, m_services.walletAccount, m_services.quillet);
   if (m_view) emit m_view->authenticationModuleChanged();
 }
 
 void Module::destroyAuthenticationModule() {
+  if (m_authenticationModule) m_authenticationModule->destroy();
   m_authenticationModule.reset();
   if (m_view) emit m_view->authenticationModuleChanged();
 }
@@ -89,11 +92,14 @@ void Module::destroyAuthenticationModule() {
 QVariant Module::getAuthenticationModule() const { return variantOf(m_authenticationModule); }
 
 void Module::prepareSigningModule() {
-  prepare(m_signingModule);
+  if (!m_signingModule)
+    m_signingModule = std::make_unique<signing::Module>(m_events, m_services.accounts, m_services.walletAccount,
+                                                        m_services.transaction, m_services.quillet);
   if (m_view) emit m_view->signingModuleChanged();
 }
 
 void Module::destroySigningModule() {
+  if (m_signingModule) m_signingModule->destroy();
   m_signingModule.reset();
   if (m_view) emit m_view->signingModuleChanged();
 }

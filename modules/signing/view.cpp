@@ -1,42 +1,29 @@
 #include "modules/signing/view.h"
 
-#include <nlohmann/json.hpp>
-
-#include "core/errors.h"
-#include "core/log/log.h"
-#include "core/rpc/rpc_response.h"
-#include "core/utils/keccak.h"
-#include "services/backend_calls/router_calls.h"
+#include "modules/signing/io_interface.h"
 
 namespace signing {
 
-namespace {
-const vlog::Logger kLog("");
-}  // namespace
+View::View(AccessInterface& delegate) : CardDialogView(delegate), m_module(delegate) {}
 
-// The hash signed by the account's key, unlocked by the profile's password (sent
-// hashed); "" when the backend refuses, a wrong password among the reasons. Neither
-// the password nor its hash goes into a log line.
 QString View::signMessage(const QString& address, const QString& password, const QString& txHash) {
   BRIDGE_SLOT {
-    try {
-      const auto reply = backend_calls::signMessage(txHash.toStdString(), address.toStdString(),
-                                                    hashPassword(password.toStdString()));
-      if (reply.result.is_string()) return QString::fromStdString(reply.result.get<std::string>());
-    } catch (const VeltrixError&) {
-      kLog.warn("signing a hash failed", {{"address", address.toStdString()}});
-    }
-    return QString();
+    return QString::fromStdString(
+        m_module.signMessage(address.toStdString(), password.toStdString(), txHash.toStdString()));
   };
 }
-QString View::getAccountNameByAddress(const QString&) {
-  BRIDGE_SLOT { return QString(); };
+QString View::getAccountNameByAddress(const QString& address) {
+  BRIDGE_SLOT { return QString::fromStdString(m_module.getAccountNameByAddress(address.toStdString())); };
 }
-void View::startQuilletSigning(const QString&, const QString&, const QString&, const QString&, const QString&) {
-  BRIDGE_SLOT {};
+void View::startQuilletSigning(const QString& keyUid, const QString& pin, const QString& txHash, const QString& path,
+                               const QString& pairingPassword) {
+  BRIDGE_SLOT {
+    m_module.startQuilletSigning(keyUid.toStdString(), pin.toStdString(), txHash.toStdString(), path.toStdString(),
+                                 pairingPassword.toStdString());
+  };
 }
 void View::stopQuilletSigning() {
-  BRIDGE_SLOT {};
+  BRIDGE_SLOT { m_module.stopQuilletSigning(); };
 }
 
 }  // namespace signing

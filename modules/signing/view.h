@@ -8,11 +8,13 @@
 
 namespace signing {
 
+class AccessInterface;
+
 class View : public authentication::CardDialogView {
   Q_OBJECT
 
  public:
-  explicit View(QObject* parent = nullptr) : CardDialogView(parent) {}
+  explicit View(AccessInterface& delegate);
 
  signals:
   void quilletSignSuccess(const QString& signature);
@@ -24,6 +26,9 @@ class View : public authentication::CardDialogView {
   void startQuilletSigning(const QString& keyUid, const QString& pin, const QString& txHash, const QString& path,
                            const QString& pairingPassword);
   void stopQuilletSigning();
+
+ private:
+  AccessInterface& m_module;
 };
 
 }  // namespace signing

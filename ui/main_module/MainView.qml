@@ -203,6 +203,13 @@ FocusScope {
         communitiesModule: mainView.portalModule
     }
 
+    // Opens whenever the main module prepares its authentication module.
+    AuthenticationDialog {
+        id: authenticationDialog
+        parent: T.Overlay.overlay
+        mainModule: mainView.mainModule
+    }
+
     UserStatusSelector {
         id: statusSelector
         mainModule: mainView.mainModule

@@ -108,6 +108,23 @@ FocusScope {
         if (throughPaths) sendNew.authenticateAndTransfer(uuid, sender)
         else sendView.authenticateAndTransfer(uuid)
     }
+    // A keypair on the card signs through the card's PIN, any other with the password.
+    function askForSignature(keyUid, txHash, path, address) {
+        root.signingHash = txHash
+        root.signingAddress = address
+        if (mainModuleView && !mainModuleView.signingModule) mainModuleView.prepareSigningModule()
+        const signer = mainModuleView ? mainModuleView.signingModule : null
+        const cardDialog = cardSigningDialog.item
+        if (signer && cardDialog && signer.isKeypairMigratedToColdWallet(keyUid)) {
+            cardDialog.keyUid = keyUid
+            cardDialog.path = path
+            cardDialog.address = address
+            cardDialog.hash = txHash
+            cardDialog.openForSigning()
+        } else {
+            passwordDialog.openForSigning()
+        }
+    }
     function signingResult(signature) {
         if (throughPaths) sendNew.onSigningResult(signature)
         else sendView.onSigningResult(signature)
@@ -159,9 +176,7 @@ FocusScope {
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (root.throughPaths) return
-            root.signingHash = txHash
-            root.signingAddress = address
-            passwordDialog.openForSigning()
+            root.askForSignature(keyUid, txHash, path, address)
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
             if (!root.throughPaths) root.showSent(uuid, txHash, error)
@@ -182,9 +197,7 @@ FocusScope {
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (!root.throughPaths) return
-            root.signingHash = txHash
-            root.signingAddress = address
-            passwordDialog.openForSigning()
+            root.askForSignature(keyUid, txHash, path, address)
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
             if (root.throughPaths) root.showSent(uuid, txHash, error)
@@ -472,6 +485,22 @@ FocusScope {
         }
     }
 
+    // The main window's signing dialog, for a keypair on the card (by its file: the
+    // main window's folder imports this one).
+    Loader {
+        id: cardSigningDialog
+        source: "../main_module/SigningDialog.qml"
+        onLoaded: {
+            item.parent = root
+            item.mainModule = Qt.binding(function() { return root.mainModuleView })
+        }
+    }
+    Connections {
+        target: cardSigningDialog.item
+        ignoreUnknownSignals: true
+        function onSigned(signature) { root.signingResult(signature) }
+        function onCancelled() { root.signingResult("") }
+    }
     SendPasswordDialog {
         id: passwordDialog
         mainModule: root.mainModuleView

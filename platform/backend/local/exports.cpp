@@ -61,10 +61,6 @@ int passwordScore(const std::string& password, const ordered_json& userInputs) {
   return score;
 }
 
-char* notAvailableInEnvelope() {
-  return give(R"({"jsonrpc":"2.0","id":0,"error":{"code":-32000,"message":"not available in the local backend yet"}})");
-}
-
 }  // namespace
 
 extern "C" {
@@ -216,21 +212,6 @@ char* InputConnectionStringForImportingKeypairsKeystores(char* connectionString,
     return local_backend::keystores::importFromConnectionString(connectionString ? connectionString : "",
                                                                 configJSON ? configJSON : "");
   });
-}
-
-// Calls answered in the JSON-RPC envelope with id 0. The key exports and the visual
-// identity are in exports_keys.cpp, the key derivations in exports_derivation.cpp.
-char* DeriveExtendedPublicKeyAtPath(char* requestJSON) {
-  local_backend::journal::recordExport("DeriveExtendedPublicKeyAtPath", requestJSON);
-  return notAvailableInEnvelope();
-}
-char* HashTypedData(char* data) {
-  local_backend::journal::recordExportArgs("HashTypedData", {{"data", data}});
-  return notAvailableInEnvelope();
-}
-char* HashTypedDataV4(char* data) {
-  local_backend::journal::recordExportArgs("HashTypedDataV4", {{"data", data}});
-  return notAvailableInEnvelope();
 }
 
 }  // extern "C"

@@ -10,6 +10,7 @@
 #include "platform/keykit/curve.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/key_texts.h"
+#include "platform/keykit/keccak.h"
 #include "platform/keykit/mnemonic.h"
 
 namespace {
@@ -56,6 +57,13 @@ std::string generatedAccount(keykit::KeyRing& ring, const ordered_json& paths) {
   out["mnemonic"] = ring.phrase();
   out["derived"] = std::move(derived);
   return out.dump();
+}
+
+// The hash of a typed-data text. The local backend does not read the typed data's
+// structure: the Keccak-256 of the whole text stands in for the structured hash, which
+// is enough for a signature that recovers to its signer.
+char* typedDataHash(const char* data) {
+  return answered([&] { return envelopeReply("0x" + keykit::toHex(keykit::keccak256(argText(data)))); });
 }
 
 }  // namespace
@@ -115,6 +123,30 @@ char* DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths(char* requestJSON) {
     }
     return envelopeReply(result);
   });
+}
+
+// {"mnemonic","passphrase","path"}: the BIP32 extended public key at the path, in the
+// envelope with id 0.
+char* DeriveExtendedPublicKeyAtPath(char* requestJSON) {
+  local_backend::journal::recordExport("DeriveExtendedPublicKeyAtPath", requestJSON);
+  return answered([&] {
+    const ordered_json request = local_backend::parseRequest(requestJSON);
+    auto ring = keykit::KeyRing::fromPhrase(textMember(request, "mnemonic"), textMember(request, "passphrase"));
+    if (!ring) return envelopeErrorReply("invalid mnemonic");
+    const auto key = ring->extendedKey(textMember(request, "path"));
+    if (!key) return envelopeErrorReply("invalid derivation path");
+    return envelopeReply(key->xpub());
+  });
+}
+
+char* HashTypedData(char* data) {
+  local_backend::journal::recordExportArgs("HashTypedData", {{"data", data}});
+  return typedDataHash(data);
+}
+
+char* HashTypedDataV4(char* data) {
+  local_backend::journal::recordExportArgs("HashTypedDataV4", {{"data", data}});
+  return typedDataHash(data);
 }
 
 }  // extern "C"

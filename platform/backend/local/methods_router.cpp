@@ -292,6 +292,9 @@ ordered_json buildTransactions(MethodContext& c, const ordered_json& params) {
   if (!account) throw RpcFailure(kDomainError, "the sender is no account of the profile");
   const auto digest = keykit::keccak256(uuid + "0");
   const std::string hash = "0x" + keykit::toHex(digest);
+  // A keypair whose keys went to a card is signed for by the card.
+  const auto keypair = store.keypair(textOf(*account, "key-uid"));
+  const bool onCard = keypair && !textOf(*keypair, "cold-wallet").empty();
   (*route)["hashes"] = ordered_json::array({hash});
   storeRoute(c, uuid, *route);
   c.signal("wallet.router.sign-transactions",
@@ -300,7 +303,7 @@ ordered_json buildTransactions(MethodContext& c, const ordered_json& params) {
              {{"address", textOf(*route, "from")},
               {"addressPath", textOf(*account, "path")},
               {"keyUid", textOf(*account, "key-uid")},
-              {"signOnQuillet", false},
+              {"signOnQuillet", onCard},
               {"hashes", ordered_json::array({hash})}}}});
   return ordered_json();
 }

@@ -6,6 +6,12 @@
 // route without its signatures sends nothing.
 #include <gtest/gtest.h>
 
+// The simulated card before Qt, whose keyword macros its member names would meet.
+#include "platform/card/card_scenario.h"
+#include "platform/card/simulated_card.h"
+
+#include <QSignalSpy>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,9 +29,11 @@
 #include "core/tasks/thread_pool.h"
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
+#include "modules/signing/module.h"
 #include "platform/backend/veltrix_backend.h"
 #include "services/currency/service.h"
 #include "services/network/service.h"
+#include "services/quillet/service.h"
 #include "services/settings/service.h"
 #include "services/signals/signals_manager.h"
 #include "services/token/service.h"
@@ -263,6 +271,102 @@ TEST_F(TransactionRoad, FeeModeAndCustomGasComeBackInTheNextRouteAndAreCharged) 
   ASSERT_TRUE(runEventsUntil([&] { return !sent.empty(); }));
   EXPECT_EQ(parseUInt256(etherOf(kAccount0)),
             before - UInt256(1'000'000'000'000'000'000ULL) - UInt256(30'000'000'000'000ULL));
+}
+
+}  // namespace
+
+namespace {
+
+// A keypair whose keys went to a card: its transfer is built for the card to sign, the
+// signing module has the simulated card (holding the keypair's phrase) sign the hash
+// with the PIN, and the backend takes the card's signature and moves the balances. A
+// wrong PIN gives the card's error and no signature.
+const std::string kCardPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+
+class CardTransactionRoad : public TransactionRoad {
+ protected:
+  void SetUp() override {
+    TransactionRoad::SetUp();
+    quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
+        R"({"card":{"present":true,"instanceUID":"00ff00ff00ff00ff00ff00ff00ff00ff","phrase":")" + kCardPhrase +
+        R"(","pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"name":"Card"},"delayMs":0})"));
+    callPrivateRPC("accounts_addKeypairViaSeedPhrase",
+                   json::array({kCardPhrase, hashPassword("pw"), "Card keys", "",
+                                {{"name", "On card"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "army"}}}));
+    for (const json& keypair : callPrivateRPC("accounts_getKeypairs", json::array()).result)
+      if (keypair.value("name", std::string()) == "Card keys") {
+        m_cardKeyUid = keypair["key-uid"];
+        m_cardAccount = keypair["accounts"][0]["address"];
+      }
+    ASSERT_FALSE(m_cardAccount.empty());
+    callPrivateRPC("accounts_migrateNonProfileKeypairToColdWallet", json::array({m_cardKeyUid, hashPassword("pw"), "Card"}));
+  }
+  void TearDown() override {
+    m_signer.reset();
+    m_card.reset();
+    quillet::SimulatedCard::instance().useScenario(std::nullopt);
+    TransactionRoad::TearDown();
+  }
+
+  // 0.5 ETH from Account 1 to the card's account, signed with the password.
+  void fundCardAccount() {
+    transactions->suggestedRoutes("fund", SendType::Transfer, kAccount0, m_cardAccount, "eth-native", false,
+                                  "500000000000000000", "", "", 1, 1, 0, "", {});
+    ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+    ASSERT_EQ(transactions->buildTransactionsForRoute("fund"), "");
+    ASSERT_TRUE(runEventsUntil([&] { return signing != nullptr; }));
+    EXPECT_FALSE(signing->signingDetails->signOnQuillet);
+    const auto [signature, error] =
+        transactions->signMessage(kAccount0, hashPassword("pw"), signing->signingDetails->hashes.at(0));
+    ASSERT_EQ(error, "");
+    const SignatureParts parts = splitSignature(signature);
+    ASSERT_EQ(transactions->sendSignedRouteTransactions("fund", {{signing->signingDetails->hashes.at(0),
+                                                                   {parts.r, parts.s, parts.v}}}),
+              "");
+    ASSERT_TRUE(runEventsUntil([&] { return !sent.empty(); }));
+    routes.reset();
+    signing.reset();
+    sent.clear();
+  }
+
+  std::string m_cardKeyUid;
+  std::string m_cardAccount;
+  std::shared_ptr<quillet::Service> m_card = std::make_shared<quillet::Service>(events, pool);
+  std::unique_ptr<signing::Module> m_signer =
+      std::make_unique<signing::Module>(events, nullptr, nullptr, transactions, m_card);
+};
+
+TEST_F(CardTransactionRoad, TheCardSignsATransferFromItsAccountWithThePin) {
+  fundCardAccount();
+  transactions->suggestedRoutes("card", SendType::Transfer, m_cardAccount, kAccount0, "eth-native", false,
+                                "100000000000000000", "", "", 1, 1, 0, "", {});
+  ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+  ASSERT_EQ(routes->errCode, "");
+  ASSERT_EQ(transactions->buildTransactionsForRoute("card"), "");
+  ASSERT_TRUE(runEventsUntil([&] { return signing != nullptr; }));
+  const auto& details = *signing->signingDetails;
+  EXPECT_TRUE(details.signOnQuillet);
+  EXPECT_EQ(details.keyUid, m_cardKeyUid);
+  const std::string hash = details.hashes.at(0);
+
+  QSignalSpy signed_(m_signer->view(), &signing::View::quilletSignSuccess);
+  QSignalSpy refused(m_signer->view(), &signing::View::quilletSignError);
+  m_signer->view()->startQuilletSigning(QString::fromStdString(details.keyUid), "000000", QString::fromStdString(hash),
+                                        QString::fromStdString(details.addressPath), "");
+  ASSERT_TRUE(runEventsUntil([&] { return refused.count() == 1; }));
+  EXPECT_EQ(signed_.count(), 0);
+
+  m_signer->view()->startQuilletSigning(QString::fromStdString(details.keyUid), "123456", QString::fromStdString(hash),
+                                        QString::fromStdString(details.addressPath), "");
+  ASSERT_TRUE(runEventsUntil([&] { return signed_.count() == 1; }));
+  const std::string signature = signed_[0][0].toString().toStdString();
+  ASSERT_TRUE(std::regex_match(signature, std::regex("0x[0-9a-f]{128}1[bc]"))) << signature;
+  const SignatureParts parts = splitSignature(signature);
+  ASSERT_EQ(transactions->sendSignedRouteTransactions("card", {{hash, {parts.r, parts.s, parts.v}}}), "");
+  ASSERT_TRUE(runEventsUntil([&] { return !statuses.empty(); }));
+  EXPECT_EQ(statuses[0].status, "Success");
+  // 0.5 ETH less 0.1 ETH and 42000 gwei of fees.
+  EXPECT_EQ(etherOf(m_cardAccount), "399958000000000000");
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The authentication and signing dialogs in the whole program on the local backend.
+// The authentication dialog opens when the main module prepares its module: a wrong
+// password says so and reports nothing, Escape closes it and lets the module go, the
+// right password confirmed from the keyboard reports the password given. A transfer from an account whose
+// keypair lives on the simulated card is signed by the card: the signing dialog asks
+// for the PIN, a wrong PIN says so and nothing goes out, the right one signs and the
+// transfer is confirmed and the balance moves. The card keypair is put on the card
+// through the backend (its phrase imported, then marked as moved onto the card), not
+// through the card screens. Any QML warning fails the test.
+#include <gtest/gtest.h>
+
+// The simulated card before Qt, whose keyword macros its member names would meet.
+#include "platform/card/card_scenario.h"
+#include "platform/card/simulated_card.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "core/events/event_emitter.h"
+#include "core/rpc/rpc_core.h"
+#include "core/utils/keccak.h"
+#include "core/utils/signature.h"
+#include "records/wallet/wallet_event_args.h"
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using ui_test::until;
+
+const std::string kCardPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+
+class CardDialogsWalk : public ui_test::ProgramWindow {
+ protected:
+  void TearDown() override {
+    ProgramWindow::TearDown();
+    quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  }
+  QObject* mainModule() const {
+    return global::getEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
+  }
+  bool holdsModule(const char* name) const { return mainModule() && mainModule()->property(name).isValid(); }
+
+  static std::string hex(const Keccak256Digest& digest) {
+    static const char* digits = "0123456789abcdef";
+    std::string out = "0x";
+    for (const auto byte : digest) {
+      out += digits[byte >> 4];
+      out += digits[byte & 15];
+    }
+    return out;
+  }
+
+  // The card's phrase imported as a keypair of the profile and marked as moved onto
+  // the card, and 0.5 ETH from the default account to its account, all through the
+  // backend; then the program again, which reads the keypairs at login.
+  void putKeypairOnCard() {
+    const std::string password = hashPassword(ui_test::kPassword.toStdString());
+    callPrivateRPC("accounts_addKeypairViaSeedPhrase",
+                   json::array({kCardPhrase, password, "Card keys", "",
+                                {{"name", "On card"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "army"}}}));
+    std::string keyUid;
+    for (const json& keypair : callPrivateRPC("accounts_getKeypairs", json::array()).result)
+      if (keypair.value("name", std::string()) == "Card keys") {
+        keyUid = keypair["key-uid"];
+        m_card = QString::fromStdString(keypair["accounts"][0]["address"].get<std::string>());
+      }
+    ASSERT_FALSE(m_card.isEmpty());
+    callPrivateRPC("accounts_migrateNonProfileKeypairToColdWallet", json::array({keyUid, password, "Card"}));
+
+    const std::string from = callPrivateRPC("settings_getSettings", json::array()).result.value("address", std::string());
+    callPrivateRPC("wallet_getSuggestedRoutesAsync",
+                   json::array({{{"uuid", "fund"}, {"addrFrom", from}, {"addrTo", m_card.toStdString()},
+                                 {"fromChainID", 1}, {"toChainID", 1}, {"amountIn", "0x6f05b59d3b20000"},
+                                 {"tokenKey", "eth-native"}, {"sendType", 0}}}));
+    callPrivateRPC("wallet_buildTransactionsFromRoute", json::array({"fund"}));
+    const std::string hash = hex(keccak256("fund0"));
+    const std::string signature = callPrivateRPC("wallet_signMessage", json::array({hash, from, password})).result;
+    const SignatureParts parts = splitSignature(signature);
+    callPrivateRPC("wallet_sendRouterTransactionsWithSignatures",
+                   json::array({{{"uuid", "fund"}, {"signatures", {{hash, {{"r", parts.r}, {"s", parts.s}, {"v", parts.v}}}}}}}));
+    m_own = QString::fromStdString(from);
+    stop();
+    start();
+    logIn();
+  }
+
+  QString m_card;
+  QString m_own;
+};
+
+TEST_F(CardDialogsWalk, ThePasswordConfirmsOnlyWhenTheBackendAcceptsIt) {
+  start();
+  createProfile();
+  std::vector<std::string> reported;
+  m_foundation->events->on(records::wallet::kPasswordProvidedEvent, [&](const Args& args) {
+    reported.push_back(static_cast<const records::wallet::PasswordProvidedArgs&>(args).keyUid);
+  });
+  const QString profileUid = userProfile()->property("keyUid").toString();
+
+  QMetaObject::invokeMethod(mainModule(), "prepareAuthenticationModule");
+  ASSERT_NE(waitFor("authenticationSecretField"), nullptr);
+  typeKeys("authenticationSecretField", "not the password");
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("authenticationError", "Wrong password."));
+  EXPECT_EQ(item("authenticationSecretField")->property("echoMode").toInt(), 2);  // masked
+  shot("authentication_wrong_password");
+  QTest::keyClick(window(), Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !holdsModule("authenticationModule"); }));
+  EXPECT_TRUE(reported.empty());
+
+  QMetaObject::invokeMethod(mainModule(), "prepareAuthenticationModule");
+  ASSERT_NE(waitFor("authenticationSecretField"), nullptr);
+  typeKeys("authenticationSecretField", ui_test::kPassword);
+  // Tab reaches the confirm button, which Enter presses.
+  QTest::keyClick(window(), Qt::Key_Tab);
+  ASSERT_TRUE(until([&] { return item("authenticationConfirmButton")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return !reported.empty(); }));
+  EXPECT_EQ(reported, std::vector<std::string>{profileUid.toStdString()});
+  ASSERT_TRUE(until([&] { return !holdsModule("authenticationModule"); }));
+}
+
+TEST_F(CardDialogsWalk, TheCardSignsASendFromItsAccountWithThePin) {
+  start();
+  createProfile();
+  putKeypairOnCard();
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
+      R"({"card":{"present":true,"instanceUID":"00ff00ff00ff00ff00ff00ff00ff00ff","phrase":")" + kCardPhrase +
+      R"(","pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"name":"Card"},"delayMs":0})"));
+
+  openWallet();
+  ASSERT_TRUE(showsText("accountName_" + m_card, "On card"));
+  ASSERT_TRUE(showsText("accountBalance_" + m_card, "$1,000.00")) << text("accountBalance_" + m_card).toStdString();
+  click(waitFor("walletTabSend"));
+  ASSERT_NE(waitFor("sendView"), nullptr);
+  click(waitFor("sendFromAccount_" + m_card));
+  reach("tokenSelectorRow_eth-native");
+  typeKeys("sendRecipientField", m_own);
+  typeKeys("sendAmountField", "0.1");
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
+
+  reach("sendConfirmButton");
+  ASSERT_NE(waitFor("signingSecretField", 30000), nullptr);
+  EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
+  typeKeys("signingSecretField", "000000");
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("signingError", "Wrong PIN: nothing was signed."));
+  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 2")) << text("signingCardState").toStdString();
+  EXPECT_NE(text("sendStatus"), "Sending");
+  shot("card_signing_wrong_pin");
+
+  typeKeys("signingSecretField", "123456");
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+  click(waitFor("walletTabAccounts"));
+  // 0.5 ETH less 0.1 and 42,000 gwei of fees: 0.399958 ETH.
+  EXPECT_TRUE(showsText("accountBalance_" + m_card, "$799.92")) << text("accountBalance_" + m_card).toStdString();
+}
+
+}  // namespace

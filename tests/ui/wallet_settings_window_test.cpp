@@ -2,7 +2,8 @@
 // "Old" as a paired device would, and the page lists it beside the profile keypair.
 // The keypair is renamed (the name kept by the backend), the first account moved down
 // (the order kept), a wrong password refuses to delete the keypair and says so, and the
-// right one deletes it. Any QML warning fails the test.
+// right one deletes it. The keypair import popup opens from the page on its keypair
+// choice and for an export. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -108,6 +109,51 @@ TEST_F(WalletSettingsWalk, RenameMoveAndARefusedDelete) {
   EXPECT_TRUE(until([&] { return item("walletSettingsKeypair_1") == nullptr; })) << "the keypair is gone";
   EXPECT_EQ(storedKeypairName(syncedUid.toStdString()), "");
   EXPECT_EQ(storedOrder().size(), 1);
+}
+
+// The keypair import popup opens from the page: on the keypair choice, and for an
+// export, whose connection string shows once the password is given. Escape closes the
+// page's dialogs without a change.
+TEST_F(WalletSettingsWalk, ThePopupsOfThePage) {
+  start();
+  createProfile();
+  // A keypair whose keys are here, which an export may send: synced, then given its phrase.
+  startChatWithEcho();
+  send(QString::fromStdString("/syncedKeypair Old " + kTestPhrase));
+  const auto& wallet = m_controller->services().walletAccount;
+  ASSERT_TRUE(until([&] { return wallet->getWalletAccounts().size() == 2; }, 30000));
+  std::string syncedUid;
+  for (const auto& keypair : wallet->getKnownKeypairs())
+    if (keypair->name == "Old") syncedUid = keypair->keyUid;
+  ASSERT_EQ(wallet->makeSeedPhraseKeypairFullyOperable(syncedUid, kTestPhrase, ui_test::kPassword.toStdString(), true),
+            "");
+  click(waitFor("sectionButton_profileSettings"));
+  reach("settingsPageEntry_wallet");
+  ASSERT_NE(waitFor("walletSettings"), nullptr);
+  ASSERT_TRUE(until([&] { return !keypairName(0).isEmpty(); }));
+  const QString name = keypairName(0);
+
+  click(inKeypair(0, "walletSettingsRenameKeypairButton"));
+  typeInto("walletSettingsKeypairNameField", "Not kept");
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("walletSettingsKeypairNameField"); })) << "Escape closes the dialog";
+  EXPECT_EQ(keypairName(0), name);
+
+  click(waitFor("walletSettingsImportKeypairButton"));
+  ASSERT_NE(waitFor("keypairImportChoice_0"), nullptr) << "the keypair choice";
+  EXPECT_EQ(text("keypairImportChoice_0"), name);
+  QTest::keyClick(window(), Qt::Key_Escape);
+  EXPECT_TRUE(until([&] { return !shown("keypairImportChoice_0"); }));
+
+  reach("walletSettingsExportKeypairsButton");
+  click(waitFor("keypairExportShowStringButton"));
+  typeInto("keypairImportPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(until([&] { return text("keypairExportConnectionString").startsWith("vxp1:"); }, 30000))
+      << text("keypairExportConnectionString").toStdString() << " / " << text("keypairExportError").toStdString();
+  shot("wallet_settings_export");
+  click(waitFor("keypairExportDoneButton"));
+  EXPECT_TRUE(until([&] { return !shown("keypairExportDoneButton"); })) << "the popup closes";
 }
 
 }  // namespace

@@ -49,9 +49,12 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
       m_walletAccountService(std::move(walletAccountService)),
       m_networkService(std::move(networkService)),
       m_view(std::make_unique<View>(*this)),
-      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
-      m_collectiblesController(std::make_unique<wallet_collectibles::CollectiblesController>(
-          1, m_networkService, m_events, wallet_collectibles::FetchCriteria{})) {}
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {
+  // The collectibles follow the wallet's events: without the bus there are none.
+  if (m_events)
+    m_collectiblesController = std::make_unique<wallet_collectibles::CollectiblesController>(
+        1, m_networkService, m_events, wallet_collectibles::FetchCriteria{});
+}
 
 Module::~Module() { destroy(); }
 

@@ -332,3 +332,30 @@ TEST_F(ProfileWalletModuleTest, PairingsAutoApplyAndStatistics) {
 }
 
 }  // namespace
+
+namespace {
+
+// The application's start on empty services (no bus, no wallet): the page loads and
+// answers as nothing is there, and every change is refused without a crash.
+TEST(ProfileWalletModuleWithoutServicesTest, LoadsAndRefusesChanges) {
+  SectionProbe section;
+  profile_section::wallet::Module module(section, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  module.load();
+  EXPECT_EQ(section.walletLoaded, 1);
+  EXPECT_FALSE(module.getCollectiblesModel().isValid());
+  auto* view = qobject_cast<profile_section::wallet::View*>(module.getModuleAsVariant().value<QObject*>());
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->getHasPairedDevices());
+  EXPECT_FALSE(view->getAutoApplyKeypairMigrations());
+  auto* accounts = qobject_cast<profile_section::wallet::accounts::View*>(view->getAccountsModule().value<QObject*>());
+  ASSERT_NE(accounts, nullptr);
+  QSignalSpy failed(accounts, &profile_section::wallet::accounts::View::operationFailed);
+  accounts->deleteKeypair("0xuid", "pw");
+  accounts->renameKeypair("0xuid", "X");
+  accounts->moveAccountFinally(0, 1);
+  accounts->deleteAccount("0xaddr", "pw");
+  EXPECT_EQ(failed.count(), 4);
+  module.destroy();
+}
+
+}  // namespace

@@ -1,9 +1,9 @@
 // Settings → Wallet in the whole program on the local backend: Echo syncs the keypair
 // "Old" as a paired device would, and the page lists it beside the profile keypair.
-// The keypair is renamed (the name kept by the backend), the first account moved down
-// (the order kept), a wrong password refuses to delete the keypair and says so, and the
-// right one deletes it. The keypair import popup opens from the page on its keypair
-// choice and for an export. Any QML warning fails the test.
+// The keypair is renamed and the first account moved down, both kept over a new start;
+// a wrong password refuses to delete the keypair and says so, and the right one
+// deletes it. The keypair import popup opens from the page on its keypair choice and
+// for an export. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -91,6 +91,16 @@ TEST_F(WalletSettingsWalk, RenameMoveAndARefusedDelete) {
       << orderName(0).toStdString();
   EXPECT_EQ(storedOrder(), (QStringList{before[1], before[0]}));
   EXPECT_FALSE(shown("walletSettingsOrderError"));
+
+  // Both are kept over a new start.
+  stop();
+  start();
+  logIn();
+  click(waitFor("sectionButton_profileSettings"));
+  reach("settingsPageEntry_wallet");
+  EXPECT_TRUE(until([&] { return keypairName(1) == "Savings"; })) << keypairName(1).toStdString();
+  EXPECT_TRUE(until([&] { return orderName(0) == before[1] && orderName(1) == before[0]; }))
+      << orderName(0).toStdString();
 
   // A wrong password refuses the delete and says so; the keypair stays.
   click(inKeypair(1, "walletSettingsDeleteKeypairButton"));

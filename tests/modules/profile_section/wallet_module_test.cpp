@@ -270,6 +270,51 @@ TEST_F(ProfileWalletModuleTest, DeletingAKeypairAndItsAccounts) {
   EXPECT_EQ(lines.find(hashPassword("wrong")), std::string::npos);
 }
 
+TEST_F(ProfileWalletModuleTest, TheWalletsEventsChangeTheItemsInPlace) {
+  const auto accountItem = [&](const std::string& address) -> shared_models::KeyPairAccountItem* {
+    for (const auto& keypair : keypairs->items())
+      for (const auto& account : keypair->getAccountsModel()->items())
+        if (account->getAddress() == QString::fromStdString(address)) return account.get();
+    return nullptr;
+  };
+  QSignalSpy resets(flat, &QAbstractItemModel::modelReset);
+  QSignalSpy changed(flat, &QAbstractItemModel::dataChanged);
+  QSignalSpy selection(accountsView(), &profile_section::wallet::accounts::View::selectedAccountChanged);
+
+  // An account's new look: its row names the changed roles, its keypair item follows.
+  fake_backend::script("accounts_updateAccount", "null");
+  ASSERT_EQ(service->updateWalletAccount(kSeedB, "Seed B", "primary", "🦊"), "");
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{Model::Emoji});
+  EXPECT_EQ(accountItem(kSeedB)->getEmoji(), "🦊");
+
+  // A watched address hidden from the total changes in the watch-only group.
+  service->updateWatchAccountHiddenFromTotalBalance(kWatch, true);
+  EXPECT_TRUE(accountItem(kWatch)->hideFromTotalBalance());
+
+  // Keypairs made operable: only without an error, and never the selection's rows.
+  records::wallet::KeypairsArgs imported;
+  imported.keypairs.push_back(service->getKnownKeypairByKeyUid(kSeedUid));
+  imported.error = "refused";
+  accountItem(kSeedA)->setOperability("no");
+  events->emitEvent(records::wallet::kImportedKeypairsEvent, imported);
+  EXPECT_EQ(accountItem(kSeedA)->getOperability(), "no");
+  EXPECT_EQ(selection.count(), 0);
+  imported.error.clear();
+  events->emitEvent(records::wallet::kImportedKeypairsEvent, imported);
+  EXPECT_EQ(accountItem(kSeedA)->getOperability(), "fully");
+
+  // A card change that failed rebuilds nothing; balances of no address touch nothing.
+  wallet_account::QuilletMigrationArgs card;
+  events->emitEvent(wallet_account::kNewQuilletSetEvent, card);
+  wallet_account::TokensRebuiltArgs rebuilt;
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, rebuilt);
+  EXPECT_EQ(resets.count(), 0);
+  card.success = true;
+  events->emitEvent(wallet_account::kAllQuilletsDeletedEvent, card);
+  EXPECT_EQ(resets.count(), 1);
+}
+
 TEST_F(ProfileWalletModuleTest, TheKeypairImportPopupTakesOnlyItsSixModes) {
   QSignalSpy changed(view(), &profile_section::wallet::View::keypairImportModuleChanged);
   QSignalSpy destroyed(view(), &profile_section::wallet::View::destroyKeypairImportPopup);

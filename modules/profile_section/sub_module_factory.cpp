@@ -15,6 +15,7 @@
 #include "modules/profile_section/privacy/module.h"
 #include "modules/profile_section/profile/module.h"
 #include "modules/profile_section/sync/module.h"
+#include "modules/profile_section/wallet/module.h"
 
 namespace profile_section {
 
@@ -108,7 +109,10 @@ SubModuleFactory defaultSubModules() {
     return std::make_unique<communities::Module>(section, s.community);
   };
   f.quilletNew = standIn(&A::quilletNewModuleDidLoad);
-  f.wallet = standIn(&A::walletModuleDidLoad);
+  f.wallet = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<wallet::Module>(section, s.events, s.accounts, s.walletAccount, s.settings, s.network,
+                                            s.devices);
+  };
   return f;
 }
 

@@ -9,13 +9,13 @@
 #include "core/rpc/rpc_core.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "services/node/rpc_stats.h"
 #include "services/wallet_account/service.h"
 
 namespace wallet_section {
 
 namespace {
 const vlog::Logger kLog{"wallet-section-module"};
-const vlog::Logger kNodeLog{"node-service"};
 
 // The backend's boolean answer; false when the call fails or answers anything else.
 bool backendFlag(const char* method, const nlohmann::ordered_json& params) {
@@ -37,22 +37,9 @@ bool Module::isChecksumValidForAddress(const QString& address) const {
   return backendFlag("wallet_isChecksumValidForAddress", nlohmann::ordered_json::array({address.toStdString()}));
 }
 
-QString Module::getRpcStats() const {
-  try {
-    return QString::fromStdString(callPrivateRPCNoDecode("rpcstats_getStats", nlohmann::ordered_json::array()));
-  } catch (const std::exception& error) {
-    kNodeLog.error("error: ", {{"errDescription", std::string(error.what())}});
-    return QString();
-  }
-}
+QString Module::getRpcStats() const { return QString::fromStdString(node::getRpcStats()); }
 
-void Module::resetRpcStats() {
-  try {
-    callPrivateRPCNoDecode("rpcstats_reset", nlohmann::ordered_json::array());
-  } catch (const std::exception& error) {
-    kNodeLog.error("error: ", {{"errDescription", std::string(error.what())}});
-  }
-}
+void Module::resetRpcStats() { node::resetRpcStats(); }
 
 bool Module::canProfileProveOwnershipOfProvidedAddresses(const QString& addressesJson) const {
   nlohmann::ordered_json value;

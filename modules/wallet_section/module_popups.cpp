@@ -2,10 +2,8 @@
 // keypair this device cannot sign with fully operable.
 #include "modules/wallet_section/module.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
-
 #include "modules/keypair_import/module.h"
+#include "modules/popup_state/delete_after_handler.h"
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/view.h"
@@ -13,22 +11,7 @@
 
 namespace wallet_section {
 
-namespace {
-
-// Deletes a popup's module once the handler that closed it has returned: its own
-// handlers are still on the stack when it asks to be closed.
-template <class Popup>
-void deleteAfterHandler(std::unique_ptr<Popup>& module) {
-  std::shared_ptr<Popup> closed(module.release());
-  QObject* context = QCoreApplication::instance();
-  if (!context) {
-    closed->destroy();
-    return;
-  }
-  QMetaObject::invokeMethod(context, [closed] { closed->destroy(); }, Qt::QueuedConnection);
-}
-
-}  // namespace
+using popup_state::deleteAfterHandler;
 
 add_account::AccessInterface* Module::newAddAccountModule() {
   destroyAddAccountPopup();

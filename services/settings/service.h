@@ -160,6 +160,10 @@ class Service : public bridge::BridgeObject {
   // logged failure, which keeps the held value. The two that decide which assets show
   // announce a kept change as a synced one does, so the assets list follows both.
   bool saveTokenGroupByCommunity(bool value);
+  // Kept and announced ("autoApplyKeypairMigrationsUpdated") every time the backend
+  // took it, the value already held included.
+  bool saveAutoApplyKeypairMigrations(bool value);
+  bool autoApplyKeypairMigrations() const { return m_settings.autoApplyKeypairMigrations; }
   bool saveShowCommunityAssetWhenSendingTokens(bool value);
   bool saveDisplayAssetsBelowBalance(bool value);
   bool saveDisplayAssetsBelowBalanceThreshold(std::int64_t value);

@@ -33,6 +33,14 @@ bool Service::saveTokenGroupByCommunity(bool value) {
   return saveAndKeep(*this, "token-group-by-community?", m_settings.tokenGroupByCommunity, value);
 }
 
+bool Service::saveAutoApplyKeypairMigrations(bool value) {
+  if (!saveAndKeep(*this, "auto-apply-keypair-migrations", m_settings.autoApplyKeypairMigrations, value)) return false;
+  records::settings::SettingsBoolValueArgs args;
+  args.value = value;
+  m_events->emitEvent(records::settings::kAutoApplyKeypairMigrationsUpdated, args);
+  return true;
+}
+
 bool Service::saveShowCommunityAssetWhenSendingTokens(bool value) {
   return saveAndKeep(*this, "show-community-asset-when-sending-tokens?",
                      m_settings.showCommunityAssetWhenSendingTokens, value);

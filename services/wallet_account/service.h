@@ -129,8 +129,8 @@ class Service : public bridge::BridgeObject {
                                   const std::string& colorId, const std::string& emoji);
   void updateWatchAccountHiddenFromTotalBalance(const std::string& address, bool hideFromTotalBalance);
   // The password goes hashed, unless the profile's keys are on the card. Neither it
-  // nor its hash is ever logged.
-  void deleteAccount(const std::string& address, const std::string& password);
+  // nor its hash is ever logged. Empty once the backend removed the account, else why not.
+  std::string deleteAccount(const std::string& address, const std::string& password);
   void removeAccountFromLocalStoreAndNotify(const std::string& address, bool notify);
   void updateKeypairOperabilityInLocalStoreAndNotify(const std::vector<std::string>& keyUids);
   // --- operability (the user typed a password) ---

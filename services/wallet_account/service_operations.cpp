@@ -108,16 +108,18 @@ void Service::updateWatchAccountHiddenFromTotalBalance(const std::string& addres
   }
 }
 
-void Service::deleteAccount(const std::string& address, const std::string& password) {
+std::string Service::deleteAccount(const std::string& address, const std::string& password) {
   try {
     // A card profile's password is what the card gave; anyone else's goes hashed.
     const bool onCard = global::getUserProfile()->getMigratedToColdWallet();
     const std::string sent = onCard ? password : hashPassword(password);
     callPrivateRPC("accounts_deleteAccount", Json::array({address, sent}));
     removeAccountFromLocalStoreAndNotify(address, true);
+    return {};
   } catch (const std::exception& error) {
     // The request is never part of the line: it holds the password.
     logFailure("deleteAccount", error);
+    return error.what();
   }
 }
 

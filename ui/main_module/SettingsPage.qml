@@ -1,6 +1,6 @@
 // The Settings section: a list of its pages (profile, contacts, appearance, notifications,
-// news, privacy, ENS usernames, communities, backup, sync, advanced, network, about,
-// account) beside the page shown, under
+// news, privacy, ENS usernames, wallet, communities, backup, sync, advanced, network,
+// about, account) beside the page shown, under
 // the section's title. A click or Enter on an entry shows that page; the keyboard focus moves from
 // the list into the page with Tab, and the page scrolls to keep the focused control in
 // view.
@@ -90,6 +90,8 @@ FocusScope {
         { key: "ensUsernames", name: qsTr("ENS usernames"), file: "EnsUsernamesSettings.qml",
           properties: { ens: page.profileSection && page.profileSection.ensUsernamesModule || null,
                         profile: typeof userProfile !== "undefined" && userProfile || null } },
+        { key: "wallet", name: qsTr("Wallet"), file: "WalletSettings.qml",
+          properties: { wallet: page.profileSection && page.profileSection.walletModule || null } },
         { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
           properties: { communities: page.profileSection && page.profileSection.communitiesModule || null,
                         mainModule: page.mainModule } },

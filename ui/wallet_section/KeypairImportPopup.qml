@@ -1,5 +1,7 @@
-// Brings the keys of a keypair this device cannot sign with, one page per step of the
-// module's state: the way to import them (the keypair's own recovery phrase or private
+// Brings the keys of a keypair this device cannot sign with, or sends this device's
+// keystores to another one, one page per step of the module's state: the keypair to
+// bring (when the popup opens on the choice), the connection string of an export, the
+// way to import them (the keypair's own recovery phrase or private
 // key, or a connection string from another device of the profile), the phrase or key
 // with a mark telling whether it is this keypair's, or the connection string with its
 // error. Continue asks for the profile's password; the popup closes once the keys are
@@ -50,7 +52,8 @@ VDialog {
         step.doPrimaryAction()
     }
 
-    title: keypairName !== "" ? qsTr("Import the keys of %1").arg(keypairName) : qsTr("Import keys")
+    title: stateType === "ExportKeypair" ? qsTr("Export keypairs to another device")
+           : keypairName !== "" ? qsTr("Import the keys of %1").arg(keypairName) : qsTr("Import keys")
     // Closing by Escape tells the module, which closes the popup through the section.
     onClosed: if (step) step.doCancelAction()
 
@@ -84,6 +87,81 @@ VDialog {
                 objectName: "keypairImportFromDeviceButton"
                 width: parent.width
                 text: qsTr("Import from another device")
+                onClicked: dialog.step.doPrimaryAction()
+            }
+        }
+
+        // Which keypair's keys come.
+        Column {
+            visible: dialog.stateType === "SelectKeypair"
+            width: parent.width
+            spacing: Theme.spacing
+            VLabel {
+                width: parent.width
+                text: qsTr("Choose the keypair whose keys this device should get.")
+            }
+            Repeater {
+                model: dialog.module && dialog.stateType === "SelectKeypair" ? dialog.module.keypairModel : null
+                delegate: VButton {
+                    required property var keyPair
+                    required property int index
+                    objectName: "keypairImportChoice_" + index
+                    width: parent ? parent.width : 0
+                    text: keyPair.name
+                    onClicked: {
+                        dialog.module.setSelectedKeyPair(keyPair.keyUid)
+                        dialog.step.doPrimaryAction()
+                    }
+                }
+            }
+            VButton {
+                objectName: "keypairImportChoiceFromDeviceButton"
+                width: parent.width
+                text: qsTr("Import from another device")
+                onClicked: dialog.step.doSecondaryAction()
+            }
+        }
+
+        // The keystores of this device for another one: a connection string, once the
+        // password has been given, for the other device to enter.
+        Column {
+            visible: dialog.stateType === "ExportKeypair"
+            width: parent.width
+            spacing: Theme.spacing
+            VLabel {
+                width: parent.width
+                text: qsTr("On the other device, choose to import keys from another device and enter the connection string shown here.")
+            }
+            VButton {
+                objectName: "keypairExportShowStringButton"
+                visible: !dialog.module || dialog.module.connectionString === ""
+                primary: true
+                text: qsTr("Show the connection string")
+                onClicked: dialog.step.doSecondaryAction()
+            }
+            TextEdit {
+                objectName: "keypairExportConnectionString"
+                width: parent.width
+                visible: text !== ""
+                readOnly: true
+                selectByMouse: true
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.WrapAnywhere
+                font.family: "monospace"
+                color: Theme.text
+                text: dialog.module && dialog.stateType === "ExportKeypair" ? dialog.module.connectionString : ""
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Connection string")
+            }
+            ErrorText {
+                objectName: "keypairExportError"
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: dialog.module && dialog.stateType === "ExportKeypair" ? dialog.module.connectionStringError : ""
+            }
+            VButton {
+                objectName: "keypairExportDoneButton"
+                text: qsTr("Done")
                 onClicked: dialog.step.doPrimaryAction()
             }
         }

@@ -7,6 +7,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
+import "amounts.js" as Amounts
 
 FocusScope {
     id: root
@@ -28,15 +29,7 @@ FocusScope {
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
-    function money(amount) {
-        if (!amount) return ""
-        let digits = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', amount.displayDecimals)
-        if (amount.stripTrailingZeroes && digits.indexOf(".") >= 0)
-            digits = digits.replace(/\.?0+$/, "")
-        const symbol = amount.symbol
-        if (!symbol) return digits
-        return /^[A-Za-z]{2,}$/.test(symbol) ? digits + " " + symbol : symbol + digits
-    }
+    function money(amount) { return Amounts.money(amount) }
     // The wallet's colour ids to colours; an unknown id gets the accent.
     function accountColor(colorId) {
         const colors = {

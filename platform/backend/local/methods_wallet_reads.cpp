@@ -27,13 +27,16 @@ const MethodRegistration kWalletReads{
        if (!keypair) throw RpcFailure(kDomainError, "keypair not found");
        return *keypair;
      }},
-    // Every account of every keypair, the chat account included, in keypair order.
+    // Every account of every keypair, the chat account included, in keypair order,
+    // then the watch-only accounts.
     {"accounts_getAccounts",
      [](MethodContext& c, const ordered_json&) {
        ordered_json accounts = ordered_json::array();
-       for (const auto& keypair : KeypairStore(c.profile().db()).keypairs())
+       KeypairStore store(c.profile().db());
+       for (const auto& keypair : store.keypairs())
          if (const auto it = keypair.find("accounts"); it != keypair.end() && it->is_array())
            for (const auto& account : *it) accounts.push_back(account);
+       for (const auto& watched : store.watchOnlyAccounts()) accounts.push_back(watched);
        return accounts;
      }},
     {"zephelext_setUserStatus",

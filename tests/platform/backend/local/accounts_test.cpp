@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -707,4 +708,77 @@ TEST_F(AccountsTest, WalletAccountsBalancesAndDeletingAnAccount) {
   EXPECT_EQ(login(created["account"]["key-uid"], "pw")["error"], "");
   EXPECT_EQ(rpc("accounts_getWatchOnlyAccounts")["result"], json::array());
   EXPECT_EQ(rpc("wallet_fetchOrGetCachedWalletBalances", {json::array({address}), false})["result"][address].size(), 3u);
+}
+
+namespace {
+
+// The non-chat accounts as "name@position", in position order.
+std::vector<std::string> walletOrder(const json& accounts) {
+  std::vector<std::pair<std::int64_t, std::string>> rows;
+  for (const json& account : accounts)
+    if (!account.value("chat", false))
+      rows.emplace_back(account.value("position", std::int64_t{0}), account.value("name", ""));
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> out;
+  for (const auto& [position, name] : rows) out.push_back(name + "@" + std::to_string(position));
+  return out;
+}
+
+}  // namespace
+
+// The wallet settings page's changes: a move by rank among the wallet accounts (the
+// positions in use stay, gaps and watch-only accounts included), a keypair's new name,
+// both kept after the profile is opened again; the history refetch answers null.
+TEST_F(AccountsTest, AccountsMoveByRankAndAKeypairNameIsKept) {
+  initialize();
+  const json created = create("pw", "Ann");
+  ASSERT_EQ(created["error"], "");
+  const std::string keyUid = created["account"]["key-uid"];
+  const auto watched = [](const std::string& address, const std::string& name) {
+    return json{{"address", address}, {"key-uid", ""}, {"wallet", false}, {"chat", false},
+                {"type", "watch"},    {"path", ""},    {"public-key", ""}, {"name", name},
+                {"emoji", ""},        {"colorId", "sky"}, {"hidden", false}};
+  };
+  const std::string w1 = "0x1111111111111111111111111111111111111111";
+  const std::string w2 = "0x2222222222222222222222222222222222222222";
+  ASSERT_FALSE(rpc("accounts_addAccount", {"", watched(w1, "W1")}).contains("error"));
+  ASSERT_FALSE(rpc("accounts_addAccount", {"", watched(w2, "W2")}).contains("error"));
+  json w2Record = watched(w2, "W2");
+  w2Record["position"] = 9;  // a gap before it
+  ASSERT_FALSE(rpc("accounts_updateAccount", json::array({w2Record})).contains("error"));
+  const json before = rpc("accounts_getAccounts")["result"];
+  const std::vector<std::string> start = walletOrder(before);
+  ASSERT_EQ(start.size(), 3u) << before.dump();
+  ASSERT_EQ(start[1].rfind("W1@", 0), 0u);
+  ASSERT_EQ(start[2], "W2@9");
+  const std::string first = start[0].substr(0, start[0].find('@'));
+  const std::int64_t p0 = std::stoll(start[0].substr(start[0].find('@') + 1));
+  const std::int64_t p1 = std::stoll(start[1].substr(3));
+
+  // The last one to the front: the others shift back, the positions stay p0, p1, 9.
+  EXPECT_EQ(rpc("accounts_moveWalletAccount", {9, p0})["result"], nullptr);
+  EXPECT_EQ(walletOrder(rpc("accounts_getAccounts")["result"]),
+            (std::vector<std::string>{"W2@" + std::to_string(p0), first + "@" + std::to_string(p1), "W1@9"}));
+  // The front one to the middle.
+  EXPECT_EQ(rpc("accounts_moveWalletAccount", {p0, p1})["result"], nullptr);
+  const std::vector<std::string> moved{first + "@" + std::to_string(p0), "W2@" + std::to_string(p1), "W1@9"};
+  EXPECT_EQ(walletOrder(rpc("accounts_getAccounts")["result"]), moved);
+  // A position no account holds, or a row number that is not an integer, changes nothing.
+  EXPECT_EQ(rpc("accounts_moveWalletAccount", {4, p0})["error"]["code"], -32000);
+  EXPECT_EQ(rpc("accounts_moveWalletAccount", {"9", p0})["error"]["code"], -32602);
+  EXPECT_EQ(walletOrder(rpc("accounts_getAccounts")["result"]), moved);
+
+  EXPECT_EQ(rpc("accounts_updateKeypairName", {keyUid, "Main keys"})["result"], nullptr);
+  EXPECT_EQ(rpc("accounts_updateKeypairName", {keyUid, ""})["error"]["code"], -32000);
+  EXPECT_EQ(rpc("accounts_updateKeypairName", {"0x" + std::string(64, '9'), "X"})["error"]["code"], -32000);
+  EXPECT_EQ(rpc("wallet_refetchTxHistory")["result"], nullptr);
+  // A keypair is deleted only with the login's password hash.
+  for (const std::string& password : {hashed("wrong"), std::string("pw")})
+    EXPECT_EQ(rpc("accounts_deleteKeypair", {"0x" + std::string(64, '9'), password})["error"]["message"],
+              "invalid password");
+
+  take(Logout());
+  EXPECT_EQ(login(keyUid, "pw")["error"], "");
+  EXPECT_EQ(walletOrder(rpc("accounts_getAccounts")["result"]), moved);
+  EXPECT_EQ(rpc("accounts_getKeypairByKeyUID", json::array({keyUid}))["result"]["name"], "Main keys");
 }

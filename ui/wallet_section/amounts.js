@@ -1,0 +1,14 @@
+// Amounts as the wallet shows them: a CurrencyAmount in its own decimals, trailing
+// zeroes dropped where it asks, with its symbol after a code ("1.5 ETH", "2 USD") or
+// before a sign ("$2").
+.pragma library
+
+function money(amount) {
+    if (!amount) return ""
+    let digits = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', amount.displayDecimals)
+    if (amount.stripTrailingZeroes && digits.indexOf(".") >= 0)
+        digits = digits.replace(/\.?0+$/, "")
+    const symbol = amount.symbol
+    if (!symbol) return digits
+    return /^[A-Za-z]{2,}$/.test(symbol) ? digits + " " + symbol : symbol + digits
+}

@@ -24,6 +24,18 @@ std::string textMember(const ordered_json& entry, const char* name) {
 }
 
 const MethodRegistration kDappPermissions{
+    {"permissions_getDappPermissions",
+     [](MethodContext& c, const ordered_json&) {
+       ordered_json all = ordered_json::array();
+       permissionsDb(c).run("SELECT dapp, address, permissions FROM dapp_permissions ORDER BY rowid", {},
+                            [&](const SqliteDb::Row& row) {
+                              ordered_json permissions = ordered_json::parse(row.view(2), nullptr, false);
+                              if (!permissions.is_array()) permissions = ordered_json::array();
+                              all.push_back(ordered_json{
+                                  {"dapp", row.text(0)}, {"address", row.text(1)}, {"permissions", permissions}});
+                            });
+       return all;
+     }},
     {"permissions_addDappPermissions",
      [](MethodContext& c, const ordered_json& params) {
        const auto& entry = param(params, 0);

@@ -52,8 +52,11 @@ TEST_F(CallsMethods, MainRoadsAnswerResults) {
       {"wallet_setCustomTxDetails", R"([{"routerInputParamsUuid":"u","pathName":"p","chainID":1},{"gasFeeMode":3}])",
        "null"},
       {"permissions_addDappPermissions", R"([{"dapp":"d","address":"0x1","permissions":["web3"]}])", "null"},
+      {"permissions_getDappPermissions", "[]", R"([{"dapp":"d","address":"0x1","permissions":["web3"]}])"},
       {"permissions_addDappPermissions", R"([{"dapp":"d","address":"0x1","permissions":[]}])", "null"},
+      {"permissions_getDappPermissions", "[]", R"([{"dapp":"d","address":"0x1","permissions":[]}])"},
       {"permissions_deleteDappPermissionsByNameAndAddress", R"(["d","0x1"])", "null"},
+      {"permissions_getDappPermissions", "[]", "[]"},
   };
   for (const auto& c : cases) {
     const auto reply = call(c.method, c.params);

@@ -1,0 +1,138 @@
+// The dapp permissions service on the fake backend: the permission texts, the records
+// read once (again after a failed read), grants and withdrawals written through as whole
+// sets, and disconnections that delete first and keep memory when the backend refuses.
+#include "services/dapp_permissions/service.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "platform/backend/fake/fake_backend.h"
+#include "tests/core/log/log_capture_fixture.h"
+
+namespace {
+
+using dapp_permissions::DappPermission;
+using json = nlohmann::ordered_json;
+
+class DappPermissionsTest : public LogCapture {
+ protected:
+  void SetUp() override {
+    LogCapture::SetUp();
+    fake_backend::reset();
+    fake_backend::script("permissions_getDappPermissions", "[]");
+    fake_backend::script("permissions_addDappPermissions", "null");
+    fake_backend::script("permissions_deleteDappPermissionsByNameAndAddress", "null");
+  }
+  void TearDown() override {
+    fake_backend::reset();
+    LogCapture::TearDown();
+  }
+  static std::vector<json> sent(const char* method) {
+    std::vector<json> params;
+    for (const auto& request : fake_backend::requests(method)) params.push_back(json::parse(request)["params"]);
+    return params;
+  }
+  dapp_permissions::Service service;
+};
+
+TEST_F(DappPermissionsTest, PermissionTexts) {
+  const struct {
+    const char* text;
+    DappPermission expected;
+    bool warned;
+  } cases[] = {
+      {"web3", DappPermission::Web3, false},          {"wEB3", DappPermission::Web3, false},
+      {"w_e_b3", DappPermission::Web3, false},        {"Web3", DappPermission::Unknown, true},
+      {"contact-code", DappPermission::ContactCode, false}, {"contact_code", DappPermission::Unknown, true},
+      {"unknown", DappPermission::Unknown, false},    {"", DappPermission::Unknown, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto before = consoleLinesWith("Unknown permission requested").size();
+    EXPECT_EQ(dapp_permissions::parseDappPermission(c.text), c.expected);
+    EXPECT_EQ(consoleLinesWith("Unknown permission requested").size() > before, c.warned);
+  }
+  EXPECT_EQ(dapp_permissions::permissionText(static_cast<DappPermission>(7)), "");
+}
+
+TEST_F(DappPermissionsTest, TheRecordsAreReadOnceAndAgainAfterAFailedRead) {
+  // A record without "permissions" fails the whole read: nothing of it is kept.
+  fake_backend::script("permissions_getDappPermissions",
+                       R"([{"dapp":"a.invalid","address":"0x1","permissions":["web3"]},{"dapp":"b","address":"0x2"}])");
+  EXPECT_TRUE(service.getDapps().empty());
+  EXPECT_FALSE(consoleLinesWith("error fetching permissions: ").empty());
+  fake_backend::script("permissions_getDappPermissions",
+                       R"([{"dapp":"a.invalid","address":"0x1","permissions":["web3","odd",5,null]},)"
+                       R"({"dapp":"a.invalid","address":"","permissions":["web3"]},)"
+                       R"({"address":"0x3","permissions":{}},)"
+                       R"({"dapp":"c","address":"0x4","permissions":["contact-code"]},)"
+                       R"({"dapp":"c","address":"0x4","permissions":["web3"]}])");
+  const auto dapps = service.getDapps();
+  ASSERT_EQ(dapps.size(), 3u);
+  EXPECT_TRUE(service.hasPermission("a.invalid", "0x1", DappPermission::Web3));
+  EXPECT_TRUE(service.hasPermission("a.invalid", "0x1", DappPermission::Unknown));
+  EXPECT_FALSE(service.hasPermission("a.invalid", "", DappPermission::Web3)) << "no address, not kept";
+  EXPECT_FALSE(service.hasPermission("", "0x3", DappPermission::Web3));
+  EXPECT_TRUE(service.hasPermission("c", "0x4", DappPermission::Web3)) << "the later record wins";
+  EXPECT_FALSE(service.hasPermission("c", "0x4", DappPermission::ContactCode));
+  service.getDapps();
+  EXPECT_EQ(fake_backend::requests("permissions_getDappPermissions").size(), 2u);
+
+  dapp_permissions::Service fresh;
+  fake_backend::script("permissions_getDappPermissions", "null");
+  EXPECT_TRUE(fresh.getDapps().empty());
+  fresh.getDapps();
+  EXPECT_EQ(fake_backend::requests("permissions_getDappPermissions").size(), 3u) << "no records is a read";
+}
+
+TEST_F(DappPermissionsTest, GrantsAndWithdrawalsSendTheWholeSet) {
+  EXPECT_FALSE(service.hasPermission("a", "0x1", DappPermission::Web3));
+  ASSERT_TRUE(service.addPermission("a", "0x1", DappPermission::Web3).has_value());
+  ASSERT_TRUE(service.addPermission("a", "0x1", DappPermission::Web3).has_value());
+  const auto both = service.addPermission("a", "0x1", DappPermission::ContactCode);
+  ASSERT_TRUE(both.has_value());
+  EXPECT_EQ(both->permissions.size(), 2u);
+  auto adds = sent("permissions_addDappPermissions");
+  ASSERT_EQ(adds.size(), 3u);
+  EXPECT_EQ(adds[1].dump(), R"([{"dapp":"a","address":"0x1","permissions":["web3"]}])") << "the unchanged set again";
+  EXPECT_EQ(adds[2][0]["permissions"].size(), 2u);
+
+  service.removePermission("a", "0x2", DappPermission::Web3);
+  service.removePermission("a", "0x1", DappPermission::Unknown);
+  EXPECT_EQ(sent("permissions_addDappPermissions").size(), 3u) << "nothing held, nothing sent";
+  service.removePermission("a", "0x1", DappPermission::Web3);
+  adds = sent("permissions_addDappPermissions");
+  EXPECT_EQ(adds.back().dump(), R"([{"dapp":"a","address":"0x1","permissions":["contact-code"]}])");
+  // The last one goes: the backend's record is deleted and the entry with it.
+  fake_backend::scriptError("permissions_deleteDappPermissionsByNameAndAddress", -32000, "locked");
+  service.removePermission("a", "0x1", DappPermission::ContactCode);
+  EXPECT_EQ(service.getDapps().size(), 1u) << "a refused deletion keeps the entry, with no permission";
+  fake_backend::script("permissions_deleteDappPermissionsByNameAndAddress", "null");
+  service.disconnectAddress("a", "0x1");
+  EXPECT_TRUE(service.getDapps().empty());
+
+  fake_backend::scriptError("permissions_addDappPermissions", -32000, "locked");
+  EXPECT_FALSE(service.addPermission("b", "0x1", DappPermission::Web3).has_value());
+  EXPECT_TRUE(service.hasPermission("b", "0x1", DappPermission::Web3)) << "memory keeps the grant";
+}
+
+TEST_F(DappPermissionsTest, DisconnectingADappDeletesEveryAddressOrNone) {
+  for (const char* address : {"0x1", "0x2", "0x3"}) service.addPermission("a", address, DappPermission::Web3);
+  service.addPermission("b", "0x1", DappPermission::Web3);
+  fake_backend::scriptOnce("permissions_deleteDappPermissionsByNameAndAddress", "null");
+  fake_backend::scriptError("permissions_deleteDappPermissionsByNameAndAddress", -32000, "locked");
+  service.disconnect("a");
+  EXPECT_EQ(sent("permissions_deleteDappPermissionsByNameAndAddress").size(), 2u) << "the walk stops at the refusal";
+  EXPECT_EQ(service.getDapps().size(), 4u) << "nothing leaves memory";
+  fake_backend::script("permissions_deleteDappPermissionsByNameAndAddress", "null");
+  service.disconnect("a");
+  EXPECT_EQ(sent("permissions_deleteDappPermissionsByNameAndAddress").size(), 5u);
+  const auto left = service.getDapps();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].name, "b");
+}
+
+}  // namespace

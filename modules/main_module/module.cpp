@@ -77,7 +77,12 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
       m_services(std::move(services)),
       m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
-      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {}
+      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {
+  // Made with the module, so that the main view hands it to QML from the start.
+  if (m_services.chat && m_services.community && m_services.contacts && m_services.messages)
+    m_appSearchModule = std::make_unique<app_search::Module>(*this, m_events, m_services.contacts, m_services.chat,
+                                                             m_services.community, m_services.messages);
+}
 
 Module::~Module() = default;
 
@@ -167,11 +172,7 @@ void Module::load() {
     m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
     m_gifsModule->load();
   }
-  if (m_services.chat && m_services.community && m_services.contacts && m_services.messages) {
-    m_appSearchModule = std::make_unique<app_search::Module>(*this, m_events, m_services.contacts, m_services.chat,
-                                                             m_services.community, m_services.messages);
-    m_appSearchModule->load();
-  }
+  if (m_appSearchModule) m_appSearchModule->load();
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();

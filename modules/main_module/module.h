@@ -82,7 +82,7 @@ class Module : public AccessInterface {
   void onAppNetworkChanged() override;
   // Each report runs the loaded check, which tells the application controller once.
   void appSearchDidLoad() override { checkIfModuleDidLoad(); }
-  // The app search's view, once the module has loaded; none before.
+  // The app search's view; none without the chat, community, contacts and messages services.
   QVariant getAppSearchModule() const override;
   app_search::Module* appSearch() const { return m_appSearchModule.get(); }
   void stickersDidLoad() override { checkIfModuleDidLoad(); }

@@ -77,7 +77,7 @@ VDialog {
 
     // Each new set of hits starts at its first.
     Connections {
-        target: popup.appSearch
+        target: popup.appSearch ? popup.appSearch : null
         function onAppSearchCompleted() { resultList.currentIndex = resultList.count > 0 ? 0 : -1 }
     }
 

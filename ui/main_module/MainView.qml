@@ -71,7 +71,7 @@ FocusScope {
     }
 
     // The app search (Ctrl+K), over everything, searching anywhere when it opens.
-    readonly property var appSearchModule: mainModule ? mainModule.appSearchModule : null
+    readonly property var appSearchModule: mainModule && mainModule.appSearchModule ? mainModule.appSearchModule : null
     IconButton {
         id: appSearchButton
         objectName: "appSearchButton"

@@ -19,6 +19,7 @@
 #include "core/utils/chat_key_checks.h"
 #include "modules/authentication/module.h"
 #include "modules/chat_section/module.h"
+#include "modules/app_search/module.h"
 #include "modules/gifs/module.h"
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/chat_section_port.h"
@@ -76,7 +77,12 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
       m_services(std::move(services)),
       m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
-      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {}
+      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {
+  // Made with the module, so that the main view hands it to QML from the start.
+  if (m_services.chat && m_services.community && m_services.contacts && m_services.messages)
+    m_appSearchModule = std::make_unique<app_search::Module>(*this, m_events, m_services.contacts, m_services.chat,
+                                                             m_services.community, m_services.messages);
+}
 
 Module::~Module() = default;
 
@@ -166,6 +172,7 @@ void Module::load() {
     m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
     m_gifsModule->load();
   }
+  if (m_appSearchModule) m_appSearchModule->load();
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
     m_marketModule->load();
@@ -235,6 +242,7 @@ void Module::checkIfModuleDidLoad() {
   if (m_activityCenterModule && !m_activityCenterModule->isLoaded()) return;
   if (m_stickersModule && !m_stickersModule->isLoaded()) return;
   if (m_gifsModule && !m_gifsModule->isLoaded()) return;
+  if (m_appSearchModule && !m_appSearchModule->isLoaded()) return;
   if (m_profileSectionModule && !m_profileSectionModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
     if (!section->isLoaded()) return;
@@ -254,6 +262,8 @@ void Module::destroy() {
   m_activityCenterModule.reset();
   if (m_gifsModule) m_gifsModule->destroy();
   m_gifsModule.reset();
+  if (m_appSearchModule) m_appSearchModule->destroy();
+  m_appSearchModule.reset();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();
@@ -325,6 +335,10 @@ QString Module::getSectionId() const {
 QString Module::getSectionName(const QString& sectionId) const {
   if (!m_view) return {};
   return m_view->viewModel().getSectionItemById(sectionId).name;
+}
+
+QVariant Module::getAppSearchModule() const {
+  return m_appSearchModule ? m_appSearchModule->getModuleAsVariant() : QVariant();
 }
 
 void Module::makeSectionChatActive(const QString& sectionId, const QString& chatId, const QString& messageId) {

@@ -45,6 +45,7 @@ namespace profile_section { class Module; }
 namespace market_module { class Module; }
 namespace activity_center { class Module; }
 namespace gifs { class Module; }
+namespace app_search { class Module; }
 namespace network_connection_module { class Module; }
 namespace stickers_module { class Module; }
 namespace wallet_section { class Module; }
@@ -81,6 +82,9 @@ class Module : public AccessInterface {
   void onAppNetworkChanged() override;
   // Each report runs the loaded check, which tells the application controller once.
   void appSearchDidLoad() override { checkIfModuleDidLoad(); }
+  // The app search's view; none without the chat, community, contacts and messages services.
+  QVariant getAppSearchModule() const override;
+  app_search::Module* appSearch() const { return m_appSearchModule.get(); }
   void stickersDidLoad() override { checkIfModuleDidLoad(); }
   void gifsDidLoad() override { checkIfModuleDidLoad(); }
   void activityCenterDidLoad() override { checkIfModuleDidLoad(); }
@@ -353,6 +357,7 @@ class Module : public AccessInterface {
   // The market section's module, the last section module made.
   std::unique_ptr<market_module::Module> m_marketModule;
   std::unique_ptr<gifs::Module> m_gifsModule;
+  std::unique_ptr<app_search::Module> m_appSearchModule;
   // The wallet data sources' connection state, loaded after the wallet section.
   std::unique_ptr<network_connection_module::Module> m_networkConnectionModule;
   // The wallet section's module, made after the market's.

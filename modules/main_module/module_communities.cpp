@@ -3,6 +3,8 @@
 // follow the communities being joined, spectated, edited, muted and left.
 #include "modules/main_module/module.h"
 
+#include "modules/app_search/module.h"
+
 #include "modules/activity_center/module.h"
 
 #include <QTimer>
@@ -271,7 +273,9 @@ void Module::onCommunityMuted(const QString& communityId, bool muted) {
 }
 
 // The app search's location follows a left chat once the app search exists.
-void Module::onChatLeft(const QString&) {}
+void Module::onChatLeft(const QString& chatId) {
+  if (m_appSearchModule) m_appSearchModule->updateSearchLocationIfPointToChatWithId(chatId);
+}
 
 // The communities portal's create, reached from the sections bar until the portal
 // has its own view: the new community arrives as "communityCreated".

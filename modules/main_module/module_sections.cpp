@@ -1,6 +1,8 @@
 // The main module's chat sections: making them, finding them and following the active one.
 #include "modules/main_module/module.h"
 
+#include "modules/app_search/module.h"
+
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -112,7 +114,9 @@ void Module::onDeactivateChatLoader(const QString& sectionId, const QString& cha
 }
 
 // The app search follows the active chat once it exists.
-void Module::onActiveChatChange(const QString&, const QString&) {}
+void Module::onActiveChatChange(const QString& sectionId, const QString& chatId) {
+  if (m_appSearchModule) m_appSearchModule->onActiveChatChange(sectionId, chatId);
+}
 
 void Module::switchTo(const QString& sectionId, const QString& chatId, const QString& messageId) {
   m_controller->switchTo(sectionId, chatId, messageId);

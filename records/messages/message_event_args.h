@@ -31,6 +31,17 @@ struct MessagesArgs : Args {
   std::vector<MessageDto> messages;
 };
 
+// searchMessagesLoaded as the messages service emits it: the found messages with the
+// question they answer (so that a caller can tell an old search's answer from the
+// latest one's) and, for a search that failed, why; a failed search has no messages.
+struct SearchMessagesArgs : MessagesArgs {
+  std::string searchTerm;
+  std::vector<std::string> communityIds;
+  std::vector<std::string> chatIds;
+  bool failed = false;
+  std::string error;
+};
+
 // messagesLoaded: a page of a chat, or messages another service appended.
 struct MessagesLoadedArgs : Args {
   std::string chatId;

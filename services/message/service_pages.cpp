@@ -218,28 +218,41 @@ void Service::onAsyncSearchMessages(const QString& response) {
   BRIDGE_SLOT { guarded("onAsyncSearchMessages", [&] { handleSearchMessages(response.toStdString()); }); };
 }
 
+namespace {
+// The texts of an array member; anything else, or a member that is not there, gives none.
+std::vector<std::string> textsMember(const Json& object, const char* key) {
+  std::vector<std::string> texts;
+  if (const Json* list = member(object, key); list && list->is_array())
+    for (const Json& item : *list)
+      if (item.is_string()) texts.push_back(item.get<std::string>());
+  return texts;
+}
+}  // namespace
+
 void Service::handleSearchMessages(const std::string& text) {
-  std::string chatId;
+  SearchMessagesArgs args;
   try {
     const Json result = parseObject(text, "search messages response is not an json object");
+    // What was asked comes first, so that a failed answer still says which search failed.
+    args.searchTerm = textMember(result, "searchTerm");
+    args.communityIds = textsMember(result, "communityIds");
+    args.chatIds = textsMember(result, "chatIds");
     if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);
-    chatId = textMember(result, "chatId");
+    args.chatId = textMember(result, "chatId");
     const Json* found = member(result, "messages");
     if (!found) throw RpcException("search messages response doesn't contain messages property");
     const Json* inner = member(*found, "messages");
     if (!inner) throw RpcException("search messages response doesn't contain messages array");
     if (!inner->is_array() && !inner->is_null())
       throw RpcException("expected messages json array is neither of JArray nor JNull type");
-    MessagesArgs args;
-    args.chatId = chatId;
     args.messages = readMessages(inner);
-    m_events->emitEvent(records::messages::kSearchMessagesLoaded, args);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"procName", "onAsyncSearchMessages"}, {"errDescription", error.what()}});
-    MessagesArgs args;
-    args.chatId = chatId;
-    m_events->emitEvent(records::messages::kSearchMessagesLoaded, args);
+    args.messages.clear();
+    args.failed = true;
+    args.error = error.what();
   }
+  m_events->emitEvent(records::messages::kSearchMessagesLoaded, args);
 }
 
 }  // namespace message

@@ -67,7 +67,32 @@ FocusScope {
         anchors.left: parent.left
         narrow: mainView.narrow
         width: implicitWidth
-        footHeight: statusSelector.height + activityBell.height + 24
+        footHeight: statusSelector.height + activityBell.height + appSearchButton.height + 32
+    }
+
+    // The app search (Ctrl+K), over everything, searching anywhere when it opens.
+    readonly property var appSearchModule: mainModule && mainModule.appSearchModule ? mainModule.appSearchModule : null
+    IconButton {
+        id: appSearchButton
+        objectName: "appSearchButton"
+        visible: !!mainView.appSearchModule
+        text: qsTr("Search")
+        glyph: "⌕"
+        anchors.bottom: activityBell.top
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: sectionsBar.horizontalCenter
+        onClicked: appSearchPopup.openSearch()
+    }
+    Shortcut {
+        sequence: "Ctrl+K"
+        context: Qt.WindowShortcut
+        enabled: !!mainView.appSearchModule
+        onActivated: appSearchPopup.openSearch()
+    }
+    AppSearchPopup {
+        id: appSearchPopup
+        parent: T.Overlay.overlay
+        appSearch: mainView.appSearchModule
     }
 
     // The activity center's bell above the status, opening the notifications.

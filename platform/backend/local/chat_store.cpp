@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/backend/local/message_search.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/keykit/curve.h"
 #include "platform/keykit/keccak.h"
@@ -108,7 +109,8 @@ void addReadStateColumns(SqliteDb& db) {
       "END");
 }
 
-constexpr long long kSchemaVersion = 1;
+// Version 2: the full-text index of the messages' texts (message_search.h).
+constexpr long long kSchemaVersion = 2;
 
 // Brings a profile's message tables to the current version, all steps or none: a
 // savepoint works inside the caller's transaction and without one.
@@ -118,6 +120,7 @@ void upgradeMessageTables(SqliteDb& db) {
   db.exec("SAVEPOINT upgrade_messages");
   try {
     if (version < 1) addReadStateColumns(db);
+    if (version < 2) addMessageSearchIndex(db);
     db.exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     db.exec("RELEASE upgrade_messages");
   } catch (...) {

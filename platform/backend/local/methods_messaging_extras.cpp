@@ -327,8 +327,6 @@ const MethodRegistration kMessagingExtras{
        stringParam(params, 0);
        return ordered_json();
      }},
-    {"zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm",
-     [](MethodContext&, const ordered_json&) { return ordered_json{{"messages", ordered_json::array()}}; }},
     {"linkpreview_getTextURLsToUnfurl",
      [](MethodContext&, const ordered_json& params) { return unfurlPlan(stringParam(params, 0)); }},
     {"linkpreview_unfurlURLs",

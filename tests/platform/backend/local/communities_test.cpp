@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "platform/backend/local/backend.h"
@@ -771,6 +773,38 @@ TEST(LocalCommunityKeys, ComeFromTheProfilesPhrase) {
   }
   local_backend_test::take(Logout());
   fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A community named in a message search stands for all its channels, and only its.
+TEST_F(LocalCommunities, AMessageSearchOfACommunityCoversItsChannels) {
+  const json birds = create();
+  const json fish = create("Fish");
+  const std::string birdsId = birds["id"];
+  const std::string general = birdsId + firstChannel(birds);
+  const std::string news =
+      result("zephelext_createCommunityChat", json::array({birdsId, channelSettings("news", "📰")}))["chats"][0]["id"];
+  const std::string fishGeneral = fish["id"].get<std::string>() + firstChannel(fish);
+  for (const auto& [chatId, communityId, text] :
+       {std::tuple{general, birdsId, "Hello birds"}, std::tuple{news, birdsId, "news: HELLO"},
+        std::tuple{fishGeneral, fish["id"].get<std::string>(), "hello fish"}})
+    result("zephelext_sendChatMessage",
+           json::array({{{"chatId", chatId}, {"text", text}, {"communityId", communityId}}}));
+  const auto texts = [](const json& reply) {
+    std::vector<std::string> found;
+    for (const auto& m : reply["messages"]) found.push_back(m["text"]);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const char* method = "zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm";
+  EXPECT_EQ(texts(result(method, json::array({json::array({birdsId}), json::array(), "hello", false}))),
+            (std::vector<std::string>{"Hello birds", "news: HELLO"}));
+  EXPECT_EQ(texts(result(method, json::array({json::array({birdsId}), json::array({fishGeneral}), "hello", false}))),
+            (std::vector<std::string>{"Hello birds", "hello fish", "news: HELLO"}));
+  EXPECT_TRUE(texts(result(method, json::array({json::array({"0x02none"}), json::array(), "hello", false}))).empty());
 }
 
 }  // namespace

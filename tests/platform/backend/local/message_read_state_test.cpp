@@ -5,6 +5,7 @@
 // through every road that stores, reads, edits or deletes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,16 +112,41 @@ TEST_F(MessageReadState, AProfileFromBeforeTheColumnsAnswersAsItDidAndIsUpgraded
   ASSERT_EQ(after["perChat"].size(), before["perChat"].size());
   for (const auto& [id, entry] : before["perChat"].items())
     for (const auto& [key, value] : entry.items()) EXPECT_EQ(after["perChat"][id][key], value) << id << " " << key;
-  EXPECT_EQ(userVersion(profile().db()), 1);
+  EXPECT_EQ(userVersion(profile().db()), 2);
   // Logged in again, the upgraded file answers the same and is not upgraded twice.
   reopen();
   EXPECT_EQ(answers(), after);
-  EXPECT_EQ(userVersion(profile().db()), 1);
+  EXPECT_EQ(userVersion(profile().db()), 2);
 }
 
 // Every road that changes a message's read state, on the fixture's chats (whose
 // columns the upgrade filled) and on a chat made afterwards: after each step the
 // columns answer what the records say.
+// The same file gets the messages' full-text index, filled from the messages it holds:
+// each stored text is found by its upper-cased middle.
+TEST_F(MessageReadState, AProfileFromBeforeTheSearchIndexFindsItsStoredTexts) {
+  openFixture();
+  std::size_t checked = 0;
+  for (const auto& chat : result("zephelext_activeChats", json::array())) {
+    const std::string chatId = chat["id"];
+    for (const auto& message : local_backend::ChatStore(profile()).messages(chatId)) {
+      const std::string text = message.value("text", std::string());
+      if (flag(message, "deleted", false) || text.size() < 5 || text.find_first_of("\"%_\\") != std::string::npos ||
+          std::any_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x80; }))
+        continue;
+      std::string term = text.substr(1, text.size() - 2);
+      std::transform(term.begin(), term.end(), term.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+      const json found = result("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm",
+                                json::array({json::array(), json::array({chatId}), term, false}))["messages"];
+      EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const json& m) { return m["id"] == message["id"]; }))
+          << term;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0u);
+  EXPECT_EQ(userVersion(profile().db()), 2);
+}
+
 TEST_F(MessageReadState, TheColumnsFollowTheRecordsThroughEveryChange) {
   openFixture();
   const json chats = result("zephelext_activeChats", json::array());

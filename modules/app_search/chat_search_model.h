@@ -1,0 +1,59 @@
+// The app search's quick list of every chat. It is filled once, the first time QML
+// asks for its size: the build runs right after that question, from the event loop,
+// as one model reset, so that no model change happens inside rowCount. A build that
+// fails is logged, changes nothing and is tried again at the next question. Changes that arrive before
+// the build are left to it, since it reads the chats as they are then.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "modules/app_search/chat_search_item.h"
+#include "qml_bridge/bridge_list_model.h"
+
+namespace app_search {
+
+class AccessInterface;
+
+class ChatSearchModel : public bridge::BridgeListModel {
+  Q_OBJECT
+
+ public:
+  explicit ChatSearchModel(AccessInterface& delegate, QObject* parent = nullptr);
+  ~ChatSearchModel() override;
+
+  bool modelBuilt() const { return m_modelBuilt; }
+  // Runs the build now when it has not run yet (also when QML never asked).
+  void ensureBuilt();
+
+  int findIndexByChatId(const QString& chatId) const;
+  // A chat already listed is not added again.
+  void addItem(std::shared_ptr<ChatSearchItem> item);
+  void removeItemByIndex(int index);
+  // Replaces the values that differ (an empty one too) and names exactly those roles.
+  void updateItemDetails(const QString& chatId, const QString& name, const QString& color, const QString& icon,
+                         const QString& emoji);
+  void updateLastMessageText(const QString& chatId, const QString& lastMessageText);
+  void updateSectionName(const QString& sectionId, const QString& sectionName);
+  // Only for the build: the list it hands over becomes the rows once it succeeded.
+  void setItems(std::vector<std::shared_ptr<ChatSearchItem>> items);
+  const std::vector<std::shared_ptr<ChatSearchItem>>& items() const { return m_items; }
+
+ protected:
+  int rowCountImpl() const override;
+  QVariant dataImpl(int row, int role) const override;
+  QHash<int, QByteArray> roleNamesImpl() const override;
+
+ private:
+  void scheduleBuild() const;
+  void build();
+
+  AccessInterface& m_delegate;
+  std::vector<std::shared_ptr<ChatSearchItem>> m_items;
+  std::vector<std::shared_ptr<ChatSearchItem>> m_built;
+  bool m_modelBuilt = false;
+  bool m_building = false;
+  mutable bool m_buildScheduled = false;
+};
+
+}  // namespace app_search

@@ -491,9 +491,12 @@ void Module::deleteCommunityMemberMessages(const QString& memberPubKey, const QS
     service->deleteCommunityMemberMessages(m_controller->sectionId(), ss(memberPubKey), ss(messageId), ss(chatId));
 }
 
-bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
-  if (!chatContentModule(chatId)) return false;
+// Makes the chat active, then has its content jump to the message (when one is named).
+bool Module::openCommunityChatAndScrollToMessage(const QString& chatId, const QString& messageId) {
+  chat_content::Module* content = chatContentModule(chatId);
+  if (!content) return false;
   setActiveItem(chatId);
+  if (!messageId.isEmpty()) content->scrollToMessage(ss(messageId));
   return true;
 }
 

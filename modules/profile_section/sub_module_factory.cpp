@@ -5,6 +5,7 @@
 #include "modules/profile_section/communities/module.h"
 #include "modules/profile_section/contacts/delegate.h"
 #include "modules/profile_section/contacts/module.h"
+#include "modules/profile_section/devices/module.h"
 #include "modules/profile_section/ens_usernames/io_interface.h"
 #include "modules/profile_section/ens_usernames/module.h"
 #include "modules/profile_section/io_interface.h"
@@ -107,7 +108,9 @@ SubModuleFactory defaultSubModules() {
   };
   f.about = standIn(&A::aboutModuleDidLoad);
   f.advanced = standIn(&A::advancedModuleDidLoad);
-  f.devices = standIn(&A::devicesModuleDidLoad);
+  f.devices = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<profile_devices::Module>(section, s.events, s.settings, s.devices);
+  };
   f.sync = standIn(&A::syncModuleDidLoad);
   f.orvaneNetwork = standIn(&A::orvaneNetworkModuleDidLoad);
   f.notifications = viewSubModule(&A::notificationsModuleDidLoad, [](const Services& s) -> std::unique_ptr<QObject> {

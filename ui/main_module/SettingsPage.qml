@@ -1,5 +1,5 @@
 // The Settings section: a list of its pages (profile, contacts, appearance, notifications,
-// news, privacy, ENS usernames, communities, backup, account) beside the page shown, under
+// news, privacy, ENS usernames, communities, devices, backup, account) beside the page shown, under
 // the section's title. A click or Enter on an entry shows that page; the keyboard focus moves from
 // the list into the page with Tab, and the page scrolls to keep the focused control in
 // view.
@@ -92,6 +92,8 @@ FocusScope {
         { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
           properties: { communities: page.profileSection && page.profileSection.communitiesModule || null,
                         mainModule: page.mainModule } },
+        { key: "devices", name: qsTr("Devices"), file: "DevicesSettings.qml",
+          properties: { devices: page.profileSection && page.profileSection.devicesModule || null } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
         { key: "account", name: qsTr("Account"), file: "AccountSettings.qml", properties: { mainModule: page.mainModule } }
     ]

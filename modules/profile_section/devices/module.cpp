@@ -169,6 +169,8 @@ void Module::onUserAuthenticated(const std::string& password, const std::string&
   if (!m_devicesService || !view()) return;
   const auto sent =
       m_devicesService->getConnectionStringForBootstrappingAnotherDevice(password, chatPrivateKey, m_messageSyncingEnabled);
+  // The new pairing shows from now on, not the last one's end.
+  view()->setLocalPairingStatus(m_devicesService->localPairingStatus());
   emit view()->openPopupWithConnectionStringSignal(QString::fromStdString(sent.connectionString));
 }
 
@@ -178,7 +180,9 @@ std::string Module::validateConnectionString(const std::string& connectionString
 }
 
 void Module::inputConnectionStringForBootstrapping(const std::string& connectionString) {
-  if (m_devicesService) m_devicesService->inputConnectionStringForBootstrapping(connectionString);
+  if (!m_devicesService) return;
+  m_devicesService->inputConnectionStringForBootstrapping(connectionString);
+  if (view()) view()->setLocalPairingStatus(m_devicesService->localPairingStatus());
 }
 
 }  // namespace profile_devices

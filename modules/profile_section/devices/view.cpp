@@ -157,7 +157,7 @@ QString View::qrCode(const QString& text) const {
   BRIDGE_SLOT {
     if (text.isEmpty()) return QString();
     try {
-      return qs(global::qrCodeDataUrl(text.toStdString()));
+      return qs(global::qrCodePngDataUrl(text.toStdString(), 2));
     } catch (const std::exception&) {
       return QString();
     }

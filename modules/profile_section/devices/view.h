@@ -79,7 +79,7 @@ class View : public bridge::BridgeObject {
   QString pairDevice(const QString& installationId);
   QString unpairDevice(const QString& installationId);
   QString deleteDevice(const QString& installationId);
-  // The QR code of a text, as an SVG data URL for an Image; "" for a text too long.
+  // The QR code of a text, as a PNG data URL for an Image; "" for a text too long.
   QString qrCode(const QString& text) const;
 
  private:

@@ -351,6 +351,13 @@ TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheErr
   EXPECT_EQ(view()->getLocalPairingState(), 2);
   EXPECT_EQ(view()->getLocalPairingError(), "invalid password");
 
+  // A new set-up shows its own pairing, not the last one's end.
+  fake_backend::scriptExport("GetConnectionStringForBootstrappingAnotherDevice", "vxp1:def");
+  view()->authenticationCompleted("pw", "", QString::fromStdString(kKeyUid), "");
+  EXPECT_EQ(popup.at(2).at(0).toString(), "vxp1:def");
+  EXPECT_EQ(view()->getLocalPairingState(), 0);
+  EXPECT_EQ(view()->getLocalPairingError(), "");
+
   // A keystore transfer's status is not this page's.
   const int before = status.count();
   devices::LocalPairingStatus keystores(devices::PairingType::KeypairSync, devices::LocalPairingMode::Sender);
@@ -358,7 +365,7 @@ TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheErr
   EXPECT_EQ(status.count(), before);
 
   EXPECT_EQ(view()->validateConnectionString(""), "an empty connection string provided");
-  EXPECT_TRUE(view()->qrCode("vxp1:abc").startsWith("data:image/svg+xml;utf8,"));
+  EXPECT_TRUE(view()->qrCode("vxp1:abc").startsWith("data:image/png;base64,"));
   EXPECT_EQ(view()->qrCode(""), "");
   EXPECT_EQ(console().find(hashPassword("pw")), std::string::npos);
 }

@@ -21,7 +21,18 @@ void copyIfChanged(T& into, const T& from, int role, QList<int>& changed) {
 }  // namespace
 
 DeviceItem makeDeviceItem(const signal_records::InstallationDto& installation, bool isCurrentDevice) {
-  return DeviceItem{std::make_shared<signal_records::InstallationDto>(installation), isCurrentDevice};
+  DeviceItem item;
+  item.idBytes = installation.id;
+  item.installationId = qs(installation.id);
+  item.identity = qs(installation.identity);
+  item.version = installation.version;
+  item.enabled = installation.enabled;
+  item.timestamp = installation.timestamp;
+  item.name = qs(installation.metadata.name);
+  item.deviceType = qs(installation.metadata.deviceType);
+  item.fcmToken = qs(installation.metadata.fcmToken);
+  item.isCurrentDevice = isCurrentDevice;
+  return item;
 }
 
 Model::Model(QObject* parent) : BridgeListModel(parent) {}
@@ -34,16 +45,15 @@ qlonglong Model::getPairedCount() const {
 
 QVariant Model::dataImpl(int row, int role) const {
   const DeviceItem& item = m_items[static_cast<std::size_t>(row)];
-  const signal_records::InstallationDto& installation = *item.installation;
   switch (role) {
-    case InstallationId: return qs(installation.id);
-    case Identity: return qs(installation.identity);
-    case Version: return QVariant::fromValue<qlonglong>(installation.version);
-    case Enabled: return installation.enabled;
-    case Timestamp: return QVariant::fromValue<qlonglong>(installation.timestamp);
-    case Name: return qs(installation.metadata.name);
-    case DeviceType: return qs(installation.metadata.deviceType);
-    case FcmToken: return qs(installation.metadata.fcmToken);
+    case InstallationId: return item.installationId;
+    case Identity: return item.identity;
+    case Version: return item.version;
+    case Enabled: return item.enabled;
+    case Timestamp: return item.timestamp;
+    case Name: return item.name;
+    case DeviceType: return item.deviceType;
+    case FcmToken: return item.fcmToken;
     case IsCurrentDevice: return item.isCurrentDevice;
     default: return {};
   }
@@ -57,15 +67,13 @@ QHash<int, QByteArray> Model::roleNamesImpl() const {
 
 void Model::updatePairedCount() {
   const auto count = std::count_if(m_items.begin(), m_items.end(),
-                                   [](const DeviceItem& item) { return item.installation->enabled; });
+                                   [](const DeviceItem& item) { return item.enabled; });
   if (count == m_pairedCount) return;
   m_pairedCount = count;
   emit pairedCountChanged();
 }
 
 void Model::setItems(std::vector<DeviceItem> items) {
-  // A row without its installation would be no row to show.
-  std::erase_if(items, [](const DeviceItem& item) { return !item.installation; });
   notifyBeginReset();
   m_items = std::move(items);
   notifyEndReset();
@@ -73,7 +81,6 @@ void Model::setItems(std::vector<DeviceItem> items) {
 }
 
 void Model::addItem(DeviceItem item) {
-  if (!item.installation) return;
   const int row = rowCountImpl();
   notifyBeginInsert(row, row);
   m_items.push_back(std::move(item));
@@ -83,22 +90,23 @@ void Model::addItem(DeviceItem item) {
 
 int Model::findIndexByInstallationId(const std::string& installationId) const {
   const auto it = std::find_if(m_items.begin(), m_items.end(),
-                               [&](const DeviceItem& item) { return item.installation->id == installationId; });
+                               [&](const DeviceItem& item) { return item.idBytes == installationId; });
   return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
 void Model::updateItem(const signal_records::InstallationDto& installation) {
   const int row = findIndexByInstallationId(installation.id);
   if (row < 0) return;
-  signal_records::InstallationDto& kept = *m_items[static_cast<std::size_t>(row)].installation;
+  DeviceItem& kept = m_items[static_cast<std::size_t>(row)];
+  const DeviceItem fresh = makeDeviceItem(installation, kept.isCurrentDevice);
   QList<int> changed;
-  copyIfChanged(kept.identity, installation.identity, Identity, changed);
-  copyIfChanged(kept.version, installation.version, Version, changed);
-  copyIfChanged(kept.enabled, installation.enabled, Enabled, changed);
-  copyIfChanged(kept.timestamp, installation.timestamp, Timestamp, changed);
-  copyIfChanged(kept.metadata.name, installation.metadata.name, Name, changed);
-  copyIfChanged(kept.metadata.deviceType, installation.metadata.deviceType, DeviceType, changed);
-  copyIfChanged(kept.metadata.fcmToken, installation.metadata.fcmToken, FcmToken, changed);
+  copyIfChanged(kept.identity, fresh.identity, Identity, changed);
+  copyIfChanged(kept.version, fresh.version, Version, changed);
+  copyIfChanged(kept.enabled, fresh.enabled, Enabled, changed);
+  copyIfChanged(kept.timestamp, fresh.timestamp, Timestamp, changed);
+  copyIfChanged(kept.name, fresh.name, Name, changed);
+  copyIfChanged(kept.deviceType, fresh.deviceType, DeviceType, changed);
+  copyIfChanged(kept.fcmToken, fresh.fcmToken, FcmToken, changed);
   if (!changed.isEmpty()) notifyDataChanged(row, row, changed);
   updatePairedCount();
 }
@@ -107,7 +115,7 @@ void Model::updateItemName(const std::string& installationId, const std::string&
   const int row = findIndexByInstallationId(installationId);
   if (row < 0) return;
   QList<int> changed;
-  copyIfChanged(m_items[static_cast<std::size_t>(row)].installation->metadata.name, name, Name, changed);
+  copyIfChanged(m_items[static_cast<std::size_t>(row)].name, qs(name), Name, changed);
   if (!changed.isEmpty()) notifyDataChanged(row, row, changed);
 }
 
@@ -115,7 +123,7 @@ void Model::setItemEnabled(const std::string& installationId, bool enabled) {
   const int row = findIndexByInstallationId(installationId);
   if (row < 0) return;
   QList<int> changed;
-  copyIfChanged(m_items[static_cast<std::size_t>(row)].installation->enabled, enabled, Enabled, changed);
+  copyIfChanged(m_items[static_cast<std::size_t>(row)].enabled, enabled, Enabled, changed);
   if (changed.isEmpty()) return;
   notifyDataChanged(row, row, changed);
   // The count follows at once: the page shows it beside the row just changed.
@@ -133,7 +141,7 @@ void Model::removeItemById(const std::string& installationId) {
 
 bool Model::isDeviceSetup(const std::string& installationId) const {
   return std::any_of(m_items.begin(), m_items.end(), [&](const DeviceItem& item) {
-    return item.installation->id == installationId && !item.installation->metadata.name.empty();
+    return item.idBytes == installationId && !item.name.isEmpty();
   });
 }
 

@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,22 @@ struct InstallationDto;
 
 namespace profile_devices {
 
+// One row: the installation's fields as the list shows them, kept as Qt texts so that
+// a view's reads convert nothing; updates change them in place.
 struct DeviceItem {
-  // The model's own copy: updates change its fields in place.
-  std::shared_ptr<signal_records::InstallationDto> installation;
+  std::string idBytes;  // the id as the backend sent it, for lookups byte for byte
+  QString installationId;
+  QString identity;
+  qlonglong version = 0;
+  bool enabled = false;
+  qlonglong timestamp = 0;
+  QString name;
+  QString deviceType;
+  QString fcmToken;
   bool isCurrentDevice = false;
 };
 
-// A row of that installation (copied), marked as this device's when asked.
+// A row of that installation, marked as this device's when asked.
 DeviceItem makeDeviceItem(const signal_records::InstallationDto& installation, bool isCurrentDevice);
 
 class Model : public bridge::BridgeListModel {

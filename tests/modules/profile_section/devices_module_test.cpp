@@ -84,10 +84,11 @@ TEST(DevicesModel, RowsRolesAndThePairedCount) {
   model.setItems({});
   EXPECT_EQ(count.count(), 0);
 
-  auto current = profile_devices::makeDeviceItem(installation("a", true, "Laptop"), true);
-  current.installation->identity = "0x04";
-  current.installation->timestamp = 42;
-  current.installation->metadata.fcmToken = "tok";
+  auto first = installation("a", true, "Laptop");
+  first.identity = "0x04";
+  first.timestamp = 42;
+  first.metadata.fcmToken = "tok";
+  const auto current = profile_devices::makeDeviceItem(first, true);
   model.setItems({current, item("b", false), item("a", false)});
   EXPECT_EQ(model.getPairedCount(), 1);
   EXPECT_EQ(count.count(), 1);

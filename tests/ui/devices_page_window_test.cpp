@@ -2,8 +2,9 @@
 // device is listed and marked; naming it "Laptop" shows at once and again after the
 // program starts anew; "Set up another device" asks the password and shows the
 // connection string as text and as a QR code (a wrong password shows the pairing's
-// error instead); the entered string is checked before it is used. Any QML warning
-// fails the test.
+// error instead); the entered string is checked before it is used; a device announced
+// by a finished pairing is listed, paired, unpaired and deleted after the question. Any
+// QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -20,6 +21,7 @@
 #include "core/utils/keccak.h"
 #include "modules/main_module/view.h"
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/installations.h"
 #include "platform/backend/local/keystore_transfer.h"
 #include "records/accounts/account_dto.h"
 #include "services/accounts/service.h"
@@ -193,6 +195,46 @@ TEST_F(DevicesPageWindow, SettingUpAnotherDeviceShowsTheStringAndItsQrCode) {
   typeInto("connectionStringInput", "vxp1:nonsense");
   press(item("inputConnectionStringButton"), Qt::Key_Return);
   ASSERT_EVENTUALLY_EQ(shown("connectionStringInputError"), QStringLiteral("invalid connection string"));
+}
+
+// A device that pairs with this profile is announced as a finished pairing announces
+// it: its row appears; pairing and unpairing it move the paired count; deleting it
+// asks first.
+TEST_F(DevicesPageWindow, AnAnnouncedDeviceIsPairedUnpairedAndDeletedAfterTheQuestion) {
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  local_backend::Backend::instance().runLocked([](local_backend::MethodContext& c) {
+    local_backend::addPairedInstallation(
+        c, json{{"id", "phone-1"}, {"identity", "0x04"}, {"version", 1}, {"enabled", false}, {"timestamp", 5},
+                {"metadata", {{"name", "Phone"}, {"deviceType", "android"}, {"fcmToken", ""}}}});
+    return json();
+  });
+  ASSERT_EVENTUALLY_EQ(shown("deviceName_phone-1"), QStringLiteral("Phone"));
+  EXPECT_FALSE(drawn("thisDeviceMark_phone-1"));
+  EXPECT_EQ(shown("pairedCountText"), "Paired devices: 1");
+
+  QQuickItem* pair = waitFor("pairDeviceButton_phone-1");
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->property("text").toString(), "Pair");
+  press(pair, Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 2"));
+  ASSERT_EVENTUALLY_EQ(pair->property("text").toString(), QStringLiteral("Unpair"));
+  EXPECT_EQ(callPrivateRPC("accounts_hasPairedDevices", json::array()).result, true);
+  press(pair, Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  EXPECT_EQ(callPrivateRPC("accounts_hasPairedDevices", json::array()).result, false);
+
+  QQuickItem* remove = waitFor("deleteDeviceButton_phone-1");
+  press(remove, Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("confirmDeleteDevice") && item("confirmDeleteDevice")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("confirmDeleteDevice"));
+  EXPECT_TRUE(drawn("deviceRow_phone-1")) << "Escape keeps the device";
+  press(remove, Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("confirmDeleteDevice") && item("confirmDeleteDevice")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(item("deviceRow_phone-1") == nullptr);
+  EXPECT_EQ(shown("deviceOperationErrorText"), "");
+  EXPECT_EQ(callPrivateRPC("zephelext_getOurInstallations", json::array()).result.size(), 1u);
 }
 
 }  // namespace

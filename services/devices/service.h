@@ -45,6 +45,9 @@ class Service : public bridge::BridgeObject {
   std::string enableInstallation(const std::string& installationId);
   std::string disableInstallation(const std::string& installationId);
   std::string deleteInstallation(const std::string& installationId);
+  // Whether another installation of the profile is paired (more than one enabled);
+  // false when the backend cannot say (logged).
+  bool hasPairedDevices() const;
   // Ask the backend to sync all paired devices, and to announce this one. A failed
   // call raises to the caller.
   void syncAllDevices();

@@ -91,6 +91,16 @@ std::string Service::deleteInstallation(const std::string& installationId) {
   return changeInstallation("zephelext_deleteInstallation", "error in deleteDevice: ", installationId);
 }
 
+bool Service::hasPairedDevices() const {
+  try {
+    const auto reply = callPrivateRPC("accounts_hasPairedDevices", Tree::array());
+    return reply.result.is_boolean() && reply.result.get<bool>();
+  } catch (const std::exception& error) {
+    kLog.error("error: ", {{"procName", std::string("hasPairedDevices")}, {"errDesription", std::string(error.what())}});
+    return false;
+  }
+}
+
 void Service::syncAllDevices() {
   const std::string preferredName = m_settingsService ? m_settingsService->settings().preferredName : std::string();
   callPrivateRPC("zephelext_syncDevices", Tree::array({preferredName, ""}));

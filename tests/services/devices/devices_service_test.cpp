@@ -411,6 +411,18 @@ TEST_F(DevicesServiceTest, SyncAndAdvertiseSendTheirRequestsAndRaiseFailures) {
   EXPECT_ANY_THROW(m_service->advertise());
 }
 
+// Paired devices: the backend's boolean; anything else, or a failure, is none.
+TEST_F(DevicesServiceTest, HasPairedDevicesTakesOnlyTheBackendsTrue) {
+  const std::pair<const char*, bool> cases[] = {{"true", true}, {"false", false}, {"1", false}, {"\"true\"", false}, {"null", false}};
+  for (const auto& [result, expected] : cases) {
+    fake_backend::script("accounts_hasPairedDevices", result);
+    EXPECT_EQ(m_service->hasPairedDevices(), expected) << result;
+  }
+  fake_backend::scriptError("accounts_hasPairedDevices", -32000, "not logged in");
+  EXPECT_FALSE(m_service->hasPairedDevices());
+  EXPECT_NE(console().find("not logged in"), std::string::npos);
+}
+
 // --- sending the profile ---
 
 // The sender's configuration, member by member, with the password hashed; the

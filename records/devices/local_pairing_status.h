@@ -42,9 +42,13 @@ struct LocalPairingEventArgs : Args {
 struct LocalPairingStatus : Args {
   // A status before any step: Idle, with an empty installation record.
   LocalPairingStatus(PairingType type, LocalPairingMode mode);
+  LocalPairingStatus(const LocalPairingStatus&) = default;
+  LocalPairingStatus& operator=(const LocalPairingStatus&) = default;
+  ~LocalPairingStatus() override;
 
   // Applies one step: its error always, its payload, then the state (an error
-  // state never changes again, a finished one only to an error).
+  // state never changes again, a finished one only to an error). In the error state
+  // the password and chat key are wiped.
   void update(const LocalPairingEventArgs& event);
   // The id of the installation received, empty without one.
   std::string installationId() const;
@@ -58,6 +62,9 @@ struct LocalPairingStatus : Args {
   std::shared_ptr<const signal_records::InstallationDto> installation;
   std::vector<std::string> transferredKeypairs;
   std::string error;
+
+ private:
+  void wipeSecrets();
 };
 
 inline constexpr Event<LocalPairingStatus> kLocalPairingStatusUpdateEvent{"localPairingStatusUpdate"};

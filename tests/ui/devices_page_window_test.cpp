@@ -170,6 +170,17 @@ TEST_F(DevicesPageWindow, ThisDeviceIsMarkedAndItsNameSurvivesARestart) {
 }
 
 TEST_F(DevicesPageWindow, SettingUpAnotherDeviceShowsTheStringAndItsQrCode) {
+  // Escape gives up at the password: nothing is offered, and the typed text goes.
+  press(item("setUpAnotherDeviceButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("setUpDevicePasswordField") && item("setUpDevicePasswordField")->hasActiveFocus());
+  typeInto("setUpDevicePasswordField", "typed then dropped");
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(item("confirmSetUpDeviceButton")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("setUpDevicePasswordField"));
+  EXPECT_EQ(shown("setUpDevicePasswordField"), "");
+  EXPECT_FALSE(drawn("closeConnectionStringButton"));
+
   // A wrong password: no string, the pairing's error instead.
   setUpWith("not my password");
   if (HasFatalFailure()) return;

@@ -52,6 +52,8 @@ struct LocalPairingStatus : Args {
   void update(const LocalPairingEventArgs& event);
   // The id of the installation received, empty without one.
   std::string installationId() const;
+  // Wipes the password and chat key received, once they were used to log in.
+  void wipeSecrets();
 
   PairingType pairingType;
   LocalPairingMode mode;
@@ -62,9 +64,6 @@ struct LocalPairingStatus : Args {
   std::shared_ptr<const signal_records::InstallationDto> installation;
   std::vector<std::string> transferredKeypairs;
   std::string error;
-
- private:
-  void wipeSecrets();
 };
 
 inline constexpr Event<LocalPairingStatus> kLocalPairingStatusUpdateEvent{"localPairingStatusUpdate"};

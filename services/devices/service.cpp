@@ -174,6 +174,10 @@ void Service::finishPairingThroughSeedPhraseProcess(const std::string& installat
   }
 }
 
+void Service::forgetReceivedCredentials() {
+  if (m_localPairingStatus) m_localPairingStatus->wipeSecrets();
+}
+
 void Service::destroy() { m_subscriptions.disconnectAll(); }
 
 }  // namespace devices

@@ -97,6 +97,9 @@ class Service : public bridge::BridgeObject {
                                                         const std::string& connectionString,
                                                         const std::string& password);
 
+  // After the login with a received profile: its password and chat key are wiped.
+  void forgetReceivedCredentials();
+
   // The pairing last started; none before the first.
   std::shared_ptr<LocalPairingStatus> localPairingStatus() const { return m_localPairingStatus; }
 

@@ -164,6 +164,8 @@ void Controller::loginQuillet(const std::string& keyUid, const std::string& pin,
 void Controller::loginLocalPairingAccount(const records::accounts::AccountDto& account, const std::string& password,
                                           const std::string& chatKey) {
   m_accountsService->loginAccount(account, password, chatKey, "", "", "");
+  // Read once: the received secrets are not kept after the login they were sent for.
+  if (m_devicesService) m_devicesService->forgetReceivedCredentials();
 }
 
 void Controller::inputConnectionStringForBootstrapping(const std::string& connectionString) {

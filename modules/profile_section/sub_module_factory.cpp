@@ -7,6 +7,7 @@
 #include "modules/profile_section/communities/module.h"
 #include "modules/profile_section/contacts/delegate.h"
 #include "modules/profile_section/contacts/module.h"
+#include "modules/profile_section/devices/module.h"
 #include "modules/profile_section/ens_usernames/io_interface.h"
 #include "modules/profile_section/ens_usernames/module.h"
 #include "modules/profile_section/io_interface.h"
@@ -91,7 +92,9 @@ SubModuleFactory defaultSubModules() {
   f.advanced = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<advanced::Module>(section, s.events, s.settings, s.nodeConfiguration, s.advanced);
   };
-  f.devices = standIn(&A::devicesModuleDidLoad);
+  f.devices = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<profile_devices::Module>(section, s.events, s.settings, s.devices);
+  };
   f.sync = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<sync::Module>(section, s.events, s.settings, s.general, s.devices);
   };

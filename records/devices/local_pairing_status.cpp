@@ -1,5 +1,7 @@
 #include "records/devices/local_pairing_status.h"
 
+#include <algorithm>
+
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/payload_dtos.h"
 
@@ -7,6 +9,15 @@ namespace devices {
 
 LocalPairingStatus::LocalPairingStatus(PairingType type, LocalPairingMode pairingMode)
     : pairingType(type), mode(pairingMode), installation(std::make_shared<signal_records::InstallationDto>()) {}
+
+LocalPairingStatus::~LocalPairingStatus() { wipeSecrets(); }
+
+void LocalPairingStatus::wipeSecrets() {
+  for (std::string* secret : {&password, &chatKey}) {
+    std::fill(secret->begin(), secret->end(), '\0');
+    secret->clear();
+  }
+}
 
 std::string LocalPairingStatus::installationId() const { return installation ? installation->id : std::string(); }
 
@@ -36,7 +47,11 @@ void LocalPairingStatus::update(const LocalPairingEventArgs& event) {
     default:
       break;
   }
-  if (state == LocalPairingState::Error) return;
+  if (state == LocalPairingState::Error) {
+    // A failed pairing logs nobody in: its secrets go at once.
+    wipeSecrets();
+    return;
+  }
   const bool finishingEvent = (mode == LocalPairingMode::Receiver && event.eventType == E::EventCompletedAndNodeReady) ||
                               (mode == LocalPairingMode::Sender && event.eventType == E::EventProcessSuccess);
   const bool finishingStep = pairingType == PairingType::KeypairSync ||

@@ -42,12 +42,18 @@ struct LocalPairingEventArgs : Args {
 struct LocalPairingStatus : Args {
   // A status before any step: Idle, with an empty installation record.
   LocalPairingStatus(PairingType type, LocalPairingMode mode);
+  LocalPairingStatus(const LocalPairingStatus&) = default;
+  LocalPairingStatus& operator=(const LocalPairingStatus&) = default;
+  ~LocalPairingStatus() override;
 
   // Applies one step: its error always, its payload, then the state (an error
-  // state never changes again, a finished one only to an error).
+  // state never changes again, a finished one only to an error). In the error state
+  // the password and chat key are wiped.
   void update(const LocalPairingEventArgs& event);
   // The id of the installation received, empty without one.
   std::string installationId() const;
+  // Wipes the password and chat key received, once they were used to log in.
+  void wipeSecrets();
 
   PairingType pairingType;
   LocalPairingMode mode;

@@ -14,7 +14,9 @@
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/create_account_request.h"
+#include "records/devices/device_events.h"
 #include "records/devices/local_pairing_status.h"
+#include "records/signals/message_signals.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/payload_dtos.h"
 #include "services/accounts/account_requests.h"
@@ -60,9 +62,17 @@ void Service::init() {
   m_subscriptions.on(signal_records::kLocalPairingSignal, [this](const Args& signal) { onLocalPairing(signal); });
 }
 
-// Installations announced by other devices update the device list once the
-// installation records are read from the messages signal.
-void Service::onMessagesNew(const Args&) {}
+// Each installation another device announced, in the signal's order; the signal
+// keeps its list while the events run, so a handler may hold the record.
+void Service::onMessagesNew(const Args& args) {
+  const auto& signal = argsAs<signal_records::MessageSignal>(args);
+  for (const auto& installation : signal.installations) {
+    if (!installation) continue;
+    UpdateInstallationArgs update;
+    update.installation = installation;
+    m_events->emitEvent(kUpdateDevice, update);
+  }
+}
 
 void Service::onLocalPairing(const Args& args) {
   // Steps of no pairing started here are not ours to follow.
@@ -162,6 +172,10 @@ void Service::finishPairingThroughSeedPhraseProcess(const std::string& installat
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"desription", error.what()}});
   }
+}
+
+void Service::forgetReceivedCredentials() {
+  if (m_localPairingStatus) m_localPairingStatus->wipeSecrets();
 }
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }

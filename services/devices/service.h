@@ -36,6 +36,36 @@ class Service : public bridge::BridgeObject {
   // Follows the backend's installation and pairing signals; runs before login.
   void init();
 
+  // --- the profile's installations ---
+  // Lists them on a worker; the answer comes as "devicesLoaded" or "devicesErrorLoading".
+  void loadDevices();
+  // Renames one; "installationNameUpdated" follows success, a failure is logged only.
+  void setInstallationName(const std::string& installationId, const std::string& name);
+  // Pair, unpair and delete one: empty on success, else why not (also logged).
+  std::string enableInstallation(const std::string& installationId);
+  std::string disableInstallation(const std::string& installationId);
+  std::string deleteInstallation(const std::string& installationId);
+  // Whether another installation of the profile is paired (more than one enabled);
+  // false when the backend cannot say (logged).
+  bool hasPairedDevices() const;
+  // Ask the backend to sync all paired devices, and to announce this one. A failed
+  // call raises to the caller.
+  void syncAllDevices();
+  void advertise();
+
+  // --- sending the profile to another device ---
+  struct SenderConnectionString {
+    std::string connectionString;
+    std::string error;  // empty when connectionString may be shown
+  };
+  // Starts offering the profile to another device: a new sending status, then the
+  // connection string the other device is given. A refusal (empty password) or a
+  // backend answer that is no connection string puts the new status into its error
+  // state and is announced as such; the progress then comes from the backend's steps.
+  SenderConnectionString getConnectionStringForBootstrappingAnotherDevice(const std::string& password,
+                                                                          const std::string& chatKey,
+                                                                          bool messageSyncingEnabled);
+
   // Empty when the backend accepts the local-pairing connection string, else why not.
   std::string validateConnectionString(const std::string& connectionString) const;
   // Starts receiving a profile from the device that shows the connection string: a
@@ -67,6 +97,9 @@ class Service : public bridge::BridgeObject {
                                                         const std::string& connectionString,
                                                         const std::string& password);
 
+  // After the login with a received profile: its password and chat key are wiped.
+  void forgetReceivedCredentials();
+
   // The pairing last started; none before the first.
   std::shared_ptr<LocalPairingStatus> localPairingStatus() const { return m_localPairingStatus; }
 
@@ -78,6 +111,8 @@ class Service : public bridge::BridgeObject {
   void destroy();
 
  public slots:
+  // The listing task's result: {"response": the installations, "error": null} or {"error": why}.
+  void asyncDevicesLoaded(const QString& response);
   // The backend's reply to the bootstrapping call, or {"error": why the task failed}.
   void inputConnectionStringForBootstrappingFinished(const QString& responseJson);
   // The backend's reply to the keystore import, or {"error": why the task failed}: on
@@ -89,6 +124,9 @@ class Service : public bridge::BridgeObject {
   void onLocalPairing(const Args& signal);
   void updateAndEmit(const LocalPairingEventArgs& event);
   void startBootstrapping(const std::string& connectionString);
+  // Ends the status just started in an error, announced like a backend step.
+  void failNewStatus(const std::string& error);
+  std::string changeInstallation(const char* method, const char* failureMessage, const std::string& installationId);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;

@@ -3,7 +3,6 @@
 // The password goes in its backend form (hashed, unless the profile's keys are on
 // the card) and is never logged.
 #include <algorithm>
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "core/backend/backend_text.h"
@@ -11,14 +10,12 @@
 #include "core/log/log.h"
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/thread_pool.h"
-#include "core/utils/keccak.h"
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/keypair_operability.h"
 #include "records/devices/local_pairing_status.h"
 #include "services/devices/connection_string_task.h"
+#include "services/devices/sending_profile.h"
 #include "services/devices/service.h"
-#include "services/global/process_objects.h"
-#include "services/global/user_profile.h"
 #include "services/wallet_account/service.h"
 
 namespace devices {
@@ -34,20 +31,6 @@ constexpr const char* kCardOrProfile = "keypair is migrated to a quillet or refe
 constexpr const char* kNotOperable = "cannot export non operable keypair";
 constexpr const char* kAlreadyOperable = "keypair is already fully or partially operable";
 constexpr const char* kNoValidKeypair = "there is no valid keypair";
-
-struct Profile {
-  std::string keyUid;
-  bool onCard = false;
-};
-Profile loggedInProfile() {
-  const auto* profile = global::getUserProfile();
-  if (!profile) return {};
-  return {profile->getKeyUid().toStdString(), profile->getMigratedToColdWallet()};
-}
-
-std::string backendPassword(const std::string& password, bool onCard) {
-  return onCard ? password : hashPassword(password);
-}
 
 // Why the keypair may not go that way, empty when it may.
 std::string refusal(const records::accounts::KeypairDto& keypair, bool forExport) {
@@ -106,10 +89,10 @@ Service::ExportedConnectionString Service::getConnectionStringForExportingKeypai
     kLog.error("error", {{"msg", out.error}});
     return out;
   }
-  const Profile profile = loggedInProfile();
+  const SendingProfile profile = loggedInProfile();
   Tree config = Tree::object();
   config["senderConfig"] =
-      Tree{{"keystorePath", (std::filesystem::path(startup::folders().keystoreFolder) / profile.keyUid).string()},
+      Tree{{"keystorePath", profileKeystorePath(profile.keyUid)},
            {"loggedInKeyUid", profile.keyUid},
            {"password", backendPassword(password, profile.onCard)},
            {"keypairsToExport", keyUidList(selection.keyUids)}};
@@ -134,7 +117,7 @@ std::string Service::inputConnectionStringForImportingKeystore(const std::vector
     kLog.error("error", {{"msg", selection.error}});
     return selection.error;
   }
-  const Profile profile = loggedInProfile();
+  const SendingProfile profile = loggedInProfile();
   AsyncInputConnectionStringArg arg;
   arg.configJSON = Tree::object();
   arg.configJSON["receiverConfig"] = Tree{{"keystorePath", startup::folders().keystoreFolder},

@@ -2,6 +2,10 @@
 
 #include <qrcodegen/qrcodegen.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -18,9 +22,8 @@ void appendNumber(std::string& out, int value) {
   out.append(digits, end);
 }
 
-}  // namespace
-
-std::string generateQRCodeSVG(std::string_view text, int border) {
+// The encoded symbol, in the library's own form.
+std::vector<std::uint8_t> encodeSymbol(std::string_view text) {
   // Room for the largest symbol; the library fills both buffers itself.
   std::vector<std::uint8_t> work(qrcodegen_BUFFER_LEN_MAX, 0);
   std::vector<std::uint8_t> symbol(qrcodegen_BUFFER_LEN_MAX, 0);
@@ -28,7 +31,13 @@ std::string generateQRCodeSVG(std::string_view text, int border) {
   if (!qrcodegen_encodeText(terminated.c_str(), work.data(), symbol.data(), qrcodegen_Ecc_MEDIUM,
                             qrcodegen_VERSION_MIN, qrcodegen_VERSION_MAX, qrcodegen_Mask_AUTO, true))
     throw ValueError("Error generating QR Code");
+  return symbol;
+}
 
+}  // namespace
+
+std::string generateQRCodeSVG(std::string_view text, int border) {
+  const std::vector<std::uint8_t> symbol = encodeSymbol(text);
   const int size = qrcodegen_getSize(symbol.data());
   std::string svg;
   // Each dark module costs about 16 bytes; about half the modules are dark.
@@ -60,5 +69,23 @@ std::string generateQRCodeSVG(std::string_view text, int border) {
 }
 
 std::string qrCodeDataUrl(std::string_view text) { return "data:image/svg+xml;utf8," + generateQRCodeSVG(text, 2); }
+
+std::string qrCodePngDataUrl(std::string_view text, int border) {
+  const std::vector<std::uint8_t> symbol = encodeSymbol(text);
+  const int size = qrcodegen_getSize(symbol.data());
+  const int extent = size + 2 * border;
+  QImage image(extent, extent, QImage::Format_Mono);
+  image.setColor(0, qRgb(255, 255, 255));
+  image.setColor(1, qRgb(0, 0, 0));
+  image.fill(0);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (qrcodegen_getModule(symbol.data(), x, y)) image.setPixel(x + border, y + border, 1);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return "data:image/png;base64," + png.toBase64().toStdString();
+}
 
 }  // namespace global

@@ -14,4 +14,9 @@ std::string generateQRCodeSVG(std::string_view text, int border);
 // "data:image/svg+xml;utf8," followed by the document with a border of 2.
 std::string qrCodeDataUrl(std::string_view text);
 
+// The same symbol as a PNG of one pixel per module with `border` light modules
+// around it, as "data:image/png;base64,…": it needs no image plugin to show (draw it
+// scaled without smoothing). The same ValueError for a text too long.
+std::string qrCodePngDataUrl(std::string_view text, int border);
+
 }  // namespace global

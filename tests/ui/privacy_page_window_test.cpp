@@ -33,6 +33,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/eventually.h"
 #include "tests/ui/logged_in_window_fixture.h"
+#include "tests/ui/password_profile.h"
 
 namespace {
 
@@ -53,20 +54,8 @@ class PrivacyPageWindow : public ui_test::LoggedInWindow {
   // The profile is made with a password, as the onboarding makes one, so that the
   // backend checks and reseals it.
   void beforeStart() override {
-    take(Logout());
-    std::string request = json{{"rootDataDir", m_dir.string() + "/"},
-                               {"kdfIterations", 4000},
-                               {"deviceName", ""},
-                               {"displayName", "Ada"},
-                               {"password", hashPassword(kFirst)},
-                               {"customizationColor", "primary"},
-                               {"thirdpartyServicesEnabled", false}}
-                              .dump();
-    ASSERT_EQ(take(CreateAccountAndLogin(request.data())), R"({"error":""})");
-    ASSERT_TRUE(runEventsUntil([] {
-      return json::parse(local_backend::Backend::instance().activeAccount()).contains("key-uid");
-    }));
-    m_keyUid = json::parse(local_backend::Backend::instance().activeAccount())["key-uid"].get<std::string>();
+    m_keyUid = ui_test::createPasswordProfile(m_dir, kFirst);
+    ASSERT_FALSE(m_keyUid.empty());
   }
 
   void addServices(main_module::Services& services) override {

@@ -28,7 +28,7 @@ bool containsAny(const std::string& text, std::initializer_list<const char*> par
 bool isSecretName(std::string_view name) {
   const std::string key = lowered(name);
   return containsAny(key, {"password", "mnemonic", "privatekey", "passphrase", "secret", "connectionstring",
-                           "nodekey", "postgresuri"}) ||
+                           "nodekey", "postgresuri", "chatkey"}) ||
          key == "pin" || key == "puk" || key == "newpin" || key == "newpuk" || key == "dek" || key == "seed" ||
          name == "URI";  // a node configuration's database address, with its credentials
 }

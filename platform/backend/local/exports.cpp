@@ -12,6 +12,7 @@
 #include "platform/backend/local/keystore_transfer.h"
 #include "platform/backend/local/node_config_store.h"
 #include "platform/backend/local/pairing_string.h"
+#include "platform/backend/local/profile_offer.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
 
@@ -35,7 +36,6 @@ char* guarded(F&& body) {
 }
 
 using local_backend::statusReply;
-const char* kNotAvailable = "not available in the local backend yet";
 // How long a receiver waits for the sending device to accept the connection.
 constexpr std::chrono::milliseconds kPairingConnectTimeout{2000};
 
@@ -197,9 +197,11 @@ char* InputConnectionStringForBootstrapping(char* connectionString, char* config
     return statusReply(error);
   });
 }
+// Offering this profile to another device: the connection string at once, the offer
+// served from a thread of its own until its timeout.
 char* GetConnectionStringForBootstrappingAnotherDevice(char* configJSON) {
   local_backend::journal::recordExport("GetConnectionStringForBootstrappingAnotherDevice", configJSON);
-  return give(statusReply(kNotAvailable));
+  return guarded([&] { return local_backend::profiles::connectionStringForBootstrapping(configJSON ? configJSON : ""); });
 }
 char* GetConnectionStringForExportingKeypairsKeystores(char* configJSON) {
   local_backend::journal::recordExport("GetConnectionStringForExportingKeypairsKeystores", configJSON);

@@ -19,8 +19,6 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr std::chrono::milliseconds kDefaultOffer{300000};
-constexpr std::chrono::milliseconds kLongestOffer{600000};
 constexpr std::chrono::milliseconds kFetchTimeout{5000};
 
 // The configuration's part of that name: its password and key UIDs.
@@ -55,14 +53,6 @@ ordered_json configOf(const std::string& text) {
   return config;
 }
 
-std::chrono::milliseconds offerTime(const ordered_json& config) {
-  const auto server = config.find("serverConfig");
-  if (server == config.end() || !server->is_object()) return kDefaultOffer;
-  const auto timeout = server->find("timeout");
-  if (timeout == server->end() || !timeout->is_number_unsigned()) return kDefaultOffer;
-  return std::min(kLongestOffer, std::chrono::milliseconds(std::max<std::uint64_t>(1000, timeout->get<std::uint64_t>())));
-}
-
 void wipeSecrets(ordered_json& keys) {
   if (!keys.is_object() || !keys.contains("keypairs") || !keys["keypairs"].is_array()) return;
   for (auto& entry : keys["keypairs"])
@@ -71,6 +61,16 @@ void wipeSecrets(ordered_json& keys) {
 }
 
 }  // namespace
+
+std::chrono::milliseconds offerTime(const ordered_json& config) {
+  constexpr std::chrono::milliseconds kDefaultOffer{300000};
+  constexpr std::chrono::milliseconds kLongestOffer{600000};
+  const auto server = config.find("serverConfig");
+  if (server == config.end() || !server->is_object()) return kDefaultOffer;
+  const auto timeout = server->find("timeout");
+  if (timeout == server->end() || !timeout->is_number_unsigned()) return kDefaultOffer;
+  return std::min(kLongestOffer, std::chrono::milliseconds(std::max<std::uint64_t>(1000, timeout->get<std::uint64_t>())));
+}
 
 std::string connectionStringForExporting(const std::string& configJson) {
   const ordered_json config = configOf(configJson);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,10 @@ std::optional<std::string> fetch(const PairingString& pairing, std::chrono::mill
 // thrown (the export answers {"error":why}).
 std::string connectionStringForExporting(const std::string& configJson);
 std::string importFromConnectionString(const std::string& connectionString, const std::string& configJson);
+
+// How long an offer stands: the configuration's "serverConfig"."timeout" in ms
+// (300000 without one), between one second and ten minutes.
+std::chrono::milliseconds offerTime(const nlohmann::ordered_json& config);
 
 // Ends a running offer (the backend's shutdown, and tests).
 void stopOffering();

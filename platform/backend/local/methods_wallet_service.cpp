@@ -66,7 +66,6 @@ const MethodRegistration kWalletService{
      }},
     {"accounts_remainingAccountCapacity", [](MethodContext& c, const ordered_json&) { return answerOf(c, 20); }},
     {"accounts_remainingKeypairCapacity", [](MethodContext& c, const ordered_json&) { return answerOf(c, 5); }},
-    {"accounts_hasPairedDevices", [](MethodContext& c, const ordered_json&) { return answerOf(c, false); }},
     {"wallet_getUnsupportedCollectibleChainIds",
      [](MethodContext& c, const ordered_json&) { return answerOf(c, ordered_json::array()); }},
     {"accounts_cleanKeystoreFiles",

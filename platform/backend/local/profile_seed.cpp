@@ -21,15 +21,6 @@ std::string text(const ordered_json& doc, const char* key) {
   return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-std::string uuid() {
-  keykit::Bytes b = keykit::randomBytes(16);
-  b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
-  b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
-  const std::string hex = keykit::toHex(b);
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
-}
-
 std::string isoTime(std::int64_t seconds) {
   const std::time_t t = static_cast<std::time_t>(seconds);
   std::tm tm{};
@@ -40,6 +31,15 @@ std::string isoTime(std::int64_t seconds) {
 }
 
 }  // namespace
+
+std::string randomUuid() {
+  keykit::Bytes b = keykit::randomBytes(16);
+  b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
+  b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
+  const std::string hex = keykit::toHex(b);
+  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+         hex.substr(20);
+}
 
 ProfileKeys::~ProfileKeys() { keykit::wipe(seed); }
 
@@ -151,7 +151,7 @@ void seedProfile(ProfileDb& db, const ProfileKeys& keys, const NewProfile& profi
       {"currency", "usd"},
       {"dapps-address", keys.defaultAddress},
       {"eip1581-address", keys.eip1581Address},
-      {"installation-id", uuid()},
+      {"installation-id", randomUuid()},
       {"display-name", profile.displayName},
       {"bio", ""},
       {"preferred-name", ""},

@@ -18,6 +18,9 @@ namespace local_backend {
 
 class ProfileDb;
 
+// A random (version 4) UUID text.
+std::string randomUuid();
+
 struct ProfileKeys {
   std::string keyUid;
   std::string masterAddress;

@@ -695,6 +695,9 @@ TEST_F(OnboardingModuleTest, SyncedProfileLogsInWithWhatTheOtherDeviceSent) {
   EXPECT_EQ(login["password"], "0xsentpassword");
   EXPECT_EQ(login["quilletWhisperPrivateKey"], "0xchatkey");
   EXPECT_EQ(login["keyUid"], kUid);
+  // Used once, the received secrets are gone.
+  EXPECT_EQ(m_devices->localPairingStatus()->password, "");
+  EXPECT_EQ(m_devices->localPairingStatus()->chatKey, "");
   m_module->onMessengerStarted("");
   EXPECT_TRUE(fake_backend::requests("zephelext_enableInstallationAndPair").empty());
 }

@@ -114,4 +114,27 @@ TEST(LocalPairingStatusTest, StepsCarryTheProfileTheInstallationAndTheKeystores)
   EXPECT_EQ(status.state, LocalPairingState::Transferring);
 }
 
+// A pairing that failed logs nobody in: the password and chat key it received are
+// wiped at once, also when they arrive after the failure.
+TEST(LocalPairingStatusTest, AFailedPairingKeepsNoSecret) {
+  auto data = std::make_shared<signal_records::LocalPairingAccountData>();
+  data->account.keyUid = "0xabc";
+  data->password = "0xsent";
+  data->chatKey = "0xchat";
+  LocalPairingEventArgs account = event({LocalPairingEventType::EventReceivedAccount, LocalPairingAction::ActionPairingAccount, ""});
+  account.accountData = data;
+
+  LocalPairingStatus status(PairingType::AppSync, LocalPairingMode::Receiver);
+  status.update(account);
+  ASSERT_EQ(status.password, "0xsent");
+  status.update(event({LocalPairingEventType::EventTransferError, LocalPairingAction::ActionSyncDevice, "peer gone"}));
+  EXPECT_EQ(status.state, LocalPairingState::Error);
+  EXPECT_EQ(status.password, "");
+  EXPECT_EQ(status.chatKey, "");
+  EXPECT_EQ(status.account.keyUid, "0xabc");  // what was received stays shown
+  status.update(account);
+  EXPECT_EQ(status.password, "");
+  EXPECT_EQ(status.chatKey, "");
+}
+
 }  // namespace

@@ -17,7 +17,12 @@
 #include "core/events/event_subscriptions.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "core/utils/keccak.h"
+#include "records/devices/device_events.h"
 #include "records/devices/local_pairing_status.h"
+#include "records/signals/message_signals.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/payload_dtos.h"
 #include "services/devices/service.h"
@@ -250,6 +255,244 @@ TEST_F(DevicesServiceTest, TheReceiverConfigurationIsANewProfilesRequest) {
   EXPECT_TRUE(fake_backend::calls("ValidateConnectionString").empty());
   fake_backend::scriptExport("ValidateConnectionString", "invalid connection string");
   EXPECT_EQ(m_service->validateConnectionString("abc"), "invalid connection string");
+}
+
+// --- the profile's installations ---
+
+// The listing task's result as the service reads it: a list in the reply's order,
+// read leniently, or the loading error with the reason logged.
+TEST_F(DevicesServiceTest, ListingTheInstallationsEmitsTheListOrTheLoadingError) {
+  std::vector<std::vector<std::string>> loaded;
+  std::vector<signal_records::InstallationDto> firstLoad;
+  int errors = 0;
+  m_updates.on(devices::kDevicesLoaded, [&](const devices::InstallationsArgs& args) {
+    std::vector<std::string> ids;
+    for (const auto& installation : args.installations) ids.push_back(installation->id);
+    if (loaded.empty())
+      for (const auto& installation : args.installations) firstLoad.push_back(*installation);
+    loaded.push_back(ids);
+  });
+  m_updates.on(devices::kDevicesErrorLoading, [&](const Args&) { ++errors; });
+
+  fake_backend::script("zephelext_getOurInstallations",
+                       R"([{"id":"b","identity":"0x04","version":"3","enabled":1,"timestamp":7,"metadata":[1]},)"
+                       R"({"id":"a","version":2,"enabled":true,"metadata":{"name":"Laptop","deviceType":"linux",)"
+                       R"("fcmToken":5}},"x"])");
+  m_service->loadDevices();
+  ASSERT_TRUE(runEventsUntil([&] { return loaded.size() == 1; }));
+  EXPECT_EQ(loaded[0], (std::vector<std::string>{"b", "a", ""}));
+  ASSERT_EQ(firstLoad.size(), 3u);
+  EXPECT_EQ(firstLoad[0].identity, "0x04");
+  EXPECT_EQ(firstLoad[0].version, 0);  // a text is no version
+  EXPECT_FALSE(firstLoad[0].enabled);  // nor is 1 a boolean
+  EXPECT_EQ(firstLoad[0].timestamp, 7);
+  EXPECT_EQ(firstLoad[0].metadata.name, "");
+  EXPECT_EQ(firstLoad[1].version, 2);
+  EXPECT_TRUE(firstLoad[1].enabled);
+  EXPECT_EQ(firstLoad[1].metadata.name, "Laptop");
+  EXPECT_EQ(firstLoad[1].metadata.deviceType, "linux");
+  EXPECT_EQ(firstLoad[1].metadata.fcmToken, "");
+  EXPECT_EQ(fake_backend::requests("zephelext_getOurInstallations").size(), 1u);
+  EXPECT_NE(fake_backend::requests("zephelext_getOurInstallations")[0].find(R"("params":[])"), std::string::npos);
+
+  // A result that is no list gives an empty one; a failed call the loading error.
+  for (const char* result : {"null", "{}"}) {
+    fake_backend::script("zephelext_getOurInstallations", result);
+    const std::size_t before = loaded.size();
+    m_service->loadDevices();
+    ASSERT_TRUE(runEventsUntil([&] { return loaded.size() == before + 1; })) << result;
+    EXPECT_TRUE(loaded.back().empty()) << result;
+  }
+  fake_backend::scriptError("zephelext_getOurInstallations", -32000, "timeout");
+  m_service->loadDevices();
+  ASSERT_TRUE(runEventsUntil([&] { return errors == 1; }));
+  EXPECT_NE(console().find("Erorr load devices async"), std::string::npos);
+  EXPECT_NE(console().find("timeout"), std::string::npos);
+  EXPECT_EQ(loaded.size(), 3u);
+}
+
+// The task's result text itself, straight into the slot: only a non-empty text in
+// "error" fails it, and a result without "response" or that is not an object fails.
+TEST_F(DevicesServiceTest, TheListingResultFailsOnlyOnATextErrorOrAMissingList) {
+  struct Case {
+    const char* result;
+    bool loaded;
+  };
+  const Case cases[] = {
+      {R"({"response":[],"error":null})", true},  {R"({"error":"","response":[{}]})", true},
+      {R"({"response":[],"error":5})", true},     {R"({"error":"timeout"})", false},
+      {R"({"error":null})", false},               {R"([])", false},
+      {"not json", false},                        {R"({"response":[],"error":null} x)", false},
+  };
+  for (const Case& c : cases) {
+    int loaded = 0;
+    int errors = 0;
+    EventSubscriptions watch(m_events);
+    watch.on(devices::kDevicesLoaded, [&](const devices::InstallationsArgs&) { ++loaded; });
+    watch.on(devices::kDevicesErrorLoading, [&](const Args&) { ++errors; });
+    m_service->asyncDevicesLoaded(QString::fromUtf8(c.result));
+    EXPECT_EQ(loaded, c.loaded ? 1 : 0) << c.result;
+    EXPECT_EQ(errors, c.loaded ? 0 : 1) << c.result;
+  }
+}
+
+// Installations another device announces come one event each, in the signal's order.
+TEST_F(DevicesServiceTest, AnnouncedInstallationsComeOneEventEach) {
+  std::vector<std::string> updated;
+  m_updates.on(devices::kUpdateDevice, [&](const devices::UpdateInstallationArgs& args) {
+    updated.push_back(args.installation->id + ":" + args.installation->metadata.name);
+  });
+  auto deliver = [&](const std::string& event) {
+    const auto signal =
+        signal_records::decodeMessageSignal(SignalType::MessagesNew, R"({"type":"messages.new","event":)" + event + "}");
+    ASSERT_TRUE(signal);
+    m_events->emitEvent(signal_records::kMessagesNewSignal, static_cast<const signal_records::MessageSignal&>(*signal));
+  };
+  deliver(R"({"installations":[{"id":"c","metadata":{"name":"Phone"}},{"id":"a"},{"id":"b"}]})");
+  EXPECT_EQ(updated, (std::vector<std::string>{"c:Phone", "a:", "b:"}));
+  updated.clear();
+  deliver(R"({"messages":[]})");
+  EXPECT_TRUE(updated.empty());
+}
+
+// Renaming, pairing, unpairing and deleting: the exact requests, the rename's event
+// with the values given, and each failure's message returned and logged.
+TEST_F(DevicesServiceTest, InstallationChangesSendTheirRequestsAndReportFailures) {
+  std::vector<std::pair<std::string, std::string>> renamed;
+  m_updates.on(devices::kInstallationNameUpdated, [&](const devices::UpdateInstallationNameArgs& args) {
+    renamed.emplace_back(args.installationId, args.name);
+  });
+  fake_backend::script("zephelext_setInstallationName", R"({"id":"other","name":"read back"})");
+  m_service->setInstallationName("inst-1", "Laptop");
+  EXPECT_EQ(renamed, (std::vector<std::pair<std::string, std::string>>{{"inst-1", "Laptop"}}));
+  ASSERT_EQ(fake_backend::requests("zephelext_setInstallationName").size(), 1u);
+  EXPECT_NE(fake_backend::requests("zephelext_setInstallationName")[0].find(R"("params":["inst-1","Laptop"])"),
+            std::string::npos);
+  fake_backend::scriptError("zephelext_setInstallationName", -32000, "no such installation");
+  m_service->setInstallationName("gone", "X");
+  EXPECT_EQ(renamed.size(), 1u);
+  EXPECT_NE(console().find("no such installation"), std::string::npos);
+
+  struct Case {
+    std::string (devices::Service::*operation)(const std::string&);
+    const char* method;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      {&devices::Service::enableInstallation, "zephelext_enableInstallation", "error in pairDevice: "},
+      {&devices::Service::disableInstallation, "zephelext_disableInstallation", "error in unpairDevice: "},
+      {&devices::Service::deleteInstallation, "zephelext_deleteInstallation", "error in deleteDevice: "},
+  };
+  for (const Case& c : cases) {
+    fake_backend::script(c.method, "null");
+    EXPECT_EQ(((*m_service).*c.operation)("inst-2"), "") << c.method;
+    ASSERT_EQ(fake_backend::requests(c.method).size(), 1u);
+    EXPECT_NE(fake_backend::requests(c.method)[0].find(R"("params":["inst-2"])"), std::string::npos) << c.method;
+    fake_backend::scriptError(c.method, -32000, "refused");
+    const std::string why = ((*m_service).*c.operation)("inst-2");
+    EXPECT_NE(why.find("refused"), std::string::npos) << c.method << ": " << why;
+    EXPECT_NE(console().find(c.logLine), std::string::npos) << c.method;
+  }
+}
+
+// Syncing sends the preferred name even when it is empty; both calls raise a failure.
+TEST_F(DevicesServiceTest, SyncAndAdvertiseSendTheirRequestsAndRaiseFailures) {
+  fake_backend::script("zephelext_syncDevices", "null");
+  fake_backend::script("zephelext_sendPairInstallation", "null");
+  m_service->syncAllDevices();
+  m_service->advertise();
+  ASSERT_EQ(fake_backend::requests("zephelext_syncDevices").size(), 1u);
+  EXPECT_NE(fake_backend::requests("zephelext_syncDevices")[0].find(R"("params":["",""])"), std::string::npos);
+  ASSERT_EQ(fake_backend::requests("zephelext_sendPairInstallation").size(), 1u);
+  EXPECT_NE(fake_backend::requests("zephelext_sendPairInstallation")[0].find(R"("params":[])"), std::string::npos);
+  fake_backend::scriptError("zephelext_syncDevices", -32000, "offline");
+  fake_backend::scriptError("zephelext_sendPairInstallation", -32000, "offline");
+  EXPECT_ANY_THROW(m_service->syncAllDevices());
+  EXPECT_ANY_THROW(m_service->advertise());
+}
+
+// Paired devices: the backend's boolean; anything else, or a failure, is none.
+TEST_F(DevicesServiceTest, HasPairedDevicesTakesOnlyTheBackendsTrue) {
+  const std::pair<const char*, bool> cases[] = {{"true", true}, {"false", false}, {"1", false}, {"\"true\"", false}, {"null", false}};
+  for (const auto& [result, expected] : cases) {
+    fake_backend::script("accounts_hasPairedDevices", result);
+    EXPECT_EQ(m_service->hasPairedDevices(), expected) << result;
+  }
+  fake_backend::scriptError("accounts_hasPairedDevices", -32000, "not logged in");
+  EXPECT_FALSE(m_service->hasPairedDevices());
+  EXPECT_NE(console().find("not logged in"), std::string::npos);
+}
+
+// --- sending the profile ---
+
+// The sender's configuration, member by member, with the password hashed; the
+// backend's connection string comes back as it is, and every answer that is none
+// ends the new status in an error with why, never shown as a string.
+TEST_F(DevicesServiceTest, SendingAProfileGivesTheConnectionStringOrAnErrorStatus) {
+  global::getUserProfile()->setFixedData("Ada", "0xkeyuid", "0x04", false, true);
+  fake_backend::scriptExport("GetConnectionStringForBootstrappingAnotherDevice", "vxp1:abc");
+  const auto sent = m_service->getConnectionStringForBootstrappingAnotherDevice("secret", "0xchat", true);
+  EXPECT_EQ(sent.connectionString, "vxp1:abc");
+  EXPECT_EQ(sent.error, "");
+  ASSERT_TRUE(m_service->localPairingStatus());
+  EXPECT_EQ(m_service->localPairingStatus()->mode, devices::LocalPairingMode::Sender);
+  EXPECT_EQ(m_service->localPairingStatus()->pairingType, devices::PairingType::AppSync);
+  EXPECT_EQ(m_service->localPairingStatus()->state, LocalPairingState::Idle);
+  const auto calls = fake_backend::calls("GetConnectionStringForBootstrappingAnotherDevice");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args.at(0),
+            ordered_json({{"senderConfig",
+                           {{"keystorePath", m_temp.path().toStdString() + "/data/keystore/0xkeyuid"},
+                            {"deviceType", "linux"},
+                            {"keyUID", "0xkeyuid"},
+                            {"password", hashPassword("secret")},
+                            {"chatKey", "0xchat"},
+                            {"messageSyncingEnabled", true}}},
+                          {"serverConfig", {{"timeout", 300000}}}})
+                .dump());
+  EXPECT_TRUE(m_seen.empty());
+
+  // A sender finishes on the backend's process-success of the installation step.
+  step(R"({"type":"process-success","action":3})");
+  step(R"({"type":"process-success","action":4})");
+  ASSERT_EQ(m_seen.size(), 2u);
+  EXPECT_EQ(m_seen[0].state, LocalPairingState::Transferring);
+  EXPECT_EQ(m_seen[1].state, LocalPairingState::Finished);
+
+  struct Case {
+    std::string answer;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"", "the backend gave no connection string"},
+      {R"({"error":"no loopback port"})", "no loopback port"},
+      {R"({"error":""})", "the backend gave no connection string"},
+      {R"({"error":5})", "the backend gave no connection string"},
+      {"17", "the backend gave no connection string"},
+  };
+  for (const Case& c : cases) {
+    m_seen.clear();
+    fake_backend::scriptExport("GetConnectionStringForBootstrappingAnotherDevice", c.answer);
+    const auto failed = m_service->getConnectionStringForBootstrappingAnotherDevice("secret", "", false);
+    EXPECT_EQ(failed.connectionString, "") << c.answer;
+    EXPECT_EQ(failed.error, c.error) << c.answer;
+    ASSERT_EQ(m_seen.size(), 1u) << c.answer;
+    EXPECT_EQ(m_seen[0].state, LocalPairingState::Error) << c.answer;
+    EXPECT_EQ(m_seen[0].error, c.error) << c.answer;
+  }
+
+  // An empty password is refused before the backend is asked.
+  m_seen.clear();
+  const auto refused = m_service->getConnectionStringForBootstrappingAnotherDevice("", "0xchat", false);
+  EXPECT_EQ(refused.error, "the password is empty");
+  EXPECT_EQ(fake_backend::calls("GetConnectionStringForBootstrappingAnotherDevice").size(), 1u + cases.size());
+  ASSERT_EQ(m_seen.size(), 1u);
+  EXPECT_EQ(m_seen[0].state, LocalPairingState::Error);
+
+  // Neither the password, its hash nor the chat key reach the log.
+  EXPECT_EQ(console().find("secret"), std::string::npos);
+  EXPECT_EQ(console().find(hashPassword("secret")), std::string::npos);
+  EXPECT_EQ(console().find("0xchat"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "core/errors.h"
 #include "services/global/qr_code.h"
 
+#include <QByteArray>
+#include <QImage>
+
 namespace {
 
 const std::string kHead =
@@ -85,6 +88,28 @@ TEST(QrCode, TextBeyondTheLargestSymbolFails) {
   } catch (const ValueError& error) {
     EXPECT_STREQ(error.what(), "Error generating QR Code");
   }
+}
+
+// The PNG form has exactly the SVG form's dark modules, one pixel each, inside the
+// same border; a text beyond the largest symbol fails the same way.
+TEST(QrCodePng, ThePixelsAreTheModulesOfTheSymbol) {
+  const std::string url = global::qrCodePngDataUrl("vxp1:eyJob3N0IjoiMTI3LjAuMC4xIn0", 2);
+  const std::string prefix = "data:image/png;base64,";
+  ASSERT_EQ(url.rfind(prefix, 0), 0u);
+  const QImage image = QImage::fromData(QByteArray::fromBase64(QByteArray::fromStdString(url.substr(prefix.size()))), "PNG");
+  ASSERT_FALSE(image.isNull());
+  std::set<std::pair<int, int>> dark;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) dark.emplace(x, y);
+  const std::string svg = global::generateQRCodeSVG("vxp1:eyJob3N0IjoiMTI3LjAuMC4xIn0", 2);
+  const auto squares = squaresOf(svg);
+  const std::set<std::pair<int, int>> modules(squares.begin(), squares.end());
+  EXPECT_EQ(dark, modules);
+  EXPECT_EQ(image.width(), image.height());
+  EXPECT_TRUE(dark.count({2, 2})) << "the finder pattern's corner sits inside the border";
+  EXPECT_FALSE(dark.count({1, 1}));
+  EXPECT_THROW(global::qrCodePngDataUrl(std::string(8000, 'a'), 2), ValueError);
 }
 
 }  // namespace

@@ -104,6 +104,19 @@ TEST_F(CallJournal, TheSecretsOfANodeConfigurationAreRedacted) {
   EXPECT_NE(written[0].find("i-1"), std::string::npos) << written[0];
 }
 
+// The sender's configuration of a profile pairing carries the password hash and the
+// chat key: neither reaches the journal.
+TEST_F(CallJournal, TheSecretsOfAProfileSenderAreRedacted) {
+  std::string config = json{{"senderConfig", {{"keyUID", m_keyUid}, {"password", "0xpwhash"}, {"chatKey", "0xchatsecret"}}},
+                            {"serverConfig", {{"timeout", 1000}}}}
+                           .dump();
+  take(GetConnectionStringForBootstrappingAnotherDevice(config.data()));
+  const auto written = lines();
+  ASSERT_EQ(written.size(), 1u);
+  for (const char* secret : {"0xpwhash", "0xchatsecret"}) EXPECT_EQ(written[0].find(secret), std::string::npos) << written[0];
+  EXPECT_NE(written[0].find(m_keyUid), std::string::npos) << written[0];
+}
+
 // One export called with `arity` copies of a text that holds a password, a phrase
 // and a connection string under their names.
 struct ExportCall {

@@ -276,3 +276,32 @@ TEST_F(KeypairOperability, KeysOpenOnlyWithTheirOwnConnectionString) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same offer carries a whole profile to another device: only the logged-in
+// profile, only with its password, and the answer is a connection string at once.
+TEST_F(KeypairOperability, AProfileIsOfferedOnlyWithItsPassword) {
+  const std::string keyUid = createProfile("pw-one");
+  auto offer = [&](const std::string& uid, const std::string& password) {
+    const std::string config = json{{"senderConfig",
+                                     {{"keystorePath", (m_dir / "data" / "keystore" / uid).string()},
+                                      {"deviceType", "linux"},
+                                      {"keyUID", uid},
+                                      {"password", hashed(password)},
+                                      {"chatKey", ""},
+                                      {"messageSyncingEnabled", false}}},
+                                    {"serverConfig", {{"timeout", 300000}}}}
+                                   .dump();
+    return take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>(config.c_str())));
+  };
+  EXPECT_EQ(offer(keyUid, "pw-wrong"), R"({"error":"invalid password"})");
+  EXPECT_EQ(offer("0xother", "pw-one"), R"({"error":"the profile to send is not logged in"})");
+  const std::string connection = offer(keyUid, "pw-one");
+  ASSERT_EQ(connection.rfind("vxp1:", 0), 0u) << connection;
+  EXPECT_EQ(take(ValidateConnectionString(const_cast<char*>(connection.c_str()))), "");
+  std::string broken = "{";
+  EXPECT_NE(take(GetConnectionStringForBootstrappingAnotherDevice(broken.data())).find("error"), std::string::npos);
+}
+
+}  // namespace

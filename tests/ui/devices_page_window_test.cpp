@@ -1,0 +1,251 @@
+// The devices page of Settings in the logged-in window on the local backend: this
+// device is listed and marked; naming it "Laptop" shows at once and again after the
+// program starts anew; "Set up another device" asks the password and shows the
+// connection string as text and as a QR code (a wrong password shows the pairing's
+// error instead); the entered string is checked before it is used; a device announced
+// by a finished pairing is listed, paired, unpaired and deleted after the question. Any
+// QML warning fails the test.
+#include <gtest/gtest.h>
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "core/utils/keccak.h"
+#include "modules/main_module/view.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/installations.h"
+#include "platform/backend/local/keystore_transfer.h"
+#include "records/accounts/account_dto.h"
+#include "services/accounts/service.h"
+#include "services/devices/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
+#include "services/settings/service.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/support/eventually.h"
+#include "tests/ui/logged_in_window_fixture.h"
+#include "tests/ui/password_profile.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+const std::string kPassword = "first Pass 1";
+
+json storedSetting(const char* key) {
+  return callPrivateRPC("settings_getSettings", json::array()).result.value(key, json());
+}
+
+class DevicesPageWindow : public ui_test::LoggedInWindow {
+ protected:
+  DevicesPageWindow() : LoggedInWindow("veltrix-devices-page", "0x" + std::string(64, 'c'), "devices-page") {}
+
+  // A profile made with a password, as the onboarding makes one, so that the backend
+  // checks the password of a pairing.
+  void beforeStart() override {
+    m_keyUid = ui_test::createPasswordProfile(m_dir, kPassword);
+    ASSERT_FALSE(m_keyUid.empty());
+  }
+
+  void addServices(main_module::Services& services) override {
+    global::getUserProfile()->setFixedData("Ada", QString::fromStdString(m_keyUid), "0x04", false, false);
+    m_settings = std::make_shared<settings::Service>(m_events);
+    m_settings->init();
+    m_accounts = std::make_shared<accounts::Service>(m_events, m_pool);
+    m_accounts->setLoggedInAccount(
+        records::accounts::toAccountDto(json::parse(local_backend::Backend::instance().activeAccount())));
+    m_devices = std::make_shared<devices::Service>(m_events, m_pool, m_settings, m_accounts, nullptr);
+    m_devices->init();
+    services.settings = m_settings;
+    services.accounts = m_accounts;
+    services.devices = m_devices;
+  }
+
+  void SetUp() override {
+    global::destroyUserProfile();
+    LoggedInWindow::SetUp();
+    if (HasFatalFailure()) return;
+    showDevicesPage();
+  }
+  void TearDown() override {
+    local_backend::keystores::stopOffering();
+    LoggedInWindow::TearDown();
+    stopServices();
+    global::destroyUserProfile();
+  }
+  void stopServices() {
+    if (m_devices) m_devices->destroy();
+    if (m_settings) m_settings->destroy();
+  }
+
+  void showDevicesPage() {
+    m_window->resize(1024, 720);
+    QQmlContext* root = m_window->rootContext();
+    root->setContextProperty("appSettings", QVariant::fromValue(static_cast<QObject*>(m_settings.get())));
+    root->setContextProperty("profileSectionModule",
+                             global::getEngine().rootContext()->contextProperty("profileSectionModule"));
+    m_module->view()->setActiveSectionById("profileSettings");
+    QQuickItem* entry = waitFor("settingsPageEntry_devices");
+    ASSERT_NE(entry, nullptr);
+    click(entry);
+    ASSERT_EVENTUALLY(entry->property("highlighted").toBool());
+    ASSERT_NE(waitFor("devicesSettings"), nullptr);
+    ASSERT_NE(waitFor("deviceRow_" + ownId()), nullptr);
+  }
+
+  // The program ends and starts again on the same data with the profile open.
+  void restart() {
+    m_window.reset();
+    m_module->destroy();
+    m_module.reset();
+    stopServices();
+    reopen();
+    startMainModule();
+    openWindow();
+    if (HasFatalFailure()) return;
+    showDevicesPage();
+  }
+
+  QString ownId() const { return QString::fromStdString(storedSetting("installation-id").get<std::string>()); }
+  QString shown(const QString& objectName, const char* property = "text") {
+    QQuickItem* found = item(objectName);
+    return found ? found->property(property).toString() : QString();
+  }
+  void press(QQuickItem* target, Qt::Key key) {
+    ASSERT_NE(target, nullptr);
+    target->forceActiveFocus();
+    ASSERT_EVENTUALLY(target->hasActiveFocus());
+    QTest::keyClick(m_window.get(), key);
+  }
+  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  void shot(const QString& name) {
+    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
+    if (folder.isEmpty()) return;
+    runEventsFor(50);
+    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+  }
+  // Set up another device with that password; the connection dialog is then shown.
+  void setUpWith(const QString& password) {
+    press(item("setUpAnotherDeviceButton"), Qt::Key_Return);
+    ASSERT_EVENTUALLY(drawn("setUpDevicePasswordField") && item("setUpDevicePasswordField")->hasActiveFocus());
+    typeInto("setUpDevicePasswordField", password);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    ASSERT_EVENTUALLY(drawn("closeConnectionStringButton"));
+  }
+
+  std::shared_ptr<settings::Service> m_settings;
+  std::shared_ptr<accounts::Service> m_accounts;
+  std::shared_ptr<devices::Service> m_devices;
+};
+
+TEST_F(DevicesPageWindow, ThisDeviceIsMarkedAndItsNameSurvivesARestart) {
+  const QString id = ownId();
+  ASSERT_FALSE(id.isEmpty());
+  ASSERT_EVENTUALLY(drawn("thisDeviceMark_" + id));
+  EXPECT_EQ(shown("deviceName_" + id), "Unnamed device");
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  EXPECT_FALSE(drawn("pairDeviceButton_" + id)) << "this device is not paired with itself";
+
+  typeInto("deviceNameField", "Laptop");
+  press(item("deviceNameField"), Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("deviceName_" + id), QStringLiteral("Laptop"));
+  EXPECT_EQ(shown("deviceNameField"), "");
+  shot("devices-named");
+  const json listed = callPrivateRPC("zephelext_getOurInstallations", json::array()).result;
+  EXPECT_EQ(listed.at(0)["metadata"]["name"], "Laptop");
+
+  restart();
+  if (HasFatalFailure()) return;
+  ASSERT_EVENTUALLY_EQ(shown("deviceName_" + id), QStringLiteral("Laptop"));
+  EXPECT_TRUE(drawn("thisDeviceMark_" + id));
+}
+
+TEST_F(DevicesPageWindow, SettingUpAnotherDeviceShowsTheStringAndItsQrCode) {
+  // Escape gives up at the password: nothing is offered, and the typed text goes.
+  press(item("setUpAnotherDeviceButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("setUpDevicePasswordField") && item("setUpDevicePasswordField")->hasActiveFocus());
+  typeInto("setUpDevicePasswordField", "typed then dropped");
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(item("confirmSetUpDeviceButton")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("setUpDevicePasswordField"));
+  EXPECT_EQ(shown("setUpDevicePasswordField"), "");
+  EXPECT_FALSE(drawn("closeConnectionStringButton"));
+
+  // A wrong password: no string, the pairing's error instead.
+  setUpWith("not my password");
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(drawn("connectionStringQr"));
+  ASSERT_EVENTUALLY(shown("connectionDialogStateText").contains("invalid password"));
+  press(item("closeConnectionStringButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY(!drawn("closeConnectionStringButton"));
+
+  setUpWith(QString::fromStdString(kPassword));
+  if (HasFatalFailure()) return;
+  const QString connection = shown("connectionStringText");
+  EXPECT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+  ASSERT_EVENTUALLY(drawn("connectionStringQr"));
+  QQuickItem* qr = item("connectionStringQr");
+  EXPECT_TRUE(qr->property("source").toString().startsWith("data:image/png;base64,")) << "the QR code of the string";
+  ASSERT_EVENTUALLY(qr->property("status").toInt() == 1);  // Image.Ready
+  EXPECT_EQ(shown("connectionDialogStateText"), "Waiting for the other device");
+  shot("devices-connection-string");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("closeConnectionStringButton"));
+
+  // A string entered is checked first; a malformed one is refused with the reason.
+  typeInto("connectionStringInput", "vxp1:nonsense");
+  press(item("inputConnectionStringButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("connectionStringInputError"), QStringLiteral("invalid connection string"));
+}
+
+// A device that pairs with this profile is announced as a finished pairing announces
+// it: its row appears; pairing and unpairing it move the paired count; deleting it
+// asks first.
+TEST_F(DevicesPageWindow, AnAnnouncedDeviceIsPairedUnpairedAndDeletedAfterTheQuestion) {
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  local_backend::Backend::instance().runLocked([](local_backend::MethodContext& c) {
+    local_backend::addPairedInstallation(
+        c, json{{"id", "phone-1"}, {"identity", "0x04"}, {"version", 1}, {"enabled", false}, {"timestamp", 5},
+                {"metadata", {{"name", "Phone"}, {"deviceType", "android"}, {"fcmToken", ""}}}});
+    return json();
+  });
+  ASSERT_EVENTUALLY_EQ(shown("deviceName_phone-1"), QStringLiteral("Phone"));
+  EXPECT_FALSE(drawn("thisDeviceMark_phone-1"));
+  EXPECT_EQ(shown("pairedCountText"), "Paired devices: 1");
+
+  QQuickItem* pair = waitFor("pairDeviceButton_phone-1");
+  ASSERT_NE(pair, nullptr);
+  EXPECT_EQ(pair->property("text").toString(), "Pair");
+  press(pair, Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 2"));
+  ASSERT_EVENTUALLY_EQ(pair->property("text").toString(), QStringLiteral("Unpair"));
+  EXPECT_EQ(callPrivateRPC("accounts_hasPairedDevices", json::array()).result, true);
+  press(pair, Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  EXPECT_EQ(callPrivateRPC("accounts_hasPairedDevices", json::array()).result, false);
+
+  QQuickItem* remove = waitFor("deleteDeviceButton_phone-1");
+  press(remove, Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("confirmDeleteDevice") && item("confirmDeleteDevice")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("confirmDeleteDevice"));
+  EXPECT_TRUE(drawn("deviceRow_phone-1")) << "Escape keeps the device";
+  press(remove, Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("confirmDeleteDevice") && item("confirmDeleteDevice")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(item("deviceRow_phone-1") == nullptr);
+  EXPECT_EQ(shown("deviceOperationErrorText"), "");
+  EXPECT_EQ(callPrivateRPC("zephelext_getOurInstallations", json::array()).result.size(), 1u);
+}
+
+}  // namespace

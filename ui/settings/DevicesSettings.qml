@@ -1,0 +1,381 @@
+// The devices of the profile: this device (marked, and named here), the other
+// installations with their pairing, and setting up another device by local pairing.
+// "Set up another device" asks the user's password and then shows the connection
+// string as text and as a QR code, with the pairing's progress; a connection string
+// another device shows can be entered instead. The devices module (`devices`) keeps
+// the list and the pairing. Device names come from other devices: plain text only.
+import QtQuick
+import "../controls"
+
+Column {
+    id: section
+    objectName: "devicesSettings"
+
+    property var devices: null
+    readonly property var devicesModel: section.devices ? section.devices.model : null
+    // The error of the last pair, unpair or delete, shown under the list.
+    property string operationError: ""
+    // The connection string shown to the other device; "" before one was made.
+    property string connectionString: ""
+    readonly property var stateNames: [qsTr("Waiting for the other device"), qsTr("Transferring…"),
+                                       qsTr("Pairing failed"), qsTr("Paired")]
+
+    spacing: Theme.spacing
+
+    Component.onCompleted: if (section.devices) section.devices.loadDevices()
+
+    SettingsHeading {
+        width: parent.width
+        text: qsTr("Devices")
+    }
+    VLabel {
+        objectName: "pairedCountText"
+        width: parent.width
+        color: Theme.mutedText
+        text: section.devicesModel ? qsTr("Paired devices: %1").arg(section.devicesModel.pairedCount) : ""
+    }
+    VLabel {
+        objectName: "devicesLoadingText"
+        width: parent.width
+        visible: !!section.devices && section.devices.devicesLoading
+        color: Theme.mutedText
+        text: qsTr("Loading devices…")
+    }
+    ErrorText {
+        objectName: "devicesLoadingErrorText"
+        width: parent.width
+        text: section.devices && section.devices.devicesLoadingError ? qsTr("The devices could not be loaded.") : ""
+    }
+
+    Repeater {
+        objectName: "devicesList"
+        model: section.devicesModel
+        delegate: Rectangle {
+            id: row
+            required property string installationId
+            required property string name
+            required property string deviceType
+            required property var model
+            // "enabled" is also every item's own property: read through the row.
+            readonly property bool paired: row.model.enabled
+            required property bool isCurrentDevice
+            objectName: "deviceRow_" + installationId
+            width: section.width
+            height: rowColumn.implicitHeight + 2 * Theme.padding
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: row.isCurrentDevice ? Theme.focus : Theme.border
+            Accessible.role: Accessible.ListItem
+            Accessible.name: (row.name !== "" ? row.name : qsTr("Unnamed device"))
+                             + (row.isCurrentDevice ? " " + qsTr("(this device)") : "")
+
+            Column {
+                id: rowColumn
+                anchors.fill: parent
+                anchors.margins: Theme.padding
+                spacing: Theme.spacing
+                Row {
+                    spacing: Theme.spacing
+                    VLabel {
+                        objectName: "deviceName_" + row.installationId
+                        font.bold: true
+                        text: row.name !== "" ? row.name : qsTr("Unnamed device")
+                    }
+                    VLabel {
+                        color: Theme.mutedText
+                        text: row.deviceType
+                    }
+                    VLabel {
+                        objectName: "thisDeviceMark_" + row.installationId
+                        visible: row.isCurrentDevice
+                        color: Theme.success
+                        text: qsTr("This device")
+                    }
+                    VLabel {
+                        visible: !row.isCurrentDevice
+                        color: row.paired ? Theme.success : Theme.mutedText
+                        text: row.paired ? qsTr("Paired") : qsTr("Not paired")
+                    }
+                }
+                Row {
+                    visible: !row.isCurrentDevice
+                    spacing: Theme.spacing
+                    VButton {
+                        objectName: "pairDeviceButton_" + row.installationId
+                        compact: true
+                        text: row.paired ? qsTr("Unpair") : qsTr("Pair")
+                        onClicked: section.operationError = row.paired
+                                   ? section.devices.unpairDevice(row.installationId)
+                                   : section.devices.pairDevice(row.installationId)
+                    }
+                    VButton {
+                        objectName: "deleteDeviceButton_" + row.installationId
+                        compact: true
+                        destructive: true
+                        text: qsTr("Delete")
+                        onClicked: {
+                            deleteQuestion.installationId = row.installationId
+                            deleteQuestion.open()
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ErrorText {
+        objectName: "deviceOperationErrorText"
+        width: parent.width
+        text: section.operationError
+    }
+
+    // --- this device's name ---
+    VLabel {
+        width: parent.width
+        font.bold: true
+        text: qsTr("This device's name")
+    }
+    Row {
+        spacing: Theme.spacing
+        VTextField {
+            id: nameField
+            objectName: "deviceNameField"
+            label: qsTr("This device's name")
+            placeholderText: qsTr("For example, Laptop")
+            enabled: !!section.devices
+            onAccepted: saveNameButton.clicked()
+        }
+        VButton {
+            id: saveNameButton
+            objectName: "saveDeviceNameButton"
+            enabled: !!section.devices && nameField.text.trim() !== ""
+            text: qsTr("Save name")
+            onClicked: {
+                if (!enabled) return
+                section.devices.setInstallationName(section.currentInstallationId(), nameField.text.trim())
+                nameField.clear()
+            }
+        }
+    }
+
+    // --- all devices ---
+    Row {
+        spacing: Theme.spacing
+        VButton {
+            objectName: "syncAllDevicesButton"
+            enabled: !!section.devices
+            text: qsTr("Sync all devices")
+            onClicked: section.devices.syncAll()
+        }
+        VButton {
+            objectName: "advertiseDeviceButton"
+            enabled: !!section.devices
+            text: qsTr("Announce this device")
+            onClicked: section.devices.advertise()
+        }
+    }
+
+    // --- another device ---
+    VLabel {
+        width: parent.width
+        font.bold: true
+        text: qsTr("Another device")
+    }
+    VButton {
+        objectName: "setUpAnotherDeviceButton"
+        enabled: !!section.devices
+        text: qsTr("Set up another device")
+        onClicked: section.devices.generateConnectionStringAndRunSetupSyncingPopup(false)
+    }
+    VLabel {
+        width: parent.width
+        color: Theme.mutedText
+        font.pixelSize: Theme.smallSize
+        text: qsTr("Or enter the connection string another device shows:")
+    }
+    Row {
+        spacing: Theme.spacing
+        VTextField {
+            id: inputField
+            objectName: "connectionStringInput"
+            label: qsTr("Connection string")
+            placeholderText: label
+            enabled: !!section.devices
+            onAccepted: inputButton.clicked()
+        }
+        VButton {
+            id: inputButton
+            objectName: "inputConnectionStringButton"
+            enabled: !!section.devices && inputField.text.trim() !== ""
+            text: qsTr("Pair")
+            onClicked: {
+                if (!enabled) return
+                const why = section.devices.validateConnectionString(inputField.text)
+                inputError.text = why
+                if (why === "") section.devices.inputConnectionStringForBootstrapping(inputField.text)
+            }
+        }
+    }
+    ErrorText {
+        id: inputError
+        objectName: "connectionStringInputError"
+        width: parent.width
+    }
+    VLabel {
+        objectName: "localPairingStateText"
+        width: parent.width
+        visible: !!section.devices && section.devices.localPairingState > 0
+        text: section.devices ? section.stateNames[Math.max(0, Math.min(3, section.devices.localPairingState))]
+                                + (section.devices.localPairingError !== "" ? ": " + section.devices.localPairingError : "")
+                              : ""
+    }
+
+    function currentInstallationId() {
+        const model = section.devicesModel
+        if (!model) return ""
+        for (let i = 0; i < model.rowCount(); ++i)
+            if (model.roleValue(i, "isCurrentDevice")) return model.roleValue(i, "installationId")
+        return ""
+    }
+
+    ConfirmDialog {
+        id: deleteQuestion
+        objectName: "deleteDeviceDialog"
+        property string installationId: ""
+        title: qsTr("Delete device")
+        question: qsTr("The device is removed from this profile's list. It can pair again later.")
+        confirmText: qsTr("Delete")
+        questionName: "deleteDeviceQuestion"
+        confirmName: "confirmDeleteDevice"
+        cancelName: "cancelDeleteDevice"
+        onConfirmed: section.operationError = section.devices.deleteDevice(installationId)
+    }
+
+    VDialog {
+        id: passwordDialog
+        objectName: "setUpDevicePasswordDialog"
+        title: qsTr("Set up another device")
+        initialFocus: passwordField
+        property string keyUid: ""
+
+        function submit() {
+            if (passwordField.text === "") return
+            const password = passwordField.text
+            passwordField.clear()
+            close()
+            section.devices.authenticationCompleted(password, "", keyUid, "")
+        }
+        onClosed: passwordField.clear()
+
+        contentItem: Column {
+            spacing: Theme.spacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: passwordDialog.title
+            VLabel {
+                width: 320
+                text: qsTr("Enter your password to show the connection string for the other device.")
+            }
+            VTextField {
+                id: passwordField
+                objectName: "setUpDevicePasswordField"
+                width: 320
+                secret: true
+                label: qsTr("Password")
+                placeholderText: label
+                KeyNavigation.tab: passwordOk
+                onAccepted: passwordDialog.submit()
+            }
+            Row {
+                spacing: Theme.spacing
+                VButton {
+                    id: passwordOk
+                    objectName: "confirmSetUpDeviceButton"
+                    primary: true
+                    enabled: passwordField.text !== ""
+                    text: qsTr("Continue")
+                    KeyNavigation.tab: passwordCancel
+                    onClicked: passwordDialog.submit()
+                }
+                VButton {
+                    id: passwordCancel
+                    objectName: "cancelSetUpDeviceButton"
+                    text: qsTr("Cancel")
+                    KeyNavigation.tab: passwordField
+                    onClicked: passwordDialog.close()
+                }
+            }
+        }
+    }
+
+    VDialog {
+        id: connectionDialog
+        objectName: "connectionStringDialog"
+        title: qsTr("Connection string")
+        initialFocus: closeConnection
+
+        contentItem: Column {
+            spacing: Theme.spacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: connectionDialog.title
+            VLabel {
+                width: 320
+                text: section.connectionString !== ""
+                      ? qsTr("On the other device, choose to sync from another device and scan this code or enter the text below.")
+                      : qsTr("No connection string could be made.")
+            }
+            Image {
+                objectName: "connectionStringQr"
+                visible: section.connectionString !== ""
+                width: 240
+                height: 240
+                sourceSize.width: 240
+                sourceSize.height: 240
+                fillMode: Image.PreserveAspectFit
+                // One pixel per module: scaled up sharp.
+                smooth: false
+                source: section.connectionString !== "" && section.devices ? section.devices.qrCode(section.connectionString) : ""
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("QR code of the connection string")
+            }
+            TextEdit {
+                objectName: "connectionStringText"
+                width: 320
+                visible: section.connectionString !== ""
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                textFormat: TextEdit.PlainText
+                font.family: "monospace"
+                font.pixelSize: Theme.smallSize
+                color: Theme.text
+                text: section.connectionString
+                Accessible.name: qsTr("Connection string")
+            }
+            VLabel {
+                objectName: "connectionDialogStateText"
+                width: 320
+                color: section.devices && section.devices.localPairingState === 2 ? Theme.danger : Theme.mutedText
+                text: section.devices ? section.stateNames[Math.max(0, Math.min(3, section.devices.localPairingState))]
+                                        + (section.devices.localPairingError !== "" ? ": " + section.devices.localPairingError : "")
+                                      : ""
+            }
+            VButton {
+                id: closeConnection
+                objectName: "closeConnectionStringButton"
+                text: qsTr("Close")
+                onClicked: connectionDialog.close()
+            }
+        }
+    }
+
+    Connections {
+        target: section.devices
+        function onAuthenticationRequested(keyUid) {
+            passwordDialog.keyUid = keyUid
+            passwordDialog.open()
+        }
+        function onOpenPopupWithConnectionStringSignal(rawConnectionString) {
+            section.connectionString = rawConnectionString
+            connectionDialog.open()
+        }
+    }
+}

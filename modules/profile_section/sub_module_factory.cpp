@@ -99,7 +99,7 @@ SubModuleFactory defaultSubModules() {
     return std::make_unique<sync::Module>(section, s.events, s.settings, s.general, s.devices);
   };
   f.orvaneNetwork = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
-    return std::make_unique<network::Module>(section, s.general);
+    return std::make_unique<orvane_network::Module>(section, s.general);
   };
   f.notifications = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<notifications::Module>(section, s.events, s.settings, s.chat, s.contacts, s.community);

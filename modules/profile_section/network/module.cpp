@@ -7,7 +7,7 @@
 #include "core/utils/exception_type.h"
 #include "services/general/service.h"
 
-namespace profile_section::network {
+namespace profile_section::orvane_network {
 
 namespace {
 constexpr vlog::Logger kLog("profile-section-orvane-network-module");
@@ -32,4 +32,4 @@ void Module::refreshPeerCount() {
   }
 }
 
-}  // namespace profile_section::network
+}  // namespace profile_section::orvane_network

@@ -10,7 +10,7 @@
 
 namespace general { class Service; }
 
-namespace profile_section::network {
+namespace profile_section::orvane_network {
 
 class Module : public PageModule<Module, View> {
  public:
@@ -24,4 +24,4 @@ class Module : public PageModule<Module, View> {
   std::shared_ptr<general::Service> m_generalService;
 };
 
-}  // namespace profile_section::network
+}  // namespace profile_section::orvane_network

@@ -3,7 +3,7 @@
 #include "modules/profile_section/network/module.h"
 #include "qml_bridge/boundary_guard.h"
 
-namespace profile_section::network {
+namespace profile_section::orvane_network {
 
 View::View(Module& delegate, QObject* parent) : BridgeObject(parent), m_delegate(delegate) {}
 
@@ -48,4 +48,4 @@ void View::refreshPeerCount() {
   };
 }
 
-}  // namespace profile_section::network
+}  // namespace profile_section::orvane_network

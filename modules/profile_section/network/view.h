@@ -6,7 +6,7 @@
 
 #include "qml_bridge/bridge_object.h"
 
-namespace profile_section::network {
+namespace profile_section::orvane_network {
 
 class Module;
 
@@ -44,4 +44,4 @@ class View : public bridge::BridgeObject {
   QString m_peerCountError;
 };
 
-}  // namespace profile_section::network
+}  // namespace profile_section::orvane_network

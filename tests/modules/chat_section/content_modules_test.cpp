@@ -8,6 +8,8 @@
 #include "core/tasks/thread_pool.h"
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chat_content/chat_details.h"
+#include "modules/chat_section/chat_content/messages/module.h"
+#include "modules/chat_section/chat_content/messages/view.h"
 #include "modules/chat_section/chat_content/module.h"
 #include "modules/chat_section/chat_content/view.h"
 #include "modules/chat_section/module.h"
@@ -101,6 +103,27 @@ TEST(SectionWithoutServices, KeepsNoContents) {
   bare.addOrUpdateChat(chat, false, true, true, false);
   EXPECT_EQ(bare.chatContentModule("0xa"), nullptr);
   EXPECT_EQ(bare.view()->activeItem().getId(), "0xa");
+}
+
+}  // namespace
+
+namespace {
+
+// Opening a chat at a message (from the app search, the activity center or a link)
+// makes the chat the open one and has its messages jump to that message.
+TEST_F(SectionContents, OpeningAChatAtAMessageJumpsToTheMessage) {
+  section.addOrUpdateChat(group("0xa"), false, false, true, false);
+  section.addOrUpdateChat(group("0xb"), false, false, true, false);
+  section.load(false);
+  section.setActiveItem("0xa");
+  EXPECT_FALSE(section.openCommunityChatAndScrollToMessage("0xnone", "0xm1")) << "no such chat";
+  ASSERT_TRUE(section.openCommunityChatAndScrollToMessage("0xb", "0xm1"));
+  EXPECT_TRUE(content("0xb")->view().chatDetails().isActive());
+  EXPECT_TRUE(content("0xb")->messagesModule().view().getMessageSearchOngoing()) << "the jump to the message started";
+  EXPECT_FALSE(content("0xa")->messagesModule().view().getMessageSearchOngoing());
+  // Without a message the chat opens where it was.
+  ASSERT_TRUE(section.openCommunityChatAndScrollToMessage("0xa", ""));
+  EXPECT_FALSE(content("0xa")->messagesModule().view().getMessageSearchOngoing());
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(SyncPageTest, AnImportEndsWhenTheBackendAnswered) {
 // --- network ----------------------------------------------------------------------
 
 TEST_F(SystemPagesTest, ThePeerCountIsTheNumberOfPeersAndMinusOneWhenUnknown) {
-  profile_section::network::Module module(section, general);
+  profile_section::orvane_network::Module module(section, general);
   module.load();
   auto* view = module.view();
   EXPECT_EQ(section.networkLoaded, 1);
@@ -205,8 +205,8 @@ TEST_F(SystemPagesTest, ThePeerCountIsTheNumberOfPeersAndMinusOneWhenUnknown) {
   for (const Case& c : cases) {
     if (c.result) fake_backend::script("zephelext_peers", c.result);
     else fake_backend::scriptError("zephelext_peers", -32000, "node down");
-    QSignalSpy count(view, &profile_section::network::View::peerCountChanged);
-    QSignalSpy loading(view, &profile_section::network::View::peerCountLoadingChanged);
+    QSignalSpy count(view, &profile_section::orvane_network::View::peerCountChanged);
+    QSignalSpy loading(view, &profile_section::orvane_network::View::peerCountLoadingChanged);
     view->refreshPeerCount();
     const std::string label = c.result ? c.result : "error";
     EXPECT_EQ(view->getPeerCount(), c.count) << label;

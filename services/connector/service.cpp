@@ -16,6 +16,7 @@
 #include "core/tasks/task_arg.h"
 #include "core/tasks/thread_pool.h"
 #include "records/connector/connector_task_args.h"
+#include "records/signals/signal_events.h"
 #include "services/connector/async_tasks.h"
 #include "services/connector/async_tasks_wc.h"
 #include "services/connector/connector_events.h"
@@ -40,9 +41,9 @@ std::string typeNameOf(const std::exception& error) {
 // Hands a signal's record on under its event; a failing subscriber is logged here and
 // goes no further.
 template <class Record>
-void forwardCaught(EventEmitter& events, Event<Record> event, const Args& args) {
+void forwardCaught(EventEmitter& events, Event<Record> event, const Record& record) {
   try {
-    events.emitEvent(event, argsAs<Record>(args));
+    events.emitEvent(event, record);
   } catch (const std::exception& error) {
     kLog.error("failed to process " + std::string(event.name()),
                {{"error", std::string(error.what())}, {"exceptionName", typeNameOf(error)}});
@@ -63,34 +64,30 @@ void Service::init() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   auto& s = *m_subscriptions;
   EventEmitter& events = *m_events;
-  s.on("signal:connector.sendRequestAccounts", [this, &events](const Args& args) {
+  s.on(kConnectorSendRequestAccountsSignal, [this, &events](const ConnectorSendRequestAccountsSignal& signal) {
     if (!attached()) return;
-    const auto& signal = argsAs<ConnectorSendRequestAccountsSignal>(args);
     if (signal.requestId.empty()) {
       kLog.error("ConnectorSendRequestAccountsSignal failed, requestId is empty");
       return;
     }
     events.emitEvent(kConnectorSendRequestAccounts, signal);
   });
-  s.on("signal:connector.sendTransaction", [this, &events](const Args& args) {
+  s.on(kConnectorSendTransactionSignal, [this, &events](const ConnectorSendTransactionSignal& signal) {
     if (!attached()) return;
-    const auto& signal = argsAs<ConnectorSendTransactionSignal>(args);
     if (signal.requestId.empty()) {
       kLog.error("ConnectorSendTransactionSignal failed, requestId is empty");
       return;
     }
     events.emitEvent(kConnectorSendTransaction, signal);
   });
-  s.on("signal:connector.dAppPermissionGranted", [this, &events](const Args& args) {
-    if (attached()) events.emitEvent(kConnectorGrantDAppPermission, argsAs<ConnectorDAppPermissionGrantedSignal>(args));
+  s.on(kConnectorDAppPermissionGrantedSignal, [this, &events](const ConnectorDAppPermissionGrantedSignal& signal) {
+    if (attached()) events.emitEvent(kConnectorGrantDAppPermission, signal);
   });
-  s.on("signal:connector.dAppPermissionRevoked", [this, &events](const Args& args) {
-    if (attached())
-      events.emitEvent(kConnectorRevokeDAppPermission, argsAs<ConnectorDAppPermissionRevokedSignal>(args));
+  s.on(kConnectorDAppPermissionRevokedSignal, [this, &events](const ConnectorDAppPermissionRevokedSignal& signal) {
+    if (attached()) events.emitEvent(kConnectorRevokeDAppPermission, signal);
   });
-  s.on("signal:connector.Sign", [this, &events](const Args& args) {
+  s.on(kConnectorSignSignal, [this, &events](const ConnectorSignSignal& signal) {
     if (!attached()) return;
-    const auto& signal = argsAs<ConnectorSignSignal>(args);
     kLog.debug("ConnectorSign received",
                {{"requestId", signal.requestId}, {"requestIdLen", static_cast<std::int64_t>(signal.requestId.size())}});
     if (signal.requestId.empty()) {
@@ -100,21 +97,21 @@ void Service::init() {
     kLog.debug("ConnectorSign emitting signal", {{"requestId", signal.requestId}});
     events.emitEvent(kConnectorSign, signal);
   });
-  s.on("signal:connector.dAppChainIdSwitched", [this, &events](const Args& args) {
-    if (attached()) forwardCaught(events, kConnectorDAppChainIdSwitched, args);
+  s.on(kConnectorDAppChainIdSwitchedSignal, [this, &events](const ConnectorDAppChainIdSwitchedSignal& signal) {
+    if (attached()) forwardCaught(events, kConnectorDAppChainIdSwitched, signal);
   });
-  s.on("signal:connector.dAppAccountChanged", [this, &events](const Args& args) {
-    if (attached()) forwardCaught(events, kConnectorAccountChanged, args);
+  s.on(kConnectorDAppAccountChangedSignal, [this, &events](const ConnectorDAppAccountChangedSignal& signal) {
+    if (attached()) forwardCaught(events, kConnectorAccountChanged, signal);
   });
-  s.on("signal:connector.wcSessionProposal", [this, &events](const Args& args) {
-    if (attached()) forwardCaught(events, kWCSessionProposal, args);
+  s.on(kConnectorWcSessionProposalSignal, [this, &events](const WalletConnectSessionProposalSignal& signal) {
+    if (attached()) forwardCaught(events, kWCSessionProposal, signal);
   });
-  s.on("signal:connector.wcSessionRequest", [this, &events](const Args& args) {
-    if (attached()) forwardCaught(events, kWCSessionRequest, args);
+  s.on(kConnectorWcSessionRequestSignal, [this, &events](const WalletConnectSessionRequestSignal& signal) {
+    if (attached()) forwardCaught(events, kWCSessionRequest, signal);
   });
   // A deleted session is handed on also before a controller is attached.
-  s.on("signal:connector.wcSessionDelete",
-       [&events](const Args& args) { forwardCaught(events, kWCSessionDelete, args); });
+  s.on(kConnectorWcSessionDeleteSignal,
+       [&events](const WalletConnectSessionDeleteSignal& signal) { forwardCaught(events, kWCSessionDelete, signal); });
 }
 
 void Service::emitWCResult(const std::string& eventName, const ordered_json& answer) {

@@ -51,7 +51,7 @@ TEST_F(ConnectorTest, UnreadableAnswersAndFailingSubscribersAreLogged) {
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(consoleLinesWith("onGetWCActiveSessionsResolved failed").size(), 1u);
   EXPECT_EQ(consoleLinesWith("onConnectorCallRPCResolved failed").size(), 1u);
-  events->on("WCEmitEventResult", [](const Args&) { throw std::runtime_error("no thanks"); });
+  events->on(connector::kWCEmitEventResult, [](const connector::WCResultArgs&) { throw std::runtime_error("no thanks"); });
   EXPECT_NO_THROW(service->onEmitWCSessionEventResolved(R"({"requestId":"e-1"})"));
   const auto lines = consoleLinesWith("onEmitWCSessionEventResolved failed");
   ASSERT_EQ(lines.size(), 1u);

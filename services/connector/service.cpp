@@ -11,6 +11,7 @@
 
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/tasks/task_arg.h"
@@ -134,7 +135,7 @@ void Service::deleteEphemeralDApps() {
 
 void Service::resolveWC(const QString& response, const char* eventName, const char* failureLine) {
   try {
-    emitWCResult(eventName, ordered_json::parse(response.toStdString()));
+    emitWCResult(eventName, records::treeFromText(response.toStdString()));
   } catch (const std::exception& error) {
     kLog.error(failureLine, {{"error", std::string(error.what())}});
   }
@@ -144,7 +145,7 @@ void Service::onConnectorCallRPCResolved(const QString& response) {
   BRIDGE_SLOT {
     try {
       const std::string text = response.toStdString();
-      const auto answer = ordered_json::parse(text);
+      const auto answer = records::treeFromText(text);
       ConnectorCallRPCResultArgs args;
       if (answer.is_object()) {
         const auto it = answer.find("requestId");
@@ -308,7 +309,7 @@ void Service::emitWCSessionEventAsync(const std::string& requestId, const std::s
 void Service::connectorCallRPC(std::int64_t requestId, const std::string& message) {
   ordered_json parsed;
   try {
-    parsed = ordered_json::parse(message);
+    parsed = records::treeFromText(message);
   } catch (const std::exception& error) {
     kLog.error("connectorCallRPC: invalid JSON message",
                {{"requestId", requestId}, {"error", std::string(error.what())}, {"messagePreview", preview(message)}});

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/events/event_subscriptions.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/tasks/thread_pool.h"
 #include "core/utils/signature.h"
@@ -222,7 +223,7 @@ void Controller::requestGasEstimate(const QString& topic, qlonglong chainId, con
   BRIDGE_SLOT {
     ordered_json tx;
     try {
-      tx = ordered_json::parse(text(txJson));
+      tx = records::treeFromText(text(txJson));
     } catch (const std::exception& error) {
       // Nothing to estimate: no task, and no estimate follows.
       kLog.error("requestGasEstimate: invalid transaction JSON", {{"msg", std::string(error.what())}});

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/json/json_tree.h"
 #include "core/utils/uint256.h"
 
 namespace wallet_connect {
@@ -56,7 +57,9 @@ std::string hexToDecimal(std::string_view hex) {
 
 std::string feesInfoToHex(std::string_view feesInfoJson) {
   if (feesInfoJson.empty()) throw ValueError("feesInfoJson is empty");
-  const auto fees = ordered_json::parse(feesInfoJson);
+  // Read with the record rules' depth limit: a fees text nested thousands deep is an
+  // error, not a stack overflow.
+  const ordered_json fees = records::treeFromText(feesInfoJson);
   if (!fees.is_object()) throw ValueError(std::string("fees info is a JSON ") + fees.type_name() + ", not an object");
   const double maxFee = getFloatFromJson(fees, "maxFeePerGas");
   const double priorityFee = getFloatFromJson(fees, "maxPriorityFeePerGas");

@@ -25,7 +25,7 @@ std::string hexToDecimal(std::string_view hex);
 // {"maxFeePerGas","maxPriorityFeePerGas"} of a fees text in gwei, each as "0x" and the
 // upper-case hex digits of the wei amount ("0x0" for zero). An empty text, JSON that is
 // not an object, a fee that is not a number, and a fee that is negative, not finite or
-// does not fit 64 bits of wei are ValueErrors.
+// does not fit 64 bits of wei are ValueErrors (the parser's text for JSON that does not parse).
 std::string feesInfoToHex(std::string_view feesInfoJson);
 
 // The estimated-time class of a number of seconds: 0 for none (0 or less), then 1 for

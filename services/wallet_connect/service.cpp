@@ -7,6 +7,7 @@
 #include "core/backend/library_calls.h"
 #include "core/errors.h"
 #include "core/events/event_emitter.h"
+#include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
@@ -76,7 +77,7 @@ std::int64_t intOf(const ordered_json& value) {
 
 void decodeAnswer(const QString& response, const char* failure, const std::function<void(const ordered_json&)>& emitAnswer) {
   try {
-    emitAnswer(ordered_json::parse(response.toStdString()));
+    emitAnswer(records::treeFromText(response.toStdString()));
   } catch (const std::exception& error) {
     kLog.error(failure, {{"msg", std::string(error.what())}});
   }

@@ -58,6 +58,17 @@ TEST_F(ConnectorTest, UnreadableAnswersAndFailingSubscribersAreLogged) {
   EXPECT_NE(lines[0].find("no thanks"), std::string::npos);
 }
 
+TEST_F(ConnectorTest, DeeplyNestedAnswersAreRefusedNotOverflowed) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  service->onApproveWCSessionResolved(QString::fromStdString(deep));
+  service->onConnectorCallRPCResolved(QString::fromStdString(R"({"requestId":1,"result":)" + deep + "}"));
+  service->connectorCallRPC(2, deep);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(consoleLinesWith("onApproveWCSessionResolved failed").size(), 1u);
+  EXPECT_EQ(consoleLinesWith("onConnectorCallRPCResolved failed").size(), 1u);
+  EXPECT_EQ(consoleLinesWith("connectorCallRPC: invalid JSON message").size(), 1u);
+}
+
 TEST_F(ConnectorTest, DeletingEphemeralDappsNeverRaises) {
   fake_backend::script("connector_deleteEphemeralDApps", "null");
   service->deleteEphemeralDApps();

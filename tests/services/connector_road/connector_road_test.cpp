@@ -43,6 +43,7 @@
 #include "services/wallet_connect/controller.h"
 #include "services/wallet_connect/service.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/restored_profile.h"
 #include "tests/support/environment.h"
 
 namespace {
@@ -50,15 +51,9 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-const std::string kPhrase =
-    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using restored_profile::take;
 
 // One HTTP exchange with the loopback page; the whole reply text, "" on failure.
 std::string http(const std::string& url, const std::string& request) {
@@ -90,25 +85,8 @@ class ConnectorRoad : public ::testing::Test {
   void SetUp() override {
     m_dir = fs::temp_directory_path() / ("veltrix-connector-road-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
-    std::ostringstream out;
-    startup::releaseProcessState();
-    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    take(Logout());
-    const std::string init =
-        json{{"dataDir", (m_dir / "data").string() + "/"}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(const_cast<char*>(init.c_str())));
-    const std::string restore = json{{"rootDataDir", (m_dir / "data").string() + "/"},
-                                     {"kdfIterations", 4000},
-                                     {"deviceName", ""},
-                                     {"displayName", "Ann"},
-                                     {"password", hashPassword("pw")},
-                                     {"customizationColor", "primary"},
-                                     {"thirdpartyServicesEnabled", false},
-                                     {"mnemonic", kPhrase}}
-                                    .dump();
-    ASSERT_EQ(take(RestoreAccountAndLogin(const_cast<char*>(restore.c_str()))), R"({"error":""})");
-    ASSERT_TRUE(runEventsUntil([] { return json::parse(take(GetActiveAccount())).contains("key-uid"); }));
+    restored_profile::restore(m_dir);
+    if (HasFatalFailure()) return;
     const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
     m_keyUid = settings.value("key-uid", std::string());
     global::getUserProfile()->setFixedData("Ann", QString::fromStdString(m_keyUid), "0x04", false, true);

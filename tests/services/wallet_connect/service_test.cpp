@@ -1,5 +1,7 @@
 // The wallet-connect service's backend operations and its three result slots on the
 // fake backend: request texts, the accepted reply shapes, and the failure lines.
+#include <QSignalSpy>
+
 #include "services/wallet_connect/wallet_connect_events.h"
 #include "tests/services/wallet_connect/wallet_connect_fixture.h"
 
@@ -125,6 +127,20 @@ TEST_F(WalletConnectTest, ResultSlotsEmitTheirEvents) {
   const auto lines = consoleLinesWith("failed to parse estimated gas response");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("handler broke"), std::string::npos);
+}
+
+TEST_F(WalletConnectTest, DeeplyNestedAnswersAreRefusedNotOverflowed) {
+  int heardFees = 0;
+  events->on(wallet_connect::kSuggestedFeesResponse, [&](const auto&) { ++heardFees; });
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  service->suggestedFeesResponse(QString::fromStdString(R"({"topic":"t","chainId":1,"suggestedFees":)" + deep + "}"));
+  EXPECT_EQ(heardFees, 0);
+  EXPECT_EQ(consoleLinesWith("failed to parse suggested fees response").size(), 1u);
+  EXPECT_EQ(controller->convertFeesInfoToHex(QString::fromStdString(R"({"maxFeePerGas":)" + deep + "}")), "");
+  QSignalSpy gas(controller.get(), &wallet_connect::Controller::estimatedGasResponse);
+  controller->requestGasEstimate("t", 1, QString::fromStdString(deep));
+  EXPECT_EQ(consoleLinesWith("requestGasEstimate: invalid transaction JSON").size(), 1u);
+  EXPECT_EQ(gas.count(), 0);
 }
 
 TEST_F(WalletConnectTest, TypedDataHashing) {

@@ -30,9 +30,11 @@ const std::vector<std::string>& signalTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> out;
     for (int i = 0; i < kSignals; ++i)
-      out.push_back(R"({"type":"connector.Sign","event":{"url":"https://dapp.example","name":"Dapp","iconUrl":"https://dapp.example/i.png","requestId":"req-)" +
+      out.push_back(R"({"type":"connector.Sign","event":{"url":"https://dapp.example","name":"Dapp",)"
+                    R"("iconUrl":"https://dapp.example/i.png","requestId":"req-)" +
                     std::to_string(i) +
-                    R"(","challenge":"0x6869","address":"0x9858effd232b4033e47d90003d41ec34ecaeda94","method":"personal_sign","clientId":"veltrix-test-dapp"}})");
+                    R"(","challenge":"0x6869","address":"0x9858effd232b4033e47d90003d41ec34ecaeda94",)"
+                    R"("method":"personal_sign","clientId":"veltrix-test-dapp"}})");
     return out;
   }();
   return texts;

@@ -1,5 +1,6 @@
 // The connector service's result slots and its backend call of its own: which event
 // each answer becomes, the request identity and payload it carries, and the failures.
+#include "qml_bridge/guard_check.h"
 #include "tests/services/connector/connector_fixture.h"
 
 namespace {
@@ -100,6 +101,16 @@ TEST_F(ConnectorTest, StartedTasksAnswerThroughTheirEvents) {
   const auto invalid = consoleLinesWith("connectorCallRPC: invalid JSON message");
   ASSERT_EQ(invalid.size(), 1u);
   EXPECT_NE(invalid[0].find("messagePreview"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace connector_test;
+
+TEST_F(ConnectorTest, EverySlotRunsGuarded) {
+  EXPECT_EQ(bridge::unguardedEntries(*service), QStringList());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // requests of two dapps, and the estimate requests reaching the interface.
 #include <QSignalSpy>
 
+#include "qml_bridge/guard_check.h"
 #include "services/wallet_connect/wallet_connect_events.h"
 #include "tests/services/wallet_connect/wallet_connect_fixture.h"
 
@@ -167,6 +168,17 @@ TEST_F(WalletConnectTest, EstimatesReachTheInterfaceAfterInit) {
   EXPECT_EQ(time[0][0].toString(), "t4");
   EXPECT_EQ(time[0][1].toLongLong(), 2);
   EXPECT_EQ(fake_backend::requests("eth_estimateGas").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace wallet_connect_test;
+
+TEST_F(WalletConnectTest, EverySlotRunsGuarded) {
+  EXPECT_EQ(bridge::unguardedEntries(*controller), QStringList());
+  EXPECT_EQ(bridge::unguardedEntries(*service), QStringList());
 }
 
 }  // namespace

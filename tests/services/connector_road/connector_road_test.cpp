@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -204,6 +205,53 @@ TEST_F(ConnectorRoad, AMessageIsSignedByThePasswordAndRecoversToTheAccount) {
   const SignatureParts parts = splitSignature(data);
   const keykit::Bytes hashBytes(digest.begin(), digest.end());
   EXPECT_EQ(local_backend::transfer_signing::recoverAddress(hashBytes, parts.r, parts.s, parts.v), kAccount0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectorRoad, EachTestDappButtonReachesItsEvent) {
+  std::vector<std::string> heard;
+  for (const char* name : {"ConnectorSendRequestAccounts", "ConnectorSendTransaction", "ConnectorSign",
+                           "WCSessionProposal"})
+    events->on(name, [&heard, name](const Args&) { heard.push_back(name); });
+  std::vector<signal_records::ConnectorSendTransactionSignal> transactions;
+  events->on(connector::kConnectorSendTransaction,
+             [&](const signal_records::ConnectorSendTransactionSignal& s) { transactions.push_back(s); });
+  const std::string url = local_backend::test_dapp::url();
+  const std::string token = "token=" + local_backend::test_dapp::formToken();
+  const std::vector<std::pair<std::string, std::string>> buttons{{"dappRequestAccounts", "ConnectorSendRequestAccounts"},
+                                                                 {"dappSendTransaction", "ConnectorSendTransaction"},
+                                                                 {"wcProposal", "WCSessionProposal"}};
+  for (const auto& [button, event] : buttons) {
+    heard.clear();
+    ASSERT_TRUE(post(url, "/action/" + button, token).starts_with("HTTP/1.1 200")) << button;
+    ASSERT_TRUE(runEventsUntil([&] { return !heard.empty(); })) << button;
+    EXPECT_EQ(heard, std::vector<std::string>{event}) << button;
+  }
+  ASSERT_EQ(transactions.size(), 1u);
+  EXPECT_EQ(transactions[0].chainId, 1);
+  EXPECT_EQ(json::parse(transactions[0].txArgs).value("from", std::string()), kAccount0);
+}
+
+TEST_F(ConnectorRoad, WalletConnectTasksOnTheLocalBackend) {
+  std::map<std::string, std::string> payloads;
+  for (auto event : {connector::kWCApproveSessionResult, connector::kWCGetActiveSessionsResult,
+                     connector::kWCRejectSessionResult})
+    events->on(event, [&payloads, name = std::string(event.name())](const connector::WCResultArgs& args) {
+      payloads[name] = args.payload;
+    });
+  connectorService->approveWCSessionAsync("approve-1", "p1", kAccount0, "https://dapp.example", "Dapp", "", "[1,10]");
+  connectorService->getWCActiveSessionsAsync("get-sessions-2", 1700000000);
+  connectorService->rejectWCSessionAsync("reject-3", "p2");
+  ASSERT_TRUE(runEventsUntil([&] { return payloads.size() == 3; }));
+  EXPECT_EQ(payloads["WCApproveSessionResult"],
+            R"({"requestId":"approve-1","proposalId":"p1","sessionJson":"{}","ok":true,"error":""})");
+  EXPECT_EQ(payloads["WCGetActiveSessionsResult"],
+            R"({"requestId":"get-sessions-2","validAtTimestamp":1700000000,"sessionsJson":"[]","ok":true,"error":""})");
+  EXPECT_EQ(payloads["WCRejectSessionResult"], R"({"requestId":"reject-3","proposalId":"p2","ok":true,"error":""})");
+  connectorService->deleteEphemeralDApps();
 }
 
 }  // namespace

@@ -20,3 +20,9 @@ std::string initializeApplication(std::string_view requestJson) {
 }
 
 std::string imageServerTLSCert() { return callBackendExport(&ImageServerTLSCert); }
+
+std::string hashTypedData(std::string_view typedDataJson) { return callBackendExport(&HashTypedData, typedDataJson); }
+
+std::string hashTypedDataV4(std::string_view typedDataJson) {
+  return callBackendExport(&HashTypedDataV4, typedDataJson);
+}

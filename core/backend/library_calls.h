@@ -17,3 +17,6 @@ std::string getConnectionStringForBootstrappingAnotherDevice(std::string_view co
 std::string initializeApplication(std::string_view requestJson);
 // The PEM certificate of the backend's local media server.
 std::string imageServerTLSCert();
+// The hash of typed data (legacy and version 4); the reply is a JSON-RPC envelope.
+std::string hashTypedData(std::string_view typedDataJson);
+std::string hashTypedDataV4(std::string_view typedDataJson);

@@ -9,11 +9,13 @@
 #include "modules/wallet_section/collectibles/details_controller.h"
 #include "modules/wallet_section/controller.h"
 #include "modules/wallet_section/dapp_connection/connector.h"
-#include "modules/wallet_section/dapp_connection/wallet_connect.h"
 #include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/overview/module.h"
 #include "modules/wallet_section/view.h"
+#include "services/connector/service.h"
 #include "services/global/qml_engine.h"
+#include "services/wallet_connect/controller.h"
+#include "services/wallet_connect/service.h"
 #include "services/wallet_account/service.h"
 
 namespace wallet_section {
@@ -47,7 +49,7 @@ Module::Module(main_module::AccessInterface& delegate, Services services, const 
   m_walletConnectService = std::make_shared<wallet_connect::Service>(s.events, s.threadpool, s.settings, s.transaction);
   m_walletConnectController =
       std::make_unique<wallet_connect::Controller>(m_walletConnectService, s.walletAccount, s.events);
-  m_dappsConnectorService = std::make_shared<dapps_connector::Service>(s.events, s.threadpool);
+  m_dappsConnectorService = std::make_shared<connector::Service>(s.events, s.threadpool);
   m_dappsConnectorController = std::make_unique<dapps_connector::Controller>(m_dappsConnectorService, s.events);
   m_view = std::make_unique<View>(
       *this, View::Controllers{m_activityController.get(), m_tmpActivityController0.get(),

@@ -20,7 +20,8 @@
 class EventSubscriptions;
 namespace main_module { class AccessInterface; }
 namespace add_account { class AccessInterface; }
-namespace dapps_connector { class Controller; class Service; }
+namespace connector { class Service; }
+namespace dapps_connector { class Controller; }
 namespace wallet_activity { class Controller; }
 namespace wallet_collectibles { class DetailsController; }
 namespace wallet_connect { class Controller; class Service; }
@@ -130,7 +131,7 @@ class Module : public AccessInterface, public keypair_import::Owner {
   std::unique_ptr<SubModule> m_networksModule;
   std::shared_ptr<wallet_connect::Service> m_walletConnectService;
   std::unique_ptr<wallet_connect::Controller> m_walletConnectController;
-  std::shared_ptr<dapps_connector::Service> m_dappsConnectorService;
+  std::shared_ptr<connector::Service> m_dappsConnectorService;
   std::unique_ptr<dapps_connector::Controller> m_dappsConnectorController;
   std::unique_ptr<wallet_activity::Controller> m_activityController;
   std::unique_ptr<wallet_collectibles::DetailsController> m_collectibleDetailsController;

@@ -81,5 +81,24 @@ inline constexpr Event<WalletSignal> kWalletRouterTransactionsSentSignal{"signal
 inline constexpr Event<WalletSignal> kWalletTransactionStatusChangedSignal{"signal:wallet.transaction.status-changed"};
 inline constexpr Event<WalletSignal> kWalletSuggestedRoutesSignal{"signal:wallet.suggested.routes"};
 inline constexpr Event<::Signal> kWalletTokenListsUpdatedSignal{"signal:wallet.token-lists.updated"};
+inline constexpr Event<ConnectorSendRequestAccountsSignal> kConnectorSendRequestAccountsSignal{
+    "signal:connector.sendRequestAccounts"};
+inline constexpr Event<ConnectorSendTransactionSignal> kConnectorSendTransactionSignal{
+    "signal:connector.sendTransaction"};
+inline constexpr Event<ConnectorDAppPermissionGrantedSignal> kConnectorDAppPermissionGrantedSignal{
+    "signal:connector.dAppPermissionGranted"};
+inline constexpr Event<ConnectorDAppPermissionRevokedSignal> kConnectorDAppPermissionRevokedSignal{
+    "signal:connector.dAppPermissionRevoked"};
+inline constexpr Event<ConnectorSignSignal> kConnectorSignSignal{"signal:connector.Sign"};
+inline constexpr Event<ConnectorDAppChainIdSwitchedSignal> kConnectorDAppChainIdSwitchedSignal{
+    "signal:connector.dAppChainIdSwitched"};
+inline constexpr Event<ConnectorDAppAccountChangedSignal> kConnectorDAppAccountChangedSignal{
+    "signal:connector.dAppAccountChanged"};
+inline constexpr Event<WalletConnectSessionProposalSignal> kConnectorWcSessionProposalSignal{
+    "signal:connector.wcSessionProposal"};
+inline constexpr Event<WalletConnectSessionRequestSignal> kConnectorWcSessionRequestSignal{
+    "signal:connector.wcSessionRequest"};
+inline constexpr Event<WalletConnectSessionDeleteSignal> kConnectorWcSessionDeleteSignal{
+    "signal:connector.wcSessionDelete"};
 
 }  // namespace signal_records

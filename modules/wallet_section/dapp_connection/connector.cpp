@@ -1,35 +1,44 @@
 #include "modules/wallet_section/dapp_connection/connector.h"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "services/connector/service.h"
 
 namespace dapps_connector {
 
 namespace {
-constexpr const char* kConnectorSignals[] = {
-    "connector.sendRequestAccounts", "connector.sendTransaction", "connector.dAppPermissionGranted",
-    "connector.dAppPermissionRevoked", "connector.Sign", "connector.dAppChainIdSwitched",
-    "connector.dAppAccountChanged",
+
+constexpr vlog::Logger kLog("connector-controller");
+
+constexpr const char* kServiceEvents[] = {
+    "ConnectorSendRequestAccounts", "ConnectorSendTransaction", "ConnectorGrantDAppPermission",
+    "ConnectorRevokeDAppPermission", "ConnectorSign", "ConnectorDAppChainIdSwitched", "ConnectorAccountChanged",
+    "WCSessionProposal", "WCSessionRequest", "WCSessionDelete", "ConnectorCallRPCResult", "WCPairResult",
+    "WCApproveSessionResult", "WCRejectSessionResult", "WCSessionRequestAnswerResult", "WCEmitEventResult",
+    "WCGetActiveSessionsResult", "WCDisconnectSessionResult",
 };
+
 }  // namespace
 
-Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool, QObject* parent)
-    : BridgeObject(parent), m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
-
-Service::~Service() = default;
-
-void Service::init() {
-  if (!m_events) return;
-  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
-  for (const char* type : kConnectorSignals)
-    m_subscriptions->on(std::string("signal:") + type,
-                        [this, type](const Args&) { emit connectorSignal(QString::fromLatin1(type)); });
-}
-
-Controller::Controller(std::shared_ptr<Service> service, std::shared_ptr<EventEmitter> events, QObject* parent)
+Controller::Controller(std::shared_ptr<connector::Service> service, std::shared_ptr<EventEmitter> events,
+                       QObject* parent)
     : BridgeObject(parent), m_service(std::move(service)), m_events(std::move(events)) {
-  if (m_service) QObject::connect(m_service.get(), &Service::connectorSignal, this, &Controller::connectorSignal);
+  if (m_events) {
+    m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+    for (const char* name : kServiceEvents)
+      m_subscriptions->on(name, [this, name](const Args&) { emit connectorSignal(QString::fromLatin1(name)); });
+  }
+  if (!m_service) return;
+  m_service->setControllerHandler([] {});
+  try {
+    m_service->deleteEphemeralDApps();
+  } catch (const std::exception& error) {
+    kLog.error("deleting the ephemeral dapps failed", {{"error", std::string(error.what())}});
+  }
 }
 
 Controller::~Controller() = default;

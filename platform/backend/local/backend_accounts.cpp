@@ -16,6 +16,7 @@
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/profile_seed.h"
 #include "platform/backend/local/request_text.h"
+#include "platform/backend/local/test_dapp_server.h"
 #include "platform/common/owner_only.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/mnemonic.h"
@@ -72,6 +73,7 @@ std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json accou
   m_unlocked = std::move(unlocked);
   m_sessionPassword = std::move(password);
   m_runner.loggedIn(m_generation.load(), standinDir(), keyUid);
+  test_dapp::start(*this, standinDir());
   return m_generation.load();
 }
 

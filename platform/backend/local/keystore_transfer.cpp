@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/backend/local/loopback_socket.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 #include "platform/keykit/sealing.h"
@@ -32,19 +33,6 @@ keykit::Bytes keyOf(const std::string& token) {
 int remainingMs(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
-}
-
-bool writeAll(int fd, const std::uint8_t* data, std::size_t size, Clock::time_point deadline) {
-  while (size > 0) {
-    pollfd ready{fd, POLLOUT, 0};
-    if (::poll(&ready, 1, remainingMs(deadline)) != 1) return false;
-    const ssize_t sent = ::send(fd, data, size, MSG_NOSIGNAL);
-    if (sent < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-    if (sent <= 0) return false;
-    data += sent;
-    size -= static_cast<std::size_t>(sent);
-  }
-  return true;
 }
 
 // One offer: a listening socket and the thread that serves it once.
@@ -74,7 +62,8 @@ class Offer {
       const std::uint8_t header[4] = {static_cast<std::uint8_t>(size >> 24), static_cast<std::uint8_t>(size >> 16),
                                       static_cast<std::uint8_t>(size >> 8), static_cast<std::uint8_t>(size)};
       const auto deadline = Clock::now() + std::chrono::seconds(5);
-      writeAll(fd, header, sizeof header, deadline) && writeAll(fd, m_sealed.data(), m_sealed.size(), deadline);
+      loopback::writeAll(fd, header, sizeof header, deadline) &&
+          loopback::writeAll(fd, m_sealed.data(), m_sealed.size(), deadline);
       ::close(fd);
       return;  // the keys are offered once
     }
@@ -90,27 +79,11 @@ class Offer {
 std::mutex g_mutex;
 std::unique_ptr<Offer> g_offer;
 
-int loopbackListener(std::uint16_t& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (fd < 0) return -1;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof(address);
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::listen(fd, 4) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  port = ntohs(address.sin_port);
-  return fd;
-}
-
 }  // namespace
 
 std::optional<std::string> offer(std::string plain, std::chrono::milliseconds timeout) {
   std::uint16_t port = 0;
-  const int listener = loopbackListener(port);
+  const int listener = loopback::listener(port, 4);
   if (listener < 0) {
     keykit::wipe(plain);
     return std::nullopt;

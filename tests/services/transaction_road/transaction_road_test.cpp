@@ -41,6 +41,7 @@
 #include "services/transaction/service.h"
 #include "services/transaction/transaction_args.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/restored_profile.h"
 #include "tests/support/environment.h"
 
 namespace {
@@ -49,42 +50,19 @@ namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 using records::wallet::SendType;
 
-const std::string kPhrase =
-    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 // The phrase's accounts at m/44'/60'/0'/0/0 and /1, as every standard wallet derives them.
 const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
 const std::string kAccount1 = "0x6fac4d18c912343bf86fa7049364dd4e424ab9c0";
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using restored_profile::take;
 
 class TransactionRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = fs::temp_directory_path() / ("veltrix-transaction-road-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
-    std::ostringstream out;
-    startup::releaseProcessState();
-    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    take(Logout());
-    const std::string init =
-        json{{"dataDir", (m_dir / "data").string() + "/"}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(const_cast<char*>(init.c_str())));
-    const std::string restore = json{{"rootDataDir", (m_dir / "data").string() + "/"},
-                                     {"kdfIterations", 4000},
-                                     {"deviceName", ""},
-                                     {"displayName", "Ann"},
-                                     {"password", hashPassword("pw")},
-                                     {"customizationColor", "primary"},
-                                     {"thirdpartyServicesEnabled", false},
-                                     {"mnemonic", kPhrase}}
-                                    .dump();
-    ASSERT_EQ(take(RestoreAccountAndLogin(const_cast<char*>(restore.c_str()))), R"({"error":""})");
-    ASSERT_TRUE(runEventsUntil([] { return json::parse(take(GetActiveAccount())).contains("key-uid"); }));
+    restored_profile::restore(m_dir);
+    if (HasFatalFailure()) return;
     const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
     const std::string keyUid = settings.value("key-uid", std::string());
     callPrivateRPC("accounts_addAccount",

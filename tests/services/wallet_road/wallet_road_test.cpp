@@ -36,47 +36,25 @@
 #include "services/token/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/restored_profile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-const std::string kPhrase =
-    "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 // The phrase's account at m/44'/60'/0'/0/0, as every standard wallet derives it.
 const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
 
-std::string take(char* p) {
-  std::string out = p ? p : "";
-  Free(p);
-  return out;
-}
+using restored_profile::take;
 
 class WalletRoad : public ::testing::Test {
  protected:
   void SetUp() override {
     m_dir = fs::temp_directory_path() / ("veltrix-wallet-road-" + std::to_string(::getpid()));
     fs::remove_all(m_dir);
-    std::ostringstream out;
-    startup::releaseProcessState();
-    startup::initProcessState({"-d=" + (m_dir / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
-    take(Logout());
-    const std::string init =
-        json{{"dataDir", (m_dir / "data").string() + "/"}, {"logDir", (m_dir / "logs").string()}}.dump();
-    take(InitializeApplication(const_cast<char*>(init.c_str())));
-    const std::string restore = json{{"rootDataDir", (m_dir / "data").string() + "/"},
-                                     {"kdfIterations", 4000},
-                                     {"deviceName", ""},
-                                     {"displayName", "Ann"},
-                                     {"password", hashPassword("pw")},
-                                     {"customizationColor", "primary"},
-                                     {"thirdpartyServicesEnabled", false},
-                                     {"mnemonic", kPhrase}}
-                                    .dump();
-    ASSERT_EQ(take(RestoreAccountAndLogin(const_cast<char*>(restore.c_str()))), R"({"error":""})");
-    ASSERT_TRUE(runEventsUntil([] { return json::parse(take(GetActiveAccount())).contains("key-uid"); }));
+    restored_profile::restore(m_dir);
+    if (HasFatalFailure()) return;
     const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
     global::getUserProfile()->setFixedData("Ann", QString::fromStdString(settings.value("key-uid", std::string())),
                                            QString::fromStdString(settings.value("public-key", std::string())), false,

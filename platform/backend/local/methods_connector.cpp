@@ -1,0 +1,128 @@
+// The dapp connector and WalletConnect methods, the message hashing and the single
+// transaction building that dapp requests use, and the simulated dapp traffic: a dapp
+// asking for accounts, for a signature or for a transaction, and a WalletConnect
+// session proposal.
+#include <atomic>
+#include <string>
+
+#include "platform/backend/local/method_table.h"
+#include "platform/backend/local/peer_actions.h"
+#include "platform/backend/local/wallet_balances.h"
+#include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
+
+namespace local_backend {
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json nothing(MethodContext&, const ordered_json&) { return ordered_json(); }
+
+// "0x" + the Keccak-256 of the EIP-191 text of the message's bytes (the message comes
+// as "0x" hex).
+ordered_json hashMessageEIP191(MethodContext&, const ordered_json& params) {
+  const std::string text = stringParam(params, 0);
+  const auto bytes = keykit::fromPrefixedHex(text);
+  if (!bytes) throw RpcFailure(kInvalidParams, "the message is not 0x hex");
+  const std::string prefix = "\x19" "Ethereum Signed Message:\n" + std::to_string(bytes->size());
+  const std::span<const std::uint8_t> prefixBytes(reinterpret_cast<const std::uint8_t*>(prefix.data()),
+                                                  prefix.size());
+  return "0x" + keykit::toHex(keykit::keccak256({prefixBytes, std::span<const std::uint8_t>(*bytes)}));
+}
+
+// The hash a dapp transaction is signed over: Keccak-256 of the transaction text.
+ordered_json buildTransaction(MethodContext&, const ordered_json& params) {
+  const std::string tx = stringParam(params, 1);
+  const auto parsed = ordered_json::parse(tx, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) throw RpcFailure(kInvalidParams, "the transaction is not an object");
+  return ordered_json{{"messageToSign", "0x" + keykit::toHex(keykit::keccak256(tx))}, {"txArgs", parsed}};
+}
+
+ordered_json buildRawTransaction(MethodContext&, const ordered_json& params) {
+  const std::string tx = stringParam(params, 1);
+  const std::string signature = stringParam(params, 2);
+  return ordered_json{{"rawTx", "0x" + keykit::toHex(keykit::keccak256(tx + signature))}};
+}
+
+ordered_json sendTransactionWithSignature(MethodContext&, const ordered_json& params) {
+  const std::string tx = stringParam(params, 2);
+  const std::string signature = stringParam(params, 3);
+  return "0x" + keykit::toHex(keykit::keccak256("sent" + tx + signature));
+}
+
+const MethodRegistration kConnectorMethods{
+    {"wallet_hashMessageEIP191", hashMessageEIP191},
+    {"wallet_buildTransaction", buildTransaction},
+    {"wallet_buildRawTransaction", buildRawTransaction},
+    {"wallet_sendTransactionWithSignature", sendTransactionWithSignature},
+    {"connector_pairWalletConnect", nothing},
+    {"connector_approveWCSession", [](MethodContext&, const ordered_json&) { return ordered_json("{}"); }},
+    {"connector_rejectWCSession", nothing},
+    {"connector_approveWCSessionRequest", nothing},
+    {"connector_rejectWCSessionRequest", nothing},
+    {"connector_disconnectWCSession", nothing},
+    {"connector_getWCActiveSessions", [](MethodContext&, const ordered_json&) { return ordered_json::array(); }},
+    {"connector_emitWCSessionEvent", nothing},
+    {"connector_deleteEphemeralDApps", nothing},
+};
+
+std::atomic<std::uint64_t> g_requestCounter{0};
+
+std::string textOr(const ordered_json& args, const char* name, const std::string& fallback) {
+  const std::string text = peers::textOf(args, name);
+  return text.empty() ? fallback : text;
+}
+
+// The members every dapp request shares; the request id is fresh unless given.
+ordered_json dappRequest(const ordered_json& args) {
+  return ordered_json{{"url", textOr(args, "url", "http://127.0.0.1/test-dapp")},
+                      {"name", textOr(args, "name", "Test dapp")},
+                      {"iconUrl", textOr(args, "iconUrl", "")},
+                      {"requestId", textOr(args, "requestId", "dapp-" + std::to_string(++g_requestCounter))},
+                      {"clientId", textOr(args, "clientId", "veltrix-test-dapp")}};
+}
+
+std::string accountOf(MethodContext& c, const ordered_json& args) {
+  return textOr(args, "address", wallet_balances::defaultAccount(c.profile()));
+}
+
+void dappRequestAccounts(MethodContext& c, const ordered_json& args) {
+  c.signal("connector.sendRequestAccounts", dappRequest(args));
+}
+
+void dappSign(MethodContext& c, const ordered_json& args) {
+  ordered_json event = dappRequest(args);
+  event["challenge"] = textOr(args, "challenge", "0x6869");
+  event["address"] = accountOf(c, args);
+  event["method"] = textOr(args, "method", "personal_sign");
+  c.signal("connector.Sign", std::move(event));
+}
+
+void dappSendTransaction(MethodContext& c, const ordered_json& args) {
+  ordered_json event = dappRequest(args);
+  const auto chain = args.find("chainId");
+  event["chainId"] = chain != args.end() && chain->is_number_integer() ? chain->get<std::int64_t>() : 1;
+  const std::string from = accountOf(c, args);
+  event["txArgs"] = textOr(args, "txArgs",
+                           ordered_json{{"from", from}, {"to", from}, {"value", "0x0"}}.dump());
+  c.signal("connector.sendTransaction", std::move(event));
+}
+
+void wcProposal(MethodContext& c, const ordered_json& args) {
+  const std::string requestId = textOr(args, "requestId", "wc-" + std::to_string(++g_requestCounter));
+  const std::string uri = textOr(args, "uri", "wc:test-dapp@2?relay-protocol=irn&symKey=00");
+  const ordered_json proposal{{"id", requestId},
+                              {"params", {{"proposer", {{"metadata", {{"name", "Test dapp"}, {"url", "http://127.0.0.1/test-dapp"}}}}}}}};
+  c.signal("connector.wcSessionProposal",
+           ordered_json{{"requestId", requestId}, {"uri", uri}, {"proposal", proposal.dump()}});
+}
+
+const ActionRegistration kDappActions{
+    {"dappRequestAccounts", dappRequestAccounts},
+    {"dappSign", dappSign},
+    {"dappSendTransaction", dappSendTransaction},
+    {"wcProposal", wcProposal},
+};
+
+}  // namespace
+}  // namespace local_backend

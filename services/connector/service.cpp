@@ -1,0 +1,328 @@
+#include "services/connector/service.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <exception>
+#include <typeinfo>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "core/rpc/rpc_core.h"
+#include "core/tasks/task_arg.h"
+#include "core/tasks/thread_pool.h"
+#include "records/connector/connector_task_args.h"
+#include "records/signals/signal_events.h"
+#include "services/connector/async_tasks.h"
+#include "services/connector/async_tasks_wc.h"
+#include "services/connector/connector_events.h"
+
+namespace connector {
+
+namespace {
+
+using nlohmann::ordered_json;
+using namespace records::connector;
+
+constexpr vlog::Logger kLog("connector-service");
+
+std::string typeNameOf(const std::exception& error) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, &status);
+  std::string text = status == 0 && name ? name : typeid(error).name();
+  std::free(name);
+  return text;
+}
+
+// Hands a signal's record on under its event; a failing subscriber is logged here and
+// goes no further.
+template <class Record>
+void forwardCaught(EventEmitter& events, Event<Record> event, const Record& record) {
+  try {
+    events.emitEvent(event, record);
+  } catch (const std::exception& error) {
+    kLog.error("failed to process " + std::string(event.name()),
+               {{"error", std::string(error.what())}, {"exceptionName", typeNameOf(error)}});
+  }
+}
+
+std::string preview(const std::string& text) { return text.substr(0, std::min<std::size_t>(text.size(), 201)); }
+
+}  // namespace
+
+Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool, QObject* parent)
+    : BridgeObject(parent), m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
+
+Service::~Service() = default;
+
+void Service::init() {
+  if (!m_events || m_subscriptions) return;
+  m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+  auto& s = *m_subscriptions;
+  EventEmitter& events = *m_events;
+  s.on(kConnectorSendRequestAccountsSignal, [this, &events](const ConnectorSendRequestAccountsSignal& signal) {
+    if (!attached()) return;
+    if (signal.requestId.empty()) {
+      kLog.error("ConnectorSendRequestAccountsSignal failed, requestId is empty");
+      return;
+    }
+    events.emitEvent(kConnectorSendRequestAccounts, signal);
+  });
+  s.on(kConnectorSendTransactionSignal, [this, &events](const ConnectorSendTransactionSignal& signal) {
+    if (!attached()) return;
+    if (signal.requestId.empty()) {
+      kLog.error("ConnectorSendTransactionSignal failed, requestId is empty");
+      return;
+    }
+    events.emitEvent(kConnectorSendTransaction, signal);
+  });
+  s.on(kConnectorDAppPermissionGrantedSignal, [this, &events](const ConnectorDAppPermissionGrantedSignal& signal) {
+    if (attached()) events.emitEvent(kConnectorGrantDAppPermission, signal);
+  });
+  s.on(kConnectorDAppPermissionRevokedSignal, [this, &events](const ConnectorDAppPermissionRevokedSignal& signal) {
+    if (attached()) events.emitEvent(kConnectorRevokeDAppPermission, signal);
+  });
+  s.on(kConnectorSignSignal, [this, &events](const ConnectorSignSignal& signal) {
+    if (!attached()) return;
+    kLog.debug("ConnectorSign received",
+               {{"requestId", signal.requestId}, {"requestIdLen", static_cast<std::int64_t>(signal.requestId.size())}});
+    if (signal.requestId.empty()) {
+      kLog.error("ConnectorSignSignal failed, requestId is empty");
+      return;
+    }
+    kLog.debug("ConnectorSign emitting signal", {{"requestId", signal.requestId}});
+    events.emitEvent(kConnectorSign, signal);
+  });
+  s.on(kConnectorDAppChainIdSwitchedSignal, [this, &events](const ConnectorDAppChainIdSwitchedSignal& signal) {
+    if (attached()) forwardCaught(events, kConnectorDAppChainIdSwitched, signal);
+  });
+  s.on(kConnectorDAppAccountChangedSignal, [this, &events](const ConnectorDAppAccountChangedSignal& signal) {
+    if (attached()) forwardCaught(events, kConnectorAccountChanged, signal);
+  });
+  s.on(kConnectorWcSessionProposalSignal, [this, &events](const WalletConnectSessionProposalSignal& signal) {
+    if (attached()) forwardCaught(events, kWCSessionProposal, signal);
+  });
+  s.on(kConnectorWcSessionRequestSignal, [this, &events](const WalletConnectSessionRequestSignal& signal) {
+    if (attached()) forwardCaught(events, kWCSessionRequest, signal);
+  });
+  // A deleted session is handed on also before a controller is attached.
+  s.on(kConnectorWcSessionDeleteSignal,
+       [&events](const WalletConnectSessionDeleteSignal& signal) { forwardCaught(events, kWCSessionDelete, signal); });
+}
+
+void Service::emitWCResult(const std::string& eventName, const ordered_json& answer) {
+  WCResultArgs args;
+  if (answer.is_object()) {
+    const auto it = answer.find("requestId");
+    if (it != answer.end() && it->is_string()) args.requestId = it->get<std::string>();
+  }
+  args.payload = answer.dump();
+  m_events->emitEvent(eventName, args);
+}
+
+void Service::deleteEphemeralDApps() {
+  try {
+    callPrivateRPC("connector_deleteEphemeralDApps", ordered_json::array());
+  } catch (const std::exception& error) {
+    kLog.error("deleteEphemeralDAppsRpc failed: ", {{"err", std::string(error.what())}});
+  }
+}
+
+void Service::resolveWC(const QString& response, const char* eventName, const char* failureLine) {
+  try {
+    emitWCResult(eventName, records::treeFromText(response.toStdString()));
+  } catch (const std::exception& error) {
+    kLog.error(failureLine, {{"error", std::string(error.what())}});
+  }
+}
+
+void Service::onConnectorCallRPCResolved(const QString& response) {
+  BRIDGE_SLOT {
+    try {
+      const std::string text = response.toStdString();
+      const auto answer = records::treeFromText(text);
+      ConnectorCallRPCResultArgs args;
+      if (answer.is_object()) {
+        const auto it = answer.find("requestId");
+        if (it != answer.end() && it->is_number_integer()) args.requestId = it->get<std::int64_t>();
+      }
+      args.payload = text;
+      m_events->emitEvent(kConnectorCallRPCResult, args);
+    } catch (const std::exception& error) {
+      kLog.error("onConnectorCallRPCResolved failed", {{"error", std::string(error.what())}});
+    }
+  };
+}
+
+void Service::onPairWalletConnectResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCPairResult", "onPairWalletConnectResolved failed"); };
+}
+void Service::onApproveWCSessionResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCApproveSessionResult", "onApproveWCSessionResolved failed"); };
+}
+void Service::onRejectWCSessionResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCRejectSessionResult", "onRejectWCSessionResolved failed"); };
+}
+void Service::onApproveWCSessionRequestResolved(const QString& response) {
+  BRIDGE_SLOT {
+    resolveWC(response, "WCSessionRequestAnswerResult", "onApproveWCSessionRequestResolved failed");
+  };
+}
+void Service::onRejectWCSessionRequestResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCSessionRequestAnswerResult", "onRejectWCSessionRequestResolved failed"); };
+}
+void Service::onEmitWCSessionEventResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCEmitEventResult", "onEmitWCSessionEventResolved failed"); };
+}
+void Service::onGetWCActiveSessionsResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCGetActiveSessionsResult", "onGetWCActiveSessionsResolved failed"); };
+}
+void Service::onDisconnectWCSessionResolved(const QString& response) {
+  BRIDGE_SLOT { resolveWC(response, "WCDisconnectSessionResult", "onDisconnectWCSessionResolved failed"); };
+}
+
+namespace {
+
+// Starts a WalletConnect task; when that fails the failure answer goes out at once.
+template <class Arg>
+void startWC(Service& service, ThreadPool& pool, Arg& arg, const char* startFailed, const char* eventName,
+             const std::function<ordered_json(const std::string&)>& failureAnswer) {
+  try {
+    pool.start(arg);
+  } catch (const std::exception& error) {
+    kLog.error(startFailed, {{"requestId", arg.requestId}, {"error", std::string(error.what())}});
+    service.emitWCResult(eventName, failureAnswer(error.what()));
+  }
+}
+
+ordered_json failureWith(ordered_json answer, const std::string& message) {
+  answer["ok"] = false;
+  answer["error"] = message;
+  return answer;
+}
+
+}  // namespace
+
+void Service::pairWalletConnectAsync(const std::string& requestId, const std::string& uri) {
+  auto arg = taskArgFor<PairWalletConnectTaskArg>(this, pairWalletConnectTask, "onPairWalletConnectResolved");
+  arg.requestId = requestId;
+  arg.uri = uri;
+  startWC(*this, *m_threadpool, arg, "pairWalletConnectAsync failed to enqueue", "WCPairResult",
+          [&](const std::string& m) { return failureWith({{"requestId", requestId}}, m); });
+}
+
+void Service::approveWCSessionAsync(const std::string& requestId, const std::string& proposalId,
+                                    const std::string& account, const std::string& dappUrl,
+                                    const std::string& dappName, const std::string& dappIcon,
+                                    const std::string& supportedChainsJson) {
+  auto arg = taskArgFor<ApproveWCSessionTaskArg>(this, approveWCSessionTask, "onApproveWCSessionResolved");
+  arg.requestId = requestId;
+  arg.proposalId = proposalId;
+  arg.account = account;
+  arg.dappUrl = dappUrl;
+  arg.dappName = dappName;
+  arg.dappIcon = dappIcon;
+  arg.supportedChainsJson = supportedChainsJson;
+  startWC(*this, *m_threadpool, arg, "approveWCSessionAsync failed to enqueue", "WCApproveSessionResult",
+          [&](const std::string& m) {
+            return failureWith({{"requestId", requestId}, {"proposalId", proposalId}, {"sessionJson", ""}}, m);
+          });
+}
+
+void Service::rejectWCSessionAsync(const std::string& requestId, const std::string& proposalId) {
+  auto arg = taskArgFor<RejectWCSessionTaskArg>(this, rejectWCSessionTask, "onRejectWCSessionResolved");
+  arg.requestId = requestId;
+  arg.proposalId = proposalId;
+  startWC(*this, *m_threadpool, arg, "rejectWCSessionAsync failed to enqueue", "WCRejectSessionResult",
+          [&](const std::string& m) { return failureWith({{"requestId", requestId}, {"proposalId", proposalId}}, m); });
+}
+
+void Service::approveWCSessionRequestAsync(const std::string& requestId, const std::string& topic,
+                                           const std::string& sessionRequestId, const std::string& signature) {
+  auto arg = taskArgFor<ApproveWCSessionRequestTaskArg>(this, approveWCSessionRequestTask,
+                                                        "onApproveWCSessionRequestResolved");
+  arg.requestId = requestId;
+  arg.topic = topic;
+  arg.sessionRequestId = sessionRequestId;
+  arg.signature = signature;
+  startWC(*this, *m_threadpool, arg, "approveWCSessionRequestAsync failed to enqueue", "WCSessionRequestAnswerResult",
+          [&](const std::string& m) {
+            return failureWith(
+                {{"requestId", requestId}, {"topic", topic}, {"sessionRequestId", sessionRequestId}, {"accept", true}},
+                m);
+          });
+}
+
+void Service::rejectWCSessionRequestAsync(const std::string& requestId, const std::string& topic,
+                                          const std::string& sessionRequestId) {
+  auto arg =
+      taskArgFor<RejectWCSessionRequestTaskArg>(this, rejectWCSessionRequestTask, "onRejectWCSessionRequestResolved");
+  arg.requestId = requestId;
+  arg.topic = topic;
+  arg.sessionRequestId = sessionRequestId;
+  startWC(*this, *m_threadpool, arg, "rejectWCSessionRequestAsync failed to enqueue", "WCSessionRequestAnswerResult",
+          [&](const std::string& m) {
+            return failureWith(
+                {{"requestId", requestId}, {"topic", topic}, {"sessionRequestId", sessionRequestId}, {"accept", false}},
+                m);
+          });
+}
+
+void Service::disconnectWCSessionAsync(const std::string& requestId, const std::string& topic) {
+  auto arg = taskArgFor<DisconnectWCSessionTaskArg>(this, disconnectWCSessionTask, "onDisconnectWCSessionResolved");
+  arg.requestId = requestId;
+  arg.topic = topic;
+  startWC(*this, *m_threadpool, arg, "disconnectWCSessionAsync failed to enqueue", "WCDisconnectSessionResult",
+          [&](const std::string& m) { return failureWith({{"requestId", requestId}, {"topic", topic}}, m); });
+}
+
+void Service::getWCActiveSessionsAsync(const std::string& requestId, std::int64_t validAtTimestamp) {
+  auto arg = taskArgFor<GetWCActiveSessionsTaskArg>(this, getWCActiveSessionsTask, "onGetWCActiveSessionsResolved");
+  arg.requestId = requestId;
+  arg.validAtTimestamp = validAtTimestamp;
+  startWC(*this, *m_threadpool, arg, "getWCActiveSessionsAsync failed to enqueue", "WCGetActiveSessionsResult",
+          [&](const std::string& m) {
+            return failureWith(
+                {{"requestId", requestId}, {"validAtTimestamp", validAtTimestamp}, {"sessionsJson", "[]"}}, m);
+          });
+}
+
+void Service::emitWCSessionEventAsync(const std::string& requestId, const std::string& topic, const std::string& name,
+                                      const std::string& dataJson, const std::string& chainId) {
+  auto arg = taskArgFor<EmitWCSessionEventTaskArg>(this, emitWCSessionEventTask, "onEmitWCSessionEventResolved");
+  arg.requestId = requestId;
+  arg.topic = topic;
+  arg.name = name;
+  arg.dataJson = dataJson;
+  arg.chainId = chainId;
+  startWC(*this, *m_threadpool, arg, "emitWCSessionEventAsync failed to enqueue", "WCEmitEventResult",
+          [&](const std::string& m) {
+            return failureWith({{"requestId", requestId}, {"topic", topic}, {"name", name}}, m);
+          });
+}
+
+void Service::connectorCallRPC(std::int64_t requestId, const std::string& message) {
+  ordered_json parsed;
+  try {
+    parsed = records::treeFromText(message);
+  } catch (const std::exception& error) {
+    kLog.error("connectorCallRPC: invalid JSON message",
+               {{"requestId", requestId}, {"error", std::string(error.what())}, {"messagePreview", preview(message)}});
+    return;
+  }
+  auto arg = taskArgFor<ConnectorCallRPCTaskArg>(this, connectorCallRPCTask, "onConnectorCallRPCResolved");
+  arg.requestId = requestId;
+  arg.message = std::move(parsed);
+  try {
+    m_threadpool->start(arg);
+  } catch (const std::exception& error) {
+    kLog.error("connectorCallRPC failed to enqueue", {{"requestId", requestId}, {"error", std::string(error.what())}});
+  }
+}
+
+}  // namespace connector

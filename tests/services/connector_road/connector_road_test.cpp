@@ -1,0 +1,257 @@
+// The dapp connection services on the local backend, after the restore of a profile
+// from a standard phrase: the test dapp page served on the loopback raises a sign
+// request that reaches the connector's "ConnectorSign" event; and a dapp's message
+// "hi" is hashed from its bytes, announced for signing, signed by the profile's
+// password and answered with a signature that recovers to the account.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include <QObject>
+
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/events/event_emitter.h"
+#include "core/rpc/rpc_core.h"
+#include "core/signals/signal_receivers.h"
+#include "core/tasks/thread_pool.h"
+#include "core/utils/keccak.h"
+#include "core/utils/signature.h"
+#include "platform/backend/local/test_dapp_server.h"
+#include "platform/backend/local/transfer_signing.h"
+#include "platform/backend/veltrix_backend.h"
+#include "platform/keykit/byte_codec.h"
+#include "services/connector/connector_events.h"
+#include "services/connector/service.h"
+#include "services/currency/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/signals/signals_manager.h"
+#include "services/token/service.h"
+#include "services/transaction/service.h"
+#include "services/wallet_account/service.h"
+#include "services/wallet_connect/controller.h"
+#include "services/wallet_connect/service.h"
+#include "tests/core/tasks/run_events.h"
+#include "tests/support/restored_profile.h"
+#include "tests/support/environment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
+
+using restored_profile::take;
+
+// One HTTP exchange with the loopback page; the whole reply text, "" on failure.
+std::string http(const std::string& url, const std::string& request) {
+  const auto colon = url.rfind(':');
+  const int port = std::stoi(url.substr(colon + 1));
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return "";
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string reply;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return reply;
+}
+
+std::string post(const std::string& url, const std::string& path, const std::string& body) {
+  return http(url, "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                   "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+}
+
+class ConnectorRoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / ("veltrix-connector-road-" + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    restored_profile::restore(m_dir);
+    if (HasFatalFailure()) return;
+    const json settings = callPrivateRPC("settings_getSettings", json::array()).result;
+    m_keyUid = settings.value("key-uid", std::string());
+    global::getUserProfile()->setFixedData("Ann", QString::fromStdString(m_keyUid), "0x04", false, true);
+    installBackendCallbacks();
+    setSignalReceivers(&manager, nullptr);
+    network->init();
+    tokens->init();
+    wallet->init();
+    connectorService->init();
+    connectorService->setControllerHandler([] {});
+    controller->init();
+  }
+  void TearDown() override {
+    setSignalReceivers(nullptr, nullptr);
+    wallet->destroy();
+    pool->shutdown();
+    take(Logout());
+    startup::releaseProcessState();
+    fs::remove_all(m_dir);
+  }
+
+  fs::path m_dir;
+  std::string m_keyUid;
+  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
+  std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
+  SignalsManager manager{events};
+  std::shared_ptr<settings::Service> settingsService = std::make_shared<settings::Service>(events);
+  std::shared_ptr<network::Service> network = std::make_shared<network::Service>(events, settingsService);
+  std::shared_ptr<token::Service> tokens = std::make_shared<token::Service>(events, pool, network, settingsService);
+  std::shared_ptr<currency::Service> currency = std::make_shared<currency::Service>(events, pool, tokens, settingsService);
+  std::shared_ptr<wallet_account::Service> wallet = std::make_shared<wallet_account::Service>(
+      events, pool, settingsService, nullptr, tokens, network, currency);
+  std::shared_ptr<transaction::Service> transactions =
+      std::make_shared<transaction::Service>(events, pool, currency, network, settingsService, tokens);
+  std::shared_ptr<wallet_connect::Service> walletConnect =
+      std::make_shared<wallet_connect::Service>(events, pool, settingsService, transactions);
+  std::unique_ptr<wallet_connect::Controller> controller =
+      std::make_unique<wallet_connect::Controller>(walletConnect, wallet, events);
+  std::shared_ptr<connector::Service> connectorService = std::make_shared<connector::Service>(events, pool);
+};
+
+TEST_F(ConnectorRoad, TheTestDappsSignRequestReachesConnectorSign) {
+  std::vector<signal_records::ConnectorSignSignal> signs;
+  events->on(connector::kConnectorSign, [&](const signal_records::ConnectorSignSignal& s) { signs.push_back(s); });
+  const std::string url = local_backend::test_dapp::url();
+  ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
+  std::ifstream written(m_dir / "data" / "standin" / "test-dapp.url");
+  std::string line;
+  std::getline(written, line);
+  EXPECT_EQ(line, url);
+
+  const std::string page = http(url, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  ASSERT_TRUE(page.starts_with("HTTP/1.1 200")) << page;
+  for (const char* button : {"dappRequestAccounts", "dappSign", "dappSendTransaction", "wcProposal"})
+    EXPECT_NE(page.find(std::string("id=\"") + button + "\""), std::string::npos) << button;
+  // A post without the page's token raises nothing.
+  EXPECT_TRUE(post(url, "/action/dappSign", "token=wrong").starts_with("HTTP/1.1 403"));
+  EXPECT_TRUE(post(url, "/action/peerMessage", "token=" + local_backend::test_dapp::formToken())
+                  .starts_with("HTTP/1.1 404"));
+
+  ASSERT_TRUE(post(url, "/action/dappSign", "token=" + local_backend::test_dapp::formToken())
+                  .starts_with("HTTP/1.1 200"));
+  ASSERT_TRUE(runEventsUntil([&] { return !signs.empty(); }));
+  ASSERT_EQ(signs.size(), 1u);
+  EXPECT_FALSE(signs[0].requestId.empty());
+  EXPECT_EQ(signs[0].address, kAccount0);
+  EXPECT_EQ(signs[0].challenge, "0x6869");
+  EXPECT_EQ(signs[0].method, "personal_sign");
+  EXPECT_EQ(signs[0].name, "Test dapp");
+}
+
+TEST_F(ConnectorRoad, AMessageIsSignedByThePasswordAndRecoversToTheAccount) {
+  struct Requested {
+    std::string reason, keyUid, hash, path, address;
+  };
+  std::vector<Requested> requested;
+  std::vector<std::vector<std::string>> results;
+  QObject::connect(controller.get(), &wallet_connect::Controller::signingRequested,
+                   [&](const QString& reason, const QString& keyUid, const QString& hash, const QString& path,
+                       const QString& address) {
+                     requested.push_back({reason.toStdString(), keyUid.toStdString(), hash.toStdString(),
+                                          path.toStdString(), address.toStdString()});
+                   });
+  QObject::connect(controller.get(), &wallet_connect::Controller::signingResultReceived,
+                   [&](const QString& topic, const QString& id, const QString& data) {
+                     results.push_back({topic.toStdString(), id.toStdString(), data.toStdString()});
+                   });
+  const fs::path journal = m_dir / "journal.jsonl";
+  test_env::set("VELTRIX_STANDIN_JOURNAL", journal.c_str());
+  controller->signMessage("dapp-topic", "3", QString::fromStdString(kAccount0), "hi");
+  test_env::clear("VELTRIX_STANDIN_JOURNAL");
+  ASSERT_EQ(requested.size(), 1u);
+  // The EIP-191 hash of the two bytes 0x6869.
+  const std::string eip191 = std::string("\x19") + "Ethereum Signed Message:\n2hi";
+  const auto digest = keccak256(eip191);
+  const std::string expected = "0x" + keykit::toHex(digest);
+  EXPECT_EQ(requested[0].hash, expected);
+  EXPECT_EQ(requested[0].keyUid, m_keyUid);
+  EXPECT_EQ(requested[0].path, "m/44'/60'/0'/0/0");
+  EXPECT_EQ(requested[0].address, kAccount0);
+  std::ifstream in(journal);
+  const std::string lines((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(lines.find("wallet_hashMessageEIP191"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(R"(["0x6869"])"), std::string::npos) << lines;
+
+  // The interface signs with the password and answers.
+  const auto [signature, error] = transactions->signMessage(kAccount0, hashPassword("pw"), requested[0].hash);
+  ASSERT_EQ(error, "");
+  controller->onSigningResult(QString::fromStdString(requested[0].reason), QString::fromStdString(signature));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0][0], "dapp-topic");
+  EXPECT_EQ(results[0][1], "3");
+  const std::string& data = results[0][2];
+  ASSERT_EQ(data.size(), 132u) << data;
+  const SignatureParts parts = splitSignature(data);
+  const keykit::Bytes hashBytes(digest.begin(), digest.end());
+  EXPECT_EQ(local_backend::transfer_signing::recoverAddress(hashBytes, parts.r, parts.s, parts.v), kAccount0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectorRoad, EachTestDappButtonReachesItsEvent) {
+  std::vector<std::string> heard;
+  for (const char* name : {"ConnectorSendRequestAccounts", "ConnectorSendTransaction", "ConnectorSign",
+                           "WCSessionProposal"})
+    events->on(name, [&heard, name](const Args&) { heard.push_back(name); });
+  std::vector<signal_records::ConnectorSendTransactionSignal> transactions;
+  events->on(connector::kConnectorSendTransaction,
+             [&](const signal_records::ConnectorSendTransactionSignal& s) { transactions.push_back(s); });
+  const std::string url = local_backend::test_dapp::url();
+  const std::string token = "token=" + local_backend::test_dapp::formToken();
+  const std::vector<std::pair<std::string, std::string>> buttons{{"dappRequestAccounts", "ConnectorSendRequestAccounts"},
+                                                                 {"dappSendTransaction", "ConnectorSendTransaction"},
+                                                                 {"wcProposal", "WCSessionProposal"}};
+  for (const auto& [button, event] : buttons) {
+    heard.clear();
+    ASSERT_TRUE(post(url, "/action/" + button, token).starts_with("HTTP/1.1 200")) << button;
+    ASSERT_TRUE(runEventsUntil([&] { return !heard.empty(); })) << button;
+    EXPECT_EQ(heard, std::vector<std::string>{event}) << button;
+  }
+  ASSERT_EQ(transactions.size(), 1u);
+  EXPECT_EQ(transactions[0].chainId, 1);
+  EXPECT_EQ(json::parse(transactions[0].txArgs).value("from", std::string()), kAccount0);
+}
+
+TEST_F(ConnectorRoad, WalletConnectTasksOnTheLocalBackend) {
+  std::map<std::string, std::string> payloads;
+  for (auto event : {connector::kWCApproveSessionResult, connector::kWCGetActiveSessionsResult,
+                     connector::kWCRejectSessionResult})
+    events->on(event, [&payloads, name = std::string(event.name())](const connector::WCResultArgs& args) {
+      payloads[name] = args.payload;
+    });
+  connectorService->approveWCSessionAsync("approve-1", "p1", kAccount0, "https://dapp.example", "Dapp", "", "[1,10]");
+  connectorService->getWCActiveSessionsAsync("get-sessions-2", 1700000000);
+  connectorService->rejectWCSessionAsync("reject-3", "p2");
+  ASSERT_TRUE(runEventsUntil([&] { return payloads.size() == 3; }));
+  EXPECT_EQ(payloads["WCApproveSessionResult"],
+            R"({"requestId":"approve-1","proposalId":"p1","sessionJson":"{}","ok":true,"error":""})");
+  EXPECT_EQ(payloads["WCGetActiveSessionsResult"],
+            R"({"requestId":"get-sessions-2","validAtTimestamp":1700000000,"sessionsJson":"[]","ok":true,"error":""})");
+  EXPECT_EQ(payloads["WCRejectSessionResult"], R"({"requestId":"reject-3","proposalId":"p2","ok":true,"error":""})");
+  connectorService->deleteEphemeralDApps();
+}
+
+}  // namespace

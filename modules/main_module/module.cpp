@@ -20,6 +20,7 @@
 #include "modules/authentication/view.h"
 #include "modules/chat_section/module.h"
 #include "modules/gifs/module.h"
+#include "modules/shared_urls/module.h"
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/chat_section_port.h"
 #include "modules/main_module/controller.h"
@@ -76,7 +77,10 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
       m_services(std::move(services)),
       m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
-      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {}
+      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {
+  if (m_services.sharedUrls)
+    m_sharedUrlsModule = std::make_unique<shared_urls_module::Module>(*this, m_events, m_services.sharedUrls);
+}
 
 Module::~Module() = default;
 
@@ -162,6 +166,7 @@ void Module::load() {
                                                                  m_services.settings, m_services.walletAccount);
     m_stickersModule->load();
   }
+  if (m_sharedUrlsModule) m_sharedUrlsModule->load();
   if (m_services.gif) {
     m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
     m_gifsModule->load();
@@ -254,6 +259,7 @@ void Module::destroy() {
   m_activityCenterModule.reset();
   if (m_gifsModule) m_gifsModule->destroy();
   m_gifsModule.reset();
+  if (m_sharedUrlsModule) m_sharedUrlsModule->destroy();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();

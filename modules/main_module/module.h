@@ -46,6 +46,7 @@ namespace market_module { class Module; }
 namespace activity_center { class Module; }
 namespace gifs { class Module; }
 namespace network_connection_module { class Module; }
+namespace shared_urls_module { class Module; }
 namespace stickers_module { class Module; }
 namespace wallet_section { class Module; }
 namespace main_module {
@@ -359,6 +360,8 @@ class Module : public AccessInterface {
   std::unique_ptr<wallet_section::Module> m_walletSectionModule;
   // The chat input's sticker picker ("stickersModule").
   std::unique_ptr<stickers_module::Module> m_stickersModule;
+  // Reads the links the window opens ("sharedUrlsModule"); made with the module.
+  std::unique_ptr<shared_urls_module::Module> m_sharedUrlsModule;
   std::function<std::int64_t()> m_clock;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;

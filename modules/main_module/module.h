@@ -76,6 +76,8 @@ class Module : public AccessInterface {
   chat_section::Module* personalChatSection() const;
   // The activity center's module, once loaded.
   activity_center::Module* activityCenter() const { return m_activityCenterModule.get(); }
+  // The shared links module ("sharedUrlsModule"), when the program has the service.
+  shared_urls_module::Module* sharedUrlsModule() const { return m_sharedUrlsModule.get(); }
 
   // Loading.
   qlonglong getAppNetwork() const override;

@@ -19,7 +19,7 @@ binary="$(cd "$(dirname "$binary")" && pwd)/$(basename "$binary")"
 applications="${XDG_DATA_HOME:-$HOME/.local/share}/applications"
 entry="veltrix-desktop.desktop"
 mkdir -p "$applications"
-# The binary is quoted: the desktop spec lets Exec hold a path with spaces so.
+# The binary is quoted, so that a path with spaces stays one word of the Exec line.
 escaped="${binary//\\/\\\\}"
 escaped="${escaped//\"/\\\"}"
 sed "s|^Exec=veltrix |Exec=\"${escaped//|/\\|}\" |" "$here/app/desktop/$entry" > "$applications/$entry.tmp"

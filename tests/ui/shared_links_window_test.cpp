@@ -44,9 +44,11 @@ class SharedLinksWindow : public ui_test::ChatSectionWindow {
   void addServices(main_module::Services& services) override {
     services.sharedUrls = std::make_shared<shared_urls::Service>(m_events);
   }
+  // As the program publishes them.
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("sharedUrlsModule",
                             QVariant::fromValue(static_cast<QObject*>(m_module->sharedUrlsModule()->view())));
+    root.setContextProperty("mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view())));
   }
   void SetUp() override {
     ChatSectionWindow::SetUp();
@@ -167,6 +169,10 @@ TEST_F(SharedLinksWindow, ACommunityLinksPreviewShowsNameDescriptionMembersAndCo
   ASSERT_TRUE(runEventsUntil([&] { return cardShows(cards); }));
   expectDetails(cards);
   shot("shared-link-preview");
+
+  // A click on the sent card opens the community in the window.
+  click(ui_test::findItem(cards, "linkPreviewCard"));
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; }));
 }
 
 // Nothing but links of the program reaches the window: a text that is none opens

@@ -62,6 +62,7 @@
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "services/message/service.h"
+#include "services/shared_urls/service.h"
 #include "services/signals/signals_manager.h"
 
 namespace bench {
@@ -198,6 +199,7 @@ class LoggedInStack {
     services.contacts = m_contacts;
     services.messages = m_messages;
     services.community = m_community;
+    services.sharedUrls = m_sharedUrls;
     m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
     m_module->load();
     m_contacts->init();
@@ -224,6 +226,7 @@ class LoggedInStack {
   SignalsManager& signalIntake() { return m_signals; }
   const chat::Service& chats() const { return *m_chat; }
   const std::shared_ptr<EventEmitter>& events() const { return m_events; }
+  const shared_urls::Service& sharedUrls() const { return *m_sharedUrls; }
 
  private:
   struct NoTasks : main_module::Delegate {
@@ -240,6 +243,7 @@ class LoggedInStack {
       std::make_shared<message::Service>(m_events, m_pool, m_chat, m_contacts, nullptr, nullptr, nullptr);
   std::shared_ptr<community::Service> m_community =
       std::make_shared<community::Service>(m_events, m_pool, m_chat, nullptr, nullptr);
+  std::shared_ptr<shared_urls::Service> m_sharedUrls = std::make_shared<shared_urls::Service>(m_events);
   NoTasks m_delegate;
   std::unique_ptr<main_module::Module> m_module;
   bool m_ok = false;

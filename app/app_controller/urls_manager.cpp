@@ -1,6 +1,7 @@
 #include "app/app_controller/urls_manager.h"
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "core/events/event_emitter.h"
@@ -32,6 +33,13 @@ std::string UrlsManager::normalise(const QString& urlRaw) {
   return url.toStdString();
 }
 
+bool UrlsManager::announceable(const std::string& url) {
+  if (url.size() > kMaxAnnouncedUrlBytes) return false;
+  for (const char* prefix : {kAppUrlScheme, kWebLinkPrefix, kWebLinkPrefixHttp})
+    if (url.starts_with(prefix)) return true;
+  return false;
+}
+
 void UrlsManager::onUrlActivated(const QString& urlRaw) {
   BRIDGE_SLOT {
     try {
@@ -48,7 +56,15 @@ void UrlsManager::activate(const QString& urlRaw) {
     m_pendingUrl = urlRaw;
     return;
   }
-  m_events->emitEvent(kUrlActivatedEvent, UrlActivatedArgs(normalise(urlRaw)));
+  std::string url = normalise(urlRaw);
+  // The text comes from any process of this user or from the desktop: what is no
+  // link of ours (a javascript: or file: URL, a screenful of text) never reaches
+  // the deep-link handling. Its size only is logged; its content may be anything.
+  if (!announceable(url)) {
+    kLog.warn("dropped a URL that is no link of the program", {{"bytes", url.size()}});
+    return;
+  }
+  m_events->emitEvent(kUrlActivatedEvent, UrlActivatedArgs(std::move(url)));
 }
 
 void installUrlsManager(AppFoundation& foundation, QObject* urlSchemeHandler, QObject* guard,

@@ -34,6 +34,7 @@
 #include "modules/network_connection/module.h"
 #include "modules/profile_section/module.h"
 #include "modules/quillet_management/view.h"
+#include "modules/shared_urls/module.h"
 #include "modules/signing/module.h"
 #include "modules/stickers/module.h"
 #include "qml_bridge/member_model.h"
@@ -82,6 +83,8 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
   if (m_services.chat && m_services.community && m_services.contacts && m_services.messages)
     m_appSearchModule = std::make_unique<app_search::Module>(*this, m_events, m_services.contacts, m_services.chat,
                                                              m_services.community, m_services.messages);
+  if (m_services.sharedUrls)
+    m_sharedUrlsModule = std::make_unique<shared_urls_module::Module>(*this, m_events, m_services.sharedUrls);
 }
 
 Module::~Module() = default;
@@ -168,6 +171,7 @@ void Module::load() {
                                                                  m_services.settings, m_services.walletAccount);
     m_stickersModule->load();
   }
+  if (m_sharedUrlsModule) m_sharedUrlsModule->load();
   if (m_services.gif) {
     m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
     m_gifsModule->load();
@@ -264,6 +268,7 @@ void Module::destroy() {
   m_gifsModule.reset();
   if (m_appSearchModule) m_appSearchModule->destroy();
   m_appSearchModule.reset();
+  if (m_sharedUrlsModule) m_sharedUrlsModule->destroy();
   if (m_networkConnectionModule) m_networkConnectionModule->destroy();
   m_networkConnectionModule.reset();
   if (m_walletSectionModule) m_walletSectionModule->destroy();

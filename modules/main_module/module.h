@@ -47,6 +47,7 @@ namespace activity_center { class Module; }
 namespace gifs { class Module; }
 namespace app_search { class Module; }
 namespace network_connection_module { class Module; }
+namespace shared_urls_module { class Module; }
 namespace stickers_module { class Module; }
 namespace wallet_section { class Module; }
 namespace main_module {
@@ -76,6 +77,8 @@ class Module : public AccessInterface {
   chat_section::Module* personalChatSection() const;
   // The activity center's module, once loaded.
   activity_center::Module* activityCenter() const { return m_activityCenterModule.get(); }
+  // The shared links module ("sharedUrlsModule"), when the program has the service.
+  shared_urls_module::Module* sharedUrlsModule() const { return m_sharedUrlsModule.get(); }
 
   // Loading.
   qlonglong getAppNetwork() const override;
@@ -364,6 +367,8 @@ class Module : public AccessInterface {
   std::unique_ptr<wallet_section::Module> m_walletSectionModule;
   // The chat input's sticker picker ("stickersModule").
   std::unique_ptr<stickers_module::Module> m_stickersModule;
+  // Reads the links the window opens ("sharedUrlsModule"); made with the module.
+  std::unique_ptr<shared_urls_module::Module> m_sharedUrlsModule;
   std::function<std::int64_t()> m_clock;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;

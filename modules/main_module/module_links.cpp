@@ -29,6 +29,7 @@
 #include "modules/main_module/view.h"
 #include "modules/profile_section/module.h"
 #include "modules/quillet_management/view.h"
+#include "modules/shared_urls/module.h"
 #include "modules/signing/module.h"
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/section_details.h"
@@ -73,9 +74,8 @@ void Module::activateVeltrixDeepLink(const QString& link) {
     return;
   }
   const QString publicKey = userPublicKey();
-  const records::shared_urls::MessageUrlData message =
-      m_services.sharedUrls ? m_services.sharedUrls->parseMessageUrl(link.toStdString())
-                            : records::shared_urls::MessageUrlData{};
+  const records::shared_urls::SharedMessageUrlData message =
+      m_sharedUrlsModule ? m_sharedUrlsModule->parseMessageUrl(link) : records::shared_urls::SharedMessageUrlData{};
   if (!message.chatId.empty() && !message.messageId.empty()) {
     const QString sectionId = message.communityId.empty() ? publicKey : qs(message.communityId);
     if (m_activeSectionId != sectionId) setActiveSectionById(sectionId);
@@ -99,18 +99,19 @@ void Module::activateVeltrixDeepLink(const QString& link) {
   kLog.info("No generic navigation target found in deep link");
   if (resolvePrivateChatDeepLink(link)) return;
   records::shared_urls::SharedUrlData shared;
-  if (m_services.sharedUrls)
-    shared = m_services.sharedUrls->parseSharedUrl(link.toStdString());
+  if (m_sharedUrlsModule)
+    shared = m_sharedUrlsModule->parseSharedUrl(link);
   else
     shared.parseFailed = true;
+  const std::string& communityId = shared.community.communityId;
   if (shared.parseFailed) {
     emit m_view->openUrl(link);
-  } else if (!shared.channelUuid.empty()) {
-    onVeltrixUrlRequested(VeltrixUrlAction::OpenCommunityChannel, qs(shared.communityId), qs(shared.channelUuid), {});
-  } else if (!shared.communityId.empty()) {
-    onVeltrixUrlRequested(VeltrixUrlAction::OpenCommunity, qs(shared.communityId), {}, {});
-  } else if (!shared.publicKey.empty()) {
-    onVeltrixUrlRequested(VeltrixUrlAction::DisplayUserProfile, {}, {}, qs(shared.publicKey));
+  } else if (!shared.channel.channelUuid.empty()) {
+    onVeltrixUrlRequested(VeltrixUrlAction::OpenCommunityChannel, qs(communityId), qs(shared.channel.channelUuid), {});
+  } else if (!communityId.empty()) {
+    onVeltrixUrlRequested(VeltrixUrlAction::OpenCommunity, qs(communityId), {}, {});
+  } else if (!shared.contact.publicKey.empty()) {
+    onVeltrixUrlRequested(VeltrixUrlAction::DisplayUserProfile, {}, {}, qs(shared.contact.publicKey));
   }
 }
 

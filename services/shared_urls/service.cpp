@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <string_view>
 #include <utility>
 
+#include "core/errors.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
 
@@ -15,52 +17,66 @@ const vlog::Logger kLog{"shared-urls-app-service"};
 
 using Json = nlohmann::ordered_json;
 
-// A member's text; empty when the member is absent or not a text.
-std::string text(const Json& object, const char* key) {
-  if (!object.is_object()) return {};
-  const auto it = object.find(key);
-  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+// The backend's ordinary answers for a text that is no link of the kind asked.
+constexpr std::string_view kNotASharedUrl = "not a veltrix shared url";
+constexpr std::string_view kNotAMessageUrl = "not a veltrix message url";
+
+// The result of one call; an error the result carries fails the call like an error
+// reply does.
+Json callForResult(std::string_view method, const Json& params) {
+  Json result = callPrivateRPC(method, params).result;
+  if (const std::string error = resultErrorText(result); !error.empty()) throw ValueError(error);
+  return result;
 }
 
-const Json& member(const Json& object, const char* key) {
-  static const Json kNull;
-  if (!object.is_object()) return kNull;
-  const auto it = object.find(key);
-  return it != object.end() ? *it : kNull;
+bool mentions(const char* message, std::string_view text) {
+  return std::string_view(message).find(text) != std::string_view::npos;
 }
 
 }  // namespace
 
+std::string resultErrorText(const Json& result) {
+  if (!result.is_object()) return {};
+  const auto it = result.find("error");
+  if (it == result.end() || !it->is_string()) return {};
+  return it->get<std::string>();
+}
+
 Service::Service(std::shared_ptr<EventEmitter> events) : m_events(std::move(events)) {}
 
-records::shared_urls::MessageUrlData Service::parseMessageUrl(const std::string& url) const {
-  records::shared_urls::MessageUrlData data;
+records::shared_urls::SharedMessageUrlData Service::parseMessageUrl(const std::string& url) const {
   try {
-    const Json result = callPrivateRPC("sharedurls_parseMessageURL", Json::array({url})).result;
-    data.communityId = text(result, "communityId");
-    data.chatId = text(result, "chatId");
-    data.messageId = text(result, "messageId");
+    return records::shared_urls::readSharedMessageUrlData(
+        callForResult("sharedurls_parseMessageURL", Json::array({url})));
   } catch (const std::exception& error) {
     // An ordinary link is no message link: that answer is expected, not an error.
-    if (std::string(error.what()).find("not a veltrix message url") == std::string::npos)
+    if (!mentions(error.what(), kNotAMessageUrl))
       kLog.error("failed to parse message url", {{"url", url}, {"errDescription", std::string(error.what())}});
   }
-  return data;
+  return {};
 }
 
 records::shared_urls::SharedUrlData Service::parseSharedUrl(const std::string& url) const {
-  records::shared_urls::SharedUrlData data;
   try {
-    const Json result = callPrivateRPC("sharedurls_parseSharedURL", Json::array({url})).result;
-    data.communityId = text(member(result, "community"), "communityId");
-    data.channelUuid = text(member(result, "channel"), "channelUuid");
-    data.publicKey = text(member(result, "contact"), "publicKey");
+    return records::shared_urls::readSharedUrlData(callForResult("sharedurls_parseSharedURL", Json::array({url})));
   } catch (const std::exception& error) {
-    data.parseFailed = true;
-    if (std::string(error.what()).find("not a veltrix shared url") == std::string::npos)
+    if (!mentions(error.what(), kNotASharedUrl))
       kLog.error("failed to parse shared url: ", {{"url", url}, {"errDesription", std::string(error.what())}});
   }
-  return data;
+  records::shared_urls::SharedUrlData failed;
+  failed.parseFailed = true;
+  return failed;
+}
+
+std::string Service::createMessageUrl(const std::string& chatId, const std::string& messageId) const {
+  try {
+    const Json result = callForResult("sharedurls_shareMessageURL", Json::array({chatId, messageId}));
+    return result.is_string() ? result.get<std::string>() : std::string();
+  } catch (const std::exception& error) {
+    kLog.error("failed to create message url",
+               {{"chatId", chatId}, {"messageId", messageId}, {"errDescription", std::string(error.what())}});
+  }
+  return {};
 }
 
 }  // namespace shared_urls

@@ -18,6 +18,7 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   using namespace std::string_view_literals;
   return {
       {"many-schemes", repeated("veltrix-app:// \r\n", fuzz::kHugeCount)},
+      {"long-web-link", std::string(kWebLinkPrefix) + std::string(fuzz::kHugeCount, 'c')},
       {"many-file-prefixes", repeated("file:file://", fuzz::kHugeCount)},
       {"many-escapes", "file://" + repeated("%41%2f%", fuzz::kHugeCount)},
       {"long-data-url", "data:image/png;base64," + std::string(fuzz::kHugeCount * 10, 'A')},
@@ -35,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (announced.find_first_of(" \n") != std::string::npos) std::abort();
   const QString squeezed = QString(url).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
   if (squeezed.contains(QLatin1String(kAppUrlScheme)) && !announced.starts_with(kWebLinkPrefix)) std::abort();
+  // What passes the entry's check is a link of the program within the size limit,
+  // and every such link passes.
+  const bool ours = announced.starts_with(kAppUrlScheme) || announced.starts_with(kWebLinkPrefix) ||
+                    announced.starts_with(kWebLinkPrefixHttp);
+  if (UrlsManager::announceable(announced) != (ours && announced.size() <= UrlsManager::kMaxAnnouncedUrlBytes))
+    std::abort();
 
   // A file URI never grows in decoding and loses every "file:" it held.
   const std::string path = global::fromPathUri(text);

@@ -159,7 +159,7 @@ TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndA
   ASSERT_TRUE(runEventsUntil([] { return !QGuiApplication::clipboard()->text().isEmpty(); }));
   const QString link = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(link.startsWith("https://")) << link.toStdString();
-  EXPECT_EQ(shared_urls::Service(m_events).parseSharedUrl(link.toStdString()).publicKey, nova.toStdString());
+  EXPECT_EQ(shared_urls::Service(m_events).parseSharedUrl(link.toStdString()).contact.publicKey, nova.toStdString());
   QGuiApplication::clipboard()->clear();
 
   // Her showcase loads in its two phases (she shows nothing) and the dialog closes.

@@ -1,6 +1,8 @@
 // One link preview as a small card: the page's title (or the contact's, community's or
-// channel's name) over its host or link. The composer's cards can be removed; the
-// cards of a sent message open their link. Titles are other people's texts: plain text.
+// channel's name) over its host or link; a community's or channel's card also shows its
+// colour, its description and, for a community, its members. The composer's cards can
+// be removed; the cards of a sent message open their link. Names and descriptions are
+// other people's texts: plain text.
 import QtQuick
 import Veltrix.Chat
 import "../controls"
@@ -32,12 +34,25 @@ Rectangle {
         default: return ""
         }
     }
+    // What a shared link's card tells beside the name.
+    readonly property var communityPart: previewType === PreviewType.VeltrixCommunityPreview ? veltrixCommunityPreview : null
+    readonly property var channelPart: previewType === PreviewType.VeltrixCommunityChannelPreview ? veltrixCommunityChannelPreview : null
+    readonly property var placePart: communityPart ? communityPart : channelPart
+    readonly property string details: {
+        if (placePart) return placePart.description
+        if (previewType === PreviewType.VeltrixContactPreview && veltrixContactPreview) return veltrixContactPreview.description
+        return ""
+    }
+    readonly property string membersText: !communityPart ? ""
+        : communityPart.membersCount === 1 ? qsTr("1 member") : qsTr("%1 members").arg(communityPart.membersCount)
+    // Only a colour written as #rrggbb is taken: the text comes from whoever made the link.
+    readonly property bool hasColour: !!placePart && /^#[0-9a-fA-F]{6}$/.test(placePart.color)
     // The host under a page's own title; the link where the title is the host already.
     readonly property string subtitle: previewType === PreviewType.StandardPreview && standardPreview && standardPreview.hostname !== title
                                        ? standardPreview.hostname : url
 
     width: 220
-    height: 72
+    height: Math.max(72, texts.implicitHeight + Theme.spacing)
     radius: Theme.radius
     color: Theme.background
     border.width: activeFocus ? 2 : 1
@@ -55,17 +70,50 @@ Rectangle {
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: card.openRequested()
     }
-    Column {
+    Rectangle {
+        id: swatch
+        objectName: "linkPreviewColour"
+        visible: card.hasColour
+        width: 6
+        radius: 3
         anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: 4
+        color: card.hasColour ? card.placePart.color : "transparent"
+    }
+    Column {
+        id: texts
+        anchors.left: swatch.visible ? swatch.right : parent.left
         anchors.right: removePreview.visible ? removePreview.left : parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: Theme.spacing / 2
         VLabel {
+            objectName: "linkPreviewTitle"
             width: parent.width
             text: card.unfurled ? (card.title !== "" ? card.title : card.url) : qsTr("Loading…")
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             font.bold: true
+        }
+        VLabel {
+            objectName: "linkPreviewDetails"
+            visible: card.unfurled && card.details !== ""
+            width: parent.width
+            text: card.details
+            elide: Text.ElideRight
+            maximumLineCount: 2
+            font.pixelSize: Theme.smallSize
+        }
+        VLabel {
+            objectName: "linkPreviewMembers"
+            visible: card.unfurled && card.membersText !== ""
+            width: parent.width
+            text: card.membersText
+            elide: Text.ElideRight
+            wrapMode: Text.NoWrap
+            color: Theme.mutedText
+            font.pixelSize: Theme.smallSize
         }
         VLabel {
             width: parent.width

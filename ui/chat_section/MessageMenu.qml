@@ -1,5 +1,6 @@
-// The menu of one message: reactions, reply, edit, pin, mark as unread, copy, resend
-// and delete (which asks first, in the message list), at the size of the message text.
+// The menu of one message: reactions, reply, edit, pin, mark as unread, copy, copy the
+// link that opens it, resend and delete (which asks first, in the message list), at the
+// size of the message text.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -66,6 +67,19 @@ Menu {
         text: qsTr("Copy")
         enabled: menu.row.unparsedText !== ""
         onTriggered: menu.view.copyText(menu.row.unparsedText)
+    }
+    // The program's link to this message (QML: sharedUrlsModule), for pasting anywhere;
+    // nothing is copied when the backend made no link.
+    MenuItem {
+        objectName: "copyLinkMenuItem"
+        readonly property var sharedUrls: typeof sharedUrlsModule !== "undefined" ? sharedUrlsModule : null
+        text: qsTr("Copy link")
+        enabled: sharedUrls !== null && !menu.row.deleted
+        onTriggered: {
+            const link = sharedUrls.createMessageUrl(menu.view.messagesModule.getChatId(), menu.row.messageId)
+            if (link !== "")
+                menu.view.copyText(link)
+        }
     }
     MenuItem {
         objectName: "resendMenuItem"

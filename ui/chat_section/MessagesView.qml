@@ -43,8 +43,15 @@ FocusScope {
         const text = String(url).toLowerCase()
         return text.startsWith("http://") || text.startsWith("https://")
     }
+    // The main view (QML: mainModule), when the program published it: the program's own
+    // links (a community, a channel, a profile, a message) open in the window, and what
+    // is none of them goes on to the window's link handling, which opens only web links.
+    readonly property var mainView: typeof mainModule !== "undefined" ? mainModule : null
     function openLink(url) {
-        if (isOpenableLink(url)) Qt.openUrlExternally(url)
+        if (mainView && isOpenableLink(url))
+            mainView.activateVeltrixDeepLink(String(url))
+        else if (isOpenableLink(url))
+            Qt.openUrlExternally(url)
     }
     // The rendered text (escaped HTML) shows a link as its address; outside the tags and
     // the anchors already there, each web address becomes a link to itself.

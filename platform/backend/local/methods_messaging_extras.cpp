@@ -3,6 +3,7 @@
 // single messages, edits, deletions and resends, the unfurling plan and previews of
 // links, and the group chat calls of the chat section.
 #include <algorithm>
+#include <optional>
 
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/message_store.h"
@@ -10,6 +11,7 @@
 #include "platform/backend/local/method_table.h"
 #include "platform/common/shared_link.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/shared_link_answers.h"
 #include "platform/backend/local/text_links.h"
 #include "platform/keykit/key_texts.h"
 
@@ -111,7 +113,24 @@ std::optional<ordered_json> contactPreview(ChatStore& store, const std::string& 
                         {"icon", {{"width", 0}, {"height", 0}, {"url", ""}, {"dataUri", ""}}}}}};
 }
 
-ordered_json unfurl(ChatStore& store, const ordered_json& urls) {
+// A community or channel link's preview, from what the link reads to; none when it
+// reads to nothing.
+std::optional<ordered_json> communityPreview(MethodContext& c, const std::string& url) {
+  const auto answer = sharedLinkAnswer(c, url);
+  if (!answer || !answer->contains("community")) return std::nullopt;
+  const ordered_json noImage{{"width", 0}, {"height", 0}, {"url", ""}, {"dataUri", ""}};
+  const ordered_json& part = (*answer)["community"];
+  ordered_json community{{"communityId", part["communityId"]},  {"displayName", part["displayName"]},
+                         {"description", part["description"]},  {"membersCount", part["membersCount"]},
+                         {"activeMembersCount", 0},             {"color", part["color"]},
+                         {"icon", noImage},                     {"banner", noImage}};
+  if (!answer->contains("channel")) return ordered_json{{"url", url}, {"community", std::move(community)}};
+  ordered_json channel = (*answer)["channel"];
+  channel["community"] = std::move(community);
+  return ordered_json{{"url", url}, {"channel", std::move(channel)}};
+}
+
+ordered_json unfurl(MethodContext& c, ChatStore& store, const ordered_json& urls) {
   ordered_json standard = ordered_json::array();
   ordered_json own = ordered_json::array();
   for (const auto& value : urls) {
@@ -120,8 +139,11 @@ ordered_json unfurl(ChatStore& store, const ordered_json& urls) {
     if (found.size() != 1 || found.front().url != value.get<std::string>()) continue;
     const TextLink& url = found.front();
     if (isSharedLink(url)) {
-      if (url.path.rfind("/u/", 0) == 0)
+      if (url.path.rfind("/u/", 0) == 0) {
         if (auto preview = contactPreview(store, url.url)) own.push_back(std::move(*preview));
+      } else if (auto preview = communityPreview(c, url.url)) {
+        own.push_back(std::move(*preview));
+      }
       continue;
     }
     if (isMessageLink(url)) continue;
@@ -334,7 +356,7 @@ const MethodRegistration kMessagingExtras{
        const ordered_json& urls = param(params, 0);
        if (!urls.is_array()) throw RpcFailure(kInvalidParams, "parameter 0 is not an array");
        MessageStore store = storeOf(c);
-       return unfurl(store.chats(), urls);
+       return unfurl(c, store.chats(), urls);
      }},
     {"chat_createGroupChat",
      [](MethodContext& c, const ordered_json& params) {

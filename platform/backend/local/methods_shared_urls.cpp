@@ -11,6 +11,7 @@
 #include "platform/backend/local/community_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/shared_link_answers.h"
 #include "platform/common/shared_link.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/curve.h"
@@ -180,6 +181,18 @@ ordered_json parseShared(MethodContext& c, const platform::SharedLink& link) {
   }
   return reply;
 }
+
+}  // namespace
+
+std::optional<ordered_json> sharedLinkAnswer(MethodContext& c, const std::string& url) {
+  try {
+    return parseShared(c, readLink(ordered_json::array({url}), false));
+  } catch (const RpcFailure&) {
+    return std::nullopt;
+  }
+}
+
+namespace {
 
 const MethodRegistration kSharedUrls{
     {"sharedurls_shareCommunityURLWithData",

@@ -1,7 +1,8 @@
 // Shared links on the local backend: a community, channel, user or message link made
 // by the backend reads back to what it shares; texts that are no link of the web host
 // get the errors the client passes over in silence; links of the host that are broken
-// get another error. Also the small replies the main window reads after login.
+// get another error; community and channel links unfurl to their previews. Also the
+// small replies the main window reads after login.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/veltrix_backend.h"
+#include "tests/platform/backend/local/birds_community.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
 
 namespace {
@@ -45,13 +47,7 @@ class SharedUrls : public local_backend_test::LoggedInProfile {
     result("settings_saveSetting", json::array({"display-name", "Heron"}));
   }
   json createCommunity() {
-    const json request = {{"Membership", 1},   {"name", "Birds"},     {"description", "All about birds"},
-                          {"introMessage", ""}, {"outroMessage", ""},  {"ensOnly", false},
-                          {"color", "#88B0FF"}, {"tags", json::array()}, {"image", ""},
-                          {"imageAx", 0},       {"imageAy", 0},        {"imageBx", 0},
-                          {"imageBy", 0},       {"historyArchiveSupportEnabled", false},
-                          {"pinMessageAllMembersEnabled", false},
-                          {"banner", {{"imagePath", ""}, {"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}}}};
+    const json request = local_backend_test::birdsCommunityRequest();
     return result("zephelext_createCommunity", json::array({request}))["communities"][0];
   }
   std::string m_me;
@@ -205,6 +201,35 @@ TEST_F(SharedUrls, TheMainWindowsSmallCallsAnswer) {
   EXPECT_EQ(second["statusType"], 1);
   EXPECT_GT(second["clock"].get<std::int64_t>(), first["clock"].get<std::int64_t>());
   EXPECT_EQ(call("zephelext_setUserStatus", json::array({"away"}))["error"]["code"], -32602);
+}
+
+// A community link and a channel link unfurl to what they read to, as the message
+// previews read them; a broken community link unfurls to nothing.
+TEST_F(SharedUrls, CommunityAndChannelLinksUnfurlToTheirPreviews) {
+  const json community = createCommunity();
+  const std::string id = community["id"];
+  const std::string uuid = community["chats"].begin().key();
+  const std::string communityLink = result("sharedurls_shareCommunityURLWithData", json::array({id}));
+  const std::string channelLink = result("sharedurls_shareCommunityChannelURLWithData", json::array({id, uuid}));
+  const std::string broken = kHost + "c/not-base64#zQ3shX";
+  const json previews =
+      result("linkpreview_unfurlURLs", json::array({json::array({communityLink, channelLink, broken})}));
+  EXPECT_EQ(previews["linkPreviews"], json::array());
+  const json noImage = {{"width", 0}, {"height", 0}, {"url", ""}, {"dataUri", ""}};
+  const json birds = {{"communityId", id},       {"displayName", "Birds"}, {"description", "All about birds"},
+                      {"membersCount", 1},       {"activeMembersCount", 0}, {"color", "#88B0FF"},
+                      {"icon", noImage},         {"banner", noImage}};
+  ASSERT_EQ(previews["veltrixLinkPreviews"].size(), 2u) << previews.dump();
+  EXPECT_EQ(previews["veltrixLinkPreviews"][0], json({{"url", communityLink}, {"community", birds}}));
+  EXPECT_EQ(previews["veltrixLinkPreviews"][1],
+            json({{"url", channelLink},
+                  {"channel",
+                   {{"displayName", "general"},
+                    {"description", ""},
+                    {"emoji", ""},
+                    {"color", ""},
+                    {"channelUuid", uuid},
+                    {"community", birds}}}}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The dapp connector and WalletConnect methods, the message hashing and the single
-// transaction building that dapp requests use, and the simulated dapp traffic: a dapp
+// The dapp connector and WalletConnect methods, and the simulated dapp traffic: a dapp
 // asking for accounts, for a signature or for a transaction, and a WalletConnect
-// session proposal.
+// session proposal. The message hashing and the transaction building that dapp requests
+// use are methods_dapp_transactions.cpp's.
 #include <atomic>
 #include <string>
 
@@ -18,43 +18,7 @@ using nlohmann::ordered_json;
 
 ordered_json nothing(MethodContext&, const ordered_json&) { return ordered_json(); }
 
-// "0x" + the Keccak-256 of the EIP-191 text of the message's bytes (the message comes
-// as "0x" hex).
-ordered_json hashMessageEIP191(MethodContext&, const ordered_json& params) {
-  const std::string text = stringParam(params, 0);
-  const auto bytes = keykit::fromPrefixedHex(text);
-  if (!bytes) throw RpcFailure(kInvalidParams, "the message is not 0x hex");
-  const std::string prefix = "\x19" "Ethereum Signed Message:\n" + std::to_string(bytes->size());
-  const std::span<const std::uint8_t> prefixBytes(reinterpret_cast<const std::uint8_t*>(prefix.data()),
-                                                  prefix.size());
-  return "0x" + keykit::toHex(keykit::keccak256({prefixBytes, std::span<const std::uint8_t>(*bytes)}));
-}
-
-// The hash a dapp transaction is signed over: Keccak-256 of the transaction text.
-ordered_json buildTransaction(MethodContext&, const ordered_json& params) {
-  const std::string tx = stringParam(params, 1);
-  const auto parsed = ordered_json::parse(tx, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) throw RpcFailure(kInvalidParams, "the transaction is not an object");
-  return ordered_json{{"messageToSign", "0x" + keykit::toHex(keykit::keccak256(tx))}, {"txArgs", parsed}};
-}
-
-ordered_json buildRawTransaction(MethodContext&, const ordered_json& params) {
-  const std::string tx = stringParam(params, 1);
-  const std::string signature = stringParam(params, 2);
-  return ordered_json{{"rawTx", "0x" + keykit::toHex(keykit::keccak256(tx + signature))}};
-}
-
-ordered_json sendTransactionWithSignature(MethodContext&, const ordered_json& params) {
-  const std::string tx = stringParam(params, 2);
-  const std::string signature = stringParam(params, 3);
-  return "0x" + keykit::toHex(keykit::keccak256("sent" + tx + signature));
-}
-
 const MethodRegistration kConnectorMethods{
-    {"wallet_hashMessageEIP191", hashMessageEIP191},
-    {"wallet_buildTransaction", buildTransaction},
-    {"wallet_buildRawTransaction", buildRawTransaction},
-    {"wallet_sendTransactionWithSignature", sendTransactionWithSignature},
     {"connector_pairWalletConnect", nothing},
     {"connector_approveWCSession", [](MethodContext&, const ordered_json&) { return ordered_json("{}"); }},
     {"connector_rejectWCSession", nothing},

@@ -32,6 +32,7 @@
 #include "modules/market/module.h"
 #include "modules/network_connection/module.h"
 #include "modules/profile_section/module.h"
+#include "modules/quillet_management/module.h"
 #include "modules/quillet_management/view.h"
 #include "modules/signing/view.h"
 #include "modules/stickers/module.h"

@@ -28,7 +28,7 @@ namespace authentication { class View; }
 namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; class MemberItem; }
 namespace records::communities { struct CommunityDto; }
 namespace signing { class View; }
-namespace quillet_management { class View; }
+namespace quillet_management { class Module; class View; }
 namespace main_module {
 
 class ChatSectionPort;
@@ -346,7 +346,7 @@ class Module : public AccessInterface {
   std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
   std::unique_ptr<DialogModule<authentication::View>> m_authenticationModule;
   std::unique_ptr<DialogModule<signing::View>> m_signingModule;
-  std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
+  std::unique_ptr<quillet_management::Module> m_quilletManagementModule;
   std::unique_ptr<profile_section::Module> m_profileSectionModule;
   // The activity center, published to QML when the main module loads.
   std::unique_ptr<activity_center::Module> m_activityCenterModule;

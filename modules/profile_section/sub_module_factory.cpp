@@ -11,6 +11,7 @@
 #include "modules/profile_section/notifications_view.h"
 #include "modules/profile_section/privacy/module.h"
 #include "modules/profile_section/profile/module.h"
+#include "modules/profile_section/quillet/module.h"
 
 namespace profile_section {
 
@@ -120,7 +121,9 @@ SubModuleFactory defaultSubModules() {
   f.communities = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<communities::Module>(section, s.community);
   };
-  f.quilletNew = standIn(&A::quilletNewModuleDidLoad);
+  f.quilletNew = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<profile_quillet::Module>(section, s.walletAccount);
+  };
   f.wallet = standIn(&A::walletModuleDidLoad);
   return f;
 }

@@ -40,7 +40,8 @@ MetadataPaths parseMetadataAccountsPaths(const std::string& json) {
   MetadataPaths result;
   Json value;
   try {
-    value = Json::parse(json);
+    // The record reader: its depth limit, and ill-formed UTF-8 read as U+FFFD.
+    value = records::treeFromText(json);
   } catch (const std::exception& error) {
     result.error = std::string("failed to parse quillet metadata accounts json: ") + error.what();
     return result;

@@ -1,5 +1,5 @@
 // The Settings section: a list of its pages (profile, contacts, appearance, notifications,
-// news, privacy, ENS usernames, communities, backup, account) beside the page shown, under
+// news, privacy, ENS usernames, communities, cards, backup, account) beside the page shown, under
 // the section's title. A click or Enter on an entry shows that page; the keyboard focus moves from
 // the list into the page with Tab, and the page scrolls to keep the focused control in
 // view.
@@ -92,6 +92,9 @@ FocusScope {
         { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
           properties: { communities: page.profileSection && page.profileSection.communitiesModule || null,
                         mainModule: page.mainModule } },
+        { key: "cards", name: qsTr("Cards"), file: "CardsSettings.qml",
+          properties: { mainModule: page.mainModule,
+                        cards: page.profileSection && page.profileSection.quilletNewModule || null } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
         { key: "account", name: qsTr("Account"), file: "AccountSettings.qml", properties: { mainModule: page.mainModule } }
     ]

@@ -153,4 +153,22 @@ TEST_F(CardsSettingsWindow, WithoutACardTheFlowAsksForItAndDismissGivesUp) {
   ASSERT_EVENTUALLY(!drawn("cardPromptDismissButton"));
 }
 
+// By keyboard: Tab reaches the next flow, Enter opens it, Escape closes the dialog,
+// and the card management module goes with it.
+TEST_F(CardsSettingsWindow, TheDialogAnswersTheKeyboard) {
+  press("manageCardButton");
+  QQuickItem* first = waitFor("cardChangePinButton");
+  ASSERT_NE(first, nullptr);
+  ASSERT_EVENTUALLY(first->hasActiveFocus());
+  ASSERT_TRUE(m_module->view()->getQuilletManagementModule().isValid());
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(item("cardChangePukButton")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_NE(waitFor("cardNewPukField"), nullptr);
+  EXPECT_EQ(item("cardNewPukField")->property("echoMode").toInt(), 2);  // TextInput.Password
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!drawn("cardChangePinButton") && !drawn("cardNewPukField"));
+  ASSERT_EVENTUALLY(!m_module->view()->getQuilletManagementModule().isValid());
+}
+
 }  // namespace

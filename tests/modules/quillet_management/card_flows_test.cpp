@@ -222,6 +222,27 @@ TEST_F(CardModuleTest, StateReportsMirrorIntoTheViewAndUnchangedValuesStayQuiet)
   for (const auto& c : connections) QObject::disconnect(c);
 }
 
+TEST(CardModuleInterface, AnOperationNotImplementedSaysSo) {
+  quillet_management::AccessInterface bare;
+  const struct {
+    const char* name;
+    std::function<void()> call;
+  } calls[] = {
+      {"startGetMetadata", [&] { bare.startGetMetadata("", ""); }},
+      {"onQuilletStateUpdated", [&] { bare.onQuilletStateUpdated(records::quillet::QuilletStatusArgs{}); }},
+      {"remainingAccountCapacity", [&] { bare.remainingAccountCapacity(); }},
+      {"getModuleAsVariant", [&] { bare.getModuleAsVariant(); }},
+  };
+  for (const auto& c : calls) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.name << " returned";
+    } catch (const std::exception& error) {
+      EXPECT_EQ(std::string(error.what()), std::string("No implementation available: ") + c.name);
+    }
+  }
+}
+
 TEST_F(CardModuleTest, AfterDestroyNoReportReachesTheModule) {
   makeModule();
   module->destroy();

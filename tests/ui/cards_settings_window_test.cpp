@@ -1,7 +1,8 @@
 // Settings → Cards in the logged-in window on the local backend with the simulated
 // card: Manage card shows the card as it reports itself (state, PIN and PUK attempts,
 // free slots, name); a wrong current PIN is said in plain words and costs an attempt,
-// the right one changes the PIN; the card takes a new name; a factory reset leaves an
+// the right one changes the PIN; the card takes a new name; a blocked PIN is unblocked
+// with the PUK; a factory reset leaves an
 // empty card; with no card in the reader a flow shows the card prompt and its Dismiss
 // gives the flow up. Any QML warning fails the test.
 // The simulated card's headers use Qt's keywords as names: they come before Qt's.
@@ -128,6 +129,20 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
           "cardSubmitRenameButton");
   ASSERT_EVENTUALLY_EQ(text("cardResultText"), QStringLiteral("The card was renamed."));
   ASSERT_EVENTUALLY_EQ(text("cardNameText"), QStringLiteral("Holiday card"));
+  backToOverview();
+
+  // Two more wrong PINs block the card; the PUK unblocks it with a new PIN.
+  for (int i = 0; i < 3; ++i) {
+    runFlow("cardChangePinButton", {{"cardCurrentPinField", "000000"}, {"cardNewPinField", "111111"}},
+            "cardSubmitPinButton");
+    ASSERT_EVENTUALLY(text("cardResultText") != "");
+    backToOverview();
+  }
+  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("blocked-pin"));
+  runFlow("cardUnblockButton", {{"cardUnblockPukField", "123456789012"}, {"cardUnblockPinField", "222222"}},
+          "cardSubmitUnblockButton");
+  ASSERT_EVENTUALLY_EQ(text("cardResultText"), QStringLiteral("The card is unblocked."));
+  ASSERT_EVENTUALLY_EQ(text("cardPinAttemptsText"), QStringLiteral("3"));
   backToOverview();
 
   runFlow("cardFactoryResetButton", {}, "cardConfirmResetButton");

@@ -56,7 +56,8 @@ TEST_F(CardChainTest, MovingASeedKeypairLoadsTheCardThenMarksTheKeypair) {
   view().startMigratingNonProfileKeypairToQuillet("app password", "123456", QString::fromStdString(kSeedPhrase));
   Json load = requestOf("Load");
   ASSERT_TRUE(load.is_object());
-  EXPECT_TRUE(std::regex_match(load["puk"].get<std::string>(), std::regex("[0-9]{12}")));
+  const std::string puk = load["puk"];
+  EXPECT_TRUE(std::regex_match(puk, std::regex("[0-9]{12}")));
   load["puk"] = "drawn";
   // The keypair goes on the card under its name, with the full paths of its accounts.
   EXPECT_EQ(load.dump(), withFixedKeys(Json{{"pin", "123456"},
@@ -74,6 +75,9 @@ TEST_F(CardChainTest, MovingASeedKeypairLoadsTheCardThenMarksTheKeypair) {
   EXPECT_EQ(Json::parse(marked[0])["params"].dump(),
             Json::array({kSeedUid, hashPassword("app password"), "veltrix-quillet"}).dump());
   EXPECT_FALSE(module->holdsFlowSecrets());
+  // Neither the phrase, the password, the PIN nor the drawn PUK reach a log line.
+  for (const std::string& secret : {kSeedPhrase, std::string("app password"), std::string("123456"), puk})
+    EXPECT_TRUE(consoleLinesWith(secret).empty()) << secret;
 }
 
 TEST_F(CardChainTest, MovingTheProfileKeypairConvertsItWithTheCardsPairing) {

@@ -324,6 +324,56 @@ TEST_F(CardChainTest, AFlowForgetsItsPhraseAndPasswordsWhenItEndsOrTheModuleGoes
   EXPECT_FALSE(module->holdsFlowSecrets());
 }
 
+TEST_F(CardChainTest, StoppingACardForAKeypairMovesItBackWithTheHashedPassword) {
+  fake_backend::script("accounts_migrateNonProfileColdWalletKeypairToApp", R"({"success":true})");
+  start();
+  makeModule();
+  view().startStopUsingQuilletForKeyPair(QString::fromStdString(wallet_account_test::kKeyUid), "key words", "new pw");
+  ASSERT_TRUE(runEventsUntil(
+      [] { return !fake_backend::requests("accounts_migrateNonProfileColdWalletKeypairToApp").empty(); }));
+  const auto sent = fake_backend::requests("accounts_migrateNonProfileColdWalletKeypairToApp");
+  EXPECT_EQ(Json::parse(sent[0])["params"].dump(), Json::array({"key words", hashPassword("new pw")}).dump());
+  ASSERT_TRUE(waitForResults());
+  EXPECT_EQ(results->emitted(), std::vector<std::string>{"stopUsingQuilletForKeyPairSuccess"});
+  EXPECT_FALSE(module->holdsFlowSecrets());
+}
+
+// The wallet's answers end only their own flow, and only for the flow's keypair.
+TEST_F(CardChainTest, TheWalletsAnswerMustNameTheFlowsKeypair) {
+  makeModule();
+  const struct {
+    const char* name;
+    std::function<void()> start;
+    Event<wallet_account::QuilletMigrationArgs> event;
+    const char* success;
+    const char* failure;
+  } flows[] = {
+      {"stop using", [&] { view().startStopUsingQuilletForKeyPair("0xmine", "words", "pw"); },
+       wallet_account::kAllQuilletsDeletedEvent, "stopUsingQuilletForKeyPairSuccess",
+       "stopUsingQuilletForKeyPairError: failed to stop using Quillet for key pair"},
+  };
+  for (const auto& flow : flows) {
+    results->clear();
+    flow.start();
+    wallet_account::QuilletMigrationArgs other;
+    other.success = true;
+    other.keyUid = "0xother";
+    events->emitEvent(flow.event, other);
+    EXPECT_EQ(results->emitted(), std::vector<std::string>{flow.failure}) << flow.name;
+    results->clear();
+    flow.start();
+    wallet_account::QuilletMigrationArgs mine;
+    mine.success = true;
+    mine.keyUid = "0xmine";
+    events->emitEvent(flow.event, mine);
+    EXPECT_EQ(results->emitted(), std::vector<std::string>{flow.success}) << flow.name;
+    // The card set for the other flow changes nothing here.
+    results->clear();
+    events->emitEvent(wallet_account::kNewQuilletSetEvent, mine);
+    EXPECT_EQ(results->count(), 0u) << flow.name;
+  }
+}
+
 TEST_F(CardChainTest, StoppingACardForTheProfileNeedsItsEncryptionKey) {
   fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", R"({"derived":{}})");
   makeModule();

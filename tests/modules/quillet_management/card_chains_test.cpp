@@ -325,9 +325,10 @@ TEST_F(CardChainTest, AFlowForgetsItsPhraseAndPasswordsWhenItEndsOrTheModuleGoes
 }
 
 TEST_F(CardChainTest, StoppingACardForAKeypairMovesItBackWithTheHashedPassword) {
-  fake_backend::script("accounts_migrateNonProfileColdWalletKeypairToApp", R"({"success":true})");
+  fake_backend::script("accounts_migrateNonProfileColdWalletKeypairToApp", "null");
   start();
   makeModule();
+  fake_backend::script("accounts_getKeypairByKeyUID", Json::parse(wallet_account_test::keypairsJson())[2].dump());
   view().startStopUsingQuilletForKeyPair(QString::fromStdString(wallet_account_test::kKeyUid), "key words", "new pw");
   ASSERT_TRUE(runEventsUntil(
       [] { return !fake_backend::requests("accounts_migrateNonProfileColdWalletKeypairToApp").empty(); }));

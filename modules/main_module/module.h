@@ -28,7 +28,7 @@ namespace authentication { class Module; }
 namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; class MemberItem; }
 namespace records::communities { struct CommunityDto; }
 namespace signing { class Module; }
-namespace quillet_management { class View; }
+namespace quillet_management { class Module; class View; }
 namespace main_module {
 
 class ChatSectionPort;
@@ -36,8 +36,6 @@ class ChatSectionPort;
 namespace chat_section { class Module; }
 namespace main_module {
 class Controller;
-template <class View>
-class DialogModule;
 class Delegate;
 class View;
 }  // namespace main_module
@@ -353,7 +351,7 @@ class Module : public AccessInterface {
   std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
   std::unique_ptr<authentication::Module> m_authenticationModule;
   std::unique_ptr<signing::Module> m_signingModule;
-  std::unique_ptr<DialogModule<quillet_management::View>> m_quilletManagementModule;
+  std::unique_ptr<quillet_management::Module> m_quilletManagementModule;
   std::unique_ptr<profile_section::Module> m_profileSectionModule;
   // The activity center, published to QML when the main module loads.
   std::unique_ptr<activity_center::Module> m_activityCenterModule;

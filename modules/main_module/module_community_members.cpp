@@ -24,7 +24,6 @@
 #include "modules/main_module/controller.h"
 #include "modules/main_module/deep_link.h"
 #include "modules/main_module/delegate.h"
-#include "modules/main_module/dialog_module.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/transaction_toast.h"
 #include "modules/main_module/view.h"

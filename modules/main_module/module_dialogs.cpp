@@ -24,11 +24,11 @@
 #include "modules/main_module/controller.h"
 #include "modules/main_module/deep_link.h"
 #include "modules/main_module/delegate.h"
-#include "modules/main_module/dialog_module.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/transaction_toast.h"
 #include "modules/main_module/view.h"
 #include "modules/profile_section/module.h"
+#include "modules/quillet_management/module.h"
 #include "modules/quillet_management/view.h"
 #include "modules/signing/module.h"
 #include "qml_bridge/member_model.h"
@@ -106,12 +106,18 @@ void Module::destroySigningModule() {
 
 QVariant Module::getSigningModule() const { return variantOf(m_signingModule); }
 
+// The card dialogs get every service: a profile is open.
 void Module::prepareQuilletManagementModule() {
-  prepare(m_quilletManagementModule);
+  if (!m_quilletManagementModule) {
+    m_quilletManagementModule = std::make_unique<quillet_management::Module>(
+        quillet_management::Owner::MainModule, m_events, m_services.quillet, m_services.accounts,
+        m_services.walletAccount, m_services.privacy);
+  }
   if (m_view) emit m_view->quilletManagementModuleChanged();
 }
 
 void Module::destroyQuilletManagementModule() {
+  if (m_quilletManagementModule) m_quilletManagementModule->destroy();
   m_quilletManagementModule.reset();
   if (m_view) emit m_view->quilletManagementModuleChanged();
 }

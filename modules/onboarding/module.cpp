@@ -464,7 +464,7 @@ void Module::requestLocalBackup(const std::string& url) { m_controller->importLo
 void Module::prepareQuilletModule() {
   if (m_quilletModule) return;
   // Before a profile is open there is neither a wallet nor a privacy service.
-  m_quilletModule = std::make_unique<quillet_management::Module>(m_events, m_quilletService, m_accountsService,
+  m_quilletModule = std::make_unique<quillet_management::Module>(quillet_management::Owner::Onboarding, m_events, m_quilletService, m_accountsService,
                                                                   nullptr, nullptr);
   if (m_view) m_view->setQuilletModuleVariant(m_quilletModule->getModuleAsVariant());
 }

@@ -15,6 +15,7 @@
 #include "modules/profile_section/notifications/module.h"
 #include "modules/profile_section/privacy/module.h"
 #include "modules/profile_section/profile/module.h"
+#include "modules/profile_section/quillet/module.h"
 #include "modules/profile_section/sync/module.h"
 #include "modules/profile_section/wallet/module.h"
 
@@ -111,7 +112,9 @@ SubModuleFactory defaultSubModules() {
   f.communities = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<communities::Module>(section, s.community);
   };
-  f.quilletNew = standIn(&A::quilletNewModuleDidLoad);
+  f.quilletNew = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
+    return std::make_unique<profile_quillet::Module>(section, s.walletAccount);
+  };
   f.wallet = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     return std::make_unique<wallet::Module>(section, s.events, s.accounts, s.walletAccount, s.settings, s.network,
                                             s.devices);

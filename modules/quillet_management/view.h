@@ -1,15 +1,23 @@
 // The card-management dialogs' face to QML (QML: mainModule.quilletManagementModule,
 // or onboardingModule.quilletModule before a profile is open): the state of the
-// Quillet card in the reader, its PIN and PUK counters, slots and metadata, as the
-// card service reports them. The card operations come with the card subsystem.
+// Quillet card in the reader, its PIN and PUK counters, slots and metadata, the card
+// flows' starts and one success or error signal at each flow's end.
 #pragma once
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "qml_bridge/bridge_object.h"
 
+namespace shared_models {
+class KeyPairItem;
+class KeyPairModel;
+}  // namespace shared_models
+
 namespace quillet_management {
+
+class AccessInterface;
 
 class View : public bridge::BridgeObject {
   Q_OBJECT
@@ -27,7 +35,8 @@ class View : public bridge::BridgeObject {
                  cardMetadataWalletAccountsJsonChanged FINAL)
 
  public:
-  explicit View(QObject* parent = nullptr) : BridgeObject(parent) {}
+  explicit View(AccessInterface& delegate, QObject* parent = nullptr);
+  ~View() override;
 
   // The counters and the state announce only a change; the card's identity and
   // metadata are announced on every report, as the dialogs refresh on them.
@@ -40,8 +49,39 @@ class View : public bridge::BridgeObject {
   void setKeyUid(const QString& keyUid);
   void setCardMetadataName(const QString& name);
   void setCardMetadataWalletAccountsJson(const QString& json);
+  // Makes the model on first use; announces keyPairModelChanged on every call.
+  void setKeyPairModelItems(const std::vector<std::shared_ptr<shared_models::KeyPairItem>>& items);
+
+  shared_models::KeyPairItem& keyPairItem() const { return *m_keyPairItem; }
 
  signals:
+  void quilletInteractionSuccessfullyCompleted();
+  void quilletGetMetadataSuccess();
+  void quilletGetMetadataError(const QString& error);
+  void quilletFactoryResetSuccess();
+  void quilletFactoryResetError(const QString& error);
+  void quilletImportKeyPairSuccess();
+  void quilletImportKeyPairError(const QString& error);
+  void quilletMoveKeyPairSuccess();
+  void quilletMoveKeyPairError(const QString& error);
+  void quilletMoveProfileKeyPairSuccess();
+  void quilletMoveProfileKeyPairError(const QString& error);
+  void quilletAddKeyPairSuccess();
+  void quilletAddKeyPairError(const QString& error);
+  void stopUsingQuilletForKeyPairSuccess();
+  void stopUsingQuilletForKeyPairError(const QString& error);
+  void stopUsingQuilletForProfileKeyPairSuccess();
+  void stopUsingQuilletForProfileKeyPairError(const QString& error);
+  void quilletChangePinSuccess();
+  void quilletChangePinError(const QString& error);
+  void quilletChangePukSuccess();
+  void quilletChangePukError(const QString& error);
+  void quilletRenameSuccess();
+  void quilletRenameError(const QString& error);
+  void quilletUnblockSuccess();
+  void quilletUnblockError(const QString& error);
+  void quilletAsyncLoginSuccess(const QString& dataJson);
+  void quilletAsyncLoginError(const QString& error);
   void keyPairModelChanged();
   void notifyKeyPairItemChanged();
   void quilletStateChanged();
@@ -55,8 +95,42 @@ class View : public bridge::BridgeObject {
   void cardMetadataWalletAccountsJsonChanged();
 
  public slots:
+  void stopQuilletAction();
+  void startGetMetadata(const QString& pin, const QString& pairingPassword);
+  void startFactoryReset(const QString& quilletUid);
+  void startChangeQuilletPIN(const QString& currentPin, const QString& newPin, const QString& pairingPassword);
+  void startChangeQuilletPUK(const QString& currentPin, const QString& newPuk, const QString& pairingPassword);
+  void startRenameQuillet(const QString& currentPin, const QString& newName, const QString& metadataAccountsJson,
+                          const QString& pairingPassword);
+  void startUnblockQuilletUsingPuk(const QString& newPin, const QString& puk, const QString& pairingPassword);
+  void startUnblockQuilletUsingRecoveryPhrase(const QString& newPin, const QString& seedPhrase,
+                                              const QString& metadataName, const QString& metadataAccountsJson);
+  void startAsyncLogin(const QString& keyUid, const QString& pin, bool generateXPub, const QString& pairingPassword);
   QVariant getKeyPairModel() const;
+  void populateKeyPairModel();
+  QString getKeyUidForSeedPhrase(const QString& seedPhrase);
+  bool isKnownKeyUid(const QString& keyUid);
+  bool isKeypairMigratedToColdWallet(const QString& keyUid);
+  QString getKeyPairNameForKeyUid(const QString& keyUid);
+  QString getKeyPairAccountPathsJsonForKeyUid(const QString& keyUid);
+  void startImportingKeyPair(const QString& pin, const QString& seedPhrase, const QString& metadataName,
+                             const QString& metadataAccounts);
+  QString generateMnemonic();
+  void startMigratingNonProfileKeypairToQuillet(const QString& password, const QString& pin,
+                                                const QString& seedPhrase);
+  bool isMnemonicBackedUp();
+  QString getMnemonic();
+  void startMigratingProfileKeypairToQuillet(const QString& password, const QString& pin, const QString& seedPhrase);
+  void startMigratingProfileKeypairUsingExistingQuillet(const QString& password, const QString& pin,
+                                                        const QString& seedPhrase, const QString& pairingPassword);
+  void startAddingKeyPairToVeltrixFromQuillet(const QString& pin, const QString& keyUid, const QString& metadataName,
+                                              const QString& metadataAccounts, const QString& pairingPassword);
+  void startStopUsingQuilletForKeyPair(const QString& keyUid, const QString& seedPhrase, const QString& newPassword);
+  void startStopUsingQuilletForProfileKeyPair(const QString& seedPhrase, const QString& newPassword);
+  qlonglong remainingKeypairCapacity();
+  qlonglong remainingAccountCapacity();
   QVariant getKeyPairItem() const;
+  void resolveKeyPairItemForKeyUid(const QString& keyUid);
   QString getQuilletState() const;
   bool getQuilletStatusAvailable() const;
   qlonglong getRemainingPinAttempts() const;
@@ -68,6 +142,7 @@ class View : public bridge::BridgeObject {
   QString getCardMetadataWalletAccountsJson() const;
 
  private:
+  AccessInterface& m_delegate;
   QString m_quilletState;
   bool m_quilletStatusAvailable = false;
   qlonglong m_remainingPinAttempts = 0;
@@ -77,6 +152,10 @@ class View : public bridge::BridgeObject {
   QString m_keyUid;
   QString m_cardMetadataName;
   QString m_cardMetadataWalletAccountsJson = QStringLiteral("[]");
+  std::unique_ptr<shared_models::KeyPairModel> m_keyPairModel;
+  QVariant m_keyPairModelVariant;
+  std::shared_ptr<shared_models::KeyPairItem> m_keyPairItem;
+  QVariant m_keyPairItemVariant;
 };
 
 }  // namespace quillet_management

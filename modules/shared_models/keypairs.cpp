@@ -70,4 +70,13 @@ std::vector<KeyPairItemPtr> makeKeyPairItems(const std::vector<std::shared_ptr<r
   return items;
 }
 
+KeyPairItemPtr newUnsetKeyPairItem() {
+  return std::make_shared<KeyPairItem>(QString(), QString(), QString(), QString(), QString(), KeyPairType::Unset,
+                                       QString(), 0, false, false, QString());
+}
+
+void showKeyPairInItem(KeyPairItem& item, const KeyPairItemPtr& keypair) {
+  item.setItem(keypair ? *keypair : *newUnsetKeyPairItem());
+}
+
 }  // namespace shared_models

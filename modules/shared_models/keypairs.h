@@ -23,4 +23,10 @@ std::vector<KeyPairItemPtr> makeKeyPairItems(const std::vector<std::shared_ptr<r
                                              bool excludeAlreadyMigratedPairs, bool excludePrivateKeyKeypairs,
                                              bool testNetworks = false);
 
+// An item that shows no keypair: every text empty, pairType Unset, index 0, flags false.
+KeyPairItemPtr newUnsetKeyPairItem();
+// Copies the keypair into the item a view keeps for good, or the unset item for none,
+// so the view never goes on showing the previous keypair.
+void showKeyPairInItem(KeyPairItem& item, const KeyPairItemPtr& keypair);
+
 }  // namespace shared_models

@@ -1,6 +1,6 @@
 // The Settings section: a list of its pages (profile, contacts, appearance, notifications,
-// news, privacy, ENS usernames, wallet, communities, devices, backup, sync, advanced,
-// network, about, account) beside the page shown, under
+// news, privacy, ENS usernames, wallet, communities, devices, cards, backup, sync,
+// advanced, network, about, account) beside the page shown, under
 // the section's title. A click or Enter on an entry shows that page; the keyboard focus moves from
 // the list into the page with Tab, and the page scrolls to keep the focused control in
 // view.
@@ -97,6 +97,9 @@ FocusScope {
                         mainModule: page.mainModule } },
         { key: "devices", name: qsTr("Devices"), file: "DevicesSettings.qml",
           properties: { devices: page.profileSection && page.profileSection.devicesModule || null } },
+        { key: "cards", name: qsTr("Cards"), file: "CardsSettings.qml",
+          properties: { mainModule: page.mainModule,
+                        cards: page.profileSection && page.profileSection.quilletNewModule || null } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
         { key: "sync", name: qsTr("Sync"), file: "SyncSettings.qml",
           properties: { sync: page.profileSection && page.profileSection.syncModule || null } },

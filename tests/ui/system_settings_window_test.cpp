@@ -86,6 +86,9 @@ class SystemSettingsWindow : public ui_test::LoggedInWindow {
   void openPage(const QString& key) {
     QQuickItem* entry = waitFor("settingsPageEntry_" + key);
     ASSERT_NE(entry, nullptr) << key.toStdString();
+    // The list scrolls the entry that takes the focus into view.
+    entry->forceActiveFocus();
+    ASSERT_EVENTUALLY(entry->hasActiveFocus());
     click(entry);
     ASSERT_EVENTUALLY(entry->property("highlighted").toBool());
   }
@@ -99,12 +102,22 @@ class SystemSettingsWindow : public ui_test::LoggedInWindow {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
   }
+  // A control of a page, brought into view by taking the focus first (the page scrolls
+  // to the focused control), then clicked.
+  void reachAndClick(const char* objectName) {
+    QQuickItem* target = waitFor(objectName);
+    ASSERT_NE(target, nullptr) << objectName;
+    target->forceActiveFocus();
+    ASSERT_EVENTUALLY(target->hasActiveFocus());
+    ASSERT_TRUE(settled(target));
+    click(target);
+  }
   void setBackups(const QString& value) {
     QQuickItem* field = waitFor("logBackupsField");
     ASSERT_NE(field, nullptr);
     field->setProperty("text", QString());
     typeInto("logBackupsField", value);
-    click(item("applyLogBackupsButton"));
+    reachAndClick("applyLogBackupsButton");
   }
 
   std::shared_ptr<settings::Service> m_settings;
@@ -133,13 +146,13 @@ TEST_F(SystemSettingsWindow, AdvancedSettingsReachTheNodeAndTheLogFiles) {
   const fs::path old = logs / "app_20240101_120000.log";
   std::ofstream(old) << std::string(64, 'x');
   fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
-  click(item("clearOldLogsButton"));
+  reachAndClick("clearOldLogsButton");
   ASSERT_EVENTUALLY(text("oldLogsCleanupText").startsWith("1 old log files deleted"));
   EXPECT_FALSE(fs::exists(old));
   ASSERT_EVENTUALLY(item("clearOldLogsButton")->isEnabled());
 
   // Storage statistics: the database's size and the tables' rows, and the snapshot.
-  click(item("collectStorageStatsButton"));
+  reachAndClick("collectStorageStatsButton");
   ASSERT_EVENTUALLY(text("storageStatsText").startsWith("Database: "));
   EXPECT_TRUE(text("storageStatsText").contains(" rows")) << text("storageStatsText").toStdString();
   const QString snapshot = text("storageStatsSnapshotText");
@@ -171,7 +184,7 @@ TEST_F(SystemSettingsWindow, AdvancedSettingsReachTheNodeAndTheLogFiles) {
   // The light client asks as well; Cancel leaves the switch and the node as they were.
   press(item("lightClientSwitch"), Qt::Key_Space);
   ASSERT_NE(waitFor("cancelQuitChange"), nullptr);
-  click(item("cancelQuitChange"));
+  press(item("cancelQuitChange"), Qt::Key_Space);
   ASSERT_EVENTUALLY(!item("cancelQuitChange") || !item("cancelQuitChange")->isVisible());
   EXPECT_FALSE(item("lightClientSwitch")->property("checked").toBool());
   EXPECT_EQ(nodeConfig()["ZephelV2Config"]["LightClient"], false);
@@ -193,7 +206,7 @@ TEST_F(SystemSettingsWindow, ABackupIsWrittenThenReadBack) {
   // History nodes on before the backup.
   if (!item("useMailserversSwitch")->property("checked").toBool()) press(item("useMailserversSwitch"), Qt::Key_Space);
   ASSERT_EVENTUALLY(storedSetting("use-mailservers?") == true);
-  click(item("exportBackupButton"));
+  reachAndClick("exportBackupButton");
   ASSERT_EVENTUALLY_EQ(text("exportBackupStateText"), QString("Backup written."));
   fs::path written;
   for (const auto& entry : fs::recursive_directory_iterator(m_dir))
@@ -205,7 +218,7 @@ TEST_F(SystemSettingsWindow, ABackupIsWrittenThenReadBack) {
   ASSERT_EVENTUALLY(storedSetting("use-mailservers?") == false);
   EXPECT_FALSE(item("useMailserversSwitch")->property("checked").toBool());
   typeInto("importBackupPathField", QString::fromStdString(written.string()));
-  click(item("importBackupButton"));
+  reachAndClick("importBackupButton");
   ASSERT_EVENTUALLY_EQ(text("importBackupStateText"), QString("Backup imported."));
   EXPECT_EQ(storedSetting("use-mailservers?"), true);
 
@@ -214,7 +227,7 @@ TEST_F(SystemSettingsWindow, ABackupIsWrittenThenReadBack) {
   std::ofstream(other) << "[]";
   item("importBackupPathField")->setProperty("text", QString());
   typeInto("importBackupPathField", QString::fromStdString(other.string()));
-  click(item("importBackupButton"));
+  reachAndClick("importBackupButton");
   ASSERT_EVENTUALLY(text("importBackupStateText").startsWith("Import failed: "));
   shot("sync-settings");
 }
@@ -223,7 +236,7 @@ TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {
   openPage("network");
   ASSERT_NE(waitFor("peerCountText"), nullptr);
   ASSERT_EVENTUALLY_EQ(text("peerCountText"), QString("Connected peers: 0"));
-  click(item("refreshPeerCountButton"));
+  reachAndClick("refreshPeerCountButton");
   ASSERT_EVENTUALLY_EQ(text("peerCountText"), QString("Connected peers: 0"));
   shot("network-settings");
 
@@ -234,7 +247,7 @@ TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {
   EXPECT_FALSE(text("backendVersionText").isEmpty());
   EXPECT_EQ(text("nodeVersionText"), QString("veltrix-local/0.1"));
   EXPECT_EQ(text("updateCheckText"), QString());
-  click(item("checkForUpdatesButton"));
+  reachAndClick("checkForUpdatesButton");
   ASSERT_EVENTUALLY_EQ(text("updateCheckText"), QString("no update"));
   ASSERT_EVENTUALLY(item("checkForUpdatesButton")->isEnabled());
   EXPECT_FALSE(item("openReleaseButton")->isVisible());

@@ -128,49 +128,71 @@ FocusScope {
     // The services may reach the page after it was made: the page shown is made anew.
     onPagesChanged: openPage(currentPage)
 
-    Column {
-        id: pageList
-        objectName: "settingsPageList"
+    // The list scrolls when it is taller than the window; the entry with the keyboard
+    // focus is kept in view.
+    Flickable {
+        id: pageListFlick
+        objectName: "settingsPageListScroll"
         anchors.top: titleBar.bottom
         anchors.topMargin: Theme.padding
+        anchors.bottom: parent.bottom
         anchors.left: parent.left
         anchors.leftMargin: Theme.padding
-        width: page.width >= 640 ? 180 : 130
-        spacing: 2
-        Accessible.role: Accessible.List
-        Accessible.name: qsTr("Settings pages")
+        width: pageList.width
+        contentWidth: width
+        contentHeight: pageList.height + Theme.padding
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        Repeater {
-            model: page.pages
-            delegate: ItemDelegate {
-                id: entry
-                required property var modelData
-                required property int index
-                objectName: "settingsPageEntry_" + modelData.key
-                width: pageList.width
-                height: 36
-                text: modelData.name
-                focusPolicy: Qt.StrongFocus
-                highlighted: page.currentPage === index
-                Accessible.name: text
-                Accessible.role: Accessible.ListItem
-                background: Rectangle {
-                    radius: Theme.radius
-                    color: entry.highlighted ? Theme.selected : entry.hovered ? Theme.hover : "transparent"
-                    border.width: entry.activeFocus ? 2 : 0
-                    border.color: Theme.focus
+        function keepInView(item) {
+            const top = item.y
+            const bottom = item.y + item.height
+            if (top < contentY) contentY = top
+            else if (bottom > contentY + height) contentY = Math.min(contentHeight - height, bottom - height)
+        }
+
+        Column {
+            id: pageList
+            objectName: "settingsPageList"
+            width: page.width >= 640 ? 180 : 130
+            spacing: 2
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Settings pages")
+
+            Repeater {
+                model: page.pages
+                delegate: ItemDelegate {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    objectName: "settingsPageEntry_" + modelData.key
+                    width: pageList.width
+                    height: 36
+                    text: modelData.name
+                    focusPolicy: Qt.StrongFocus
+                    highlighted: page.currentPage === index
+                    Accessible.name: text
+                    Accessible.role: Accessible.ListItem
+                    background: Rectangle {
+                        radius: Theme.radius
+                        color: entry.highlighted ? Theme.selected : entry.hovered ? Theme.hover : "transparent"
+                        border.width: entry.activeFocus ? 2 : 0
+                        border.color: Theme.focus
+                    }
+                    contentItem: Text {
+                        text: entry.text
+                        textFormat: Text.PlainText
+                        verticalAlignment: Text.AlignVCenter
+                        font.pixelSize: Theme.bodySize
+                        font.bold: entry.highlighted
+                        color: entry.highlighted ? Theme.accentOnBackground : Theme.text
+                    }
+                    onClicked: page.openPage(index)
+                    onActiveFocusChanged: if (activeFocus) pageListFlick.keepInView(entry)
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                 }
-                contentItem: Text {
-                    text: entry.text
-                    textFormat: Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Theme.bodySize
-                    font.bold: entry.highlighted
-                    color: entry.highlighted ? Theme.accentOnBackground : Theme.text
-                }
-                onClicked: page.openPage(index)
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
             }
         }
     }
@@ -180,7 +202,7 @@ FocusScope {
         objectName: "settingsScroll"
         anchors.top: titleBar.bottom
         anchors.topMargin: 1
-        anchors.left: pageList.right
+        anchors.left: pageListFlick.right
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: width

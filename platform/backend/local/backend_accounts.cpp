@@ -73,7 +73,7 @@ std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json accou
   m_unlocked = std::move(unlocked);
   m_sessionPassword = std::move(password);
   m_runner.loggedIn(m_generation.load(), standinDir(), keyUid);
-  test_dapp::start(*this, standinDir());
+  test_dapp::start(*this, m_root);
   return m_generation.load();
 }
 

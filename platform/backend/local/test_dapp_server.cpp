@@ -139,7 +139,7 @@ std::unique_ptr<Server> g_server;
 
 }  // namespace
 
-void start(Backend& backend, const std::string& standinDir) {
+void start(Backend& backend, const std::string& dataDir) {
   std::lock_guard lock(g_mutex);
   if (!g_server) {
     std::uint16_t port = 0;
@@ -147,9 +147,14 @@ void start(Backend& backend, const std::string& standinDir) {
     if (listener < 0) return;
     g_server = std::make_unique<Server>(backend, listener, port);
   }
+  // In the data folder, not beside the profiles: it is the process's, not a profile's,
+  // and only its owner reads it.
+  namespace fs = std::filesystem;
   std::error_code ignored;
-  std::filesystem::create_directories(standinDir, ignored);
-  std::ofstream(std::filesystem::path(standinDir) / "test-dapp.url") << g_server->url() << "\n";
+  fs::create_directories(dataDir, ignored);
+  const fs::path file = fs::path(dataDir) / "test-dapp.url";
+  std::ofstream(file) << g_server->url() << "\n";
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
 }
 
 std::string url() {

@@ -134,7 +134,7 @@ TEST_F(ConnectorRoad, TheTestDappsSignRequestReachesConnectorSign) {
   events->on(connector::kConnectorSign, [&](const signal_records::ConnectorSignSignal& s) { signs.push_back(s); });
   const std::string url = local_backend::test_dapp::url();
   ASSERT_TRUE(url.starts_with("http://127.0.0.1:")) << url;
-  std::ifstream written(m_dir / "data" / "standin" / "test-dapp.url");
+  std::ifstream written(m_dir / "data" / "test-dapp.url");
   std::string line;
   std::getline(written, line);
   EXPECT_EQ(line, url);

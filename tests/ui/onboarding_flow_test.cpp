@@ -350,6 +350,8 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   press(Qt::Key_Tab);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "restoreProfileButton");
   press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "cardLoginEntryButton");
+  press(Qt::Key_Tab);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
   press(Qt::Key_Return);
   ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
@@ -491,6 +493,52 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
     run.type("loginPasswordField", "no card needed 9");
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
+  }
+}
+
+// A Quillet card that holds a profile this app has never stored: the welcome screen's
+// card login asks for the card's PIN in a masked field, and Enter submits it. A wrong
+// PIN says so with the attempts the card has left; the right one sets the card's
+// profile up here and logs it in, and the next start lists it as a card profile.
+TEST_F(OnboardingFlow, CardLoginAsksThePinAndLogsTheCardsProfileIn) {
+  const auto card = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  ASSERT_TRUE(card.has_value());
+  {
+    ProgramRun run(m_dir.path());
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    // The card goes in once the program follows the reader.
+    quillet::SimulatedCard::instance().useScenario(card);
+    run.click("cardLoginEntryButton");
+    QObject* field = run.need("cardLoginPinField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("echoMode").toInt(), 2);  // TextInput.Password
+    ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith("The card holds a profile"); }))
+        << run.text("cardLoginHintText").toStdString();
+    run.type("cardLoginPinField", "000000");
+    ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() == field; }, 5000));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    QCoreApplication::sendEvent(window, &up);
+    ASSERT_TRUE(waitFor([&] { return run.text("cardLoginErrorText") == "Wrong PIN. 2 attempts left."; }))
+        << run.text("cardLoginErrorText").toStdString();
+    run.shot("card_login_wrong_pin");
+    EXPECT_FALSE(run.loggedIn());
+    run.type("cardLoginPinField", "123456");
+    run.click("cardLoginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("cardLoginErrorText").toStdString();
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  {
+    ProgramRun run(m_dir.path());
+    QObject* field = run.need("loginPasswordField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitFor([&] { return field->property("label").toString().startsWith("PIN of the card"); }))
+        << field->property("label").toString().toStdString();
   }
 }
 

@@ -497,8 +497,9 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
 }
 
 // Inserts a card holding the test-vector phrase (PIN 123456) into the running program
-// and opens the welcome screen's card login, once the screen knows the card.
-void openCardLogin(const ProgramRun& run) {
+// and opens the welcome screen's card login, once the screen knows the card: its hint
+// then starts with `hint`.
+void openCardLogin(const ProgramRun& run, const QString& hint = QStringLiteral("The card holds a profile")) {
   const auto card = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
       "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
       "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
@@ -509,14 +510,15 @@ void openCardLogin(const ProgramRun& run) {
   // The card goes in once the program follows the reader.
   quillet::SimulatedCard::instance().useScenario(card);
   run.click("cardLoginEntryButton");
-  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith("The card holds a profile"); }))
+  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith(hint); }))
       << run.text("cardLoginHintText").toStdString();
 }
 
 // A Quillet card that holds a profile this app has never stored: the welcome screen's
 // card login asks for the card's PIN in a masked field, and Enter submits it. A wrong
 // PIN says so with the attempts the card has left; the right one sets the card's
-// profile up here and logs it in, and the next start lists it as a card profile.
+// profile up here and logs it in, and the next start lists it as a card profile,
+// which the card login then leaves to the stored profiles.
 TEST_F(OnboardingFlow, CardLoginAsksThePinAndLogsTheCardsProfileIn) {
   {
     ProgramRun run(m_dir.path());
@@ -546,7 +548,14 @@ TEST_F(OnboardingFlow, CardLoginAsksThePinAndLogsTheCardsProfileIn) {
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(waitFor([&] { return field->property("label").toString().startsWith("PIN of the card"); }))
         << field->property("label").toString().toStdString();
+    run.click("newProfileButton");
+    ASSERT_NO_FATAL_FAILURE(openCardLogin(run, "The profile on this card is already on this device."));
+    run.type("cardLoginPinField", "123456");
+    QObject* login = run.need("cardLoginButton");
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(login->property("enabled").toBool());
   }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
 }
 
 // Each wrong PIN on the card login screen says how many tries the card has left, the

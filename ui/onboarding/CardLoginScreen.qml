@@ -18,6 +18,15 @@ FocusScope {
     // The key UID of the profile on the card in the reader, empty without a card.
     readonly property string cardKeyUid: module.quilletKeyUID
     readonly property int pinAttempts: module.quilletRemainingPinAttempts
+    // Whether this device stores the card's profile already: it logs in from the
+    // stored profiles, and setting it up a second time would fail.
+    readonly property bool cardProfileStored: {
+        const accounts = module.loginAccountsModel
+        if (!accounts || cardKeyUid === "") return false
+        for (let row = 0; row < accounts.count; ++row)
+            if (accounts.roleValue(row, "keyUid") === cardKeyUid) return true
+        return false
+    }
     // Waiting for the card's answer to the PIN.
     property bool cardBusy: false
     // What the card said to the last PIN: "" (nothing yet), "wrongPin", "blocked" or
@@ -42,7 +51,7 @@ FocusScope {
     Component.onCompleted: module.prepareQuilletModule()
 
     function login() {
-        if (busy || cardBusy || pinField.text === "" || !card || cardKeyUid === "") return
+        if (busy || cardBusy || pinField.text === "" || !card || cardKeyUid === "" || cardProfileStored) return
         cardOutcome = ""
         cardFailure = ""
         flowError = ""
@@ -101,6 +110,8 @@ FocusScope {
             color: Theme.mutedText
             text: screen.cardKeyUid === ""
                 ? qsTr("Insert the Quillet card that holds your profile.")
+                : screen.cardProfileStored
+                ? qsTr("The profile on this card is already on this device. Log in to it from the stored profiles.")
                 : qsTr("The card holds a profile. Type the card's PIN to log in.")
         }
         VTextField {
@@ -127,7 +138,8 @@ FocusScope {
                 id: loginButton
                 objectName: "cardLoginButton"
                 primary: true
-                enabled: !!screen.card && screen.cardKeyUid !== "" && pinField.text !== "" && !screen.busy
+                enabled: !!screen.card && screen.cardKeyUid !== "" && !screen.cardProfileStored && pinField.text !== ""
+                    && !screen.busy
                     && !screen.cardBusy
                 text: screen.cardBusy ? qsTr("Waiting for the card...")
                     : screen.busy ? qsTr("Logging in...") : qsTr("Log in")

@@ -359,6 +359,8 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
 void Module::loginRequested(const std::string& keyUid, std::int64_t loginFlow, const std::string& dataJson) {
   m_loginKeyUid = keyUid;
   m_loginFlow = loginMethodFromInt(loginFlow);
+  // A card login asked for earlier is overtaken by this one.
+  m_quilletLoginPending = false;
   std::erase_if(m_postLoginTasks, [](const std::shared_ptr<PostLoginTask>& task) {
     if (task->kind != PostLoginTaskKind::SaveBiometricsTask) return false;
     task->wipe();
@@ -374,6 +376,7 @@ void Module::loginRequested(const std::string& keyUid, std::int64_t loginFlow, c
       case LoginMethod::Quillet: {
         const std::string pin = requiredString(data, "pin");
         if (!m_quilletService) throw ValueError("no card service to log in with");
+        m_quilletLoginPending = true;
         m_controller->loginQuillet(keyUid, pin, optionalString(data, "pairingPassword"));
         break;
       }
@@ -420,16 +423,23 @@ void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& statu
 }
 
 void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {
+  if (!m_lastQuilletStatus) m_lastQuilletStatus = std::make_unique<records::quillet::QuilletStatusArgs>();
+  m_lastQuilletStatus->status = status;
   if (m_view) m_view->setQuilletEvent(status);
 }
 
 void Module::onQuilletExportLoginKeysFailure(const std::string& error) {
+  if (!std::exchange(m_quilletLoginPending, false)) return;
   if (m_view) emit m_view->accountLoginError(qs(error), true);
 }
 
 void Module::onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto& keys) {
   if (m_loginFlow != LoginMethod::Quillet) {
     kLog.info("login flow is not quillet, skipping further processing", {{"loginFlow", loginMethodText(m_loginFlow)}});
+    return;
+  }
+  if (!std::exchange(m_quilletLoginPending, false)) {
+    kLog.info("card keys arrived for a login the onboarding did not ask for, skipping");
     return;
   }
   m_controller->login(m_controller->getOpenedAccountByKeyUid(m_loginKeyUid), "", true, keys.encryptionKey.publicKey,
@@ -466,6 +476,8 @@ void Module::prepareQuilletModule() {
   // Before a profile is open there is neither a wallet nor a privacy service.
   m_quilletModule = std::make_unique<quillet_management::Module>(quillet_management::Owner::Onboarding, m_events, m_quilletService, m_accountsService,
                                                                   nullptr, nullptr);
+  // The card already in the reader: its key UID and instance UID go with a login.
+  if (m_lastQuilletStatus) m_quilletModule->onQuilletStateUpdated(*m_lastQuilletStatus);
   if (m_view) m_view->setQuilletModuleVariant(m_quilletModule->getModuleAsVariant());
 }
 

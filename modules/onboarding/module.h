@@ -24,6 +24,7 @@ struct LocalPairingStatus;
 namespace general { class Service; }
 namespace quillet { class Service; }
 namespace quillet_management { class Module; }
+namespace records::quillet { struct QuilletStatusArgs; }
 namespace wallet_account { class Service; }
 
 namespace onboarding {
@@ -117,8 +118,15 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<quillet::Service> m_quilletService;
   bool m_accountLoggedIn = false;
+  // A card login that loginRequested asked for and that has no answer yet. The card
+  // answers every login on one event, the card management module's own included:
+  // only the answer to this request logs the stored profile in or fails its login.
+  bool m_quilletLoginPending = false;
   // The card management module while the card screens use one.
   std::unique_ptr<quillet_management::Module> m_quilletModule;
+  // The card's last report, none before the first: a card module made later starts
+  // from it, since the card reports again only when its state changes.
+  std::unique_ptr<records::quillet::QuilletStatusArgs> m_lastQuilletStatus;
 };
 
 }  // namespace onboarding

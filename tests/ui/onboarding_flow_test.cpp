@@ -350,6 +350,8 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   press(Qt::Key_Tab);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "restoreProfileButton");
   press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "cardLoginEntryButton");
+  press(Qt::Key_Tab);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
   press(Qt::Key_Return);
   ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
@@ -492,6 +494,97 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
   }
+}
+
+// Inserts a card holding the test-vector phrase (PIN 123456) into the running program
+// and opens the welcome screen's card login, once the screen knows the card: its hint
+// then starts with `hint`.
+void openCardLogin(const ProgramRun& run, const QString& hint = QStringLiteral("The card holds a profile")) {
+  const auto card = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  ASSERT_TRUE(card.has_value());
+  QQuickWindow* window = run.window();
+  ASSERT_NE(window, nullptr);
+  window->requestActivate();
+  // The card goes in once the program follows the reader.
+  quillet::SimulatedCard::instance().useScenario(card);
+  run.click("cardLoginEntryButton");
+  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith(hint); }))
+      << run.text("cardLoginHintText").toStdString();
+}
+
+// A Quillet card that holds a profile this app has never stored: the welcome screen's
+// card login asks for the card's PIN in a masked field, and Enter submits it. A wrong
+// PIN says so with the attempts the card has left; the right one sets the card's
+// profile up here and logs it in, and the next start lists it as a card profile,
+// which the card login then leaves to the stored profiles.
+TEST_F(OnboardingFlow, CardLoginAsksThePinAndLogsTheCardsProfileIn) {
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NO_FATAL_FAILURE(openCardLogin(run));
+    QQuickWindow* window = run.window();
+    QObject* field = run.need("cardLoginPinField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("echoMode").toInt(), 2);  // TextInput.Password
+    run.type("cardLoginPinField", "000000");
+    ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() == field; }, 5000));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &down);
+    QCoreApplication::sendEvent(window, &up);
+    ASSERT_TRUE(waitFor([&] { return run.text("cardLoginErrorText") == "Wrong PIN. 2 attempts left."; }))
+        << run.text("cardLoginErrorText").toStdString();
+    run.shot("card_login_wrong_pin");
+    EXPECT_FALSE(run.loggedIn());
+    run.type("cardLoginPinField", "123456");
+    run.click("cardLoginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("cardLoginErrorText").toStdString();
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  {
+    ProgramRun run(m_dir.path());
+    QObject* field = run.need("loginPasswordField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(waitFor([&] { return field->property("label").toString().startsWith("PIN of the card"); }))
+        << field->property("label").toString().toStdString();
+    run.click("newProfileButton");
+    ASSERT_NO_FATAL_FAILURE(openCardLogin(run, "The profile on this card is already on this device."));
+    run.type("cardLoginPinField", "123456");
+    QObject* login = run.need("cardLoginButton");
+    ASSERT_NE(login, nullptr);
+    EXPECT_FALSE(login->property("enabled").toBool());
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+}
+
+// Each wrong PIN on the card login screen says how many tries the card has left, the
+// last one that the card blocks its PIN now; Escape then leaves the screen and lets
+// the card module go.
+TEST_F(OnboardingFlow, CardLoginCountsThePinAttemptsDownToTheBlock) {
+  ProgramRun run(m_dir.path());
+  ASSERT_NO_FATAL_FAILURE(openCardLogin(run));
+  QQuickWindow* window = run.window();
+  const char* const answers[] = {"Wrong PIN. 2 attempts left.", "Wrong PIN. 1 attempt left before the card blocks its PIN.",
+                                 "The card's PIN is blocked. Unblock it with its PUK before logging in."};
+  for (const char* answer : answers) {
+    run.type("cardLoginPinField", "000000");
+    run.click("cardLoginButton");
+    ASSERT_TRUE(waitFor([&] { return run.text("cardLoginErrorText") == answer; }))
+        << answer << " / " << run.text("cardLoginErrorText").toStdString();
+  }
+  EXPECT_FALSE(run.loggedIn());
+  QObject* onboarding = global::getEngine().rootContext()->contextProperty("onboardingModule").value<QObject*>();
+  ASSERT_NE(onboarding, nullptr);
+  EXPECT_TRUE(onboarding->property("quilletModule").isValid());
+  ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() && window->activeFocusItem()->objectName() == "cardLoginPinField"; }, 5000));
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(window, &down);
+  QCoreApplication::sendEvent(window, &up);
+  EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
+  EXPECT_TRUE(waitFor([&] { return !onboarding->property("quilletModule").isValid(); }, 5000));
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
 }
 
 // The recovery phrase of a new profile: twelve numbered words in three columns, with

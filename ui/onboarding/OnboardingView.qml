@@ -1,5 +1,5 @@
 // The screens shown before a profile is open: the stored profiles, creating a
-// profile, restoring one from a recovery phrase. A login error from the module
+// profile, restoring one from a recovery phrase, logging in with a Quillet card. A login error from the module
 // is shown on the screen that asked for the login.
 import QtQuick
 import "../controls"
@@ -45,7 +45,8 @@ FocusScope {
         sourceComponent: view.screen === "profiles" ? profilesScreen
             : view.screen === "create" ? createScreen
             : view.screen === "restore" ? restoreScreen
-            : view.screen === "lostCard" ? lostCardScreen : welcomeScreen
+            : view.screen === "lostCard" ? lostCardScreen
+            : view.screen === "cardLogin" ? cardLoginScreen : welcomeScreen
     }
 
     Component {
@@ -55,6 +56,7 @@ FocusScope {
             hasProfiles: view.accounts && view.accounts.count > 0
             onCreateRequested: view.show("create")
             onRestoreRequested: view.show("restore")
+            onCardLoginRequested: view.show("cardLogin")
             onProfilesRequested: view.show("profiles")
         }
     }
@@ -96,6 +98,20 @@ FocusScope {
             loginError: view.loginError
             busy: view.busy
             onStarted: { view.loginError = ""; view.busy = true }
+            onBackRequested: view.show(view.accounts && view.accounts.count > 0 ? "profiles" : "welcome")
+        }
+    }
+    Component {
+        id: cardLoginScreen
+        CardLoginScreen {
+            focus: true
+            module: view.module
+            // The card's own answers say what went wrong with a PIN; the module's
+            // wrong-password text is not about this screen's card.
+            loginError: view.wrongPassword ? "" : view.loginError
+            busy: view.busy
+            onStarted: { view.loginError = ""; view.busy = true }
+            onStopped: view.busy = false
             onBackRequested: view.show(view.accounts && view.accounts.count > 0 ? "profiles" : "welcome")
         }
     }

@@ -1,4 +1,5 @@
-// The first screen: create a profile, restore one, or go back to the stored ones.
+// The first screen: create a profile, restore one, log in with a Quillet card, or
+// go back to the stored ones.
 import QtQuick
 import "../controls"
 
@@ -8,6 +9,7 @@ FocusScope {
     property bool hasProfiles: false
     signal createRequested()
     signal restoreRequested()
+    signal cardLoginRequested()
     signal profilesRequested()
 
     Column {
@@ -41,8 +43,16 @@ FocusScope {
             objectName: "restoreProfileButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Restore from a recovery phrase")
-            KeyNavigation.tab: screen.hasProfiles ? profilesButton : createButton
+            KeyNavigation.tab: cardLoginButton
             onClicked: screen.restoreRequested()
+        }
+        VButton {
+            id: cardLoginButton
+            objectName: "cardLoginEntryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Log in with a Quillet card")
+            KeyNavigation.tab: screen.hasProfiles ? profilesButton : createButton
+            onClicked: screen.cardLoginRequested()
         }
         VButton {
             id: profilesButton

@@ -78,6 +78,14 @@ QString flowData(ordered_json overrides = ordered_json::object()) {
   return QString::fromStdString(data.dump());
 }
 
+// A card in the reader that holds the test-vector phrase under the PIN given.
+std::optional<quillet::CardScenario> cardHoldingTheTestPhrase(const std::string& pin) {
+  return quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,
+      "phrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+      "pin":")" + pin + R"(","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+}
+
 // The log lines of every test are kept, so that a test can look for secrets in them.
 class OnboardingModuleTest : public LogCapture {
  protected:
@@ -563,10 +571,7 @@ TEST_F(OnboardingModuleTest, CardManagementModuleFollowsTheCardWhileItExists) {
 // A card login on the simulated card: a wrong PIN is a wrong password; the right one
 // logs the picked profile in with the card's encryption key and chat key.
 TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
-  auto scenario = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
-      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,
-      "phrase":"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
-      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  auto scenario = cardHoldingTheTestPhrase("123456");
   ASSERT_TRUE(scenario.has_value());
   quillet::SimulatedCard::instance().useScenario(scenario);
   fake_backend::scriptExport("LoginAccount", R"({"error":""})");
@@ -599,6 +604,77 @@ TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
   EXPECT_EQ(fake_backend::calls("LoginAccount").size(), 2u);
   view().loginRequested(QString::fromStdString(kUid), 2, R"({"pairingPassword":"x"})");
   EXPECT_EQ(errors.list.back().first, "key not found: pin");
+}
+
+// A login through the onboarding's card management module, on the simulated card,
+// for a profile this app does not store: its answers are the card module's alone. A
+// card login of a stored profile that failed before leaves the login method on the
+// card, yet neither the card module's wrong PIN nor its keys reach that profile's
+// login; the keys set the card's profile up through the card flow instead.
+TEST_F(OnboardingModuleTest, CardModuleLoginSetsUpTheCardsProfileAndNotTheStoredOne) {
+  auto scenario = cardHoldingTheTestPhrase("482916");
+  ASSERT_TRUE(scenario.has_value());
+  setSignalReceivers(nullptr, m_quillet.get());
+  installBackendCallbacks();
+  // The card is in the reader before the card module is made.
+  quillet::SimulatedCard::instance().useScenario(scenario);
+  ASSERT_TRUE(waitUntil([&] { return view().getQuilletUID() == "0123456789abcdef0123456789abcdef"; }));
+  const std::string cardUid = view().getQuilletKeyUID().toStdString();
+  ASSERT_EQ(cardUid.substr(0, 2), "0x");
+  fake_backend::scriptExport("LoginAccount", R"({"error":""})");
+  fake_backend::scriptExport("RestoreAccountAndLogin", R"({"error":""})");
+  // The card's wallet root key gives the default account.
+  const std::string walletAddress = "0x" + std::string(40, 'e');
+  fake_backend::scriptExport("DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths",
+                             R"({"jsonrpc":"2.0","id":0,"result":{"0/0":{"publicKey":"0x04wallet","address":")" +
+                                 walletAddress + R"("}}})");
+  LoginErrors errors(&view());
+  view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"739105"})");
+  ASSERT_TRUE(waitUntil([&] { return !errors.list.empty(); }));
+  ASSERT_EQ(m_module->loginFlow(), onboarding::LoginMethod::Quillet);
+
+  view().prepareQuilletModule();
+  ASSERT_NE(m_module->quilletModule(), nullptr);
+  quillet_management::View* card = m_module->quilletModule()->view();
+  std::vector<QString> cardErrors;
+  std::vector<QString> cardLogins;
+  QObject::connect(card, &quillet_management::View::quilletAsyncLoginError,
+                   [&](const QString& error) { cardErrors.push_back(error); });
+  QObject::connect(card, &quillet_management::View::quilletAsyncLoginSuccess,
+                   [&](const QString& data) { cardLogins.push_back(data); });
+  EXPECT_EQ(card->getQuilletUid(), "0123456789abcdef0123456789abcdef");
+  EXPECT_EQ(card->getKeyUid().toStdString(), cardUid);
+
+  card->startAsyncLogin(QString::fromStdString(cardUid), "739105", true, "");
+  ASSERT_TRUE(waitUntil([&] { return !cardErrors.empty(); }));
+  EXPECT_EQ(cardErrors[0], "login action quillet response error: wrong pin");
+  card->startAsyncLogin(QString::fromStdString(cardUid), "482916", true, "");
+  ASSERT_TRUE(waitUntil([&] { return !cardLogins.empty(); })) << cardErrors.back().toStdString();
+  // Whatever else the card's answers reach runs in the same turn; one more turn of
+  // the loop lets anything queued behind them arrive too.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(errors.list.size(), 1u);
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+  EXPECT_EQ(cardErrors.size(), 1u);
+
+  const ordered_json payload = ordered_json::parse(cardLogins[0].toStdString());
+  EXPECT_EQ(payload["flow"], "onboarding-login-with-quillet");
+  EXPECT_EQ(view().finishOnboardingFlow(10, flowData({{"password", ""}, {"quilletPayload", payload}})), "");
+  ASSERT_EQ(fake_backend::calls("RestoreAccountAndLogin").size(), 1u);
+  const ordered_json request = ordered_json::parse(fake_backend::calls("RestoreAccountAndLogin")[0].args.at(0));
+  EXPECT_EQ(request["quilletInstanceUID"], "0123456789abcdef0123456789abcdef");
+  const ordered_json& keys = request["quillet"];
+  EXPECT_EQ(keys["keyUID"], cardUid);
+  EXPECT_EQ(keys["whisperPrivateKey"].get<std::string>().size(), 66u);
+  EXPECT_EQ(keys["encryptionPublicKey"].get<std::string>().substr(0, 4), "0x04");
+  EXPECT_EQ(keys["walletXPub"].get<std::string>().substr(0, 4), "xpub");
+  EXPECT_EQ(keys["walletAddress"], walletAddress);
+  EXPECT_EQ(keys["walletPublicKey"], "0x04wallet");
+  // The PINs typed never reach a log line.
+  for (const char* pin : {"482916", "739105"}) EXPECT_EQ(console().find(pin), std::string::npos) << pin;
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  QCoreApplication::processEvents();
+  clearSignalReceivers();
 }
 
 // The card flow that restores a profile from the card's exported keys.

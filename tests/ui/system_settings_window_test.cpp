@@ -134,7 +134,10 @@ TEST_F(SystemSettingsWindow, AdvancedSettingsReachTheNodeAndTheLogFiles) {
   press(item("debugLoggingSwitch"), Qt::Key_Space);
   ASSERT_EVENTUALLY(item("debugLoggingSwitch")->property("checked").toBool());
   EXPECT_EQ(nodeConfig()["LogLevel"], "DEBUG");
-  for (const auto& [typed, kept] : {std::pair{"0", 1}, std::pair{"100", 50}, std::pair{"7", 7}}) {
+  for (const auto& backups : {std::pair{"0", 1}, std::pair{"100", 50}, std::pair{"7", 7}}) {
+    // Named copies: a waiting check's lambda cannot take a structured binding (clang).
+    const char* typed = backups.first;
+    const int kept = backups.second;
     setBackups(QString::fromLatin1(typed));
     ASSERT_EVENTUALLY_EQ(text("logBackupsField"), QString::number(kept));
     EXPECT_EQ(nodeConfig()["LogMaxBackups"], kept) << typed;

@@ -27,6 +27,15 @@ VDialog {
     // Counts the flows that ended: what the app knows of the card's keypair is asked
     // again after each, as a flow can change it without a new report of the card.
     property int revision: 0
+    // What runs once the card's metadata (its name and accounts) has been read: the card
+    // reports its accounts only when asked, and the flows that write the metadata again
+    // or take the accounts over need them.
+    property var afterMetadata: null
+    function readMetadataThen(pin, next) {
+        afterMetadata = next
+        page = "working"
+        module.startGetMetadata(pin, "")
+    }
     // The card in the reader holds a keypair the app does not know, or one it keeps on a card.
     readonly property bool cardKeypairUnknown: revision >= 0 && !!module && module.keyUid !== ""
                                                && !module.isKnownKeyUid(module.keyUid)
@@ -86,21 +95,22 @@ VDialog {
         show("stop")
         stopPhraseField.forceActiveFocus()
     }
-    // The phrase typed must be the chosen keypair's: the flows take the keypair of the phrase.
-    function phraseFits(phrase, keyUid) {
+    // The phrase typed must be the keypair's the flow is for: the flows take the keypair
+    // of the phrase, whatever was chosen. `mismatch` says so otherwise.
+    function phraseFits(phrase, keyUid, mismatch) {
         const phraseKeyUid = module.getKeyUidForSeedPhrase(phrase)
         if (phraseKeyUid === "") {
             finish(false, qsTr("The recovery phrase is not valid."))
             return false
         }
         if (phraseKeyUid !== keyUid) {
-            finish(false, qsTr("The recovery phrase is not the chosen keypair's."))
+            finish(false, mismatch)
             return false
         }
         return true
     }
     function submitMove() {
-        if (!phraseFits(movePhraseField.text, moveKeyUid)) return
+        if (!phraseFits(movePhraseField.text, moveKeyUid, qsTr("The recovery phrase is not the chosen keypair's."))) return
         page = "working"
         if (moveKeyUid === profileKeyUid) {
             // A card that holds the profile's keys already only logs in; any other takes them.
@@ -127,7 +137,7 @@ VDialog {
         return JSON.stringify(accounts)
     }
     function submitStop() {
-        if (!phraseFits(stopPhraseField.text, stopKeyUid)) return
+        if (!phraseFits(stopPhraseField.text, stopKeyUid, qsTr("The recovery phrase is not the keypair's."))) return
         page = "working"
         if (stopKeyUid === profileKeyUid)
             module.startStopUsingQuilletForProfileKeyPair(stopPhraseField.text, stopPasswordField.text)
@@ -149,6 +159,16 @@ VDialog {
         function onQuilletChangePinError(error) { dialog.finish(false, dialog.plainError(error)) }
         function onQuilletChangePukSuccess() { dialog.finish(true, qsTr("The PUK was changed.")) }
         function onQuilletChangePukError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onQuilletGetMetadataSuccess() {
+            const next = dialog.afterMetadata
+            dialog.afterMetadata = null
+            if (next) next()
+        }
+        function onQuilletGetMetadataError(error) {
+            if (!dialog.afterMetadata) return
+            dialog.afterMetadata = null
+            dialog.finish(false, dialog.plainError(error))
+        }
         function onQuilletRenameSuccess() { dialog.finish(true, qsTr("The card was renamed.")) }
         function onQuilletRenameError(error) { dialog.finish(false, dialog.plainError(error)) }
         function onQuilletUnblockSuccess() { dialog.finish(true, qsTr("The card is unblocked.")) }
@@ -305,11 +325,11 @@ VDialog {
                 primary: true
                 text: qsTr("Rename")
                 enabled: renamePinField.text !== "" && nameField.text !== ""
-                onClicked: {
-                    dialog.page = "working"
+                // The card keeps the accounts it lists under the new name.
+                onClicked: dialog.readMetadataThen(renamePinField.text, function() {
                     dialog.module.startRenameQuillet(renamePinField.text, nameField.text,
                                                      dialog.module.cardMetadataWalletAccountsJson, "")
-                }
+                })
             }
         }
 
@@ -345,10 +365,18 @@ VDialog {
                 text: qsTr("Unblock")
                 enabled: recoverPhraseField.text !== "" && recoverPinField.text !== ""
                 onClicked: {
-                    dialog.page = "working"
-                    dialog.module.startUnblockQuilletUsingRecoveryPhrase(recoverPinField.text, recoverPhraseField.text,
-                                                                         dialog.module.cardMetadataName,
-                                                                         dialog.module.cardMetadataWalletAccountsJson)
+                    // Another phrase would put other keys onto the card instead of unblocking it.
+                    if (dialog.module.keyUid !== ""
+                            && !dialog.phraseFits(recoverPhraseField.text, dialog.module.keyUid,
+                                                  qsTr("The recovery phrase is not the card's.")))
+                        return
+                    // The card is set up again with the name and accounts it lists (read
+                    // without the PIN, which is blocked).
+                    dialog.readMetadataThen("", function() {
+                        dialog.module.startUnblockQuilletUsingRecoveryPhrase(recoverPinField.text, recoverPhraseField.text,
+                                                                             dialog.module.cardMetadataName,
+                                                                             dialog.module.cardMetadataWalletAccountsJson)
+                    })
                 }
             }
         }
@@ -399,12 +427,11 @@ VDialog {
                 primary: true
                 text: qsTr("Add to the app")
                 enabled: addPinField.text !== "" && addNameField.text !== ""
-                onClicked: {
-                    dialog.page = "working"
+                onClicked: dialog.readMetadataThen(addPinField.text, function() {
                     dialog.module.startAddingKeyPairToVeltrixFromQuillet(addPinField.text, dialog.module.keyUid,
                                                                         addNameField.text,
                                                                         dialog.cardAccountsJson(addNameField.text), "")
-                }
+                })
             }
         }
 

@@ -277,7 +277,7 @@ const MethodRegistration kAccountCreation{
        const std::string keyUid = stringParam(params, 0);
        const std::string masterKeyAddress = stringParam(params, 1);
        const std::string name = stringParam(params, 2);
-       stringParam(params, 3);
+       const std::string xpub = stringParam(params, 3);
        const std::string coldWallet = stringParam(params, 4);
        const ordered_json& accounts = param(params, 5);
        if (keyUid.empty() || coldWallet.empty()) throw RpcFailure(kInvalidParams, "no key uid or card");
@@ -298,6 +298,8 @@ const MethodRegistration kAccountCreation{
        keypair["cold-wallet"] = coldWallet;
        keypair["removed"] = false;
        store.putKeypair(keypair);
+       // The card's wallet root key: later accounts derive from it without the card.
+       if (!xpub.empty()) putXpub(c.profile().db(), keyUid, xpub);
        for (ordered_json account : accounts) {
          account["key-uid"] = keyUid;
          storeNewAccount(store, std::move(account));

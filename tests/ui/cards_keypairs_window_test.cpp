@@ -5,7 +5,8 @@
 // brings it back into the app, and the page says so. A wrong phrase is refused in plain
 // words and moves nothing. A card filled elsewhere gives its keypair to the app, marked
 // as on a card, and its row opens the stop page from the keyboard. A blocked card is
-// unblocked with its own recovery phrase and a new PIN, never with another phrase.
+// unblocked with its own recovery phrase and a new PIN, never with another phrase. The
+// profile's own keypair goes onto an empty card.
 // Any QML warning fails the test.
 #include <gtest/gtest.h>
 
@@ -253,6 +254,34 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
   EXPECT_TRUE(showsText("cardResultText", "The card was renamed.")) << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardNameText", "Holiday card"));
   EXPECT_EQ(cardPaths(), std::vector<std::string>{"m/44'/60'/0'/0/0"});
+}
+
+// The profile's own keypair goes onto the empty card with its phrase, the password and
+// a new PIN; the page then marks it as on a card.
+TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCard) {
+  start();
+  createProfile();
+  openCardsPage();
+  const QString profileUid = userProfile()->property("keyUid").toString();
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app"));
+  click(waitFor("manageCardButton"));
+  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  insertEmptyCard();
+  ASSERT_TRUE(showsText("cardStateText", "empty-quillet"));
+  QString phrase;
+  ASSERT_TRUE(QMetaObject::invokeMethod(management(), "getMnemonic", Q_RETURN_ARG(QString, phrase)));
+  ASSERT_FALSE(phrase.isEmpty());
+
+  click(waitFor("cardMoveKeypairButton"));
+  click(waitFor("cardMoveKeypair_" + profileUid));
+  typeInto("cardMovePhraseField", phrase);
+  typeInto("cardMovePasswordField", ui_test::kPassword);
+  typeInto("cardMovePinField", "123456");
+  click(waitFor("cardSubmitMoveButton"));
+  EXPECT_TRUE(showsText("cardResultText", "The profile's keypair now lives on the card."))
+      << text("cardResultText").toStdString();
+  EXPECT_TRUE(showsText("cardStateText", "ready"));
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "On a card")) << text("cardsKeypairPlace_" + profileUid).toStdString();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 // words and moves nothing. A card filled elsewhere gives its keypair to the app, marked
 // as on a card, and its row opens the stop page from the keyboard. A blocked card is
 // unblocked with its own recovery phrase and a new PIN, never with another phrase. The
-// profile's own keypair goes onto an empty card.
+// profile's own keypair goes onto an empty card and back.
 // Any QML warning fails the test.
 #include <gtest/gtest.h>
 
@@ -257,8 +257,9 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
 }
 
 // The profile's own keypair goes onto the empty card with its phrase, the password and
-// a new PIN; the page then marks it as on a card.
-TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCard) {
+// a new PIN, and the page marks it as on a card; its phrase brings it back under a new
+// password.
+TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   start();
   createProfile();
   openCardsPage();
@@ -282,6 +283,17 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCard) {
       << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardStateText", "ready"));
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "On a card")) << text("cardsKeypairPlace_" + profileUid).toStdString();
+  backToOverview();
+
+  // Back into the app with the phrase, under a new password.
+  click(waitFor("cardStopUsingButton"));
+  EXPECT_EQ(item("cardStopPasswordField")->property("placeholderText").toString(), "New password");
+  typeInto("cardStopPhraseField", phrase);
+  typeInto("cardStopPasswordField", "a new password 7");
+  click(waitFor("cardSubmitStopButton"));
+  EXPECT_TRUE(showsText("cardResultText", "The profile's keypair lives in the app again, not on a card."))
+      << text("cardResultText").toStdString();
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app")) << text("cardsKeypairPlace_" + profileUid).toStdString();
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 // words and moves nothing. A card filled elsewhere gives its keypair to the app, marked
 // as on a card, and its row opens the stop page from the keyboard. A blocked card is
 // unblocked with its own recovery phrase and a new PIN, never with another phrase. The
-// profile's own keypair goes onto an empty card and back.
+// profile's own keypair goes onto an empty card and back, and onto a card that holds
+// its keys already with that card's PIN.
 // Any QML warning fails the test.
 #include <gtest/gtest.h>
 
@@ -106,13 +107,13 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
     click(waitFor("cardResultBackButton"));
     ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
   }
-  // The move page with the seed keypair chosen and the fields filled.
-  void fillMove(const QString& phrase) {
+  // The move page with that keypair chosen and the fields filled.
+  void fillMove(const QString& phrase, const QString& keyUid = {}, const QString& pin = "123456") {
     click(waitFor("cardMoveKeypairButton"));
-    click(waitFor("cardMoveKeypair_" + m_keyUid));
+    click(waitFor("cardMoveKeypair_" + (keyUid.isEmpty() ? m_keyUid : keyUid)));
     typeInto("cardMovePhraseField", phrase);
     typeInto("cardMovePasswordField", ui_test::kPassword);
-    typeInto("cardMovePinField", "123456");
+    typeInto("cardMovePinField", pin);
   }
 
   QString m_keyUid;
@@ -273,11 +274,7 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   ASSERT_TRUE(QMetaObject::invokeMethod(management(), "getMnemonic", Q_RETURN_ARG(QString, phrase)));
   ASSERT_FALSE(phrase.isEmpty());
 
-  click(waitFor("cardMoveKeypairButton"));
-  click(waitFor("cardMoveKeypair_" + profileUid));
-  typeInto("cardMovePhraseField", phrase);
-  typeInto("cardMovePasswordField", ui_test::kPassword);
-  typeInto("cardMovePinField", "123456");
+  fillMove(phrase, profileUid, "123456");
   click(waitFor("cardSubmitMoveButton"));
   EXPECT_TRUE(showsText("cardResultText", "The profile's keypair now lives on the card."))
       << text("cardResultText").toStdString();
@@ -294,6 +291,34 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   EXPECT_TRUE(showsText("cardResultText", "The profile's keypair lives in the app again, not on a card."))
       << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app")) << text("cardsKeypairPlace_" + profileUid).toStdString();
+}
+
+// A card that holds the profile's keys already takes the profile's keypair with its
+// current PIN: the card is logged in to, not loaded again, and keeps its PIN.
+TEST_F(CardsKeypairsWalk, ACardHoldingTheProfileKeysTakesTheProfileKeypairWithItsPin) {
+  start();
+  createProfile();
+  openCardsPage();
+  const QString profileUid = userProfile()->property("keyUid").toString();
+  click(waitFor("manageCardButton"));
+  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  QString phrase;
+  ASSERT_TRUE(QMetaObject::invokeMethod(management(), "getMnemonic", Q_RETURN_ARG(QString, phrase)));
+  ASSERT_FALSE(phrase.isEmpty());
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
+      R"({"reader":true,"card":{"present":true,"instanceUID":"00112233445566778899aabbccddeeff",
+          "initialized":true,"phrase":")" + phrase.toStdString() + R"(","pin":"246810","puk":"123456789012",
+          "pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Profile card"},"delayMs":0})"));
+  ASSERT_TRUE(showsText("cardStateText", "ready"));
+  ASSERT_TRUE(until([&] { return management()->property("keyUid").toString() == profileUid; }));
+
+  fillMove(phrase, profileUid, "246810");
+  click(waitFor("cardSubmitMoveButton"));
+  EXPECT_TRUE(showsText("cardResultText", "The profile's keypair now lives on the card."))
+      << text("cardResultText").toStdString();
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "On a card"));
+  EXPECT_EQ(text("cardNameText"), "Profile card") << "the card was not loaded again";
+  EXPECT_EQ(cardRequest(R"({"pin":"246810","newPin":"246810"})", "ChangeQuilletPIN"), json(true)) << "its PIN stays";
 }
 
 }  // namespace

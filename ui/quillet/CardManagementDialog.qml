@@ -61,7 +61,15 @@ VDialog {
         closeResultButton.forceActiveFocus()
     }
     // The card's refusals as the user reads them; the card's own text otherwise.
+    // A flow that closed the profile's data on its way adds a note to restart the app,
+    // which stays beside the refusal in plain words.
     function plainError(error) {
+        const said = plainReason(error)
+        const restart = String(error).toLowerCase().indexOf("restart the app") >= 0
+        return restart && said.toLowerCase().indexOf("restart the app") < 0
+               ? said + " " + qsTr("Restart the app: its data stays closed until then.") : said
+    }
+    function plainReason(error) {
         const e = String(error).toLowerCase()
         if (e.indexOf("wrong pin") >= 0) return qsTr("The current PIN is wrong.")
         if (e.indexOf("wrong puk") >= 0) return qsTr("The PUK is wrong.")
@@ -72,7 +80,6 @@ VDialog {
         if (e.indexOf("doesn't match the profile") >= 0 || e.indexOf("doesn't hold the profile") >= 0)
             return qsTr("The recovery phrase or the card is not the profile's.")
         if (e.indexOf("already exists") >= 0) return qsTr("The app knows this keypair already.")
-        if (e.indexOf("restart") >= 0) return qsTr("Done, but the app must be restarted to go on.")
         return qsTr("The card refused: %1").arg(error)
     }
     function clearFields() {

@@ -1,7 +1,9 @@
 // Managing the card in the reader: its state, PIN and PUK attempts, free slots and name,
-// and one page per card flow (change the PIN or the PUK, rename, unblock with the PUK,
-// factory reset). A flow's page asks for what it needs, masked where it is secret, then
-// shows that the card is working, and at the end says in plain words how it went.
+// and one page per card flow (change the PIN or the PUK, rename, unblock with the PUK or
+// the recovery phrase, factory reset, put a keypair of the app onto the card, add the
+// card's keypair to the app, stop using a card for a keypair). A flow's page asks for
+// what it needs, masked where it is secret, then shows that the card is working, and at
+// the end says in plain words how it went.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -14,13 +16,38 @@ VDialog {
 
     // The card management module's view.
     property var module: null
-    // "overview", "pin", "puk", "rename", "unblock", "reset", "working" or "result".
+    // The logged-in profile's key UID: its keypair moves and stops by flows of its own.
+    property string profileKeyUid: ""
+    // "overview", "pin", "puk", "rename", "unblock", "recover", "reset", "move", "add",
+    // "stop", "working" or "result".
     property string page: "overview"
+    // The keypair chosen to go onto the card, and the one to take off a card.
+    property string moveKeyUid: ""
+    property string stopKeyUid: ""
+    // Counts the flows that ended: what the app knows of the card's keypair is asked
+    // again after each, as a flow can change it without a new report of the card.
+    property int revision: 0
+    // What runs once the card's metadata (its name and accounts) has been read: the card
+    // reports its accounts only when asked, and the flows that write the metadata again
+    // or take the accounts over need them.
+    property var afterMetadata: null
+    function readMetadataThen(pin, next) {
+        afterMetadata = next
+        page = "working"
+        module.startGetMetadata(pin, "")
+    }
+    // The card in the reader holds a keypair the app does not know, or one it keeps on a card.
+    readonly property bool cardKeypairUnknown: revision >= 0 && !!module && module.keyUid !== ""
+                                               && !module.isKnownKeyUid(module.keyUid)
+    readonly property bool cardKeypairInUse: revision >= 0 && !!module && module.keyUid !== ""
+                                             && module.isKeypairMigratedToColdWallet(module.keyUid)
     property string resultText: ""
     property bool resultOk: false
 
-    width: 420
+    width: 560
     initialFocus: changePinButton
+    // Opened straight at a keypair's stop page (from the Cards list): its first field.
+    onOpened: if (page === "stop") stopPhraseField.forceActiveFocus()
 
     function show(name) {
         page = name
@@ -29,24 +56,102 @@ VDialog {
     function finish(ok, text) {
         resultOk = ok
         resultText = text
+        revision++
         page = "result"
         closeResultButton.forceActiveFocus()
     }
     // The card's refusals as the user reads them; the card's own text otherwise.
+    // A flow that closed the profile's data on its way adds a note to restart the app,
+    // which stays beside the refusal in plain words.
     function plainError(error) {
+        const said = plainReason(error)
+        const restart = String(error).toLowerCase().indexOf("restart the app") >= 0
+        return restart && said.toLowerCase().indexOf("restart the app") < 0
+               ? said + " " + qsTr("Restart the app: its data stays closed until then.") : said
+    }
+    function plainReason(error) {
         const e = String(error).toLowerCase()
         if (e.indexOf("wrong pin") >= 0) return qsTr("The current PIN is wrong.")
         if (e.indexOf("wrong puk") >= 0) return qsTr("The PUK is wrong.")
         if (e.indexOf("cancel") >= 0) return qsTr("The card operation was cancelled.")
         if (e.indexOf("no card") >= 0) return qsTr("No card is in the reader.")
+        if (e.indexOf("key uid for seed phrase") >= 0 || e.indexOf("invalid mnemonic") >= 0)
+            return qsTr("The recovery phrase is not valid.")
+        if (e.indexOf("doesn't match the profile") >= 0 || e.indexOf("doesn't hold the profile") >= 0)
+            return qsTr("The recovery phrase or the card is not the profile's.")
+        if (e.indexOf("already exists") >= 0) return qsTr("The app knows this keypair already.")
         return qsTr("The card refused: %1").arg(error)
     }
     function clearFields() {
         for (const field of [currentPinField, newPinField, pukPinField, newPukField, renamePinField, nameField,
-                             unblockPukField, unblockPinField])
+                             unblockPukField, unblockPinField, recoverPhraseField, recoverPinField,
+                             movePhraseField, movePasswordField, movePinField, addPinField, addNameField,
+                             stopPhraseField, stopPasswordField])
             field.text = ""
     }
-    onClosed: clearFields()
+    // The keypairs of the app that may go onto a card, the profile's first.
+    function openMove() {
+        show("move")
+        moveKeyUid = ""
+        if (module) module.populateKeyPairModel()
+        movePhraseField.forceActiveFocus()
+    }
+    // Stopping the use of a card for a keypair: the one given, else the card's own.
+    function openStop(keyUid) {
+        stopKeyUid = keyUid !== undefined && keyUid !== "" ? keyUid : (module ? module.keyUid : "")
+        show("stop")
+        stopPhraseField.forceActiveFocus()
+    }
+    // The phrase typed must be the keypair's the flow is for: the flows take the keypair
+    // of the phrase, whatever was chosen. `mismatch` says so otherwise.
+    function phraseFits(phrase, keyUid, mismatch) {
+        const phraseKeyUid = module.getKeyUidForSeedPhrase(phrase)
+        if (phraseKeyUid === "") {
+            finish(false, qsTr("The recovery phrase is not valid."))
+            return false
+        }
+        if (phraseKeyUid !== keyUid) {
+            finish(false, mismatch)
+            return false
+        }
+        return true
+    }
+    function submitMove() {
+        if (!phraseFits(movePhraseField.text, moveKeyUid, qsTr("The recovery phrase is not the chosen keypair's."))) return
+        page = "working"
+        if (moveKeyUid === profileKeyUid) {
+            // A card that holds the profile's keys already only logs in; any other takes them.
+            if (module.keyUid === profileKeyUid)
+                module.startMigratingProfileKeypairUsingExistingQuillet(movePasswordField.text, movePinField.text,
+                                                                        movePhraseField.text, "")
+            else
+                module.startMigratingProfileKeypairToQuillet(movePasswordField.text, movePinField.text,
+                                                             movePhraseField.text)
+        } else {
+            module.startMigratingNonProfileKeypairToQuillet(movePasswordField.text, movePinField.text,
+                                                            movePhraseField.text)
+        }
+    }
+    // The card's accounts as the app stores them: the card keeps paths and addresses only.
+    function cardAccountsJson(name) {
+        let wallets = []
+        try { wallets = JSON.parse(module.cardMetadataWalletAccountsJson) } catch (e) { wallets = [] }
+        const accounts = []
+        for (let i = 0; i < wallets.length; ++i)
+            accounts.push({ name: wallets.length > 1 ? name + " " + (i + 1) : name, colorId: "", emoji: "",
+                            path: String(wallets[i].path), address: String(wallets[i].address),
+                            publicKey: String(wallets[i].publicKey) })
+        return JSON.stringify(accounts)
+    }
+    function submitStop() {
+        if (!phraseFits(stopPhraseField.text, stopKeyUid, qsTr("The recovery phrase is not the keypair's."))) return
+        page = "working"
+        if (stopKeyUid === profileKeyUid)
+            module.startStopUsingQuilletForProfileKeyPair(stopPhraseField.text, stopPasswordField.text)
+        else
+            module.startStopUsingQuilletForKeyPair(stopKeyUid, stopPhraseField.text, stopPasswordField.text)
+    }
+    onClosed: { clearFields(); show("overview") }
 
     // While a flow waits for the card, the prompt asks for it over this dialog.
     CardPrompt {
@@ -61,12 +166,32 @@ VDialog {
         function onQuilletChangePinError(error) { dialog.finish(false, dialog.plainError(error)) }
         function onQuilletChangePukSuccess() { dialog.finish(true, qsTr("The PUK was changed.")) }
         function onQuilletChangePukError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onQuilletGetMetadataSuccess() {
+            const next = dialog.afterMetadata
+            dialog.afterMetadata = null
+            if (next) next()
+        }
+        function onQuilletGetMetadataError(error) {
+            if (!dialog.afterMetadata) return
+            dialog.afterMetadata = null
+            dialog.finish(false, dialog.plainError(error))
+        }
         function onQuilletRenameSuccess() { dialog.finish(true, qsTr("The card was renamed.")) }
         function onQuilletRenameError(error) { dialog.finish(false, dialog.plainError(error)) }
         function onQuilletUnblockSuccess() { dialog.finish(true, qsTr("The card is unblocked.")) }
         function onQuilletUnblockError(error) { dialog.finish(false, dialog.plainError(error)) }
         function onQuilletFactoryResetSuccess() { dialog.finish(true, qsTr("The card was reset to its factory state.")) }
         function onQuilletFactoryResetError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onQuilletMoveKeyPairSuccess() { dialog.finish(true, qsTr("The keypair now lives on the card.")) }
+        function onQuilletMoveKeyPairError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onQuilletMoveProfileKeyPairSuccess() { dialog.finish(true, qsTr("The profile's keypair now lives on the card.")) }
+        function onQuilletMoveProfileKeyPairError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onQuilletAddKeyPairSuccess() { dialog.finish(true, qsTr("The card's keypair was added to the app.")) }
+        function onQuilletAddKeyPairError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onStopUsingQuilletForKeyPairSuccess() { dialog.finish(true, qsTr("The keypair lives in the app again, not on a card.")) }
+        function onStopUsingQuilletForKeyPairError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onStopUsingQuilletForProfileKeyPairSuccess() { dialog.finish(true, qsTr("The profile's keypair lives in the app again, not on a card.")) }
+        function onStopUsingQuilletForProfileKeyPairError(error) { dialog.finish(false, dialog.plainError(error)) }
     }
 
     contentItem: ColumnLayout {
@@ -88,9 +213,12 @@ VDialog {
             VLabel { objectName: "cardNameText"; text: dialog.module ? dialog.module.cardMetadataName : "" }
         }
 
-        ColumnLayout {
+        // The flows, two to a row so that the dialog fits a small window.
+        GridLayout {
             visible: dialog.page === "overview"
-            spacing: Theme.spacing
+            columns: 2
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
             VButton {
                 id: changePinButton
                 objectName: "cardChangePinButton"
@@ -115,6 +243,32 @@ VDialog {
                 text: qsTr("Unblock with the PUK")
                 Layout.fillWidth: true
                 onClicked: { dialog.show("unblock"); unblockPukField.forceActiveFocus() }
+            }
+            VButton {
+                objectName: "cardUnblockPhraseButton"
+                text: qsTr("Unblock with the recovery phrase")
+                Layout.fillWidth: true
+                onClicked: { dialog.show("recover"); recoverPhraseField.forceActiveFocus() }
+            }
+            VButton {
+                objectName: "cardMoveKeypairButton"
+                text: qsTr("Put a keypair onto the card")
+                Layout.fillWidth: true
+                onClicked: dialog.openMove()
+            }
+            VButton {
+                objectName: "cardAddKeypairButton"
+                text: qsTr("Add the card's keypair to the app")
+                Layout.fillWidth: true
+                enabled: dialog.cardKeypairUnknown
+                onClicked: { dialog.show("add"); addNameField.text = dialog.module.cardMetadataName; addPinField.forceActiveFocus() }
+            }
+            VButton {
+                objectName: "cardStopUsingButton"
+                text: qsTr("Stop using this card")
+                Layout.fillWidth: true
+                enabled: dialog.cardKeypairInUse
+                onClicked: dialog.openStop("")
             }
             VButton {
                 objectName: "cardFactoryResetButton"
@@ -178,11 +332,11 @@ VDialog {
                 primary: true
                 text: qsTr("Rename")
                 enabled: renamePinField.text !== "" && nameField.text !== ""
-                onClicked: {
-                    dialog.page = "working"
+                // The card keeps the accounts it lists under the new name.
+                onClicked: dialog.readMetadataThen(renamePinField.text, function() {
                     dialog.module.startRenameQuillet(renamePinField.text, nameField.text,
                                                      dialog.module.cardMetadataWalletAccountsJson, "")
-                }
+                })
             }
         }
 
@@ -200,6 +354,119 @@ VDialog {
                 text: qsTr("Unblock")
                 enabled: unblockPukField.text !== "" && unblockPinField.text !== ""
                 onClicked: { dialog.page = "working"; dialog.module.startUnblockQuilletUsingPuk(unblockPinField.text, unblockPukField.text, "") }
+            }
+        }
+
+        // Unblock with the recovery phrase: the card is set up again from it with a new PIN,
+        // keeping its name and accounts.
+        ColumnLayout {
+            visible: dialog.page === "recover"
+            spacing: Theme.spacing
+            VTextField { id: recoverPhraseField; objectName: "cardRecoverPhraseField"; secret: true; label: qsTr("Recovery phrase"); placeholderText: label; Layout.fillWidth: true }
+            VTextField { id: recoverPinField; objectName: "cardRecoverPinField"; secret: true; label: qsTr("New PIN"); placeholderText: label; Layout.fillWidth: true
+                onAccepted: submitRecoverButton.clicked() }
+            VButton {
+                id: submitRecoverButton
+                objectName: "cardSubmitRecoverButton"
+                primary: true
+                text: qsTr("Unblock")
+                enabled: recoverPhraseField.text !== "" && recoverPinField.text !== ""
+                onClicked: {
+                    // Another phrase would put other keys onto the card instead of unblocking it.
+                    if (dialog.module.keyUid !== ""
+                            && !dialog.phraseFits(recoverPhraseField.text, dialog.module.keyUid,
+                                                  qsTr("The recovery phrase is not the card's.")))
+                        return
+                    // The card is set up again with the name and accounts it lists (read
+                    // without the PIN, which is blocked).
+                    dialog.readMetadataThen("", function() {
+                        dialog.module.startUnblockQuilletUsingRecoveryPhrase(recoverPinField.text, recoverPhraseField.text,
+                                                                             dialog.module.cardMetadataName,
+                                                                             dialog.module.cardMetadataWalletAccountsJson)
+                    })
+                }
+            }
+        }
+
+        // Put a keypair of the app onto the card: which one, its recovery phrase, the
+        // password and the card's PIN (an empty card takes it as its new PIN).
+        ColumnLayout {
+            visible: dialog.page === "move"
+            spacing: Theme.spacing
+            VLabel { Layout.fillWidth: true; text: qsTr("Keypair") }
+            Repeater {
+                model: dialog.page === "move" && dialog.module ? dialog.module.keyPairModel : null
+                delegate: VButton {
+                    required property var keyPair
+                    objectName: "cardMoveKeypair_" + keyPair.keyUid
+                    Layout.fillWidth: true
+                    text: keyPair.name
+                    primary: dialog.moveKeyUid === keyPair.keyUid
+                    Accessible.name: qsTr("Put %1 onto the card").arg(keyPair.name)
+                    onClicked: dialog.moveKeyUid = keyPair.keyUid
+                }
+            }
+            VTextField { id: movePhraseField; objectName: "cardMovePhraseField"; secret: true; label: qsTr("Recovery phrase of the keypair"); placeholderText: label; Layout.fillWidth: true }
+            VTextField { id: movePasswordField; objectName: "cardMovePasswordField"; secret: true; label: qsTr("Password"); placeholderText: label; Layout.fillWidth: true }
+            VTextField { id: movePinField; objectName: "cardMovePinField"; secret: true; label: qsTr("Card PIN"); placeholderText: label; Layout.fillWidth: true
+                onAccepted: submitMoveButton.clicked() }
+            VButton {
+                id: submitMoveButton
+                objectName: "cardSubmitMoveButton"
+                primary: true
+                text: qsTr("Put onto the card")
+                enabled: dialog.moveKeyUid !== "" && movePhraseField.text !== "" && movePasswordField.text !== ""
+                         && movePinField.text !== ""
+                onClicked: dialog.submitMove()
+            }
+        }
+
+        // Add the keypair the card holds to the app: the card's PIN and the keypair's name.
+        ColumnLayout {
+            visible: dialog.page === "add"
+            spacing: Theme.spacing
+            VTextField { id: addPinField; objectName: "cardAddPinField"; secret: true; label: qsTr("Card PIN"); placeholderText: label; Layout.fillWidth: true }
+            VTextField { id: addNameField; objectName: "cardAddNameField"; label: qsTr("Keypair name"); placeholderText: label; Layout.fillWidth: true
+                onAccepted: submitAddButton.clicked() }
+            VButton {
+                id: submitAddButton
+                objectName: "cardSubmitAddButton"
+                primary: true
+                text: qsTr("Add to the app")
+                enabled: addPinField.text !== "" && addNameField.text !== ""
+                onClicked: dialog.readMetadataThen(addPinField.text, function() {
+                    dialog.module.startAddingKeyPairToVeltrixFromQuillet(addPinField.text, dialog.module.keyUid,
+                                                                        addNameField.text,
+                                                                        dialog.cardAccountsJson(addNameField.text), "")
+                })
+            }
+        }
+
+        // Stop using a card for a keypair: the keypair's recovery phrase brings its keys
+        // back into the app under the password given.
+        ColumnLayout {
+            visible: dialog.page === "stop"
+            spacing: Theme.spacing
+            VLabel {
+                objectName: "cardStopKeypairText"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: dialog.module && dialog.page === "stop"
+                      ? qsTr("Keypair: %1").arg(dialog.module.getKeyPairNameForKeyUid(dialog.stopKeyUid)) : ""
+            }
+            VTextField { id: stopPhraseField; objectName: "cardStopPhraseField"; secret: true; label: qsTr("Recovery phrase of the keypair"); placeholderText: label; Layout.fillWidth: true }
+            VTextField { id: stopPasswordField; objectName: "cardStopPasswordField"; secret: true
+                label: dialog.stopKeyUid === dialog.profileKeyUid ? qsTr("New password") : qsTr("Password")
+                placeholderText: label; Layout.fillWidth: true
+                onAccepted: submitStopButton.clicked() }
+            VButton {
+                id: submitStopButton
+                objectName: "cardSubmitStopButton"
+                primary: true
+                destructive: true
+                text: qsTr("Stop using the card")
+                enabled: dialog.stopKeyUid !== "" && stopPhraseField.text !== "" && stopPasswordField.text !== ""
+                onClicked: dialog.submitStop()
             }
         }
 

@@ -1,5 +1,6 @@
-// Cards settings: whether the keypairs live on a card, and the card in the reader,
-// managed in its own dialog.
+// Cards settings: the profile's keypairs, each marked as living on a card or in the app,
+// and the card in the reader, managed in its own dialog. Keypair names come from the
+// user and are shown as plain text.
 import QtQuick
 import "../controls"
 import "../quillet"
@@ -8,13 +9,28 @@ Column {
     id: section
     objectName: "cardsSettings"
 
-    // The main module's view (it makes the card management module) and the profile
-    // section's card module.
+    // The main module's view (it makes the card management module), the profile
+    // section's card module and its wallet module (whose keypair list follows the
+    // keypairs as they move onto a card and back).
     property var mainModule: null
     property var cards: null
+    property var wallet: null
     readonly property var management: !!mainModule && mainModule.quilletManagementModule || null
+    readonly property var keyPairs: wallet && wallet.accountsModule ? wallet.accountsModule.keyPairModel : null
+    // Counts the changes of the keypair list, so that what is asked of the card module
+    // about all keypairs is asked again after each.
+    property int keyPairsRevision: 0
 
     spacing: Theme.spacing
+
+    Connections {
+        target: section.keyPairs || null
+        ignoreUnknownSignals: true
+        function onModelReset() { section.keyPairsRevision++ }
+        function onRowsInserted() { section.keyPairsRevision++ }
+        function onRowsRemoved() { section.keyPairsRevision++ }
+        function onDataChanged() { section.keyPairsRevision++ }
+    }
 
     SettingsHeading {
         width: parent.width
@@ -24,11 +40,85 @@ Column {
         objectName: "cardsKeypairsText"
         width: parent.width
         wrapMode: Text.Wrap
-        text: !section.cards ? ""
-            : section.cards.allNonProfileKeyPairsMigratedToColdWallet()
-              ? qsTr("Every keypair besides the profile's lives on a card.")
-              : qsTr("Some keypairs live in the app, not on a card.")
+        text: {
+            section.keyPairsRevision
+            if (!section.cards) return ""
+            return section.cards.allNonProfileKeyPairsMigratedToColdWallet()
+                   ? qsTr("Every keypair besides the profile's lives on a card.")
+                   : qsTr("Some keypairs live in the app, not on a card.")
+        }
     }
+
+    Column {
+        objectName: "cardsKeypairList"
+        width: parent.width
+        spacing: Theme.spacing / 2
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Keypairs")
+
+        Repeater {
+            model: section.keyPairs
+            delegate: Rectangle {
+                id: row
+                required property var keyPair
+                required property int index
+                // Watched addresses have no keys to keep anywhere.
+                readonly property bool listed: keyPair.pairType !== 3
+                readonly property bool onCard: keyPair.migratedToColdWallet
+                objectName: "cardsKeypair_" + keyPair.keyUid
+                visible: listed
+                width: section.width
+                // Rows with and without the button are of one height.
+                height: listed ? Math.max(stopButton.implicitHeight, nameText.implicitHeight) + Theme.padding : 0
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.border
+                Accessible.role: Accessible.ListItem
+                Accessible.name: nameText.text + ", " + placeText.text
+
+                Row {
+                    id: rowContent
+                    x: Theme.padding
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 2 * Theme.padding
+                    spacing: Theme.spacing
+                    VLabel {
+                        id: nameText
+                        objectName: "cardsKeypairName_" + row.keyPair.keyUid
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - placeText.width - stopButton.width - 2 * Theme.spacing
+                        font.bold: true
+                        text: row.keyPair.name
+                    }
+                    VLabel {
+                        id: placeText
+                        objectName: "cardsKeypairPlace_" + row.keyPair.keyUid
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 90
+                        horizontalAlignment: Text.AlignRight
+                        color: row.onCard ? Theme.text : Theme.mutedText
+                        text: row.onCard ? qsTr("On a card") : qsTr("In the app")
+                    }
+                    VButton {
+                        id: stopButton
+                        objectName: "cardsStopUsingButton_" + row.keyPair.keyUid
+                        compact: true
+                        visible: row.onCard
+                        width: visible ? implicitWidth : 0
+                        enabled: !!section.mainModule
+                        text: qsTr("Stop using the card")
+                        Accessible.name: qsTr("Stop using the card for %1").arg(row.keyPair.name)
+                        onClicked: {
+                            section.mainModule.prepareQuilletManagementModule()
+                            dialog.open()
+                            dialog.openStop(row.keyPair.keyUid)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     VButton {
         objectName: "manageCardButton"
         text: qsTr("Manage card")
@@ -42,6 +132,7 @@ Column {
         id: dialog
         parent: section.Window.window ? section.Window.window.contentItem : section
         module: section.management
+        profileKeyUid: typeof userProfile !== "undefined" && userProfile ? userProfile.keyUid : ""
         onClosed: if (section.mainModule) section.mainModule.destroyQuilletManagementModule()
     }
 }

@@ -270,6 +270,42 @@ const MethodRegistration kAccountCreation{
        storeNewKeypair(c, *ring, "seed", name, first, *key, path);
        return ordered_json();
      }},
+    // [keyUid, master key address, keypair name, xpub, cold wallet, accounts]: a keypair
+    // whose keys stay on a card; the app keeps its accounts' addresses and public keys.
+    {"accounts_addKeypairStoredToColdWallet",
+     [](MethodContext& c, const ordered_json& params) {
+       const std::string keyUid = stringParam(params, 0);
+       const std::string masterKeyAddress = stringParam(params, 1);
+       const std::string name = stringParam(params, 2);
+       const std::string xpub = stringParam(params, 3);
+       const std::string coldWallet = stringParam(params, 4);
+       const ordered_json& accounts = param(params, 5);
+       if (keyUid.empty() || coldWallet.empty()) throw RpcFailure(kInvalidParams, "no key uid or card");
+       if (!accounts.is_array()) throw RpcFailure(kInvalidParams, "parameter 5 is not a list of accounts");
+       for (const auto& account : accounts)
+         if (!account.is_object() || textOf(account, "address").empty())
+           throw RpcFailure(kInvalidParams, "an account has no address");
+       KeypairStore store(c.profile().db());
+       if (store.keypair(keyUid)) throw RpcFailure(kDomainError, "keypair already exists");
+       for (const auto& account : accounts)
+         if (store.account(lowerCase(textOf(account, "address")))) throw RpcFailure(kDomainError, "account already exists");
+       ordered_json keypair;
+       keypair["key-uid"] = keyUid;
+       keypair["type"] = "seed";
+       keypair["name"] = name;
+       keypair["derived-from"] = masterKeyAddress;
+       keypair["last-used-derivation-index"] = 0;
+       keypair["cold-wallet"] = coldWallet;
+       keypair["removed"] = false;
+       store.putKeypair(keypair);
+       // The card's wallet root key: later accounts derive from it without the card.
+       if (!xpub.empty()) putXpub(c.profile().db(), keyUid, xpub);
+       for (ordered_json account : accounts) {
+         account["key-uid"] = keyUid;
+         storeNewAccount(store, std::move(account));
+       }
+       return ordered_json();
+     }},
     // [private key, password, keypair name, {name, path, emoji, colorId}]; the
     // account is the key's own, at path "m".
     {"accounts_addKeypairViaPrivateKey",

@@ -199,4 +199,47 @@ TEST_F(AccountCreation, APhraseAndAPrivateKeyBecomeKeypairsWithTheKeyUidsOfTheEx
   EXPECT_EQ(key["accounts"][0]["type"], "key");
 }
 
+// A keypair whose keys stay on a card: stored with its card and accounts, its later
+// addresses derived from the card's root key; what does not fit is refused whole.
+TEST_F(AccountCreation, AKeypairKeptOnACardIsStoredWithItsCardAndAccounts) {
+  auto zoo = keykit::KeyRing::fromPhrase(kZoo);
+  const std::string xpub = zoo->extendedKey("m/44'/60'/0'")->xpub();
+  const std::string address0 = zoo->derive(path(0))->address;
+  const json accounts = json::array({account(address0, "seed", path(0), zoo->keyUid(), "Card 1")});
+  const auto add = [&](const std::string& keyUid, const std::string& coldWallet, const json& list) {
+    return call("accounts_addKeypairStoredToColdWallet",
+                json::array({keyUid, zoo->address(), "On card", xpub, coldWallet, list}));
+  };
+  const struct {
+    const char* what;
+    json reply;
+  } refused[] = {
+      {"no key uid", add("", "veltrix-quillet", accounts)},
+      {"no card", add(zoo->keyUid(), "", accounts)},
+      {"accounts not a list", add(zoo->keyUid(), "veltrix-quillet", json::object())},
+      {"an account without an address", add(zoo->keyUid(), "veltrix-quillet", json::array({json::object()}))},
+      {"an account the wallet has", add(zoo->keyUid(), "veltrix-quillet",
+                                        json::array({account(kAboutAccount0, "seed", path(0), zoo->keyUid(), "Mine")}))},
+  };
+  for (const auto& row : refused) {
+    EXPECT_TRUE(row.reply.contains("error")) << row.what << ": " << row.reply.dump();
+    EXPECT_FALSE(keypairOf(zoo->keyUid()).is_object()) << row.what;
+  }
+
+  ASSERT_EQ(add(zoo->keyUid(), "veltrix-quillet", accounts).value("result", json("missing")), json());
+  const json stored = keypairOf(zoo->keyUid());
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_EQ(stored["name"], "On card");
+  EXPECT_EQ(stored["cold-wallet"], "veltrix-quillet");
+  EXPECT_EQ(stored["derived-from"], zoo->address());
+  ASSERT_EQ(stored["accounts"].size(), 1u);
+  EXPECT_EQ(stored["accounts"][0]["address"], address0);
+  EXPECT_EQ(stored["accounts"][0]["key-uid"], zoo->keyUid());
+  EXPECT_EQ(add(zoo->keyUid(), "veltrix-quillet", json::array())["error"]["code"], -32000) << "stored once";
+  const json derived =
+      result("wallet_getDerivedAddresses", json::array({hashed("pw"), zoo->address(), json::array({path(3)})}));
+  ASSERT_EQ(derived.size(), 1u) << derived.dump();
+  EXPECT_EQ(derived[0]["address"], zoo->derive(path(3))->address);
+}
+
 }  // namespace

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reply.succeeded && !other.is_discarded()) {
     if (!other.is_object() || !other.contains("response"))
       fuzz::broken("a reply without a list was taken as one", text);
-    const auto& error = other["error"];
+    // A const object's operator[] must not be asked for a member it lacks.
+    const nlohmann::json error = other.contains("error") ? other["error"] : nlohmann::json();
     if (error.is_string() && !error.get<std::string>().empty()) fuzz::broken("an error was taken as a success", text);
     const auto& response = other["response"];
     const std::size_t expected = response.is_array() ? response.size() : 0;

@@ -26,6 +26,7 @@
 #include "services/global/qml_engine.h"
 #include "services/wallet_account/service.h"
 #include "tests/core/log/log_capture_fixture.h"
+#include "tests/modules/browser_section/wallet_accounts_fixture.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ class DappsModuleTest : public LogCapture {
     fake_backend::script("permissions_getDappPermissions", kRecords);
     fake_backend::script("permissions_addDappPermissions", "null");
     fake_backend::script("permissions_deleteDappPermissionsByNameAndAddress", "null");
-    addAccount("Main", "0xaa", 0);
-    addAccount("Savings", "0xbb", 1);
+    storeWatchedAccount(*wallet, "Main", "0xaa", 0);
+    storeWatchedAccount(*wallet, "Savings", "0xbb", 1);
     module = std::make_unique<browser_section::dapps::Module>(section, service, wallet);
     tester = std::make_unique<QAbstractItemModelTester>(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     module->load();
@@ -65,16 +66,6 @@ class DappsModuleTest : public LogCapture {
     global::destroyEngine();
     fake_backend::reset();
     LogCapture::TearDown();
-  }
-  void addAccount(const std::string& name, const std::string& address, std::int64_t position) {
-    auto account = std::make_shared<records::accounts::WalletAccountDto>();
-    account->name = name;
-    account->address = address;
-    account->walletType = "watch";
-    account->colorId = "blue";
-    account->emoji = "x";
-    account->position = position;
-    wallet->storeWatchOnlyAccount(account);
   }
   DappsModel& model() { return module->view()->dappsModel(); }
   // Each row as "name: account,account | permission,permission"; rows by name, since
@@ -136,8 +127,8 @@ TEST_F(DappsModuleTest, OneRowPerDappNameWithTheAccountsTheWalletKnows) {
   QAbstractItemModelTester permissionsTester(row.permissions.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
   const QModelIndex first = row.accounts->index(0, 0);
   EXPECT_EQ(row.accounts->data(first, AccountsModel::Address).toString(), "0xaa");
-  EXPECT_EQ(row.accounts->data(first, AccountsModel::ColorId).toString(), "blue");
-  EXPECT_EQ(row.accounts->data(first, AccountsModel::Emoji).toString(), "x");
+  EXPECT_EQ(row.accounts->data(first, AccountsModel::ColorId).toString(), "color0");
+  EXPECT_EQ(row.accounts->data(first, AccountsModel::Emoji).toString(), "e0");
   EXPECT_FALSE(row.accounts->data(first, AccountsModel::Emoji + 1).isValid());
   EXPECT_FALSE(model().data(model().index(0, 0), DappsModel::Accounts + 1).isValid());
   wallet->getAccountByAddress("0xaa")->name = "Renamed";

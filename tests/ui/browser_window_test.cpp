@@ -71,6 +71,7 @@ TEST_F(BrowserWindow, ABookmarkAddedRenamedAndDeleted) {
   ASSERT_EVENTUALLY(rowShown(url));
   // The name is the user's text: shown as written, never as markup.
   EXPECT_EQ(shownName(url), "<b>Docs</b>");
+  shot("browser-bookmark-added");
 
   click(rowOf(url));
   ASSERT_NE(waitFor("renameBookmarkField"), nullptr);

@@ -1,6 +1,7 @@
 // The Browser section in a logged-in window on the local backend: a bookmark added,
 // renamed and deleted through the section's controls, each change shown as the backend
-// took it, and a bookmark that another device of the profile adds appearing by itself.
+// took it, Enter adding one from the keyboard, a bookmark that another device of the
+// profile adds appearing by itself, and a connected dapp disconnected from its row.
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
@@ -90,6 +91,29 @@ TEST_F(BrowserWindow, ABookmarkFromAnotherDeviceAppears) {
   peerAction({{"do", "bookmark"}, {"url", "https://news.example.org"}, {"name", "News"}});
   ASSERT_EVENTUALLY(rowShown("https://news.example.org"));
   EXPECT_EQ(shownName("https://news.example.org"), "News");
+}
+
+TEST_F(BrowserWindow, EnterInTheNameFieldAddsTheBookmark) {
+  ASSERT_NE(waitFor("bookmarksList"), nullptr);
+  typeInto("bookmarkUrlField", "https://keys.example.org");
+  typeInto("bookmarkNameField", "Keys");
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(rowShown("https://keys.example.org"));
+  // The fields are cleared for the next one.
+  EXPECT_EQ(item("bookmarkUrlField")->property("text").toString(), "");
+}
+
+TEST_F(BrowserWindow, AConnectedDappIsListedAndDisconnected) {
+  ASSERT_NE(waitFor("bookmarksList"), nullptr);
+  ASSERT_NE(waitFor("noDappsLabel"), nullptr);
+  auto* dapps = m_module->browserSection()->dappsModule()->view();
+  dapps->addPermission("app.example.org", "0x" + QString(40, 'a'), "web3");
+  ASSERT_TRUE(dapps->hasPermission("app.example.org", "0x" + QString(40, 'a'), "web3"));
+  QQuickItem* disconnect = waitFor("disconnectDappButton_0");
+  ASSERT_NE(disconnect, nullptr);
+  click(disconnect);
+  ASSERT_EVENTUALLY(drawn("noDappsLabel"));
+  EXPECT_FALSE(dapps->hasPermission("app.example.org", "0x" + QString(40, 'a'), "web3"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "modules/authentication/module.h"
 #include "modules/chat_section/module.h"
 #include "modules/app_search/module.h"
+#include "modules/browser_section/module.h"
 #include "modules/gifs/module.h"
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/chat_section_port.h"
@@ -176,6 +177,16 @@ void Module::load() {
     m_gifsModule = std::make_unique<gifs::Module>(*this, m_events, m_services.gif);
     m_gifsModule->load();
   }
+  // Made and loaded before the remembered section is made active: that may be the browser.
+  // Its parts follow the event bus, so a main module without one has no browser section.
+  if (m_events) {
+    m_browserSectionModule = std::make_unique<browser_section::Module>(
+        [this] { browserSectionDidLoad(); }, m_events,
+        browser_section::Services{m_services.bookmarks, m_services.network, m_services.dappPermissions,
+                                  m_services.walletAccount, m_services.token, m_services.currency,
+                                  m_services.savedAddress});
+    m_browserSectionModule->load();
+  }
   if (m_appSearchModule) m_appSearchModule->load();
   if (m_services.market) {
     m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
@@ -246,6 +257,7 @@ void Module::checkIfModuleDidLoad() {
   if (m_activityCenterModule && !m_activityCenterModule->isLoaded()) return;
   if (m_stickersModule && !m_stickersModule->isLoaded()) return;
   if (m_gifsModule && !m_gifsModule->isLoaded()) return;
+  if (m_browserSectionModule && !m_browserSectionModule->isLoaded()) return;
   if (m_appSearchModule && !m_appSearchModule->isLoaded()) return;
   if (m_profileSectionModule && !m_profileSectionModule->isLoaded()) return;
   for (const auto& [id, section] : m_chatSectionModules)
@@ -275,6 +287,8 @@ void Module::destroy() {
   m_walletSectionModule.reset();
   if (m_stickersModule) m_stickersModule->destroy();
   m_stickersModule.reset();
+  if (m_browserSectionModule) m_browserSectionModule->destroy();
+  m_browserSectionModule.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   if (m_profileSectionModule) m_profileSectionModule->destroy();
@@ -309,6 +323,7 @@ void Module::activeSectionSet(const QString& sectionId, bool skipSavingInSetting
   model.setActiveSection(sectionId);
   m_view->activeSectionDetails().setActiveSectionData(item);
   if (!skipSavingInSettings) global::getLocalAccountSensitiveSettings()->setActiveSection(sectionId);
+  if (sectionId == QLatin1String("browser") && m_browserSectionModule) m_browserSectionModule->onActivated();
   // A chat section's answer may add or remove sections: the walk goes over a copy.
   std::vector<ChatSectionPort*> sections;
   for (const auto& [id, section] : m_chatSectionModules) sections.push_back(section.get());

@@ -42,6 +42,7 @@ class View;
 namespace profile_section { class Module; }
 namespace market_module { class Module; }
 namespace activity_center { class Module; }
+namespace browser_section { class Module; }
 namespace gifs { class Module; }
 namespace app_search { class Module; }
 namespace network_connection_module { class Module; }
@@ -86,6 +87,7 @@ class Module : public AccessInterface {
   // The app search's view; none without the chat, community, contacts and messages services.
   QVariant getAppSearchModule() const override;
   app_search::Module* appSearch() const { return m_appSearchModule.get(); }
+  browser_section::Module* browserSection() const { return m_browserSectionModule.get(); }
   void stickersDidLoad() override { checkIfModuleDidLoad(); }
   void gifsDidLoad() override { checkIfModuleDidLoad(); }
   void activityCenterDidLoad() override { checkIfModuleDidLoad(); }
@@ -365,6 +367,8 @@ class Module : public AccessInterface {
   std::unique_ptr<wallet_section::Module> m_walletSectionModule;
   // The chat input's sticker picker ("stickersModule").
   std::unique_ptr<stickers_module::Module> m_stickersModule;
+  // The browser section ("browserSection"), told each time it becomes the active section.
+  std::unique_ptr<browser_section::Module> m_browserSectionModule;
   // Reads the links the window opens ("sharedUrlsModule"); made with the module.
   std::unique_ptr<shared_urls_module::Module> m_sharedUrlsModule;
   std::function<std::int64_t()> m_clock;

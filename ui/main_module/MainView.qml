@@ -7,6 +7,7 @@ import QtQuick.Window
 import QtQuick.Templates as T
 import Veltrix.Chat
 import "../activity_center"
+import "../browser"
 import "../controls"
 import "../chat_section"
 import "../communities"
@@ -43,6 +44,8 @@ FocusScope {
     readonly property var walletOverviewModule: typeof walletSectionOverview !== "undefined"
         ? walletSectionOverview : null
     readonly property bool walletShown: activeSectionType === SectionType.Wallet && !!walletModule && !!walletOverviewModule
+    // The browser section's view (QML: browserSection) and its parts, when the program has them.
+    readonly property bool browserShown: activeSectionType === SectionType.Browser && typeof browserSection !== "undefined"
 
     // A narrow window gives its width to the section: the bar shows only its symbols.
     readonly property bool narrow: width < 1000
@@ -168,6 +171,18 @@ FocusScope {
             sourceComponent: WalletPage {
                 walletSection: mainView.walletModule
                 walletSectionOverview: mainView.walletOverviewModule
+            }
+        }
+
+        // The Browser section: bookmarks, connected dapps and the account offered to them.
+        Loader {
+            objectName: "browserViewLoader"
+            anchors.fill: parent
+            active: mainView.browserShown
+            sourceComponent: BrowserView {
+                bookmarks: typeof bookmarkModule !== "undefined" ? bookmarkModule : null
+                dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
+                currentAccount: typeof browserSectionCurrentAccount !== "undefined" ? browserSectionCurrentAccount : null
             }
         }
 

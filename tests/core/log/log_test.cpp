@@ -101,11 +101,11 @@ TEST(LogFilter, RuleTable) {
 
 TEST(LogTopics, RegistryHoldsTheProgramsTopics) {
   vlog::registerLogTopics();
-  EXPECT_EQ(vlog::kLogTopics.size(), 75u);
+  EXPECT_EQ(vlog::kLogTopics.size(), 76u);
   for (auto topic : vlog::kLogTopics) EXPECT_NE(vlog::findLogTopic(topic), nullptr) << topic;
   EXPECT_EQ(vlog::findLogTopic("no-such-topic"), nullptr);
   EXPECT_EQ(vlog::kLogTopics.front(), "rpc-accounts");
-  EXPECT_EQ(vlog::kLogTopics.back(), "connector-controller");
+  EXPECT_EQ(vlog::kLogTopics.back(), "browser-section-module");
 }
 
 TEST(LogTopics, LastRegistrationWins) {

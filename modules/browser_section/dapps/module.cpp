@@ -1,0 +1,102 @@
+#include "modules/browser_section/dapps/module.h"
+
+#include <utility>
+#include <vector>
+
+#include "modules/browser_section/dapps/accounts_model.h"
+#include "modules/browser_section/dapps/controller.h"
+#include "modules/browser_section/dapps/dapps_model.h"
+#include "modules/browser_section/dapps/permissions_model.h"
+#include "services/dapp_permissions/service.h"
+#include "services/global/qml_engine.h"
+
+namespace browser_section::dapps {
+
+Module::Module(Delegate& delegate, std::shared_ptr<dapp_permissions::Service> dappPermissionsService,
+               std::shared_ptr<wallet_account::Service> walletAccountService)
+    : m_delegate(delegate),
+      m_view(std::make_unique<View>(*this)),
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_controller(std::make_unique<Controller>(std::move(dappPermissionsService), std::move(walletAccountService))) {}
+
+Module::~Module() = default;
+
+void Module::load() {
+  global::setContextProperty("dappPermissionsModule", m_viewVariant);
+  m_view->load();
+}
+
+void Module::destroy() {
+  m_viewVariant = QVariant();
+  m_view.reset();
+}
+
+void Module::viewDidLoad() {
+  m_moduleLoaded = true;
+  m_delegate.dappsDidLoad();
+}
+
+void Module::loadDapps() {
+  if (m_dappsLoaded) return;
+  fetchDapps();
+  m_dappsLoaded = true;
+}
+
+void Module::fetchDapps() {
+  if (!m_view) return;
+  DappsModel& model = m_view->dappsModel();
+  model.clear();
+  auto* service = m_controller->dappPermissions();
+  if (!service) return;
+  std::vector<DappItem> items;
+  for (const auto& entry : service->getDapps()) {
+    const QString name = QString::fromStdString(entry.name);
+    DappItem* item = nullptr;
+    for (auto& known : items)
+      if (known.name == name) {
+        item = &known;
+        break;
+      }
+    if (!item) {
+      DappItem fresh{name, std::make_shared<AccountsModel>(), std::make_shared<PermissionsModel>()};
+      // The set's own order is no order a user could follow: the texts go in a fixed one.
+      for (const auto permission : {dapp_permissions::DappPermission::Web3, dapp_permissions::DappPermission::ContactCode,
+                                    dapp_permissions::DappPermission::Unknown})
+        if (entry.permissions.count(permission))
+          fresh.permissions->addItem(QString::fromStdString(dapp_permissions::permissionText(permission)));
+      items.push_back(std::move(fresh));
+      item = &items.back();
+    }
+    item->accounts->addItem(m_controller->getAccountByAddress(entry.address));
+  }
+  for (auto& item : items) model.addItem(std::move(item));
+}
+
+bool Module::hasPermission(const std::string& hostname, const std::string& address, const std::string& permission) {
+  auto* service = m_controller->dappPermissions();
+  return service && service->hasPermission(hostname, address, dapp_permissions::parseDappPermission(permission));
+}
+
+void Module::addPermission(const std::string& hostname, const std::string& address, const std::string& permission) {
+  if (auto* service = m_controller->dappPermissions())
+    service->addPermission(hostname, address, dapp_permissions::parseDappPermission(permission));
+  fetchDapps();
+}
+
+void Module::removePermission(const std::string& dapp, const std::string& address, const std::string& permission) {
+  if (auto* service = m_controller->dappPermissions())
+    service->removePermission(dapp, address, dapp_permissions::parseDappPermission(permission));
+  fetchDapps();
+}
+
+void Module::disconnectAddress(const std::string& dapp, const std::string& address) {
+  if (auto* service = m_controller->dappPermissions()) service->disconnectAddress(dapp, address);
+  fetchDapps();
+}
+
+void Module::disconnect(const std::string& dapp) {
+  if (auto* service = m_controller->dappPermissions()) service->disconnect(dapp);
+  fetchDapps();
+}
+
+}  // namespace browser_section::dapps

@@ -1,0 +1,37 @@
+// The permission texts ("web3", "contact-code", "unknown") a dapp holds, as granted with
+// its first wallet address. The display role and every role of our own read the text.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+#include "modules/browser_section/dapps/counted_list_model.h"
+
+namespace browser_section::dapps {
+
+class PermissionsModel : public CountedListModel {
+  Q_OBJECT
+
+ public:
+  enum Role { Name = bridge::kFirstRole };
+
+  explicit PermissionsModel(QObject* parent = nullptr);
+
+  // Nothing for a text already listed.
+  void addItem(const QString& permission);
+  const std::vector<QString>& items() const { return m_items; }
+
+ public slots:
+  void clear();
+
+ protected:
+  int rowCountImpl() const override { return static_cast<int>(m_items.size()); }
+  QVariant dataImpl(int row, int role) const override;
+  QHash<int, QByteArray> roleNamesImpl() const override;
+
+ private:
+  std::vector<QString> m_items;
+};
+
+}  // namespace browser_section::dapps

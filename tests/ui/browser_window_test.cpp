@@ -1,0 +1,119 @@
+// The Browser section in a logged-in window on the local backend: a bookmark added,
+// renamed and deleted through the section's controls, each change shown as the backend
+// took it, Enter adding one from the keyboard, a bookmark that another device of the
+// profile adds appearing by itself, and a connected dapp disconnected from its row.
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QTest>
+
+#include "modules/browser_section/bookmarks/model.h"
+#include "modules/browser_section/bookmarks/module.h"
+#include "modules/browser_section/current_account/module.h"
+#include "modules/browser_section/dapps/module.h"
+#include "modules/browser_section/module.h"
+#include "services/bookmarks/service.h"
+#include "services/dapp_permissions/service.h"
+#include "tests/ui/chat_section_window.h"
+
+namespace {
+
+using namespace ui_test;
+
+class BrowserWindow : public ChatSectionWindow {
+ protected:
+  BrowserWindow() : ChatSectionWindow("veltrix-browser-ui") {}
+
+  void addServices(main_module::Services& services) override {
+    m_bookmarks = std::make_shared<bookmarks::Service>(m_events);
+    services.bookmarks = m_bookmarks;
+    services.dappPermissions = std::make_shared<dapp_permissions::Service>();
+  }
+  void beforeWindow() override {
+    ChatSectionWindow::beforeWindow();
+    m_bookmarks->init();
+  }
+  void addContextProperties(QQmlContext& context) override {
+    browser_section::Module* section = m_module->browserSection();
+    ASSERT_NE(section, nullptr);
+    context.setContextProperty("browserSection", QVariant::fromValue(static_cast<QObject*>(section->view())));
+    context.setContextProperty("bookmarkModule", section->bookmarksModule()->viewVariant());
+    context.setContextProperty("dappPermissionsModule", section->dappsModule()->viewVariant());
+    context.setContextProperty("browserSectionCurrentAccount", section->currentAccountModule()->viewVariant());
+  }
+  void SetUp() override {
+    ChatSectionWindow::SetUp();
+    if (HasFatalFailure()) return;
+    m_module->setActiveSectionById("browser");
+  }
+
+  browser_section::bookmarks::Model& model() { return m_module->browserSection()->bookmarksModule()->view()->model(); }
+  // The list's row of that url, none while it shows none.
+  QQuickItem* rowOf(const QString& url) {
+    for (int row = 0; QQuickItem* shown = item("bookmarkRow_" + QString::number(row)); ++row)
+      if (shown->property("url").toString() == url) return shown;
+    return nullptr;
+  }
+  bool rowShown(const QString& url) { return rowOf(url) != nullptr; }
+  QString shownName(const QString& url) {
+    QQuickItem* row = rowOf(url);
+    return row ? row->property("name").toString() : QString();
+  }
+
+  std::shared_ptr<bookmarks::Service> m_bookmarks;
+};
+
+TEST_F(BrowserWindow, ABookmarkAddedRenamedAndDeleted) {
+  ASSERT_NE(waitFor("bookmarksList"), nullptr);
+  const QString url = "https://docs.example.org/start";
+  typeInto("bookmarkUrlField", url);
+  typeInto("bookmarkNameField", "<b>Docs</b>");
+  click(waitFor("addBookmarkButton"));
+  ASSERT_EVENTUALLY(rowShown(url));
+  // The name is the user's text: shown as written, never as markup.
+  EXPECT_EQ(shownName(url), "<b>Docs</b>");
+  shot("browser-bookmark-added");
+
+  click(rowOf(url));
+  ASSERT_NE(waitFor("renameBookmarkField"), nullptr);
+  typeInto("renameBookmarkField", "Handbook");
+  click(waitFor("renameBookmarkButton"));
+  ASSERT_EVENTUALLY(shownName(url) == "Handbook");
+  ASSERT_EQ(model().getBookmarkIndexByUrl(url), 0);
+
+  click(waitFor("deleteBookmarkButton"));
+  ASSERT_EVENTUALLY(!rowShown(url));
+  EXPECT_EQ(model().rowCount(), 0);
+}
+
+TEST_F(BrowserWindow, ABookmarkFromAnotherDeviceAppears) {
+  ASSERT_NE(waitFor("bookmarksList"), nullptr);
+  peerAction({{"do", "bookmark"}, {"url", "https://news.example.org"}, {"name", "News"}});
+  ASSERT_EVENTUALLY(rowShown("https://news.example.org"));
+  EXPECT_EQ(shownName("https://news.example.org"), "News");
+}
+
+TEST_F(BrowserWindow, EnterInTheNameFieldAddsTheBookmark) {
+  ASSERT_NE(waitFor("bookmarksList"), nullptr);
+  typeInto("bookmarkUrlField", "https://keys.example.org");
+  typeInto("bookmarkNameField", "Keys");
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(rowShown("https://keys.example.org"));
+  // The fields are cleared for the next one.
+  EXPECT_EQ(item("bookmarkUrlField")->property("text").toString(), "");
+}
+
+TEST_F(BrowserWindow, AConnectedDappIsListedAndDisconnected) {
+  ASSERT_NE(waitFor("bookmarksList"), nullptr);
+  ASSERT_NE(waitFor("noDappsLabel"), nullptr);
+  auto* dapps = m_module->browserSection()->dappsModule()->view();
+  dapps->addPermission("app.example.org", "0x" + QString(40, 'a'), "web3");
+  ASSERT_TRUE(dapps->hasPermission("app.example.org", "0x" + QString(40, 'a'), "web3"));
+  QQuickItem* disconnect = waitFor("disconnectDappButton_0");
+  ASSERT_NE(disconnect, nullptr);
+  click(disconnect);
+  ASSERT_EVENTUALLY(drawn("noDappsLabel"));
+  EXPECT_FALSE(dapps->hasPermission("app.example.org", "0x" + QString(40, 'a'), "web3"));
+}
+
+}  // namespace

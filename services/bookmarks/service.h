@@ -43,6 +43,8 @@ class Service {
   BookmarkResult updateBookmark(const std::string& oldUrl, const std::string& newUrl, const std::string& newName);
   // False for a bookmark not cached and when the backend refuses.
   bool deleteBookmark(const std::string& url);
+  // Whether the backend's list has been read.
+  bool bookmarksFetched() const { return m_bookmarksFetched; }
 
  private:
   void onMessagesNew(const signal_records::MessageSignal& signal);

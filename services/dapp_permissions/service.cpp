@@ -27,15 +27,21 @@ std::string textMember(const ordered_json& node, const char* key) {
   return found != node.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
-DappPermissionEntry readEntry(const ordered_json& node) {
-  if (!node.is_object() || !node.contains("permissions"))
-    throw ValueError("a dapp permissions record without \"permissions\"");
+// Nothing for a record without its permissions; an unknown permission text is left out.
+std::optional<DappPermissionEntry> readEntry(const ordered_json& node) {
+  if (!node.is_object() || !node.contains("permissions")) {
+    kLog.warn("skipping a dapp permissions record without permissions");
+    return std::nullopt;
+  }
   DappPermissionEntry entry;
   entry.name = textMember(node, "dapp");
   entry.address = textMember(node, "address");
   const ordered_json& permissions = node["permissions"];
   if (permissions.is_array())
-    for (const auto& p : permissions) entry.permissions.insert(parseDappPermission(p.is_string() ? p.get<std::string>() : ""));
+    for (const auto& p : permissions) {
+      const DappPermission permission = parseDappPermission(p.is_string() ? p.get<std::string>() : "");
+      if (permission != DappPermission::Unknown) entry.permissions.insert(permission);
+    }
   return entry;
 }
 
@@ -69,7 +75,7 @@ DappPermission parseDappPermission(std::string_view text) {
   return DappPermission::Unknown;
 }
 
-Service::Service() { m_dapps.reserve(64); }
+Service::Service() = default;
 
 std::vector<DappPermissionEntry> Service::getDapps() {
   if (!m_dappsLoaded) {
@@ -77,10 +83,11 @@ std::vector<DappPermissionEntry> Service::getDapps() {
       const auto reply = callPrivateRPC("permissions_getDappPermissions", ordered_json::array());
       std::vector<DappPermissionEntry> read;
       if (reply.result.is_array())
-        for (const auto& node : reply.result) read.push_back(readEntry(node));
+        for (const auto& node : reply.result)
+          if (auto entry = readEntry(node)) read.push_back(std::move(*entry));
       for (auto& entry : read) {
         if (entry.address.empty()) continue;
-        std::string key = keyOf(entry.name, entry.address);
+        Key key{entry.name, entry.address};
         m_dapps.insert_or_assign(std::move(key), std::move(entry));
       }
       m_dappsLoaded = true;
@@ -95,24 +102,27 @@ std::vector<DappPermissionEntry> Service::getDapps() {
 }
 
 bool Service::hasPermission(const std::string& dapp, const std::string& address, DappPermission permission) const {
-  const auto found = m_dapps.find(keyOf(dapp, address));
+  if (permission == DappPermission::Unknown) return false;
+  const auto found = m_dapps.find(Key{dapp, address});
   return found != m_dapps.end() && found->second.permissions.contains(permission);
 }
 
-void Service::save(const DappPermissionEntry& entry) {
+void Service::save(const std::string& dapp, const std::string& address,
+                   const std::unordered_set<DappPermission>& permissions) {
   auto request = std::make_shared<backend_calls::DappPermissionsEntry>();
-  request->dapp = entry.name;
-  request->address = entry.address;
-  for (const DappPermission permission : entry.permissions) request->permissions.push_back(permissionText(permission));
+  request->dapp = dapp;
+  request->address = address;
+  for (const DappPermission permission : permissions) request->permissions.push_back(permissionText(permission));
   backend_calls::addDappPermissions(request);
 }
 
 std::optional<DappPermissionEntry> Service::addPermission(const std::string& dapp, const std::string& address,
                                                           DappPermission permission) {
+  if (permission == DappPermission::Unknown) return std::nullopt;
   try {
-    auto [at, added] = m_dapps.try_emplace(keyOf(dapp, address), DappPermissionEntry{dapp, address, {}});
+    auto [at, added] = m_dapps.try_emplace(Key{dapp, address}, DappPermissionEntry{dapp, address, {}});
     at->second.permissions.insert(permission);
-    save(at->second);
+    save(dapp, address, at->second.permissions);
     return at->second;
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDescription", std::string(error.what())}});
@@ -120,46 +130,55 @@ std::optional<DappPermissionEntry> Service::addPermission(const std::string& dap
   }
 }
 
-void Service::removePermission(const std::string& dapp, const std::string& address, DappPermission permission) {
+std::string Service::removePermission(const std::string& dapp, const std::string& address,
+                                      DappPermission permission) {
+  const auto found = m_dapps.find(Key{dapp, address});
+  if (found == m_dapps.end() || !found->second.permissions.contains(permission)) return "";
+  std::unordered_set<DappPermission> rest = found->second.permissions;
+  rest.erase(permission);
   try {
-    const std::string key = keyOf(dapp, address);
-    const auto found = m_dapps.find(key);
-    if (found == m_dapps.end() || !found->second.permissions.contains(permission)) return;
-    found->second.permissions.erase(permission);
-    if (found->second.permissions.empty()) {
+    if (rest.empty())
       backend_calls::deleteDappPermissionsByNameAndAddress(dapp, address);
-      m_dapps.erase(key);
-    } else {
-      save(found->second);
-    }
+    else
+      save(dapp, address, rest);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDescription", std::string(error.what())}});
+    return error.what();
   }
+  if (rest.empty())
+    m_dapps.erase(found);
+  else
+    found->second.permissions = std::move(rest);
+  return "";
 }
 
-void Service::disconnectAddress(const std::string& dapp, const std::string& address) {
+std::string Service::disconnectAddress(const std::string& dapp, const std::string& address) {
+  const auto found = m_dapps.find(Key{dapp, address});
+  if (found == m_dapps.end()) return "";
   try {
-    const std::string key = keyOf(dapp, address);
-    if (!m_dapps.contains(key)) return;
     backend_calls::deleteDappPermissionsByNameAndAddress(dapp, address);
-    m_dapps.erase(key);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDescription", std::string(error.what())}});
+    return error.what();
   }
+  m_dapps.erase(found);
+  return "";
 }
 
-void Service::disconnect(const std::string& dapp) {
-  try {
-    std::vector<std::string> addresses;
-    for (const auto& [key, entry] : m_dapps) {
-      if (entry.name != dapp) continue;
-      backend_calls::deleteDappPermissionsByNameAndAddress(entry.name, entry.address);
-      addresses.push_back(entry.address);
+std::string Service::disconnect(const std::string& dapp) {
+  std::vector<Key> keys;
+  for (const auto& [key, entry] : m_dapps)
+    if (entry.name == dapp) keys.push_back(key);
+  for (const Key& key : keys) {
+    try {
+      backend_calls::deleteDappPermissionsByNameAndAddress(key.first, key.second);
+    } catch (const std::exception& error) {
+      kLog.error("error: ", {{"errDescription", std::string(error.what())}});
+      return error.what();
     }
-    for (const auto& address : addresses) m_dapps.erase(keyOf(dapp, address));
-  } catch (const std::exception& error) {
-    kLog.error("error: ", {{"errDescription", std::string(error.what())}});
+    m_dapps.erase(key);
   }
+  return "";
 }
 
 }  // namespace dapp_permissions

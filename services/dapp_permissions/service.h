@@ -1,16 +1,19 @@
 // The dapp permissions service: which permissions ("web3", "contact-code") the user
-// granted a dapp (the browser's host name) for one wallet address. The backend's records
-// are read once, on the first ask (a failed read is tried again), and served from memory
-// after; a grant or withdrawal changes the memory first and writes the whole set through,
-// a disconnection deletes the backend's records first. Main thread only; failures are
-// logged, never thrown.
+// granted a dapp (the browser's host name) for one wallet address, kept per (dapp,
+// address) pair. The backend's records are read once, on the first ask (a failed read is
+// tried again), and served from memory after; a record without its permissions is
+// skipped. A grant writes the whole set through; a withdrawal or a disconnection changes
+// memory only once the backend has taken it, and answers the backend's error. A text
+// that names no known permission is refused. Main thread only; failures are logged,
+// never thrown.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -37,20 +40,24 @@ class Service {
   std::vector<DappPermissionEntry> getDapps();
   // From memory alone: false before the records are read.
   bool hasPermission(const std::string& dapp, const std::string& address, DappPermission permission) const;
-  // The entry after the grant; nothing when the backend refused it (memory keeps it).
+  // The entry after the grant; nothing for an unknown permission (nothing is kept or
+  // sent) and when the backend refused it (memory keeps the grant).
   std::optional<DappPermissionEntry> addPermission(const std::string& dapp, const std::string& address,
                                                    DappPermission permission);
-  void removePermission(const std::string& dapp, const std::string& address, DappPermission permission);
-  void disconnectAddress(const std::string& dapp, const std::string& address);
-  // Every address of the dapp; a refusal midway leaves memory as it was.
-  void disconnect(const std::string& dapp);
+  // Each answers "" when done, else the backend's error (memory as it was).
+  std::string removePermission(const std::string& dapp, const std::string& address, DappPermission permission);
+  std::string disconnectAddress(const std::string& dapp, const std::string& address);
+  // Every address of the dapp, one after the other; at a refusal the addresses already
+  // deleted are gone and the rest stay.
+  std::string disconnect(const std::string& dapp);
 
  private:
-  static std::string keyOf(const std::string& dapp, const std::string& address) { return dapp + address; }
-  // Sends the entry's whole set.
-  static void save(const DappPermissionEntry& entry);
+  using Key = std::pair<std::string, std::string>;  // dapp, address
+  // Sends a whole set.
+  static void save(const std::string& dapp, const std::string& address,
+                   const std::unordered_set<DappPermission>& permissions);
 
-  std::unordered_map<std::string, DappPermissionEntry> m_dapps;
+  std::map<Key, DappPermissionEntry> m_dapps;
   bool m_dappsLoaded = false;
 };
 

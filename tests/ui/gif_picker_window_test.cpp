@@ -67,6 +67,10 @@ class GifPickerWindow : public ui_test::ChatSectionWindow {
     ASSERT_NE(button, nullptr);
     click(button);
     ASSERT_NE(waitFor("gifSearchField"), nullptr);
+    // The trending GIFs are in (and kept by the service) before the test goes on: a
+    // picker opened again meanwhile would ask the provider a second time and remake
+    // the rows under the test's clicks.
+    ASSERT_TRUE(runEventsUntil([&] { return !gifs()->property("gifLoading").toBool() && item("gif_1") != nullptr; }));
   }
 
   LocalHttpServer m_provider;

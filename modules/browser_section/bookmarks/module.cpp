@@ -44,20 +44,14 @@ void Module::destroy() {
 }
 
 void Module::onActivated() {
-  if (m_bookmarksListed || !m_view) return;
-  if (m_bookmarkService)
-    for (const auto& bookmark : m_bookmarkService->getBookmarks())
-      m_view->model().addItem({qs(bookmark.name), qs(bookmark.url), qs(bookmark.imageUrl)});
-  m_bookmarksListed = true;
+  if (m_bookmarksListed || !m_view || !m_bookmarkService) return;
+  for (const auto& bookmark : m_bookmarkService->getBookmarks())
+    m_view->model().addItem({qs(bookmark.name), qs(bookmark.url), qs(bookmark.imageUrl)});
+  m_bookmarksListed = m_bookmarkService->bookmarksFetched();
 }
 
 void Module::storeBookmark(const std::string& url, const std::string& name) {
-  if (!m_view) return;
-  if (url.empty()) {
-    m_view->model().addItem({qs(name), QString(), QString()});
-    return;
-  }
-  if (!m_bookmarkService) return;
+  if (!m_view || !m_bookmarkService || QString::fromStdString(url).trimmed().isEmpty()) return;
   const auto stored = m_bookmarkService->storeBookmark(url, name);
   if (stored.ok) onBoomarkStored(url, name, stored.bookmark.imageUrl);
 }
@@ -72,8 +66,14 @@ void Module::updateBookmark(const std::string& oldUrl, const std::string& newUrl
   if (updated.ok) onBookmarkUpdated(oldUrl, newUrl, newName, updated.bookmark.imageUrl);
 }
 
+// A url listed already has its row brought up to date.
 void Module::onBoomarkStored(const std::string& url, const std::string& name, const std::string& imageUrl) {
-  if (m_view) m_view->model().addItem({qs(name), qs(url), qs(imageUrl)});
+  if (!m_view) return;
+  Model& model = m_view->model();
+  if (model.getBookmarkIndexByUrl(qs(url)) >= 0)
+    model.updateItem(qs(url), qs(url), qs(name), qs(imageUrl));
+  else
+    model.addItem({qs(name), qs(url), qs(imageUrl)});
 }
 
 void Module::onBookmarkDeleted(const std::string& url) {

@@ -35,10 +35,11 @@ class Module {
   // Lets go of the events, then the view.
   void destroy();
   bool isLoaded() const { return m_moduleLoaded; }
-  // The first call lists the service's bookmarks; later ones do nothing.
+  // Lists the service's bookmarks once the service has read them from the backend; until
+  // then each activation asks again.
   void onActivated();
 
-  // An empty url is a row of the list alone: it never reaches the service.
+  // A blank url is refused.
   void storeBookmark(const std::string& url, const std::string& name);
   void deleteBookmark(const std::string& url);
   void updateBookmark(const std::string& oldUrl, const std::string& newUrl, const std::string& newName);

@@ -83,15 +83,20 @@ void Module::addPermission(const std::string& hostname, const std::string& addre
   fetchDapps();
 }
 
-void Module::removePermission(const std::string& dapp, const std::string& address, const std::string& permission) {
+std::string Module::removePermission(const std::string& dapp, const std::string& address,
+                                     const std::string& permission) {
+  std::string error;
   if (auto* service = m_controller->dappPermissions())
-    service->removePermission(dapp, address, dapp_permissions::parseDappPermission(permission));
+    error = service->removePermission(dapp, address, dapp_permissions::parseDappPermission(permission));
   fetchDapps();
+  return error;
 }
 
-void Module::disconnectAddress(const std::string& dapp, const std::string& address) {
-  if (auto* service = m_controller->dappPermissions()) service->disconnectAddress(dapp, address);
+std::string Module::disconnectAddress(const std::string& dapp, const std::string& address) {
+  std::string error;
+  if (auto* service = m_controller->dappPermissions()) error = service->disconnectAddress(dapp, address);
   fetchDapps();
+  return error;
 }
 
 void Module::disconnect(const std::string& dapp) {

@@ -44,8 +44,9 @@ class Module {
   void fetchDapps();
   bool hasPermission(const std::string& hostname, const std::string& address, const std::string& permission);
   void addPermission(const std::string& hostname, const std::string& address, const std::string& permission);
-  void removePermission(const std::string& dapp, const std::string& address, const std::string& permission);
-  void disconnectAddress(const std::string& dapp, const std::string& address);
+  // "" when done, else the backend's error.
+  std::string removePermission(const std::string& dapp, const std::string& address, const std::string& permission);
+  std::string disconnectAddress(const std::string& dapp, const std::string& address);
   void disconnect(const std::string& dapp);
 
   View* view() const { return m_view.get(); }

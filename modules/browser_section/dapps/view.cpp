@@ -35,15 +35,14 @@ void View::addPermission(const QString& hostname, const QString& address, const 
 
 QString View::removePermission(const QString& dapp, const QString& address, const QString& permission) {
   BRIDGE_SLOT -> QString {
-    m_delegate.removePermission(dapp.toStdString(), address.toStdString(), permission.toStdString());
-    return QString();
+    return QString::fromStdString(
+        m_delegate.removePermission(dapp.toStdString(), address.toStdString(), permission.toStdString()));
   };
 }
 
 QString View::disconnectAddress(const QString& dapp, const QString& address) {
   BRIDGE_SLOT -> QString {
-    m_delegate.disconnectAddress(dapp.toStdString(), address.toStdString());
-    return QString();
+    return QString::fromStdString(m_delegate.disconnectAddress(dapp.toStdString(), address.toStdString()));
   };
 }
 

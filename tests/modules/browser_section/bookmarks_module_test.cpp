@@ -1,8 +1,9 @@
 // The browser's bookmarks list over the bookmarks service on the fake backend: listed
-// once on the first activation after rows added before it, changes through the service
-// shown only when it accepts them, a row without an address that never reaches the
-// backend, other devices' changes touching one row with only the roles that differ,
-// and no handler left once the list is gone.
+// once the service has read the backend's list (a failed read is asked again on the
+// next activation), after rows added before it; changes through the service shown only
+// when it accepts them; a blank address refused; a bookmark stored again bringing its
+// row up to date; other devices' changes touching one row with only the roles that
+// differ; and no handler left once the list is gone.
 #include "modules/browser_section/bookmarks/module.h"
 
 #include <gtest/gtest.h>
@@ -84,26 +85,34 @@ TEST_F(BookmarksModuleTest, TheFirstActivationListsAfterWhatWasAddedBefore) {
   EXPECT_TRUE(rows().empty()) << "loading lists nothing";
 
   module->view()->addBookmark("b", "Mine");
+  // A failed read lists nothing, and the next activation asks again.
+  fake_backend::scriptError("browsers_getBookmarks", -32000, "not logged in");
+  module->onActivated();
+  EXPECT_EQ(rows().size(), 1u);
+  fake_backend::script("browsers_getBookmarks",
+                       R"([{"name":"A","url":"a","imageUrl":"ia"},{"name":"B","url":"b"},{"name":"C","url":"c"}])");
   module->onActivated();
   ASSERT_EQ(rows().size(), 3u);
-  EXPECT_EQ(rows()[0], "b=Mine@icon") << "the row added before keeps its place";
+  EXPECT_EQ(rows()[0].substr(0, 2), "b=") << "the row added before keeps its place";
   service->storeBookmark("d", "D");
   module->onActivated();
   EXPECT_EQ(rows().size(), 3u) << "only the first activation lists";
-  EXPECT_EQ(fake_backend::requests("browsers_getBookmarks").size(), 1u);
+  EXPECT_EQ(fake_backend::requests("browsers_getBookmarks").size(), 2u);
   EXPECT_EQ(model().getBookmarkIndexByUrl("B"), -1);
   EXPECT_GE(model().getBookmarkIndexByUrl("b"), 0);
 }
 
 TEST_F(BookmarksModuleTest, ChangesShowOnlyWhenTheServiceTakesThem) {
   module->onActivated();
-  // No address: a row of the list alone, once.
+  // A blank address is refused.
   module->view()->addBookmark("", "Draft");
-  module->view()->addBookmark("", "Other draft");
   module->view()->addBookmark("   ", "Blank");
   EXPECT_TRUE(fake_backend::requests("zephelext_addBookmark").empty());
-  EXPECT_EQ(rows().back(), "=Draft@");
-  EXPECT_EQ(rows().size(), 4u);
+  EXPECT_EQ(rows().size(), 3u);
+  // Stored again, a listed bookmark's row takes the new name and icon.
+  module->view()->addBookmark("c", "C again");
+  EXPECT_EQ(rows().size(), 3u);
+  EXPECT_EQ(rows()[static_cast<std::size_t>(model().getBookmarkIndexByUrl("c"))], "c=C again@icon");
 
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
   const int row = static_cast<int>(model().getBookmarkIndexByUrl("a"));

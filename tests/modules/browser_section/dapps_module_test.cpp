@@ -170,10 +170,12 @@ TEST_F(DappsModuleTest, ChangesThroughTheViewRebuildTheList) {
   EXPECT_EQ(rows().size(), 2u);
 }
 
-TEST_F(DappsModuleTest, AFailedBackendChangeStillShowsTheServicesMemory) {
+// The backend refuses: the view answers why, and the rows stay as they were.
+TEST_F(DappsModuleTest, AFailedBackendChangeSaysWhyAndKeepsTheRow) {
   module->view()->loadDapps();
   fake_backend::scriptError("permissions_deleteDappPermissionsByNameAndAddress", -32000, "refused");
-  EXPECT_EQ(module->view()->disconnectAddress("uniswap.org", "0xbb"), "");
+  EXPECT_TRUE(module->view()->disconnectAddress("uniswap.org", "0xbb").contains("refused"));
+  EXPECT_TRUE(module->view()->removePermission("gone.example", "0xdead", "web3").contains("refused"));
   EXPECT_EQ(rows().size(), 3u);
   EXPECT_EQ(rows().at("uniswap.org").substr(0, 12), "Main,Savings");
 }

@@ -1,6 +1,7 @@
 // The dapp permissions service on the fake backend: the permission texts, the records
-// read once (again after a failed read), grants and withdrawals written through as whole
-// sets, and disconnections that delete first and keep memory when the backend refuses.
+// read once (again after a failed read, skipping a record without permissions), unknown
+// permissions refused, grants written through as whole sets, and withdrawals and
+// disconnections that change memory only once the backend has taken them.
 #include "services/dapp_permissions/service.h"
 
 #include <gtest/gtest.h>
@@ -59,21 +60,24 @@ TEST_F(DappPermissionsTest, PermissionTexts) {
 }
 
 TEST_F(DappPermissionsTest, TheRecordsAreReadOnceAndAgainAfterAFailedRead) {
-  // A record without "permissions" fails the whole read: nothing of it is kept.
-  fake_backend::script("permissions_getDappPermissions",
-                       R"([{"dapp":"a.invalid","address":"0x1","permissions":["web3"]},{"dapp":"b","address":"0x2"}])");
+  fake_backend::scriptError("permissions_getDappPermissions", -32000, "not logged in");
   EXPECT_TRUE(service.getDapps().empty());
   EXPECT_FALSE(consoleLinesWith("error fetching permissions: ").empty());
+  // A record without "permissions" is skipped; the others load.
   fake_backend::script("permissions_getDappPermissions",
-                       R"([{"dapp":"a.invalid","address":"0x1","permissions":["web3","odd",5,null]},)"
+                       R"([{"dapp":"b","address":"0x2"},7,)"
+                       R"({"dapp":"a.invalid","address":"0x1","permissions":["web3","odd",5,null]},)"
                        R"({"dapp":"a.invalid","address":"","permissions":["web3"]},)"
                        R"({"address":"0x3","permissions":{}},)"
                        R"({"dapp":"c","address":"0x4","permissions":["contact-code"]},)"
                        R"({"dapp":"c","address":"0x4","permissions":["web3"]}])");
   const auto dapps = service.getDapps();
   ASSERT_EQ(dapps.size(), 3u);
+  EXPECT_FALSE(consoleLinesWith("skipping a dapp permissions record without permissions").empty());
   EXPECT_TRUE(service.hasPermission("a.invalid", "0x1", DappPermission::Web3));
-  EXPECT_TRUE(service.hasPermission("a.invalid", "0x1", DappPermission::Unknown));
+  for (const auto& entry : dapps)
+    EXPECT_FALSE(entry.permissions.contains(DappPermission::Unknown)) << "an unknown text is left out";
+  EXPECT_FALSE(service.hasPermission("a.invalid", "0x1", DappPermission::Unknown));
   EXPECT_FALSE(service.hasPermission("a.invalid", "", DappPermission::Web3)) << "no address, not kept";
   EXPECT_FALSE(service.hasPermission("", "0x3", DappPermission::Web3));
   EXPECT_TRUE(service.hasPermission("c", "0x4", DappPermission::Web3)) << "the later record wins";
@@ -88,8 +92,19 @@ TEST_F(DappPermissionsTest, TheRecordsAreReadOnceAndAgainAfterAFailedRead) {
   EXPECT_EQ(fake_backend::requests("permissions_getDappPermissions").size(), 3u) << "no records is a read";
 }
 
+// Pairs, not joined texts: "ab" with "c" and "a" with "bc" are two entries.
+TEST_F(DappPermissionsTest, EntriesAreKeptPerDappAndAddress) {
+  service.addPermission("ab", "c", DappPermission::Web3);
+  EXPECT_FALSE(service.hasPermission("a", "bc", DappPermission::Web3));
+  service.addPermission("a", "bc", DappPermission::ContactCode);
+  EXPECT_EQ(service.getDapps().size(), 2u);
+  EXPECT_TRUE(service.hasPermission("ab", "c", DappPermission::Web3));
+}
+
 TEST_F(DappPermissionsTest, GrantsAndWithdrawalsSendTheWholeSet) {
-  EXPECT_FALSE(service.hasPermission("a", "0x1", DappPermission::Web3));
+  EXPECT_FALSE(service.addPermission("a", "0x1", DappPermission::Unknown).has_value());
+  EXPECT_TRUE(service.getDapps().empty()) << "an unknown permission is neither kept";
+  EXPECT_TRUE(sent("permissions_addDappPermissions").empty()) << "nor sent";
   ASSERT_TRUE(service.addPermission("a", "0x1", DappPermission::Web3).has_value());
   ASSERT_TRUE(service.addPermission("a", "0x1", DappPermission::Web3).has_value());
   const auto both = service.addPermission("a", "0x1", DappPermission::ContactCode);
@@ -100,18 +115,25 @@ TEST_F(DappPermissionsTest, GrantsAndWithdrawalsSendTheWholeSet) {
   EXPECT_EQ(adds[1].dump(), R"([{"dapp":"a","address":"0x1","permissions":["web3"]}])") << "the unchanged set again";
   EXPECT_EQ(adds[2][0]["permissions"].size(), 2u);
 
-  service.removePermission("a", "0x2", DappPermission::Web3);
-  service.removePermission("a", "0x1", DappPermission::Unknown);
+  EXPECT_EQ(service.removePermission("a", "0x2", DappPermission::Web3), "");
   EXPECT_EQ(sent("permissions_addDappPermissions").size(), 3u) << "nothing held, nothing sent";
-  service.removePermission("a", "0x1", DappPermission::Web3);
+  // A withdrawal the backend refuses changes nothing and says why.
+  fake_backend::scriptError("permissions_addDappPermissions", -32000, "locked");
+  EXPECT_NE(service.removePermission("a", "0x1", DappPermission::Web3).find("locked"), std::string::npos);
+  EXPECT_TRUE(service.hasPermission("a", "0x1", DappPermission::Web3));
+  fake_backend::script("permissions_addDappPermissions", "null");
+  EXPECT_EQ(service.removePermission("a", "0x1", DappPermission::Web3), "");
   adds = sent("permissions_addDappPermissions");
   EXPECT_EQ(adds.back().dump(), R"([{"dapp":"a","address":"0x1","permissions":["contact-code"]}])");
-  // The last one goes: the backend's record is deleted and the entry with it.
+  EXPECT_FALSE(service.hasPermission("a", "0x1", DappPermission::Web3));
+  // The last one goes: the backend's record is deleted, and only then the entry.
   fake_backend::scriptError("permissions_deleteDappPermissionsByNameAndAddress", -32000, "locked");
-  service.removePermission("a", "0x1", DappPermission::ContactCode);
-  EXPECT_EQ(service.getDapps().size(), 1u) << "a refused deletion keeps the entry, with no permission";
+  EXPECT_FALSE(service.removePermission("a", "0x1", DappPermission::ContactCode).empty());
+  EXPECT_TRUE(service.hasPermission("a", "0x1", DappPermission::ContactCode)) << "a refused deletion keeps the entry";
+  EXPECT_FALSE(service.disconnectAddress("a", "0x1").empty());
+  EXPECT_EQ(service.getDapps().size(), 1u);
   fake_backend::script("permissions_deleteDappPermissionsByNameAndAddress", "null");
-  service.disconnectAddress("a", "0x1");
+  EXPECT_EQ(service.disconnectAddress("a", "0x1"), "");
   EXPECT_TRUE(service.getDapps().empty());
 
   fake_backend::scriptError("permissions_addDappPermissions", -32000, "locked");
@@ -119,17 +141,18 @@ TEST_F(DappPermissionsTest, GrantsAndWithdrawalsSendTheWholeSet) {
   EXPECT_TRUE(service.hasPermission("b", "0x1", DappPermission::Web3)) << "memory keeps the grant";
 }
 
-TEST_F(DappPermissionsTest, DisconnectingADappDeletesEveryAddressOrNone) {
+TEST_F(DappPermissionsTest, DisconnectingADappDeletesAddressByAddress) {
   for (const char* address : {"0x1", "0x2", "0x3"}) service.addPermission("a", address, DappPermission::Web3);
   service.addPermission("b", "0x1", DappPermission::Web3);
   fake_backend::scriptOnce("permissions_deleteDappPermissionsByNameAndAddress", "null");
   fake_backend::scriptError("permissions_deleteDappPermissionsByNameAndAddress", -32000, "locked");
-  service.disconnect("a");
+  EXPECT_FALSE(service.disconnect("a").empty());
   EXPECT_EQ(sent("permissions_deleteDappPermissionsByNameAndAddress").size(), 2u) << "the walk stops at the refusal";
-  EXPECT_EQ(service.getDapps().size(), 4u) << "nothing leaves memory";
+  EXPECT_EQ(service.getDapps().size(), 3u) << "the address deleted is gone, the others stay";
+  EXPECT_FALSE(service.hasPermission("a", "0x1", DappPermission::Web3));
   fake_backend::script("permissions_deleteDappPermissionsByNameAndAddress", "null");
-  service.disconnect("a");
-  EXPECT_EQ(sent("permissions_deleteDappPermissionsByNameAndAddress").size(), 5u);
+  EXPECT_EQ(service.disconnect("a"), "");
+  EXPECT_EQ(sent("permissions_deleteDappPermissionsByNameAndAddress").size(), 4u);
   const auto left = service.getDapps();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].name, "b");

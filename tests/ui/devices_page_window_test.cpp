@@ -3,10 +3,12 @@
 // program starts anew; "Set up another device" asks the password and shows the
 // connection string as text and as a QR code (a wrong password shows the pairing's
 // error instead); the entered string is checked before it is used; a device announced
-// by a finished pairing is listed, paired, unpaired and deleted after the question. Any
-// QML warning fails the test.
+// by a finished pairing is listed, paired, unpaired and deleted after the question; a
+// second device (another process with a data folder of its own) that takes the shown
+// string is listed at once and counted as paired. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -246,6 +248,35 @@ TEST_F(DevicesPageWindow, AnAnnouncedDeviceIsPairedUnpairedAndDeletedAfterTheQue
   ASSERT_EVENTUALLY(item("deviceRow_phone-1") == nullptr);
   EXPECT_EQ(shown("deviceOperationErrorText"), "");
   EXPECT_EQ(callPrivateRPC("zephelext_getOurInstallations", json::array()).result.size(), 1u);
+}
+
+// Another device on this machine takes the string shown: the pairing ends as paired,
+// the new device's row shows under its own name and the paired count follows.
+TEST_F(DevicesPageWindow, ASecondDeviceTakesTheStringAndIsListedAsPaired) {
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  setUpWith(QString::fromStdString(kPassword));
+  if (HasFatalFailure()) return;
+  const QString connection = shown("connectionStringText");
+  ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+
+  QProcess second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELTRIX_STANDIN_SPEED", "0");
+  second.setProcessEnvironment(environment);
+  second.setProcessChannelMode(QProcess::MergedChannels);
+  second.start(QStringLiteral(PAIRING_PEER),
+               {"receive", QString::fromStdString((m_dir / "second-device").string()), connection});
+  ASSERT_EVENTUALLY(second.state() == QProcess::NotRunning);
+  const QString told = QString::fromUtf8(second.readAll());
+  ASSERT_EQ(second.exitCode(), 0) << told.toStdString();
+  const QString id = QString::fromStdString(json::parse(told.toStdString())["installationId"].get<std::string>());
+
+  ASSERT_EVENTUALLY_EQ(shown("connectionDialogStateText"), QStringLiteral("Paired"));
+  ASSERT_EVENTUALLY_EQ(shown("deviceName_" + id), QStringLiteral("Second"));
+  EXPECT_FALSE(drawn("thisDeviceMark_" + id));
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 2"));
+  EXPECT_EQ(callPrivateRPC("accounts_hasPairedDevices", json::array()).result, true);
+  shot("devices-second-device-paired");
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ class SendingDevice {
  public:
   explicit SendingDevice(const fs::path& dir, const fs::path& journal) {
     const std::string command = "VELTRIX_STANDIN_SPEED=0 VELTRIX_STANDIN_ECHO=0 VELTRIX_STANDIN_JOURNAL='" +
-                                journal.string() + "' '" PAIRING_SENDER "' '" + dir.string() + "'";
+                                journal.string() + "' '" PAIRING_PEER "' send '" + dir.string() + "'";
     m_pipe = ::popen(command.c_str(), "r");
   }
   ~SendingDevice() {

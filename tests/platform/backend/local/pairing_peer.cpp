@@ -1,8 +1,11 @@
-// The sending device of the two-process pairing test: a local backend of its own on
-// the data folder given, with a new profile (password "pw-send", named "Sender")
-// offered to another device. Prints the connection string as its first line, then,
-// once the pairing has ended (or after a minute), the steps it signalled and its
-// installations, one JSON object per line, and exits 0.
+// The other device of the two-process pairing tests: a local backend of its own on the
+// data folder given.
+//   pairing_peer send <dir>: a new profile (password "pw-send", named "Sender") offered
+//     to another device. Prints the connection string as its first line, then, once
+//     the pairing has ended (or after a minute), the steps it signalled and its
+//     installations, one JSON object per line, and exits 0.
+//   pairing_peer receive <dir> <string>: takes the profile behind the string as the
+//     device "Second"; prints the reply and exits 0 when it was kept.
 #include <unistd.h>
 
 #include <chrono>
@@ -58,11 +61,21 @@ json waitFor(const std::function<bool(const json&)>& wanted, std::chrono::second
   return found;
 }
 
-}  // namespace
+int receive(const std::string& dir, const std::string& connection) {
+  const std::string init = json{{"dataDir", dir + "/"}, {"logDir", dir + "/logs"}}.dump();
+  take(InitializeApplication(const_cast<char*>(init.c_str())));
+  const std::string config =
+      json{{"receiverConfig", {{"createAccount", {{"rootDataDir", dir + "/"}, {"deviceName", "Second"}}}}},
+           {"clientConfig", json::object()}}
+          .dump();
+  const std::string reply = take(InputConnectionStringForBootstrapping(const_cast<char*>(connection.c_str()),
+                                                                       const_cast<char*>(config.c_str())));
+  std::printf("%s\n", reply.c_str());
+  const json parsed = json::parse(reply, nullptr, false);
+  return parsed.is_object() && parsed.contains("error") && parsed["error"].is_null() ? 0 : 1;
+}
 
-int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  const std::string dir = argv[1];
+int send(const std::string& dir) {
   const std::string password = "0x" + keykit::toHex(keykit::keccak256(std::string_view("pw-send")));
   SetSignalEventCallback(&collect);
   const std::string init = json{{"dataDir", dir + "/"}, {"logDir", dir + "/logs"}}.dump();
@@ -115,4 +128,12 @@ int main(int argc, char** argv) {
   take(Logout());
   SetSignalEventCallback(nullptr);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2]);
+  if (argc == 4 && std::string(argv[1]) == "receive") return receive(argv[2], argv[3]);
+  return 2;
 }

@@ -11,7 +11,7 @@
 #include "platform/backend/local/pairing_string.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/request_text.h"
-#include "platform/common/base64url.h"
+#include "platform/common/offered_profile.h"
 #include "platform/keykit/byte_codec.h"
 
 namespace local_backend::profiles {
@@ -46,36 +46,6 @@ void postStep(const char* type, int action, const std::string& error = "", const
   Backend::instance().pump().post(Backend::signalText("localPairing", std::move(event)));
 }
 
-ordered_json sealedJson(const SealedProfile& sealed) {
-  return {{"keyUid", sealed.keyUid},           {"salt", keykit::toHex(sealed.salt)},
-          {"iterations", sealed.iterations},   {"verifier", keykit::toHex(sealed.verifier)},
-          {"dekCheck", keykit::toHex(sealed.dekCheck)}, {"seed", keykit::toHex(sealed.sealedSeed)},
-          {"phrase", keykit::toHex(sealed.sealedPhrase)}};
-}
-
-keykit::Bytes hexMember(const ordered_json& object, const char* key) {
-  auto bytes = keykit::fromHex(textOf(object, key));
-  if (!bytes) throw RpcFailure(kInvalidParams, std::string("no ") + key);
-  return std::move(*bytes);
-}
-
-SealedProfile sealedOf(const ordered_json& object) {
-  if (!object.is_object()) throw RpcFailure(kInvalidParams, "no sealed secrets");
-  SealedProfile sealed;
-  sealed.keyUid = textOf(object, "keyUid");
-  const auto iterations = object.find("iterations");
-  if (iterations == object.end() || !iterations->is_number_unsigned() || iterations->get<std::uint64_t>() == 0 ||
-      iterations->get<std::uint64_t>() > 100000000)
-    throw RpcFailure(kInvalidParams, "no iterations");
-  sealed.iterations = static_cast<std::uint32_t>(iterations->get<std::uint64_t>());
-  sealed.salt = hexMember(object, "salt");
-  sealed.verifier = hexMember(object, "verifier");
-  sealed.dekCheck = hexMember(object, "dekCheck");
-  sealed.sealedSeed = hexMember(object, "seed");
-  sealed.sealedPhrase = hexMember(object, "phrase");
-  return sealed;
-}
-
 void wipeMember(ordered_json& object, const char* key) {
   if (object.is_object() && object.contains(key) && object[key].is_string())
     keykit::wipe(object[key].get_ref<std::string&>());
@@ -85,8 +55,8 @@ void wipeMember(ordered_json& object, const char* key) {
 // device of the profile, if that login still runs.
 void keepReceiverInstallation(const std::string& keyUid, std::uint64_t generation,
                               const std::optional<std::string>& answer) {
-  const ordered_json reply = answer ? ordered_json::parse(*answer, nullptr, false) : ordered_json();
-  if (!reply.is_object() || !reply.contains("installation")) {
+  const auto installation = answer ? platform::readInstallationAnswer(*answer) : std::nullopt;
+  if (!installation) {
     postStep("process-error", kActionPairingInstallation, "the other device did not answer with its installation");
     return;
   }
@@ -95,7 +65,7 @@ void keepReceiverInstallation(const std::string& keyUid, std::uint64_t generatio
       if (c.backend().generation() != generation || c.profile().keyUid() != keyUid)
         throw RpcFailure(kDomainError, "the profile sent is no longer logged in");
       c.signal("localPairing", stepEvent("process-success", kActionPairingAccount, ""));
-      addPairedInstallation(c, reply["installation"]);
+      addPairedInstallation(c, *installation);
       c.signal("localPairing", stepEvent("process-success", kActionPairingInstallation, ""));
       return ordered_json();
     });
@@ -114,31 +84,38 @@ std::string connectionStringForBootstrapping(const std::string& configJson) {
   const std::string keyUid = textOf(*sender, "keyUID");
   std::string password = textOf(*sender, "password");
   const auto chatKey = sender->find("chatKey");
-  ordered_json offered;
+  platform::OfferedProfile offered;
   std::uint64_t generation = 0;
   try {
-    offered = Backend::instance().runLocked([&](MethodContext& c) {
+    Backend::instance().runLocked([&](MethodContext& c) {
       if (c.profile().keyUid() != keyUid) throw RpcFailure(kDomainError, "the profile to send is not logged in");
       if (!c.backend().verifyPassword(password)) throw RpcFailure(kDomainError, "invalid password");
       generation = c.backend().generation();
-      return ordered_json{{"installation", installationsOf(c).at(0)}};
+      offered.installation = installationsOf(c).at(0);
+      return ordered_json();
     });
     // What the other device needs to log in as this profile: the account, the password
     // it logs in with, the chat key the caller gave, the sealed secrets and the data.
     Backend::ProfileCopy copy = Backend::instance().copyActiveProfile(keyUid);
-    offered["account"] = std::move(copy.account);
-    offered["password"] = password;
-    offered["chatKey"] = chatKey != sender->end() && chatKey->is_string() ? chatKey->get<std::string>() : "";
-    offered["sealed"] = sealedJson(copy.sealed);
-    offered["database"] = platform::base64Url(copy.database);
+    if (copy.database.size() > platform::kMaxOfferedDatabase)
+      throw RpcFailure(kDomainError, "the profile is too big to send");
+    offered.account = std::move(copy.account);
+    offered.password = password;
+    offered.chatKey = chatKey != sender->end() && chatKey->is_string() ? chatKey->get<std::string>() : "";
+    offered.keyUid = copy.sealed.keyUid;
+    offered.iterations = copy.sealed.iterations;
+    offered.salt.assign(copy.sealed.salt.begin(), copy.sealed.salt.end());
+    offered.verifier.assign(copy.sealed.verifier.begin(), copy.sealed.verifier.end());
+    offered.dekCheck.assign(copy.sealed.dekCheck.begin(), copy.sealed.dekCheck.end());
+    offered.sealedSeed.assign(copy.sealed.sealedSeed.begin(), copy.sealed.sealedSeed.end());
+    offered.sealedPhrase.assign(copy.sealed.sealedPhrase.begin(), copy.sealed.sealedPhrase.end());
+    offered.database = std::move(copy.database);
   } catch (...) {
     keykit::wipe(password);
     throw;
   }
   keykit::wipe(password);
-  std::string plain = offered.dump();
-  wipeMember(offered, "password");
-  wipeMember(offered, "chatKey");
+  std::string plain = platform::offeredProfileText(offered);
   keystores::OfferSteps steps;
   steps.sent = [] {
     postStep("connection-success", kActionConnect);
@@ -174,39 +151,30 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
   }
   postStep("connection-success", kActionConnect);
 
-  ordered_json offered = ordered_json::parse(received->text(), nullptr, false);
+  auto offered = platform::readOfferedProfile(received->text());
   keykit::wipe(received->text());
+  if (!offered) {
+    postStep("transfer-error", kActionPairingAccount, kNoProfile);
+    return statusReply(kNoProfile);
+  }
   ordered_json installations;
-  std::string error;
   try {
-    if (!offered.is_object() || !offered.contains("account") || !offered["account"].is_object())
-      throw RpcFailure(kDomainError, kNoProfile);
     Backend::ProfileCopy copy;
-    copy.account = offered["account"];
-    copy.sealed = sealedOf(offered.value("sealed", ordered_json()));
-    auto database = platform::fromBase64Url(textOf(offered, "database"));
-    if (!database || copy.account.value("key-uid", std::string()) != copy.sealed.keyUid)
-      throw RpcFailure(kDomainError, kNoProfile);
-    copy.database = std::move(*database);
-    // The password and the chat key are checked before anything is stored.
-    textOf(offered, "password");
+    copy.account = offered->account;
+    copy.sealed.keyUid = offered->keyUid;
+    copy.sealed.iterations = offered->iterations;
+    copy.sealed.salt.assign(offered->salt.begin(), offered->salt.end());
+    copy.sealed.verifier.assign(offered->verifier.begin(), offered->verifier.end());
+    copy.sealed.dekCheck.assign(offered->dekCheck.begin(), offered->dekCheck.end());
+    copy.sealed.sealedSeed.assign(offered->sealedSeed.begin(), offered->sealedSeed.end());
+    copy.sealed.sealedPhrase.assign(offered->sealedPhrase.begin(), offered->sealedPhrase.end());
+    copy.database = std::move(offered->database);
     installations = Backend::instance().storeReceivedProfile(copy, deviceName);
-  } catch (const RpcFailure& failure) {
-    error = failure.code == kInvalidParams ? kNoProfile : failure.what();
   } catch (const std::exception& failure) {
-    error = failure.what();
+    postStep("process-error", kActionPairingAccount, failure.what());
+    return statusReply(failure.what());
   }
-  if (!error.empty()) {
-    wipeMember(offered, "password");
-    wipeMember(offered, "chatKey");
-    postStep("process-error", kActionPairingAccount, error);
-    return statusReply(error);
-  }
-  ordered_json accountData{{"account", offered["account"]},
-                           {"password", offered["password"]},
-                           {"chatKey", offered.value("chatKey", std::string())}};
-  wipeMember(offered, "password");
-  wipeMember(offered, "chatKey");
+  ordered_json accountData{{"account", offered->account}, {"password", offered->password}, {"chatKey", offered->chatKey}};
   postStep("received-account", kActionPairingAccount, "", &accountData);
   wipeMember(accountData, "password");
   wipeMember(accountData, "chatKey");
@@ -214,7 +182,7 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
   if (installations["sender"].is_object())
     postStep("received-installation", kActionPairingInstallation, "", &installations["sender"]);
   // The sender keeps this device as paired; a sender gone by now leaves the profile here.
-  received->answer(ordered_json{{"installation", installations["own"]}}.dump(), kReceiveTimeout);
+  received->answer(platform::installationAnswerText(installations["own"]), kReceiveTimeout);
   return ordered_json{{"error", nullptr}, {"installationId", installations["own"]["id"]}}.dump();
 }
 

@@ -13,7 +13,7 @@
 namespace local_backend::profiles {
 
 // The most a profile sent may take.
-inline constexpr std::size_t kMaxProfilePayload = 64 * 1024 * 1024;
+inline constexpr std::size_t kMaxProfilePayload = 80 * 1024 * 1024;
 
 std::string connectionStringForBootstrapping(const std::string& configJson);
 

@@ -279,4 +279,37 @@ TEST_F(DevicesPageWindow, ASecondDeviceTakesTheStringAndIsListedAsPaired) {
   shot("devices-second-device-paired");
 }
 
+// The other way round: a string another device shows, entered here, brings its profile
+// to this device. The pairing ends as paired, the profile is among this device's
+// profiles, and the other device counts this one as paired.
+TEST_F(DevicesPageWindow, AStringEnteredBringsTheOtherDevicesProfileHere) {
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELTRIX_STANDIN_SPEED", "0");
+  environment.insert("VELTRIX_STANDIN_ECHO", "0");
+  other.setProcessEnvironment(environment);
+  other.start(QStringLiteral(PAIRING_PEER), {"send", QString::fromStdString((m_dir / "other-device").string())});
+  ASSERT_EVENTUALLY(other.canReadLine() || other.state() == QProcess::NotRunning);
+  const QString connection = QString::fromUtf8(other.readLine()).trimmed();
+  ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+
+  typeInto("connectionStringInput", connection);
+  press(item("inputConnectionStringButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("localPairingStateText"), QStringLiteral("Paired"));
+  const json accounts = local_backend::Backend::instance().runLocked(
+      [](local_backend::MethodContext& c) { return c.profiles().accounts(); });
+  bool received = false;
+  for (const json& account : accounts) received = received || account.value("name", std::string()) == "Sender";
+  EXPECT_TRUE(received) << accounts.dump();
+
+  ASSERT_EVENTUALLY(other.state() == QProcess::NotRunning);
+  ASSERT_EQ(other.exitCode(), 0);
+  QString last;
+  for (const QString& line : QString::fromUtf8(other.readAll()).split('\n', Qt::SkipEmptyParts)) last = line;
+  const json told = json::parse(last.toStdString(), nullptr, false);
+  ASSERT_TRUE(told.is_object() && told.contains("paired")) << last.toStdString();
+  EXPECT_EQ(told["paired"], true);
+  EXPECT_EQ(told["installations"].size(), 2u);
+}
+
 }  // namespace

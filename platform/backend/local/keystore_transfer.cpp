@@ -115,7 +115,7 @@ class Offer {
   // Closes the port once served or timed out, so that nobody connects to it after.
   void serve() {
     serveOnce();
-    ::close(m_listener);
+    if (m_listener >= 0) ::close(m_listener);
   }
   void serveOnce() {
     while (!m_stop && Clock::now() < m_deadline) {
@@ -124,6 +124,10 @@ class Offer {
       if (::poll(&waiting, 1, std::min(100, remainingMs(m_deadline))) != 1) continue;
       const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
       if (fd < 0) continue;
+      // Closed at once: whoever connects after the first receiver finds nobody, also
+      // while this one is still being served.
+      ::close(m_listener);
+      m_listener = -1;
       const bool sent = writeFrame(fd, m_sealed, Clock::now() + std::chrono::seconds(5));
       keykit::wipe(m_sealed);
       if (sent && m_steps.sent) m_steps.sent();

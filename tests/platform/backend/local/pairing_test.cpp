@@ -257,6 +257,12 @@ TEST_F(TwoDevicePairing, TheReceiverKeepsTheProfileAndTheSenderListsTheReceiver)
   const std::string connection = sender.line();
   ASSERT_EQ(connection.rfind("vxp1:", 0), 0u) << connection;
 
+  // This side's calls are journalled too, until the test ends.
+  const fs::path ownJournal = m_dir / "receiver-journal.jsonl";
+  ::setenv("VELTRIX_STANDIN_JOURNAL", ownJournal.c_str(), 1);
+  struct Unset {
+    ~Unset() { ::unsetenv("VELTRIX_STANDIN_JOURNAL"); }
+  } unset;
   const json reply = json::parse(receive(connection));
   ASSERT_TRUE(reply["error"].is_null()) << reply.dump();
   const std::string ownId = reply.value("installationId", std::string());
@@ -312,11 +318,32 @@ TEST_F(TwoDevicePairing, TheReceiverKeepsTheProfileAndTheSenderListsTheReceiver)
   EXPECT_EQ(rpcCall("settings_getSettings", json::array())["result"]["installation-id"], ownId);
   EXPECT_EQ(rpcCall("settings_getSettings", json::array())["result"]["display-name"], "Sender");
 
-  // Nothing secret reached the sender's journal in the clear.
-  const std::string journal = readAll(m_dir / "sender-journal.jsonl");
-  EXPECT_FALSE(journal.empty());
-  for (const std::string& secret : {hashed("pw-send"), std::string("chat-key-of-the-test"), connection.substr(5)})
-    EXPECT_EQ(journal.find(secret), std::string::npos) << secret;
+  // The same profile offered again (from here, to here) is refused before any file is
+  // touched: the copy kept here stays whole and opens again.
+  const std::string offer = json{{"senderConfig", {{"keyUID", keyUid}, {"password", hashed("pw-send")}, {"chatKey", ""}}},
+                                 {"serverConfig", {{"timeout", 5000}}}}
+                                .dump();
+  const std::string again = take(GetConnectionStringForBootstrappingAnotherDevice(const_cast<char*>(offer.c_str())));
+  ASSERT_EQ(again.rfind("vxp1:", 0), 0u) << again;
+  EXPECT_EQ(receive(again), R"({"error":"this profile is already on this device"})");
+  take(Logout());
+  {
+    std::lock_guard lock(g_mutex);
+    g_signals.clear();
+  }
+  ASSERT_EQ(take(LoginAccount(const_cast<char*>(login.c_str()))), R"({"error":""})");
+  ASSERT_EQ(nextLogin().value("error", std::string("no login")), "");
+  EXPECT_EQ(rpcCall("settings_getSettings", json::array())["result"]["installation-id"], ownId);
+
+  // Nothing secret reached either journal in the clear: not the password, the chat
+  // key, the string or the token it carries.
+  const std::string token = json::parse(*platform::fromBase64Url(connection.substr(5)))["token"];
+  for (const fs::path& file : {m_dir / "sender-journal.jsonl", ownJournal}) {
+    const std::string journal = readAll(file);
+    EXPECT_NE(journal.find("Bootstrapping"), std::string::npos) << file;
+    for (const std::string& secret : {hashed("pw-send"), std::string("chat-key-of-the-test"), connection.substr(5), token})
+      EXPECT_EQ(journal.find(secret), std::string::npos) << file << ": " << secret;
+  }
 }
 
 TEST_F(TwoDevicePairing, AStringWithAnotherTokenGetsNothingAndStoresNothing) {

@@ -24,6 +24,7 @@
 #include "platform/common/base64url.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -259,10 +260,7 @@ TEST_F(TwoDevicePairing, TheReceiverKeepsTheProfileAndTheSenderListsTheReceiver)
 
   // This side's calls are journalled too, until the test ends.
   const fs::path ownJournal = m_dir / "receiver-journal.jsonl";
-  ::setenv("VELTRIX_STANDIN_JOURNAL", ownJournal.c_str(), 1);
-  struct Unset {
-    ~Unset() { ::unsetenv("VELTRIX_STANDIN_JOURNAL"); }
-  } unset;
+  test_env::Scoped journalled("VELTRIX_STANDIN_JOURNAL", ownJournal.string());
   const json reply = json::parse(receive(connection));
   ASSERT_TRUE(reply["error"].is_null()) << reply.dump();
   const std::string ownId = reply.value("installationId", std::string());

@@ -28,6 +28,8 @@ namespace local_backend {
 class Backend {
  public:
   static Backend& instance();
+  // Ends a running offer first: its thread reaches the backend to the end.
+  ~Backend();
 
   // The exports' work; each returns the reply text and never throws.
   std::string callRpc(const char* request);

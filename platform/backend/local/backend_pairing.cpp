@@ -10,6 +10,7 @@
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/installations.h"
+#include "platform/backend/local/keystore_transfer.h"
 #include "platform/backend/local/profile_seed.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/sealing.h"
@@ -40,6 +41,8 @@ std::string settingText(const ordered_json& settings, const char* key) {
 }
 
 }  // namespace
+
+Backend::~Backend() { keystores::stopOffering(); }
 
 Backend::ProfileCopy Backend::copyActiveProfile(const std::string& keyUid) {
   std::lock_guard lock(m_store);

@@ -3,10 +3,12 @@
 // program starts anew; "Set up another device" asks the password and shows the
 // connection string as text and as a QR code (a wrong password shows the pairing's
 // error instead); the entered string is checked before it is used; a device announced
-// by a finished pairing is listed, paired, unpaired and deleted after the question. Any
-// QML warning fails the test.
+// by a finished pairing is listed, paired, unpaired and deleted after the question; a
+// second device (another process with a data folder of its own) that takes the shown
+// string is listed at once and counted as paired. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -246,6 +248,68 @@ TEST_F(DevicesPageWindow, AnAnnouncedDeviceIsPairedUnpairedAndDeletedAfterTheQue
   ASSERT_EVENTUALLY(item("deviceRow_phone-1") == nullptr);
   EXPECT_EQ(shown("deviceOperationErrorText"), "");
   EXPECT_EQ(callPrivateRPC("zephelext_getOurInstallations", json::array()).result.size(), 1u);
+}
+
+// Another device on this machine takes the string shown: the pairing ends as paired,
+// the new device's row shows under its own name and the paired count follows.
+TEST_F(DevicesPageWindow, ASecondDeviceTakesTheStringAndIsListedAsPaired) {
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 1"));
+  setUpWith(QString::fromStdString(kPassword));
+  if (HasFatalFailure()) return;
+  const QString connection = shown("connectionStringText");
+  ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+
+  QProcess second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELTRIX_STANDIN_SPEED", "0");
+  second.setProcessEnvironment(environment);
+  second.setProcessChannelMode(QProcess::MergedChannels);
+  second.start(QStringLiteral(PAIRING_PEER),
+               {"receive", QString::fromStdString((m_dir / "second-device").string()), connection});
+  ASSERT_EVENTUALLY(second.state() == QProcess::NotRunning);
+  const QString told = QString::fromUtf8(second.readAll());
+  ASSERT_EQ(second.exitCode(), 0) << told.toStdString();
+  const QString id = QString::fromStdString(json::parse(told.toStdString())["installationId"].get<std::string>());
+
+  ASSERT_EVENTUALLY_EQ(shown("connectionDialogStateText"), QStringLiteral("Paired"));
+  ASSERT_EVENTUALLY_EQ(shown("deviceName_" + id), QStringLiteral("Second"));
+  EXPECT_FALSE(drawn("thisDeviceMark_" + id));
+  ASSERT_EVENTUALLY_EQ(shown("pairedCountText"), QStringLiteral("Paired devices: 2"));
+  EXPECT_EQ(callPrivateRPC("accounts_hasPairedDevices", json::array()).result, true);
+  shot("devices-second-device-paired");
+}
+
+// The other way round: a string another device shows, entered here, brings its profile
+// to this device. The pairing ends as paired, the profile is among this device's
+// profiles, and the other device counts this one as paired.
+TEST_F(DevicesPageWindow, AStringEnteredBringsTheOtherDevicesProfileHere) {
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELTRIX_STANDIN_SPEED", "0");
+  environment.insert("VELTRIX_STANDIN_ECHO", "0");
+  other.setProcessEnvironment(environment);
+  other.start(QStringLiteral(PAIRING_PEER), {"send", QString::fromStdString((m_dir / "other-device").string())});
+  ASSERT_EVENTUALLY(other.canReadLine() || other.state() == QProcess::NotRunning);
+  const QString connection = QString::fromUtf8(other.readLine()).trimmed();
+  ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+
+  typeInto("connectionStringInput", connection);
+  press(item("inputConnectionStringButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(shown("localPairingStateText"), QStringLiteral("Paired"));
+  const json accounts = local_backend::Backend::instance().runLocked(
+      [](local_backend::MethodContext& c) { return c.profiles().accounts(); });
+  bool received = false;
+  for (const json& account : accounts) received = received || account.value("name", std::string()) == "Sender";
+  EXPECT_TRUE(received) << accounts.dump();
+
+  ASSERT_EVENTUALLY(other.state() == QProcess::NotRunning);
+  ASSERT_EQ(other.exitCode(), 0);
+  QString last;
+  for (const QString& line : QString::fromUtf8(other.readAll()).split('\n', Qt::SkipEmptyParts)) last = line;
+  const json told = json::parse(last.toStdString(), nullptr, false);
+  ASSERT_TRUE(told.is_object() && told.contains("paired")) << last.toStdString();
+  EXPECT_EQ(told["paired"], true);
+  EXPECT_EQ(told["installations"].size(), 2u);
 }
 
 }  // namespace

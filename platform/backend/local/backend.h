@@ -28,6 +28,8 @@ namespace local_backend {
 class Backend {
  public:
   static Backend& instance();
+  // Ends a running offer first: its thread reaches the backend to the end.
+  ~Backend();
 
   // The exports' work; each returns the reply text and never throws.
   std::string callRpc(const char* request);
@@ -47,6 +49,21 @@ class Backend {
   std::string loadLocalBackup(const char* request);
   std::string performLocalBackup();
   std::string nodeConfig();
+
+  // A profile as it goes to another device: its account record, its sealed secrets
+  // (they open only with its password) and a copy of its database file.
+  struct ProfileCopy {
+    nlohmann::ordered_json account;
+    SealedProfile sealed;
+    std::string database;
+  };
+  // The logged-in profile of that key UID; throws when another one or none is logged in.
+  ProfileCopy copyActiveProfile(const std::string& keyUid);
+  // Keeps a profile another device sent as one of this folder's profiles, as this
+  // device's installation (a new id, named `deviceName`, first in the list). Returns
+  // {"own": this device's installation, "sender": the sender's or null}. Throws when
+  // the profile is already here or its database does not open.
+  nlohmann::ordered_json storeReceivedProfile(const ProfileCopy& copy, const std::string& deviceName);
   void setSignalCallback(platform::SignalPump::Callback callback) { m_pump.setCallback(callback); }
 
   // Opens the profile's database and makes it the logged-in profile (after the

@@ -32,10 +32,6 @@ namespace {
 
 constexpr const char* kWrongPassword = "incorrect password provided";
 
-std::string profileDbPath(const std::string& folder, const std::string& keyUid) {
-  return (fs::path(folder) / (keyUid + ".sqlite")).string();
-}
-
 // Thrown on the worker; its text becomes the error of "node.login".
 struct LoginFailure : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -36,9 +36,6 @@ char* guarded(F&& body) {
 }
 
 using local_backend::statusReply;
-// How long a receiver waits for the sending device to accept the connection.
-constexpr std::chrono::milliseconds kPairingConnectTimeout{2000};
-
 // 0..4 from length and the kinds of characters; a password that repeats one of the
 // user's own inputs scores 0.
 int passwordScore(const std::string& password, const ordered_json& userInputs) {
@@ -180,21 +177,13 @@ char* ExportProfileDEK(char* requestJSON) {
 
 // Receiving a profile from another device: the caller runs this on a worker of its
 // own, so the call waits for the other device. A string that does not read is
-// refused before any connection; a device that does not answer on loopback ends the
-// pairing with a connection error, reported as a pairing step too. Sending a profile
-// is not built in this backend, so a device that answers sends none.
+// refused before any connection; every other ending is reported as a pairing step too.
 char* InputConnectionStringForBootstrapping(char* connectionString, char* configJSON) {
   local_backend::journal::recordExportArgs("InputConnectionStringForBootstrapping",
                                           {{"connectionString", connectionString}, {"config", configJSON}});
   return guarded([&] {
-    const auto pairing = local_backend::readPairingString(connectionString ? connectionString : "");
-    if (!pairing) return statusReply(local_backend::kInvalidPairingString);
-    const std::string error = local_backend::pairingPeerAnswers(*pairing, kPairingConnectTimeout)
-                                  ? "the other device sent no profile"
-                                  : "no device answered this connection string";
-    Backend::instance().pump().post(Backend::signalText(
-        "localPairing", ordered_json{{"type", "connection-error"}, {"action", 1}, {"error", error}}));
-    return statusReply(error);
+    return local_backend::profiles::receiveProfile(connectionString ? connectionString : "",
+                                                   configJSON ? configJSON : "");
   });
 }
 // Offering this profile to another device: the connection string at once, the offer

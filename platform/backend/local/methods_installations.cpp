@@ -3,6 +3,8 @@
 // the profile has no installation of is an error to every call that names one.
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/local/installations.h"
 #include "platform/backend/local/method_table.h"
@@ -27,10 +29,14 @@ std::int64_t nowMs() {
       .count();
 }
 
+void createTable(SqliteDb& db) {
+  db.exec("CREATE TABLE IF NOT EXISTS installations (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
+}
+
 // The table, with this device's row made on first use.
 SqliteDb& installationsTable(MethodContext& c) {
   SqliteDb& db = c.profile().db();
-  db.exec("CREATE TABLE IF NOT EXISTS installations (id TEXT PRIMARY KEY, record TEXT NOT NULL)");
+  createTable(db);
   const ordered_json settings = c.profile().settings();
   std::string ownId = settingText(settings, "installation-id");
   if (ownId.empty()) {
@@ -41,12 +47,7 @@ SqliteDb& installationsTable(MethodContext& c) {
   bool known = false;
   db.run("SELECT 1 FROM installations WHERE id = ?", {ownId}, [&](const SqliteDb::Row&) { known = true; });
   if (!known) {
-    const ordered_json own = {{"id", ownId},
-                              {"identity", settingText(settings, "public-key")},
-                              {"version", 1},
-                              {"enabled", true},
-                              {"timestamp", nowMs()},
-                              {"metadata", {{"name", ""}, {"deviceType", "linux"}, {"fcmToken", ""}}}};
+    const ordered_json own = ownInstallation(ownId, settingText(settings, "public-key"), "");
     db.run("INSERT INTO installations (id, record) VALUES (?, ?)", {ownId, own.dump()});
   }
   return db;
@@ -122,6 +123,27 @@ const MethodRegistration kInstallations{
 };
 
 }  // namespace
+
+ordered_json ownInstallation(const std::string& id, const std::string& identity, const std::string& name) {
+  return {{"id", id},
+          {"identity", identity},
+          {"version", 1},
+          {"enabled", true},
+          {"timestamp", nowMs()},
+          {"metadata", {{"name", name}, {"deviceType", "linux"}, {"fcmToken", ""}}}};
+}
+
+void putOwnInstallationFirst(SqliteDb& db, const ordered_json& own) {
+  createTable(db);
+  std::vector<std::pair<std::string, std::string>> brought;
+  db.run("SELECT id, record FROM installations ORDER BY rowid", {},
+         [&](const SqliteDb::Row& row) { brought.emplace_back(row.text(0), row.text(1)); });
+  db.run("DELETE FROM installations", {});
+  db.run("INSERT INTO installations (id, record) VALUES (?, ?)", {own["id"].get<std::string>(), own.dump()});
+  for (const auto& [id, record] : brought)
+    if (id != own["id"].get<std::string>())
+      db.run("INSERT INTO installations (id, record) VALUES (?, ?)", {id, record});
+}
 
 ordered_json installationsOf(MethodContext& c) {
   SqliteDb& db = installationsTable(c);

@@ -1,5 +1,7 @@
 #include "platform/backend/local/profile_db.h"
 
+#include <filesystem>
+
 namespace local_backend {
 
 using nlohmann::ordered_json;
@@ -18,6 +20,10 @@ ordered_json ProfileDb::settings() {
 void ProfileDb::saveSetting(const std::string& key, const ordered_json& value) {
   m_db.run("INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
            {key, value.dump()});
+}
+
+std::string profileDbPath(const std::string& folder, const std::string& keyUid) {
+  return (std::filesystem::path(folder) / (keyUid + ".sqlite")).string();
 }
 
 }  // namespace local_backend

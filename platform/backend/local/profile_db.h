@@ -25,4 +25,7 @@ class ProfileDb {
   std::string m_keyUid;
 };
 
+// Where the profile of that key UID keeps its database in the folder.
+std::string profileDbPath(const std::string& folder, const std::string& keyUid);
+
 }  // namespace local_backend

@@ -5,6 +5,7 @@
 // earlier runs), storage statistics and the section switches. `advanced` is the
 // advanced module's view; every value shown is read from it.
 import QtQuick
+import QtQuick.Templates as T
 import "../controls"
 
 Column {
@@ -308,6 +309,8 @@ Column {
     ConfirmDialog {
         id: quitQuestion
         objectName: "quitQuestionDialog"
+        // Centred in the window, not on this long page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: section.pendingChange === "fleet" ? qsTr("Change fleet") : qsTr("Change light client")
         question: qsTr("Veltrix quits to apply this change. Start it again to go on.")
         confirmText: qsTr("Change and quit")

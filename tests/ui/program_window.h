@@ -139,20 +139,48 @@ class ProgramWindow : public ::testing::Test {
   // may enable only once what it needs is in.
   void click(QQuickItem* target) {
     ASSERT_NE(target, nullptr);
+    std::string why;
+    ASSERT_TRUE(clickIfItStays(target, why)) << why;
+  }
+  // A click on what `find` gives: a row of a list whose model is reset (its data refreshed,
+  // say once the balances are in) is made again, and the row found before the reset is
+  // gone by the click. Such a row is then looked up afresh.
+  void clickFound(const std::function<QQuickItem*()>& find) {
+    std::string why = "nothing to click";
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      QQuickItem* target = find();
+      if (target && clickIfItStays(target, why)) return;
+    }
+    FAIL() << why;
+  }
+  // Clicks the target once it is enabled, shown and settled; false, saying why, when it
+  // stays disabled or hidden, or went meanwhile.
+  bool clickIfItStays(QQuickItem* target, std::string& why) {
     const QPointer<QQuickItem> guard(target);
     const std::string name = target->objectName().toStdString();
-    ASSERT_TRUE(until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
-        << name << " stays disabled or hidden";
-    ASSERT_FALSE(guard.isNull()) << "the item went before the click";
+    if (!until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); })) {
+      why = name + " stays disabled or hidden";
+      return false;
+    }
     // A screen still being made may not have laid the control out where it will be;
     // what came up since the last frame is laid out (polished) when the next is drawn.
     QSignalSpy drawnFrames(window(), &QQuickWindow::frameSwapped);
     window()->update();
-    ASSERT_TRUE(until([&] { return !drawnFrames.isEmpty(); })) << "no frame is drawn before " << name;
-    ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), target)) << name << " does not settle";
-    ASSERT_FALSE(guard.isNull()) << "the item went before the click";
+    if (!until([&] { return !drawnFrames.isEmpty(); })) {
+      why = "no frame is drawn before " + name;
+      return false;
+    }
+    if (guard.isNull() || !ui_test::waitUntilSettled(global::getEngine(), guard.data())) {
+      why = guard.isNull() ? name + ": the item went before the click" : name + " does not settle";
+      return false;
+    }
+    if (guard.isNull()) {
+      why = name + ": the item went before the click";
+      return false;
+    }
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier,
-                      target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+                      guard->mapToScene(QPointF(guard->width() / 2, guard->height() / 2)).toPoint());
+    return true;
   }
   // Keys typed into the emptied field, as a person types them.
   void typeKeys(const QString& field, const QString& keys) {

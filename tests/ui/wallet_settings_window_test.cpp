@@ -75,7 +75,7 @@ TEST_F(WalletSettingsWalk, RenameMoveAndARefusedDelete) {
   shot("wallet_settings");
 
   // Rename: the page and the backend keep the new name.
-  click(inKeypair(1, "walletSettingsRenameKeypairButton"));
+  clickFound([&] { return inKeypair(1, "walletSettingsRenameKeypairButton"); });
   typeInto("walletSettingsKeypairNameField", "Savings");
   QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(until([&] { return keypairName(1) == "Savings"; })) << keypairName(1).toStdString();
@@ -86,7 +86,7 @@ TEST_F(WalletSettingsWalk, RenameMoveAndARefusedDelete) {
   const QStringList before = storedOrder();
   ASSERT_EQ(before.size(), 2);
   ASSERT_TRUE(until([&] { return orderName(0) == before[0]; })) << orderName(0).toStdString();
-  click(inOrderRow(0, "walletSettingsMoveDownButton"));
+  clickFound([&] { return inOrderRow(0, "walletSettingsMoveDownButton"); });
   EXPECT_TRUE(until([&] { return orderName(0) == before[1] && orderName(1) == before[0]; }))
       << orderName(0).toStdString();
   EXPECT_EQ(storedOrder(), (QStringList{before[1], before[0]}));
@@ -103,7 +103,7 @@ TEST_F(WalletSettingsWalk, RenameMoveAndARefusedDelete) {
       << orderName(0).toStdString();
 
   // A wrong password refuses the delete and says so; the keypair stays.
-  click(inKeypair(1, "walletSettingsDeleteKeypairButton"));
+  clickFound([&] { return inKeypair(1, "walletSettingsDeleteKeypairButton"); });
   typeInto("walletSettingsDeletePasswordField", "not the password");
   QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(showsText("walletSettingsDeleteError", "Wrong password: the keypair was not deleted."));
@@ -143,7 +143,7 @@ TEST_F(WalletSettingsWalk, ThePopupsOfThePage) {
   ASSERT_TRUE(until([&] { return !keypairName(0).isEmpty(); }));
   const QString name = keypairName(0);
 
-  click(inKeypair(0, "walletSettingsRenameKeypairButton"));
+  clickFound([&] { return inKeypair(0, "walletSettingsRenameKeypairButton"); });
   typeInto("walletSettingsKeypairNameField", "Not kept");
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("walletSettingsKeypairNameField"); })) << "Escape closes the dialog";

@@ -69,6 +69,9 @@ FocusScope {
         return ids.length > 0 ? parseInt(ids[0]) : 0
     }
     function requestRoutes() {
+        // A request now stands for any edit still waiting on the timer: that one firing
+        // later would ask again and drop the routes the user is already signing.
+        routeTimer.stop()
         routes = null
         pathModel = null
         pathCount = 0

@@ -3,11 +3,13 @@
 // accounts with their colours) and its balance in the display currency; Reload,
 // which shows that it is reloading until the new balances are in; the choice of the
 // display currency; and the page's body, where the accounts, networks and banners go.
+// A dapp's connect, sign and transaction requests open their dialogs here.
 // Names come from the user and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
 import "amounts.js" as Amounts
+import "dapps"
 
 FocusScope {
     id: root
@@ -26,6 +28,12 @@ FocusScope {
     // The currencies offered; the stored one stays listed when it is not among them.
     readonly property var currencies: ["USD", "EUR", "GBP", "CHF", "JPY", "CAD", "AUD"]
     readonly property string currentCurrency: walletSection ? walletSection.currentCurrency : "USD"
+    // The dapp connector, the signing of dapp requests, the accounts a dapp may see.
+    readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
+    readonly property var walletConnect: walletSection ? walletSection.walletConnectController : null
+    readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
+                                          ? walletSectionAccounts.accounts : null
+    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
@@ -253,7 +261,8 @@ FocusScope {
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
             // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
-            // 8: the saved addresses, 9: the followed addresses, 10: buying crypto.
+            // 8: the saved addresses, 9: the followed addresses, 10: buying crypto,
+            // 11: the connected dapps.
             property int showing: 0
 
             ConnectionBanners {
@@ -344,6 +353,14 @@ FocusScope {
                     onClicked: body.showing = 9
                 }
                 VButton {
+                    objectName: "walletTabDapps"
+                    visible: !!root.dappsConnector
+                    text: qsTr("Dapps")
+                    primary: body.showing === 11
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 11
+                }
+                VButton {
                     objectName: "walletTabBuy"
                     visible: typeof walletSectionBuySellCrypto !== "undefined"
                     text: qsTr("Buy")
@@ -432,6 +449,17 @@ FocusScope {
                 sourceComponent: ActivityView {}
             }
             Loader {
+                objectName: "connectedDappsViewLoader"
+                active: body.showing === 11 && !!root.dappsConnector
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: ConnectedDappsView {
+                    controller: root.dappsConnector
+                    accounts: root.walletAccounts
+                }
+            }
+            Loader {
                 objectName: "savedAddressesViewLoader"
                 active: body.showing === 8 && typeof walletSectionSavedAddresses !== "undefined"
                 visible: active
@@ -440,6 +468,35 @@ FocusScope {
                 sourceComponent: SavedAddressesView {}
             }
         }
+    }
+
+    // A dapp's requests come in whichever tab shows; each is answered in its dialog.
+    ConnectRequestDialog {
+        id: dappConnectDialog
+        parent: root
+        controller: root.dappsConnector
+        accounts: root.walletAccounts
+    }
+    SignRequestDialog {
+        id: dappSignDialog
+        parent: root
+        controller: root.dappsConnector
+        walletConnect: root.walletConnect
+        mainModule: root.mainModuleView
+    }
+    TransactionRequestDialog {
+        id: dappTransactionDialog
+        parent: root
+        controller: root.dappsConnector
+        walletConnect: root.walletConnect
+        mainModule: root.mainModuleView
+    }
+    Connections {
+        target: root.dappsConnector
+        ignoreUnknownSignals: true
+        function onConnectRequested(requestId, payload) { dappConnectDialog.show(requestId, payload) }
+        function onSign(requestId, payload) { dappSignDialog.show(requestId, payload) }
+        function onSendTransaction(requestId, payload) { dappTransactionDialog.show(requestId, payload) }
     }
 
     // The add-account popup the section builds and tears down.

@@ -1,0 +1,194 @@
+#include "modules/wallet_section/dapp_connection/controller.h"
+
+#include <exception>
+#include <iostream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_subscriptions.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "modules/wallet_section/dapp_connection/handler_guard.h"
+#include "services/connector/connector_events.h"
+#include "services/connector/dapp_answers.h"
+#include "services/connector/service.h"
+
+namespace dapps_connector {
+
+namespace {
+
+using nlohmann::ordered_json;
+using namespace signal_records;
+
+std::string text(const QString& value) { return value.toStdString(); }
+QString qtext(const std::string& value) { return QString::fromStdString(value); }
+
+}  // namespace
+
+Controller::Controller(std::shared_ptr<connector::Service> service, std::shared_ptr<EventEmitter> events,
+                       QObject* parent)
+    : BridgeObject(parent), m_service(std::move(service)), m_events(std::move(events)) {
+  // The service hands the backend's connector signals on only once a controller is there.
+  if (m_service) m_service->setControllerHandler([] {});
+  if (m_events) {
+    m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+    initConnectorEvents();
+    initWalletConnectEvents();
+  }
+  // Dapps connected for one session only are gone once the wallet starts again.
+  if (m_service) m_service->deleteEphemeralDApps();
+}
+
+Controller::~Controller() = default;
+
+std::uint64_t Controller::parseSingleUInt(const std::string& text) {
+  const ordered_json value = records::treeOrDiscarded(text);
+  if (value.is_discarded()) throw ValueError("Failed to parse JSON");
+  if (!value.is_array() || value.empty()) throw ValueError("Invalid JSON array format");
+  const ordered_json& first = value.front();
+  if (first.is_number_unsigned()) return first.get<std::uint64_t>();
+  // A chain id is never negative: a negative number names no chain.
+  if (first.is_number_integer() && first.get<std::int64_t>() >= 0) return first.get<std::uint64_t>();
+  throw ValueError("Invalid JSON array format");
+}
+
+std::string Controller::nextRequestId(const std::string& kind) {
+  return kind + "-" + std::to_string(++m_requestIdCounter);
+}
+
+void Controller::initConnectorEvents() {
+  auto& s = *m_subscriptions;
+  s.on(connector::kConnectorSendRequestAccounts, [this](const ConnectorSendRequestAccountsSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_SEND_REQUEST_ACCOUNTS", [&] {
+      const ordered_json payload{{"icon", r.iconUrl}, {"name", r.name}, {"url", r.url}, {"clientId", r.clientId}};
+      emit connectRequested(qtext(r.requestId), qtext(compact(payload)));
+    });
+  });
+  s.on(connector::kConnectorSendTransaction, [this](const ConnectorSendTransactionSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_SEND_TRANSACTION", [&] {
+      const ordered_json payload{
+          {"icon", r.iconUrl}, {"name", r.name}, {"url", r.url}, {"chainId", r.chainId}, {"txArgs", r.txArgs}};
+      emit sendTransaction(qtext(r.requestId), qtext(compact(payload)));
+    });
+  });
+  s.on(connector::kConnectorGrantDAppPermission, [this](const ConnectorDAppPermissionGrantedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_GRANT_DAPP_PERMISSION", [&] {
+      const ordered_json payload{{"icon", r.iconUrl},         {"name", r.name},       {"url", r.url},
+                                 {"chains", r.chains},        {"sharedAccount", r.sharedAccount},
+                                 {"clientId", r.clientId}};
+      emit connected(qtext(compact(payload)));
+    });
+  });
+  s.on(connector::kConnectorRevokeDAppPermission, [this](const ConnectorDAppPermissionRevokedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_REVOKE_DAPP_PERMISSION", [&] {
+      const ordered_json payload{{"icon", r.iconUrl}, {"name", r.name}, {"url", r.url}, {"clientId", r.clientId}};
+      emit disconnected(qtext(compact(payload)));
+    });
+  });
+  s.on(connector::kConnectorSign, [this](const ConnectorSignSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_SIGN", [&] {
+      const ordered_json payload{{"icon", r.iconUrl},       {"name", r.name},       {"url", r.url},
+                                 {"challenge", r.challenge}, {"address", r.address}, {"method", r.method}};
+      emit sign(qtext(r.requestId), qtext(compact(payload)));
+    });
+  });
+  s.on(connector::kConnectorCallRPCResult, [this](const connector::ConnectorCallRPCResultArgs& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_CALL_RPC_RESULT",
+                 [&] { emit connectorCallRPCResult(r.requestId, qtext(r.payload)); });
+  });
+  s.on(connector::kConnectorDAppChainIdSwitched, [this](const ConnectorDAppChainIdSwitchedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_DAPP_CHAIN_ID_SWITCHED", [&] {
+      const ordered_json payload{{"url", r.url}, {"chainId", r.chainId}, {"clientId", r.clientId}};
+      emit chainIdSwitched(qtext(compact(payload)));
+    });
+  });
+  s.on(connector::kConnectorAccountChanged, [this](const ConnectorDAppAccountChangedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_ACCOUNT_CHANGED", [&] {
+      const ordered_json payload{{"url", r.url}, {"clientId", r.clientId}, {"sharedAccount", r.sharedAccount}};
+      emit accountChanged(qtext(compact(payload)));
+    });
+  });
+}
+
+bool Controller::approveConnection(const QString& requestId, const QString& account, const QString& chainIDString) {
+  BRIDGE_SLOT -> bool {
+    std::uint64_t chainId = 0;
+    try {
+      chainId = parseSingleUInt(text(chainIDString));
+    } catch (const std::exception&) {
+      std::cout << "Failed to parse chain ID" << std::endl;
+      emit approveConnectResponse(requestId, true);
+      return false;
+    }
+    const bool ok = connector::requestAccountsAcceptedFinishedRpc(text(requestId), text(account), chainId);
+    emit approveConnectResponse(requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::rejectConnection(const QString& requestId) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::requestAccountsRejectedFinishedRpc(text(requestId));
+    emit rejectConnectResponse(requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::approveTransaction(const QString& sessionTopic, const QString& requestId, const QString& signature) {
+  BRIDGE_SLOT -> bool {
+    // What QML calls the signature is the sent transaction's hash.
+    const bool ok = connector::sendTransactionAcceptedFinishedRpc(text(requestId), text(signature));
+    emit approveTransactionResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::rejectTransaction(const QString& sessionTopic, const QString& requestId) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::sendTransactionRejectedFinishedRpc(text(requestId));
+    emit rejectTransactionResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::disconnect(const QString& dAppUrl, const QString& clientId) {
+  BRIDGE_SLOT -> bool { return connector::recallDAppPermissionFinishedRpc(text(dAppUrl), text(clientId)); };
+}
+
+void Controller::deleteEphemeralDApps() {
+  BRIDGE_SLOT {
+    if (m_service) m_service->deleteEphemeralDApps();
+  };
+}
+
+QString Controller::getDApps() {
+  BRIDGE_SLOT -> QString { return qtext(connector::getDApps()); };
+}
+
+QString Controller::getDAppsByClientId(const QString& clientId) {
+  BRIDGE_SLOT -> QString { return qtext(connector::getDAppsByClientId(text(clientId))); };
+}
+
+bool Controller::approveSigning(const QString& sessionTopic, const QString& requestId, const QString& signature) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::sendSigAcceptedFinishedRpc(text(requestId), text(signature));
+    emit approveSignResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::rejectSigning(const QString& sessionTopic, const QString& requestId) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::sendSignRejectedFinishedRpc(text(requestId));
+    emit rejectSignResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::changeAccount(const QString& url, const QString& clientId, const QString& newAccount) {
+  BRIDGE_SLOT -> bool { return connector::changeAccount(text(url), text(clientId), text(newAccount)); };
+}
+
+}  // namespace dapps_connector

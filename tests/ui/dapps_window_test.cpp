@@ -1,0 +1,148 @@
+// The dapp connector screens in the whole program on the local backend, driven by the
+// test dapp page on the loopback as a person presses its buttons: the connect request,
+// approved for the first account on chain 1, lists the dapp under Wallet → Dapps; the
+// sign request shows its challenge as plain text and, signed with the password,
+// answers the dapp a signature that recovers to that account; a rejected request
+// reaches the dapp as rejected; Disconnect takes the dapp off the list. Any QML warning
+// fails the test.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <string>
+
+#include "core/utils/keccak.h"
+#include "core/utils/signature.h"
+#include "platform/backend/local/test_dapp_server.h"
+#include "platform/backend/local/transfer_signing.h"
+#include "platform/keykit/byte_codec.h"
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+// One HTTP exchange with the test dapp page; the whole reply, "" on failure.
+std::string http(const std::string& request) {
+  const std::string url = local_backend::test_dapp::url();
+  if (url.empty()) return "";
+  const auto colon = url.rfind(':');
+  const int port = std::stoi(url.substr(colon + 1));
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return "";
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string reply;
+  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  return reply;
+}
+
+class DappsWalk : public ui_test::ProgramWindow {
+ protected:
+  // Presses one of the page's buttons.
+  void press(const std::string& action) {
+    const std::string body = "token=" + local_backend::test_dapp::formToken();
+    const std::string reply = http("POST /action/" + action + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n" + body);
+    ASSERT_NE(reply.find("200 OK"), std::string::npos) << reply;
+  }
+  // The page's answer line for a request, once the wallet answered it.
+  std::string answerFor(const QString& requestId) {
+    const std::string opening = "<li>" + requestId.toStdString() + ": ";
+    std::string line;
+    until([&] {
+      const std::string page = http("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+      const auto at = page.find(opening);
+      if (at == std::string::npos) return false;
+      const auto end = page.find("</li>", at);
+      line = page.substr(at + opening.size(), end - at - opening.size());
+      return true;
+    });
+    return line;
+  }
+  QString requestOf(const char* dialog) { return item(dialog)->property("requestId").toString(); }
+  bool closed(const char* dialog) {
+    return until([&] { return item(dialog) == nullptr || !item(dialog)->isVisible(); });
+  }
+};
+
+TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
+  start();
+  createProfile();
+  openWallet();
+  const QString account = firstAccountRow();
+  ASSERT_FALSE(account.isEmpty());
+  ASSERT_FALSE(local_backend::test_dapp::url().empty());
+
+  // Connect: the first account on chain 1.
+  press("dappRequestAccounts");
+  ASSERT_NE(waitFor("dappConnectRequestDialog"), nullptr);
+  EXPECT_TRUE(showsText("dappConnectName", "Test dapp"));
+  const QString connectId = requestOf("dappConnectRequestDialog");
+  click(waitFor("dappConnectAccount_" + account));
+  click(waitFor("dappConnectChain_1"));
+  shot("dapp_connect_request");
+  click(waitFor("dappConnectApprove"));
+  ASSERT_TRUE(closed("dappConnectRequestDialog"));
+  EXPECT_EQ(answerFor(connectId), "approved " + account.toStdString());
+
+  click(waitFor("walletTabDapps"));
+  ASSERT_NE(waitFor("connectedDappsView"), nullptr);
+  ASSERT_TRUE(showsText("connectedDappName", "Test dapp"));
+  EXPECT_TRUE(showsText("connectedDappAccount", "Sees " + account));
+  shot("dapp_connected_list");
+
+  // Sign: the challenge as text, the password, a signature of the first account.
+  press("dappSign");
+  ASSERT_NE(waitFor("dappSignRequestDialog"), nullptr);
+  QQuickItem* challenge = waitFor("dappSignChallenge");
+  ASSERT_NE(challenge, nullptr);
+  EXPECT_EQ(challenge->property("text").toString(), "hi");
+  EXPECT_EQ(challenge->property("textFormat").toInt(), Qt::PlainText);
+  const QString signId = requestOf("dappSignRequestDialog");
+  shot("dapp_sign_request");
+  click(waitFor("dappSignApprove"));
+  ASSERT_NE(waitFor("signingSecretField"), nullptr);
+  typeKeys("signingSecretField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(closed("dappSignRequestDialog"));
+  const std::string signed_ = answerFor(signId);
+  ASSERT_TRUE(signed_.starts_with("signed 0x")) << signed_;
+  const std::string signature = signed_.substr(std::string("signed ").size());
+  ASSERT_EQ(signature.size(), 132u) << signature;
+  const auto digest = keccak256(std::string("\x19") + "Ethereum Signed Message:\n2hi");
+  const SignatureParts parts = splitSignature(signature);
+  EXPECT_EQ(local_backend::transfer_signing::recoverAddress(keykit::Bytes(digest.begin(), digest.end()), parts.r,
+                                                             parts.s, parts.v),
+            account.toLower().toStdString());
+
+  // A rejection reaches the dapp.
+  press("dappSign");
+  ASSERT_NE(waitFor("dappSignRequestDialog"), nullptr);
+  const QString rejectedId = requestOf("dappSignRequestDialog");
+  ASSERT_NE(rejectedId, signId);
+  click(waitFor("dappSignReject"));
+  ASSERT_TRUE(closed("dappSignRequestDialog"));
+  EXPECT_EQ(answerFor(rejectedId), "rejected");
+
+  // Disconnect takes it off the list.
+  click(waitFor("connectedDappDisconnect"));
+  ASSERT_TRUE(until([&] { return item("connectedDapp_0") == nullptr; }));
+  EXPECT_TRUE(showsText("connectedDappsEmpty", "No dapp is connected."));
+}
+
+}  // namespace

@@ -74,9 +74,10 @@ class DappsWalk : public ui_test::ProgramWindow {
     });
     return line;
   }
-  QString requestOf(const char* dialog) { return item(dialog)->property("requestId").toString(); }
-  bool closed(const char* dialog) {
-    return until([&] { return item(dialog) == nullptr || !item(dialog)->isVisible(); });
+  // A dialog by its content, which is an item where the dialog itself is not.
+  QString requestOf(const char* content) { return item(content)->property("requestId").toString(); }
+  bool closed(const char* content) {
+    return until([&] { return item(content) == nullptr || !item(content)->isVisible(); });
   }
 };
 
@@ -90,14 +91,14 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
 
   // Connect: the first account on chain 1.
   press("dappRequestAccounts");
-  ASSERT_NE(waitFor("dappConnectRequestDialog"), nullptr);
+  ASSERT_NE(waitFor("dappConnectContent"), nullptr);
   EXPECT_TRUE(showsText("dappConnectName", "Test dapp"));
-  const QString connectId = requestOf("dappConnectRequestDialog");
+  const QString connectId = requestOf("dappConnectContent");
   click(waitFor("dappConnectAccount_" + account));
   click(waitFor("dappConnectChain_1"));
   shot("dapp_connect_request");
   click(waitFor("dappConnectApprove"));
-  ASSERT_TRUE(closed("dappConnectRequestDialog"));
+  ASSERT_TRUE(closed("dappConnectContent"));
   EXPECT_EQ(answerFor(connectId), "approved " + account.toStdString());
 
   click(waitFor("walletTabDapps"));
@@ -108,18 +109,18 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
 
   // Sign: the challenge as text, the password, a signature of the first account.
   press("dappSign");
-  ASSERT_NE(waitFor("dappSignRequestDialog"), nullptr);
+  ASSERT_NE(waitFor("dappSignContent"), nullptr);
   QQuickItem* challenge = waitFor("dappSignChallenge");
   ASSERT_NE(challenge, nullptr);
   EXPECT_EQ(challenge->property("text").toString(), "hi");
   EXPECT_EQ(challenge->property("textFormat").toInt(), Qt::PlainText);
-  const QString signId = requestOf("dappSignRequestDialog");
+  const QString signId = requestOf("dappSignContent");
   shot("dapp_sign_request");
   click(waitFor("dappSignApprove"));
   ASSERT_NE(waitFor("signingSecretField"), nullptr);
   typeKeys("signingSecretField", ui_test::kPassword);
   QTest::keyClick(window(), Qt::Key_Return);
-  ASSERT_TRUE(closed("dappSignRequestDialog"));
+  ASSERT_TRUE(closed("dappSignContent"));
   const std::string signed_ = answerFor(signId);
   ASSERT_TRUE(signed_.starts_with("signed 0x")) << signed_;
   const std::string signature = signed_.substr(std::string("signed ").size());
@@ -132,11 +133,11 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
 
   // A rejection reaches the dapp.
   press("dappSign");
-  ASSERT_NE(waitFor("dappSignRequestDialog"), nullptr);
-  const QString rejectedId = requestOf("dappSignRequestDialog");
+  ASSERT_NE(waitFor("dappSignContent"), nullptr);
+  const QString rejectedId = requestOf("dappSignContent");
   ASSERT_NE(rejectedId, signId);
   click(waitFor("dappSignReject"));
-  ASSERT_TRUE(closed("dappSignRequestDialog"));
+  ASSERT_TRUE(closed("dappSignContent"));
   EXPECT_EQ(answerFor(rejectedId), "rejected");
 
   // Disconnect takes it off the list.

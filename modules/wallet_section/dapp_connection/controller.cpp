@@ -22,8 +22,6 @@ namespace {
 using nlohmann::ordered_json;
 using namespace signal_records;
 
-std::string text(const QString& value) { return value.toStdString(); }
-QString qtext(const std::string& value) { return QString::fromStdString(value); }
 
 }  // namespace
 

@@ -18,8 +18,6 @@ namespace {
 using nlohmann::ordered_json;
 using namespace signal_records;
 
-std::string text(const QString& value) { return value.toStdString(); }
-QString qtext(const std::string& value) { return QString::fromStdString(value); }
 
 // A result's payload: not JSON raises; anything but an object reads as empty.
 ordered_json resultOf(const connector::WCResultArgs& args) {

@@ -1,7 +1,10 @@
-// What the connector controller's event handlers share: the guard that keeps a failing
-// handler from stopping the event (it logs under "connector-controller" and emits
-// nothing), and the compact JSON text of a payload, invalid UTF-8 replaced.
+// What the connector controller's two halves share: the guard that keeps a failing
+// event handler from stopping the event (it logs under "connector-controller" and
+// emits nothing), the compact JSON text of a payload (invalid UTF-8 replaced), and the
+// texts between Qt and the services.
 #pragma once
+
+#include <QString>
 
 #include <exception>
 #include <string>
@@ -32,6 +35,9 @@ void guardHandler(const char* message, F&& body) noexcept {
     }
   }
 }
+
+inline std::string text(const QString& value) { return value.toStdString(); }
+inline QString qtext(const std::string& value) { return QString::fromStdString(value); }
 
 inline std::string compact(const nlohmann::ordered_json& value) {
   return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

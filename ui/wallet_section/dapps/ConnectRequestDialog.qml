@@ -2,7 +2,6 @@
 // approves, or rejects (Escape rejects too). The dapp's name and address are its own
 // texts and shown as plain text; its icon only from https or a local file.
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../../controls"
 import "dapp_texts.js" as DappTexts
@@ -54,6 +53,9 @@ VDialog {
     onClosed: if (!answered) rejectRequest()
 
     ColumnLayout {
+        objectName: "dappConnectContent"
+        // The request this dialog answers, for tests that find the dialog by its content.
+        readonly property string requestId: dialog.requestId
         spacing: Theme.spacing
         width: Theme.fieldWidth
 

@@ -2,7 +2,6 @@
 // it sees; the account can be switched and the dapp disconnected. The list is read
 // again whenever a dapp is connected, disconnected or given another account.
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../../controls"
 import "dapp_texts.js" as DappTexts

@@ -45,6 +45,9 @@ VDialog {
     onClosed: if (!answered) rejectRequest()
 
     ColumnLayout {
+        objectName: "dappSignContent"
+        // The request this dialog answers, for tests that find the dialog by its content.
+        readonly property string requestId: dialog.requestId
         spacing: Theme.spacing
         width: Theme.fieldWidth
 
@@ -73,6 +76,7 @@ VDialog {
         VLabel {
             objectName: "dappSignAccount"
             text: qsTr("Account: %1").arg(dialog.request.address || "")
+            wrapMode: Text.WrapAnywhere
             Layout.fillWidth: true
         }
         VLabel { text: qsTr("Message"); font.bold: true }

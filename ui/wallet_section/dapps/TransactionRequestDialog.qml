@@ -46,6 +46,9 @@ VDialog {
     onClosed: if (!answered) rejectRequest()
 
     ColumnLayout {
+        objectName: "dappTransactionContent"
+        // The request this dialog answers, for tests that find the dialog by its content.
+        readonly property string requestId: dialog.requestId
         spacing: Theme.spacing
         width: Theme.fieldWidth
 

@@ -3,7 +3,7 @@
 // approved for the first account on chain 1, lists the dapp under Wallet → Dapps; the
 // sign request shows its challenge as plain text and, signed with the password,
 // answers the dapp a signature that recovers to that account; a rejected request
-// reaches the dapp as rejected; Disconnect takes the dapp off the list. Any QML warning
+// reaches the dapp as rejected, a transaction's rejection too; Disconnect takes the dapp off the list. Any QML warning
 // fails the test.
 #include <gtest/gtest.h>
 
@@ -139,6 +139,16 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
   click(waitFor("dappSignReject"));
   ASSERT_TRUE(closed("dappSignContent"));
   EXPECT_EQ(answerFor(rejectedId), "rejected");
+
+  // So does the rejection of a transaction, shown with its sender.
+  press("dappSendTransaction");
+  ASSERT_NE(waitFor("dappTransactionContent"), nullptr);
+  EXPECT_TRUE(showsText("dappTransactionChain", "1"));
+  const QString transactionId = requestOf("dappTransactionContent");
+  shot("dapp_transaction_request");
+  click(waitFor("dappTransactionReject"));
+  ASSERT_TRUE(closed("dappTransactionContent"));
+  EXPECT_EQ(answerFor(transactionId), "rejected");
 
   // Disconnect takes it off the list.
   click(waitFor("connectedDappDisconnect"));

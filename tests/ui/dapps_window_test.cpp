@@ -3,7 +3,8 @@
 // approved for the first account on chain 1, lists the dapp under Wallet → Dapps; the
 // sign request shows its challenge as plain text and, signed with the password,
 // answers the dapp a signature that recovers to that account; a rejected request
-// reaches the dapp as rejected, a transaction's rejection too; Disconnect takes the dapp off the list. Any QML warning
+// reaches the dapp as rejected, a transaction's rejection and a connect request
+// refused with Escape too; Disconnect takes the dapp off the list. Any QML warning
 // fails the test.
 #include <gtest/gtest.h>
 
@@ -149,6 +150,15 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
   click(waitFor("dappTransactionReject"));
   ASSERT_TRUE(closed("dappTransactionContent"));
   EXPECT_EQ(answerFor(transactionId), "rejected");
+
+  // Escape refuses a connect request from the keyboard.
+  press("dappRequestAccounts");
+  ASSERT_NE(waitFor("dappConnectContent"), nullptr);
+  const QString escapedId = requestOf("dappConnectContent");
+  ASSERT_TRUE(until([&] { return item("dappConnectReject")->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Escape);
+  ASSERT_TRUE(closed("dappConnectContent"));
+  EXPECT_EQ(answerFor(escapedId), "rejected");
 
   // Disconnect takes it off the list.
   click(waitFor("connectedDappDisconnect"));

@@ -8,10 +8,6 @@
 // fails the test.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QQuickItem>
 #include <QTest>
@@ -23,42 +19,19 @@
 #include "platform/backend/local/test_dapp_server.h"
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/keykit/byte_codec.h"
+#include "tests/support/loopback_http.h"
 #include "tests/ui/program_window.h"
 
 namespace {
 
 using ui_test::until;
 
-// One HTTP exchange with the test dapp page; the whole reply, "" on failure.
-std::string http(const std::string& request) {
-  const std::string url = local_backend::test_dapp::url();
-  if (url.empty()) return "";
-  const auto colon = url.rfind(':');
-  const int port = std::stoi(url.substr(colon + 1));
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return "";
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string reply;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-    char buffer[4096];
-    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return reply;
-}
-
 class DappsWalk : public ui_test::ProgramWindow {
  protected:
   // Presses one of the page's buttons.
   void press(const std::string& action) {
-    const std::string body = "token=" + local_backend::test_dapp::formToken();
-    const std::string reply = http("POST /action/" + action + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                   "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                                   std::to_string(body.size()) + "\r\n\r\n" + body);
+    const std::string reply = loopback_http::post(local_backend::test_dapp::url(), "/action/" + action,
+                                                  "token=" + local_backend::test_dapp::formToken());
     ASSERT_NE(reply.find("200 OK"), std::string::npos) << reply;
   }
   // The page's answer line for a request, once the wallet answered it.
@@ -66,7 +39,7 @@ class DappsWalk : public ui_test::ProgramWindow {
     const std::string opening = "<li>" + requestId.toStdString() + ": ";
     std::string line;
     until([&] {
-      const std::string page = http("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+      const std::string page = loopback_http::get(local_backend::test_dapp::url(), "/");
       const auto at = page.find(opening);
       if (at == std::string::npos) return false;
       const auto end = page.find("</li>", at);

@@ -2,7 +2,12 @@
 // answer closes its open request (connector_store.h); an accepted account request
 // grants the dapp its permission (table connector_dapps) and says so as a
 // "connector.dAppPermissionGranted" signal; withdrawing it or switching its account
-// changes the row and signals as well.
+// changes the row and signals as well. A permitted dapp may ask for its chain and its
+// account.
+#include <cstdio>
+#include <optional>
+#include <vector>
+
 #include "platform/backend/local/connector_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -121,6 +126,35 @@ ordered_json permittedDapps(MethodContext& c, const ordered_json&) {
   return dapps;
 }
 
+// A permitted dapp's own JSON-RPC message ({"method", "params", "url", "clientId"}):
+// only its chain and its shared account are answered here; nothing a dapp sends
+// reaches signing, sending or the settings.
+ordered_json callRpc(MethodContext& c, const ordered_json& params) {
+  const ordered_json message = ordered_json::parse(stringParam(params, 0), nullptr, false);
+  if (!message.is_object()) throw RpcFailure(kInvalidParams, "the dapp's message is not a JSON object");
+  const std::string method = memberText(message, "method");
+  const std::string url = memberText(message, "url");
+  std::vector<std::string> clients;
+  dappsDb(c).run("SELECT clientId FROM connector_dapps WHERE url = ? ORDER BY rowid", {url},
+                 [&](const SqliteDb::Row& row) { clients.push_back(row.text(0)); });
+  std::optional<ordered_json> dapp;
+  for (const std::string& clientId : clients) {
+    if (message.contains("clientId") && memberText(message, "clientId") != clientId) continue;
+    dapp = dappRow(c, url, clientId);
+    break;
+  }
+  if (!dapp) throw RpcFailure(kDomainError, "the dapp holds no permission");
+  if (method == "eth_accounts") return ordered_json::array({(*dapp)["sharedAccount"]});
+  if (method == "eth_chainId") {
+    const ordered_json& chains = (*dapp)["chains"];
+    if (chains.empty() || !chains.front().is_number_unsigned()) throw RpcFailure(kDomainError, "the dapp has no chain");
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%llx", static_cast<unsigned long long>(chains.front().get<std::uint64_t>()));
+    return ordered_json(hex);
+  }
+  throw RpcFailure(kDomainError, "the wallet does not answer " + method + " for a dapp");
+}
+
 const MethodRegistration kConnectorAnswers{
     {"connector_requestAccountsAccepted", acceptAccounts},
     {"connector_requestAccountsRejected", closing("accounts", "rejected")},
@@ -131,6 +165,7 @@ const MethodRegistration kConnectorAnswers{
     {"connector_recallDAppPermissionV2", recall},
     {"connector_changeAccount", changeAccount},
     {"connector_getPermittedDAppsList", permittedDapps},
+    {"connector_callRPC", callRpc},
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 // unknown id, one of another kind or one answered already is an error); an approved
 // connect request grants the dapp, lists it and says so; the test dapp page shows each
 // answer, a rejection too; withdrawing and switching the account change the list and
-// signal; the list outlives a reopening.
+// signal; the list outlives a reopening; a permitted dapp may read its chain and its
+// account over its own calls and nothing else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,8 +93,22 @@ TEST_F(LocalConnector, AnApprovedDappIsListedUntilItIsWithdrawn) {
             (json{{"url", "http://127.0.0.1/test-dapp"}, {"clientId", "veltrix-test-dapp"}, {"sharedAccount", "0xB2"}}));
   EXPECT_EQ(result("connector_getPermittedDAppsList", json::array())[0]["sharedAccount"], "0xB2");
 
+  // The dapp may read its chain and its account, nothing more.
+  const auto rpc = [&](const json& message) { return call("connector_callRPC", json::array({message.dump()})); };
+  const json ask{{"method", "eth_accounts"}, {"params", json::array()}, {"url", "http://127.0.0.1/test-dapp"}};
+  EXPECT_EQ(rpc(ask).value("result", json()), json::array({"0xB2"}));
+  json chain = ask;
+  chain["method"] = "eth_chainId";
+  EXPECT_EQ(rpc(chain).value("result", json()), "0x1");
+  for (const json& refused : {json{{"method", "eth_sendTransaction"}, {"url", "http://127.0.0.1/test-dapp"}},
+                              json{{"method", "eth_accounts"}, {"url", "https://other.example"}},
+                              json{{"method", "eth_accounts"}, {"url", "http://127.0.0.1/test-dapp"}, {"clientId", "x"}}})
+    EXPECT_TRUE(rpc(refused).contains("error")) << refused.dump();
+  EXPECT_TRUE(call("connector_callRPC", json::array({"not json"})).contains("error"));
+
   EXPECT_EQ(result("connector_recallDAppPermissionV2", json::array({"http://127.0.0.1/test-dapp", "veltrix-test-dapp"})),
             json());
+  EXPECT_TRUE(rpc(ask).contains("error"));
   EXPECT_EQ(waitFor("connector.dAppPermissionRevoked"),
             (json{{"url", "http://127.0.0.1/test-dapp"}, {"name", "Test dapp"}, {"iconUrl", ""},
                   {"clientId", "veltrix-test-dapp"}}));

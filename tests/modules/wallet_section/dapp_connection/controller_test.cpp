@@ -17,6 +17,7 @@
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/wallet_section/dapp_connection/controller.h"
+#include "qml_bridge/guard_check.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/connector/connector_events.h"
 #include "records/signals/signal_events.h"
@@ -106,6 +107,11 @@ TEST_F(DappsControllerTest, MetaObjectKeepsItsSignalsAndSlotsInOrder) {
   // The names QML reads the arguments by.
   const QMetaMethod approve = meta->method(meta->indexOfSignal("approveConnectResponse(QString,bool)"));
   EXPECT_EQ(approve.parameterNames(), (QList<QByteArray>{"payload", "error"}));
+}
+
+TEST_F(DappsControllerTest, EverySlotRunsGuarded) {
+  make(false);
+  EXPECT_EQ(bridge::unguardedEntries(*controller), QStringList());
 }
 
 TEST_F(DappsControllerTest, CreationAttachesAndForgetsTheEphemeralDapps) {

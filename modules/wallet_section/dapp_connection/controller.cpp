@@ -60,36 +60,50 @@ void Controller::initConnectorEvents() {
   auto& s = *m_subscriptions;
   s.on(connector::kConnectorSendRequestAccounts, [this](const ConnectorSendRequestAccountsSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_REQUEST_ACCOUNTS", [&] {
-      const ordered_json payload{{"icon", r.iconUrl}, {"name", r.name}, {"url", r.url}, {"clientId", r.clientId}};
-      emit connectRequested(qtext(r.requestId), qtext(compact(payload)));
+      emit connectRequested(
+          qtext(r.requestId),
+          Payload().text("icon", r.iconUrl).text("name", r.name).text("url", r.url).text("clientId", r.clientId).done());
     });
   });
   s.on(connector::kConnectorSendTransaction, [this](const ConnectorSendTransactionSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_TRANSACTION", [&] {
-      const ordered_json payload{
-          {"icon", r.iconUrl}, {"name", r.name}, {"url", r.url}, {"chainId", r.chainId}, {"txArgs", r.txArgs}};
-      emit sendTransaction(qtext(r.requestId), qtext(compact(payload)));
+      emit sendTransaction(qtext(r.requestId), Payload()
+                                                   .text("icon", r.iconUrl)
+                                                   .text("name", r.name)
+                                                   .text("url", r.url)
+                                                   .integer("chainId", r.chainId)
+                                                   .text("txArgs", r.txArgs)
+                                                   .done());
     });
   });
   s.on(connector::kConnectorGrantDAppPermission, [this](const ConnectorDAppPermissionGrantedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_GRANT_DAPP_PERMISSION", [&] {
-      const ordered_json payload{{"icon", r.iconUrl},         {"name", r.name},       {"url", r.url},
-                                 {"chains", r.chains},        {"sharedAccount", r.sharedAccount},
-                                 {"clientId", r.clientId}};
-      emit connected(qtext(compact(payload)));
+      emit connected(Payload()
+                         .text("icon", r.iconUrl)
+                         .text("name", r.name)
+                         .text("url", r.url)
+                         .text("chains", r.chains)
+                         .text("sharedAccount", r.sharedAccount)
+                         .text("clientId", r.clientId)
+                         .done());
     });
   });
   s.on(connector::kConnectorRevokeDAppPermission, [this](const ConnectorDAppPermissionRevokedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_REVOKE_DAPP_PERMISSION", [&] {
-      const ordered_json payload{{"icon", r.iconUrl}, {"name", r.name}, {"url", r.url}, {"clientId", r.clientId}};
-      emit disconnected(qtext(compact(payload)));
+      emit disconnected(
+          Payload().text("icon", r.iconUrl).text("name", r.name).text("url", r.url).text("clientId", r.clientId).done());
     });
   });
   s.on(connector::kConnectorSign, [this](const ConnectorSignSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SIGN", [&] {
-      const ordered_json payload{{"icon", r.iconUrl},       {"name", r.name},       {"url", r.url},
-                                 {"challenge", r.challenge}, {"address", r.address}, {"method", r.method}};
-      emit sign(qtext(r.requestId), qtext(compact(payload)));
+      emit sign(qtext(r.requestId), Payload()
+                                        .text("icon", r.iconUrl)
+                                        .text("name", r.name)
+                                        .text("url", r.url)
+                                        .text("challenge", r.challenge)
+                                        .text("address", r.address)
+                                        .text("method", r.method)
+                                        .done());
     });
   });
   s.on(connector::kConnectorCallRPCResult, [this](const connector::ConnectorCallRPCResultArgs& r) {
@@ -98,14 +112,13 @@ void Controller::initConnectorEvents() {
   });
   s.on(connector::kConnectorDAppChainIdSwitched, [this](const ConnectorDAppChainIdSwitchedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_DAPP_CHAIN_ID_SWITCHED", [&] {
-      const ordered_json payload{{"url", r.url}, {"chainId", r.chainId}, {"clientId", r.clientId}};
-      emit chainIdSwitched(qtext(compact(payload)));
+      emit chainIdSwitched(Payload().text("url", r.url).text("chainId", r.chainId).text("clientId", r.clientId).done());
     });
   });
   s.on(connector::kConnectorAccountChanged, [this](const ConnectorDAppAccountChangedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_ACCOUNT_CHANGED", [&] {
-      const ordered_json payload{{"url", r.url}, {"clientId", r.clientId}, {"sharedAccount", r.sharedAccount}};
-      emit accountChanged(qtext(compact(payload)));
+      emit accountChanged(
+          Payload().text("url", r.url).text("clientId", r.clientId).text("sharedAccount", r.sharedAccount).done());
     });
   });
 }

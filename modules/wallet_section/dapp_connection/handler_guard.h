@@ -1,16 +1,18 @@
 // What the connector controller's two halves share: the guard that keeps a failing
 // event handler from stopping the event (it logs under "connector-controller" and
-// emits nothing), the compact JSON text of a payload (invalid UTF-8 replaced), and the
-// texts between Qt and the services.
+// emits nothing), the payload writer, and the texts between Qt and the services.
 #pragma once
 
 #include <QString>
 
 #include <exception>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_writer.h"
 #include "core/log/log.h"
 #include "core/utils/exception_type.h"
 
@@ -39,8 +41,29 @@ void guardHandler(const char* message, F&& body) noexcept {
 inline std::string text(const QString& value) { return value.toStdString(); }
 inline QString qtext(const std::string& value) { return QString::fromStdString(value); }
 
-inline std::string compact(const nlohmann::ordered_json& value) {
-  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
+// A payload object written member by member as compact JSON text, without a tree in
+// between: a dapp's requests come in bursts.
+class Payload {
+ public:
+  Payload() { m_writer.beginObject(); }
+  Payload& text(std::string_view key, std::string_view value) {
+    m_writer.key(key);
+    m_writer.string(value);
+    return *this;
+  }
+  Payload& integer(std::string_view key, std::int64_t value) {
+    m_writer.key(key);
+    m_writer.integer(value);
+    return *this;
+  }
+  QString done() {
+    m_writer.endObject();
+    return QString::fromStdString(m_text);
+  }
+
+ private:
+  std::string m_text;
+  records::JsonWriter m_writer{m_text};
+};
 
 }  // namespace dapps_connector

@@ -2,12 +2,11 @@
 // test dapp page on the loopback as a person presses its buttons: the connect request,
 // approved for the first account on chain 1, lists the dapp under Wallet → Dapps; the
 // sign request shows its challenge as plain text and, signed with the password,
-// answers the dapp a signature that recovers to that account; a rejected request
-// reaches the dapp as rejected, a transaction's rejection and a connect request
-// refused with Escape too; Disconnect takes the dapp off the list. Any QML warning
-// fails the test.
+// answers the dapp a signature that recovers to that account; with the Messages
+// section open, a rejected sign request, a rejected transaction and a connect request
+// refused with Escape reach the dapp as rejected; Disconnect takes the dapp off the
+// list. Any QML warning fails the test.
 #include <gtest/gtest.h>
-
 
 #include <QQuickItem>
 #include <QTest>
@@ -105,7 +104,8 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
                                                              parts.s, parts.v),
             account.toLower().toStdString());
 
-  // A rejection reaches the dapp.
+  // A rejection reaches the dapp; the request shows over another section too.
+  openMessagesSection();
   press("dappSign");
   ASSERT_NE(waitFor("dappSignContent"), nullptr);
   const QString rejectedId = requestOf("dappSignContent");
@@ -134,6 +134,8 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
   EXPECT_EQ(answerFor(escapedId), "rejected");
 
   // Disconnect takes it off the list.
+  openWallet();
+  click(waitFor("walletTabDapps"));
   click(waitFor("connectedDappDisconnect"));
   ASSERT_TRUE(until([&] { return item("connectedDapp_0") == nullptr; }));
   EXPECT_TRUE(showsText("connectedDappsEmpty", "No dapp is connected."));

@@ -3,7 +3,6 @@
 // accounts with their colours) and its balance in the display currency; Reload,
 // which shows that it is reloading until the new balances are in; the choice of the
 // display currency; and the page's body, where the accounts, networks and banners go.
-// A dapp's connect, sign and transaction requests open their dialogs here.
 // Names come from the user and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
@@ -28,12 +27,10 @@ FocusScope {
     // The currencies offered; the stored one stays listed when it is not among them.
     readonly property var currencies: ["USD", "EUR", "GBP", "CHF", "JPY", "CAD", "AUD"]
     readonly property string currentCurrency: walletSection ? walletSection.currentCurrency : "USD"
-    // The dapp connector, the signing of dapp requests, the accounts a dapp may see.
+    // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
-    readonly property var walletConnect: walletSection ? walletSection.walletConnectController : null
     readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
                                           ? walletSectionAccounts.accounts : null
-    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
@@ -468,35 +465,6 @@ FocusScope {
                 sourceComponent: SavedAddressesView {}
             }
         }
-    }
-
-    // A dapp's requests come in whichever tab shows; each is answered in its dialog.
-    ConnectRequestDialog {
-        id: dappConnectDialog
-        parent: root
-        controller: root.dappsConnector
-        accounts: root.walletAccounts
-    }
-    SignRequestDialog {
-        id: dappSignDialog
-        parent: root
-        controller: root.dappsConnector
-        walletConnect: root.walletConnect
-        mainModule: root.mainModuleView
-    }
-    TransactionRequestDialog {
-        id: dappTransactionDialog
-        parent: root
-        controller: root.dappsConnector
-        walletConnect: root.walletConnect
-        mainModule: root.mainModuleView
-    }
-    Connections {
-        target: root.dappsConnector
-        ignoreUnknownSignals: true
-        function onConnectRequested(requestId, payload) { dappConnectDialog.show(requestId, payload) }
-        function onSign(requestId, payload) { dappSignDialog.show(requestId, payload) }
-        function onSendTransaction(requestId, payload) { dappTransactionDialog.show(requestId, payload) }
     }
 
     // The add-account popup the section builds and tears down.

@@ -8,7 +8,7 @@
 #include "modules/wallet_section/add_account_popup/io_interface.h"
 #include "modules/wallet_section/collectibles/details_controller.h"
 #include "modules/wallet_section/controller.h"
-#include "modules/wallet_section/dapp_connection/connector.h"
+#include "modules/wallet_section/dapp_connection/controller.h"
 #include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/overview/module.h"
 #include "modules/wallet_section/view.h"

@@ -21,6 +21,7 @@
 #include "services/connector/async_tasks.h"
 #include "services/connector/async_tasks_wc.h"
 #include "services/connector/connector_events.h"
+#include "services/connector/message_preview.h"
 
 namespace connector {
 
@@ -50,8 +51,6 @@ void forwardCaught(EventEmitter& events, Event<Record> event, const Record& reco
                {{"error", std::string(error.what())}, {"exceptionName", typeNameOf(error)}});
   }
 }
-
-std::string preview(const std::string& text) { return text.substr(0, std::min<std::size_t>(text.size(), 201)); }
 
 }  // namespace
 
@@ -312,7 +311,7 @@ void Service::connectorCallRPC(std::int64_t requestId, const std::string& messag
     parsed = records::treeFromText(message);
   } catch (const std::exception& error) {
     kLog.error("connectorCallRPC: invalid JSON message",
-               {{"requestId", requestId}, {"error", std::string(error.what())}, {"messagePreview", preview(message)}});
+               {{"requestId", requestId}, {"error", std::string(error.what())}, {"messagePreview", messagePreview(message)}});
     return;
   }
   auto arg = taskArgFor<ConnectorCallRPCTaskArg>(this, connectorCallRPCTask, "onConnectorCallRPCResolved");

@@ -300,4 +300,17 @@ FocusScope {
     // without waiting for its timer.
     onActiveSectionIdChanged: if (mainModule) Qt.callLater(mainModule.sectionTransitionSettled)
 
+    // A dapp's requests, answered over whichever section shows (by its file: the wallet
+    // section's folder imports this one).
+    Loader {
+        objectName: "dappRequestsLoader"
+        anchors.fill: parent
+        active: !!mainView.walletModule
+        source: "../wallet_section/dapps/DappRequests.qml"
+        onLoaded: {
+            item.walletSection = Qt.binding(function() { return mainView.walletModule })
+            item.mainModule = Qt.binding(function() { return mainView.mainModule })
+        }
+    }
+
 }

@@ -8,6 +8,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../controls"
 import "amounts.js" as Amounts
+import "dapps"
 
 FocusScope {
     id: root
@@ -26,6 +27,10 @@ FocusScope {
     // The currencies offered; the stored one stays listed when it is not among them.
     readonly property var currencies: ["USD", "EUR", "GBP", "CHF", "JPY", "CAD", "AUD"]
     readonly property string currentCurrency: walletSection ? walletSection.currentCurrency : "USD"
+    // The dapp connector and the accounts a dapp may see.
+    readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
+    readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
+                                          ? walletSectionAccounts.accounts : null
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
@@ -253,7 +258,8 @@ FocusScope {
 
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
             // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
-            // 8: the saved addresses, 9: the followed addresses, 10: buying crypto.
+            // 8: the saved addresses, 9: the followed addresses, 10: buying crypto,
+            // 11: the connected dapps.
             property int showing: 0
 
             ConnectionBanners {
@@ -344,6 +350,14 @@ FocusScope {
                     onClicked: body.showing = 9
                 }
                 VButton {
+                    objectName: "walletTabDapps"
+                    visible: !!root.dappsConnector
+                    text: qsTr("Dapps")
+                    primary: body.showing === 11
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.showing = 11
+                }
+                VButton {
                     objectName: "walletTabBuy"
                     visible: typeof walletSectionBuySellCrypto !== "undefined"
                     text: qsTr("Buy")
@@ -430,6 +444,17 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: ActivityView {}
+            }
+            Loader {
+                objectName: "connectedDappsViewLoader"
+                active: body.showing === 11 && !!root.dappsConnector
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: ConnectedDappsView {
+                    controller: root.dappsConnector
+                    accounts: root.walletAccounts
+                }
             }
             Loader {
                 objectName: "savedAddressesViewLoader"

@@ -1,10 +1,12 @@
 // The dapp connector and WalletConnect methods, and the simulated dapp traffic: a dapp
-// asking for accounts, for a signature or for a transaction, and a WalletConnect
-// session proposal. The message hashing and the transaction building that dapp requests
+// asking for accounts, for a signature or for a transaction (each kept open until the
+// wallet answers it, methods_connector_answers.cpp), and a WalletConnect session
+// proposal. The message hashing and the transaction building that dapp requests
 // use are methods_dapp_transactions.cpp's.
 #include <atomic>
 #include <string>
 
+#include "platform/backend/local/connector_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/peer_actions.h"
 #include "platform/backend/local/wallet_balances.h"
@@ -51,7 +53,9 @@ std::string accountOf(MethodContext& c, const ordered_json& args) {
 }
 
 void dappRequestAccounts(MethodContext& c, const ordered_json& args) {
-  c.signal("connector.sendRequestAccounts", dappRequest(args));
+  ordered_json event = dappRequest(args);
+  connector_store::openRequest(c, "accounts", event);
+  c.signal("connector.sendRequestAccounts", std::move(event));
 }
 
 void dappSign(MethodContext& c, const ordered_json& args) {
@@ -59,6 +63,7 @@ void dappSign(MethodContext& c, const ordered_json& args) {
   event["challenge"] = textOr(args, "challenge", "0x6869");
   event["address"] = accountOf(c, args);
   event["method"] = textOr(args, "method", "personal_sign");
+  connector_store::openRequest(c, "sign", event);
   c.signal("connector.Sign", std::move(event));
 }
 
@@ -69,6 +74,7 @@ void dappSendTransaction(MethodContext& c, const ordered_json& args) {
   const std::string from = accountOf(c, args);
   event["txArgs"] = textOr(args, "txArgs",
                            ordered_json{{"from", from}, {"to", from}, {"value", "0x0"}}.dump());
+  connector_store::openRequest(c, "transaction", event);
   c.signal("connector.sendTransaction", std::move(event));
 }
 

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/connector_store.h"
 #include "platform/backend/local/loopback_socket.h"
 
 namespace local_backend::test_dapp {
@@ -37,6 +38,20 @@ std::string randomToken() {
   return token;
 }
 
+std::string escapeHtml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '&': out += "&amp;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::string page(const std::string& token) {
   std::string html =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Test dapp</title></head><body>"
@@ -45,7 +60,10 @@ std::string page(const std::string& token) {
     html += std::string("<form method=\"post\" action=\"/action/") + action +
             "\"><input type=\"hidden\" name=\"token\" value=\"" + token + "\"><button type=\"submit\" id=\"" +
             action + "\">" + action + "</button></form>";
-  html += "</body></html>";
+  // What the wallet answered, so that the dapp's side of each request can be seen.
+  html += "<h2>Answers</h2><ul id=\"answers\">";
+  for (const std::string& line : connector_store::answers()) html += "<li>" + escapeHtml(line) + "</li>";
+  html += "</ul></body></html>";
   return html;
 }
 

@@ -1,6 +1,7 @@
 // A test dapp served on the loopback while a profile is logged in: one page whose
 // buttons raise what a dapp's requests raise (accounts, a signature, a transaction, a
-// WalletConnect session proposal) through the simulated actions of the same names.
+// WalletConnect session proposal) through the simulated actions of the same names,
+// and whose list shows what the wallet answered to each request.
 // Its address is written to <data folder>/test-dapp.url, readable by its owner alone,
 // when it starts.
 #pragma once

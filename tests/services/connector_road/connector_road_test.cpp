@@ -5,10 +5,8 @@
 // password and answered with a signature that recovers to the account.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
+
 
 #include <filesystem>
 #include <fstream>
@@ -46,6 +44,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/restored_profile.h"
 #include "tests/support/environment.h"
+#include "tests/support/loopback_http.h"
 
 namespace {
 
@@ -56,30 +55,7 @@ const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
 
 using restored_profile::take;
 
-// One HTTP exchange with the loopback page; the whole reply text, "" on failure.
-std::string http(const std::string& url, const std::string& request) {
-  const auto colon = url.rfind(':');
-  const int port = std::stoi(url.substr(colon + 1));
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return "";
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(static_cast<std::uint16_t>(port));
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  std::string reply;
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
-    char buffer[4096];
-    for (ssize_t got; (got = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(fd);
-  return reply;
-}
-
-std::string post(const std::string& url, const std::string& path, const std::string& body) {
-  return http(url, "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
-                   "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-}
+using loopback_http::post;
 
 class ConnectorRoad : public ::testing::Test {
  protected:
@@ -139,7 +115,7 @@ TEST_F(ConnectorRoad, TheTestDappsSignRequestReachesConnectorSign) {
   std::getline(written, line);
   EXPECT_EQ(line, url);
 
-  const std::string page = http(url, "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  const std::string page = loopback_http::get(url, "/");
   ASSERT_TRUE(page.starts_with("HTTP/1.1 200")) << page;
   for (const char* button : {"dappRequestAccounts", "dappSign", "dappSendTransaction", "wcProposal"})
     EXPECT_NE(page.find(std::string("id=\"") + button + "\""), std::string::npos) << button;

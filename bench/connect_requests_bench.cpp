@@ -1,0 +1,115 @@
+// 1,000 "connector.sendRequestAccounts" signals on the main thread from the signals
+// manager's intake of the text to the connector controller's `connectRequested` (the
+// record decoded, handed on by the connector service, its payload written and the Qt
+// signal emitted), beside decoding the same 1,000 texts alone, at the program's default
+// log level. Target: within 1.5x of the decoder.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/messages_new_signal.h"
+#include "bench/verdict.h"
+#include "core/events/event_emitter.h"
+#include "core/signals/signal_receivers.h"
+#include "records/signals/signal_table.h"
+#include "modules/wallet_section/dapp_connection/controller.h"
+#include "services/connector/service.h"
+#include "services/signals/signals_manager.h"
+
+namespace {
+
+constexpr int kSignals = 1000;
+
+const std::vector<std::string>& signalTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> out;
+    for (int i = 0; i < kSignals; ++i)
+      out.push_back(R"({"type":"connector.sendRequestAccounts","event":{"url":"https://dapp.example",)"
+                    R"("name":"Dapp","iconUrl":"https://dapp.example/i.png","requestId":"req-)" +
+                    std::to_string(i) + R"(","clientId":"veltrix-test-dapp"}})");
+    return out;
+  }();
+  return texts;
+}
+
+void decodeAll() {
+  static const SignalDecoder decoder = defaultSignalTable().decoder(SignalType::ConnectorSendRequestAccounts);
+  for (const std::string& text : signalTexts()) {
+    auto record = decoder(SignalType::ConnectorSendRequestAccounts, text);
+    benchmark::DoNotOptimize(record);
+  }
+}
+
+// The road as the program runs it: the manager receives the backend's callback, the
+// connector service hands the record on, the controller tells QML.
+class Road {
+ public:
+  Road()
+      : m_events(std::make_shared<EventEmitter>()),
+        m_manager(m_events),
+        m_service(std::make_shared<connector::Service>(m_events, nullptr)) {
+    m_service->init();
+    m_controller = std::make_unique<dapps_connector::Controller>(m_service, m_events);
+    QObject::connect(m_controller.get(), &dapps_connector::Controller::connectRequested,
+                     [this](const QString&, const QString&) { ++m_arrived; });
+    setSignalReceivers(&m_manager, nullptr);
+  }
+  ~Road() { clearSignalReceivers(); }
+
+  // The manager's intake, as the queued call of its slot runs it.
+  void run() {
+    for (const std::string& text : signalTexts()) m_manager.handleSignal(text);
+    if (m_arrived % kSignals != 0) std::abort();
+  }
+
+ private:
+  std::shared_ptr<EventEmitter> m_events;
+  SignalsManager m_manager;
+  std::shared_ptr<connector::Service> m_service;
+  std::unique_ptr<dapps_connector::Controller> m_controller;
+  long m_arrived = 0;
+};
+
+void DecodeThousandConnectRequests(benchmark::State& state) {
+  bench::quietLines();
+  for (auto _ : state) decodeAll();
+  state.SetItemsProcessed(state.iterations() * kSignals);
+}
+BENCHMARK(DecodeThousandConnectRequests);
+
+void ThousandConnectRequestsToTheController(benchmark::State& state) {
+  bench::defaultLevelLines();
+  Road road;
+  for (auto _ : state) road.run();
+  state.SetItemsProcessed(state.iterations() * kSignals);
+}
+BENCHMARK(ThousandConnectRequestsToTheController);
+
+void verdicts() {
+  Road road;
+  bench::Run roadRun = bench::repeated([&] { road.run(); }, 0.02);
+  bench::Run decoderRun = bench::repeated(decodeAll, 0.02);
+  const auto medians = bench::interleavedMedians({[&] {
+                                                    bench::defaultLevelLines();
+                                                    return roadRun();
+                                                  },
+                                                  [&] {
+                                                    bench::quietLines();
+                                                    return decoderRun();
+                                                  }},
+                                                 21);
+  bench::ratioVerdict("1000 connector.sendRequestAccounts signals to connectRequested within 1.5x of decoding them alone",
+                      "intake to connectRequested", medians[0], "decoder", medians[1], 1.5);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  return bench::runWithVerdicts(argc, argv, verdicts);
+}

@@ -1,0 +1,205 @@
+#include "modules/wallet_section/dapp_connection/controller.h"
+
+#include <exception>
+#include <iostream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/errors.h"
+#include "core/events/event_subscriptions.h"
+#include "core/json/json_tree.h"
+#include "core/log/log.h"
+#include "modules/wallet_section/dapp_connection/handler_guard.h"
+#include "services/connector/connector_events.h"
+#include "services/connector/dapp_answers.h"
+#include "services/connector/service.h"
+
+namespace dapps_connector {
+
+namespace {
+
+using nlohmann::ordered_json;
+using namespace signal_records;
+
+
+}  // namespace
+
+Controller::Controller(std::shared_ptr<connector::Service> service, std::shared_ptr<EventEmitter> events,
+                       QObject* parent)
+    : BridgeObject(parent), m_service(std::move(service)), m_events(std::move(events)) {
+  // The service hands the backend's connector signals on only once a controller is there.
+  if (m_service) m_service->setControllerHandler([] {});
+  if (m_events) {
+    m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
+    initConnectorEvents();
+    initWalletConnectEvents();
+  }
+  // Dapps connected for one session only are gone once the wallet starts again.
+  if (m_service) m_service->deleteEphemeralDApps();
+}
+
+Controller::~Controller() = default;
+
+std::uint64_t Controller::parseSingleUInt(const std::string& text) {
+  const ordered_json value = records::treeOrDiscarded(text);
+  if (value.is_discarded()) throw ValueError("Failed to parse JSON");
+  if (!value.is_array() || value.empty()) throw ValueError("Invalid JSON array format");
+  const ordered_json& first = value.front();
+  if (first.is_number_unsigned()) return first.get<std::uint64_t>();
+  // A chain id is never negative: a negative number names no chain.
+  if (first.is_number_integer() && first.get<std::int64_t>() >= 0) return first.get<std::uint64_t>();
+  throw ValueError("Invalid JSON array format");
+}
+
+std::string Controller::nextRequestId(const std::string& kind) {
+  return kind + "-" + std::to_string(++m_requestIdCounter);
+}
+
+void Controller::initConnectorEvents() {
+  auto& s = *m_subscriptions;
+  s.on(connector::kConnectorSendRequestAccounts, [this](const ConnectorSendRequestAccountsSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_SEND_REQUEST_ACCOUNTS", [&] {
+      emit connectRequested(
+          qtext(r.requestId),
+          Payload().text("icon", r.iconUrl).text("name", r.name).text("url", r.url).text("clientId", r.clientId).done());
+    });
+  });
+  s.on(connector::kConnectorSendTransaction, [this](const ConnectorSendTransactionSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_SEND_TRANSACTION", [&] {
+      emit sendTransaction(qtext(r.requestId), Payload()
+                                                   .text("icon", r.iconUrl)
+                                                   .text("name", r.name)
+                                                   .text("url", r.url)
+                                                   .integer("chainId", r.chainId)
+                                                   .text("txArgs", r.txArgs)
+                                                   .done());
+    });
+  });
+  s.on(connector::kConnectorGrantDAppPermission, [this](const ConnectorDAppPermissionGrantedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_GRANT_DAPP_PERMISSION", [&] {
+      emit connected(Payload()
+                         .text("icon", r.iconUrl)
+                         .text("name", r.name)
+                         .text("url", r.url)
+                         .text("chains", r.chains)
+                         .text("sharedAccount", r.sharedAccount)
+                         .text("clientId", r.clientId)
+                         .done());
+    });
+  });
+  s.on(connector::kConnectorRevokeDAppPermission, [this](const ConnectorDAppPermissionRevokedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_REVOKE_DAPP_PERMISSION", [&] {
+      emit disconnected(
+          Payload().text("icon", r.iconUrl).text("name", r.name).text("url", r.url).text("clientId", r.clientId).done());
+    });
+  });
+  s.on(connector::kConnectorSign, [this](const ConnectorSignSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_SIGN", [&] {
+      emit sign(qtext(r.requestId), Payload()
+                                        .text("icon", r.iconUrl)
+                                        .text("name", r.name)
+                                        .text("url", r.url)
+                                        .text("challenge", r.challenge)
+                                        .text("address", r.address)
+                                        .text("method", r.method)
+                                        .done());
+    });
+  });
+  s.on(connector::kConnectorCallRPCResult, [this](const connector::ConnectorCallRPCResultArgs& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_CALL_RPC_RESULT",
+                 [&] { emit connectorCallRPCResult(r.requestId, qtext(r.payload)); });
+  });
+  s.on(connector::kConnectorDAppChainIdSwitched, [this](const ConnectorDAppChainIdSwitchedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_DAPP_CHAIN_ID_SWITCHED", [&] {
+      emit chainIdSwitched(Payload().text("url", r.url).text("chainId", r.chainId).text("clientId", r.clientId).done());
+    });
+  });
+  s.on(connector::kConnectorAccountChanged, [this](const ConnectorDAppAccountChangedSignal& r) {
+    guardHandler("error processing SIGNAL_CONNECTOR_ACCOUNT_CHANGED", [&] {
+      emit accountChanged(
+          Payload().text("url", r.url).text("clientId", r.clientId).text("sharedAccount", r.sharedAccount).done());
+    });
+  });
+}
+
+bool Controller::approveConnection(const QString& requestId, const QString& account, const QString& chainIDString) {
+  BRIDGE_SLOT -> bool {
+    std::uint64_t chainId = 0;
+    try {
+      chainId = parseSingleUInt(text(chainIDString));
+    } catch (const std::exception&) {
+      std::cout << "Failed to parse chain ID" << std::endl;
+      emit approveConnectResponse(requestId, true);
+      return false;
+    }
+    const bool ok = connector::requestAccountsAcceptedFinishedRpc(text(requestId), text(account), chainId);
+    emit approveConnectResponse(requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::rejectConnection(const QString& requestId) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::requestAccountsRejectedFinishedRpc(text(requestId));
+    emit rejectConnectResponse(requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::approveTransaction(const QString& sessionTopic, const QString& requestId, const QString& signature) {
+  BRIDGE_SLOT -> bool {
+    // What QML calls the signature is the sent transaction's hash.
+    const bool ok = connector::sendTransactionAcceptedFinishedRpc(text(requestId), text(signature));
+    emit approveTransactionResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::rejectTransaction(const QString& sessionTopic, const QString& requestId) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::sendTransactionRejectedFinishedRpc(text(requestId));
+    emit rejectTransactionResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::disconnect(const QString& dAppUrl, const QString& clientId) {
+  BRIDGE_SLOT -> bool { return connector::recallDAppPermissionFinishedRpc(text(dAppUrl), text(clientId)); };
+}
+
+void Controller::deleteEphemeralDApps() {
+  BRIDGE_SLOT {
+    if (m_service) m_service->deleteEphemeralDApps();
+  };
+}
+
+QString Controller::getDApps() {
+  BRIDGE_SLOT -> QString { return qtext(connector::getDApps()); };
+}
+
+QString Controller::getDAppsByClientId(const QString& clientId) {
+  BRIDGE_SLOT -> QString { return qtext(connector::getDAppsByClientId(text(clientId))); };
+}
+
+bool Controller::approveSigning(const QString& sessionTopic, const QString& requestId, const QString& signature) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::sendSigAcceptedFinishedRpc(text(requestId), text(signature));
+    emit approveSignResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::rejectSigning(const QString& sessionTopic, const QString& requestId) {
+  BRIDGE_SLOT -> bool {
+    const bool ok = connector::sendSignRejectedFinishedRpc(text(requestId));
+    emit rejectSignResponse(sessionTopic, requestId, !ok);
+    return ok;
+  };
+}
+
+bool Controller::changeAccount(const QString& url, const QString& clientId, const QString& newAccount) {
+  BRIDGE_SLOT -> bool { return connector::changeAccount(text(url), text(clientId), text(newAccount)); };
+}
+
+}  // namespace dapps_connector

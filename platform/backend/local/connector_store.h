@@ -1,0 +1,31 @@
+// The connector's state of the logged-in profile: the dapps' open requests (table
+// connector_requests: a request waits for one answer, then is closed) and the dapps
+// that hold a permission (table connector_dapps, one row per url and client). Each
+// answer is also written to a short process-wide list that the test dapp page shows,
+// so that a dapp sees what the wallet answered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace local_backend {
+
+class MethodContext;
+
+namespace connector_store {
+
+// Keeps a dapp's request (its signal's event) open under its request id and kind
+// ("accounts", "sign", "transaction").
+void openRequest(MethodContext& c, const std::string& kind, const nlohmann::ordered_json& event);
+// The open request of that id and kind, closed with `outcome`; an unknown id, one of
+// another kind or one already answered is a JSON-RPC error.
+nlohmann::ordered_json closeRequest(MethodContext& c, const std::string& requestId, const std::string& kind,
+                                    const std::string& outcome);
+
+// "<request id>: <outcome>" for each answer, oldest first (the last 50).
+std::vector<std::string> answers();
+
+}  // namespace connector_store
+}  // namespace local_backend

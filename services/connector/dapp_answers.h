@@ -1,0 +1,27 @@
+// The connector's synchronous backend calls: the user's answers to a dapp's requests
+// (connect, send a transaction, sign), withdrawing a dapp's permission, switching the
+// account shared with it, and the list of dapps that hold a permission. Each is one
+// blocking call on the calling thread; a failure is logged under "connector-service"
+// and reported through the result (false, or "[]" for the lists), never raised.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace connector {
+
+bool requestAccountsAcceptedFinishedRpc(const std::string& requestId, const std::string& account,
+                                        std::uint64_t chainId);
+bool requestAccountsRejectedFinishedRpc(const std::string& requestId);
+bool sendTransactionAcceptedFinishedRpc(const std::string& requestId, const std::string& hash);
+bool sendTransactionRejectedFinishedRpc(const std::string& requestId);
+bool sendSigAcceptedFinishedRpc(const std::string& requestId, const std::string& signature);
+bool sendSignRejectedFinishedRpc(const std::string& requestId);
+bool recallDAppPermissionFinishedRpc(const std::string& dAppUrl, const std::string& clientId);
+bool changeAccount(const std::string& url, const std::string& clientId, const std::string& account);
+// The permitted dapps as compact JSON text; a null list reads as "[]".
+std::string getDApps();
+// The permitted dapps whose "clientId" text equals `clientId` byte for byte.
+std::string getDAppsByClientId(const std::string& clientId);
+
+}  // namespace connector

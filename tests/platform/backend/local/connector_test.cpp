@@ -1,0 +1,124 @@
+// The local backend's dapp connector: each dapp request waits for one answer (an
+// unknown id, one of another kind or one answered already is an error); an approved
+// connect request grants the dapp, lists it and says so; the test dapp page shows each
+// answer, a rejection too; withdrawing and switching the account change the list and
+// signal; the list outlives a reopening; a permitted dapp may read its chain and its
+// account over its own calls and nothing else.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/backend/local/connector_store.h"
+#include "tests/platform/backend/local/messaging_profile_fixture.h"
+
+namespace {
+
+using namespace local_backend_test;
+
+class LocalConnector : public MessagingProfile {
+ protected:
+  LocalConnector() : MessagingProfile("veltrix-connector", "0x" + std::string(64, 'c')) {}
+  // A request of the test dapp by its action, with the id it was given.
+  std::string request(const std::string& action, const std::string& signal, const std::string& id) {
+    const json queued = runAction(action, json{{"requestId", id}});
+    EXPECT_EQ(queued.size(), 1u) << action;
+    if (queued.size() == 1) {
+      EXPECT_EQ(queued[0].value("type", ""), signal);
+      EXPECT_EQ(queued[0]["event"].value("requestId", ""), id);
+    }
+    return id;
+  }
+  static bool answered(const std::string& line) {
+    const auto all = local_backend::connector_store::answers();
+    return std::find(all.begin(), all.end(), line) != all.end();
+  }
+};
+
+TEST_F(LocalConnector, EachRequestTakesOneAnswerOfItsKind) {
+  struct Case {
+    std::string action;
+    std::string signal;
+    std::string method;
+    json extra;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {"dappRequestAccounts", "connector.sendRequestAccounts", "connector_requestAccountsRejected", json::object(),
+       "rejected"},
+      {"dappSign", "connector.Sign", "connector_signAccepted", json{{"signature", "0xabc"}}, "signed 0xabc"},
+      {"dappSign", "connector.Sign", "connector_signRejected", json::object(), "rejected"},
+      {"dappSendTransaction", "connector.sendTransaction", "connector_sendTransactionAccepted",
+       json{{"hash", "0x12"}}, "sent 0x12"},
+      {"dappSendTransaction", "connector.sendTransaction", "connector_sendTransactionRejected", json::object(),
+       "rejected"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    const std::string id = request(c.action, c.signal, "kind-" + std::to_string(++n));
+    json answer{{"requestId", id}};
+    answer.update(c.extra);
+    EXPECT_EQ(call(c.method, json::array({answer})).value("result", json("none")), json()) << c.method;
+    EXPECT_TRUE(answered(id + ": " + c.line));
+    // Answered once: a second answer is refused.
+    EXPECT_TRUE(call(c.method, json::array({answer})).contains("error"));
+  }
+  // An unknown id, and an id of another kind of request.
+  EXPECT_TRUE(call("connector_signRejected", json::array({json{{"requestId", "nobody"}}})).contains("error"));
+  const std::string sign = request("dappSign", "connector.Sign", "kind-sign");
+  EXPECT_TRUE(call("connector_requestAccountsRejected", json::array({json{{"requestId", sign}}})).contains("error"));
+  EXPECT_EQ(call("connector_signRejected", json::array({json{{"requestId", sign}}})).value("result", json("none")),
+            json());
+}
+
+TEST_F(LocalConnector, AnApprovedDappIsListedUntilItIsWithdrawn) {
+  EXPECT_EQ(result("connector_getPermittedDAppsList", json::array()), json::array());
+  const std::string id = request("dappRequestAccounts", "connector.sendRequestAccounts", "connect-1");
+  EXPECT_EQ(result("connector_requestAccountsAccepted",
+                   json::array({json{{"requestId", id}, {"account", "0xA1"}, {"chainId", 1}}})),
+            json());
+  const json granted = waitFor("connector.dAppPermissionGranted");
+  EXPECT_EQ(granted, (json{{"url", "http://127.0.0.1/test-dapp"}, {"name", "Test dapp"}, {"iconUrl", ""},
+                           {"chains", json::array({1})}, {"sharedAccount", "0xA1"}, {"clientId", "veltrix-test-dapp"}}));
+  reopen();
+  EXPECT_EQ(result("connector_getPermittedDAppsList", json::array()), json::array({granted}));
+
+  EXPECT_EQ(result("connector_changeAccount",
+                   json::array({json{{"url", "http://127.0.0.1/test-dapp"}, {"account", "0xB2"},
+                                     {"clientID", "veltrix-test-dapp"}}})),
+            json());
+  EXPECT_EQ(waitFor("connector.dAppAccountChanged"),
+            (json{{"url", "http://127.0.0.1/test-dapp"}, {"clientId", "veltrix-test-dapp"}, {"sharedAccount", "0xB2"}}));
+  EXPECT_EQ(result("connector_getPermittedDAppsList", json::array())[0]["sharedAccount"], "0xB2");
+
+  // The dapp may read its chain and its account, nothing more.
+  const auto rpc = [&](const json& message) { return call("connector_callRPC", json::array({message.dump()})); };
+  const json ask{{"method", "eth_accounts"}, {"params", json::array()}, {"url", "http://127.0.0.1/test-dapp"}};
+  EXPECT_EQ(rpc(ask).value("result", json()), json::array({"0xB2"}));
+  json chain = ask;
+  chain["method"] = "eth_chainId";
+  EXPECT_EQ(rpc(chain).value("result", json()), "0x1");
+  for (const json& refused : {json{{"method", "eth_sendTransaction"}, {"url", "http://127.0.0.1/test-dapp"}},
+                              json{{"method", "eth_accounts"}, {"url", "https://other.example"}},
+                              json{{"method", "eth_accounts"}, {"url", "http://127.0.0.1/test-dapp"}, {"clientId", "x"}}})
+    EXPECT_TRUE(rpc(refused).contains("error")) << refused.dump();
+  EXPECT_TRUE(call("connector_callRPC", json::array({"not json"})).contains("error"));
+
+  EXPECT_EQ(result("connector_recallDAppPermissionV2", json::array({"http://127.0.0.1/test-dapp", "veltrix-test-dapp"})),
+            json());
+  EXPECT_TRUE(rpc(ask).contains("error"));
+  EXPECT_EQ(waitFor("connector.dAppPermissionRevoked"),
+            (json{{"url", "http://127.0.0.1/test-dapp"}, {"name", "Test dapp"}, {"iconUrl", ""},
+                  {"clientId", "veltrix-test-dapp"}}));
+  EXPECT_EQ(result("connector_getPermittedDAppsList", json::array()), json::array());
+  // Nothing to withdraw or switch any more.
+  EXPECT_TRUE(call("connector_recallDAppPermissionV2", json::array({"http://127.0.0.1/test-dapp", "veltrix-test-dapp"}))
+                  .contains("error"));
+  EXPECT_TRUE(call("connector_changeAccount", json::array({json{{"url", "http://127.0.0.1/test-dapp"}, {"account", "0x1"},
+                                                                 {"clientID", "veltrix-test-dapp"}}}))
+                  .contains("error"));
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// What the dapp screens make of a dapp's texts: only https and local-file images are
+// shown, a hex challenge that holds UTF-8 text reads as that text and anything else
+// stays as it came, a payload that is not a JSON object reads as an empty one.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJSEngine>
+#include <QJSValue>
+
+#include <vector>
+
+namespace {
+
+class DappTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile file(QStringLiteral(VELTRIX_SOURCE_DIR "/ui/wallet_section/dapps/dapp_texts.js"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The library pragma is QML's; the functions are plain script.
+    QString script = QString::fromUtf8(file.readAll());
+    script.replace(QStringLiteral(".pragma library"), QString());
+    const QJSValue loaded = engine.evaluate(script);
+    ASSERT_FALSE(loaded.isError()) << loaded.toString().toStdString();
+  }
+  QString call(const char* function, const QString& argument) {
+    const QJSValue result = engine.globalObject().property(QString::fromLatin1(function)).call({argument});
+    return result.isError() ? QStringLiteral("error: ") + result.toString() : result.toString();
+  }
+  QJSEngine engine;
+};
+
+TEST_F(DappTexts, ImagesOnlyFromHttpsOrFiles) {
+  const std::vector<std::pair<QString, QString>> cases{
+      {"https://dapp.example/icon.png", "https://dapp.example/icon.png"},
+      {"HTTPS://dapp.example/i.png", "HTTPS://dapp.example/i.png"},
+      {"file:///tmp/icon.png", "file:///tmp/icon.png"},
+      {"http://dapp.example/icon.png", ""},
+      {"data:image/png;base64,AAAA", ""},
+      {"javascript:alert(1)", ""},
+      {" https://dapp.example/i.png", ""},
+      {"", ""},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(call("safeImage", url), shown) << url.toStdString();
+}
+
+TEST_F(DappTexts, ChallengesReadAsTheirText) {
+  const std::vector<std::pair<QString, QString>> cases{
+      {"0x6869", "hi"},
+      {"0xc3a9", QString::fromUtf8("é")},
+      {"0x3c623e", "<b>"},
+      // Not UTF-8, not hex, an odd number of digits: shown as they came.
+      {"0xff", "0xff"},
+      {"0x686", "0x686"},
+      {"hello 0x", "hello 0x"},
+      {"0x", "0x"},
+  };
+  for (const auto& [challenge, shown] : cases) EXPECT_EQ(call("challengeText", challenge), shown) << challenge.toStdString();
+}
+
+TEST_F(DappTexts, PayloadsThatAreNoObjectReadAsEmpty) {
+  for (const char* text : {"", "not json", "null", "3", "\"text\""})
+    EXPECT_EQ(call("parsed", QString::fromLatin1(text)), "[object Object]") << text;
+  const QJSValue object = engine.globalObject().property("parsed").call({QStringLiteral(R"({"name":"Test dapp"})")});
+  EXPECT_EQ(object.property("name").toString(), "Test dapp");
+}
+
+}  // namespace

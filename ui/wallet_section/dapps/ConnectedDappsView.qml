@@ -1,0 +1,159 @@
+// The dapps that hold a permission: each with its icon, name, address and the account
+// it sees; the account can be switched and the dapp disconnected. The list is read
+// again whenever a dapp is connected, disconnected or given another account.
+import QtQuick
+import QtQuick.Layouts
+import "../../controls"
+import "dapp_texts.js" as DappTexts
+
+FocusScope {
+    id: root
+    objectName: "connectedDappsView"
+
+    // walletSection.dappsConnectorController
+    property var controller: null
+    // The wallet's accounts model (walletSectionAccounts.accounts).
+    property var accounts: null
+    property var dapps: []
+    property string failure: ""
+
+    function reload() {
+        if (!controller) {
+            dapps = []
+            return
+        }
+        const list = DappTexts.parsed(controller.getDApps())
+        dapps = Array.isArray(list) ? list : []
+    }
+    function disconnectDapp(dapp) {
+        failure = ""
+        if (!controller || !controller.disconnect(dapp.url, dapp.clientId))
+            failure = qsTr("%1 could not be disconnected.").arg(dapp.name || dapp.url)
+    }
+    function changeAccount(dapp, address) {
+        failure = ""
+        if (!controller || !controller.changeAccount(dapp.url, dapp.clientId, address))
+            failure = qsTr("The account could not be changed.")
+    }
+
+    Component.onCompleted: reload()
+    onControllerChanged: reload()
+
+    Connections {
+        target: root.controller
+        ignoreUnknownSignals: true
+        function onConnected(payload) { root.reload() }
+        function onDisconnected(payload) { root.reload() }
+        function onAccountChanged(payload) { root.reload() }
+    }
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Connected dapps")
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: Theme.spacing
+
+        VLabel {
+            objectName: "connectedDappsEmpty"
+            visible: root.dapps.length === 0
+            text: qsTr("No dapp is connected.")
+            color: Theme.mutedText
+        }
+        ErrorText {
+            objectName: "connectedDappsError"
+            text: root.failure
+            Layout.fillWidth: true
+        }
+        ListView {
+            id: list
+            objectName: "connectedDappsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: Theme.spacing / 2
+            model: root.dapps
+            focus: true
+            keyNavigationEnabled: true
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Connected dapps")
+            delegate: Rectangle {
+                id: row
+                required property var modelData
+                required property int index
+                objectName: "connectedDapp_" + index
+                width: list.width
+                implicitHeight: rowLayout.implicitHeight + 2 * Theme.spacing
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: ListView.isCurrentItem && list.activeFocus ? Theme.focus : Theme.border
+                Accessible.role: Accessible.ListItem
+                Accessible.name: String(modelData.name || modelData.url || "")
+
+                RowLayout {
+                    id: rowLayout
+                    anchors.fill: parent
+                    anchors.margins: Theme.spacing
+                    spacing: Theme.spacing
+                    Image {
+                        source: DappTexts.safeImage(row.modelData.iconUrl)
+                        visible: source != ""
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        fillMode: Image.PreserveAspectFit
+                        Accessible.ignored: true
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        VLabel {
+                            objectName: "connectedDappName"
+                            text: String(row.modelData.name || "")
+                            font.bold: true
+                            Layout.fillWidth: true
+                        }
+                        VLabel {
+                            objectName: "connectedDappUrl"
+                            text: String(row.modelData.url || "")
+                            color: Theme.mutedText
+                            Layout.fillWidth: true
+                        }
+                        VLabel {
+                            objectName: "connectedDappAccount"
+                            text: qsTr("Sees %1").arg(String(row.modelData.sharedAccount || ""))
+                            wrapMode: Text.WrapAnywhere
+                            Layout.fillWidth: true
+                        }
+                        Flow {
+                            objectName: "connectedDappAccounts"
+                            Layout.fillWidth: true
+                            spacing: Theme.spacing / 2
+                            Repeater {
+                                model: root.accounts
+                                delegate: VButton {
+                                    required property string name
+                                    required property string address
+                                    required property string walletType
+                                    objectName: "connectedDappAccount_" + address
+                                    visible: walletType !== "watch"
+                                    compact: true
+                                    text: name
+                                    primary: String(row.modelData.sharedAccount).toLowerCase() === address.toLowerCase()
+                                    Accessible.name: qsTr("Let %1 see %2").arg(String(row.modelData.name || row.modelData.url)).arg(name)
+                                    onClicked: if (!primary) root.changeAccount(row.modelData, address)
+                                }
+                            }
+                        }
+                    }
+                    VButton {
+                        objectName: "connectedDappDisconnect"
+                        text: qsTr("Disconnect")
+                        destructive: true
+                        compact: true
+                        Accessible.name: qsTr("Disconnect %1").arg(String(row.modelData.name || row.modelData.url))
+                        onClicked: root.disconnectDapp(row.modelData)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -27,7 +27,7 @@ void Controller::init() {
     for (const auto& sticker : args.stickers) m_delegate.addRecentStickerToList(sticker);
   });
   m_subscriptions.on(kStickerPackLoaded, [this](const StickerPackLoadedArgs& args) {
-    m_delegate.addStickerPackToList(args.stickerPack, args.isInstalled, args.isBought, args.isPending);
+    m_delegate.addStickerPackToList(*args.stickerPack, args.isInstalled, args.isBought, args.isPending);
   });
   m_subscriptions.on(kLoadInstalledStickerPacksDone, [this](const StickerPacksArgs& args) {
     m_delegate.installedStickerPacksLoaded();

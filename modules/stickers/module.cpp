@@ -22,7 +22,7 @@ StickerPackItem packItem(const StickerPackDto& pack) {
                        qt(pack.thumbnail)};
   item.stickers.reserve(pack.stickers.size());
   for (const auto& sticker : pack.stickers)
-    item.stickers.push_back({qt(sticker.hash), qt(sticker.packId), qt(sticker.url)});
+    item.stickers.push_back({sticker.hash, sticker.packId, sticker.url});
   return item;
 }
 

@@ -25,8 +25,9 @@ bool StickerList::addStickerToList(const StickerItem& sticker) {
 }
 
 bool StickerList::removeFirstOfPack(const QString& packId) {
+  const std::string key = packId.toStdString();
   const auto it = std::find_if(m_stickers.begin(), m_stickers.end(),
-                               [&](const StickerItem& s) { return s.packId == packId; });
+                               [&](const StickerItem& s) { return s.packId == key; });
   if (it == m_stickers.end()) return false;
   const int row = static_cast<int>(it - m_stickers.begin());
   notifyBeginRemove(row, row);
@@ -49,9 +50,9 @@ void StickerList::clear() {
 QVariant StickerList::dataImpl(int row, int role) const {
   const auto& sticker = m_stickers[static_cast<std::size_t>(row)];
   switch (role) {
-    case Url: return sticker.url;
-    case Hash: return sticker.hash;
-    case PackId: return sticker.packId;
+    case Url: return QString::fromStdString(sticker.url);
+    case Hash: return QString::fromStdString(sticker.hash);
+    case PackId: return QString::fromStdString(sticker.packId);
     default: return {};
   }
 }

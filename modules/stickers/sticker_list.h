@@ -4,16 +4,19 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
 
 namespace stickers_module {
 
+// The texts as the backend gave them (UTF-8), made into QStrings only when QML reads
+// a row: a market brings thousands of stickers and shows few.
 struct StickerItem {
-  QString hash;
-  QString packId;
-  QString url;
+  std::string hash;
+  std::string packId;
+  std::string url;
 };
 
 class StickerList : public bridge::BridgeListModel {

@@ -37,7 +37,7 @@ void View::load(const std::string& stickerMarketAddress) {
 void View::clearStickers() { m_recentStickers->clear(); }
 
 void View::addRecentStickerToList(const records::stickers::StickerDto& sticker) {
-  m_recentStickers->addStickerToList({qt(sticker.hash), qt(sticker.packId), qt(sticker.url)});
+  m_recentStickers->addStickerToList({sticker.hash, sticker.packId, sticker.url});
   emit recentStickersUpdated();
 }
 
@@ -137,10 +137,11 @@ void View::getInstalledStickerPacks() {
 void View::send(const QString& channelId, const QString& hash, const QString& replyTo, const QString& pack,
                 const QString& url) {
   BRIDGE_SLOT {
-    m_recentStickers->addStickerToList({hash, pack, url});
+    StickerItem sticker{hash.toStdString(), pack.toStdString(), url.toStdString()};
+    m_recentStickers->addStickerToList(sticker);
     emit recentStickersUpdated();
     m_delegate.sendSticker(channelId.toStdString(), replyTo.toStdString(),
-                           {hash.toStdString(), pack.toStdString(), url.toStdString()});
+                           {std::move(sticker.hash), std::move(sticker.packId), std::move(sticker.url)});
   };
 }
 

@@ -17,6 +17,7 @@
 #include "records/contacts/contact_event_args.h"
 #include "records/contacts/contact_events.h"
 #include "records/contacts/contact_task_args.h"
+#include "records/contacts/contacts_reply.h"
 #include "records/messages/link_preview.h"
 #include "core/utils/content_type.h"
 #include "records/signals/message_signals.h"
@@ -64,11 +65,9 @@ void fetchContactsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncFetchContactsTaskArg>(argText);
   auto result = std::make_shared<ContactsResult>();
   try {
-    const RpcResponse response = callPrivateRPC(messengerMethodName("contacts"), Json::array());
-    if (response.result.is_array()) {
-      result->contacts.reserve(response.result.size());
-      for (const auto& element : response.result) result->contacts.push_back(toContactsDto(element));
-    }
+    auto reply = callPrivateRPCAs<records::contacts::ContactsReply>(messengerMethodName("contacts"), Json::array());
+    result->contacts = std::move(reply.result.contacts);
+    result->error = std::move(reply.result.error);
   } catch (const std::exception& error) {
     result->error = error.what();
     if (result->error.empty()) result->error = "unknown error";

@@ -18,9 +18,11 @@ using records::stickers::StickerPackStatus;
 
 struct StickerPackLoadedArgs : Args {
   StickerPackLoadedArgs() = default;
-  StickerPackLoadedArgs(StickerPackDto pack, bool installed, bool bought, bool pending)
-      : stickerPack(std::move(pack)), isInstalled(installed), isBought(bought), isPending(pending) {}
-  StickerPackDto stickerPack;
+  StickerPackLoadedArgs(const StickerPackDto& pack, bool installed, bool bought, bool pending)
+      : stickerPack(&pack), isInstalled(installed), isBought(bought), isPending(pending) {}
+  // The pack as the service keeps it, valid while the event is handled (a handler that
+  // keeps it copies it): a market of hundreds of packs is not copied pack by pack.
+  const StickerPackDto* stickerPack = nullptr;
   bool isInstalled = false;
   bool isBought = false;
   bool isPending = false;

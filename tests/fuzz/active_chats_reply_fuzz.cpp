@@ -31,40 +31,18 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 }
 #endif
 
-namespace {
-
 using records::messages::ChatDto;
-
-std::string textOf(const ChatDto& chat) {
-  std::string text;
-  records::JsonWriter writer(text);
-  records::Codec<ChatDto>::write(writer, chat);
-  return text;
-}
-
-// The chats as the record writer writes them, or none when the reading failed.
-template <class Read>
-std::optional<std::vector<std::string>> texts(Read&& read) {
-  try {
-    return read();
-  } catch (const VeltrixError&) {
-  } catch (const nlohmann::json::exception&) {
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::string reply = R"({"jsonrpc":"2.0","id":1,"result":)" + std::string(text) + "\n}";
-  const auto streamed = texts([&] {
+  const auto streamed = fuzz::textsOrNone([&] {
     std::vector<std::string> out;
     for (const auto& node : records::rpc::readRpcReply<records::messages::ActiveChatsReply>(reply).result.chats)
-      out.push_back(textOf(node.mapped()));
+      out.push_back(fuzz::recordText(node.mapped()));
     return out;
   });
-  const auto fromTree = texts([&] {
+  const auto fromTree = fuzz::textsOrNone([&] {
     // The road the chats took before: the reply's tree, each element read from it, later
     // repeats of an id replacing the earlier chat in its place.
     const records::rpc::RpcResponse response = records::rpc::readRpcResponse(reply);
@@ -75,18 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const ChatDto chat = records::messages::toChatDto(element);
       const auto [at, added] = places.try_emplace(chat.id, out.size());
       if (added)
-        out.push_back(textOf(chat));
+        out.push_back(fuzz::recordText(chat));
       else
-        out[at->second] = textOf(chat);
+        out[at->second] = fuzz::recordText(chat);
     }
     return out;
   });
   if (fromTree && !streamed) fuzz::broken("the streamed reply failed where its tree read", text);
   if (fromTree && streamed && *streamed != *fromTree) fuzz::broken("the streamed reply read other chats", text);
-  (void)texts([&] {
+  (void)fuzz::textsOrNone([&] {
     std::vector<std::string> out;
     for (const auto& node : records::rpc::readRpcReply<records::messages::ActiveChatsReply>(text).result.chats)
-      out.push_back(textOf(node.mapped()));
+      out.push_back(fuzz::recordText(node.mapped()));
     return out;
   });
   return 0;

@@ -6,13 +6,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
 #include "core/json/field_table.h"
+#include "core/json/json_writer.h"
 #include "core/json/reader_error.h"
 #include "core/log/log_outputs.h"
 
@@ -46,6 +49,28 @@ inline void requireUtf8(const std::string& text) {
 inline void requireStandardJson(const std::string& text) {
   if (nlohmann::json::accept(text)) return;
   broken("written text is not standard JSON", text);
+}
+
+// A record as the record writer writes it: two readings of a list agree when they
+// write the same texts.
+template <class T>
+std::string recordText(const T& value) {
+  std::string text;
+  records::JsonWriter writer(text);
+  records::Codec<T>::write(writer, value);
+  return text;
+}
+
+// The texts `read` returns, or none when it fails with a catchable error (the record
+// reader's or the tree's).
+template <class Read>
+std::optional<std::vector<std::string>> textsOrNone(Read&& read) {
+  try {
+    return read();
+  } catch (const VeltrixError&) {
+  } catch (const nlohmann::json::exception&) {
+  }
+  return std::nullopt;
 }
 
 // Runs a reader whose only allowed failure is a ValueError.

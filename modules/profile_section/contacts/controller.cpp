@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/events/event_subscriptions.h"
+#include "modules/main_module/main_module_events.h"
 #include "modules/profile_section/contacts/io_interface.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/contacts/contact_events.h"
@@ -34,6 +35,7 @@ void Controller::init() {
   AccessInterface& d = m_delegate;
   const auto updateItem = [&d](const ContactArgs& args) { d.addOrUpdateContactItem(qs(args.contactId)); };
   on.on(kContactsLoaded, [&d](const Args&) { d.onContactsLoaded(); });
+  on.on(main_module::kMainLoaded, [&d](const Args&) { d.onMainLoaded(); });
   on.on(kContactAdded, updateItem);
   on.on(kContactBlocked, updateItem);
   on.on(kContactUnblocked, updateItem);

@@ -10,6 +10,8 @@ QVariant AccessInterface::getModuleAsVariant() { throwNoImplementation("getModul
 bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
 void AccessInterface::viewDidLoad() { throwNoImplementation("viewDidLoad"); }
 void AccessInterface::onContactsLoaded() { throwNoImplementation("onContactsLoaded"); }
+void AccessInterface::onMainLoaded() { throwNoImplementation("onMainLoaded"); }
+void AccessInterface::fillContactRows() { throwNoImplementation("fillContactRows"); }
 void AccessInterface::switchToOrCreateOneToOneChat(const QString&) { throwNoImplementation("switchToOrCreateOneToOneChat"); }
 void AccessInterface::sendContactRequest(const QString&, const QString&) { throwNoImplementation("sendContactRequest"); }
 void AccessInterface::acceptContactRequest(const QString&, const QString&) { throwNoImplementation("acceptContactRequest"); }

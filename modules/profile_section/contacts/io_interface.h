@@ -35,6 +35,10 @@ class AccessInterface {
   virtual void viewDidLoad();
 
   virtual void onContactsLoaded();
+  // The list of people is filled once the main view has loaded or once QML first asks
+  // for it, whichever comes first: until then no one sees it.
+  virtual void onMainLoaded();
+  virtual void fillContactRows();
   virtual void switchToOrCreateOneToOneChat(const QString& publicKey);
   virtual void sendContactRequest(const QString& publicKey, const QString& message);
   virtual void acceptContactRequest(const QString& publicKey, const QString& contactRequestId);

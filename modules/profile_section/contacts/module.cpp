@@ -42,15 +42,15 @@ Module::~Module() { destroy(); }
 void Module::destroy() {
   m_controller->destroy();
   m_collectiblesController->stopTimer();
+  m_rowsFilled = false;
   m_view.reset();
   m_viewVariant = QVariant();
 }
 
 void Module::load() {
   m_controller->init();
-  // The contacts may have come before the page was made: no later "contactsLoaded"
-  // would show them.
-  onContactsLoaded();
+  // The rows are not filled here: with thousands of contacts the fill would delay the
+  // main view's loading, and nothing shows the list before it has loaded.
   if (m_view) m_view->load();
 }
 
@@ -76,7 +76,20 @@ void Module::failed(const char* operation, const QString& publicKey) {
 // --- the list of people ---
 
 void Module::onContactsLoaded() {
-  if (!m_view) return;
+  if (m_rowsFilled) addContactRows();
+}
+
+void Module::onMainLoaded() { fillContactRows(); }
+
+// The contacts may have come before the list is filled, or come later: either way the
+// list then holds every contact the service has.
+void Module::fillContactRows() {
+  if (m_rowsFilled || !m_view) return;
+  m_rowsFilled = true;
+  addContactRows();
+}
+
+void Module::addContactRows() {
   bridge::UserModel::Items items;
   for (const auto& contact : m_controller->getContactsByGroup()) {
     const auto details = m_controller->getContactDetails(contact.id);
@@ -91,7 +104,7 @@ void Module::onContactsLoaded() {
 }
 
 void Module::addOrUpdateContactItem(const QString& publicKey) {
-  if (!m_view) return;
+  if (!m_rowsFilled) return;
   const auto details = m_controller->getContactDetails(ss(publicKey));
   // Neither a text that is no key nor the user is a row of the list.
   if (details.dto.id.empty() || details.isCurrentUser) return;
@@ -112,7 +125,7 @@ void Module::onContactRemoved(const QString&, const QString& displayName, bool t
 }
 
 void Module::contactNicknameChanged(const QString& publicKey) {
-  if (!m_view) return;
+  if (!m_rowsFilled) return;
   const std::string key = ss(publicKey);
   // A change of one row among thousands: the cached names are read in place.
   const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(key);
@@ -126,7 +139,7 @@ void Module::contactNicknameChanged(const QString& publicKey) {
 }
 
 void Module::contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus) {
-  if (m_view) m_view->contactsModel().setTrustStatus(publicKey, trustStatus);
+  if (m_rowsFilled) m_view->contactsModel().setTrustStatus(publicKey, trustStatus);
 }
 
 void Module::onTrustStatusRemoved(const QString& publicKey) {
@@ -134,7 +147,7 @@ void Module::onTrustStatusRemoved(const QString& publicKey) {
 }
 
 void Module::contactsStatusUpdated(const std::vector<signal_records::StatusUpdateDto>& statusUpdates) {
-  if (!m_view) return;
+  if (!m_rowsFilled) return;
   for (const auto& status : statusUpdates)
     m_view->contactsModel().setOnlineStatus(qs(status.publicKey), isOnline(status) ? bridge::OnlineStatus::Online
                                                                                     : bridge::OnlineStatus::Inactive);

@@ -37,13 +37,15 @@ class Module : public AccessInterface {
 
   // Ends the event handlers, then deletes the view and its variant.
   void destroy() override;
-  // Subscribes the handlers, fills the list with the contacts already in and loads the view.
+  // Subscribes the handlers and loads the view; the list is filled later (fillContactRows).
   void load() override;
   QVariant getModuleAsVariant() override;
   bool isLoaded() const override;
   void viewDidLoad() override;
 
   void onContactsLoaded() override;
+  void onMainLoaded() override;
+  void fillContactRows() override;
   void switchToOrCreateOneToOneChat(const QString& publicKey) override;
   void sendContactRequest(const QString& publicKey, const QString& message) override;
   void acceptContactRequest(const QString& publicKey, const QString& contactRequestId) override;
@@ -91,6 +93,8 @@ class Module : public AccessInterface {
   // Tells QML that the operation on the person did not go through.
   void failed(const char* operation, const QString& publicKey);
   void setShowcaseLoading(bool loading);
+  // Adds (or brings up to date) a row for every contact the service has.
+  void addContactRows();
 
   Delegate* m_delegate;
   std::unique_ptr<Controller> m_controller;
@@ -98,6 +102,8 @@ class Module : public AccessInterface {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   bool m_moduleLoaded = false;
+  // Set once the list holds the contacts; before, changes to single rows wait for the fill.
+  bool m_rowsFilled = false;
   QString m_showcasePublicKey;
   bool m_showcaseForAContactLoading = false;
 };

@@ -33,7 +33,11 @@ View::~View() = default;
 void View::load() { m_delegate.viewDidLoad(); }
 
 QVariant View::getContactsModel() const {
-  BRIDGE_SLOT { return m_contactsModelVariant; };
+  BRIDGE_SLOT {
+    // The page that shows the list is being made: the rows are wanted now.
+    m_delegate.fillContactRows();
+    return m_contactsModelVariant;
+  };
 }
 
 void View::sendContactRequest(const QString& publicKey, const QString& message) {

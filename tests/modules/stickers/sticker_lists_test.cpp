@@ -24,7 +24,8 @@ QStringList hashes(const StickerList& list) {
 }
 
 StickerPackItem packItem(const QString& id, UInt256 price = 0) {
-  return {id, "Pack " + id, "Ann", price, "file:///p.png", {{"0x" + id + "a", id, "file:///a.png"}}, ""};
+  const std::string key = id.toStdString();
+  return {id, "Pack " + id, "Ann", price, "file:///p.png", {{"0x" + key + "a", key, "file:///a.png"}}, ""};
 }
 
 TEST(StickerListTest, NewStickersGoOnTopAndAKnownHashChangesNothing) {

@@ -51,7 +51,7 @@ class StickersServiceTest : public LogCapture {
                              "messageSendingFailed"})
       events->on(name, [this, name](const Args&) { seen.emplace_back(name); });
     events->on(kStickerPackLoaded, [this](const StickerPackLoadedArgs& a) {
-      loaded.push_back(a.stickerPack.id + (a.isBought ? " bought" : "") + (a.isPending ? " pending" : "") +
+      loaded.push_back(a.stickerPack->id + (a.isBought ? " bought" : "") + (a.isPending ? " pending" : "") +
                        (a.isInstalled ? " installed" : ""));
     });
     events->on(kLoadRecentStickersDone, [this](const StickersArgs& a) {

@@ -13,6 +13,7 @@
 
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
+#include "modules/main_module/main_module_events.h"
 #include "modules/profile_section/contacts/delegate.h"
 #include "modules/profile_section/contacts/module.h"
 #include "modules/profile_section/contacts/view.h"
@@ -72,10 +73,13 @@ class ContactsModuleTest : public ::testing::Test {
     fake_backend::reset();
   }
 
-  void makeModule() {
+  // The module loaded and, unless told otherwise, the main view's load announced, as
+  // the main module does once its sections are in.
+  void makeModule(bool mainLoaded = true) {
     m_module = std::make_unique<profile_contacts::Module>(&m_delegate, m_events, m_contacts, m_chat, m_network);
     m_tester = std::make_unique<QAbstractItemModelTester>(&model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     m_module->load();
+    if (mainLoaded) m_events->emitEvent(main_module::kMainLoaded, Args());
   }
 
   profile_contacts::View& view() const { return *m_module->view(); }

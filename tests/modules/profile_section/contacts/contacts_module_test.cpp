@@ -70,6 +70,54 @@ TEST_F(ContactsModuleTest, TheListShowsTheContactsAlreadyInOnceAndNeverTheUser) 
   EXPECT_EQ(rowOf(kSelf), -1);
 }
 
+// The list is filled only once the main view has loaded or QML first asks for it, so
+// that thousands of contacts do not hold the main view's loading up; what changed
+// before is in the rows then, and later changes reach them one by one.
+TEST_F(ContactsModuleTest, TheRowsWaitForTheMainViewOrTheFirstLookAndMissNothing) {
+  const std::string lyraKey = "0x04" + std::string(128, 'd');
+  const auto added = [this](const std::string& key, const char* name) {
+    records::contacts::ContactsDto dto;
+    dto.id = key;
+    dto.displayName = name;
+    dto.added = true;
+    m_contacts->updateContact(dto);
+    records::contacts::ContactArgs args;
+    args.contactId = key;
+    m_events->emitEvent(records::contacts::kContactAdded, args);
+  };
+  const struct {
+    const char* name;
+    bool byQml;
+  } cases[] = {{"main view loaded", false}, {"QML asks for the list", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_tester.reset();
+    m_module->destroy();
+    makeModule(false);
+    EXPECT_TRUE(model().items().empty());
+    // Changes before the fill are not lost: the fill reads the service's cache.
+    added(kOrion, "Orion");
+    m_events->emitEvent(records::contacts::kContactsLoaded, Args());
+    EXPECT_TRUE(model().items().empty());
+    if (c.byQml)
+      (void)view().property("contactsModel");
+    else
+      m_events->emitEvent(main_module::kMainLoaded, Args());
+    const std::size_t filled = model().items().size();
+    EXPECT_EQ(filled, c.byQml ? 4u : 3u);  // Lyra came in the first case
+    EXPECT_GE(rowOf(kEcho), 0);
+    EXPECT_GE(rowOf(kNova), 0);
+    EXPECT_EQ(roleOf(kOrion, "displayName").toString(), "Orion");
+    EXPECT_EQ(rowOf(kSelf), -1);
+    // A second announcement adds nothing twice.
+    m_events->emitEvent(main_module::kMainLoaded, Args());
+    (void)view().property("contactsModel");
+    EXPECT_EQ(model().items().size(), filled);
+    added(lyraKey, "Lyra");
+    EXPECT_EQ(roleOf(lyraKey, "displayName").toString(), "Lyra");
+  }
+}
+
 TEST_F(ContactsModuleTest, AcceptingUpdatesTheRequestsRowInPlace) {
   fake_backend::script("zephelext_acceptLatestContactRequestForContact",
                        R"({"contacts":[)" + contactJson(kNova, R"("displayName":"Nova","added":true,"hasAddedUs":true,"contactRequestState":1)") +

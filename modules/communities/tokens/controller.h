@@ -1,0 +1,79 @@
+// What the community tokens module reaches of the rest of the program: the event bus,
+// the community tokens, network, community and transaction services. The fee, storing
+// and management calls go to the community tokens service; each call answers whether
+// the service took it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/communities/tokens/module.h"
+
+class EventEmitter;
+class EventSubscriptions;
+
+namespace communities::tokens {
+
+class Controller {
+ public:
+  Controller(Module& delegate, std::shared_ptr<EventEmitter> events, Module::Services services);
+  ~Controller();
+  Controller(const Controller&) = delete;
+  Controller& operator=(const Controller&) = delete;
+
+  // Subscribes the module's handlers, once.
+  void init();
+
+  community_tokens::Service* communityTokensService() const { return m_services.communityTokens.get(); }
+  network::Service* networkService() const { return m_services.network.get(); }
+  community::Service* communityService() const { return m_services.community.get(); }
+  transaction::Service* transactionService() const { return m_services.transaction.get(); }
+  const std::shared_ptr<EventEmitter>& events() const { return m_events; }
+
+  // The community with that id, or the empty one.
+  std::shared_ptr<const records::communities::CommunityDto> getCommunityById(const std::string& communityId) const;
+  // The stored token of that contract key; VeltrixError "Contract not found" when none is.
+  community_tokens::CommunityTokenDto findContractByUniqueId(const std::string& key) const;
+
+  // --- the service's fee computations; false when the service cannot compute them ---
+  bool computeDeployTokenFee(const std::string& uuid, std::int64_t chainId, const std::string& accountAddress,
+                             const std::string& communityId, const records::router::DeploymentParameters& params);
+  bool computeDeployOwnerContractsFee(const std::string& uuid, std::int64_t chainId,
+                                      const std::string& accountAddress, const std::string& communityId,
+                                      const records::router::DeploymentParameters& owner,
+                                      const records::router::DeploymentParameters& master);
+  bool computeAirdropFee(const std::vector<TokenAndAmount>& tokens, const std::vector<std::string>& walletAddresses,
+                         const std::string& addressFrom, const std::string& uuid);
+  bool computeSetSignerFee(std::int64_t chainId, const std::string& contractAddress, const std::string& addressFrom,
+                           const std::string& communityId, const std::string& uuid);
+  bool computeSelfDestructFee(const std::vector<WalletAndAmount>& wallets, const std::string& contractUniqueKey,
+                              const std::string& addressFrom, const std::string& uuid);
+  bool computeBurnFee(const std::string& contractUniqueKey, const std::string& amount, const std::string& addressFrom,
+                      const std::string& uuid);
+
+  // --- storing a sent deployment; false when the service cannot store it ---
+  bool storeDeployedContract(std::int64_t sendType, const std::string& addressFrom, const std::string& addressTo,
+                             std::int64_t chainId, const std::string& txHash,
+                             const records::router::DeploymentParameters& params);
+  bool storeDeployedOwnerContract(const std::string& addressFrom, std::int64_t chainId, const std::string& txHash,
+                                  const records::router::DeploymentParameters& owner,
+                                  const records::router::DeploymentParameters& master);
+
+  // --- management; false when the service cannot do it ---
+  bool removeCommunityToken(const std::string& communityId, std::int64_t chainId, const std::string& address);
+  bool refreshCommunityToken(std::int64_t chainId, const std::string& address);
+  bool declineOwnership(const std::string& communityId);
+  bool asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress);
+  void getAllCommunityTokensAsync();
+
+ private:
+  Module& m_delegate;
+  std::shared_ptr<EventEmitter> m_events;
+  Module::Services m_services;
+  // Last: the handlers go before what they use.
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+};
+
+}  // namespace communities::tokens

@@ -1,0 +1,55 @@
+// The tokens view's meta object as QML sees it: its signals, slots and one property,
+// each in its place, with only the boundary types.
+#include <gtest/gtest.h>
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+#include "modules/communities/tokens/view.h"
+
+namespace {
+
+TEST(CommunityTokensViewMeta, SignalsSlotsAndPropertyInTheirOrder) {
+  const QStringList signalNames{"signingRequested",         "transactionError",         "ownerTokenReceived",
+                                "communityTokenReceived",   "ownershipNodeLost",        "ownerTokenDetailsChanged",
+                                "suggestedRoutesReady"};
+  const QStringList slotNames{"authenticateAndTransfer",      "onSigningResult",        "computeDeployCollectiblesFee",
+                              "computeDeployAssetsFee",       "computeDeployTokenOwnerFee", "removeCommunityToken",
+                              "refreshCommunityToken",        "computeAirdropFee",      "computeSetSignerFee",
+                              "computeSelfDestructFee",       "computeBurnFee",         "declineOwnership",
+                              "asyncGetOwnerTokenDetails",    "getOwnerTokenDetails",   "stopUpdatesForSuggestedRoute"};
+  const QMetaObject& meta = communities::tokens::View::staticMetaObject;
+  QStringList signalsSeen;
+  QStringList slotsSeen;
+  const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
+                           QMetaType::Void};
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    (method.methodType() == QMetaMethod::Signal ? signalsSeen : slotsSeen) << QString::fromLatin1(method.name());
+    EXPECT_TRUE(allowed.contains(method.returnType())) << method.methodSignature().constData();
+    for (int p = 0; p < method.parameterCount(); ++p)
+      EXPECT_TRUE(allowed.contains(method.parameterType(p))) << method.methodSignature().constData();
+  }
+  EXPECT_EQ(signalsSeen, signalNames);
+  EXPECT_EQ(slotsSeen, slotNames);
+  // The widest signatures, parameter by parameter.
+  EXPECT_EQ(QString::fromLatin1(meta.method(meta.indexOfSignal("communityTokenReceived(QString,QString,QString,QString,"
+                                                               "QString,QString,qlonglong,QString,bool,qlonglong,"
+                                                               "QString,QString)"))
+                                    .name()),
+            "communityTokenReceived");
+  EXPECT_GE(meta.indexOfSlot("computeDeployCollectiblesFee(QString,QString,QString,QString,QString,QString,QString,"
+                             "bool,bool,bool,qlonglong,QString)"),
+            0);
+  EXPECT_GE(meta.indexOfSignal("suggestedRoutesReady(QString,QVariant,QVariant,QString,QString,QString)"), 0);
+  EXPECT_GE(meta.indexOfSlot("computeSetSignerFee(QString,QString,qlonglong,QString,QString)"), 0);
+
+  ASSERT_EQ(meta.propertyCount() - meta.propertyOffset(), 1);
+  const QMetaProperty property = meta.property(meta.propertyOffset());
+  EXPECT_STREQ(property.name(), "ownerTokenDetails");
+  EXPECT_EQ(property.userType(), QMetaType::QString);
+  EXPECT_FALSE(property.isWritable());
+  EXPECT_STREQ(property.notifySignal().name().constData(), "ownerTokenDetailsChanged");
+}
+
+}  // namespace

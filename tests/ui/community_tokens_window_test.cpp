@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "modules/communities/module.h"
+#include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/communities/tokens/module.h"
 #include "modules/communities/tokens/view.h"
 #include "modules/communities/view.h"
@@ -21,6 +22,7 @@
 #include "services/community_tokens/service.h"
 #include "services/transaction/service.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/password_profile.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ json communityRecord(const QString& id, const char* name, int memberRole) {
 class CommunityTokensWindow : public ui_test::CommunityWindow {
  protected:
   void beforeStart() override {
+    // A profile made as the onboarding makes one, with its default wallet account, which
+    // pays and signs.
+    m_keyUid = ui_test::createPasswordProfile(m_dir, "tokens-page-password");
+    ASSERT_FALSE(m_keyUid.empty());
     runAction("community", {{"community", communityRecord(kHerons, "Herons <b>", 1)}});
     runAction("community", {{"community", communityRecord(kLarks, "Larks", 0)}});
     reopen();
@@ -146,11 +152,11 @@ TEST_F(CommunityTokensWindow, ReceivedTokensAndOwnershipChangesShowInTheWindow) 
   received.tokenType = 2;
   received.accountName = "Main";
   m_events->emitEvent(community_tokens::kTokenReceivedEvent, received);
-  ASSERT_TRUE(runEventsUntil([&] {
-    for (QQuickItem* found : m_window->rootObject()->findChildren<QQuickItem*>())
-      if (found->isVisible() && found->property("text").toString() == "You received 2.0 HPASS") return true;
-    return false;
-  }));
+  main_module::EphemeralNotificationModel& shown = m_module->view()->viewEphemeralNotificationModel();
+  ASSERT_TRUE(runEventsUntil([&] { return !shown.items().empty(); }));
+  EXPECT_EQ(shown.items().back().title, "You received 2.0 HPASS");
+  EXPECT_EQ(shown.items().back().subTitle, "From Herons, in Main");
+  ASSERT_NE(waitFor("banner_" + shown.items().back().timestamp), nullptr);
 
   community_tokens::OwnerTokenReceivedArgs ownerToken;
   ownerToken.communityId = kLarks.toStdString();

@@ -210,7 +210,7 @@ FocusScope {
                 objectName: "communityTokensAccountBox"
                 model: page.accounts.map(a => a.name !== "" ? a.name : a.address)
                 Accessible.name: qsTr("Account that pays and signs")
-                Layout.preferredWidth: 220
+                Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 240
             }
             VLabel { text: qsTr("Network") }
             ComboBox {
@@ -220,7 +220,7 @@ FocusScope {
                 textRole: "chainName"
                 valueRole: "chainId"
                 Accessible.name: qsTr("Network of the tokens")
-                Layout.preferredWidth: 220
+                Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 240
             }
         }
 
@@ -297,11 +297,11 @@ FocusScope {
                         objectName: "airdropTokenBox"
                         model: page.usableTokens.map(t => t.label)
                         Accessible.name: qsTr("Token to airdrop")
-                        Layout.preferredWidth: 260
+                        Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
                     }
                     VTextField { id: airdropAmount; objectName: "airdropAmountField"; label: qsTr("Amount per wallet"); placeholderText: label; inputMethodHints: Qt.ImhDigitsOnly }
                     RowLayout {
-                        VTextField { id: airdropWallets; objectName: "airdropWalletsField"; label: qsTr("Wallet addresses, separated by spaces"); placeholderText: label; Layout.preferredWidth: 420 }
+                        VTextField { id: airdropWallets; objectName: "airdropWalletsField"; label: qsTr("Wallet addresses, separated by spaces"); placeholderText: label; Layout.fillWidth: true; Layout.maximumWidth: 420 }
                         VButton {
                             objectName: "airdropToMeButton"
                             compact: true
@@ -326,7 +326,7 @@ FocusScope {
                         objectName: "burnTokenBox"
                         model: page.usableTokens.map(t => t.label)
                         Accessible.name: qsTr("Token to burn")
-                        Layout.preferredWidth: 260
+                        Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
                     }
                     VTextField { id: burnAmount; objectName: "burnAmountField"; label: qsTr("Amount to burn"); placeholderText: label; inputMethodHints: Qt.ImhDigitsOnly }
                 }
@@ -346,9 +346,9 @@ FocusScope {
                         objectName: "destructTokenBox"
                         model: page.usableTokens.map(t => t.label)
                         Accessible.name: qsTr("Collectible to destroy")
-                        Layout.preferredWidth: 260
+                        Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
                     }
-                    VTextField { id: destructHolder; objectName: "destructHolderField"; label: qsTr("Holder's address"); placeholderText: label; Layout.preferredWidth: 420 }
+                    VTextField { id: destructHolder; objectName: "destructHolderField"; label: qsTr("Holder's address"); placeholderText: label; Layout.fillWidth: true; Layout.maximumWidth: 420 }
                     VTextField { id: destructAmount; objectName: "destructAmountField"; label: qsTr("How many"); placeholderText: label; inputMethodHints: Qt.ImhDigitsOnly }
                 }
 
@@ -360,7 +360,7 @@ FocusScope {
                     Layout.fillWidth: true
                     onReviewRequested: page.review(op, uuid => page.tokensModule.computeSetSignerFee(uuid, page.communityId,
                         page.chainId, signerContract.text, page.fromAddress))
-                    VTextField { id: signerContract; objectName: "signerContractField"; label: qsTr("Owner token contract address"); placeholderText: label; Layout.preferredWidth: 420 }
+                    VTextField { id: signerContract; objectName: "signerContractField"; label: qsTr("Owner token contract address"); placeholderText: label; Layout.fillWidth: true; Layout.maximumWidth: 420 }
                 }
 
                 Text {

@@ -46,6 +46,7 @@ void Service::init() {
                      [this](const CommunityTokenTransactionStatusChangedSignal& s) {
                        onCommunityTokenTransactionStatusChanged(s);
                      });
+  subscribeSendingEvents();
 }
 
 void Service::destroy() {

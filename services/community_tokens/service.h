@@ -8,13 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/events/event_subscriptions.h"
 #include "core/utils/uint256.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/community_tokens/community_collectible_owner.h"
 #include "records/community_tokens/community_token_dto.h"
+#include "records/community_tokens/token_transaction.h"
+#include "records/wallet/transaction_event_args.h"
 
 class EventEmitter;
 class ThreadPool;
@@ -27,6 +32,7 @@ namespace token { class Service; }
 namespace transaction { class Service; }
 namespace wallet_account { class Service; }
 namespace records::rpc { struct RpcResponse; }
+namespace transaction { struct SigningRequestArgs; }
 namespace signal_records {
 struct WalletSignal;
 struct CommunityTokenTransactionStatusChangedSignal;
@@ -134,6 +140,91 @@ class Service : public bridge::BridgeObject {
   // watch-only account, are passed over. A failure stops the rest of the list, logged.
   void processReceivedCollectibles(const std::string& message, const std::vector<std::string>& accounts);
 
+  // --- fees of a token transaction (service_fees.cpp) ---
+  // Each computation checks its input, keeps the transaction in preparation
+  // (tempValues()) and asks the router for routes under the uuid QML chose; the answer
+  // comes as the transaction service's "suggestedRoutesReady". A computation that
+  // stops at a check, or fails, answers at once on the same event: its uuid and send
+  // type, zero fees, no fees per contract, error code "-1" and the reason.
+  // `userPubKey` is the user's chat key, the signer the community's contracts trust.
+  void computeDeployCollectiblesFee(const std::string& uuid, const std::string& communityId,
+                                    const std::string& fromAddress, const std::string& name,
+                                    const std::string& symbol, const std::string& description,
+                                    const std::string& supply, bool infiniteSupply, bool transferable,
+                                    bool selfDestruct, std::int64_t chainId, const std::string& imageCropInfoJson);
+  void computeDeployAssetsFee(const std::string& uuid, const std::string& communityId, const std::string& fromAddress,
+                              const std::string& name, const std::string& symbol, const std::string& description,
+                              const std::string& supply, bool infiniteSupply, std::int64_t chainId,
+                              const std::string& imageCropInfoJson);
+  void computeDeployTokenOwnerFee(const std::string& uuid, const std::string& communityId,
+                                  const std::string& fromAddress, const std::string& ownerName,
+                                  const std::string& ownerSymbol, const std::string& ownerDescription,
+                                  const std::string& masterName, const std::string& masterSymbol,
+                                  const std::string& masterDescription, std::int64_t chainId,
+                                  const std::string& imageCropInfoJson, const std::string& userPubKey);
+  // `communityId` is not used: the request's community is that of the first token.
+  void computeAirdropFee(const std::string& uuid, const std::string& communityId, const std::string& tokensJsonString,
+                         const std::string& walletsJsonString, const std::string& addressFrom);
+  void computeSetSignerFee(const std::string& uuid, const std::string& communityId, std::int64_t chainId,
+                           const std::string& contractAddress, const std::string& addressFrom,
+                           const std::string& userPubKey);
+  void computeSelfDestructFee(const std::string& uuid, const std::string& collectiblesToBurnJsonString,
+                              const std::string& contractUniqueKey, const std::string& addressFrom);
+  void computeBurnFee(const std::string& uuid, const std::string& contractUniqueKey, const std::string& amount,
+                      const std::string& addressFrom);
+  // Stops the router's updates of the pending route.
+  void stopUpdatesForSuggestedRoute();
+
+  struct OwnerAndMasterAddresses {
+    std::string ownerTokenAddress;
+    std::string masterTokenAddress;
+    bool isDeployed = false;  // both addresses known
+  };
+  // The community's owner and master token contracts on the chain, as its token-owner
+  // and token-master permissions name them.
+  OwnerAndMasterAddresses getOwnerAndMasterTokenAddresses(const std::string& communityId, std::int64_t chainId) const;
+  // The parameters of the community's owner and master tokens, named after it.
+  std::pair<records::router::DeploymentParameters, records::router::DeploymentParameters>
+  createOwnerAndMasterDeploymentParams(const std::string& communityId) const;
+  // The tokens and amounts of an airdrop list; empty, logged, when any entry is not a
+  // known token with a decimal amount (an airdrop is sent whole or not at all).
+  std::vector<TokenAndAmount> getTokenAndAmountList(const std::string& tokensJsonString) const;
+  // The holders and amounts of a remote destruct list; empty, logged, when the text is
+  // no such list or an amount is not a positive integer.
+  static std::vector<WalletAndAmount> parseWalletAndAmounts(const std::string& collectiblesToBurnJsonString);
+  // The ids of the tokens to destroy, taken from the cached holders of the contract;
+  // raises VeltrixError when none can be resolved.
+  std::vector<UInt256> getTokensToBurn(const std::vector<WalletAndAmount>& walletAndAmounts,
+                                       const CommunityTokenDto& contract) const;
+
+  // --- signing and sending (service_sending.cpp) ---
+  // The transaction in preparation, as the last fee computation left it.
+  const TokenTransaction& tempValues() const { return m_temp; }
+  void resetTempValues();
+  // Has the router build the prepared route's transactions; their hashes come back as
+  // "signRouterTransactions" and are offered one at a time as
+  // "communityTokens-signingRequested". A route is built once: a uuid already handed
+  // over does not start again. Every failure of the flow is one
+  // "communityTokens-transactionError", after which the temporary values are cleared.
+  void authenticateAndTransfer();
+  // The signature of the hash last asked for ("0x" and 130 hex digits); the empty
+  // text, or any other text, ends the flow (the user did not sign).
+  void onSigningResult(const std::string& signature);
+  // The router's hashes to sign for a route; another route's are not ours.
+  void prepareSignaturesForTransactions(const transaction::SigningRequestArgs& args);
+  // The router sent a transaction of a route: a deployment is stored and announced.
+  void onTransactionSent(const records::wallet::TransactionArgs& args);
+  // Stores a deployed collectible or asset contract; always announces
+  // "communityTokens-communityTokenDeploymentStored", with the error on a failure.
+  void storeDeployedContract(records::wallet::SendType sendType, const std::string& addressFrom,
+                             const std::string& addressTo, std::int64_t chainId, const std::string& txHash,
+                             const records::router::DeploymentParameters& params);
+  // Stores the owner and master token contracts; always announces
+  // "communityTokens-ownerTokenDeploymentStored", with the error on a failure.
+  void storeDeployedOwnerContract(const std::string& addressFrom, std::int64_t chainId, const std::string& txHash,
+                                  const records::router::DeploymentParameters& ownerParams,
+                                  const records::router::DeploymentParameters& masterParams);
+
  public slots:
   void onCommunityTokensDetailsLoaded(const QString& response);
   void onGotAllCommunityTokens(const QString& response);
@@ -176,6 +267,29 @@ class Service : public bridge::BridgeObject {
   void announceReceivedToken(const CommunityTokenReceivedArgs& args);
   // Passes the reply's new activity-center notifications on, when it has any.
   void forwardActivityCenterNotifications(const records::rpc::RpcResponse& reply);
+  // --- fees and sending internals ---
+  // Asks the router for the community route; a failure is reported at once.
+  void requestCommunityRoute(const std::string& uuid, records::wallet::SendType sendType, std::int64_t chainId,
+                             const std::string& accountFrom, const std::string& communityId,
+                             const std::string& signerPubKey, const std::vector<std::string>& tokenIds,
+                             const std::vector<std::string>& walletAddresses,
+                             const std::vector<nlohmann::ordered_json>& transferDetails,
+                             const std::string& tokenDeploymentSignature,
+                             const nlohmann::ordered_json& ownerTokenParameters,
+                             const nlohmann::ordered_json& masterTokenParameters,
+                             const nlohmann::ordered_json& deploymentParameters);
+  void computeDeployTokenFee(const std::string& uuid, std::int64_t chainId, const std::string& fromAddress,
+                             const std::string& communityId, const records::router::DeploymentParameters& params);
+  // Answers the computation of `uuid` with zero fees and the reason, whatever route the
+  // router holds.
+  void reportFeeFailure(const std::string& uuid, records::wallet::SendType sendType, const std::string& reason);
+  void sendSignedTransactions();
+  // Ends the flow: one "communityTokens-transactionError", then the values cleared.
+  void failTransaction(const char* errorCode);
+  void subscribeSendingEvents();
+  TokenTransaction m_temp;
+  // The uuids whose routes were handed over for building.
+  std::vector<std::string> m_builtUuids;
   // Last: its handlers go before what they use.
   EventSubscriptions m_subscriptions{m_events};
 };

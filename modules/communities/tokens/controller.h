@@ -1,7 +1,6 @@
 // What the community tokens module reaches of the rest of the program: the event bus,
-// the community tokens, network, community and transaction services. The fee, storing
-// and management calls go to the community tokens service; each call answers whether
-// the service took it.
+// the community tokens, network, community and transaction services. The management
+// calls answer whether the service took them.
 #pragma once
 
 #include <cstdint>
@@ -34,32 +33,6 @@ class Controller {
 
   // The community with that id, or the empty one.
   std::shared_ptr<const records::communities::CommunityDto> getCommunityById(const std::string& communityId) const;
-  // The stored token of that contract key; VeltrixError "Contract not found" when none is.
-  community_tokens::CommunityTokenDto findContractByUniqueId(const std::string& key) const;
-
-  // --- the service's fee computations; false when the service cannot compute them ---
-  bool computeDeployTokenFee(const std::string& uuid, std::int64_t chainId, const std::string& accountAddress,
-                             const std::string& communityId, const records::router::DeploymentParameters& params);
-  bool computeDeployOwnerContractsFee(const std::string& uuid, std::int64_t chainId,
-                                      const std::string& accountAddress, const std::string& communityId,
-                                      const records::router::DeploymentParameters& owner,
-                                      const records::router::DeploymentParameters& master);
-  bool computeAirdropFee(const std::vector<TokenAndAmount>& tokens, const std::vector<std::string>& walletAddresses,
-                         const std::string& addressFrom, const std::string& uuid);
-  bool computeSetSignerFee(std::int64_t chainId, const std::string& contractAddress, const std::string& addressFrom,
-                           const std::string& communityId, const std::string& uuid);
-  bool computeSelfDestructFee(const std::vector<WalletAndAmount>& wallets, const std::string& contractUniqueKey,
-                              const std::string& addressFrom, const std::string& uuid);
-  bool computeBurnFee(const std::string& contractUniqueKey, const std::string& amount, const std::string& addressFrom,
-                      const std::string& uuid);
-
-  // --- storing a sent deployment; false when the service cannot store it ---
-  bool storeDeployedContract(std::int64_t sendType, const std::string& addressFrom, const std::string& addressTo,
-                             std::int64_t chainId, const std::string& txHash,
-                             const records::router::DeploymentParameters& params);
-  bool storeDeployedOwnerContract(const std::string& addressFrom, std::int64_t chainId, const std::string& txHash,
-                                  const records::router::DeploymentParameters& owner,
-                                  const records::router::DeploymentParameters& master);
 
   // --- management; false when the service cannot do it ---
   bool removeCommunityToken(const std::string& communityId, std::int64_t chainId, const std::string& address);

@@ -63,20 +63,6 @@ void Module::load() {
   m_controller->init();
 }
 
-void Module::resetTempValues() {
-  m_tempUuid.clear();
-  m_tempAddressPath.clear();
-  m_tempAddressFrom.clear();
-  m_tempHashBeingSigned.clear();
-  m_tempKeyUid.clear();
-  m_tempDeploymentParams = {};
-  m_tempOwnerDeploymentParams = {};
-  m_tempMasterDeploymentParams = {};
-  m_tempContractAction = ContractAction::None;
-  m_tempCommunityDto = std::make_shared<const records::communities::CommunityDto>();
-  m_tempSignatures.clear();
-}
-
 void Module::onOwnerTokenReceived(const std::string& communityId, const std::string& communityName,
                                   std::int64_t chainId, const std::string& contractAddress) {
   emit m_view->ownerTokenReceived(qs(communityId), qs(communityName), chainId, qs(contractAddress));

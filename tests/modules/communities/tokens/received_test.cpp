@@ -102,6 +102,17 @@ TEST_F(ReceivedTokens, TheOwnerTokensHolderIsTakenOnlyForTheContractAskedAbout) 
   EXPECT_EQ(details.count(), 2);
 }
 
+// Without an owner token there is no holder to look for: the page hears so at once.
+TEST_F(ReceivedTokens, ACommunityWithoutOwnerTokenAnswersAtOnceWithNoDetails) {
+  storeCommunity(communityJson("0xc1", "Club").dump());
+  fake_backend::reset();
+  QSignalSpy details(&view(), &communities::tokens::View::ownerTokenDetailsChanged);
+  view().asyncGetOwnerTokenDetails("0xc1");
+  ASSERT_EQ(details.count(), 1);
+  EXPECT_EQ(view().getOwnerTokenDetails(), "");
+  EXPECT_TRUE(fake_backend::requests().empty()) << "no lookup for an empty contract";
+}
+
 TEST_F(ReceivedTokens, ChangedCommunityTokensAreReadAgain) {
   fake_backend::script("zephelext_getAllCommunityTokens", "[]");
   events->emitEvent(records::communities::kCommunityTokensChanged, Args{});

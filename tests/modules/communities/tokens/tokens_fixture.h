@@ -41,6 +41,7 @@ class TokensModuleTest : public CommunityServiceTest {
   void SetUp() override {
     CommunityServiceTest::SetUp();
     transactions->init();
+    tokensService->init();
     module->load();
   }
   void TearDown() override {

@@ -4,11 +4,13 @@
 
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -33,6 +35,7 @@ namespace transaction { class Service; }
 namespace wallet_account { class Service; }
 namespace records::rpc { struct RpcResponse; }
 namespace transaction { struct SigningRequestArgs; }
+namespace records::communities { struct CommunityDto; }
 namespace signal_records {
 struct WalletSignal;
 struct CommunityTokenTransactionStatusChangedSignal;
@@ -101,9 +104,6 @@ class Service : public bridge::BridgeObject {
   UInt256 getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const;
   // The amount remote destruction took of a deployed collectible; 0 otherwise.
   UInt256 getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const;
-  // The holders fetched last for the token; none when none were.
-  std::vector<CommunityCollectibleOwner> getCommunityTokenOwners(std::int64_t chainId,
-                                                                 const std::string& contractAddress) const;
   // The name of the wallet account with that address; empty when there is none.
   std::string contractOwnerName(const std::string& address) const;
   // 1 while a burn of the token is pending, else 2; no transactions are pending until
@@ -113,12 +113,6 @@ class Service : public bridge::BridgeObject {
   // is pending.
   std::vector<std::string> getRemoteDestructedAddresses(std::int64_t chainId,
                                                         const std::string& contractAddress) const;
-  // Starts fetching the holders of one of the service's tokens now and then, when the
-  // user may see them (the community's control node, owner, admin or token master);
-  // false, after a warning, when not. Whether the user may is known once the service
-  // keeps its tokens with their communities.
-  bool startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress);
-  void stopTokenHoldersManagement();
 
   // --- token details (service_details.cpp) ---
   // Starts reading a community's tokens in the background, each with its remaining
@@ -224,10 +218,57 @@ class Service : public bridge::BridgeObject {
   void storeDeployedOwnerContract(const std::string& addressFrom, std::int64_t chainId, const std::string& txHash,
                                   const records::router::DeploymentParameters& ownerParams,
                                   const records::router::DeploymentParameters& masterParams);
+  // --- token management (service_management.cpp) ---
+  // Forgets the token on the backend, then every record of that chain and exact address;
+  // "communityTokens-communityTokenRemoved" follows, a failure (list kept) is logged and
+  // announced as "communityTokens-removeCommunityTokenFailed".
+  void removeCommunityToken(const std::string& communityId, std::int64_t chainId, const std::string& address);
+  // Has the backend follow an owner token's deployment transaction again; a failure is
+  // only logged.
+  void refreshCommunityToken(std::int64_t chainId, const std::string& address);
+  // The user will not finalise the ownership handed over: the community's type-13
+  // notification goes, the refusal is registered as a notification, and the pending
+  // ownership ends ("communityTokens-finaliseOwnershipStatus" with false) in any case.
+  void declineOwnership(const std::string& communityId);
+  struct OwnerTokenContract {
+    std::int64_t chainId = 0;
+    std::string contractAddress;
+  };
+  // The owner token's contract as the community's first owner-token permission (type 6)
+  // names it: its first criterion's first chain; chain 0 and no address when none does.
+  static OwnerTokenContract ownerTokenContractOf(const records::communities::CommunityDto& community);
+  // Looks the community up (an unknown id gives the empty community, after an error
+  // line) and asks who holds its owner token. Nothing is asked without a contract to ask
+  // about. The community is returned for the caller to read the answer against.
+  records::communities::CommunityDto asyncGetOwnerTokenDetails(const std::string& communityId);
+  // Whether an owner-address answer is the one to the latest asyncGetOwnerTokenDetails:
+  // an answer to an earlier question, for another contract, must not be read against
+  // the community asked about since.
+  bool answersOwnerTokenDetails(std::int64_t chainId, const std::string& contractAddress) const;
+
+  // --- token holders (service_holders.cpp) ---
+  // Follows the holders of one deployed token of a community in which the user is the
+  // control node, owner, admin or token master: they are fetched at once, or when 300 s
+  // have passed since the token's last fetch started, and again 300 s after each fetch.
+  // False, after a warning, and nothing changed, when the user is not privileged there.
+  bool startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress);
+  // No further fetches; a fetch under way still fills the cache when it ends.
+  void stopTokenHoldersManagement();
+  // The holders fetched last for the token; none when none were.
+  std::vector<CommunityCollectibleOwner> getCommunityTokenOwners(std::int64_t chainId,
+                                                                 const std::string& contractAddress) const;
+  // Forgets when the token was fetched; the followed token is fetched at once.
+  void refreshTokenHolders(const CommunityTokenDto& token);
+  bool tokenHoldersManagementStarted() const { return m_tokenHoldersManagementStarted; }
+  const QTimer& tokenHoldersTimer() const { return m_tokenHoldersTimer; }
+  // Whole seconds since the Unix epoch; the system clock unless a test sets another.
+  using UnixClock = std::function<std::int64_t()>;
+  void setClock(UnixClock clock) { m_clock = std::move(clock); }
 
  public slots:
   void onCommunityTokensDetailsLoaded(const QString& response);
   void onGotAllCommunityTokens(const QString& response);
+  void onCommunityTokenOwnersFetched(const QString& response);
   void onGetOwnerTokenOwner(const QString& response);
 
  private:
@@ -248,17 +289,12 @@ class Service : public bridge::BridgeObject {
   void replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress, const CommunityTokenDto& token);
   void onOwnerTokenDeployStatus(const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
   void onSetSignerStatus(const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
-  // Fetches the token's holders anew when the holders of that token are being followed.
-  void refreshTokenHolders(const CommunityTokenDto& token);
   const CommunityTokenDto* findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
   using AmountCall = records::rpc::RpcResponse (*)(std::int64_t, std::string_view);
   // The backend's amount for the contract, or none after a logged failure.
   std::optional<UInt256> backendAmount(AmountCall call, const char* failure, std::int64_t chainId,
                                        const std::string& contractAddress) const;
   std::vector<CommunityTokenDto> m_communityTokens;
-  bool m_tokenHoldersManagementActive = false;
-  // Refreshes the holders of the tokens the user owns; started by the tokens work.
-  QTimer m_tokenHoldersTimer;
   void onWalletSignal(const signal_records::WalletSignal& signal);
   // Names the first account of a wallet report in `args`; false, logged, when the
   // wallet has no such account.
@@ -290,6 +326,25 @@ class Service : public bridge::BridgeObject {
   TokenTransaction m_temp;
   // The uuids whose routes were handed over for building.
   std::vector<std::string> m_builtUuids;
+  // Token management and holders.
+  struct TokenKey {
+    std::int64_t chainId = 0;
+    std::string contractAddress;
+    friend bool operator==(const TokenKey&, const TokenKey&) = default;
+  };
+  struct TokenKeyHash {
+    std::size_t operator()(const TokenKey& key) const;
+  };
+  std::optional<TokenKey> m_ownerTokenDetailsAsked;
+  // Re-arms the timer for what remains of the token's 300 s, when management is on.
+  void restartTokenHoldersTimer(std::int64_t chainId, const std::string& contractAddress);
+  void onTokenHoldersTimeout();
+  CommunityTokenDto m_tokenHoldersToken;
+  bool m_tokenHoldersManagementStarted = false;
+  QTimer m_tokenHoldersTimer;
+  std::unordered_map<TokenKey, std::int64_t, TokenKeyHash> m_tokenHoldersLastUpdated;
+  std::unordered_map<TokenKey, std::vector<CommunityCollectibleOwner>, TokenKeyHash> m_tokenOwnersCache;
+  UnixClock m_clock;
   // Last: its handlers go before what they use.
   EventSubscriptions m_subscriptions{m_events};
 };

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
 #include "records/communities/community_dto.h"
@@ -16,45 +15,6 @@
 #include "services/transaction/transaction_args.h"
 
 namespace communities::tokens {
-
-namespace {
-
-// The management calls are taken where the service has them; without one the module
-// logs that the action is not available.
-template <class S, class... A>
-bool callRemoveCommunityToken(S* service, const A&... args) {
-  if constexpr (requires { service->removeCommunityToken(args...); }) {
-    if (!service) return false;
-    service->removeCommunityToken(args...);
-    return true;
-  } else {
-    return false;
-  }
-}
-
-template <class S, class... A>
-bool callRefreshCommunityToken(S* service, const A&... args) {
-  if constexpr (requires { service->refreshCommunityToken(args...); }) {
-    if (!service) return false;
-    service->refreshCommunityToken(args...);
-    return true;
-  } else {
-    return false;
-  }
-}
-
-template <class S, class... A>
-bool callDeclineOwnership(S* service, const A&... args) {
-  if constexpr (requires { service->declineOwnership(args...); }) {
-    if (!service) return false;
-    service->declineOwnership(args...);
-    return true;
-  } else {
-    return false;
-  }
-}
-
-}  // namespace
 
 Controller::Controller(Module& delegate, std::shared_ptr<EventEmitter> events, Module::Services services)
     : m_delegate(delegate), m_events(std::move(events)), m_services(std::move(services)) {}
@@ -96,23 +56,6 @@ std::shared_ptr<const records::communities::CommunityDto> Controller::getCommuni
     const std::string& communityId) const {
   if (m_services.community) return m_services.community->getCommunityById(communityId);
   return std::make_shared<const records::communities::CommunityDto>();
-}
-
-bool Controller::removeCommunityToken(const std::string& communityId, std::int64_t chainId,
-                                      const std::string& address) {
-  return callRemoveCommunityToken(m_services.communityTokens.get(), communityId, chainId, address);
-}
-
-bool Controller::refreshCommunityToken(std::int64_t chainId, const std::string& address) {
-  return callRefreshCommunityToken(m_services.communityTokens.get(), chainId, address);
-}
-
-bool Controller::declineOwnership(const std::string& communityId) {
-  return callDeclineOwnership(m_services.communityTokens.get(), communityId);
-}
-
-bool Controller::asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress) {
-  return m_services.communityTokens && m_services.communityTokens->asyncGetOwnerTokenOwnerAddress(chainId, contractAddress);
 }
 
 void Controller::getAllCommunityTokensAsync() {

@@ -1,6 +1,5 @@
 // What the community tokens module reaches of the rest of the program: the event bus,
-// the community tokens, network, community and transaction services. The management
-// calls answer whether the service took them.
+// the community tokens, network, community and transaction services.
 #pragma once
 
 #include <cstdint>
@@ -34,11 +33,6 @@ class Controller {
   // The community with that id, or the empty one.
   std::shared_ptr<const records::communities::CommunityDto> getCommunityById(const std::string& communityId) const;
 
-  // --- management; false when the service cannot do it ---
-  bool removeCommunityToken(const std::string& communityId, std::int64_t chainId, const std::string& address);
-  bool refreshCommunityToken(std::int64_t chainId, const std::string& address);
-  bool declineOwnership(const std::string& communityId);
-  bool asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress);
   void getAllCommunityTokensAsync();
 
  private:

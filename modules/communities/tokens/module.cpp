@@ -13,6 +13,7 @@
 #include "records/communities/community_dto.h"
 #include "services/global/qml_engine.h"
 #include "services/network/network_items.h"
+#include "services/community_tokens/service.h"
 #include "services/network/service.h"
 #include "services/wallet_common/currency_amount.h"
 
@@ -24,24 +25,6 @@ namespace {
 const vlog::Logger kLog{""};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-// The first contract address of the owner-token permission's first criterion.
-struct OwnerTokenContract {
-  std::int64_t chainId = 0;
-  std::string address;
-};
-
-OwnerTokenContract ownerTokenContractOf(const records::communities::CommunityDto& community) {
-  for (const auto& entry : community.tokenPermissions) {
-    const auto& permission = entry.second;
-    if (permission.type != 6) continue;
-    if (permission.tokenCriteria.empty()) break;
-    const auto& addresses = permission.tokenCriteria.front().contractAddresses;
-    if (addresses.empty()) continue;
-    return {addresses.begin()->first, addresses.begin()->second};
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -87,7 +70,8 @@ void Module::onLostOwnership(const std::string& communityId) {
 // late answer would show the holder of another community's token.
 void Module::onOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress,
                                       const std::string& address, const std::string& addressName) {
-  if (!m_ownerTokenAsked || chainId != m_ownerTokenChainAsked || contractAddress != m_ownerTokenContractAsked) {
+  community_tokens::Service* service = m_controller->communityTokensService();
+  if (!service || !service->answersOwnerTokenDetails(chainId, contractAddress)) {
     kLog.warn("owner token holder answer for a contract not asked about",
               {{"chainId", chainId}, {"contractAddress", contractAddress}});
     return;
@@ -111,38 +95,26 @@ void Module::onOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& c
 }
 
 void Module::removeCommunityToken(const std::string& communityId, std::int64_t chainId, const std::string& address) {
-  if (!m_controller->removeCommunityToken(communityId, chainId, address))
-    kLog.error("removing community tokens is not available", {{"communityId", communityId}});
+  if (auto* service = m_controller->communityTokensService()) service->removeCommunityToken(communityId, chainId, address);
 }
 
 void Module::refreshCommunityToken(std::int64_t chainId, const std::string& address) {
-  if (!m_controller->refreshCommunityToken(chainId, address))
-    kLog.error("refreshing community tokens is not available", {{"chainId", chainId}});
+  if (auto* service = m_controller->communityTokensService()) service->refreshCommunityToken(chainId, address);
 }
 
 void Module::declineOwnership(const std::string& communityId) {
-  if (!m_controller->declineOwnership(communityId))
-    kLog.error("declining ownership is not available", {{"communityId", communityId}});
+  if (auto* service = m_controller->communityTokensService()) service->declineOwnership(communityId);
 }
 
 void Module::asyncGetOwnerTokenDetails(const std::string& communityId) {
-  m_tempCommunityDto = m_controller->getCommunityById(communityId);
-  if (!m_tempCommunityDto) m_tempCommunityDto = std::make_shared<const records::communities::CommunityDto>();
-  m_ownerTokenAsked = false;
-  if (m_tempCommunityDto->id.empty()) {
-    kLog.error("No community with id", {{"communityId", communityId}});
-    return;
-  }
-  const OwnerTokenContract contract = ownerTokenContractOf(*m_tempCommunityDto);
-  // Without an owner token there is no holder to look for; the page learns so at once.
-  if (contract.address.empty()) {
-    kLog.error("No owner token in the community's permissions", {{"communityId", communityId}});
-    m_view->setOwnerTokenDetails(QString());
-    return;
-  }
-  m_ownerTokenChainAsked = contract.chainId;
-  m_ownerTokenContractAsked = contract.address;
-  m_ownerTokenAsked = m_controller->asyncGetOwnerTokenOwnerAddress(contract.chainId, contract.address);
+  community_tokens::Service* service = m_controller->communityTokensService();
+  if (!service) return;
+  m_tempCommunityDto = std::make_shared<const records::communities::CommunityDto>(
+      service->asyncGetOwnerTokenDetails(communityId));
+  // Without an owner token there is no holder to look for; the page learns so at once
+  // instead of waiting for an answer that does not come.
+  const auto contract = community_tokens::Service::ownerTokenContractOf(*m_tempCommunityDto);
+  if (!m_tempCommunityDto->id.empty() && contract.contractAddress.empty()) m_view->setOwnerTokenDetails(QString());
 }
 
 }  // namespace communities::tokens

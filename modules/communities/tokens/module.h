@@ -102,11 +102,8 @@ class Module {
   QVariant m_viewVariant;
   std::unique_ptr<Controller> m_controller;
 
-  // The community whose owner token's holder was asked for last, and its contract.
+  // The community whose owner token's holder was asked for last.
   std::shared_ptr<const records::communities::CommunityDto> m_tempCommunityDto;
-  std::int64_t m_ownerTokenChainAsked = 0;
-  std::string m_ownerTokenContractAsked;
-  bool m_ownerTokenAsked = false;
   // The fee totals last shown: QML holds them until the next answer.
   std::shared_ptr<wallet_common::CurrencyAmount> m_shownNativeFee;
   std::shared_ptr<wallet_common::CurrencyAmount> m_shownFiatFee;

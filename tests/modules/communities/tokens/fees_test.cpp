@@ -16,12 +16,12 @@ namespace {
 using tokens_test::communityJson;
 using tokens_test::Json;
 
-class TokenFees : public tokens_test::TokensModuleTest {
+class TokensModuleFees : public tokens_test::TokensModuleTest {
  protected:
   QSignalSpy routes{&view(), &communities::tokens::View::suggestedRoutesReady};
 };
 
-TEST_F(TokenFees, TheOwnerTokensAreAskedForWithTheUsersKeyAsSigner) {
+TEST_F(TokensModuleFees, TheOwnerTokensAreAskedForWithTheUsersKeyAsSigner) {
   storeCommunity(communityJson("0xc1", "abcd").dump());
   fake_backend::script("zephelext_createCommunityTokenDeploymentSignature", R"("0xsignature")");
   fake_backend::script("wallet_getSuggestedRoutesAsync", "null");
@@ -35,7 +35,7 @@ TEST_F(TokenFees, TheOwnerTokensAreAskedForWithTheUsersKeyAsSigner) {
   EXPECT_EQ(routes.count(), 0) << "the router answers later";
 }
 
-TEST_F(TokenFees, ARequestThatCannotGoOnIsAnsweredAtOnceWithZeroFees) {
+TEST_F(TokensModuleFees, ARequestThatCannotGoOnIsAnsweredAtOnceWithZeroFees) {
   storeCommunity(communityJson("0xc1", "bare").dump());
   view().computeDeployCollectiblesFee("u1", "0xc1", "0xfrom", "Pass", "PASS", "", "5", false, true, true, 1, "");
   ASSERT_EQ(routes.count(), 1);
@@ -50,7 +50,7 @@ TEST_F(TokenFees, ARequestThatCannotGoOnIsAnsweredAtOnceWithZeroFees) {
   }
 }
 
-TEST_F(TokenFees, OnlyCommunityRouteAnswersReachThePageWithTheirCostsPerContract) {
+TEST_F(TokensModuleFees, OnlyCommunityRouteAnswersReachThePageWithTheirCostsPerContract) {
   transaction::RoutesReadyArgs swap;
   swap.uuid = "s";
   swap.sendType = records::wallet::SendType::Swap;

@@ -16,9 +16,9 @@ using tokens_test::Json;
 const std::string kOwner = "0x" + std::string(40, '1');
 const std::string kMaster = "0x" + std::string(40, '2');
 
-class ReceivedTokens : public tokens_test::TokensModuleTest {};
+class TokensModuleReceived : public tokens_test::TokensModuleTest {};
 
-TEST_F(ReceivedTokens, AReceivedTokenReachesThePageWithItsBalanceUnlessWatchOnly) {
+TEST_F(TokensModuleReceived, AReceivedTokenReachesThePageWithItsBalanceUnlessWatchOnly) {
   QSignalSpy received(&view(), &communities::tokens::View::communityTokenReceived);
   community_tokens::CommunityTokenReceivedArgs args;
   args.name = "Pass";
@@ -46,7 +46,7 @@ TEST_F(ReceivedTokens, AReceivedTokenReachesThePageWithItsBalanceUnlessWatchOnly
   EXPECT_EQ(received[1][5].toString(), "0.5");
 }
 
-TEST_F(ReceivedTokens, OwnerTokenAndLostOwnershipNameTheCommunity) {
+TEST_F(TokensModuleReceived, OwnerTokenAndLostOwnershipNameTheCommunity) {
   storeCommunity(communityJson("0xc1", "Club").dump());
   QSignalSpy owner(&view(), &communities::tokens::View::ownerTokenReceived);
   QSignalSpy lost(&view(), &communities::tokens::View::ownershipNodeLost);
@@ -68,7 +68,7 @@ TEST_F(ReceivedTokens, OwnerTokenAndLostOwnershipNameTheCommunity) {
   EXPECT_EQ(lost[1], QVariantList({"0xunknown", ""}));
 }
 
-TEST_F(ReceivedTokens, TheOwnerTokensHolderIsTakenOnlyForTheContractAskedAbout) {
+TEST_F(TokensModuleReceived, TheOwnerTokensHolderIsTakenOnlyForTheContractAskedAbout) {
   Json community = communityJson("0xc1", "Club", kOwner, kMaster);
   community["communityTokensMetadata"] = Json::array(
       {{{"contract_addresses", {{"1", kMaster}}}, {"symbol", "TMCLU"}},
@@ -103,7 +103,7 @@ TEST_F(ReceivedTokens, TheOwnerTokensHolderIsTakenOnlyForTheContractAskedAbout) 
 }
 
 // Without an owner token there is no holder to look for: the page hears so at once.
-TEST_F(ReceivedTokens, ACommunityWithoutOwnerTokenAnswersAtOnceWithNoDetails) {
+TEST_F(TokensModuleReceived, ACommunityWithoutOwnerTokenAnswersAtOnceWithNoDetails) {
   storeCommunity(communityJson("0xc1", "Club").dump());
   fake_backend::reset();
   QSignalSpy details(&view(), &communities::tokens::View::ownerTokenDetailsChanged);
@@ -113,7 +113,7 @@ TEST_F(ReceivedTokens, ACommunityWithoutOwnerTokenAnswersAtOnceWithNoDetails) {
   EXPECT_TRUE(fake_backend::requests().empty()) << "no lookup for an empty contract";
 }
 
-TEST_F(ReceivedTokens, ChangedCommunityTokensAreReadAgain) {
+TEST_F(TokensModuleReceived, ChangedCommunityTokensAreReadAgain) {
   fake_backend::script("zephelext_getAllCommunityTokens", "[]");
   events->emitEvent(records::communities::kCommunityTokensChanged, Args{});
   ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_getAllCommunityTokens").empty(); }));

@@ -13,7 +13,7 @@ using tokens_test::Json;
 const std::string kR(64, 'a');
 const std::string kS(64, 'b');
 
-class TokenSending : public tokens_test::TokensModuleTest {
+class TokensModuleSending : public tokens_test::TokensModuleTest {
  protected:
   void askToSign(const std::string& uuid, std::vector<std::string> hashes) {
     auto data = std::make_shared<records::router::RouterSignTransactionsDto>();
@@ -32,7 +32,7 @@ class TokenSending : public tokens_test::TokensModuleTest {
   QSignalSpy errors{&view(), &communities::tokens::View::transactionError};
 };
 
-TEST_F(TokenSending, EachHashToSignReachesTheViewAndItsSignatureGoesBack) {
+TEST_F(TokensModuleSending, EachHashToSignReachesTheViewAndItsSignatureGoesBack) {
   fake_backend::script("wallet_getSuggestedRoutesAsync", "null");
   fake_backend::script("wallet_buildTransactionsFromRoute", "null");
   fake_backend::script("wallet_sendRouterTransactionsWithSignatures", "null");
@@ -49,7 +49,7 @@ TEST_F(TokenSending, EachHashToSignReachesTheViewAndItsSignatureGoesBack) {
   EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(TokenSending, TheFlowsOneErrorReachesTheView) {
+TEST_F(TokensModuleSending, TheFlowsOneErrorReachesTheView) {
   view().authenticateAndTransfer();
   ASSERT_EQ(errors.count(), 1);
   EXPECT_EQ(errors[0][0].toString(), "COMMUNITY-TOKEN-TX-ERROR-FAILED-TO-START");

@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 
 #include "modules/communities/tokens/view.h"
+#include "tests/modules/communities/view_methods.h"
 
 namespace {
 
@@ -19,17 +20,7 @@ TEST(CommunityTokensViewMeta, SignalsSlotsAndPropertyInTheirOrder) {
                               "computeSelfDestructFee",       "computeBurnFee",         "declineOwnership",
                               "asyncGetOwnerTokenDetails",    "getOwnerTokenDetails",   "stopUpdatesForSuggestedRoute"};
   const QMetaObject& meta = communities::tokens::View::staticMetaObject;
-  QStringList signalsSeen;
-  QStringList slotsSeen;
-  const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
-                           QMetaType::Void};
-  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-    const QMetaMethod method = meta.method(i);
-    (method.methodType() == QMetaMethod::Signal ? signalsSeen : slotsSeen) << QString::fromLatin1(method.name());
-    EXPECT_TRUE(allowed.contains(method.returnType())) << method.methodSignature().constData();
-    for (int p = 0; p < method.parameterCount(); ++p)
-      EXPECT_TRUE(allowed.contains(method.parameterType(p))) << method.methodSignature().constData();
-  }
+  const auto [signalsSeen, slotsSeen] = communities_test::viewMethods(meta);
   EXPECT_EQ(signalsSeen, signalNames);
   EXPECT_EQ(slotsSeen, slotNames);
   // The widest signatures, parameter by parameter.

@@ -117,6 +117,13 @@ FocusScope {
         }
     }
 
+    // Once the rows' changes of one turn are in.
+    Timer {
+        id: rebuildLater
+        interval: 0
+        onTriggered: page.rebuildTokenChoices()
+    }
+
     Instantiator {
         id: tokenRows
         model: page.tokensModel
@@ -126,11 +133,11 @@ FocusScope {
             required property string symbol
             required property int privilegesLevel
             required property int deployState
-            onDeployStateChanged: Qt.callLater(page.rebuildTokenChoices)
-            onContractUniqueKeyChanged: Qt.callLater(page.rebuildTokenChoices)
+            onDeployStateChanged: rebuildLater.restart()
+            onContractUniqueKeyChanged: rebuildLater.restart()
         }
-        onObjectAdded: Qt.callLater(page.rebuildTokenChoices)
-        onObjectRemoved: Qt.callLater(page.rebuildTokenChoices)
+        onObjectAdded: rebuildLater.restart()
+        onObjectRemoved: rebuildLater.restart()
     }
 
     Connections {

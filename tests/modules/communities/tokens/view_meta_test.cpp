@@ -5,7 +5,9 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
+#include "modules/communities/tokens/module.h"
 #include "modules/communities/tokens/view.h"
+#include "qml_bridge/guard_check.h"
 #include "tests/modules/communities/view_methods.h"
 
 namespace {
@@ -41,6 +43,12 @@ TEST(CommunityTokensViewMeta, SignalsSlotsAndPropertyInTheirOrder) {
   EXPECT_EQ(property.userType(), QMetaType::QString);
   EXPECT_FALSE(property.isWritable());
   EXPECT_STREQ(property.notifySignal().name().constData(), "ownerTokenDetailsChanged");
+}
+
+// No error of a slot or of the property's accessor reaches QML.
+TEST(CommunityTokensViewMeta, EverySlotRunsUnderTheBoundaryGuard) {
+  communities::tokens::Module module(nullptr, {});
+  EXPECT_EQ(bridge::unguardedEntries(module.view()), QStringList());
 }
 
 }  // namespace

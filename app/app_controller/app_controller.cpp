@@ -177,7 +177,8 @@ void AppController::createModules() {
   m_mainModule = std::make_unique<main_module::Module>(*this, events, m_foundation->urlsManager, m_services);
   m_communitiesModule = std::make_unique<communities::Module>(
       events, *m_mainModule,
-      communities::Module::Services{m_services.community, m_services.chat, m_foundation->threadpool});
+      communities::Module::Services{m_services.community, m_services.chat, m_foundation->threadpool,
+                                    m_services.communityTokens, m_services.network, m_services.transaction});
   m_mainModule->setPendingCommunityFetch([this](const QString& communityId, const QString& channelUuid) {
     if (m_communitiesModule) m_communitiesModule->startPendingCommunityFetch(communityId, channelUuid);
   });

@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "modules/communities/curated_load.h"
 #include "modules/communities/view.h"
+#include "modules/communities/tokens/module.h"
 #include "modules/main_module/io_interface.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/section_item.h"
@@ -40,11 +41,15 @@ Module::Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterfac
       m_mainModule(mainModule),
       m_services(std::move(services)),
       m_view(std::make_unique<View>(*this)),
-      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_tokensModule(std::make_unique<tokens::Module>(
+          m_events, tokens::Module::Services{m_services.communityTokens, m_services.network, m_services.community,
+                                             m_services.transaction})) {}
 
 // The handlers go before the view they write to. The engine that showed the view is
 // gone by now (the application destroys it first), so nothing is said to it.
 Module::~Module() {
+  m_tokensModule.reset();
   m_subscriptions.reset();
   m_viewVariant = QVariant();
 }
@@ -52,6 +57,7 @@ Module::~Module() {
 void Module::load() {
   global::setContextProperty("communitiesModule", m_viewVariant);
   subscribe();
+  m_tokensModule->load();
   fillFromService();
   // The directory is read once a session.
   if (m_curatedRequested || !m_services.community) return;

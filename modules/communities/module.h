@@ -25,6 +25,18 @@ class Service;
 namespace community {
 class Service;
 }
+namespace community_tokens {
+class Service;
+}
+namespace network {
+class Service;
+}
+namespace transaction {
+class Service;
+}
+namespace communities::tokens {
+class Module;
+}
 namespace main_module {
 class AccessInterface;
 }
@@ -92,6 +104,10 @@ class Module {
     std::shared_ptr<community::Service> community;
     std::shared_ptr<chat::Service> chat;
     std::shared_ptr<ThreadPool> threadpool;
+    // The child module of community tokens works with these.
+    std::shared_ptr<community_tokens::Service> communityTokens = {};
+    std::shared_ptr<network::Service> network = {};
+    std::shared_ptr<transaction::Service> transaction = {};
   };
 
   Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterface& mainModule, Services services);
@@ -102,6 +118,8 @@ class Module {
   // Publishes the view, follows the community service and lists what it holds.
   void load();
   View& view() { return *m_view; }
+  // The community tokens module, loaded with this one.
+  tokens::Module& tokensModule() { return *m_tokensModule; }
   community::Service* communityService() const { return m_services.community.get(); }
   const JoinEditCommunityData& joinEditCommunityData() const { return m_joinEditData; }
   const PendingCommunityFetch& pendingCommunityFetch() const { return m_pendingFetch; }
@@ -170,6 +188,7 @@ class Module {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
+  std::unique_ptr<tokens::Module> m_tokensModule;
   JoinEditCommunityData m_joinEditData;
   bool m_checkingPermissionToJoinInProgress = false;
   bool m_checkingAllChannelsPermissionsInProgress = false;

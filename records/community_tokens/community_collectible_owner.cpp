@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/errors.h"
+
 namespace community_tokens {
 
 using Json = nlohmann::ordered_json;
@@ -22,6 +24,33 @@ Json collectibleOwnerToJson(const std::vector<CommunityCollectibleOwner>& owners
     out.push_back(std::move(item));
   }
   return out;
+}
+
+namespace {
+
+std::string textMember(const Json& node, const char* key) {
+  const auto found = node.find(key);
+  return found != node.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+std::vector<CommunityCollectibleOwner> toCommunityCollectibleOwners(const Json& node) {
+  if (!node.is_array()) throw ValueError("owners: array expected");
+  std::vector<CommunityCollectibleOwner> owners;
+  owners.reserve(node.size());
+  for (const Json& element : node) {
+    if (!element.is_object()) throw ValueError("owner: object expected");
+    CommunityCollectibleOwner owner;
+    owner.contactId = textMember(element, "contactId");
+    owner.name = textMember(element, "name");
+    owner.imageSource = textMember(element, "imageSource");
+    const auto collectibleOwner = element.find("collectibleOwner");
+    owner.collectibleOwner =
+        collectibles::toCollectibleOwner(collectibleOwner != element.end() ? *collectibleOwner : Json());
+    owners.push_back(std::move(owner));
+  }
+  return owners;
 }
 
 }  // namespace community_tokens

@@ -23,4 +23,9 @@ struct CommunityCollectibleOwner {
 // {"ownerAddress", "tokenBalances"}.
 nlohmann::ordered_json collectibleOwnerToJson(const std::vector<CommunityCollectibleOwner>& owners);
 
+// The list back from that form, in array order. A missing or non-text "contactId",
+// "name" or "imageSource" reads as ""; "collectibleOwner" follows the collectible owner
+// reader, so a missing or malformed one, or a node that is no array, is a ValueError.
+std::vector<CommunityCollectibleOwner> toCommunityCollectibleOwners(const nlohmann::ordered_json& node);
+
 }  // namespace community_tokens

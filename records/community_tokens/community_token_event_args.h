@@ -119,6 +119,7 @@ struct CommunityTokenOwnersArgs : Args {
   std::string contractAddress;
   std::int64_t chainId = 0;
   std::vector<CommunityCollectibleOwner> owners;
+  std::string error;  // the failure's message; empty on success
 };
 
 }  // namespace community_tokens

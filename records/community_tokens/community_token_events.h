@@ -26,6 +26,8 @@ inline constexpr Event<CommunityTokenDeployedStatusArgs> kTokenDeployStatusEvent
 inline constexpr Event<OwnerTokenDeployedStatusArgs> kOwnerTokenDeployStatusEvent{
     "communityTokens-ownerTokenDeployStatus"};
 inline constexpr Event<CommunityTokenRemovedArgs> kTokenRemovedEvent{"communityTokens-communityTokenRemoved"};
+// The backend could not forget the token; the service kept its list as it was.
+inline constexpr Event<Args> kRemoveTokenFailedEvent{"communityTokens-removeCommunityTokenFailed"};
 inline constexpr Event<RemoteDestructArgs> kTokenBurnStatusEvent{"communityTokens-communityTokenBurnStatus"};
 inline constexpr Event<RemoteDestructArgs> kTokenBurnActionReceivedEvent{
     "communityTokens-communityTokenBurnActionReceived"};

@@ -9,6 +9,7 @@
 
 #include "core/events/args.h"
 #include "core/events/event.h"
+#include "core/utils/enum_text.h"
 #include "core/utils/uint256.h"
 
 namespace records::wallet {
@@ -33,6 +34,21 @@ enum class SendType : std::uint8_t {
   CommunitySetSignerPubKey = 15,
   Approve = 16,
 };
+
+}  // namespace records::wallet
+
+template <>
+struct EnumTexts<records::wallet::SendType> {
+  static constexpr std::string_view kName = "SendType";
+  static constexpr std::array<std::string_view, 17> kTexts{
+      "Transfer",  "ENSRegister",           "ENSRelease",          "ENSSetPubKey",
+      "StickersBuy", "Bridge",              "ERC721Transfer",      "ERC1155Transfer",
+      "Swap",      "CommunityBurn",         "CommunityDeployAssets", "CommunityDeployCollectibles",
+      "CommunityDeployOwnerToken", "CommunityMintTokens", "CommunityRemoteBurn", "CommunitySetSignerPubKey",
+      "Approve"};
+};
+
+namespace records::wallet {
 
 struct ErrorResponse {
   std::string details;

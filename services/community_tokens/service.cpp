@@ -35,7 +35,10 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_walletAccountService(std::move(walletAccountService)),
       m_activityCenterService(std::move(activityCenterService)),
       m_communityService(std::move(communityService)),
-      m_currencyService(std::move(currencyService)) {}
+      m_currencyService(std::move(currencyService)) {
+  m_tokenHoldersTimer.setSingleShot(true);
+  connect(&m_tokenHoldersTimer, &QTimer::timeout, this, [this] { onTokenHoldersTimeout(); });
+}
 
 void Service::init() {
   getAllCommunityTokensAsync();
@@ -46,6 +49,7 @@ void Service::init() {
                      [this](const CommunityTokenTransactionStatusChangedSignal& s) {
                        onCommunityTokenTransactionStatusChanged(s);
                      });
+  subscribeSendingEvents();
 }
 
 void Service::destroy() {
@@ -134,10 +138,6 @@ UInt256 Service::getRemoteDestructedAmount(std::int64_t chainId, const std::stri
       .value_or(UInt256{});
 }
 
-std::vector<CommunityCollectibleOwner> Service::getCommunityTokenOwners(std::int64_t, const std::string&) const {
-  return {};
-}
-
 std::string Service::contractOwnerName(const std::string& address) const {
   const auto account = m_walletAccountService ? m_walletAccountService->getAccountByAddress(address) : nullptr;
   if (!account) {
@@ -145,20 +145,6 @@ std::string Service::contractOwnerName(const std::string& address) const {
     return {};
   }
   return account->name;
-}
-
-bool Service::startTokenHoldersManagement(std::int64_t chainId, const std::string& contractAddress) {
-  if (!findCommunityToken(chainId, contractAddress)) {
-    kLog.warn("can't get token holders - not privileged user");
-    return false;
-  }
-  m_tokenHoldersManagementActive = true;
-  return true;
-}
-
-void Service::stopTokenHoldersManagement() {
-  m_tokenHoldersManagementActive = false;
-  m_tokenHoldersTimer.stop();
 }
 
 std::uint8_t Service::getCommunityTokenBurnState(std::int64_t, const std::string&) const { return 2; }

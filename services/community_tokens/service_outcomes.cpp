@@ -62,10 +62,6 @@ void guarded(const char* failure, F&& handle) {
 
 }  // namespace
 
-void Service::refreshTokenHolders(const CommunityTokenDto&) {
-  // Holders are fetched only while someone follows them; nothing follows them yet.
-}
-
 void Service::onCommunityTokenTransactionStatusChanged(const CommunityTokenTransactionStatusChangedSignal& signal) {
   if (!signal.errorString.empty())
     kLog.error(

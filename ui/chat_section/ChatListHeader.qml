@@ -80,6 +80,15 @@ Column {
             onClicked: header.section.showCommunityPage("permissions")
         }
         VButton {
+            objectName: "communityTokensButton"
+            visible: header.section.controlsCommunity
+            text: qsTr("Tokens")
+            compact: true
+            primary: header.section.communityPage === "tokens"
+            Accessible.name: qsTr("Tokens of the community")
+            onClicked: header.section.showCommunityPage("tokens")
+        }
+        VButton {
             objectName: "communityOptionsButton"
             visible: !header.section.canManageCommunity
             text: qsTr("More")

@@ -70,6 +70,9 @@ FocusScope {
         function onRowsRemoved() { root.readStanding() }
     }
     readonly property bool canManageCommunity: isCommunity && !!standing.privileged
+    // The owner, a token master or the control node acts on the community's tokens.
+    readonly property bool controlsCommunity: isCommunity
+        && (!!community.isControlNode || community.memberRole === 1 || community.memberRole === 5)
     // A community the section does not know (yet) says nothing about joining.
     readonly property bool communityJoined: !isCommunity || standing.joined === undefined || !!standing.joined
     readonly property string communityName: isCommunity && standing.name !== undefined ? standing.name : ""
@@ -81,8 +84,8 @@ FocusScope {
     // whether it is locked: token gated and not open to the user's posts.
     readonly property bool activeTokenGated: isCommunity && !!activeItem && activeItem.requiresPermissions
     readonly property bool activeLocked: isCommunity && !!activeItem && activeItem.locked
-    // The community page shown in place of the open chat: "", "members", "permissions"
-    // or "activity".
+    // The community page shown in place of the open chat: "", "members", "permissions",
+    // "activity" or "tokens".
     property string communityPage: ""
     function showCommunityPage(page) {
         communityPage = communityPage === page ? "" : page

@@ -3,6 +3,7 @@
 // page's close goes back to the chat.
 import QtQuick
 import "../community"
+import "../community_tokens"
 
 Loader {
     id: pageLoader
@@ -14,7 +15,8 @@ Loader {
     focus: active
     sourceComponent: pageLoader.section.communityPage === "members" ? membersPage
                    : pageLoader.section.communityPage === "permissions" ? permissionsPage
-                   : pageLoader.section.communityPage === "activity" ? activityPage : null
+                   : pageLoader.section.communityPage === "activity" ? activityPage
+                   : pageLoader.section.communityPage === "tokens" ? tokensPage : null
 
     Component {
         id: membersPage
@@ -42,6 +44,16 @@ Loader {
             focus: true
             permissionsModel: pageLoader.section.sectionModule ? pageLoader.section.sectionModule.getTokenPermissionsModel() : null
             communityName: pageLoader.section.communityName
+            onCloseRequested: pageLoader.section.showCommunityPage("")
+        }
+    }
+    Component {
+        id: tokensPage
+        CommunityTokensPage {
+            focus: true
+            communityId: pageLoader.section.sectionModule ? pageLoader.section.sectionModule.getMySectionId() : ""
+            communityName: pageLoader.section.communityName
+            sectionsModel: pageLoader.section.sectionsModel
             onCloseRequested: pageLoader.section.showCommunityPage("")
         }
     }

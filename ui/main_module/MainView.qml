@@ -11,6 +11,7 @@ import "../browser"
 import "../controls"
 import "../chat_section"
 import "../communities"
+import "../community_tokens"
 import "../market"
 import "../wallet_section"
 
@@ -231,6 +232,18 @@ FocusScope {
         z: 10
         anchors.top: sectionView.top
         anchors.topMargin: 76
+        anchors.right: sectionView.right
+        anchors.rightMargin: Theme.padding
+        width: Math.min(340, sectionView.width - 2 * Theme.padding)
+    }
+
+    // Received community tokens, a received owner token and a lost ownership.
+    CommunityTokenBanners {
+        mainModule: mainView.mainModule
+        portalModule: mainView.portalModule
+        z: 10
+        anchors.bottom: sectionView.bottom
+        anchors.bottomMargin: 96
         anchors.right: sectionView.right
         anchors.rightMargin: Theme.padding
         width: Math.min(340, sectionView.width - 2 * Theme.padding)

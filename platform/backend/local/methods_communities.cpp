@@ -397,11 +397,6 @@ const MethodRegistration kCommunities{
        const std::string id = asked.is_string() ? asked.get<std::string>() : textOf(asked, "communityKey");
        return CommunityStore(c.profile()).community(id).value_or(ordered_json());
      }},
-    {"zephelext_getCommunityMembersForWalletAddresses",
-     [](MethodContext&, const ordered_json& params) {
-       stringParam(params, 0);
-       return ordered_json::object();
-     }},
     {"zephelext_editCommunity", editCommunity},
     {"zephelext_shareCommunity",
      [](MethodContext& c, const ordered_json& params) {

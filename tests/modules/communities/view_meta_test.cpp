@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 
 #include "modules/communities/view.h"
+#include "tests/modules/communities/view_methods.h"
 
 namespace {
 
@@ -70,17 +71,9 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
   ASSERT_EQ(propertyNames.size(), 37);
 
   const QMetaObject& meta = communities::View::staticMetaObject;
-  QStringList signalsSeen;
-  QStringList slotsSeen;
+  const auto [signalsSeen, slotsSeen] = communities_test::viewMethods(meta);
   const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
                            QMetaType::Void};
-  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-    const QMetaMethod method = meta.method(i);
-    (method.methodType() == QMetaMethod::Signal ? signalsSeen : slotsSeen) << QString::fromLatin1(method.name());
-    EXPECT_TRUE(allowed.contains(method.returnType())) << method.methodSignature().constData();
-    for (int p = 0; p < method.parameterCount(); ++p)
-      EXPECT_TRUE(allowed.contains(method.parameterType(p))) << method.methodSignature().constData();
-  }
   EXPECT_EQ(signalsSeen, signalNames);
   // The slots of the portal's table come first; the join dialog's account list after them.
   EXPECT_EQ(slotsSeen.mid(0, 86), slotNames);

@@ -342,7 +342,6 @@ TEST_F(LocalCommunities, EmptyAndFixedAnswers) {
     json params;
     json expected;
   } cases[] = {
-      {"zephelext_getCommunityMembersForWalletAddresses", json::array({id, 1}), json::object()},
       {"zephelext_createCommunityTokenPermission", json::array({{{"communityId", id}}}), json::object()},
       {"zephelext_editCommunityTokenPermission", json::array({{{"communityId", id}}}), json::object()},
       {"zephelext_deleteCommunityTokenPermission", json::array({{{"communityId", id}, {"permissionId", "p"}}}), json::object()},

@@ -172,7 +172,7 @@ std::vector<TokenAndAmount> Service::getTokenAndAmountList(const std::string& to
       tokens.push_back({token, amount});
     }
   } catch (const VeltrixError& error) {
-    // A part of an airdrop would mint to the wallets what the user did not ask for.
+    // Minting only some of the list would give the wallets what the user did not ask for.
     kModuleLog.error("Error getTokenAndAmountList", {{"msg", error.what()}});
     return {};
   }

@@ -177,7 +177,7 @@ void routeFailed(MethodContext& c, const std::string& uuid, const std::string& c
 }
 
 // A community token transaction costs nothing on the simulated chains: one path of
-// zero fees in the chain's native token, the request's community part kept with the
+// zero fees in the chain's native token, the request's community parameters kept with the
 // route for sending.
 ordered_json suggestCommunityRoute(MethodContext& c, const ordered_json& input, const std::string& uuid) {
   const std::string from = lowerCase(textOf(input, "addrFrom"));

@@ -190,6 +190,16 @@ TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAndAirdropped)
   EXPECT_EQ(tokenStatus->contractAddress, tokenStored->communityToken.address);
   EXPECT_TRUE(std::regex_match(tokenStatus->contractAddress, address)) << tokenStatus->contractAddress;
   EXPECT_EQ(communityTokens->getCommunityTokenBy(1, tokenStatus->contractAddress).deployState, 2);
+  // The community lists the three tokens' metadata, the collectible's last.
+  ASSERT_TRUE(runEventsUntil([&] {
+    const auto community = communities->getCommunityById(m_community);
+    return community && community->communityTokensMetadata.size() == 3;
+  }));
+  const auto metadata = communities->getCommunityById(m_community)->communityTokensMetadata;
+  EXPECT_EQ(metadata[0].symbol, "OWNBIR");
+  EXPECT_EQ(metadata[1].symbol, "TMBIR");
+  EXPECT_EQ(metadata[2].symbol, "RP");
+  EXPECT_EQ(metadata[2].contractAddresses.find(1)->second, tokenStatus->contractAddress);
 
   // Loaded again, the backend keeps the deployed records.
   const json stored = callPrivateRPC("zephelext_getAllCommunityTokens", json::array()).result;

@@ -314,6 +314,9 @@ class Service : public bridge::BridgeObject {
                              const nlohmann::ordered_json& ownerTokenParameters,
                              const nlohmann::ordered_json& masterTokenParameters,
                              const nlohmann::ordered_json& deploymentParameters);
+  void computeTokenDeploymentFee(const std::string& uuid, const std::string& communityId,
+                                 const std::string& fromAddress, std::int64_t chainId, const std::string& supply,
+                                 const std::string& imageCropInfoJson, records::router::DeploymentParameters params);
   void computeDeployTokenFee(const std::string& uuid, std::int64_t chainId, const std::string& fromAddress,
                              const std::string& communityId, const records::router::DeploymentParameters& params);
   // Answers the computation of `uuid` with zero fees and the reason, whatever route the

@@ -172,7 +172,7 @@ std::vector<TokenAndAmount> Service::getTokenAndAmountList(const std::string& to
       tokens.push_back({token, amount});
     }
   } catch (const VeltrixError& error) {
-    // A part of an airdrop would mint to the wallets what the user did not ask for.
+    // Minting only some of the list would give the wallets what the user did not ask for.
     kModuleLog.error("Error getTokenAndAmountList", {{"msg", error.what()}});
     return {};
   }
@@ -267,88 +267,72 @@ void Service::computeDeployTokenFee(const std::string& uuid, std::int64_t chainI
   }
 }
 
-void Service::computeDeployCollectiblesFee(const std::string& uuid, const std::string& communityId,
-                                           const std::string& fromAddress, const std::string& name,
-                                           const std::string& symbol, const std::string& description,
-                                           const std::string& supply, bool infiniteSupply, bool transferable,
-                                           bool selfDestruct, std::int64_t chainId,
-                                           const std::string& imageCropInfoJson) {
+// A collectible or an asset: the parameters QML chose, completed with the community's
+// owner and master contracts, which must exist on the chain.
+void Service::computeTokenDeploymentFee(const std::string& uuid, const std::string& communityId,
+                                        const std::string& fromAddress, std::int64_t chainId,
+                                        const std::string& supply, const std::string& imageCropInfoJson,
+                                        DeploymentParameters params) {
+  const SendType sendType =
+      params.tokenType == TokenType::ERC721 ? SendType::CommunityDeployCollectibles : SendType::CommunityDeployAssets;
   const auto contracts = getOwnerAndMasterTokenAddresses(communityId, chainId);
   if (!contracts.isDeployed) {
     kModuleLog.error("Owner token and master token not deployed");
-    reportFeeFailure(uuid, SendType::CommunityDeployCollectibles, "Owner token and master token not deployed");
+    reportFeeFailure(uuid, sendType, "Owner token and master token not deployed");
     return;
   }
-  UInt256 tokenSupply;
   try {
-    tokenSupply = supplyOf(supply);
+    params.supply = supplyOf(supply);
   } catch (const ValueError& error) {
     kModuleLog.error("Error loading deploy owner fees", {{"msg", error.what()}});
-    reportFeeFailure(uuid, SendType::CommunityDeployCollectibles, error.what());
+    reportFeeFailure(uuid, sendType, error.what());
     return;
   }
   m_temp.uuid = uuid;
   m_temp.addressFrom = fromAddress;
-  auto& params = m_temp.deploymentParams;
   const ImageCrop image = imageCropOf(imageCropInfoJson);
-  params.name = name;
-  params.symbol = symbol;
-  params.supply = tokenSupply;
-  params.infiniteSupply = infiniteSupply;
-  params.transferable = transferable;
-  params.remoteSelfDestruct = selfDestruct;
-  params.decimals = 0;
   params.tokenUri = tokenUriOf(communityId);
   params.ownerTokenAddress = contracts.ownerTokenAddress;
   params.masterTokenAddress = contracts.masterTokenAddress;
-  params.tokenType = TokenType::ERC721;
-  params.description = description;
-  params.croppedImage = image.cropJson;
-  params.base64image = image.imagePath;
-  params.communityId = communityId;
-  m_temp.contractAction = ContractAction::Deploy;
-  computeDeployTokenFee(uuid, chainId, fromAddress, communityId, params);
-}
-
-void Service::computeDeployAssetsFee(const std::string& uuid, const std::string& communityId,
-                                     const std::string& fromAddress, const std::string& name, const std::string& symbol,
-                                     const std::string& description, const std::string& supply, bool infiniteSupply,
-                                     std::int64_t chainId, const std::string& imageCropInfoJson) {
-  const auto contracts = getOwnerAndMasterTokenAddresses(communityId, chainId);
-  if (!contracts.isDeployed) {
-    kModuleLog.error("Owner token and master token not deployed");
-    reportFeeFailure(uuid, SendType::CommunityDeployAssets, "Owner token and master token not deployed");
-    return;
-  }
-  UInt256 tokenSupply;
-  try {
-    tokenSupply = supplyOf(supply);
-  } catch (const ValueError& error) {
-    kModuleLog.error("Error loading deploy owner fees", {{"msg", error.what()}});
-    reportFeeFailure(uuid, SendType::CommunityDeployAssets, error.what());
-    return;
-  }
-  m_temp.uuid = uuid;
-  m_temp.addressFrom = fromAddress;
-  // An asset starts from fresh parameters: an earlier collectible's flags are not its.
-  DeploymentParameters params;
-  const ImageCrop image = imageCropOf(imageCropInfoJson);
-  params.name = name;
-  params.symbol = symbol;
-  params.supply = tokenSupply;
-  params.infiniteSupply = infiniteSupply;
-  params.decimals = 18;
-  params.tokenUri = tokenUriOf(communityId);
-  params.ownerTokenAddress = contracts.ownerTokenAddress;
-  params.masterTokenAddress = contracts.masterTokenAddress;
-  params.tokenType = TokenType::ERC20;
-  params.description = description;
   params.croppedImage = image.cropJson;
   params.base64image = image.imagePath;
   params.communityId = communityId;
   m_temp.deploymentParams = params;
   m_temp.contractAction = ContractAction::Deploy;
   computeDeployTokenFee(uuid, chainId, fromAddress, communityId, params);
+}
+
+void Service::computeDeployCollectiblesFee(const std::string& uuid, const std::string& communityId,
+                                           const std::string& fromAddress, const std::string& name,
+                                           const std::string& symbol, const std::string& description,
+                                           const std::string& supply, bool infiniteSupply, bool transferable,
+                                           bool selfDestruct, std::int64_t chainId,
+                                           const std::string& imageCropInfoJson) {
+  DeploymentParameters params;
+  params.name = name;
+  params.symbol = symbol;
+  params.description = description;
+  params.infiniteSupply = infiniteSupply;
+  params.transferable = transferable;
+  params.remoteSelfDestruct = selfDestruct;
+  params.decimals = 0;
+  params.tokenType = TokenType::ERC721;
+  computeTokenDeploymentFee(uuid, communityId, fromAddress, chainId, supply, imageCropInfoJson, params);
+}
+
+// An asset starts from fresh parameters: an earlier collectible's flags are not its.
+void Service::computeDeployAssetsFee(const std::string& uuid, const std::string& communityId,
+                                     const std::string& fromAddress, const std::string& name, const std::string& symbol,
+                                     const std::string& description, const std::string& supply, bool infiniteSupply,
+                                     std::int64_t chainId, const std::string& imageCropInfoJson) {
+  DeploymentParameters params;
+  params.name = name;
+  params.symbol = symbol;
+  params.description = description;
+  params.infiniteSupply = infiniteSupply;
+  params.decimals = 18;
+  params.tokenType = TokenType::ERC20;
+  computeTokenDeploymentFee(uuid, communityId, fromAddress, chainId, supply, imageCropInfoJson, params);
 }
 
 void Service::computeDeployTokenOwnerFee(const std::string& uuid, const std::string& communityId,

@@ -38,44 +38,6 @@ bool flagOf(const ordered_json& object, const char* key) {
   return it != object.end() && it->is_boolean() && it->get<bool>();
 }
 
-// The deployment's token kind, written by name ("ERC20") or number; `fallback` otherwise.
-std::int64_t tokenTypeOf(const ordered_json& deployment, std::int64_t fallback) {
-  static constexpr std::array<std::string_view, 6> kNames{"Native", "ERC20", "ERC721", "ERC1155", "Unknown", "ENS"};
-  const auto it = deployment.find("tokenType");
-  if (it == deployment.end()) return fallback;
-  if (it->is_number_integer()) return it->get<std::int64_t>();
-  if (it->is_string())
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-      if (kNames[i] == it->get<std::string>()) return std::int64_t(i);
-  return fallback;
-}
-
-// The record of a contract being deployed from the deployment's parameters.
-ordered_json deployingToken(const ordered_json& deployment, const std::string& deployer, const std::string& address,
-                            std::int64_t chainId, std::int64_t tokenType, std::int64_t privilegesLevel) {
-  const auto decimals = deployment.find("decimals");
-  std::string supply = textOf(deployment, "supply");
-  if (supply.empty() || supply.find_first_not_of("0123456789") != std::string::npos) supply = "0";
-  return ordered_json{{"tokenType", tokenTypeOf(deployment, tokenType)},
-                      {"communityId", textOf(deployment, "communityId")},
-                      {"address", address},
-                      {"name", textOf(deployment, "name")},
-                      {"symbol", textOf(deployment, "symbol")},
-                      {"description", textOf(deployment, "description")},
-                      {"supply", supply},
-                      {"infiniteSupply", flagOf(deployment, "infiniteSupply")},
-                      {"transferable", flagOf(deployment, "transferable")},
-                      {"remoteSelfDestruct", flagOf(deployment, "remoteSelfDestruct")},
-                      {"chainId", chainId},
-                      {"deployState", 1},
-                      {"image", textOf(deployment, "base64image")},
-                      {"decimals", decimals != deployment.end() && decimals->is_number_integer()
-                                       ? decimals->get<std::int64_t>()
-                                       : std::int64_t{0}},
-                      {"deployer", deployer},
-                      {"privilegesLevel", privilegesLevel}};
-}
-
 ordered_json list(const std::vector<ordered_json>& tokens) {
   ordered_json out = ordered_json::array();
   for (const auto& token : tokens) out.push_back(token);
@@ -88,13 +50,24 @@ ordered_json communityTokens(MethodContext& c, const ordered_json& params) {
   return list(CommunityTokenStore(c.profile()).tokens(stringParam(params, 0)));
 }
 
+// Keeps the records of a stored deployment: those it settled into when the simulated
+// chain has already settled its transaction, else the deploying ones.
+void keep(CommunityTokenStore& store, const std::string& txHash, const std::vector<ordered_json>& deploying) {
+  const auto settled = store.settled(txHash);
+  if (settled && settled->is_array() && !settled->empty())
+    for (const ordered_json& token : *settled) store.put(token);
+  else
+    for (const ordered_json& token : deploying) store.put(token);
+}
+
 // [addressFrom, addressTo, chainId, txHash, deployment]: the contract at addressTo.
 Method storeDeployed(std::int64_t tokenType) {
   return [tokenType](MethodContext& c, const ordered_json& params) {
-    const ordered_json token = deployingToken(objectParam(params, 4), stringParam(params, 0), stringParam(params, 1),
-                                              integerParam(params, 2), tokenType, 2);
-    stringParam(params, 3);
-    CommunityTokenStore(c.profile()).put(token);
+    const ordered_json token = CommunityTokenStore::deployingToken(objectParam(params, 4), stringParam(params, 0),
+                                                                   stringParam(params, 1), integerParam(params, 2),
+                                                                   tokenType, 2);
+    CommunityTokenStore store(c.profile());
+    keep(store, stringParam(params, 3), {token});
     return ordered_json{{"communityToken", token}};
   };
 }
@@ -113,11 +86,10 @@ const MethodRegistration kCommunityTokens{
        const std::string from = stringParam(params, 0);
        const std::int64_t chainId = integerParam(params, 1);
        const std::string hash = stringParam(params, 2);
-       const ordered_json owner = deployingToken(objectParam(params, 3), from, hash + "-owner", chainId, 2, 0);
-       const ordered_json master = deployingToken(objectParam(params, 4), from, hash + "-master", chainId, 2, 1);
+       const ordered_json owner = CommunityTokenStore::deployingToken(objectParam(params, 3), from, hash + "-owner", chainId, 2, 0);
+       const ordered_json master = CommunityTokenStore::deployingToken(objectParam(params, 4), from, hash + "-master", chainId, 2, 1);
        CommunityTokenStore store(c.profile());
-       store.put(owner);
-       store.put(master);
+       keep(store, hash, {owner, master});
        return ordered_json{{"ownerToken", owner}, {"masterToken", master}};
      }},
     {"zephelext_removeCommunityToken",

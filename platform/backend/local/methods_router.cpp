@@ -12,6 +12,7 @@
 
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/community_token_sending.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/networks_table.h"
@@ -175,11 +176,37 @@ void routeFailed(MethodContext& c, const std::string& uuid, const std::string& c
            kRouteDelay);
 }
 
+// A community token transaction costs nothing on the simulated chains: one path of
+// zero fees in the chain's native token, the request's community parameters kept with the
+// route for sending.
+ordered_json suggestCommunityRoute(MethodContext& c, const ordered_json& input, const std::string& uuid) {
+  const std::string from = lowerCase(textOf(input, "addrFrom"));
+  const std::int64_t chainId = integerOf(input, "fromChainID");
+  const auto network = networkOf(c, chainId);
+  const auto token = tokenOf(c, textOf(input, "tokenKey"), chainId);
+  if (!network || !token) {
+    routeFailed(c, uuid, "WR-001", "no routes found");
+    return ordered_json();
+  }
+  const auto community = input.find("communityRouteInputParams");
+  storeRoute(c, uuid,
+             {{"from", from}, {"to", lowerCase(textOf(input, "addrTo"))}, {"chainId", chainId},
+              {"tokenAddress", lowerCase(textOf(*token, "address"))}, {"symbol", textOf(*token, "symbol")},
+              {"sendType", integerOf(input, "sendType")}, {"amount", "0"}, {"fee", "0"},
+              {"tokenKey", textOf(input, "tokenKey")}, {"hashes", ordered_json::array()},
+              {"community", community != input.end() ? *community : ordered_json::object()}});
+  ordered_json free = path(uuid, *network, *token, 0, 0);
+  free["ProcessorName"] = "CommunityTokens";
+  c.signal("wallet.suggested.routes", {{"Uuid", uuid}, {"Route", ordered_json::array({free})}}, kRouteDelay);
+  return ordered_json();
+}
+
 ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   const ordered_json& input = param(params, 0);
   if (!input.is_object() || !input.contains("uuid") || !input["uuid"].is_string())
     throw RpcFailure(kInvalidParams, "router input parameters without a uuid");
   const std::string uuid = input["uuid"].get<std::string>();
+  if (isCommunityTokenSendType(integerOf(input, "sendType"))) return suggestCommunityRoute(c, input, uuid);
   const std::string from = lowerCase(textOf(input, "addrFrom"));
   const std::string to = lowerCase(textOf(input, "addrTo"));
   const std::int64_t fromChain = integerOf(input, "fromChainID");
@@ -355,6 +382,10 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
                     {"fromToken", textOf(*route, "symbol")}, {"toToken", textOf(*route, "symbol")},
                     {"amount", hexOf(amount)}, {"amountIn", hexOf(amount)}, {"amountOut", hexOf(amount)},
                     {"hash", txHash}, {"approvalTx", false}});
+  }
+  if (isCommunityTokenSendType(integerOf(*route, "sendType"))) {
+    communityTransactionsSent(c, *route, sendDetailsOf(uuid, *route), sent);
+    return ordered_json();
   }
   const bool native = tokenAddress == kNativeAddress;
   const Amount ether = balanceOf(c, from, chainId, kNativeAddress);

@@ -37,7 +37,7 @@ struct RouteCase {
   std::function<void(community_tokens::Service&)> compute;
   int sendType;
   std::int64_t chainId;
-  const char* communityParams;  // the request's community part, less the deployment parameters
+  const char* communityParams;  // the request's community parameters, less the deployments
 };
 
 class TokenFeeRequests : public TokenFees, public ::testing::WithParamInterface<RouteCase> {};

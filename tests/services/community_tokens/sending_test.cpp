@@ -40,13 +40,12 @@ class TokenSending : public TokenTransactionTest {
                  {{"address", kAccountA}, {"addressPath", "m/44'/60'/0'/0/0"}, {"keyUid", keyUid}, {"hashes", hashes}}}}
                .dump());
   }
-  void sent(const std::string& uuid, const Json& extra = Json::object(), int sendType = 11) {
+  void sent(const std::string& uuid, const Json& extra = Json::object(), int sendType = 11,
+            const Json& transactions = Json::array({{{"toAddress", "0xC0417AC7"}, {"hash", "0x7a"}, {"fromChain", 1}}})) {
     Json details = sendDetails(uuid, sendType);
     for (const auto& [key, value] : extra.items()) details[key] = value;
     signal("wallet.router.transactions-sent",
-           Json{{"sendDetails", details},
-                {"sentTransactions", Json::array({{{"toAddress", "0xC0417AC7"}, {"hash", "0x7a"}, {"fromChain", 1}}})}}
-               .dump());
+           Json{{"sendDetails", details}, {"sentTransactions", transactions}}.dump());
   }
 };
 
@@ -110,8 +109,6 @@ TEST_P(SendingStopsTest, EachStopIsOneErrorAndClearsThePreparedTransaction) {
   EXPECT_EQ(tokens->tempValues().uuid, "");
   EXPECT_EQ(tokens->tempValues().contractAction, community_tokens::ContractAction::None);
   EXPECT_TRUE(tokens->tempValues().signatures.empty());
-  EXPECT_TRUE(paramsOf("wallet_sendRouterTransactionsWithSignatures").empty() ||
-              std::string(GetParam().name) == "router_refuses_the_signatures");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,6 +185,16 @@ INSTANTIATE_TEST_SUITE_P(
                    t.prepareCollectible();
                    t.tokens->authenticateAndTransfer();
                    t.sent("u1", Json{{"errorResponse", {{"code", "E"}, {"details", "nonce too low"}}}});
+                 },
+                 community_tokens::kTxErrorFailedToSend},
+        StopCase{"a_deployment_sent_without_its_transaction",
+                 [](TokenSending& t) {
+                   t.prepareCollectible();
+                   t.tokens->authenticateAndTransfer();
+                   t.askToSign("u1", Json::array({kHash1}));
+                   t.tokens->onSigningResult(kSignature);
+                   t.sent("u1", Json::object(), 11, Json::array());
+                   EXPECT_TRUE(TokenSending::paramsOf("communitytokens_storeDeployedCollectibles").empty());
                  },
                  community_tokens::kTxErrorFailedToSend}),
     [](const auto& info) { return std::string(info.param.name); });

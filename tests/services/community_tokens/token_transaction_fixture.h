@@ -73,7 +73,7 @@ class TokenTransactionTest : public TransactionServiceTest {
     ASSERT_TRUE(runEventsUntil([&] { return stored; }));
   }
 
-  // The community part of every route request sent, in order.
+  // Every route request sent, in order.
   static std::vector<nlohmann::ordered_json> routeRequests() {
     std::vector<nlohmann::ordered_json> requests;
     for (const auto& params : paramsOf("wallet_getSuggestedRoutesAsync"))

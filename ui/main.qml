@@ -226,6 +226,21 @@ Window {
         }
     }
 
+    // The card prompt, over whatever the window shows: any card operation that waits for
+    // a reader or a card asks for it there, from the onboarding as from Send, the
+    // signing dialog or the card dialogs. Made the first time it is needed, so that the
+    // start loads none of the controls it uses.
+    readonly property bool cardAwaited: cardState === "waiting-for-card" || cardState === "waiting-for-reader"
+    onCardAwaitedChanged: {
+        if (cardAwaited && !cardPrompt.item)
+            cardPrompt.setSource(Qt.resolvedUrl("quillet/CardPrompt.qml"),
+                                 { parent: root.contentItem, channel: quilletChannelModule })
+    }
+    Loader {
+        id: cardPrompt
+        objectName: "cardPromptLoader"
+    }
+
     onLoggedInChanged: content.show()
     onOnboardingChanged: content.show()
 }

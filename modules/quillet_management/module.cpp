@@ -12,6 +12,7 @@
 #include "modules/shared_models/keypairs.h"
 #include "records/accounts/wallet_account_dto.h"
 #include "records/quillet/quillet_records.h"
+#include "services/quillet/service.h"
 
 namespace quillet_management {
 
@@ -37,6 +38,15 @@ Module::Module(Owner owner, std::shared_ptr<EventEmitter> events, std::shared_pt
                                                 std::move(accountsService), std::move(walletAccountService),
                                                 std::move(privacyService))) {
   m_controller->init();
+  // The card reports only its changes: one put in before the module was made has
+  // reported itself already, so its last report is taken at once.
+  if (const auto& card = m_controller->quilletService()) {
+    if (const auto status = card->lastQuilletStatus()) {
+      records::quillet::QuilletStatusArgs args;
+      args.status = *status;
+      onQuilletStateUpdated(args);
+    }
+  }
 }
 
 Module::~Module() { destroy(); }

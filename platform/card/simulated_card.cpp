@@ -72,19 +72,25 @@ SimulatedCard& SimulatedCard::instance() {
 }
 
 void SimulatedCard::useScenario(std::optional<CardScenario> scenario) {
-  std::lock_guard lock(m_mutex);
-  m_scenario = std::move(scenario);
-  m_keyUid.clear();
-  m_paths.clear();
-  if (m_scenario && m_scenario->present && m_scenario->initialized)
-    if (auto ring = keykit::KeyRing::fromPhrase(m_scenario->phrase)) m_keyUid = ring->keyUid();
-  if (!m_announced) return;  // the states follow when a callback is installed
-  if (m_scenario && m_scenario->present) {
-    postCardStatus("connecting-card");
-    postCardStatus(insertedState());
-  } else {
-    postStatus("waiting-for-card");
+  {
+    std::lock_guard lock(m_mutex);
+    m_scenario = std::move(scenario);
+    m_keyUid.clear();
+    m_paths.clear();
+    if (m_scenario && m_scenario->present && m_scenario->initialized)
+      if (auto ring = keykit::KeyRing::fromPhrase(m_scenario->phrase)) m_keyUid = ring->keyUid();
+    // The states follow when a callback is installed.
+    if (m_announced) {
+      if (m_scenario && m_scenario->present) {
+        postCardStatus("connecting-card");
+        postCardStatus(insertedState());
+      } else {
+        postStatus("waiting-for-card");
+      }
+    }
   }
+  // An operation waiting for a card takes the one just put in.
+  m_changed.notify_all();
 }
 
 void SimulatedCard::setSignalCallback(platform::SignalPump::Callback callback) {
@@ -433,10 +439,7 @@ void SimulatedCard::control(const std::string& command, const std::string& scena
     if (!scenario) return;
     scenario->present = command == "insert";
     useScenario(std::move(scenario));
-  } else {
-    return;
   }
-  m_changed.notify_all();
 }
 
 void SimulatedCard::wakeWaiters(const char* reason) {

@@ -141,6 +141,7 @@ void Service::receiveQuilletSignalV2(const QString& signal) {
       if (type == "status-changed") {
         records::quillet::QuilletStatusArgs args;
         args.status = records::quillet::toQuilletStatusDto(member(root, "event"));
+        m_lastStatus = std::make_shared<const records::quillet::QuilletStatusDto>(args.status);
         m_events->emitEvent(records::quillet::kQuilletStateUpdatedEvent, args);
       } else if (type == "channel-state-changed") {
         const std::string state = textOf(member(member(root, "event"), "state"));

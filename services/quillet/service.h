@@ -23,6 +23,10 @@
 class EventEmitter;
 class ThreadPool;
 
+namespace records::quillet {
+struct QuilletStatusDto;
+}
+
 namespace quillet {
 
 class CardWorker;
@@ -58,6 +62,9 @@ class Service : public bridge::BridgeObject {
   std::int64_t lastAsyncRequestId() const { return m_lastAsyncRequestId; }
   std::size_t pendingRequestCount() const { return m_pendingRequests.size(); }
   void setRequestTimeout(std::chrono::milliseconds timeout);
+  // The card's state as the library last reported it, none before its first report:
+  // the library reports changes only, so what is made after a card went in asks here.
+  std::shared_ptr<const records::quillet::QuilletStatusDto> lastQuilletStatus() const { return m_lastStatus; }
   void setStopWait(std::chrono::milliseconds wait) { m_stopWait = wait; }
 
   // The card operations. Each sends one request and returns at once; its result,
@@ -109,6 +116,7 @@ class Service : public bridge::BridgeObject {
   std::int64_t m_lastAsyncRequestId = 0;
   std::unordered_map<std::int64_t, QuilletResponseCallback> m_pendingRequests;
   std::unique_ptr<CardWorker> m_cardWorker;
+  std::shared_ptr<const records::quillet::QuilletStatusDto> m_lastStatus;
   std::chrono::milliseconds m_stopWait = kStopWait;
 };
 

@@ -6,7 +6,9 @@
 // for the PIN, a wrong PIN says so and nothing goes out, the right one signs and the
 // transfer is confirmed and the balance moves. The card keypair is put on the card
 // through the backend (its phrase imported, then marked as moved onto the card), not
-// through the card screens. Any QML warning fails the test.
+// through the card screens. With the card out of the reader the card prompt asks for it
+// over the signing dialog, Dismiss gives the signing up and nothing is sent, and the
+// card put in afterwards signs. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 // The simulated card before Qt, whose keyword macros its member names would meet.
@@ -26,6 +28,7 @@
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
 #include "records/wallet/wallet_event_args.h"
+#include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -90,6 +93,24 @@ class CardDialogsWalk : public ui_test::ProgramWindow {
     logIn();
   }
 
+  // The Send form from the card's account to the profile's own, 0.1 ETH on chain 1, confirmed.
+  void sendFromTheCard() {
+    click(waitFor("walletTabSend"));
+    ASSERT_NE(waitFor("sendView"), nullptr);
+    click(waitFor("sendFromAccount_" + m_card));
+    reach("tokenSelectorRow_eth-native");
+    typeKeys("sendRecipientField", m_own);
+    typeKeys("sendAmountField", "0.1");
+    ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
+    reach("sendConfirmButton");
+    ASSERT_NE(waitFor("signingSecretField", 30000), nullptr);
+  }
+  void insertCard() {
+    quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
+        R"({"card":{"present":true,"instanceUID":"00ff00ff00ff00ff00ff00ff00ff00ff","phrase":")" + kCardPhrase +
+        R"(","pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"name":"Card"},"delayMs":0})"));
+  }
+
   QString m_card;
   QString m_own;
 };
@@ -130,23 +151,12 @@ TEST_F(CardDialogsWalk, TheCardSignsASendFromItsAccountWithThePin) {
   start();
   createProfile();
   putKeypairOnCard();
-  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
-      R"({"card":{"present":true,"instanceUID":"00ff00ff00ff00ff00ff00ff00ff00ff","phrase":")" + kCardPhrase +
-      R"(","pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"name":"Card"},"delayMs":0})"));
-
+  insertCard();
   openWallet();
   ASSERT_TRUE(showsText("accountName_" + m_card, "On card"));
   ASSERT_TRUE(showsText("accountBalance_" + m_card, "$1,000.00")) << text("accountBalance_" + m_card).toStdString();
-  click(waitFor("walletTabSend"));
-  ASSERT_NE(waitFor("sendView"), nullptr);
-  click(waitFor("sendFromAccount_" + m_card));
-  reach("tokenSelectorRow_eth-native");
-  typeKeys("sendRecipientField", m_own);
-  typeKeys("sendAmountField", "0.1");
-  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
-
-  reach("sendConfirmButton");
-  ASSERT_NE(waitFor("signingSecretField", 30000), nullptr);
+  sendFromTheCard();
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
   typeKeys("signingSecretField", "000000");
   QTest::keyClick(window(), Qt::Key_Return);
@@ -161,6 +171,38 @@ TEST_F(CardDialogsWalk, TheCardSignsASendFromItsAccountWithThePin) {
   click(waitFor("walletTabAccounts"));
   // 0.5 ETH less 0.1 and 42,000 gwei of fees: 0.399958 ETH.
   EXPECT_TRUE(showsText("accountBalance_" + m_card, "$799.92")) << text("accountBalance_" + m_card).toStdString();
+}
+
+// The card is out when the PIN is given: the prompt asks for it over the signing
+// dialog, and Dismiss gives the signing up with nothing sent. The card put in then
+// signs the same transfer.
+TEST_F(CardDialogsWalk, ACardThatIsNotInIsAskedForOverTheSigningDialog) {
+  start();
+  createProfile();
+  putKeypairOnCard();
+  openWallet();
+  ASSERT_TRUE(showsText("accountName_" + m_card, "On card"));
+  sendFromTheCard();
+  if (HasFatalFailure()) return;
+  // The card is waited for as long as a person takes, not cut short as elsewhere in tests.
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  typeKeys("signingSecretField", "123456");
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_NE(waitFor("cardPromptDismissButton"), nullptr);
+  EXPECT_EQ(text("cardPromptText"), "Put the card in the reader to go on.");
+  EXPECT_TRUE(shown("signingSecretField")) << "the signing dialog waits under the prompt";
+  shot("card_signing_prompt");
+  click(waitFor("cardPromptDismissButton"));
+  EXPECT_TRUE(showsText("signingError", "The card operation was given up: nothing was signed."))
+      << text("signingError").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("cardPromptDismissButton"); }));
+  EXPECT_NE(text("sendStatus"), "Sending");
+
+  insertCard();
+  typeKeys("signingSecretField", "123456");
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+  EXPECT_FALSE(shown("cardPromptDismissButton"));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 // as on a card, and its row opens the stop page from the keyboard. A blocked card is
 // unblocked with its own recovery phrase and a new PIN, never with another phrase. The
 // profile's own keypair goes onto an empty card and back, and onto a card that holds
-// its keys already with that card's PIN.
+// its keys already with that card's PIN. A new recovery phrase, made by the app or typed
+// in, goes onto an empty card under the PIN and PUK chosen, and the keypair then lives
+// on the card; a card put in before the dialog opens shows its state at once. Without a
+// card a flow asks for it over the whole window, and Dismiss gives the flow up.
 // Any QML warning fails the test.
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include "platform/card/simulated_card.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +28,8 @@
 
 #include "core/rpc/rpc_core.h"
 #include "core/utils/keccak.h"
+#include "records/quillet/quillet_records.h"
+#include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -103,6 +109,27 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
     insertFilledCard();
   }
   QString place() const { return text("cardsKeypairPlace_" + m_keyUid); }
+  // Until the card service has the card's report of that state.
+  bool cardServiceSees(const char* state) const {
+    return until([&] {
+      const auto status = m_controller->quilletService()->lastQuilletStatus();
+      return status && records::quillet::quilletStateText(status->state) == state;
+    });
+  }
+  // The import page filled for a phrase typed in.
+  void fillImport(const QString& phrase, const QString& pin = "111111", const QString& puk = "222233334444") {
+    click(waitFor("cardImportButton"));
+    click(waitFor("cardImportEnterButton"));
+    typeInto("cardImportPhraseField", phrase);
+    fillImportSecrets(pin, puk);
+  }
+  void fillImportSecrets(const QString& pin, const QString& puk) {
+    typeInto("cardImportNameField", "Cold keys");
+    typeInto("cardImportPinField", pin);
+    typeInto("cardImportPinAgainField", pin);
+    typeInto("cardImportPukField", puk);
+    typeInto("cardImportPukAgainField", puk);
+  }
   void backToOverview() {
     click(waitFor("cardResultBackButton"));
     ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
@@ -186,6 +213,7 @@ TEST_F(CardsKeypairsWalk, TheCardsKeypairIsAddedToTheAppAndItsRowOpensTheStopPag
   const QString cardUid = management()->property("keyUid").toString();
   ASSERT_FALSE(cardUid.isEmpty());
   EXPECT_FALSE(item("cardStopUsingButton")->isEnabled()) << "the app does not keep this keypair on a card yet";
+  EXPECT_FALSE(item("cardImportButton")->isEnabled()) << "a card with keys takes no new ones";
 
   click(waitFor("cardAddKeypairButton"));
   EXPECT_EQ(text("cardAddNameField"), "Travel card");
@@ -319,6 +347,133 @@ TEST_F(CardsKeypairsWalk, ACardHoldingTheProfileKeysTakesTheProfileKeypairWithIt
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "On a card"));
   EXPECT_EQ(text("cardNameText"), "Profile card") << "the card was not loaded again";
   EXPECT_EQ(cardRequest(R"({"pin":"246810","newPin":"246810"})", "ChangeQuilletPIN"), json(true)) << "its PIN stays";
+}
+
+// The card is in before the dialog opens. A phrase the app holds already and one that is
+// none are refused before anything reaches the card; a new phrase made by the app goes
+// onto the card once its words are written down, with the PIN and the PUK typed twice.
+TEST_F(CardsKeypairsWalk, ANewRecoveryPhraseGoesOntoTheEmptyCardWithThePinAndPukChosen) {
+  start();
+  createProfile();
+  importSeedKeypair();
+  openCardsPage();
+  insertEmptyCard();
+  ASSERT_TRUE(cardServiceSees("empty-quillet"));
+  click(waitFor("manageCardButton"));
+  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  EXPECT_TRUE(showsText("cardStateText", "empty-quillet"));
+  EXPECT_TRUE(showsText("cardPinAttemptsText", "3"));
+  EXPECT_TRUE(showsText("cardSlotsText", "4"));
+
+  const std::pair<QString, QString> refused[] = {
+      {QString::fromStdString(kSeedPhrase),
+       "The app holds this keypair already: put it onto the card with \u201cPut a keypair onto the card\u201d."},
+      {"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon",
+       "The recovery phrase is not valid."}};
+  for (const auto& [phrase, said] : refused) {
+    fillImport(phrase);
+    EXPECT_EQ(item("cardImportPhraseField")->property("echoMode").toInt(), 2);  // TextInput.Password
+    EXPECT_EQ(item("cardImportPinField")->property("echoMode").toInt(), 2);
+    EXPECT_EQ(item("cardImportPukField")->property("echoMode").toInt(), 2);
+    click(waitFor("cardSubmitImportButton"));
+    EXPECT_TRUE(showsText("cardResultText", said)) << text("cardResultText").toStdString();
+    EXPECT_EQ(text("cardStateText"), "empty-quillet") << "nothing went onto the card";
+    backToOverview();
+  }
+
+  click(waitFor("cardImportButton"));
+  click(waitFor("cardImportGenerateButton"));
+  // The words, numbered in order.
+  QStringList words;
+  auto numbered = QRegularExpression("(\\d+)\\. ([a-z]+)").globalMatch(text("cardImportPhraseText"));
+  while (numbered.hasNext()) {
+    const auto match = numbered.next();
+    EXPECT_EQ(match.captured(1).toInt(), words.size() + 1);
+    words.push_back(match.captured(2));
+  }
+  ASSERT_EQ(words.size(), 12) << text("cardImportPhraseText").toStdString();
+  const QString phrase = words.join(' ');
+  QString phraseKeyUid;
+  ASSERT_TRUE(QMetaObject::invokeMethod(management(), "getKeyUidForSeedPhrase", Q_RETURN_ARG(QString, phraseKeyUid),
+                                        Q_ARG(QString, phrase)));
+  ASSERT_FALSE(phraseKeyUid.isEmpty()) << "the phrase shown is a valid one";
+
+  // Two PINs that differ are said so and keep the button off; so do words not yet written down.
+  fillImportSecrets("111111", "222233334444");
+  typeInto("cardImportPinAgainField", "111112");
+  EXPECT_TRUE(showsText("cardImportHint", "The two PINs differ."));
+  EXPECT_FALSE(item("cardSubmitImportButton")->isEnabled());
+  typeInto("cardImportPinAgainField", "111111");
+  EXPECT_FALSE(item("cardSubmitImportButton")->isEnabled()) << "the words are not written down yet";
+  click(waitFor("cardImportWrittenCheck"));
+  ASSERT_TRUE(until([&] { return item("cardSubmitImportButton")->isEnabled(); }));
+  shot("cards_import_new_phrase");
+  click(waitFor("cardSubmitImportButton"));
+  EXPECT_TRUE(showsText("cardResultText", "The new keypair now lives on the card, with the PIN and the PUK you chose."))
+      << text("cardResultText").toStdString();
+  EXPECT_TRUE(showsText("cardNameText", "Cold keys"));
+  EXPECT_EQ(management()->property("keyUid").toString(), phraseKeyUid);
+  EXPECT_TRUE(showsText("cardsKeypairName_" + phraseKeyUid, "Cold keys"));
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + phraseKeyUid, "On a card"));
+  EXPECT_EQ(cardPaths(), std::vector<std::string>{"m/44'/60'/0'/0/0"});
+  shot("cards_import_done");
+  backToOverview();
+  EXPECT_TRUE(until([&] { return item("cardStopUsingButton")->isEnabled(); })) << "the app keeps the keypair on the card";
+
+  // The card answers to the PIN chosen and is unblocked with the PUK chosen.
+  EXPECT_EQ(cardRequest(R"({"pin":"111111","newPin":"111111"})", "ChangeQuilletPIN"), json(true));
+  EXPECT_EQ(cardRequest(R"({"puk":"222233334444","newPin":"333333"})", "UnblockUsingPUK"), json(true));
+  // The keypair's one account is the phrase's first.
+  std::string coldWallet;
+  std::vector<std::string> paths;
+  for (const json& keypair : callPrivateRPC("accounts_getKeypairs", json::array()).result)
+    if (keypair.value("key-uid", std::string()) == phraseKeyUid.toStdString()) {
+      coldWallet = keypair.value("cold-wallet", std::string());
+      for (const json& account : keypair.value("accounts", json::array())) paths.push_back(account.value("path", std::string()));
+    }
+  EXPECT_EQ(coldWallet, "veltrix-quillet");
+  EXPECT_EQ(paths, std::vector<std::string>{"m/44'/60'/0'/0/0"});
+}
+
+// With no card in the reader a flow of the card dialog waits for one: the prompt asks
+// for it over the whole window, above the dialog, and Dismiss gives the flow up; a card
+// put in while the prompt shows takes the flow on and the prompt goes.
+TEST_F(CardsKeypairsWalk, WithoutACardAFlowAsksForItOverTheWindow) {
+  start();
+  createProfile();
+  openCardsPage();
+  click(waitFor("manageCardButton"));
+  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  // The card is waited for as long as a person takes, not cut short as elsewhere in tests.
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  const auto changePin = [&] {
+    click(waitFor("cardChangePinButton"));
+    typeInto("cardCurrentPinField", "123456");
+    typeInto("cardNewPinField", "654321");
+    click(waitFor("cardSubmitPinButton"));
+  };
+  changePin();
+  ASSERT_NE(waitFor("cardPromptDismissButton"), nullptr);
+  EXPECT_EQ(text("cardPromptText"), "Put the card in the reader to go on.");
+  QQuickItem* loader = item("cardPromptLoader");
+  ASSERT_NE(loader, nullptr);
+  QObject* prompt = loader->property("item").value<QObject*>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->property("parent").value<QQuickItem*>(), window()->contentItem()) << "over the window, not a page";
+  shot("cards_prompt");
+  click(waitFor("cardPromptDismissButton"));  // a prompt under the dialog would not take the click
+  EXPECT_TRUE(showsText("cardResultText", "The card operation was cancelled.")) << text("cardResultText").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("cardPromptDismissButton"); }));
+  backToOverview();
+
+  changePin();
+  ASSERT_NE(waitFor("cardPromptDismissButton"), nullptr);
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
+      R"({"reader":true,"card":{"present":true,"instanceUID":"00112233445566778899aabbccddeeff",
+          "initialized":true,"phrase":")" + kSeedPhrase + R"(","pin":"123456","puk":"123456789012",
+          "pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Travel card"},"delayMs":0})"));
+  EXPECT_TRUE(showsText("cardResultText", "The PIN was changed.")) << text("cardResultText").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("cardPromptDismissButton"); }));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Settings → Cards in the logged-in window on the local backend with the simulated
-// card: Manage card shows the card as it reports itself (state, PIN and PUK attempts,
-// free slots, name); a wrong current PIN is said in plain words and costs an attempt,
-// the right one changes the PIN; the card takes a new name; a blocked PIN is unblocked
-// with the PUK; a factory reset leaves an
-// empty card; with no card in the reader a flow shows the card prompt and its Dismiss
-// gives the flow up. Any QML warning fails the test.
+// card: Manage card shows the card put in before it opened as the card reported itself
+// (state, PIN and PUK attempts, free slots, name); a wrong current PIN is said in plain
+// words and costs an attempt, the right one changes the PIN; the card takes a new name;
+// a blocked PIN is unblocked with the PUK; a factory reset leaves an empty card. (The
+// card prompt belongs to the whole window: the program's walk in
+// cards_keypairs_window_test.cpp shows it.) Any QML warning fails the test.
 // The simulated card's headers use Qt's keywords as names: they come before Qt's.
 #include "platform/card/card_scenario.h"
 #include "platform/card/simulated_card.h"
@@ -22,10 +22,10 @@
 #include "modules/quillet_channel/view.h"
 #include "services/global/qml_engine.h"
 #include "services/privacy/service.h"
+#include "records/quillet/quillet_records.h"
 #include "services/quillet/service.h"
 #include "services/settings/service.h"
 #include "tests/core/tasks/run_events.h"
-#include "tests/support/environment.h"
 #include "tests/support/eventually.h"
 #include "tests/ui/logged_in_window_fixture.h"
 
@@ -103,9 +103,12 @@ class CardsSettingsWindow : public ui_test::LoggedInWindow {
 };
 
 TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
+  // The card is in, and has said so, before the dialog and its module are made.
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(kCard));
+  ASSERT_EVENTUALLY(m_quillet->lastQuilletStatus() &&
+                    records::quillet::quilletStateText(m_quillet->lastQuilletStatus()->state) == "ready");
   press("manageCardButton");
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
-  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(kCard));
   ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("ready"));
   EXPECT_EQ(text("cardPinAttemptsText"), "3");
   EXPECT_EQ(text("cardPukAttemptsText"), "5");
@@ -150,22 +153,6 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
   ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("empty-quillet"));
   EXPECT_EQ(text("cardNameText"), "");
   backToOverview();
-}
-
-TEST_F(CardsSettingsWindow, WithoutACardTheFlowAsksForItAndDismissGivesUp) {
-  press("manageCardButton");
-  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
-  press("cardChangePinButton");
-  typeInto("cardCurrentPinField", "123456");
-  typeInto("cardNewPinField", "654321");
-  // The card is waited for as long as a person takes, not cut short as elsewhere in tests.
-  test_env::set("VELTRIX_STANDIN_SPEED", "1");
-  press("cardSubmitPinButton");
-  ASSERT_NE(waitFor("cardPromptDismissButton"), nullptr);
-  EXPECT_EQ(text("cardPromptText"), "Put the card in the reader to go on.");
-  press("cardPromptDismissButton");
-  ASSERT_EVENTUALLY_EQ(text("cardResultText"), QStringLiteral("The card operation was cancelled."));
-  ASSERT_EVENTUALLY(!drawn("cardPromptDismissButton"));
 }
 
 // By keyboard: Tab reaches the next flow, Enter opens it, Escape closes the dialog,

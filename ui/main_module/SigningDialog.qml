@@ -62,8 +62,9 @@ VDialog {
     }
     function cardRefused(message) {
         busy = false
-        error.text = message.toLowerCase().indexOf("wrong pin") >= 0
-                ? qsTr("Wrong PIN: nothing was signed.")
+        const said = message.toLowerCase()
+        error.text = said.indexOf("wrong pin") >= 0 ? qsTr("Wrong PIN: nothing was signed.")
+                : said.indexOf("cancel") >= 0 ? qsTr("The card operation was given up: nothing was signed.")
                 : qsTr("The card could not sign: %1").arg(message)
         secretField.forceActiveFocus()
     }

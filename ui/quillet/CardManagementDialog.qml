@@ -1,7 +1,8 @@
 // Managing the card in the reader: its state, PIN and PUK attempts, free slots and name,
 // and one page per card flow (change the PIN or the PUK, rename, unblock with the PUK or
-// the recovery phrase, factory reset, put a keypair of the app onto the card, add the
-// card's keypair to the app, stop using a card for a keypair). A flow's page asks for
+// the recovery phrase, factory reset, put a keypair of the app onto the card, put a new
+// recovery phrase onto an empty card, add the card's keypair to the app, stop using a
+// card for a keypair). A flow's page asks for
 // what it needs, masked where it is secret, then shows that the card is working, and at
 // the end says in plain words how it went.
 import QtQuick
@@ -18,8 +19,8 @@ VDialog {
     property var module: null
     // The logged-in profile's key UID: its keypair moves and stops by flows of its own.
     property string profileKeyUid: ""
-    // "overview", "pin", "puk", "rename", "unblock", "recover", "reset", "move", "add",
-    // "stop", "working" or "result".
+    // "overview", "pin", "puk", "rename", "unblock", "recover", "reset", "move", "import",
+    // "add", "stop", "working" or "result".
     property string page: "overview"
     // The keypair chosen to go onto the card, and the one to take off a card.
     property string moveKeyUid: ""
@@ -43,6 +44,24 @@ VDialog {
                                              && module.isKeypairMigratedToColdWallet(module.keyUid)
     property string resultText: ""
     property bool resultOk: false
+
+    // A new recovery phrase for an empty card: "generate" shows one the app made,
+    // "enter" takes one typed in. The PUK chosen is set once the keys are on the card,
+    // which takes them under a PUK of its own that nobody is told.
+    property string importMode: ""
+    property string generatedPhrase: ""
+    property bool importingKeys: false
+    property string importPin: ""
+    property string importPuk: ""
+    readonly property string importPhrase: importMode === "generate" ? generatedPhrase
+                                           : importPhraseField.text.trim().split(/\s+/).join(" ").toLowerCase()
+    readonly property bool importPinFits: /^[0-9]{6}$/.test(importPinField.text)
+                                          && importPinField.text === importPinAgainField.text
+    readonly property bool importPukFits: /^[0-9]{12}$/.test(importPukField.text)
+                                          && importPukField.text === importPukAgainField.text
+    readonly property bool importReady: importPhrase !== "" && importNameField.text.trim() !== ""
+                                        && importPinFits && importPukFits
+                                        && (importMode !== "generate" || importWrittenCheck.checked)
 
     width: 560
     initialFocus: changePinButton
@@ -86,8 +105,59 @@ VDialog {
         for (const field of [currentPinField, newPinField, pukPinField, newPukField, renamePinField, nameField,
                              unblockPukField, unblockPinField, recoverPhraseField, recoverPinField,
                              movePhraseField, movePasswordField, movePinField, addPinField, addNameField,
-                             stopPhraseField, stopPasswordField])
+                             stopPhraseField, stopPasswordField, importPhraseField, importNameField,
+                             importPinField, importPinAgainField, importPukField, importPukAgainField])
             field.text = ""
+        forgetImport()
+    }
+    function forgetImport() {
+        importMode = ""
+        generatedPhrase = ""
+        importWrittenCheck.checked = false
+        importingKeys = false
+        importPin = ""
+        importPuk = ""
+    }
+    function openImport() {
+        show("import")
+        forgetImport()
+        importGenerateButton.forceActiveFocus()
+    }
+    function generatePhrase() {
+        generatedPhrase = module.generateMnemonic()
+        if (generatedPhrase === "") {
+            finish(false, qsTr("No recovery phrase could be made. Try again."))
+            return
+        }
+        importMode = "generate"
+        importWrittenCheck.checked = false
+        importWrittenCheck.forceActiveFocus()
+    }
+    // The phrase's keys go onto the card with the PIN; the PUK follows once they are there.
+    // Keys the app holds itself go onto a card by the move page, which keeps their accounts.
+    function submitImport() {
+        const phrase = importPhrase
+        const keyUid = module.getKeyUidForSeedPhrase(phrase)
+        if (keyUid === "") {
+            finish(false, qsTr("The recovery phrase is not valid."))
+            return
+        }
+        if (module.isKnownKeyUid(keyUid) && !module.isKeypairMigratedToColdWallet(keyUid)) {
+            finish(false, qsTr("The app holds this keypair already: put it onto the card with \u201cPut a keypair onto the card\u201d."))
+            return
+        }
+        const name = importNameField.text.trim()
+        const accounts = [{ name: name, colorId: "primary", emoji: "", path: "m/44'/60'/0'/0/0", address: "",
+                            publicKey: "" }]
+        importPin = importPinField.text
+        importPuk = importPukField.text
+        importingKeys = true
+        page = "working"
+        module.startImportingKeyPair(importPin, phrase, name, JSON.stringify(accounts))
+    }
+    function importEnded(ok, text) {
+        forgetImport()
+        finish(ok, text)
     }
     // The keypairs of the app that may go onto a card, the profile's first.
     function openMove() {
@@ -153,19 +223,31 @@ VDialog {
     }
     onClosed: { clearFields(); show("overview") }
 
-    // While a flow waits for the card, the prompt asks for it over this dialog.
-    CardPrompt {
-        parent: dialog.parent ? dialog.parent : null
-        channel: typeof quilletChannelModule !== "undefined" ? quilletChannelModule : null
-    }
-
     Connections {
         target: dialog.module || null
         ignoreUnknownSignals: true
         function onQuilletChangePinSuccess() { dialog.finish(true, qsTr("The PIN was changed.")) }
         function onQuilletChangePinError(error) { dialog.finish(false, dialog.plainError(error)) }
-        function onQuilletChangePukSuccess() { dialog.finish(true, qsTr("The PUK was changed.")) }
-        function onQuilletChangePukError(error) { dialog.finish(false, dialog.plainError(error)) }
+        function onQuilletChangePukSuccess() {
+            if (dialog.importingKeys)
+                dialog.importEnded(true, qsTr("The new keypair now lives on the card, with the PIN and the PUK you chose."))
+            else
+                dialog.finish(true, qsTr("The PUK was changed."))
+        }
+        function onQuilletChangePukError(error) {
+            if (dialog.importingKeys)
+                dialog.importEnded(false, qsTr("The keypair is on the card, but its PUK could not be set: %1 Change the PUK from the card's overview.")
+                                   .arg(dialog.plainError(error)))
+            else
+                dialog.finish(false, dialog.plainError(error))
+        }
+        function onQuilletImportKeyPairSuccess() {
+            if (!dialog.importingKeys) return
+            dialog.module.startChangeQuilletPUK(dialog.importPin, dialog.importPuk, "")
+        }
+        function onQuilletImportKeyPairError(error) {
+            if (dialog.importingKeys) dialog.importEnded(false, dialog.plainError(error))
+        }
         function onQuilletGetMetadataSuccess() {
             const next = dialog.afterMetadata
             dialog.afterMetadata = null
@@ -255,6 +337,14 @@ VDialog {
                 text: qsTr("Put a keypair onto the card")
                 Layout.fillWidth: true
                 onClicked: dialog.openMove()
+            }
+            VButton {
+                objectName: "cardImportButton"
+                text: qsTr("Put a new recovery phrase onto the card")
+                Layout.fillWidth: true
+                // A card with keys keeps them: it takes new ones only after a factory reset.
+                enabled: !!dialog.module && dialog.module.quilletState === "empty-quillet"
+                onClicked: dialog.openImport()
             }
             VButton {
                 objectName: "cardAddKeypairButton"
@@ -418,6 +508,97 @@ VDialog {
                 enabled: dialog.moveKeyUid !== "" && movePhraseField.text !== "" && movePasswordField.text !== ""
                          && movePinField.text !== ""
                 onClicked: dialog.submitMove()
+            }
+        }
+
+        // A new recovery phrase onto an empty card: made here or typed in, the keypair's
+        // name, and the card's new PIN and PUK, each typed twice. The keypair then lives
+        // on the card, with one account.
+        ColumnLayout {
+            visible: dialog.page === "import"
+            spacing: Theme.spacing
+            RowLayout {
+                spacing: Theme.spacing
+                Layout.fillWidth: true
+                VButton {
+                    id: importGenerateButton
+                    objectName: "cardImportGenerateButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Make a new phrase")
+                    primary: dialog.importMode === "generate"
+                    onClicked: dialog.generatePhrase()
+                }
+                VButton {
+                    objectName: "cardImportEnterButton"
+                    Layout.fillWidth: true
+                    text: qsTr("Type a phrase in")
+                    primary: dialog.importMode === "enter"
+                    onClicked: {
+                        dialog.generatedPhrase = ""
+                        dialog.importMode = "enter"
+                        importPhraseField.forceActiveFocus()
+                    }
+                }
+            }
+            VLabel {
+                objectName: "cardImportPhraseText"
+                visible: dialog.importMode === "generate"
+                Layout.fillWidth: true
+                font.family: "monospace"
+                wrapMode: Text.NoWrap
+                // Four numbered words a line, in columns.
+                text: {
+                    const words = dialog.generatedPhrase === "" ? [] : dialog.generatedPhrase.split(" ")
+                    const lines = []
+                    for (let i = 0; i < words.length; i += 4)
+                        lines.push(words.slice(i, i + 4).map((word, j) => ((i + j + 1) + ". " + word).padEnd(14)).join(" ").replace(/\s+$/, ""))
+                    return lines.join("\n")
+                }
+            }
+            CheckBox {
+                id: importWrittenCheck
+                objectName: "cardImportWrittenCheck"
+                visible: dialog.importMode === "generate"
+                text: qsTr("I wrote these words down, in this order")
+                Accessible.name: text
+            }
+            VTextField { id: importPhraseField; objectName: "cardImportPhraseField"; secret: true
+                visible: dialog.importMode === "enter"; label: qsTr("Recovery phrase"); placeholderText: label; Layout.fillWidth: true }
+            VTextField { id: importNameField; objectName: "cardImportNameField"; visible: dialog.importMode !== ""
+                label: qsTr("Keypair name"); placeholderText: label; Layout.fillWidth: true; maximumLength: 20 }
+            GridLayout {
+                visible: dialog.importMode !== ""
+                columns: 2
+                columnSpacing: Theme.spacing
+                Layout.fillWidth: true
+                VTextField { id: importPinField; objectName: "cardImportPinField"; secret: true; label: qsTr("New PIN (6 digits)")
+                    placeholderText: label; Layout.fillWidth: true; maximumLength: 6; inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData }
+                VTextField { id: importPinAgainField; objectName: "cardImportPinAgainField"; secret: true; label: qsTr("The PIN again")
+                    placeholderText: label; Layout.fillWidth: true; maximumLength: 6; inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData }
+                VTextField { id: importPukField; objectName: "cardImportPukField"; secret: true; label: qsTr("New PUK (12 digits)")
+                    placeholderText: label; Layout.fillWidth: true; maximumLength: 12; inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData }
+                VTextField { id: importPukAgainField; objectName: "cardImportPukAgainField"; secret: true; label: qsTr("The PUK again")
+                    placeholderText: label; Layout.fillWidth: true; maximumLength: 12; inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhSensitiveData
+                    onAccepted: if (submitImportButton.enabled) submitImportButton.clicked() }
+            }
+            VLabel {
+                objectName: "cardImportHint"
+                visible: dialog.importMode !== ""
+                Layout.fillWidth: true
+                color: Theme.mutedText
+                text: importPinAgainField.text !== "" && importPinField.text !== importPinAgainField.text
+                      ? qsTr("The two PINs differ.")
+                      : importPukAgainField.text !== "" && importPukField.text !== importPukAgainField.text
+                      ? qsTr("The two PUKs differ.")
+                      : qsTr("The PUK unblocks the card after three wrong PINs: keep it apart from the card.")
+            }
+            VButton {
+                id: submitImportButton
+                objectName: "cardSubmitImportButton"
+                primary: true
+                text: qsTr("Put onto the card")
+                enabled: dialog.importReady
+                onClicked: dialog.submitImport()
             }
         }
 

@@ -40,6 +40,16 @@ class CardChainTest : public CardModuleTest {
     params.update(own);
     return params;
   }
+  // The card's load request with its freshly drawn PUK (12 digits, checked) set apart
+  // and replaced by "drawn".
+  static std::pair<Json, std::string> loadRequest() {
+    Json load = requestOf("Load");
+    if (!load.is_object()) return {load, ""};
+    const std::string puk = load.value("puk", std::string());
+    EXPECT_TRUE(std::regex_match(puk, std::regex("[0-9]{12}"))) << puk;
+    load["puk"] = "drawn";
+    return {load, puk};
+  }
   void writePairings(const Json& pairings) {
     const std::string& path = startup::folders().quilletPairingsPath;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -54,11 +64,7 @@ TEST_F(CardChainTest, MovingASeedKeypairLoadsTheCardThenMarksTheKeypair) {
   fake_backend::script("accounts_getKeypairByKeyUID", Json::parse(wallet_account_test::keypairsJson())[1].dump());
 
   view().startMigratingNonProfileKeypairToQuillet("app password", "123456", QString::fromStdString(kSeedPhrase));
-  Json load = requestOf("Load");
-  ASSERT_TRUE(load.is_object());
-  const std::string puk = load["puk"];
-  EXPECT_TRUE(std::regex_match(puk, std::regex("[0-9]{12}")));
-  load["puk"] = "drawn";
+  const auto [load, puk] = loadRequest();
   // The keypair goes on the card under its name, with the full paths of its accounts.
   EXPECT_EQ(load.dump(), withFixedKeys(Json{{"pin", "123456"},
                                             {"puk", "drawn"},
@@ -197,6 +203,42 @@ TEST_F(CardChainTest, ImportingChecksThePhraseBeforeAnythingGoesToTheCard) {
   // With no accounts text the keypair goes on the card without paths.
   view().startImportingKeyPair("123456", QString::fromStdString(kNewPhrase), "Name", "");
   EXPECT_EQ(requestOf("Load")["metadataPaths"], Json::array());
+}
+
+// A phrase new to the app goes onto the card under its name with its account's path,
+// and the keypair is stored as one that lives on the card, its account derived from the
+// phrase's extended key.
+TEST_F(CardChainTest, ANewPhraseGoesOntoTheCardAndItsKeypairIsStoredAsOnIt) {
+  fake_backend::script("accounts_addKeypairStoredToColdWallet", "null");
+  start();
+  makeModule();
+  view().startImportingKeyPair(
+      "111111", QString::fromStdString(kNewPhrase), "Cold keys",
+      R"([{"name":"Cold keys","colorId":"primary","emoji":"","path":"m/44'/60'/0'/0/0","address":"","publicKey":""}])");
+  const auto [load, puk] = loadRequest();
+  EXPECT_EQ(load.dump(), withFixedKeys(Json{{"pin", "111111"},
+                                            {"puk", "drawn"},
+                                            {"mnemonic", kNewPhrase},
+                                            {"metadataName", "Cold keys"},
+                                            {"metadataPaths", {"m/44'/60'/0'/0/0"}}},
+                                       "")
+                             .dump());
+  ASSERT_TRUE(waitForResults(2));
+  EXPECT_EQ(results->emitted(),
+            (std::vector<std::string>{"quilletImportKeyPairSuccess", "quilletInteractionSuccessfullyCompleted"}));
+  const auto stored = fake_backend::requests("accounts_addKeypairStoredToColdWallet");
+  ASSERT_EQ(stored.size(), 1u);
+  const Json params = Json::parse(stored[0])["params"];
+  EXPECT_EQ(params.dump(),
+            Json::array({kNewKeyUid, "0xmaster", "Cold keys", "xpub-of-the-phrase", "veltrix-quillet",
+                         Json::array({{{"address", "0xof-0/0"}, {"key-uid", kNewKeyUid}, {"wallet", false},
+                                       {"chat", false}, {"type", "seed"}, {"path", "m/44'/60'/0'/0/0"},
+                                       {"public-key", "0x04of-0/0"}, {"name", "Cold keys"}, {"emoji", ""},
+                                       {"colorId", "primary"}, {"hidden", false}}})})
+                .dump());
+  EXPECT_FALSE(module->holdsFlowSecrets());
+  for (const std::string& secret : {kNewPhrase, std::string("111111"), puk})
+    EXPECT_TRUE(consoleLinesWith(secret).empty()) << secret;
 }
 
 // The onboarding's module has no wallet: it must not report a keypair as stored when

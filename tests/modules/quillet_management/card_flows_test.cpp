@@ -222,6 +222,44 @@ TEST_F(CardModuleTest, StateReportsMirrorIntoTheViewAndUnchangedValuesStayQuiet)
   for (const auto& c : connections) QObject::disconnect(c);
 }
 
+// The card reports only its changes: a module made after the card went in takes the
+// card's last report at once, and follows the reports after it.
+TEST_F(CardModuleTest, ACardPutInBeforeTheModuleShowsItsStateAtOnce) {
+  const auto status = [](const char* state, int pinAttempts) {
+    return QString::fromStdString(
+        Json{{"type", "status-changed"},
+             {"event",
+              {{"state", state},
+               {"quilletInfo",
+                {{"initialized", true}, {"instanceUID", kCardUid}, {"version", "3.1"}, {"availableSlots", 4},
+                 {"keyUID", kCardKeyUid}}},
+               {"quilletStatus",
+                {{"remainingAttemptsPIN", pinAttempts}, {"remainingAttemptsPUK", 5}, {"keyInitialized", true},
+                 {"path", ""}}},
+               {"metadata", {{"name", "Travel card"}, {"wallets", Json::array()}}}}}}
+            .dump());
+  };
+  quilletService->receiveQuilletSignalV2(status("connecting-card", 3));
+  quilletService->receiveQuilletSignalV2(status("ready", 2));
+  makeModule();
+  EXPECT_EQ(view().getQuilletState(), "ready");
+  EXPECT_TRUE(view().getQuilletStatusAvailable());
+  EXPECT_EQ(view().getRemainingPinAttempts(), 2);
+  EXPECT_EQ(view().getRemainingPukAttempts(), 5);
+  EXPECT_EQ(view().getAvailableSlots(), 4);
+  EXPECT_EQ(view().getKeyUid().toStdString(), kCardKeyUid);
+  EXPECT_EQ(view().getQuilletUid().toStdString(), kCardUid);
+  EXPECT_EQ(view().getCardMetadataName(), "Travel card");
+  // A flow started at once goes to that card.
+  view().startChangeQuilletPIN("123456", "654321", "");
+  const Json request = requestOf("ChangeQuilletPIN");
+  EXPECT_EQ(request.value("keyUid", std::string()), kCardKeyUid);
+  EXPECT_EQ(request.value("quilletUid", std::string()), kCardUid);
+  quilletService->receiveQuilletSignalV2(status("blocked-pin", 0));
+  EXPECT_EQ(view().getQuilletState(), "blocked-pin");
+  EXPECT_EQ(view().getRemainingPinAttempts(), 0);
+}
+
 TEST(CardModuleInterface, AnOperationNotImplementedSaysSo) {
   quillet_management::AccessInterface bare;
   const struct {

@@ -152,25 +152,8 @@ class Bare {
   int m_round = 0;
 };
 
-Page& page() {
-  static Page instance;
-  return instance;
-}
-Bare& bare() {
-  static Bare instance;
-  return instance;
-}
-
-void NicknameChangeOnThePage(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(page().renameAll() * 1e-9);
-}
-// Each iteration times one change of each of the 2,000 rows and reports one change.
-BENCHMARK(NicknameChangeOnThePage)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
-
-void OneRowChangeOnABareModel(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(bare().renameAll() * 1e-9);
-}
-BENCHMARK(OneRowChangeOnABareModel)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
+Page& page() { return bench::shared<Page>(); }
+Bare& bare() { return bench::shared<Bare>(); }
 
 void verdicts() {
   const long changesBefore = page().changes();
@@ -191,5 +174,8 @@ void verdicts() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   fake_backend::reset();
+  // Each iteration times one change of each of the 2,000 rows and reports one change.
+  bench::registerRunPair("NicknameChangeOnThePage", [] { return page().renameAll(); }, "OneRowChangeOnABareModel",
+                         [] { return bare().renameAll(); }, 20);
   return bench::runWithVerdicts(argc, argv, verdicts);
 }

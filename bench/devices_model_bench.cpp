@@ -127,24 +127,8 @@ class Bare {
   BareModel m_model;
 };
 
-Page& page() {
-  static Page instance;
-  return instance;
-}
-Bare& bare() {
-  static Bare instance;
-  return instance;
-}
-
-void DevicesModelSetItems(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(page().load() * 1e-9);
-}
-BENCHMARK(DevicesModelSetItems)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
-
-void BareModelReset(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(bare().load() * 1e-9);
-}
-BENCHMARK(BareModelReset)->UseManualTime()->Iterations(50)->Unit(benchmark::kMicrosecond);
+Page& page() { return bench::shared<Page>(); }
+Bare& bare() { return bench::shared<Bare>(); }
 
 void verdicts() {
   const auto medians = bench::interleavedMedians({[] { return page().load(); }, [] { return bare().load(); }}, 41);
@@ -160,5 +144,7 @@ void verdicts() {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   fake_backend::reset();
+  bench::registerRunPair("DevicesModelSetItems", [] { return page().load(); }, "BareModelReset",
+                         [] { return bare().load(); }, 50);
   return bench::runWithVerdicts(argc, argv, verdicts);
 }

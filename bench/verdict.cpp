@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace bench {
 
@@ -123,6 +124,19 @@ std::string describeGrowth(const Growth& g) {
   std::snprintf(text, sizeof text, "%.1fx over %.0fx the items (linear %.1fx, n log n %.1fx, quadratic %.0fx; at most %.1fx)",
                 g.measured, g.step, g.linear, g.nLogN, g.quadratic, g.limit);
   return text;
+}
+
+void registerRunPair(const std::string& caseName, const Run& caseRun, const std::string& baselineName,
+                     const Run& baselineRun, int iterations) {
+  for (const auto& [name, run] : {std::pair{caseName, caseRun}, std::pair{baselineName, baselineRun}}) {
+    const Run timed = run;
+    benchmark::RegisterBenchmark(name.c_str(), [timed](benchmark::State& state) {
+      for (auto _ : state) state.SetIterationTime(timed() * 1e-9);
+    })
+        ->UseManualTime()
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMicrosecond);
+  }
 }
 
 int runWithVerdicts(int argc, char** argv, const std::function<void()>& verdicts) {

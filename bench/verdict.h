@@ -73,6 +73,20 @@ Growth judgeGrowth(double smallN, double smallTime, double largeN, double largeT
 // "10.8x over 10x the items (linear 10.0x, n log n 12.5x, quadratic 100x; at most 31.6x)".
 std::string describeGrowth(const Growth& growth);
 
+// Registers a case and its baseline as two Google benchmarks (their numbers, for a reader):
+// each iteration is timed by one run of its own, `iterations` iterations each, in
+// microseconds.
+void registerRunPair(const std::string& caseName, const Run& caseRun, const std::string& baselineName,
+                     const Run& baselineRun, int iterations);
+
+// The one instance of a benchmark's subject, made on first use (once the application
+// object exists) and shared by the registered benchmarks and the verdicts.
+template <class Subject>
+Subject& shared() {
+  static Subject instance;
+  return instance;
+}
+
 // The main of a benchmark: runs the registered Google benchmarks (their numbers, for a
 // reader), then `verdicts`, which measures in interleaved rounds and prints the verdict lines.
 int runWithVerdicts(int argc, char** argv, const std::function<void()>& verdicts);

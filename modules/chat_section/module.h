@@ -95,6 +95,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void onActiveSectionChange(const QString& sectionId);
   // Tells the main module a section's badge: (section id, has unread messages, mentions).
   void setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener);
+  // Tells the main module the active chat of this section while it is the one shown:
+  // (section id, chat id), when a chat becomes active and when the section is shown again.
+  void setActiveChatListener(std::function<void(const QString&, const QString&)> listener);
   void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
                          const records::messages::MessageDto& message) override;
   void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
@@ -232,6 +235,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   chat_content::Module* chatContentModule(const QString& chatId);
 
  private:
+  // The active chat goes to the active chat listener.
+  void reportActiveChat();
   // The tokens a token criterion's key stands for; none for a key no token answers.
   std::vector<std::shared_ptr<const records::wallet::TokenItemObj>> criteriaTokens(const std::string& key) const;
   struct ChatContentEntry {
@@ -274,6 +279,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // the record keeps it, the row shows none until another one comes.
   std::unordered_map<std::string, std::string> m_clearedLastMessages;
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
+  std::function<void(const QString&, const QString&)> m_activeChatListener;
   // The services every chat content of the section shares.
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;

@@ -106,6 +106,9 @@ void Module::setActiveItem(const QString& itemId) {
     else entry.module->onMadeInactive();
   }
   global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
+  // A section not shown keeps the chat for when it is shown; the window follows only
+  // the shown section's chat.
+  if (m_mainActiveSectionId == getMySectionId()) reportActiveChat();
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
 }

@@ -90,7 +90,20 @@ std::string metricsText(const records::communities::CommunityMetricsDto& metrics
 
 }  // namespace
 
-void Module::onActiveSectionChange(const QString& sectionId) { m_mainActiveSectionId = sectionId; }
+void Module::onActiveSectionChange(const QString& sectionId) {
+  m_mainActiveSectionId = sectionId;
+  // Shown again with its list built, the section's remembered chat is the open one; a
+  // list still to be built reports its chat once the build made it active.
+  if (sectionId == getMySectionId() && m_view && m_view->getChatsLoaded()) reportActiveChat();
+}
+
+void Module::setActiveChatListener(std::function<void(const QString&, const QString&)> listener) {
+  m_activeChatListener = std::move(listener);
+}
+
+void Module::reportActiveChat() {
+  if (m_activeChatListener) m_activeChatListener(getMySectionId(), qs(m_controller->activeChatId()));
+}
 
 void Module::setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener) {
   m_sectionBadgeListener = std::move(listener);

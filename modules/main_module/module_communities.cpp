@@ -184,6 +184,9 @@ void Module::addCommunitySectionModule(const QString& communityId) {
   section->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {
     onNotificationsUpdated(sectionId, hasNotification, count);
   });
+  // The app search follows the open chat.
+  section->setActiveChatListener(
+      [this](const QString& sectionId, const QString& chatId) { onActiveChatChange(sectionId, chatId); });
   addChatSectionModule(communityId, std::make_unique<ChatSectionAdapter>(std::move(section)));
   module->load(false);
 }

@@ -86,6 +86,9 @@ void Module::buildPersonalChatSection(const QString& publicKey) {
   personal->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {
     onNotificationsUpdated(sectionId, hasNotification, count);
   });
+  // The app search follows the open chat.
+  personal->setActiveChatListener(
+      [this](const QString& sectionId, const QString& chatId) { onActiveChatChange(sectionId, chatId); });
   addChatSectionModule(publicKey, std::make_unique<ChatSectionAdapter>(std::move(personal)));
 }
 

@@ -73,6 +73,7 @@ TEST_F(CommunitiesSettingsWindow, ACommunityIsMutedByItsSwitchAndLeftAfterTheQue
   QQuickItem* leave = waitFor("leaveCommunity_" + id);
   press(leave, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmLeaveCommunity") && item("confirmLeaveCommunity")->hasActiveFocus());
+  ASSERT_EVENTUALLY(centredInWindow("confirmLeaveCommunity"));
   EXPECT_EQ(item("leaveCommunityQuestion")->property("text").toString(), "Leave Birds?");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("confirmLeaveCommunity"));

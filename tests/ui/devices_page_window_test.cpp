@@ -43,32 +43,16 @@ using json = nlohmann::ordered_json;
 
 const std::string kPassword = "first Pass 1";
 
-json storedSetting(const char* key) {
-  return callPrivateRPC("settings_getSettings", json::array()).result.value(key, json());
-}
-
-class DevicesPageWindow : public ui_test::LoggedInWindow {
+class DevicesPageWindow : public ui_test::PasswordSettingsWindow {
  protected:
-  DevicesPageWindow() : LoggedInWindow("veltrix-devices-page", "0x" + std::string(64, 'c'), "devices-page") {}
-
-  // A profile made with a password, as the onboarding makes one, so that the backend
-  // checks the password of a pairing.
-  void beforeStart() override {
-    m_keyUid = ui_test::createPasswordProfile(m_dir, kPassword);
-    ASSERT_FALSE(m_keyUid.empty());
-  }
+  DevicesPageWindow()
+      : PasswordSettingsWindow("veltrix-devices-page", "0x" + std::string(64, 'c'), "devices-page", kPassword) {}
 
   void addServices(main_module::Services& services) override {
     global::getUserProfile()->setFixedData("Ada", QString::fromStdString(m_keyUid), "0x04", false, false);
-    m_settings = std::make_shared<settings::Service>(m_events);
-    m_settings->init();
-    m_accounts = std::make_shared<accounts::Service>(m_events, m_pool);
-    m_accounts->setLoggedInAccount(
-        records::accounts::toAccountDto(json::parse(local_backend::Backend::instance().activeAccount())));
+    PasswordSettingsWindow::addServices(services);
     m_devices = std::make_shared<devices::Service>(m_events, m_pool, m_settings, m_accounts, nullptr);
     m_devices->init();
-    services.settings = m_settings;
-    services.accounts = m_accounts;
     services.devices = m_devices;
   }
 
@@ -90,17 +74,8 @@ class DevicesPageWindow : public ui_test::LoggedInWindow {
   }
 
   void showDevicesPage() {
-    m_window->resize(1024, 720);
-    QQmlContext* root = m_window->rootContext();
-    root->setContextProperty("appSettings", QVariant::fromValue(static_cast<QObject*>(m_settings.get())));
-    root->setContextProperty("profileSectionModule",
-                             global::getEngine().rootContext()->contextProperty("profileSectionModule"));
-    m_module->view()->setActiveSectionById("profileSettings");
-    QQuickItem* entry = waitFor("settingsPageEntry_devices");
-    ASSERT_NE(entry, nullptr);
-    click(entry);
-    ASSERT_EVENTUALLY(entry->property("highlighted").toBool());
-    ASSERT_NE(waitFor("devicesSettings"), nullptr);
+    showSettingsPage("devices", "devicesSettings");
+    if (HasFatalFailure()) return;
     ASSERT_NE(waitFor("deviceRow_" + ownId()), nullptr);
   }
 
@@ -139,13 +114,13 @@ class DevicesPageWindow : public ui_test::LoggedInWindow {
   void setUpWith(const QString& password) {
     press(item("setUpAnotherDeviceButton"), Qt::Key_Return);
     ASSERT_EVENTUALLY(drawn("setUpDevicePasswordField") && item("setUpDevicePasswordField")->hasActiveFocus());
+    ASSERT_EVENTUALLY(centredInWindow("setUpDevicePasswordField"));
     typeInto("setUpDevicePasswordField", password);
     QTest::keyClick(m_window.get(), Qt::Key_Return);
     ASSERT_EVENTUALLY(drawn("closeConnectionStringButton"));
+    ASSERT_EVENTUALLY(centredInWindow("closeConnectionStringButton"));
   }
 
-  std::shared_ptr<settings::Service> m_settings;
-  std::shared_ptr<accounts::Service> m_accounts;
   std::shared_ptr<devices::Service> m_devices;
 };
 
@@ -239,6 +214,7 @@ TEST_F(DevicesPageWindow, AnAnnouncedDeviceIsPairedUnpairedAndDeletedAfterTheQue
   QQuickItem* remove = waitFor("deleteDeviceButton_phone-1");
   press(remove, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmDeleteDevice") && item("confirmDeleteDevice")->hasActiveFocus());
+  ASSERT_EVENTUALLY(centredInWindow("confirmDeleteDevice"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("confirmDeleteDevice"));
   EXPECT_TRUE(drawn("deviceRow_phone-1")) << "Escape keeps the device";

@@ -4,10 +4,23 @@
 // account's header offers to import its keys; the popup takes the keypair's own
 // recovery phrase and refuses another one, a wrong password keeps it open with the
 // keypair as it was, and the right one makes the keypair fully operable and closes it.
-// Any QML warning fails the test.
+// Its keys can also come from another profile on this machine (another process): the
+// other profile added the keypair from the phrase and shows a connection string, which
+// the popup takes; then this profile signs with the keypair. Any QML warning fails the
+// test.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <nlohmann/json.hpp>
+
+#include "core/rpc/rpc_core.h"
+#include "core/utils/keccak.h"
 #include "modules/main_module/services.h"
+#include "platform/backend/local/transfer_signing.h"
+#include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
 #include "records/accounts/keypair_operability.h"
 #include "services/wallet_account/service.h"
 #include "tests/ui/program_window.h"
@@ -28,6 +41,16 @@ class KeypairImportWalk : public ui_test::ProgramWindow {
     const auto keypair = m_controller->services().walletAccount->getKeypairByAccountAddress(address);
     return keypair ? records::accounts::keypairOperability(*keypair) : std::string();
   }
+  // A new profile to which Echo syncs the keypair "Old" of the test phrase without its
+  // keys; the Wallet shows, listing its account.
+  void syncKeypairWithoutKeys() {
+    start();
+    createProfile();
+    startChatWithEcho();
+    send(QString::fromStdString("/syncedKeypair Old " + kTestPhrase));
+    openWallet();
+    ASSERT_TRUE(until([&] { return !rowOf(kTestPhraseAddress).isEmpty(); }, 30000)) << "the synced account is listed";
+  }
   // The account's row as the accounts list names it.
   QString rowOf(const std::string& address) const {
     const auto account = m_controller->services().walletAccount->getAccountByAddress(address);
@@ -36,12 +59,8 @@ class KeypairImportWalk : public ui_test::ProgramWindow {
 };
 
 TEST_F(KeypairImportWalk, AKeypairSyncedWithoutItsKeysBecomesOperableFromItsOwnPhrase) {
-  start();
-  createProfile();
-  startChatWithEcho();
-  send(QString::fromStdString("/syncedKeypair Old " + kTestPhrase));
-  openWallet();
-  ASSERT_TRUE(until([&] { return !rowOf(kTestPhraseAddress).isEmpty(); }, 30000)) << "the synced account is listed";
+  syncKeypairWithoutKeys();
+  if (HasFatalFailure()) return;
   EXPECT_EQ(operabilityOf(kTestPhraseAddress), "no");
   click(waitFor(rowOf(kTestPhraseAddress), 30000));
   click(waitFor("walletImportKeysButton"));
@@ -77,6 +96,59 @@ TEST_F(KeypairImportWalk, AKeypairSyncedWithoutItsKeysBecomesOperableFromItsOwnP
   EXPECT_TRUE(until([&] { return !shown("keypairImportPhraseField"); })) << "the popup closes";
   EXPECT_TRUE(until([&] { return !shown("walletImportKeysButton"); }));
   shot("keypair_import_done");
+}
+
+// The keys come from the other profile by its connection string; the keypair then signs
+// here, and the string once taken brings nothing again.
+TEST_F(KeypairImportWalk, KeysFromAnotherProfileByConnectionStringLetThisProfileSign) {
+  syncKeypairWithoutKeys();
+  if (HasFatalFailure()) return;
+
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELTRIX_STANDIN_SPEED", "0");
+  environment.insert("VELTRIX_STANDIN_ECHO", "0");
+  other.setProcessEnvironment(environment);
+  // However the test ends, the other profile's offer ends with it.
+  const auto endOther = qScopeGuard([&] {
+    other.closeWriteChannel();
+    if (!other.waitForFinished(30000)) other.kill();
+  });
+  other.start(QStringLiteral(PAIRING_PEER),
+              {"keystores", m_data.filePath("other-profile"), QString::fromStdString(kTestPhrase)});
+  ASSERT_TRUE(until([&] { return other.canReadLine() || other.state() == QProcess::NotRunning; }, 60000));
+  const QString connection = QString::fromUtf8(other.readLine()).trimmed();
+  ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+
+  click(waitFor(rowOf(kTestPhraseAddress), 30000));
+  click(waitFor("walletImportKeysButton"));
+  click(waitFor("keypairImportFromDeviceButton"));
+  typeInto("keypairImportConnectionField", connection);
+  click(waitFor("keypairImportConnectionContinueButton"));
+  typeInto("keypairImportPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(until([&] { return operabilityOf(kTestPhraseAddress) == "fully"; }, 30000))
+      << operabilityOf(kTestPhraseAddress) << " " << text("keypairImportError").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("keypairImportConnectionField"); })) << "the popup closes";
+  shot("keypair_import_from_other_profile");
+  other.closeWriteChannel();
+  EXPECT_TRUE(until([&] { return other.state() == QProcess::NotRunning; }, 30000));
+  EXPECT_EQ(other.exitCode(), 0) << other.readAll().toStdString();
+
+  // The account signs with the keys that came, under this profile's password.
+  using json = nlohmann::ordered_json;
+  const auto digest = keykit::keccak256(std::string_view("a transfer to sign"));
+  const keykit::Bytes hash(digest.begin(), digest.end());
+  const json reply = json::parse(callPrivateRPCNoDecode(
+      "wallet_signMessage",
+      json::array({"0x" + keykit::toHex(hash), kTestPhraseAddress, hashPassword(ui_test::kPassword.toStdString())})));
+  const auto result = reply.find("result");
+  ASSERT_TRUE(result != reply.end() && result->is_string()) << reply.dump();
+  const std::string signature = result->get<std::string>();
+  ASSERT_EQ(signature.size(), 132u) << signature;
+  EXPECT_EQ(local_backend::transfer_signing::recoverAddress(hash, signature.substr(2, 64), signature.substr(66, 64),
+                                                            signature.substr(130, 2)),
+            kTestPhraseAddress);
 }
 
 }  // namespace

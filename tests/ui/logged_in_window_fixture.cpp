@@ -1,6 +1,8 @@
 #include "tests/ui/logged_in_window_fixture.h"
 
+#include <QLineF>
 #include <QPointer>
+#include <QQmlApplicationEngine>
 #include <QResource>
 #include <QTest>
 
@@ -122,6 +124,25 @@ QQuickItem* LoggedInWindow::waitFor(const QString& objectName) {
   QQuickItem* found = nullptr;
   runEventsUntil([&] { return (found = item(objectName)) != nullptr && found->isVisible(); });
   return found;
+}
+
+void LoggedInWindow::showSettings(QObject* appSettings) {
+  m_window->resize(1024, 720);
+  QQmlContext* root = m_window->rootContext();
+  root->setContextProperty("appSettings", QVariant::fromValue(appSettings));
+  root->setContextProperty("profileSectionModule",
+                           global::getEngine().rootContext()->contextProperty("profileSectionModule"));
+  m_module->view()->setActiveSectionById("profileSettings");
+}
+
+bool LoggedInWindow::centredInWindow(const QString& objectName) {
+  // A popup's item sits right below the window's overlay.
+  QQuickItem* popup = item(objectName);
+  while (popup && popup->parentItem() && !popup->parentItem()->inherits("QQuickOverlay")) popup = popup->parentItem();
+  if (!popup || !popup->parentItem()) return false;
+  const QPointF centre = popup->mapToScene(QPointF(popup->width() / 2, popup->height() / 2));
+  const QPointF windowCentre(m_window->width() / 2.0, m_window->height() / 2.0);
+  return QLineF(centre, windowCentre).length() <= 2.0;
 }
 
 bool LoggedInWindow::drawn(const QString& objectName) {

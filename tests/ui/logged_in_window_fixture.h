@@ -62,6 +62,14 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   QQuickItem* waitFor(const QString& objectName);
   // Visible and laid out with a height.
   bool drawn(const QString& objectName);
+  // Settings shown as the application controller shows it after login, at the size the
+  // pages are drawn for: the window's engine knows the settings service and the
+  // profile section's module.
+  void showSettings(QObject* appSettings);
+  // Whether the popup holding the item is centred in the window (within two pixels),
+  // wherever the page that opened it lies or has scrolled to; false for an item in no
+  // popup.
+  bool centredInWindow(const QString& objectName);
   // A click at the item's centre once nothing is being made, the item kept its place
   // (rows and dialogs after a change, a menu's entries as it opens), and it is enabled
   // and shown.

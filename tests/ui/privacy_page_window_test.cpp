@@ -43,28 +43,15 @@ using local_backend_test::take;
 const std::string kFirst = "first Pass 1";
 const std::string kSecond = "Second horse staple 42";
 
-json storedSetting(const char* key) {
-  return callPrivateRPC("settings_getSettings", json::array()).result.value(key, json());
-}
-
-class PrivacyPageWindow : public ui_test::LoggedInWindow {
+class PrivacyPageWindow : public ui_test::PasswordSettingsWindow {
  protected:
-  PrivacyPageWindow() : LoggedInWindow("veltrix-privacy-page", "0x" + std::string(64, 'd'), "privacy-page") {}
-
   // The profile is made with a password, as the onboarding makes one, so that the
   // backend checks and reseals it.
-  void beforeStart() override {
-    m_keyUid = ui_test::createPasswordProfile(m_dir, kFirst);
-    ASSERT_FALSE(m_keyUid.empty());
-  }
+  PrivacyPageWindow()
+      : PasswordSettingsWindow("veltrix-privacy-page", "0x" + std::string(64, 'd'), "privacy-page", kFirst) {}
 
   void addServices(main_module::Services& services) override {
-    m_settings = std::make_shared<settings::Service>(m_events);
-    m_settings->init();
-    m_accounts = std::make_shared<accounts::Service>(m_events, m_pool);
-    m_accounts->setLoggedInAccount(records::accounts::toAccountDto(json::parse(local_backend::Backend::instance().activeAccount())));
-    services.settings = m_settings;
-    services.accounts = m_accounts;
+    PasswordSettingsWindow::addServices(services);
     services.general = std::make_shared<general::Service>(m_events, m_pool);
     services.privacy = std::make_shared<privacy::Service>(m_events, m_pool, m_settings, m_accounts);
   }
@@ -83,19 +70,7 @@ class PrivacyPageWindow : public ui_test::LoggedInWindow {
     if (m_settings) m_settings->destroy();
   }
 
-  void showPrivacyPage() {
-    m_window->resize(1024, 720);
-    QQmlContext* root = m_window->rootContext();
-    root->setContextProperty("appSettings", QVariant::fromValue(static_cast<QObject*>(m_settings.get())));
-    root->setContextProperty("profileSectionModule",
-                             global::getEngine().rootContext()->contextProperty("profileSectionModule"));
-    m_module->view()->setActiveSectionById("profileSettings");
-    QQuickItem* entry = waitFor("settingsPageEntry_privacy");
-    ASSERT_NE(entry, nullptr);
-    click(entry);
-    ASSERT_EVENTUALLY(entry->property("highlighted").toBool());
-    ASSERT_NE(waitFor("changePasswordButton"), nullptr);
-  }
+  void showPrivacyPage() { showSettingsPage("privacy", "changePasswordButton"); }
 
   // The program ends; `between` runs while it is not there; then it starts again on
   // the same data with the profile open.
@@ -167,8 +142,6 @@ class PrivacyPageWindow : public ui_test::LoggedInWindow {
     typeInto("confirmPasswordField", QString::fromStdString(next));
   }
 
-  std::shared_ptr<settings::Service> m_settings;
-  std::shared_ptr<accounts::Service> m_accounts;
   EventSubscriptions m_logins{m_events};
   std::mutex m_loginMutex;
   QStringList m_loginErrors;
@@ -179,6 +152,7 @@ TEST_F(PrivacyPageWindow, AWrongPasswordChangesNothingAndOnlyTheNewOneLogsInAfte
   click(item("changePasswordButton"));
   ASSERT_NE(waitFor("currentPasswordField"), nullptr);
   ASSERT_EVENTUALLY(item("currentPasswordField")->hasActiveFocus());
+  ASSERT_EVENTUALLY(centredInWindow("currentPasswordField"));
   typeInto("currentPasswordField", "typed then dropped");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!dialogShown("currentPasswordField"));
@@ -227,6 +201,8 @@ TEST_F(PrivacyPageWindow, ThePhraseShowsAfterAQuestionAndTheSwitchesAreKept) {
 
   // Cancel shows nothing; Show shows the phrase and tells the backend.
   click(waitFor("showRecoveryPhraseButton"));
+  ASSERT_NE(waitFor("cancelShowRecoveryPhrase"), nullptr);
+  ASSERT_EVENTUALLY(centredInWindow("cancelShowRecoveryPhrase"));
   click(waitFor("cancelShowRecoveryPhrase"));
   ASSERT_EVENTUALLY(!dialogShown("cancelShowRecoveryPhrase"));
   EXPECT_TRUE(shown("privacyRecoveryPhraseText").isEmpty());

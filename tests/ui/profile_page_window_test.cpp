@@ -145,6 +145,7 @@ TEST_F(ProfilePageWindow, NameBioAndACroppedPictureShowAtOnceAndAfterARestart) {
   QQuickItem* page = item("profileSettings");
   ASSERT_TRUE(QMetaObject::invokeMethod(page, "openCrop", Q_ARG(QVariant, writePicture(m_dir))));
   ASSERT_EVENTUALLY(drawn("cropConfirmButton") && item("cropConfirmButton")->isEnabled());
+  ASSERT_EVENTUALLY(centredInWindow("cropConfirmButton"));
   ASSERT_EVENTUALLY(item("cropSelection")->hasActiveFocus());
   shot("profile-crop");
   for (int i = 0; i < 30; ++i) QTest::keyClick(m_window.get(), Qt::Key_Left);
@@ -184,6 +185,7 @@ TEST_F(ProfilePageWindow, RemovingThePictureAsksFirst) {
   ASSERT_EVENTUALLY(remove->isEnabled());
   press(remove, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmRemovePicture") && item("confirmRemovePicture")->hasActiveFocus());
+  ASSERT_EVENTUALLY(centredInWindow("confirmRemovePicture"));
   EXPECT_EQ(shown("removePictureQuestion"), "Remove your profile picture?");
   shot("profile-remove-question");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);

@@ -49,13 +49,7 @@ class SettingsPageWindow : public ui_test::LoggedInWindow {
   void SetUp() override {
     LoggedInWindow::SetUp();
     if (HasFatalFailure()) return;
-    m_window->resize(1024, 720);
-    // As the application controller does after login, on this window's engine.
-    QQmlContext* root = m_window->rootContext();
-    root->setContextProperty("appSettings", QVariant::fromValue(static_cast<QObject*>(m_settings.get())));
-    root->setContextProperty("profileSectionModule",
-                             global::getEngine().rootContext()->contextProperty("profileSectionModule"));
-    m_module->view()->setActiveSectionById("profileSettings");
+    showSettings(m_settings.get());
     ASSERT_NE(control("allowNotificationsSwitch"), nullptr);
   }
   void TearDown() override {
@@ -320,6 +314,7 @@ TEST_F(SettingsPageWindow, SigningOutAsksFirst) {
   ASSERT_NE(signOut, nullptr);
   press(signOut, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmSignOut") && item("confirmSignOut")->hasActiveFocus());
+  ASSERT_EVENTUALLY(centredInWindow("confirmSignOut"));
   EXPECT_EQ(item("signOutQuestion")->property("text").toString(), QStringLiteral("Sign out and quit Veltrix?"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("confirmSignOut") && signOut->hasActiveFocus());

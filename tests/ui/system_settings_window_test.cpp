@@ -178,6 +178,7 @@ TEST_F(SystemSettingsWindow, AdvancedSettingsReachTheNodeAndTheLogFiles) {
   ASSERT_NE(waitFor("confirmQuitChange"), nullptr);
   EXPECT_TRUE(text("quitQuestionText").contains("quits"));
   ASSERT_EVENTUALLY(item("confirmQuitChange")->hasActiveFocus());
+  ASSERT_EVENTUALLY(centredInWindow("confirmQuitChange"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!item("confirmQuitChange") || !item("confirmQuitChange")->isVisible());
   EXPECT_EQ(storedSetting("fleet"), stored);

@@ -1,6 +1,7 @@
 // The account: signing out logs the profile out and quits the program; the next start
 // asks for its password again. It asks first.
 import QtQuick
+import QtQuick.Templates as T
 import "../controls"
 
 Column {
@@ -33,6 +34,8 @@ Column {
     ConfirmDialog {
         id: question
         objectName: "signOutDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Sign out")
         question: qsTr("Sign out and quit Veltrix?")
         confirmText: qsTr("Sign out")

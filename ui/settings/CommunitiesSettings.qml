@@ -3,6 +3,7 @@
 // (`mainModule`); the communities module (`communities`) mutes and leaves, and the
 // sections follow what the community service announces.
 import QtQuick
+import QtQuick.Templates as T
 import "../controls"
 
 Column {
@@ -84,6 +85,8 @@ Column {
     ConfirmDialog {
         id: leaveQuestion
         objectName: "leaveCommunityDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Leave community")
         question: qsTr("Leave %1?").arg(section.leavingName)
         confirmText: qsTr("Leave")

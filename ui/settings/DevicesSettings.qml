@@ -5,6 +5,7 @@
 // another device shows can be entered instead. The devices module (`devices`) keeps
 // the list and the pairing. Device names come from other devices: plain text only.
 import QtQuick
+import QtQuick.Templates as T
 import "../controls"
 
 Column {
@@ -240,6 +241,8 @@ Column {
     ConfirmDialog {
         id: deleteQuestion
         objectName: "deleteDeviceDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         property string installationId: ""
         title: qsTr("Delete device")
         question: qsTr("The device is removed from this profile's list. It can pair again later.")
@@ -253,6 +256,8 @@ Column {
     VDialog {
         id: passwordDialog
         objectName: "setUpDevicePasswordDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Set up another device")
         initialFocus: passwordField
         property string keyUid: ""
@@ -309,6 +314,8 @@ Column {
     VDialog {
         id: connectionDialog
         objectName: "connectionStringDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Connection string")
         initialFocus: closeConnection
 

@@ -5,6 +5,7 @@
 // (`privacy`) keeps the password, the phrase and its settings; `settings`
 // (appSettings) the outside services.
 import QtQuick
+import QtQuick.Templates as T
 import "../controls"
 
 Column {
@@ -148,6 +149,8 @@ Column {
     ConfirmDialog {
         id: phraseQuestion
         objectName: "showRecoveryPhraseDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Show recovery phrase")
         question: qsTr("Anyone who sees these words can take your profile and wallet. Make sure no one is watching your screen.")
         confirmText: qsTr("Show")
@@ -163,6 +166,8 @@ Column {
     VDialog {
         id: passwordDialog
         objectName: "changePasswordDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Change password")
         initialFocus: currentPasswordField
 

@@ -4,6 +4,7 @@
 // the profile. The profile module (`profile`) saves; the user profile object (`user`,
 // QML: userProfile) shows what is saved, here and across the window.
 import QtQuick
+import QtQuick.Templates as T
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
 import "../controls"
@@ -219,6 +220,8 @@ Column {
     ConfirmDialog {
         id: removeQuestion
         objectName: "removePictureDialog"
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         title: qsTr("Remove picture")
         question: qsTr("Remove your profile picture?")
         confirmText: qsTr("Remove")
@@ -234,6 +237,8 @@ Column {
 
     PictureCropDialog {
         id: cropDialog
+        // Centred in the window, not on this page, which may have scrolled.
+        parent: T.Overlay.overlay
         onCropped: function(source, aX, aY, bX, bY) {
             section.save({ image: { source: source, aX: aX, aY: aY, bX: bX, bY: bY } })
         }

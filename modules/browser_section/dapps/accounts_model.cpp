@@ -1,24 +1,19 @@
 #include "modules/browser_section/dapps/accounts_model.h"
 
-#include <algorithm>
-
 namespace browser_section::dapps {
 
-AccountsModel::AccountsModel(QObject* parent) : CountedListModel(parent) {}
+AccountsModel::AccountsModel(QObject* parent) : DistinctListModel(parent) {}
 
 void AccountsModel::addItem(const AccountRef& account) {
-  if (!account || std::find(m_items.begin(), m_items.end(), account) != m_items.end()) return;
-  appendRow([&] { m_items.push_back(account); });
+  if (account) addDistinct(account);
 }
 
 void AccountsModel::clear() {
-  BRIDGE_SLOT {
-    resetRows([this] { m_items.clear(); });
-  };
+  BRIDGE_SLOT { clearItems(); };
 }
 
 QVariant AccountsModel::dataImpl(int row, int role) const {
-  const auto& account = *m_items[static_cast<std::size_t>(row)];
+  const auto& account = *itemAt(row);
   switch (role) {
     case Name: return QString::fromStdString(account.name);
     case Address: return QString::fromStdString(account.address);

@@ -4,14 +4,13 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "modules/browser_section/dapps/counted_list_model.h"
 #include "records/accounts/wallet_account_dto.h"
 
 namespace browser_section::dapps {
 
-class AccountsModel : public CountedListModel {
+class AccountsModel : public DistinctListModel<std::shared_ptr<records::accounts::WalletAccountDto>> {
   Q_OBJECT
 
  public:
@@ -22,18 +21,13 @@ class AccountsModel : public CountedListModel {
 
   // Nothing for a null record or one already listed.
   void addItem(const AccountRef& account);
-  const std::vector<AccountRef>& items() const { return m_items; }
 
  public slots:
   void clear();
 
  protected:
-  int rowCountImpl() const override { return static_cast<int>(m_items.size()); }
   QVariant dataImpl(int row, int role) const override;
   QHash<int, QByteArray> roleNamesImpl() const override;
-
- private:
-  std::vector<AccountRef> m_items;
 };
 
 }  // namespace browser_section::dapps

@@ -1,6 +1,11 @@
 // The base of the dapps' list models: a row count that QML can bind to, and the one way
-// they add a row (at the end, announced with the count).
+// they add a row (at the end, announced with the count). DistinctListModel adds the
+// rows of the lists whose items are listed once each, in the order they came.
 #pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
 
@@ -39,6 +44,31 @@ class CountedListModel : public bridge::BridgeListModel {
     notifyEndReset();
     emit countChanged();
   }
+};
+
+// The rows of a list of distinct items. Not a meta object of its own: each list adds
+// its roles and its `clear` slot.
+template <class Item>
+class DistinctListModel : public CountedListModel {
+ public:
+  using CountedListModel::CountedListModel;
+
+  const std::vector<Item>& items() const { return m_items; }
+
+ protected:
+  // Appends the item unless it is listed already.
+  void addDistinct(const Item& item) {
+    if (std::find(m_items.begin(), m_items.end(), item) != m_items.end()) return;
+    appendRow([&] { m_items.push_back(item); });
+  }
+  void clearItems() {
+    resetRows([this] { m_items.clear(); });
+  }
+  const Item& itemAt(int row) const { return m_items[static_cast<std::size_t>(row)]; }
+  int rowCountImpl() const override { return static_cast<int>(m_items.size()); }
+
+ private:
+  std::vector<Item> m_items;
 };
 
 }  // namespace browser_section::dapps

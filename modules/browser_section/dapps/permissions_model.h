@@ -4,13 +4,11 @@
 
 #include <QString>
 
-#include <vector>
-
 #include "modules/browser_section/dapps/counted_list_model.h"
 
 namespace browser_section::dapps {
 
-class PermissionsModel : public CountedListModel {
+class PermissionsModel : public DistinctListModel<QString> {
   Q_OBJECT
 
  public:
@@ -20,18 +18,13 @@ class PermissionsModel : public CountedListModel {
 
   // Nothing for a text already listed.
   void addItem(const QString& permission);
-  const std::vector<QString>& items() const { return m_items; }
 
  public slots:
   void clear();
 
  protected:
-  int rowCountImpl() const override { return static_cast<int>(m_items.size()); }
   QVariant dataImpl(int row, int role) const override;
   QHash<int, QByteArray> roleNamesImpl() const override;
-
- private:
-  std::vector<QString> m_items;
 };
 
 }  // namespace browser_section::dapps

@@ -15,6 +15,20 @@ constexpr std::size_t kSaltBytes = 16;
 
 keykit::Bytes bytesOf(const std::string& text) { return keykit::Bytes(text.begin(), text.end()); }
 
+// The keys of a secret: a valid recovery phrase, or a private key as hex with or
+// without "0x".
+std::optional<keykit::KeyRing> ringOfSecret(const std::string& secret) {
+  if (auto ring = keykit::KeyRing::fromPhrase(secret)) return ring;
+  std::string_view hex(secret);
+  if (hex.starts_with("0x") || hex.starts_with("0X")) hex.remove_prefix(2);
+  if (hex.size() != 64) return std::nullopt;
+  auto bytes = keykit::fromHex(hex);
+  if (!bytes) return std::nullopt;
+  auto ring = keykit::KeyRing::fromPrivateKey(*bytes);
+  keykit::wipe(*bytes);
+  return ring;
+}
+
 }  // namespace
 
 KeypairSecrets::KeypairSecrets(SqliteDb& db) : m_db(db) {
@@ -60,15 +74,24 @@ bool KeypairSecrets::holds(const std::string& keyUid) {
   return found;
 }
 
+std::optional<keykit::Bytes> KeypairSecrets::accountKey(const std::string& keyUid, const std::string& path,
+                                                        const std::string& password) {
+  auto secret = open(keyUid, password);
+  if (!secret) return std::nullopt;
+  auto ring = ringOfSecret(*secret);
+  keykit::wipe(*secret);
+  if (!ring || ring->keyUid() != keyUid) return std::nullopt;
+  if (ring->phrase().empty()) {
+    if (path != "m") return std::nullopt;
+    return ring->privateKey();
+  }
+  auto key = ring->derive(path);
+  if (!key || key->privateKey.empty()) return std::nullopt;
+  return key->privateKey;
+}
+
 std::optional<std::string> keyUidOfSecret(const std::string& secret) {
-  if (auto ring = keykit::KeyRing::fromPhrase(secret)) return ring->keyUid();
-  std::string_view hex(secret);
-  if (hex.starts_with("0x") || hex.starts_with("0X")) hex.remove_prefix(2);
-  if (hex.size() != 64) return std::nullopt;
-  auto bytes = keykit::fromHex(hex);
-  if (!bytes) return std::nullopt;
-  auto ring = keykit::KeyRing::fromPrivateKey(*bytes);
-  keykit::wipe(*bytes);
+  const auto ring = ringOfSecret(secret);
   if (!ring) return std::nullopt;
   return ring->keyUid();
 }

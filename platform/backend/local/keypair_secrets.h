@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/local/sqlite_db.h"
+#include "platform/keykit/byte_codec.h"
 
 namespace local_backend {
 
@@ -20,6 +21,10 @@ class KeypairSecrets {
   // The secret in the clear; nothing when it is not held or the password does not open it.
   std::optional<std::string> open(const std::string& keyUid, const std::string& password);
   bool holds(const std::string& keyUid);
+  // The private key of the held keypair's account under `path` ("m" for a keypair of
+  // one private key); nothing when the keys are not held, the password does not open
+  // them or the path gives no key.
+  std::optional<keykit::Bytes> accountKey(const std::string& keyUid, const std::string& path, const std::string& password);
 
  private:
   SqliteDb& m_db;

@@ -1,7 +1,9 @@
 // Adding wallet accounts: the path suggested for a keypair's next account, the
 // addresses a keypair can derive (for the user to pick one), an account added to a
 // known keypair or as a watch-only address, and new keypairs from a recovery phrase
-// or a private key with their first account.
+// or a private key with their first account. The phrase or key of such a keypair is
+// sealed here under the password, as the keys made operable later are, so that its
+// accounts sign on this device and its keys can go to another one.
 //
 // A keypair made from a phrase keeps the extended public key of its wallet branch
 // (m/44'/60'/0') in a table of its own, so that its later addresses derive without a
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/keypair_secrets.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -63,6 +66,12 @@ long long accountIndexOf(const std::string& path) {
 bool isWalletKeypair(const std::optional<ordered_json>& keypair) {
   return keypair && !textOf(*keypair, "type").empty();
 }
+
+// A text holding a secret, wiped however the method ends.
+struct WipedText {
+  std::string text;
+  ~WipedText() { keykit::wipe(text); }
+};
 
 // A password a key is needed for: a wrong one and an empty one are both refused.
 void requirePassword(MethodContext& c, const std::string& password) {
@@ -257,17 +266,18 @@ const MethodRegistration kAccountCreation{
     // [phrase, password, keypair name, "", {name, path, emoji, colorId}]
     {"accounts_addKeypairViaSeedPhrase",
      [](MethodContext& c, const ordered_json& params) {
-       std::string phrase = stringParam(params, 0);
-       requirePassword(c, stringParam(params, 1));
+       WipedText phrase{stringParam(params, 0)};
+       const WipedText password{stringParam(params, 1)};
+       requirePassword(c, password.text);
        const std::string name = stringParam(params, 2);
        const ordered_json first = firstAccountParam(params, 4);
-       auto ring = keykit::KeyRing::fromPhrase(phrase);
-       keykit::wipe(phrase);
+       auto ring = keykit::KeyRing::fromPhrase(phrase.text);
        if (!ring) throw RpcFailure(kDomainError, "invalid mnemonic");
        const std::string path = textOf(first, "path").empty() ? std::string(keykit::kDefaultWalletPath) : textOf(first, "path");
        const auto key = ring->derive(path);
        if (!key) throw RpcFailure(kDomainError, "invalid derivation path");
        storeNewKeypair(c, *ring, "seed", name, first, *key, path);
+       KeypairSecrets(c.profile().db()).put(ring->keyUid(), phrase.text, password.text);
        return ordered_json();
      }},
     // [keyUid, master key address, keypair name, xpub, cold wallet, accounts]: a keypair
@@ -310,13 +320,13 @@ const MethodRegistration kAccountCreation{
     // account is the key's own, at path "m".
     {"accounts_addKeypairViaPrivateKey",
      [](MethodContext& c, const ordered_json& params) {
-       std::string text = stringParam(params, 0);
-       requirePassword(c, stringParam(params, 1));
+       WipedText text{stringParam(params, 0)};
+       const WipedText password{stringParam(params, 1)};
+       requirePassword(c, password.text);
        const std::string name = stringParam(params, 2);
        const ordered_json first = firstAccountParam(params, 3);
-       if (text.starts_with("0x")) text.erase(0, 2);
-       auto bytes = keykit::fromHex(text);
-       keykit::wipe(text);
+       if (text.text.starts_with("0x")) text.text.erase(0, 2);
+       auto bytes = keykit::fromHex(text.text);
        auto ring = bytes ? keykit::KeyRing::fromPrivateKey(*bytes) : std::nullopt;
        if (bytes) keykit::wipe(*bytes);
        if (!ring) throw RpcFailure(kDomainError, "invalid private key");
@@ -324,6 +334,7 @@ const MethodRegistration kAccountCreation{
        key.publicKey = ring->publicKey();
        key.address = ring->address();
        storeNewKeypair(c, *ring, "key", name, first, key, "m");
+       KeypairSecrets(c.profile().db()).put(ring->keyUid(), text.text, password.text);
        return ordered_json();
      }},
 };

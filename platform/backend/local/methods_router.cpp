@@ -13,6 +13,7 @@
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/community_token_sending.h"
+#include "platform/backend/local/keypair_secrets.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/networks_table.h"
@@ -342,7 +343,17 @@ ordered_json signMessage(MethodContext& c, const ordered_json& params) {
   const auto hash = keykit::fromPrefixedHex(hashText);
   if (!hash || hash->size() != 32) throw RpcFailure(kInvalidParams, "the hash is not 32 bytes");
   const auto account = KeypairStore(c.profile().db()).account(address);
-  if (!account || textOf(*account, "key-uid") != c.profile().keyUid()) throw RpcFailure(kDomainError, "no key for " + address);
+  const std::string keyUid = account ? textOf(*account, "key-uid") : std::string();
+  if (keyUid.empty()) throw RpcFailure(kDomainError, "no key for " + address);
+  if (keyUid != c.profile().keyUid()) {
+    // Another keypair signs only with the keys this device holds for it.
+    auto key = KeypairSecrets(c.profile().db()).accountKey(keyUid, textOf(*account, "path"), stringParam(params, 2));
+    if (!key) throw RpcFailure(kDomainError, "the account's key is not available");
+    const auto signature = transfer_signing::sign(*key, *hash);
+    keykit::wipe(*key);
+    if (!signature) throw RpcFailure(kDomainError, "signing failed");
+    return *signature;
+  }
   const keykit::Bytes* seed = c.backend().seed();
   const auto master = seed ? keykit::ExtendedKey::fromSeed(*seed) : std::nullopt;
   const auto key = master ? master->derive(textOf(*account, "path")) : std::nullopt;

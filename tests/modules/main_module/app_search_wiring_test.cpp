@@ -11,6 +11,7 @@
 #include "modules/app_search/controller.h"
 #include "modules/app_search/module.h"
 #include "modules/app_search/view.h"
+#include "modules/chat_section/module.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
 #include "records/chat/chat_event_args.h"
@@ -18,6 +19,9 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "platform/backend/fake/fake_backend.h"
 #include "services/message/service.h"
 #include "tests/modules/main_module/module_fixture.h"
 
@@ -31,6 +35,7 @@ class AppSearchWiring : public ModuleTest {
     if (m_module) m_module->destroy();
     m_pool->shutdown();
     ModuleTest::TearDown();
+    global::destroyUserProfile();
   }
   main_module::Services services() {
     main_module::Services s;
@@ -69,6 +74,41 @@ TEST_F(AppSearchWiring, WithoutItsServicesThereIsNoAppSearch) {
   EXPECT_EQ(module.appSearch(), nullptr);
   EXPECT_FALSE(module.view()->getAppSearchModule().isValid());
   EXPECT_EQ(m_delegate.postOnboarding, 1);
+}
+
+// The app search's current place is the open chat of the section shown: a chat opened
+// there, and a section's remembered chat when the section is shown again. A chat
+// opened in a section not shown does not move it.
+TEST_F(AppSearchWiring, TheAppSearchFollowsTheOpenChatOfTheShownSection) {
+  fake_backend::reset();
+  const QString me = "0x04aa";
+  global::getUserProfile()->setFixedData("ada", "0xkeyuid", me, false, false);
+  main_module::Module& module = start({}, services());
+  for (const char* name : {"activeChatsLoaded", "communityDataLoaded", "contactsLoaded"}) m_events->emitEvent(name, Args());
+  chat_section::Module* personal = module.personalChatSection();
+  ASSERT_NE(personal, nullptr);
+  for (const char* id : {"0xa", "0xb"}) {
+    records::messages::ChatDto chat;
+    chat.id = id;
+    chat.name = std::string("group ") + id;
+    chat.chatType = records::messages::ChatType::PrivateGroupChat;
+    chat.active = true;
+    personal->addOrUpdateChat(chat, false, false, true, false);
+  }
+  const app_search::Controller& search = module.appSearch()->controller();
+
+  module.setActiveSectionById(me);
+  personal->setActiveItem("0xa");
+  EXPECT_EQ(search.activeSectionId, me);
+  EXPECT_EQ(search.activeChatId, "0xa");
+
+  module.setActiveSectionById("browser");
+  personal->setActiveItem("0xb");
+  EXPECT_EQ(search.activeChatId, "0xa") << "the messages are not shown";
+
+  module.setActiveSectionById(me);
+  EXPECT_EQ(search.activeSectionId, me);
+  EXPECT_EQ(search.activeChatId, "0xb");
 }
 
 }  // namespace

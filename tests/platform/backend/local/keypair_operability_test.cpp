@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -19,6 +21,7 @@
 #include "platform/backend/local/keystore_transfer.h"
 #include "platform/backend/local/peer_actions.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/common/base64url.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
@@ -37,6 +40,7 @@ const std::string kAboutAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
 const std::string kZoo = "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong";
 // A private key and the keypair it is (secp256k1's generator point is its public key).
 const std::string kKey = "0x0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kKeyAccount = "0x7e5f4552091a69125d5dfcb7b8c2659029395bdf";
 
 using local_backend_test::take;
 
@@ -125,6 +129,34 @@ class KeypairOperability : public ::testing::Test {
     return k.is_null() ? "none" : k["accounts"][0].value("operable", std::string());
   }
 
+  // The keypair of kKey as another device would have stored it: without its key.
+  void storeKeylessKeyKeypair() {
+    local_backend::Backend::instance().runLocked([](local_backend::MethodContext& c) {
+      const std::string keyUid = keyUidOfKey(kKey);
+      local_backend::KeypairStore(c.profile().db())
+          .putKeypair(json{{"key-uid", keyUid}, {"type", "key"}, {"name", "Key"}, {"derived-from", ""},
+                           {"last-used-derivation-index", 0}, {"cold-wallet", ""}, {"removed", false},
+                           {"accounts", json::array({{{"address", kKeyAccount}, {"key-uid", keyUid}, {"type", "key"},
+                                                      {"path", "m"}, {"operable", "no"}, {"wallet", false},
+                                                      {"chat", false}}})}});
+      return json();
+    });
+  }
+
+  // Signs a hash for the account with the password: the address the signature
+  // recovers to, or the backend's error text.
+  std::string signerOf(const std::string& address, const std::string& password) {
+    const auto digest = keykit::keccak256(std::string_view("a transfer to sign"));
+    const keykit::Bytes hash(digest.begin(), digest.end());
+    const json reply = rpc("wallet_signMessage", json::array({"0x" + keykit::toHex(hash), address, hashed(password)}));
+    if (!reply.contains("result")) return reply["error"].value("message", std::string("no answer"));
+    const std::string signature = reply["result"].get<std::string>();
+    if (signature.size() != 132) return "a signature of " + std::to_string(signature.size()) + " characters";
+    return local_backend::transfer_signing::recoverAddress(hash, signature.substr(2, 64), signature.substr(66, 64),
+                                                           signature.substr(130, 2))
+        .value_or("a signature that does not recover");
+  }
+
   std::string exportKeys(const std::string& password, const json& keyUids) {
     const std::string config = json{{"senderConfig",
                                      {{"keystorePath", (m_dir / "data" / "keystore").string()},
@@ -178,17 +210,7 @@ TEST_F(KeypairOperability, EchoCommandSyncsAKeypairWithoutItsKeys) {
 TEST_F(KeypairOperability, OnlyTheKeypairsOwnSecretMakesItFullyOperable) {
   createProfile("pw-one");
   act(json{{"do", "syncedKeypair"}, {"name", "Old"}, {"phrase", kAbout}});
-  // A private-key keypair as another device would have stored it.
-  local_backend::Backend::instance().runLocked([](local_backend::MethodContext& c) {
-    const std::string keyUid = keyUidOfKey(kKey);
-    local_backend::KeypairStore(c.profile().db())
-        .putKeypair(json{{"key-uid", keyUid}, {"type", "key"}, {"name", "Key"}, {"derived-from", ""},
-                         {"last-used-derivation-index", 0}, {"cold-wallet", ""}, {"removed", false},
-                         {"accounts", json::array({{{"address", "0x7e5f4552091a69125d5dfcb7b8c2659029395bdf"},
-                                                    {"key-uid", keyUid}, {"type", "key"}, {"path", "m"},
-                                                    {"operable", "no"}, {"wallet", false}, {"chat", false}}})}});
-    return json();
-  });
+  storeKeylessKeyKeypair();
 
   struct Case {
     const char* method;
@@ -259,6 +281,48 @@ TEST_F(KeypairOperability, KeysGoToAnotherProfileForTheKeypairsAskedOnly) {
   // The keys were offered once: the string serves nobody again.
   EXPECT_EQ(importKeys(connection, "pw-receive", json::array({keyUidOf(second)})),
             R"({"error":"no device answered this connection string"})");
+}
+
+// Keypairs added on this device from a phrase and from a private key sign here, go to
+// another profile by connection string, and sign there once their keys arrived.
+TEST_F(KeypairOperability, KeypairsAddedFromAPhraseOrAKeySignAndGoToAnotherProfile) {
+  createProfile("pw-send");
+  const json firstAccount{{"name", "Imported"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "primary"}};
+  ASSERT_EQ(rpc("accounts_addKeypairViaSeedPhrase",
+                json::array({kAbout, hashed("pw-send"), "Imported", "", firstAccount}))["result"],
+            nullptr);
+  ASSERT_EQ(rpc("accounts_addKeypairViaPrivateKey",
+                json::array({kKey, hashed("pw-send"), "Key", json{{"name", "Key"}, {"path", "m"}}}))["result"],
+            nullptr);
+  EXPECT_EQ(signerOf(kAboutAccount0, "pw-send"), kAboutAccount0);
+  EXPECT_EQ(signerOf(kKeyAccount, "pw-send"), kKeyAccount);
+  EXPECT_EQ(signerOf(kKeyAccount, "pw-wrong"), "invalid password");
+  const std::string connection = exportKeys("pw-send", json::array({keyUidOf(kAbout), keyUidOfKey(kKey)}));
+  ASSERT_EQ(connection.rfind("vxp1:", 0), 0u) << connection;
+  take(Logout());
+
+  // The receiving profile knows both keypairs without their keys, and cannot sign.
+  createProfile("pw-receive");
+  act(json{{"do", "syncedKeypair"}, {"name", "Old"}, {"phrase", kAbout}});
+  storeKeylessKeyKeypair();
+  EXPECT_EQ(signerOf(kAboutAccount0, "pw-receive"), "the account's key is not available");
+  EXPECT_EQ(signerOf(kKeyAccount, "pw-receive"), "the account's key is not available");
+  EXPECT_EQ(importKeys(connection, "pw-receive", json::array({keyUidOf(kAbout), keyUidOfKey(kKey)})), R"({"error":""})");
+  EXPECT_EQ(operability(keyUidOf(kAbout)), "fully");
+  EXPECT_EQ(operability(keyUidOfKey(kKey)), "fully");
+  EXPECT_EQ(signerOf(kAboutAccount0, "pw-receive"), kAboutAccount0);
+  EXPECT_EQ(signerOf(kKeyAccount, "pw-receive"), kKeyAccount);
+
+  // Neither secret lies in the profile's database in the clear.
+  take(Logout());
+  std::string stored;
+  for (const auto& entry : fs::recursive_directory_iterator(m_dir / "data")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    stored.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  EXPECT_EQ(stored.find("abandon"), std::string::npos);
+  EXPECT_EQ(stored.find(kKey.substr(2)), std::string::npos);
 }
 
 TEST_F(KeypairOperability, KeysOpenOnlyWithTheirOwnConnectionString) {

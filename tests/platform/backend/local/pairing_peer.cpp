@@ -6,6 +6,9 @@
 //     installations, one JSON object per line, and exits 0.
 //   pairing_peer receive <dir> <string>: takes the profile behind the string as the
 //     device "Second"; prints the reply and exits 0 when it was kept.
+//   pairing_peer keystores <dir> <phrase>: a new profile ("pw-send") adds the keypair
+//     "Imported" of the phrase and offers its keys; prints the connection string as its
+//     first line, holds the offer until its input ends, and exits 0.
 #include <unistd.h>
 
 #include <chrono>
@@ -20,6 +23,7 @@
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
+#include "platform/keykit/key_ring.h"
 
 namespace {
 
@@ -75,8 +79,11 @@ int receive(const std::string& dir, const std::string& connection) {
   return parsed.is_object() && parsed.contains("error") && parsed["error"].is_null() ? 0 : 1;
 }
 
-int send(const std::string& dir) {
-  const std::string password = "0x" + keykit::toHex(keykit::keccak256(std::string_view("pw-send")));
+const std::string kSenderPassword = "0x" + keykit::toHex(keykit::keccak256(std::string_view("pw-send")));
+
+// The profile "Sender" made and logged in on the data folder; its key UID, or "" when
+// no login came.
+std::string createSender(const std::string& dir) {
   SetSignalEventCallback(&collect);
   const std::string init = json{{"dataDir", dir + "/"}, {"logDir", dir + "/logs"}}.dump();
   take(InitializeApplication(const_cast<char*>(init.c_str())));
@@ -84,7 +91,7 @@ int send(const std::string& dir) {
                                     {"kdfIterations", 4000},
                                     {"deviceName", ""},
                                     {"displayName", "Sender"},
-                                    {"password", password},
+                                    {"password", kSenderPassword},
                                     {"customizationColor", "primary"},
                                     {"thirdpartyServicesEnabled", false}}
                                    .dump();
@@ -92,9 +99,39 @@ int send(const std::string& dir) {
   const json login = waitFor([](const json& s) { return s["type"] == "node.login"; }, std::chrono::seconds(60));
   if (login.is_null() || !login["event"].contains("account")) {
     std::printf("no login\n");
+    return {};
+  }
+  return login["event"]["account"].value("key-uid", std::string());
+}
+
+// Adds the keypair of the phrase to a new profile and offers its keys; prints the
+// connection string, then holds the offer until its input ends.
+int offerKeypair(const std::string& dir, const std::string& phrase) {
+  if (createSender(dir).empty()) return 1;
+  const json account{{"name", "Imported"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "primary"}};
+  const json added = rpc("accounts_addKeypairViaSeedPhrase", json::array({phrase, kSenderPassword, "Imported", "", account}));
+  if (!added.contains("result")) {
+    std::printf("%s\n", added.dump().c_str());
     return 1;
   }
-  const std::string keyUid = login["event"]["account"].value("key-uid", std::string());
+  const auto ring = keykit::KeyRing::fromPhrase(phrase);
+  const std::string keyUid = ring ? ring->keyUid() : std::string();
+  const std::string config = json{{"senderConfig", {{"password", kSenderPassword}, {"keypairsToExport", json::array({keyUid})}}},
+                                  {"serverConfig", {{"timeout", 60000}}}}
+                                 .dump();
+  std::printf("%s\n", take(GetConnectionStringForExportingKeypairsKeystores(const_cast<char*>(config.c_str()))).c_str());
+  std::fflush(stdout);
+  while (std::getchar() != EOF) {
+  }
+  take(Logout());
+  SetSignalEventCallback(nullptr);
+  return 0;
+}
+
+int send(const std::string& dir) {
+  const std::string password = kSenderPassword;
+  const std::string keyUid = createSender(dir);
+  if (keyUid.empty()) return 1;
   const std::string config = json{{"senderConfig",
                                    {{"keystorePath", dir + "/keystore" + keyUid},
                                     {"deviceType", "linux"},
@@ -135,5 +172,6 @@ int send(const std::string& dir) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2]);
   if (argc == 4 && std::string(argv[1]) == "receive") return receive(argv[2], argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "keystores") return offerKeypair(argv[2], argv[3]);
   return 2;
 }

@@ -1,6 +1,7 @@
 // The other device of the two-process pairing tests: a local backend of its own on the
 // data folder given.
-//   pairing_peer send <dir>: a new profile (password "pw-send", named "Sender") offered
+//   pairing_peer send <dir> [picture]: a new profile (password "pw-send", named
+//     "Sender", with the picture file as its profile picture when one is given) offered
 //     to another device. Prints the connection string as its first line, then, once
 //     the pairing has ended (or after a minute), the steps it signalled and its
 //     installations, one JSON object per line, and exits 0.
@@ -75,7 +76,7 @@ int receive(const std::string& dir, const std::string& connection) {
   return parsed.is_object() && parsed.contains("error") && parsed["error"].is_null() ? 0 : 1;
 }
 
-int send(const std::string& dir) {
+int send(const std::string& dir, const std::string& picture) {
   const std::string password = "0x" + keykit::toHex(keykit::keccak256(std::string_view("pw-send")));
   SetSignalEventCallback(&collect);
   const std::string init = json{{"dataDir", dir + "/"}, {"logDir", dir + "/logs"}}.dump();
@@ -95,6 +96,13 @@ int send(const std::string& dir) {
     return 1;
   }
   const std::string keyUid = login["event"]["account"].value("key-uid", std::string());
+  if (!picture.empty()) {
+    const json stored = rpc("multiaccounts_storeIdentityImage", json::array({keyUid, picture, 0, 0, 4096, 4096}));
+    if (!stored.contains("result")) {
+      std::printf("no picture: %s\n", stored.dump().c_str());
+      return 1;
+    }
+  }
   const std::string config = json{{"senderConfig",
                                    {{"keystorePath", dir + "/keystore" + keyUid},
                                     {"deviceType", "linux"},
@@ -133,7 +141,8 @@ int send(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2], "");
+  if (argc == 4 && std::string(argv[1]) == "send") return send(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "receive") return receive(argv[2], argv[3]);
   return 2;
 }

@@ -83,6 +83,7 @@ FocusScope {
             VTextField {
                 id: stringField
                 objectName: "syncConnectionStringField"
+                anchors.verticalCenter: parent.verticalCenter
                 width: Theme.fieldWidth
                 focus: true
                 enabled: !screen.working

@@ -260,6 +260,11 @@ bool Module::validateLocalPairingConnectionString(const std::string& connectionS
 }
 
 void Module::inputConnectionStringForBootstrapping(const std::string& connectionString) {
+  // A new pairing has no state yet: the last one's must not stand for it, or a second
+  // failure in a row would change nothing a screen could follow, and a finished one
+  // could be logged into while the new one still runs.
+  m_localPairingStatus.reset();
+  if (m_view) m_view->setSyncState(0);
   m_controller->inputConnectionStringForBootstrapping(connectionString);
 }
 

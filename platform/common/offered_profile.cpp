@@ -38,6 +38,41 @@ bool isKeyUid(const std::string& text) {
          std::all_of(text.begin() + 2, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
+constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
+
+bool readSide(const ordered_json& object, const char* key, int& out) {
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_number_integer()) return false;
+  const auto side = it->get<std::int64_t>();
+  if (side < 1 || side > kMaxOfferedImageSide) return false;
+  out = static_cast<int>(side);
+  return true;
+}
+
+// The pictures of an offer; an absent member is a profile without any.
+bool readImages(const ordered_json& in, std::vector<OfferedImage>& out) {
+  const auto images = in.find("images");
+  if (images == in.end()) return true;
+  if (!images->is_array() || images->size() > 2) return false;
+  for (const ordered_json& entry : *images) {
+    if (!entry.is_object()) return false;
+    OfferedImage image;
+    if (!readText(entry, "type", image.type) || (image.type != "large" && image.type != "thumbnail")) return false;
+    for (const OfferedImage& earlier : out)
+      if (earlier.type == image.type) return false;
+    const auto png = entry.find("png");
+    if (png == entry.end() || !png->is_string() ||
+        png->get_ref<const std::string&>().size() > kMaxOfferedImage / 3 * 4 + 4)
+      return false;
+    if (!readSide(entry, "width", image.width) || !readSide(entry, "height", image.height) ||
+        !readBytes(entry, "png", image.png) || image.png.size() > kMaxOfferedImage ||
+        image.png.compare(0, kPngSignature.size(), kPngSignature) != 0)
+      return false;
+    out.push_back(std::move(image));
+  }
+  return true;
+}
+
 void wipeMember(ordered_json& object, const char* key) {
   if (object.is_object() && object.contains(key) && object[key].is_string())
     wipe(object[key].get_ref<std::string&>());
@@ -64,6 +99,12 @@ std::string offeredProfileText(const OfferedProfile& offered) {
                      {"phrase", base64Url(offered.sealedPhrase)}}},
                    {"installation", offered.installation},
                    {"database", base64Url(offered.database)}};
+  if (!offered.images.empty()) {
+    ordered_json images = ordered_json::array();
+    for (const OfferedImage& image : offered.images)
+      images.push_back({{"type", image.type}, {"width", image.width}, {"height", image.height}, {"png", base64Url(image.png)}});
+    out["images"] = std::move(images);
+  }
   std::string text = out.dump();
   wipeMember(out, "password");
   wipeMember(out, "chatKey");
@@ -92,7 +133,7 @@ std::optional<OfferedProfile> readOfferedProfile(std::string_view text) {
     whole = whole && database != in.end() && database->is_string() &&
             database->get_ref<const std::string&>().size() <= kMaxOfferedDatabase / 3 * 4 + 4 &&
             readBytes(in, "database", out.database) && !out.database.empty() &&
-            out.database.size() <= kMaxOfferedDatabase;
+            out.database.size() <= kMaxOfferedDatabase && readImages(in, out.images);
     if (whole) {
       out.iterations = static_cast<std::uint32_t>(iterations->get<std::uint64_t>());
       out.account = *account;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Creates the folder owner-only (0700), the missing parents too, or closes an
 // existing folder of this user to everyone else (parents that were there keep their
@@ -21,3 +22,8 @@ bool restrictFileToOwner(const std::string& path);
 // the file with its own rights, so that it is never open to others, not even for a
 // moment. False when the file could not be made or closed.
 bool makeOwnerOnlyFile(const std::string& path);
+
+// Writes a new owner-only (0600) file holding the bytes; a file already there, a link
+// included, is left alone. False when the file was there or was not written whole (a
+// part written is left for the caller to remove).
+bool writeNewOwnerOnlyFile(const std::string& path, std::string_view bytes);

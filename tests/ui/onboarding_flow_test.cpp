@@ -23,6 +23,11 @@
 #include <QQuickWindow>
 #include <QResource>
 #include <QTemporaryDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QUrl>
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -349,6 +354,8 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   EXPECT_EQ(window->activeFocusItem()->objectName(), "createProfileButton");
   press(Qt::Key_Tab);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "restoreProfileButton");
+  press(Qt::Key_Tab);
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "syncFromDeviceButton");
   press(Qt::Key_Tab);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "cardLoginEntryButton");
   press(Qt::Key_Tab);
@@ -755,6 +762,108 @@ TEST_F(OnboardingFlow, WelcomeAndLoginAsAPersonMeetsThem) {
     return window->activeFocusItem() && window->activeFocusItem()->objectName() == "createProfileButton";
   }, 5000)) << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
   run.shots("welcome_with_profiles");
+}
+
+// Another device's profile taken over from the welcome screen: a text that is no
+// connection string is refused in plain words; a string that no device answers fails
+// in plain words, a second try with it too; the string the other device shows, pasted,
+// brings that profile with its picture, and the onboarding logs in with it. No file of
+// this device holds the string or its token.
+TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
+  const QString picture = m_dir.path() + "/picture.png";
+  QImage image(64, 48, QImage::Format_RGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(picture));
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VELTRIX_STANDIN_SPEED", "0");
+  environment.insert("VELTRIX_STANDIN_ECHO", "0");
+  other.setProcessEnvironment(environment);
+  other.start(QStringLiteral(PAIRING_PEER), {"send", m_dir.path() + "/other-device", picture});
+  ASSERT_TRUE(waitFor([&] { return other.canReadLine() || other.state() == QProcess::NotRunning; }, 60000));
+  const QString connection = QString::fromUtf8(other.readLine()).trimmed();
+  ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+
+  const QString notAString =
+      "This is not a connection string from another Veltrix device. Copy the whole string the other device shows "
+      "and paste it here.";
+  const QString notReceived =
+      "The profile could not be received. Check that the other device still shows this connection string and that "
+      "this profile is not on this device already, then try again.";
+  {
+    ProgramRun run(m_dir.path() + "/this-device");
+    QQuickWindow* window = run.window();
+    ASSERT_NE(window, nullptr);
+    window->requestActivate();
+    ASSERT_NE(run.need("syncFromDeviceButton"), nullptr);
+    run.shots("sync_welcome");
+    run.click("syncFromDeviceButton");
+    ASSERT_NE(run.need("syncConnectionStringField"), nullptr);
+    EXPECT_TRUE(waitFor([&] {
+      return window->activeFocusItem() && window->activeFocusItem()->objectName() == "syncConnectionStringField";
+    }, 5000));
+    EXPECT_FALSE(run.find("startSyncButton")->property("enabled").toBool()) << "nothing to sync with yet";
+    // Escape goes back to the welcome screen.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &escape);
+    ASSERT_TRUE(waitFor([&] { return run.find("syncConnectionStringField") == nullptr; }, 5000));
+    run.click("syncFromDeviceButton");
+
+    run.type("syncConnectionStringField", "vxp1:nonsense");
+    QMetaObject::invokeMethod(run.need("syncConnectionStringField"), "accepted");
+    EXPECT_EQ(run.text("syncErrorText"), notAString);
+
+    // Nothing listens on port 1 of this machine.
+    const QByteArray nobody = R"({"host":"127.0.0.1","port":1,"token":"t0k"})";
+    const QString unanswered =
+        "vxp1:" + QString::fromLatin1(nobody.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    run.type("syncConnectionStringField", unanswered);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+      run.click("startSyncButton");
+      ASSERT_TRUE(waitFor([&] { return run.text("syncErrorText") == notReceived; }))
+          << "attempt " << attempt << ": " << run.text("syncErrorText").toStdString();
+      EXPECT_FALSE(run.loggedIn());
+    }
+    run.shots("sync_not_received");
+
+    QGuiApplication::clipboard()->setText(connection);
+    run.click("syncPasteButton");
+    EXPECT_EQ(run.text("syncConnectionStringField"), connection);
+    EXPECT_EQ(run.text("syncErrorText"), "");
+    run.shots("sync_string_entered");
+    run.click("startSyncButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }, 60000)) << run.text("syncErrorText").toStdString();
+    EXPECT_EQ(run.text("profileNameText"), "Sender");
+    QObject* profile = global::getEngine().rootContext()->contextProperty("userProfile").value<QObject*>();
+    ASSERT_NE(profile, nullptr);
+    const QString ownImages = "file://" + m_dir.path() + "/this-device/data/standin/images/";
+    for (const char* property : {"thumbnailImage", "largeImage"}) {
+      const QString url = profile->property(property).toString();
+      EXPECT_TRUE(url.startsWith(ownImages)) << property << ": " << url.toStdString();
+      EXPECT_TRUE(QFile::exists(QUrl(url).toLocalFile())) << property << ": " << url.toStdString();
+    }
+    run.shots("sync_logged_in");
+  }
+
+  ASSERT_TRUE(waitFor([&] { return other.state() == QProcess::NotRunning; }, 60000));
+  QString last;
+  for (const QString& line : QString::fromUtf8(other.readAll()).split('\n', Qt::SkipEmptyParts)) last = line;
+  const auto told = nlohmann::ordered_json::parse(last.toStdString(), nullptr, false);
+  ASSERT_TRUE(told.is_object() && told.contains("paired")) << last.toStdString();
+  EXPECT_EQ(told["paired"], true);
+
+  const auto payload = nlohmann::ordered_json::parse(
+      QByteArray::fromBase64(connection.mid(5).toLatin1(), QByteArray::Base64UrlEncoding).toStdString(), nullptr, false);
+  ASSERT_TRUE(payload.is_object() && payload.contains("token"));
+  const QByteArray token = QByteArray::fromStdString(payload["token"].get<std::string>());
+  for (QDirIterator it(m_dir.path() + "/this-device", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    QFile file(it.next());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QByteArray bytes = file.readAll();
+    EXPECT_FALSE(bytes.contains(token)) << file.fileName().toStdString();
+    EXPECT_FALSE(bytes.contains(connection.mid(5).toLatin1())) << file.fileName().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The screens shown before a profile is open: the stored profiles, creating a
-// profile, restoring one from a recovery phrase, logging in with a Quillet card. A login error from the module
+// profile, restoring one from a recovery phrase, syncing one from another device,
+// logging in with a Quillet card. A login error from the module
 // is shown on the screen that asked for the login.
 import QtQuick
 import "../controls"
@@ -45,6 +46,7 @@ FocusScope {
         sourceComponent: view.screen === "profiles" ? profilesScreen
             : view.screen === "create" ? createScreen
             : view.screen === "restore" ? restoreScreen
+            : view.screen === "sync" ? syncScreen
             : view.screen === "lostCard" ? lostCardScreen
             : view.screen === "cardLogin" ? cardLoginScreen : welcomeScreen
     }
@@ -56,6 +58,7 @@ FocusScope {
             hasProfiles: view.accounts && view.accounts.count > 0
             onCreateRequested: view.show("create")
             onRestoreRequested: view.show("restore")
+            onSyncRequested: view.show("sync")
             onCardLoginRequested: view.show("cardLogin")
             onProfilesRequested: view.show("profiles")
         }
@@ -93,6 +96,17 @@ FocusScope {
     Component {
         id: restoreScreen
         RestoreScreen {
+            focus: true
+            module: view.module
+            loginError: view.loginError
+            busy: view.busy
+            onStarted: { view.loginError = ""; view.busy = true }
+            onBackRequested: view.show(view.accounts && view.accounts.count > 0 ? "profiles" : "welcome")
+        }
+    }
+    Component {
+        id: syncScreen
+        SyncScreen {
             focus: true
             module: view.module
             loginError: view.loginError

@@ -1,5 +1,5 @@
-// The first screen: create a profile, restore one, log in with a Quillet card, or
-// go back to the stored ones.
+// The first screen: create a profile, restore one, take one over from another device,
+// log in with a Quillet card, or go back to the stored ones.
 import QtQuick
 import "../controls"
 
@@ -9,6 +9,7 @@ FocusScope {
     property bool hasProfiles: false
     signal createRequested()
     signal restoreRequested()
+    signal syncRequested()
     signal cardLoginRequested()
     signal profilesRequested()
 
@@ -43,8 +44,16 @@ FocusScope {
             objectName: "restoreProfileButton"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Restore from a recovery phrase")
-            KeyNavigation.tab: cardLoginButton
+            KeyNavigation.tab: syncButton
             onClicked: screen.restoreRequested()
+        }
+        VButton {
+            id: syncButton
+            objectName: "syncFromDeviceButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Sync from another device")
+            KeyNavigation.tab: cardLoginButton
+            onClicked: screen.syncRequested()
         }
         VButton {
             id: cardLoginButton

@@ -21,6 +21,7 @@
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/profile_secrets.h"
 #include "platform/backend/local/profile_store.h"
+#include "platform/common/offered_profile.h"
 #include "platform/common/signal_pump.h"
 
 namespace local_backend {
@@ -51,18 +52,20 @@ class Backend {
   std::string nodeConfig();
 
   // A profile as it goes to another device: its account record, its sealed secrets
-  // (they open only with its password) and a copy of its database file.
+  // (they open only with its password), a copy of its database file and its pictures.
   struct ProfileCopy {
     nlohmann::ordered_json account;
     SealedProfile sealed;
     std::string database;
+    std::vector<platform::OfferedImage> images;  // the profile's pictures
   };
   // The logged-in profile of that key UID; throws when another one or none is logged in.
   ProfileCopy copyActiveProfile(const std::string& keyUid);
   // Keeps a profile another device sent as one of this folder's profiles, as this
   // device's installation (a new id, named `deviceName`, first in the list). Returns
-  // {"own": this device's installation, "sender": the sender's or null}. Throws when
-  // the profile is already here or its database does not open.
+  // {"own": this device's installation, "sender": the sender's or null, "account": the
+  // account as kept here, its pictures in this folder}. Throws when the profile is
+  // already here, its database does not open or its pictures cannot be written.
   nlohmann::ordered_json storeReceivedProfile(const ProfileCopy& copy, const std::string& deviceName);
   void setSignalCallback(platform::SignalPump::Callback callback) { m_pump.setCallback(callback); }
 

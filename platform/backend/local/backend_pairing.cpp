@@ -1,17 +1,16 @@
 // A profile moving between two local devices: the sender's copy of its logged-in
 // profile and the receiver's keeping of it. Both run under the store lock; the
 // network waits are the callers', outside it.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/identity_images.h"
 #include "platform/backend/local/installations.h"
 #include "platform/backend/local/keystore_transfer.h"
 #include "platform/backend/local/profile_seed.h"
+#include "platform/common/owner_only.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/sealing.h"
 
@@ -21,19 +20,6 @@ namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
 namespace {
-
-bool writeOwnerOnly(const fs::path& file, const std::string& bytes) {
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
-  }
-  const bool complete = written == bytes.size();
-  return ::close(fd) == 0 && complete;
-}
 
 std::string settingText(const ordered_json& settings, const char* key) {
   const auto it = settings.find(key);
@@ -67,6 +53,12 @@ Backend::ProfileCopy Backend::copyActiveProfile(const std::string& keyUid) {
   }
   fs::remove(file, ignored);
   if (copy.database.empty()) throw RpcFailure(kDomainError, "the profile's database could not be copied");
+  // The pictures as the profile list names them now: a picture stored after the login
+  // is not in the login's account record.
+  if (auto listed = profiles().account(keyUid)) {
+    const auto images = listed->find("images");
+    if (images != listed->end()) copy.images = identity_images::toOffer(standinDir(), keyUid, *images);
+  }
   return copy;
 }
 
@@ -80,7 +72,7 @@ ordered_json Backend::storeReceivedProfile(const ProfileCopy& copy, const std::s
   const fs::path file = profileDbPath(standinDir(), keyUid);
   std::error_code ignored;
   for (const char* suffix : {"-wal", "-shm"}) fs::remove(file.string() + suffix, ignored);
-  if (!writeOwnerOnly(file, copy.database)) {
+  if (!writeNewOwnerOnlyFile(file.string(), copy.database)) {
     fs::remove(file, ignored);
     throw RpcFailure(kDomainError, "cannot store the profile sent");
   }
@@ -97,16 +89,20 @@ ordered_json Backend::storeReceivedProfile(const ProfileCopy& copy, const std::s
     stored.saveSetting("installation-id", own["id"]);
     putOwnInstallationFirst(stored.db(), own);
     transaction.commit();
-    result = {{"own", own}, {"sender", nullptr}};
+    result = {{"own", own}, {"sender", nullptr}, {"account", copy.account}};
     stored.db().run("SELECT record FROM installations WHERE id = ?", {senderId}, [&](const SqliteDb::Row& row) {
       result["sender"] = ordered_json::parse(row.text(0), nullptr, false);
     });
+    // The pictures come as bytes and are kept here: the sender's file names mean nothing
+    // on this device.
+    result["account"]["images"] = identity_images::keepReceived(standinDir(), keyUid, copy.images);
     Transaction listed(profiles().db());
-    profiles().put(keyUid, copy.account);
+    profiles().put(keyUid, result["account"]);
     secrets().put(copy.sealed);
     listed.commit();
   } catch (...) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix, ignored);
+    identity_images::remove(standinDir(), keyUid);
     throw;
   }
   return result;

@@ -5,11 +5,11 @@
 #include <QString>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/identity_images.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/profile_store.h"
@@ -37,29 +37,11 @@ const std::string& ownKeyUid(MethodContext& c, const ordered_json& params) {
   return own;
 }
 
-fs::path imagesFolder(MethodContext& c) { return fs::path(c.backend().standinDir()) / "images"; }
-
-// Removes the profile's stored pictures but those whose names begin with `kept`. Each
-// store writes new file names, so that an image shown from an old name is not taken
-// for the new one.
-void removePictures(MethodContext& c, const std::string& keyUid, const std::string& kept = {}) {
-  std::error_code ignored;
-  for (fs::directory_iterator it(imagesFolder(c), ignored), end; !ignored && it != end; it.increment(ignored)) {
-    const std::string name = it->path().filename().string();
-    if (name.rfind(keyUid + "-", 0) == 0 && (kept.empty() || name.rfind(kept, 0) != 0)) fs::remove(it->path(), ignored);
-  }
-}
-
 void keepInProfileList(MethodContext& c, const std::string& keyUid, const char* member, ordered_json value) {
   auto account = c.profiles().account(keyUid);
   if (!account) return;
   (*account)[member] = std::move(value);
   c.profiles().put(keyUid, *account);
-}
-
-ordered_json imageEntry(const std::string& keyUid, const char* type, const fs::path& file, int side) {
-  return {{"keyUid", keyUid}, {"type", type}, {"localUrl", "file://" + file.string()}, {"width", side},
-          {"height", side}};
 }
 
 ordered_json storeIdentityImage(MethodContext& c, const ordered_json& params) {
@@ -75,21 +57,22 @@ ordered_json storeIdentityImage(MethodContext& c, const ordered_json& params) {
   if (right <= left || bottom <= top) throw RpcFailure(kDomainError, "the crop rectangle holds none of the picture");
   const QImage cropped = image.copy(left, top, right - left, bottom - top);
 
+  const std::string standinDir = c.backend().standinDir();
   std::error_code error;
-  fs::create_directories(imagesFolder(c), error);
-  const std::string stamp = std::to_string(
-      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-  const fs::path large = imagesFolder(c) / (keyUid + "-" + stamp + "-large.png");
-  const fs::path thumbnail = imagesFolder(c) / (keyUid + "-" + stamp + "-thumbnail.png");
+  fs::create_directories(identity_images::folder(standinDir), error);
+  const std::string stamp = identity_images::newStamp();
+  const fs::path large = identity_images::file(standinDir, keyUid, stamp, "large");
+  const fs::path thumbnail = identity_images::file(standinDir, keyUid, stamp, "thumbnail");
   const auto scaled = [&](int side) {
     return cropped.scaled(side, side, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
   };
   if (!scaled(kLargeSide).save(QString::fromStdString(large.string()), "PNG") ||
       !scaled(kThumbnailSide).save(QString::fromStdString(thumbnail.string()), "PNG"))
     throw RpcFailure(kDomainError, "the picture cannot be stored");
-  removePictures(c, keyUid, keyUid + "-" + stamp + "-");
-  ordered_json images = ordered_json::array(
-      {imageEntry(keyUid, "large", large, kLargeSide), imageEntry(keyUid, "thumbnail", thumbnail, kThumbnailSide)});
+  identity_images::remove(standinDir, keyUid, keyUid + "-" + stamp + "-");
+  ordered_json images =
+      ordered_json::array({identity_images::entry(keyUid, "large", large, kLargeSide, kLargeSide),
+                           identity_images::entry(keyUid, "thumbnail", thumbnail, kThumbnailSide, kThumbnailSide)});
   keepInProfileList(c, keyUid, "images", images);
   return images;
 }
@@ -111,7 +94,7 @@ const MethodRegistration kRows{
     {"multiaccounts_deleteIdentityImage",
      [](MethodContext& c, const ordered_json& params) {
        const std::string keyUid = ownKeyUid(c, params);
-       removePictures(c, keyUid);
+       identity_images::remove(c.backend().standinDir(), keyUid);
        keepInProfileList(c, keyUid, "images", ordered_json::array());
        return ordered_json();
      }},

@@ -110,6 +110,7 @@ std::string connectionStringForBootstrapping(const std::string& configJson) {
     offered.sealedSeed.assign(copy.sealed.sealedSeed.begin(), copy.sealed.sealedSeed.end());
     offered.sealedPhrase.assign(copy.sealed.sealedPhrase.begin(), copy.sealed.sealedPhrase.end());
     offered.database = std::move(copy.database);
+    offered.images = std::move(copy.images);
   } catch (...) {
     keykit::wipe(password);
     throw;
@@ -169,12 +170,14 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
     copy.sealed.sealedSeed.assign(offered->sealedSeed.begin(), offered->sealedSeed.end());
     copy.sealed.sealedPhrase.assign(offered->sealedPhrase.begin(), offered->sealedPhrase.end());
     copy.database = std::move(offered->database);
+    copy.images = std::move(offered->images);
     installations = Backend::instance().storeReceivedProfile(copy, deviceName);
   } catch (const std::exception& failure) {
     postStep("process-error", kActionPairingAccount, failure.what());
     return statusReply(failure.what());
   }
-  ordered_json accountData{{"account", offered->account}, {"password", offered->password}, {"chatKey", offered->chatKey}};
+  ordered_json accountData{
+      {"account", installations["account"]}, {"password", offered->password}, {"chatKey", offered->chatKey}};
   postStep("received-account", kActionPairingAccount, "", &accountData);
   wipeMember(accountData, "password");
   wipeMember(accountData, "chatKey");

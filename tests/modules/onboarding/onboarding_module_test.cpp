@@ -814,4 +814,37 @@ TEST_F(OnboardingModuleTest, AFailedSyncIsPairedAfterARecoveryPhraseLogin) {
   EXPECT_FALSE(view().validateLocalPairingConnectionString(""));
 }
 
+// Each pairing starts from nothing: what the one before reached neither lets the sync
+// flow log into the profile that one brought while the next runs, nor hides the next
+// one's failure (a screen follows the state's changes).
+TEST_F(OnboardingModuleTest, ANewPairingStartsFromNothing) {
+  m_devices->init();
+  int updates = 0;
+  EventSubscriptions counted{m_events};
+  counted.on(devices::kLocalPairingStatusUpdateEvent, [&](const Args&) { ++updates; });
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":null,"installationId":"inst-1"})");
+  view().inputConnectionStringForBootstrapping("vxp1:abc");
+  pairingStep(R"({"type":"received-account","action":2,"data":{"password":"0xsentpassword","chatKey":"0xchatkey",)"
+              R"("account":{"name":"Ann","key-uid":")" + kUid + R"("}}})");
+  pairingStep(R"({"type":"received-installation","action":4,"data":{"id":"inst-1"}})");
+  ASSERT_TRUE(waitUntil([&] { return view().getSyncState() == 3 && updates == 3; }));
+
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping",
+                             R"({"error":"no device answered this connection string"})");
+  SignalCount sync(&view(), &onboarding::View::syncStateChanged);
+  view().inputConnectionStringForBootstrapping("vxp1:def");
+  EXPECT_EQ(view().getSyncState(), 0);
+  EXPECT_EQ(sync.count(), 1);
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData()), "LoginWithSyncing: no profile was received from another device");
+  EXPECT_TRUE(fake_backend::calls("LoginAccount").empty());
+  ASSERT_TRUE(waitUntil([&] { return view().getSyncState() == 2 && updates == 4; }));
+  EXPECT_EQ(sync.count(), 2);
+
+  // The same failure once more is a change again.
+  view().inputConnectionStringForBootstrapping("vxp1:def");
+  EXPECT_EQ(view().getSyncState(), 0);
+  ASSERT_TRUE(waitUntil([&] { return sync.count() == 4; }));
+  EXPECT_EQ(view().getSyncState(), 2);
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -108,6 +110,34 @@ TEST_F(OwnerOnly, MadeParentsAndFilesAreTheOwnersAlone) {
   fs::create_symlink(m_root / "target", m_root / "link");
   EXPECT_FALSE(makeOwnerOnlyFile((m_root / "link").string()));
   EXPECT_EQ(modeOf(m_root / "target"), 0644u);
+}
+
+}  // namespace
+
+namespace {
+
+std::string contentOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A new file is written whole and closed to others; a file or link already there is
+// neither written through nor changed.
+TEST_F(OwnerOnly, ANewFileIsWrittenOnlyWhereNothingIs) {
+  const fs::path file = m_root / "picture.png";
+  ASSERT_TRUE(writeNewOwnerOnlyFile(file.string(), std::string("bytes\0more", 10)));
+  EXPECT_EQ(contentOf(file), std::string("bytes\0more", 10));
+  EXPECT_EQ(modeOf(file), 0600u);
+  EXPECT_FALSE(writeNewOwnerOnlyFile(file.string(), "other"));
+  EXPECT_EQ(contentOf(file), std::string("bytes\0more", 10));
+
+  const fs::path target = m_root / "target";
+  std::ofstream(target) << "kept";
+  const fs::path link = m_root / "link.png";
+  fs::create_symlink(target, link);
+  EXPECT_FALSE(writeNewOwnerOnlyFile(link.string(), "through the link"));
+  EXPECT_EQ(contentOf(target), "kept");
+  EXPECT_FALSE(writeNewOwnerOnlyFile((m_root / "missing" / "x.png").string(), "x"));
 }
 
 }  // namespace

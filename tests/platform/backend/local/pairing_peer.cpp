@@ -1,6 +1,7 @@
 // The other device of the two-process pairing tests: a local backend of its own on the
 // data folder given.
-//   pairing_peer send <dir>: a new profile (password "pw-send", named "Sender") offered
+//   pairing_peer send <dir> [picture]: a new profile (password "pw-send", named
+//     "Sender", with the picture file as its profile picture when one is given) offered
 //     to another device. Prints the connection string as its first line, then, once
 //     the pairing has ended (or after a minute), the steps it signalled and its
 //     installations, one JSON object per line, and exits 0.
@@ -128,10 +129,17 @@ int offerKeypair(const std::string& dir, const std::string& phrase) {
   return 0;
 }
 
-int send(const std::string& dir) {
+int send(const std::string& dir, const std::string& picture) {
   const std::string password = kSenderPassword;
   const std::string keyUid = createSender(dir);
   if (keyUid.empty()) return 1;
+  if (!picture.empty()) {
+    const json stored = rpc("multiaccounts_storeIdentityImage", json::array({keyUid, picture, 0, 0, 4096, 4096}));
+    if (!stored.contains("result")) {
+      std::printf("no picture: %s\n", stored.dump().c_str());
+      return 1;
+    }
+  }
   const std::string config = json{{"senderConfig",
                                    {{"keystorePath", dir + "/keystore" + keyUid},
                                     {"deviceType", "linux"},
@@ -170,7 +178,8 @@ int send(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2], "");
+  if (argc == 4 && std::string(argv[1]) == "send") return send(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "receive") return receive(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "keystores") return offerKeypair(argv[2], argv[3]);
   return 2;

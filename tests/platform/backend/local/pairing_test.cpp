@@ -143,9 +143,11 @@ json rpcCall(const std::string& method, const json& params) {
 // The sending device: another process with a backend and a data folder of its own.
 class SendingDevice {
  public:
-  explicit SendingDevice(const fs::path& dir, const fs::path& journal) {
-    const std::string command = "VELTRIX_STANDIN_SPEED=0 VELTRIX_STANDIN_ECHO=0 VELTRIX_STANDIN_JOURNAL='" +
-                                journal.string() + "' '" PAIRING_PEER "' send '" + dir.string() + "'";
+  // With a picture file, the profile has that picture.
+  explicit SendingDevice(const fs::path& dir, const fs::path& journal, const fs::path& picture = {}) {
+    std::string command = "VELTRIX_STANDIN_SPEED=0 VELTRIX_STANDIN_ECHO=0 VELTRIX_STANDIN_JOURNAL='" +
+                          journal.string() + "' '" PAIRING_PEER "' send '" + dir.string() + "'";
+    if (!picture.empty()) command += " '" + picture.string() + "'";
     m_pipe = ::popen(command.c_str(), "r");
   }
   ~SendingDevice() {
@@ -371,6 +373,58 @@ TEST_F(TwoDevicePairing, AStringWithAnotherTokenGetsNothingAndStoresNothing) {
   EXPECT_TRUE(failed);
   EXPECT_EQ(told.back()["installations"].size(), 1u) << told.back().dump();
   EXPECT_EQ(told.back()["paired"], false);
+}
+
+// The profile's pictures come with it as bytes: the receiver keeps them in its own
+// folder under names of its own, and neither the event nor the profile list names a
+// file of the sending device.
+TEST_F(TwoDevicePairing, TheProfilesPicturesTravelWithItAndAreKeptHere) {
+  // A small PNG of two colours, so that a picture cropped from it is not blank.
+  const fs::path picture = m_dir / "picture.png";
+  {
+    std::string png = *platform::fromBase64Url(
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEklEQVR4nGP4z8DAAMIM_4EAAB_uBfsL2WiLAAAAAElFTkSuQmCC");
+    std::ofstream(picture, std::ios::binary) << png;
+  }
+  SendingDevice sender(m_dir / "sender", m_dir / "sender-journal.jsonl", picture);
+  const std::string connection = sender.line();
+  ASSERT_EQ(connection.rfind("vxp1:", 0), 0u) << connection;
+  const json reply = json::parse(receive(connection));
+  ASSERT_TRUE(reply["error"].is_null()) << reply.dump();
+  const std::vector<json> events = pairingEvents(2);
+  ASSERT_GE(events.size(), 2u);
+  ASSERT_EQ(events[1].value("type", std::string()), "received-account");
+  sender.rest();
+
+  const fs::path ownFolder = m_dir / "receiver" / "standin" / "images";
+  const fs::path senderFolder = m_dir / "sender" / "standin" / "images";
+  // The sender's files by type: what the receiver's must hold byte for byte.
+  const auto senderFile = [&](const std::string& type) {
+    for (const auto& entry : fs::directory_iterator(senderFolder))
+      if (entry.path().filename().string().find("-" + type + ".png") != std::string::npos) return readAll(entry.path());
+    return std::string();
+  };
+  const auto checkImages = [&](const json& images, const std::string& where) {
+    ASSERT_TRUE(images.is_array()) << where;
+    ASSERT_EQ(images.size(), 2u) << where << ": " << images.dump();
+    for (const json& image : images) {
+      const std::string type = image.value("type", std::string());
+      const std::string url = image.value("localUrl", std::string());
+      ASSERT_EQ(url.rfind("file://" + ownFolder.string() + "/", 0), 0u) << where << ": " << url;
+      const std::string kept = readAll(url.substr(7));
+      EXPECT_FALSE(kept.empty()) << where << ": " << url;
+      EXPECT_EQ(kept, senderFile(type)) << where << ": " << type;
+    }
+    EXPECT_EQ(images[0]["type"], "large") << where;
+    EXPECT_EQ(images[1]["type"], "thumbnail") << where;
+    EXPECT_EQ(images.dump().find((m_dir / "sender").string()), std::string::npos) << where;
+  };
+  checkImages(events[1]["data"]["account"]["images"], "the received account");
+  const std::string init =
+      json{{"dataDir", (m_dir / "receiver").string() + "/"}, {"logDir", (m_dir / "logs").string()}}.dump();
+  const json listed = json::parse(take(InitializeApplication(const_cast<char*>(init.c_str()))))["accounts"];
+  ASSERT_EQ(listed.size(), 1u) << listed.dump();
+  checkImages(listed[0]["images"], "the profile list");
 }
 
 }  // namespace

@@ -92,17 +92,7 @@ BENCHMARK(ThousandConnectRequestsToTheController);
 
 void verdicts() {
   Road road;
-  bench::Run roadRun = bench::repeated([&] { road.run(); }, 0.02);
-  bench::Run decoderRun = bench::repeated(decodeAll, 0.02);
-  const auto medians = bench::interleavedMedians({[&] {
-                                                    bench::defaultLevelLines();
-                                                    return roadRun();
-                                                  },
-                                                  [&] {
-                                                    bench::quietLines();
-                                                    return decoderRun();
-                                                  }},
-                                                 21);
+  const auto medians = bench::roadBesideQuietDecoder([&] { road.run(); }, decodeAll);
   bench::ratioVerdict("1000 connector.sendRequestAccounts signals to connectRequested within 1.5x of decoding them alone",
                       "intake to connectRequested", medians[0], "decoder", medians[1], 1.5);
 }

@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <spdlog/sinks/null_sink.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "bench/verdict.h"
 #include "core/log/log.h"
 #include "core/log/log_outputs.h"
 #include "core/log/log_sinks.h"
@@ -61,6 +64,23 @@ inline void quietLines() {
 inline void defaultLevelLines() {
   discardingConsole();
   vlog::setRuntimeLevels(vlog::Level::Info);
+}
+
+// The medians of a signal's road, which logs at the default level as the program does,
+// and of decoding the same signals alone with the log quiet, interleaved in 21 rounds.
+inline std::vector<double> roadBesideQuietDecoder(const std::function<void()>& road,
+                                                  const std::function<void()>& decode) {
+  Run roadRun = repeated(road, 0.02);
+  Run decoderRun = repeated(decode, 0.02);
+  return interleavedMedians({[&] {
+                               defaultLevelLines();
+                               return roadRun();
+                             },
+                             [&] {
+                               quietLines();
+                               return decoderRun();
+                             }},
+                            21);
 }
 
 inline void decodeMessagesNew(const std::string& signalText) {

@@ -2,14 +2,22 @@
 // profile's name added before a restart is listed; "bob" reads available; once the
 // default account owns "carol" it reads owned and Connect lists it; chosen as the
 // preferred name it is the profile's name, also after another restart; removing a
-// name asks first, and Escape or Cancel keeps it. Any QML warning or error fails the test.
+// name asks first, and Escape or Cancel keeps it. A free name is registered through
+// the send flow: the router's fee shows, the password signs, the name is listed as
+// pending and then as the user's. Any QML warning or error fails the test.
+#include <QAbstractItemModel>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
+
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
+#include "modules/profile_section/ens_usernames/view.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/program_window.h"
 
@@ -121,6 +129,77 @@ TEST_F(EnsUsernamesWalk, ListCheckConnectPreferRestartRemove) {
   EXPECT_EQ(callPrivateRPC("ens_getEnsUsernames", json::array()).result,
             (json{{{"chainId", 1}, {"username", "carol.veltrix.eth"}}}));
   EXPECT_EQ(preferredName(), "carol.veltrix.eth");
+}
+
+// Each username row as "name" or "name pending", from the ENS view's model.
+std::vector<std::string> ensRows(QObject* view) {
+  std::vector<std::string> out;
+  auto* model = qobject_cast<QAbstractItemModel*>(view->property("model").value<QObject*>());
+  if (!model) return out;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    const QModelIndex index = model->index(row, 0);
+    out.push_back(model->data(index, 257).toString().toStdString() + (model->data(index, 258).toBool() ? " pending" : ""));
+  }
+  return out;
+}
+
+TEST_F(EnsUsernamesWalk, AFreeNameIsRegisteredThroughTheSendFlow) {
+  start();
+  createProfile();
+  openEnsUsernames();
+  auto* profileSection = global::getEngine().rootContext()->contextProperty("profileSectionModule").value<QObject*>();
+  ASSERT_NE(profileSection, nullptr);
+  auto* ens = qobject_cast<ens_usernames::View*>(profileSection->property("ensUsernamesModule").value<QObject*>());
+  ASSERT_NE(ens, nullptr);
+  // The rows as they stand when the send is reported and when its outcome is.
+  std::vector<std::string> rowsWhenSent;
+  std::vector<std::string> rowsWhenConfirmed;
+  QString sentError = QStringLiteral("none");
+  bool confirmed = false;
+  QObject::connect(ens, &ens_usernames::View::transactionWasSent, window(),
+                   [&](const QString& type, qlonglong, const QString& hash, const QString& username, const QString& error) {
+                     rowsWhenSent = ensRows(ens);
+                     sentError = type + " " + username + (hash.isEmpty() ? " nohash" : "") + error;
+                   });
+  QObject::connect(ens, &ens_usernames::View::transactionCompleted, window(),
+                   [&](bool success, const QString&, const QString&, const QString&) {
+                     rowsWhenConfirmed = ensRows(ens);
+                     confirmed = success;
+                   });
+  ASSERT_TRUE(until([&] { return !ens->getEnsRegisteredAddress().isEmpty(); }));
+
+  check("dave");
+  ASSERT_TRUE(showsText("ensAvailability", "available"));
+  reachLaidOut("ensRegisterButton");
+  ASSERT_TRUE(showsText("ensRegisterStatus", "Register dave.veltrix.eth for the fee below:"));
+  // The router's fixed fee: 21,000 gas at 2 gwei.
+  EXPECT_TRUE(until([&] { return text("ensRegisterFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
+      << text("ensRegisterFee_0").toStdString();
+  EXPECT_FALSE(shown("ensRegisterButton"));
+  shot("ens_register_fee");
+  reachLaidOut("ensRegisterConfirmButton");
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  click(waitFor("sendPasswordConfirmButton"));
+
+  ASSERT_TRUE(until([&] { return !rowsWhenSent.empty(); }, 30000));
+  // The send names the full name, as the router was asked for it.
+  EXPECT_EQ(sentError, "RegisterENS dave.veltrix.eth");
+  EXPECT_EQ(rowsWhenSent, std::vector<std::string>{"dave.veltrix.eth pending"});
+  ASSERT_TRUE(until([&] { return !rowsWhenConfirmed.empty(); }, 30000));
+  EXPECT_TRUE(confirmed);
+  EXPECT_EQ(rowsWhenConfirmed, std::vector<std::string>{"dave.veltrix.eth"});
+  EXPECT_TRUE(showsText("ensRegisterStatus", "dave.veltrix.eth is yours."));
+  ASSERT_TRUE(listed("dave.veltrix.eth"));
+  // The profile's first name becomes the name it shows.
+  EXPECT_TRUE(showsText(QStringLiteral("ensPrefer_%1").arg(rowOf("dave.veltrix.eth")), "Preferred"))
+      << text(QStringLiteral("ensPrefer_%1").arg(rowOf("dave.veltrix.eth"))).toStdString();
+  EXPECT_TRUE(until([&] { return preferredName() == "dave.veltrix.eth"; })) << preferredName().toStdString();
+  shot("ens_registered");
+  EXPECT_EQ(callPrivateRPC("ens_getEnsUsernames", json::array()).result,
+            (json{{{"chainId", 1}, {"username", "dave.veltrix.eth"}}}));
+  EXPECT_NE(callPrivateRPC("ens_ownerOf", json::array({1, "dave.veltrix.eth"})).result,
+            "0x0000000000000000000000000000000000000000");
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 // a name's details, and removing a name after asking. `ens` is the ENS usernames
 // view (profileSectionModule.ensUsernamesModule), `profile` the user profile. Names
 // and addresses come from outside and show as plain text.
+// A free product name is registered through the wallet's send form: the router's
+// route for the registration shows its fee, the password signs it, and the name is
+// listed as pending until its transaction is confirmed.
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
+import "../wallet_section" as Wallet
+import "../wallet_section/amounts.js" as Amounts
 
 Column {
     id: section
@@ -22,6 +27,24 @@ Column {
     property string details: ""
     property bool loadingDetails: false
     readonly property string preferredName: profile ? profile.preferredName : ""
+
+    // The registration under way: its name, the route's uuid and fee, and where it
+    // stands ("", "routing", "ready", "sending", "sent", "done", "failed").
+    readonly property var sendForm: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
+    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
+    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
+    property string registerName: ""
+    property string registerUuid: ""
+    // The router's paths for the registration, one fee each.
+    property var registerPaths: null
+    property string registerHash: ""
+    property string registerState: ""
+    property string registerError: ""
+    property string signingHash: ""
+    property string signingAddress: ""
+    property int registrations: 0
+    readonly property bool canRegister: !!sendForm && !!ens && ens.ensRegisteredAddress !== ""
+                                        && registerState !== "routing" && registerState !== "sending"
 
     spacing: Theme.spacing
 
@@ -44,6 +67,42 @@ Column {
         checking = true
         ens.checkEnsUsernameAvailability(name, !name.endsWith(".eth"))
     }
+    // The chain ENS names live on: the main chain, or its test chain in test mode.
+    function appChainId() {
+        return networks && networks.areTestNetworksEnabled ? 11155111 : 1
+    }
+    // A registration sends nothing to the registrar; the router prices it and the
+    // send flow signs and sends it.
+    function startRegistration(name) {
+        if (!canRegister || name === "" || name.endsWith(".eth")) return
+        registrations += 1
+        registerName = name
+        registerUuid = "ens-register-" + Date.now() + "-" + registrations
+        registerPaths = null
+        registerHash = ""
+        registerError = ""
+        registerState = "routing"
+        sendForm.fetchSuggestedRoutes(registerUuid, 1, appChainId(), ens.getWalletDefaultAddress(),
+                                      ens.ensRegisteredAddress, "0", "eth-native", "", "eth-native", "",
+                                      JSON.stringify({ username: name }))
+    }
+    function confirmRegistration() {
+        if (registerState !== "ready") return
+        registerState = "sending"
+        sendForm.authenticateAndTransfer(registerUuid, ens.getWalletDefaultAddress())
+    }
+    function registrationText() {
+        const full = registerName + ".veltrix.eth"
+        switch (registerState) {
+        case "routing": return qsTr("Pricing the registration of %1…").arg(full)
+        case "ready": return qsTr("Register %1 for the fee below:").arg(full)
+        case "sending": return qsTr("Sending the registration of %1…").arg(full)
+        case "sent": return qsTr("%1 is pending until its transaction is confirmed.").arg(full)
+        case "done": return qsTr("%1 is yours.").arg(full)
+        case "failed": return qsTr("%1 was not registered: %2").arg(full).arg(registerError)
+        default: return ""
+        }
+    }
     function expiryText(seconds) {
         return seconds > 0 ? new Date(seconds * 1000).toISOString().slice(0, 10) : qsTr("none")
     }
@@ -59,6 +118,47 @@ Column {
             section.details = qsTr("%1 on chain %2\nAddress: %3\nChat key: %4\nExpires: %5")
                 .arg(ensName).arg(chainId).arg(address || qsTr("none")).arg(pubkey || qsTr("none"))
                 .arg(section.expiryText(expirationTime))
+        }
+    }
+
+    // Only the answers of this page's own registration count: the form reports every send.
+    Connections {
+        target: section.sendForm
+        ignoreUnknownSignals: true
+        function onSuggestedRoutesReady(uuid, pathModel, errCode, errDescription) {
+            if (uuid !== section.registerUuid || section.registerState !== "routing") return
+            const rows = pathModel ? pathModel.rowCount() : 0
+            if (errCode !== "" || rows === 0) {
+                section.registerError = errDescription !== "" ? errDescription : (errCode !== "" ? errCode : qsTr("no route"))
+                section.registerState = "failed"
+                return
+            }
+            section.registerPaths = pathModel
+            section.registerState = "ready"
+        }
+        function onSigningRequested(keyUid, txHash, path, address) {
+            if (section.registerState !== "sending") return
+            section.signingHash = txHash
+            section.signingAddress = address
+            registerPassword.openForSigning()
+        }
+        function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
+            if (uuid === "" || uuid !== section.registerUuid || section.registerState !== "sending") return
+            if (txHash !== "") {
+                section.registerHash = txHash
+                section.registerState = "sent"
+            } else {
+                section.registerError = error === "authenticationCanceled" ? qsTr("cancelled") : error
+                section.registerState = "failed"
+            }
+        }
+    }
+    Connections {
+        target: section.ens
+        function onTransactionCompleted(success, txHash, username, trxType) {
+            if (txHash === "" || txHash !== section.registerHash) return
+            section.registerError = success ? "" : qsTr("the transaction failed")
+            section.registerState = success ? "done" : "failed"
         }
     }
 
@@ -173,6 +273,46 @@ Column {
         text: section.checking ? qsTr("Checking…") : section.availabilityText(section.availability)
     }
     VButton {
+        objectName: "ensRegisterButton"
+        // Once under way, the name's registration shows its own state instead.
+        visible: section.availability === "available"
+                 && (section.registerName !== section.checkedName || section.registerState === ""
+                     || section.registerState === "failed")
+        enabled: section.canRegister
+        text: qsTr("Register %1").arg(section.checkedName)
+        implicitWidth: Math.max(140, contentItem.implicitWidth + 2 * Theme.padding)
+        onClicked: section.startRegistration(section.checkedName)
+    }
+    VLabel {
+        objectName: "ensRegisterStatus"
+        visible: section.registerState !== ""
+        width: parent.width
+        wrapMode: Text.Wrap
+        color: section.registerState === "failed" ? Theme.danger : Theme.text
+        text: section.registrationText()
+        Accessible.role: Accessible.StatusBar
+    }
+    Repeater {
+        model: section.registerState === "ready" ? section.registerPaths : null
+        delegate: VLabel {
+            required property int index
+            required property int fromChain
+            required property string txFee
+            required property int estimatedTime
+            objectName: "ensRegisterFee_" + index
+            width: section.width
+            text: qsTr("Fee on chain %1: %2 ETH, about %3 s").arg(fromChain).arg(Amounts.ether(txFee)).arg(estimatedTime)
+        }
+    }
+    VButton {
+        objectName: "ensRegisterConfirmButton"
+        visible: section.registerState === "ready"
+        primary: true
+        text: qsTr("Register and pay the fee")
+        implicitWidth: Math.max(140, contentItem.implicitWidth + 2 * Theme.padding)
+        onClicked: section.confirmRegistration()
+    }
+    VButton {
         objectName: "ensConnectButton"
         visible: section.availability === "owned"
         text: qsTr("Connect %1").arg(section.checkedName)
@@ -185,6 +325,15 @@ Column {
             nameField.text = name
             section.check()
         }
+    }
+    Wallet.SendPasswordDialog {
+        id: registerPassword
+        parent: T.Overlay.overlay
+        mainModule: section.mainModuleView
+        hash: section.signingHash
+        address: section.signingAddress
+        onSigned: function(signature) { section.sendForm.onSigningResult(signature) }
+        onCancelled: section.sendForm.onSigningResult("")
     }
     ConfirmDialog {
         id: removeQuestion

@@ -8,6 +8,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
+import "amounts.js" as Amounts
 
 FocusScope {
     id: root
@@ -59,10 +60,7 @@ FocusScope {
         const digits = ((m[1] || "") + fraction + "0".repeat(decimals - fraction.length)).replace(/^0+/, "")
         return digits === "" ? "" : digits
     }
-    function fromWei(wei) {
-        const n = Number(wei) / 1e18
-        return n.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, "")
-    }
+    function fromWei(wei) { return Amounts.ether(wei) }
     // The first enabled network, the one chain the second form's request names.
     function firstChain() {
         const ids = networks ? String(networks.enabledChainIds).split(":").filter(s => s !== "") : []

@@ -12,3 +12,9 @@ function money(amount) {
     if (!symbol) return digits
     return /^[A-Za-z]{2,}$/.test(symbol) ? digits + " " + symbol : symbol + digits
 }
+
+// Wei as ether, up to six decimals, trailing zeroes dropped ("42000000000000" is "0.000042").
+function ether(wei) {
+    const n = Number(wei) / 1e18
+    return n.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, "")
+}

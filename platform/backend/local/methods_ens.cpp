@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/backend/local/ens_names.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/sqlite_db.h"
@@ -92,6 +93,16 @@ void ensOwned(MethodContext& c, const ordered_json& args) {
   ensDb(c).run("INSERT INTO ens_owned (name, owner) VALUES (?, ?) ON CONFLICT(name) DO UPDATE SET owner = excluded.owner",
                {fullName(it->get<std::string>()), owner});
 }
+
+}  // namespace
+
+void ensNameRegistered(MethodContext& c, const std::string& name, const std::string& owner) {
+  if (name.empty() || owner.empty()) return;
+  ensDb(c).run("INSERT INTO ens_owned (name, owner) VALUES (?, ?) ON CONFLICT(name) DO UPDATE SET owner = excluded.owner",
+               {fullName(name), owner});
+}
+
+namespace {
 
 const MethodRegistration kEns{
     {"ens_getName",

@@ -3,7 +3,9 @@
 // sender cannot pay), building gives one hash per transaction to sign, signing by
 // password makes real recoverable signatures with the account's key, and sending
 // checks that every signature recovers the sender, moves the balances, keeps the
-// transaction and reports it sent and, three seconds later, successful.
+// transaction and reports it sent and, three seconds later, successful. An ENS
+// registration is a send of nothing to the registrar at the same fixed fee; once sent,
+// the default account owns the name.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/community_token_sending.h"
+#include "platform/backend/local/ens_names.h"
 #include "platform/backend/local/keypair_secrets.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
@@ -41,6 +44,8 @@ constexpr Amount kMediumFee = 2'000'000'000;
 constexpr Amount kHighFee = 3'000'000'000;
 constexpr Amount kBaseFee = 1'000'000'000;
 constexpr const char* kNativeAddress = "0x0000000000000000000000000000000000000000";
+// The router's send type of an ENS registration.
+constexpr std::int64_t kEnsRegister = 1;
 
 std::string hexOf(Amount value) {
   if (value == 0) return "0x0";
@@ -215,6 +220,8 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   const std::string amountText = textOf(input, "amountIn");
   const auto amount = amountText.empty() ? std::optional<Amount>(0) : amountOfHex(amountText);
   if (!amount) throw RpcFailure(kInvalidParams, "amountIn is not a hexadecimal quantity");
+  if (integerOf(input, "sendType") == kEnsRegister && (textOf(input, "username").empty() || *amount != 0))
+    throw RpcFailure(kInvalidParams, "an ENS registration needs a username and sends nothing");
 
   const auto network = networkOf(c, fromChain);
   const auto token = tokenOf(c, textOf(input, "tokenKey"), fromChain);
@@ -240,7 +247,7 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
              {{"from", from}, {"to", to}, {"chainId", fromChain}, {"tokenAddress", tokenAddress}, {"symbol", symbol},
               {"sendType", integerOf(input, "sendType")}, {"amount", decimalOf(*amount)}, {"fee", decimalOf(fee)},
               {"tokenKey", textOf(input, "tokenKey")},
-              {"hashes", ordered_json::array()}});
+              {"hashes", ordered_json::array()}, {"username", textOf(input, "username")}});
   ordered_json prices = ordered_json::object();
   const ordered_json figures = TokenStore(c.profile().db()).prices(textOf(*token, "key").empty()
                                                                        ? std::to_string(fromChain) + "-" + tokenAddress
@@ -298,7 +305,7 @@ ordered_json setCustomTxDetails(MethodContext& c, const ordered_json& params) {
 
 ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
   const std::string amount = hexOf(amountOfDecimal(textOf(route, "amount")));
-  return {{"uuid", uuid},
+  ordered_json details{{"uuid", uuid},
           {"sendType", integerOf(route, "sendType")},
           {"fromChain", integerOf(route, "chainId")},
           {"toChain", integerOf(route, "chainId")},
@@ -309,6 +316,8 @@ ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
           {"fromAmount", amount},
           {"toAmount", amount},
           {"ownerTokenBeingSent", false}};
+  if (!textOf(route, "username").empty()) details["username"] = textOf(route, "username");
+  return details;
 }
 
 ordered_json buildTransactions(MethodContext& c, const ordered_json& params) {
@@ -412,11 +421,19 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
     if (to != from) accounts.push_back(to);
   }
   const ordered_json details = sendDetailsOf(uuid, *route);
+  const bool ensRegistration = integerOf(*route, "sendType") == kEnsRegister;
+  if (ensRegistration) ensNameRegistered(c, textOf(*route, "username"), from);
   const std::int64_t confirmedAt = nowMs() + platform::scaledDelay(kConfirmationDelay).count();
   for (const ordered_json& tx : sent) {
-    const ordered_json record{{"type", "WalletTransfer"},  {"hash", tx["hash"]},   {"from", from},
-                              {"to", to},                  {"value", decimalOf(amount)}, {"networkId", chainId},
-                              {"timestamp", nowMs() / 1000}, {"symbol", textOf(*route, "symbol")}};
+    ordered_json record{{"type", ensRegistration ? "RegisterENS" : "WalletTransfer"},
+                        {"hash", tx["hash"]},
+                        {"from", from},
+                        {"to", to},
+                        {"value", decimalOf(amount)},
+                        {"networkId", chainId},
+                        {"timestamp", nowMs() / 1000},
+                        {"symbol", textOf(*route, "symbol")}};
+    if (ensRegistration) record["additionalData"] = textOf(*route, "username");
     routerDb(c).run("INSERT INTO transactions (hash, uuid, confirmed_at, record) VALUES (?, ?, ?, ?)",
                     {tx["hash"].get<std::string>(), uuid, static_cast<long long>(confirmedAt), record.dump()});
   }

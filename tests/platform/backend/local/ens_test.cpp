@@ -1,6 +1,7 @@
 // The local backend's ENS names: the profile's usernames added, kept over a reopening
 // and removed; every name free until the action ensOwned gives it to the default
-// account; the resolver of a known name, the expiry and the registrar.
+// account; the resolver of a known name, the expiry and the registrar; a registration
+// route without a name, or one that would send an amount, is refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +56,19 @@ TEST_F(LocalEns, NamesAreFreeUntilTheDefaultAccountOwnsOne) {
   EXPECT_EQ(result("ens_getRegistrarAddress", json::array({1})).get<std::string>().size(), 42u);
   EXPECT_EQ(result("ens_publicKeyOf", json::array({1, "carol.veltrix.eth"})), "");
   EXPECT_THROW(runAction("ensOwned", json::object()), std::exception);
+}
+
+TEST_F(LocalEns, ARegistrationRouteNeedsANameAndSendsNothing) {
+  const json refused[] = {
+      {{"uuid", "r1"}, {"sendType", 1}, {"amountIn", "0x0"}},
+      {{"uuid", "r2"}, {"sendType", 1}, {"username", ""}, {"amountIn", "0x0"}},
+      {{"uuid", "r3"}, {"sendType", 1}, {"username", "dave.veltrix.eth"}, {"amountIn", "0x5"}},
+  };
+  for (const json& input : refused)
+    EXPECT_TRUE(call("wallet_getSuggestedRoutesAsync", json::array({input})).contains("error")) << input.dump();
+  // A transfer needs no name.
+  EXPECT_FALSE(call("wallet_getSuggestedRoutesAsync", json::array({{{"uuid", "t1"}, {"sendType", 0}, {"amountIn", "0x0"}}}))
+                   .contains("error"));
 }
 
 }  // namespace

@@ -190,6 +190,8 @@ TEST_F(EnsUsernamesWalk, AFreeNameIsRegisteredThroughTheSendFlow) {
   EXPECT_TRUE(confirmed);
   EXPECT_EQ(rowsWhenConfirmed, std::vector<std::string>{"dave.veltrix.eth"});
   EXPECT_TRUE(showsText("ensRegisterStatus", "dave.veltrix.eth is yours."));
+  // Checked again, the name reads as one of the user's.
+  EXPECT_TRUE(showsText("ensAvailability", "already one of your names")) << text("ensAvailability").toStdString();
   ASSERT_TRUE(listed("dave.veltrix.eth"));
   // The profile's first name becomes the name it shows.
   EXPECT_TRUE(showsText(QStringLiteral("ensPrefer_%1").arg(rowOf("dave.veltrix.eth")), "Preferred"))

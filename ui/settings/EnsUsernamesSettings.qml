@@ -159,6 +159,8 @@ Column {
             if (txHash === "" || txHash !== section.registerHash) return
             section.registerError = success ? "" : qsTr("the transaction failed")
             section.registerState = success ? "done" : "failed"
+            // The name shown as checked is checked again: a registered one is the user's now.
+            if (success && section.checkedName === section.registerName) section.check()
         }
     }
 

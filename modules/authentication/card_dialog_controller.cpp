@@ -23,6 +23,12 @@ void CardDialogController::init() {
   m_subscriptions.on(rq::kQuilletStateUpdatedEvent,
                      [this](const rq::QuilletStatusArgs& args) { m_delegate.onQuilletStateUpdated(args.status); });
   subscribeCardResult(m_subscriptions);
+  // The card reports only its changes: one put in before the dialog was made has
+  // reported itself already, so its last report is shown at once (the PIN attempts
+  // among it).
+  if (m_quilletService) {
+    if (const auto status = m_quilletService->lastQuilletStatus()) m_delegate.onQuilletStateUpdated(*status);
+  }
 }
 
 void CardDialogController::stopQuillet() {

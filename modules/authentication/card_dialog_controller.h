@@ -24,7 +24,8 @@ class CardDialogController {
                        std::shared_ptr<quillet::Service> quilletService);
   virtual ~CardDialogController() = default;
 
-  // Follows "quilletStateUpdated", then the dialog's own card result.
+  // Follows "quilletStateUpdated", then the dialog's own card result, and takes the
+  // card's last report at once.
   void init();
   // No report reaches the module afterwards.
   void disconnect() { m_subscriptions.disconnectAll(); }

@@ -428,8 +428,6 @@ void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& statu
 }
 
 void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {
-  if (!m_lastQuilletStatus) m_lastQuilletStatus = std::make_unique<records::quillet::QuilletStatusArgs>();
-  m_lastQuilletStatus->status = status;
   if (m_view) m_view->setQuilletEvent(status);
 }
 
@@ -481,8 +479,8 @@ void Module::prepareQuilletModule() {
   // Before a profile is open there is neither a wallet nor a privacy service.
   m_quilletModule = std::make_unique<quillet_management::Module>(quillet_management::Owner::Onboarding, m_events, m_quilletService, m_accountsService,
                                                                   nullptr, nullptr);
-  // The card already in the reader: its key UID and instance UID go with a login.
-  if (m_lastQuilletStatus) m_quilletModule->onQuilletStateUpdated(*m_lastQuilletStatus);
+  // The card already in the reader is taken by the card module itself from the card
+  // service's last report: its key UID and instance UID go with a login.
   if (m_view) m_view->setQuilletModuleVariant(m_quilletModule->getModuleAsVariant());
 }
 

@@ -24,7 +24,6 @@ struct LocalPairingStatus;
 namespace general { class Service; }
 namespace quillet { class Service; }
 namespace quillet_management { class Module; }
-namespace records::quillet { struct QuilletStatusArgs; }
 namespace wallet_account { class Service; }
 
 namespace onboarding {
@@ -124,9 +123,6 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   bool m_quilletLoginPending = false;
   // The card management module while the card screens use one.
   std::unique_ptr<quillet_management::Module> m_quilletModule;
-  // The card's last report, none before the first: a card module made later starts
-  // from it, since the card reports again only when its state changes.
-  std::unique_ptr<records::quillet::QuilletStatusArgs> m_lastQuilletStatus;
 };
 
 }  // namespace onboarding

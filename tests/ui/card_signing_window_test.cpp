@@ -158,6 +158,9 @@ TEST_F(CardDialogsWalk, TheCardSignsASendFromItsAccountWithThePin) {
   sendFromTheCard();
   if (HasFatalFailure()) return;
   EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
+  // The card went in before the dialog opened: its attempts show before any PIN is given.
+  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 3")) << text("signingCardState").toStdString();
+  shot("card_signing_attempts_at_once");
   typeKeys("signingSecretField", "000000");
   QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(showsText("signingError", "Wrong PIN: nothing was signed."));

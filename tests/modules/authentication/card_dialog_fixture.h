@@ -64,6 +64,22 @@ class CardDialogTest : public wallet_account_test::WalletAccountTest {
     return names;
   }
 
+  // The card library's status report of a card in the reader, through the card service
+  // as the library sends it.
+  void reportCard(const char* state, int pinAttempts, const char* quilletUid = "card-1") {
+    const Json signal{{"type", "status-changed"},
+                      {"event",
+                       {{"state", state},
+                        {"quilletInfo",
+                         {{"initialized", true}, {"instanceUID", quilletUid}, {"version", "3.1"},
+                          {"availableSlots", 4}, {"keyUID", "0xkey"}}},
+                        {"quilletStatus",
+                         {{"remainingAttemptsPIN", pinAttempts}, {"remainingAttemptsPUK", 5},
+                          {"keyInitialized", true}, {"path", ""}}},
+                        {"metadata", {{"name", "Card"}, {"wallets", Json::array()}}}}}};
+    quilletService->receiveQuilletSignalV2(QString::fromStdString(signal.dump()));
+  }
+
   std::shared_ptr<accounts::Service> accountsService = std::make_shared<accounts::Service>(events, pool);
   std::shared_ptr<transaction::Service> transactionService =
       std::make_shared<transaction::Service>(events, pool, nullptr, networks, settings, nullptr);

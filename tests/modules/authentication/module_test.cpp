@@ -146,6 +146,19 @@ TEST_F(AuthenticationModuleTest, CardStateMirrorAnnouncesOnlyWhatChanged) {
   EXPECT_EQ(state.count(), 2);
 }
 
+// The card reports only its changes: a dialog made after the card went in shows the
+// card's last report at once, and follows the reports after it.
+TEST_F(AuthenticationModuleTest, ACardPutInBeforeTheModuleShowsItsStateAtOnce) {
+  reportCard("connecting-card", 3, "card-0");
+  reportCard("ready", 2);
+  EXPECT_EQ(view().getQuilletState(), "ready");
+  EXPECT_EQ(view().getQuilletUid(), "card-1");
+  EXPECT_EQ(view().getRemainingPinAttempts(), 2);
+  reportCard("blocked-pin", 0);
+  EXPECT_EQ(view().getQuilletState(), "blocked-pin");
+  EXPECT_EQ(view().getRemainingPinAttempts(), 0);
+}
+
 TEST_F(AuthenticationModuleTest, KeypairItemIsOneObjectShowingTheLastKnownKeypair) {
   QSignalSpy changed(&view(), &authentication::View::keyPairForProcessingChanged);
   EXPECT_FALSE(view().getKeyPairForProcessingVariant().isValid());

@@ -139,6 +139,21 @@ TEST_F(SigningModuleTest, CardSignaturesBecomeOneSuccessOrOneError) {
   }
 }
 
+// The signing dialog asks for the PIN with the attempts left shown from its start: a
+// card put in before the dialog was made reported itself already.
+TEST_F(SigningModuleTest, ACardPutInBeforeTheModuleShowsItsStateAtOnce) {
+  reportCard("ready", 3);
+  reportCard("ready", 1, "card-2");
+  EXPECT_EQ(view().getQuilletState(), "ready");
+  EXPECT_EQ(view().getQuilletUid(), "card-2");
+  EXPECT_EQ(view().getRemainingPinAttempts(), 1);
+  QSignalSpy attempts(&view(), &signing::View::remainingPinAttemptsChanged);
+  reportCard("blocked-pin", 0, "card-2");
+  EXPECT_EQ(view().getQuilletState(), "blocked-pin");
+  EXPECT_EQ(view().getRemainingPinAttempts(), 0);
+  EXPECT_EQ(attempts.count(), 1);
+}
+
 TEST_F(SigningModuleTest, LooksUpAccountsAndKeypairsOfTheWallet) {
   start();
   EXPECT_EQ(view().getAccountNameByAddress(QString::fromStdString(wallet_account_test::kSeedA)), "Seed A");

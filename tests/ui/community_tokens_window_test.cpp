@@ -2,8 +2,10 @@
 // backend: reached from the section's header (a plain member's section has no such
 // button), its operations each asking for their fee, a request that cannot go on
 // answered under its operation as plain text, and the window's notes of a received
-// token, a received owner token (declined here) and a lost ownership. Any QML warning
-// fails the test.
+// token, a received owner token (declined here) and a lost ownership; and the owner's
+// walk: the owner and master tokens deployed, then a collectible, two of it airdropped
+// to the paying account and one burnt, each signed by password. Any QML warning fails
+// the test.
 #include <gtest/gtest.h>
 
 #include <QQmlPropertyMap>
@@ -11,8 +13,12 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <memory>
+#include <optional>
+
 #include "modules/communities/module.h"
 #include "modules/main_module/ephemeral_notification_model.h"
+#include "modules/main_module/services.h"
 #include "modules/communities/tokens/module.h"
 #include "modules/communities/tokens/view.h"
 #include "modules/communities/view.h"
@@ -20,6 +26,11 @@
 #include "records/communities/community_events.h"
 #include "records/community_tokens/community_token_events.h"
 #include "services/community_tokens/service.h"
+#include "services/currency/service.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/token/service.h"
+#include "services/wallet_account/service.h"
 #include "services/transaction/service.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/password_profile.h"
@@ -32,10 +43,14 @@ using ui_test::runAction;
 const QString kHerons = "0x03" + QString(64, '6');
 const QString kLarks = "0x03" + QString(64, '7');
 
+const QString kPassword = "tokens-page-password";
+
+// An owner's community is one this profile is the control node of.
 json communityRecord(const QString& id, const char* name, int memberRole) {
   return {{"id", id.toStdString()},
           {"name", name},
           {"memberRole", memberRole},
+          {"isControlNode", memberRole == 1},
           {"chats", {{"general", {{"id", "general"}, {"name", "general"}, {"categoryId", ""}, {"position", 0}}}}}};
 }
 
@@ -44,19 +59,27 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
   void beforeStart() override {
     // A profile made as the onboarding makes one, with its default wallet account, which
     // pays and signs.
-    m_keyUid = ui_test::createPasswordProfile(m_dir, "tokens-page-password");
+    m_keyUid = ui_test::createPasswordProfile(m_dir, kPassword.toStdString());
     ASSERT_FALSE(m_keyUid.empty());
     runAction("community", {{"community", communityRecord(kHerons, "Herons <b>", 1)}});
     runAction("community", {{"community", communityRecord(kLarks, "Larks", 0)}});
-    reopen();
   }
   void beforeWindow() override {
+    records::settings::SettingsDto settings;
+    settings.currency = "usd";
+    m_settings->setSettings(std::move(settings));
+    m_network->init();
+    m_tokenService->init();
+    m_wallet->init();
     m_transactions->init();
+    m_tokens->init();
     m_portal = std::make_unique<communities::Module>(
         m_events, *m_module,
         communities::Module::Services{m_community, m_chat, m_pool, m_tokens, nullptr, m_transactions});
     m_portal->load();
   }
+  // The window's signing module signs by password over the transaction service.
+  void addServices(main_module::Services& services) override { services.transaction = m_transactions; }
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
     // The wallet's networks as the page lists them: the two the backend always has.
@@ -77,12 +100,51 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     m_portal.reset();
     m_tokens->destroy();
     m_transactions->destroy();
+    m_tokenService->destroy();
     LoggedInWindow::TearDown();
   }
   QString text(const QString& objectName) {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
   }
+  // Presses a button of the page from the keyboard: the operations below the fold are
+  // reached as a keyboard user reaches them, without scrolling.
+  void press(QQuickItem* button) {
+    ASSERT_NE(button, nullptr);
+    button->forceActiveFocus();
+    ASSERT_TRUE(runEventsUntil([&] { return button->hasActiveFocus(); }));
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+  }
+  // Asks for the operation's fee and waits for it.
+  void reviewFee(const QString& op) {
+    QQuickItem* review = waitFor(op + "ReviewButton");
+    ASSERT_NE(review, nullptr) << op.toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return review->isEnabled(); })) << op.toStdString();
+    press(review);
+    ASSERT_TRUE(runEventsUntil([&] { return (drawn(op + "FeeText") && text(op + "FeeText").startsWith("Fee: ")) || drawn(op + "ErrorText"); }))
+        << op.toStdString();
+    ASSERT_FALSE(drawn(op + "ErrorText")) << text(op + "ErrorText").toStdString();
+  }
+  // Signs the operation in review with the profile's password in the prompt it opens.
+  void signWithPassword(const QString& op) {
+    QQuickItem* sign = waitFor(op + "SignButton");
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(runEventsUntil([&] { return sign->isEnabled(); })) << op.toStdString();
+    press(sign);
+    ASSERT_TRUE(runEventsUntil([&] { return drawn("signingSecretField") || drawn(op + "ErrorText"); }))
+        << op.toStdString();
+    ASSERT_FALSE(drawn(op + "ErrorText")) << text(op + "ErrorText").toStdString();
+    typeInto("signingSecretField", kPassword);
+    click(waitFor("signingConfirmButton"));
+    ASSERT_TRUE(runEventsUntil([&] { return !drawn("signingSecretField"); })) << op.toStdString();
+    ASSERT_TRUE(runEventsUntil([&] { return drawn(op + "StatusText") || drawn(op + "ErrorText"); }));
+    ASSERT_FALSE(drawn(op + "ErrorText")) << text(op + "ErrorText").toStdString();
+  }
+  // Waits for the token's row to say it is deployed.
+  bool deployedRow(const QString& symbol) {
+    return runEventsUntil([&] { return text("communityTokenRow_" + symbol).endsWith(", deployed"); });
+  }
+
   // The Tokens page of the section, once open.
   QQuickItem* openTokensPage(const QString& id) {
     if (!openSection(id) || !runEventsUntil([&] { return drawn("communityTokensButton"); })) return nullptr;
@@ -91,10 +153,21 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     return waitFor("communityTokensPage");
   }
 
+  // The wallet's services a fee is told in: its native token and the fiat currency.
+  std::shared_ptr<settings::Service> m_settings = std::make_shared<settings::Service>(m_events);
+  std::shared_ptr<network::Service> m_network = std::make_shared<network::Service>(m_events, m_settings);
+  std::shared_ptr<token::Service> m_tokenService =
+      std::make_shared<token::Service>(m_events, m_pool, m_network, m_settings);
+  std::shared_ptr<currency::Service> m_currency =
+      std::make_shared<currency::Service>(m_events, m_pool, m_tokenService, m_settings);
   std::shared_ptr<transaction::Service> m_transactions =
-      std::make_shared<transaction::Service>(m_events, m_pool, nullptr, nullptr, nullptr, nullptr);
+      std::make_shared<transaction::Service>(m_events, m_pool, m_currency, m_network, m_settings, m_tokenService);
+  // The wallet's accounts name the one a received token went to.
+  std::shared_ptr<wallet_account::Service> m_wallet = std::make_shared<wallet_account::Service>(
+      m_events, m_pool, m_settings, nullptr, m_tokenService, m_network, m_currency);
   std::shared_ptr<community_tokens::Service> m_tokens = std::make_shared<community_tokens::Service>(
-      m_events, m_pool, nullptr, m_transactions, nullptr, nullptr, nullptr, nullptr, m_community, nullptr);
+      m_events, m_pool, m_network, m_transactions, m_tokenService, m_settings, m_wallet, nullptr, m_community,
+      m_currency);
   std::unique_ptr<communities::Module> m_portal;
   QStandardItemModel m_networks;
   QQmlPropertyMap m_networksModule;
@@ -139,6 +212,59 @@ TEST_F(CommunityTokensWindow, TheOwnersTokensPageAsksForFeesAndSaysWhyOneCannotG
   page->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("communityTokensPage"); }));
+}
+
+TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfAndBurns) {
+  QQuickItem* page = openTokensPage(kHerons);
+  ASSERT_NE(page, nullptr);
+  QQuickItem* accounts = waitFor("communityTokensAccountBox");
+  ASSERT_NE(accounts, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return accounts->property("count").toInt() >= 1; }));
+
+  // The owner and token master tokens: fee, password, then both listed as deployed.
+  reviewFee("ownerTokens");
+  signWithPassword("ownerTokens");
+  ASSERT_TRUE(deployedRow("OWNHER")) << text("communityTokenRow_OWNHER").toStdString();
+  ASSERT_TRUE(deployedRow("TMHER")) << text("communityTokenRow_TMHER").toStdString();
+  QQuickItem* owner = item("ownerTokensReviewButton");
+  ASSERT_TRUE(runEventsUntil([&] { return !owner->isEnabled(); })) << "they are deployed once";
+  shoot("community_tokens_deployed.png");
+
+  // Then a collectible of ten.
+  typeInto("tokenNameField", "Heron Pass");
+  typeInto("tokenSymbolField", "HPASS");
+  typeInto("tokenSupplyField", "10");
+  reviewFee("deploy");
+  signWithPassword("deploy");
+  ASSERT_TRUE(deployedRow("HPASS")) << text("communityTokenRow_HPASS").toStdString();
+  EXPECT_TRUE(text("communityTokenRow_HPASS").contains("supply 10")) << text("communityTokenRow_HPASS").toStdString();
+
+  // Two of it to the account that pays, minted once the chain confirms.
+  auto airdropped = std::make_shared<std::optional<community_tokens::ContractTransactionState>>();
+  m_events->on(community_tokens::kAirdropStatusEvent,
+               [airdropped](const community_tokens::AirdropArgs& args) { *airdropped = args.status; });
+  QQuickItem* airdropToken = waitFor("airdropTokenBox");
+  ASSERT_NE(airdropToken, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return airdropToken->property("count").toInt() == 1; }));
+  EXPECT_EQ(airdropToken->property("currentText").toString(), "Heron Pass (HPASS)");
+  typeInto("airdropAmountField", "2");
+  press(waitFor("airdropToMeButton"));
+  reviewFee("airdrop");
+  signWithPassword("airdrop");
+  ASSERT_TRUE(runEventsUntil([&] { return *airdropped == community_tokens::ContractTransactionState::Completed; }));
+
+  // And one burnt, which the chain confirms.
+  auto burnt = std::make_shared<std::optional<community_tokens::ContractTransactionState>>();
+  m_events->on(community_tokens::kTokenBurnStatusEvent,
+               [burnt](const community_tokens::RemoteDestructArgs& args) { *burnt = args.status; });
+  QQuickItem* burnToken = waitFor("burnTokenBox");
+  ASSERT_NE(burnToken, nullptr);
+  EXPECT_EQ(burnToken->property("currentText").toString(), "Heron Pass (HPASS)");
+  typeInto("burnAmountField", "1");
+  reviewFee("burn");
+  signWithPassword("burn");
+  ASSERT_TRUE(runEventsUntil([&] { return *burnt == community_tokens::ContractTransactionState::Completed; }));
+  EXPECT_FALSE(drawn("burnErrorText"));
 }
 
 TEST_F(CommunityTokensWindow, ReceivedTokensAndOwnershipChangesShowInTheWindow) {

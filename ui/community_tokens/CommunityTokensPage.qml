@@ -21,8 +21,9 @@ FocusScope {
     // The window's sections model; the community's row holds its tokens (a TokenModel).
     property var sectionsModel: null
     property var tokensModel: null
-    // The main module's view, for the signing module.
-    property var mainModule: typeof mainModuleView !== "undefined" ? mainModuleView : null
+    // The main module's view, for the signing module: the window publishes it as
+    // "mainModule" once logged in.
+    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
     readonly property var tokensModule: typeof communityTokensModule !== "undefined" ? communityTokensModule : null
 
     // The operation whose fee was asked for last, and where it stands.
@@ -173,7 +174,7 @@ FocusScope {
     SigningDialog {
         id: signingDialog
         objectName: "communityTokensSigningDialog"
-        mainModule: page.mainModule
+        mainModule: page.mainModuleView
         onSigned: function(signature) {
             page.statusText = qsTr("Signed. The transaction goes out; the list below shows its outcome.")
             page.busy = false

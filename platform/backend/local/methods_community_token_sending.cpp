@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend/local/community_store.h"
+#include "platform/backend/local/community_token_holdings.h"
 #include "platform/backend/local/community_token_store.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
@@ -152,6 +153,15 @@ void reportReceived(MethodContext& c, const ordered_json& token, const ordered_j
   }
 }
 
+// Each wallet of the airdrop gets `amount` of the token in the holdings.
+void mintTo(MethodContext& c, std::int64_t chainId, const std::string& contract, const ordered_json& wallets,
+            const std::string& amount) {
+  if (!wallets.is_array() || amount == "0") return;
+  CommunityTokenHoldings holdings(c.profile());
+  for (const ordered_json& wallet : wallets)
+    if (wallet.is_string()) holdings.mint(chainId, contract, lowerCase(wallet.get<std::string>()), amount);
+}
+
 // The decimal text of a "0x" quantity of at most 64 bits ("0" otherwise).
 std::string decimalOfHex(const std::string& text) {
   if (text.size() < 3 || text.size() > 18 || text.compare(0, 2, "0x") != 0) return "0";
@@ -247,9 +257,12 @@ void communityTransactionsSent(MethodContext& c, const ordered_json& route, cons
       for (const ordered_json& transfer : transfers) {
         const std::string address = textOf(transfer, "tokenContractAddress");
         auto minted = tokens.token(chainId, address);
-        if (minted)
-          reportReceived(c, *minted, memberOf(community, "walletAddresses"), decimalOfHex(textOf(transfer, "amount")),
-                         txHash);
+        if (!minted) continue;
+        const std::string amount = decimalOfHex(textOf(transfer, "amount"));
+        const ordered_json& wallets = memberOf(community, "walletAddresses");
+        // What was minted is what the token's holders list from now on.
+        mintTo(c, chainId, textOf(*minted, "address"), wallets, amount);
+        reportReceived(c, *minted, wallets, amount, txHash);
       }
   }
 }

@@ -3,7 +3,8 @@
 // owner of a new community deploys its owner and master tokens at no fee, signing by
 // password; they are stored, reach deploy state 2 under their contracts, and the
 // community gains their permissions; then a collectible deployed the same way reaches
-// deploy state 2, and an airdrop of it to the user's own account is reported received.
+// deploy state 2, and an airdrop of it to the user's own account is reported received
+// and held there.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -214,6 +215,12 @@ TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAndAirdropped)
   EXPECT_EQ(*airdropStatus, 2);
   EXPECT_EQ(received, kAccount0);
   EXPECT_TRUE(errors.empty());
+  // The holders of the collectible are who the airdrop minted to: two pieces here.
+  const json owners = callPrivateRPC("wallet_getCollectibleOwnersByContractAddress",
+                                     json::array({1, tokenStatus->contractAddress})).result;
+  EXPECT_EQ(owners.value("owners", json()),
+            (json{{{"ownerAddress", kAccount0},
+                   {"tokenBalances", {{{"tokenId", "1"}, {"balance", "1"}}, {{"tokenId", "2"}, {"balance", "1"}}}}}}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The profile showcase: who sees each of the user's communities and wallet accounts on
-// the profile, and the links it shows. The communities are the community sections of
-// the main module (`mainModule`), the accounts the wallet's (`accounts`), each in their
-// order; the profile module (`profile`) holds what is saved and saves. Saved entries the
-// page does not list (collectibles, assets, accounts no longer in the wallet) are saved
-// again as they were loaded, so that a save loses none of them. Links are shown to
-// everyone and only web addresses (http, https) are taken.
+// The profile showcase: who sees each of the user's communities, wallet accounts,
+// collectibles and assets on the profile, and the links it shows. The communities are
+// the community sections of the main module (`mainModule`), the accounts the wallet's
+// (`accounts`), the collectibles those the wallet's accounts own and the assets the
+// wallet's tokens (community tokens aside), each in their order; the profile module
+// (`profile`) holds what is saved and saves. Saved entries the page does not list (an
+// account no longer in the wallet, a collectible given away) are saved again as they
+// were loaded, so that a save loses none of them. Links are shown to everyone and only
+// web addresses (http, https) are taken.
 import QtQuick
 import "../controls"
 
@@ -17,12 +19,50 @@ Column {
     // The wallet's accounts view (QML: walletSectionAccounts); null lists no accounts.
     property var accounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
     readonly property var accountsModel: accounts ? accounts.accounts : null
+    // The wallet's collectibles (QML: walletSectionAllCollectibles) and assets (QML:
+    // walletSectionAssetsView); null lists none.
+    property var collectiblesView: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
+    property var assetsView: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
+    readonly property var heldCollectibles: collectiblesView ? collectiblesView.allCollectiblesModel : null
+    readonly property var heldAssets: assetsView ? assetsView.assetsModel : null
+    // What the two lists show, {key, text} in the wallet's order: taken afresh whenever
+    // the wallet's models change, but replaced only when what they list changes, so
+    // that a refresh of balances or prices leaves the rows (and an open choice) alone.
+    property var collectibleRows: []
+    property var assetRows: []
+    function refreshHeld() {
+        const collectibles = []
+        for (let i = 0; heldCollectibles && i < heldCollectibles.rowCount(); ++i) {
+            const name = heldCollectibles.roleValue(i, "name")
+            const collection = heldCollectibles.roleValue(i, "collectionName")
+            collectibles.push({
+                key: collectibleKey(heldCollectibles.roleValue(i, "chainId"), heldCollectibles.roleValue(i, "contractAddress"),
+                                    heldCollectibles.roleValue(i, "tokenId")),
+                text: collection !== "" ? name + "  " + collection : name
+            })
+        }
+        // A token is known to the showcase by its symbol; community tokens are not listed.
+        const assets = []
+        for (let i = 0; heldAssets && i < heldAssets.rowCount(); ++i) {
+            const symbol = heldAssets.roleValue(i, "symbol")
+            if (symbol === "" || heldAssets.roleValue(i, "communityId") !== "") continue
+            assets.push({ key: symbol, text: heldAssets.roleValue(i, "name") + "  " + symbol })
+        }
+        if (JSON.stringify(collectibles) !== JSON.stringify(collectibleRows)) collectibleRows = collectibles
+        if (JSON.stringify(assets) !== JSON.stringify(assetRows)) assetRows = assets
+    }
+    onHeldCollectiblesChanged: refreshHeld()
+    onHeldAssetsChanged: refreshHeld()
 
     readonly property var communitiesModel: profile ? profile.showcasePreferencesCommunitiesModel : null
     // Bumped whenever the saved showcase has been loaded again, for the bindings that read it.
     property int loads: 0
     // The user's choices not saved yet: community id or account address to visibility.
     property var chosen: ({})
+    // The collectible and asset keys chosen in that order, which a save appends after
+    // the saved ones.
+    property var chosenCollectibles: []
+    property var chosenAssets: []
     // The links as they will be saved: {url, text}, in order; null until the saved ones
     // are read.
     property var links: null
@@ -47,7 +87,8 @@ Column {
     }
     function savedVisibility(id) {
         if (showcase.loads < 0 || !profile) return 0
-        for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel]) {
+        for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel,
+                             profile.showcasePreferencesCollectiblesModel, profile.showcasePreferencesAssetsModel]) {
             const rows = rowsOf(model, ["showcaseKey", "showcaseVisibility"])
             for (const row of rows)
                 if (row.showcaseKey === id) return Number(row.showcaseVisibility)
@@ -77,6 +118,32 @@ Column {
         next[id] = value
         chosen = next
     }
+    // A collectible is known to the showcase by its chain, contract and token id.
+    function collectibleKey(chainId, contractAddress, tokenId) {
+        return String(chainId) + "+" + contractAddress + "+" + tokenId
+    }
+    function chooseCollectible(key, value) {
+        if (chosenCollectibles.indexOf(key) < 0) chosenCollectibles = chosenCollectibles.concat([key])
+        choose(key, value)
+    }
+    function chooseAsset(key, value) {
+        if (chosenAssets.indexOf(key) < 0) chosenAssets = chosenAssets.concat([key])
+        choose(key, value)
+    }
+    // The saved entries of a list with the visibilities chosen since, then the newly
+    // chosen keys, numbered in that order.
+    function mergedEntries(model, keys) {
+        const entries = rowsOf(model, ["showcaseKey", "showcaseVisibility", "showcasePosition"])
+        const listed = {}
+        for (const entry of entries) {
+            listed[entry.showcaseKey] = true
+            if (chosen[entry.showcaseKey] !== undefined) entry.showcaseVisibility = chosen[entry.showcaseKey]
+        }
+        for (const key of keys)
+            if (!listed[key]) entries.push({ showcaseKey: key, showcaseVisibility: chosen[key], showcasePosition: 0 })
+        entries.forEach(function(entry, index) { entry.showcasePosition = index })
+        return entries
+    }
     function save() {
         if (!profile) return
         const communities = []
@@ -105,8 +172,8 @@ Column {
         const data = {
             communities: communities,
             accounts: accounts,
-            collectibles: rowsOf(profile.showcasePreferencesCollectiblesModel, entryRoles),
-            assets: rowsOf(profile.showcasePreferencesAssetsModel, entryRoles),
+            collectibles: mergedEntries(profile.showcasePreferencesCollectiblesModel, chosenCollectibles),
+            assets: mergedEntries(profile.showcasePreferencesAssetsModel, chosenAssets),
             socialLinks: socialLinks
         }
         status = ""
@@ -114,7 +181,19 @@ Column {
     }
 
     spacing: Theme.spacing
-    Component.onCompleted: if (profile) profile.requestProfileShowcasePreferences()
+    Component.onCompleted: {
+        refreshHeld()
+        if (profile) profile.requestProfileShowcasePreferences()
+    }
+
+    component HeldModelWatch: Connections {
+        function onModelReset() { showcase.refreshHeld() }
+        function onRowsInserted() { showcase.refreshHeld() }
+        function onRowsRemoved() { showcase.refreshHeld() }
+        function onDataChanged() { showcase.refreshHeld() }
+    }
+    HeldModelWatch { target: showcase.heldCollectibles }
+    HeldModelWatch { target: showcase.heldAssets }
 
     // The links are the last of the five lists a load fills: once they are there, every
     // list is.
@@ -126,6 +205,8 @@ Column {
         target: showcase.profile
         function onProfileShowcasePreferencesSaveSucceeded() {
             showcase.chosen = ({})
+            showcase.chosenCollectibles = []
+            showcase.chosenAssets = []
             showcase.links = null
             showcase.status = qsTr("Saved")
         }
@@ -166,6 +247,42 @@ Column {
             choices: showcase.visibilities
             value: showcase.visibilityOf(model.address)
             onChosen: function(value) { showcase.choose(model.address, value) }
+        }
+    }
+    VLabel {
+        width: parent.width
+        visible: showcase.collectibleRows.length > 0
+        color: Theme.mutedText
+        text: qsTr("Choose who sees each of your collectibles.")
+    }
+    Repeater {
+        model: showcase.collectibleRows
+        delegate: SettingChoice {
+            required property var modelData
+            objectName: "showcaseCollectible_" + modelData.key
+            width: showcase.width
+            text: modelData.text
+            choices: showcase.visibilities
+            value: showcase.visibilityOf(modelData.key)
+            onChosen: function(value) { showcase.chooseCollectible(modelData.key, value) }
+        }
+    }
+    VLabel {
+        width: parent.width
+        visible: showcase.assetRows.length > 0
+        color: Theme.mutedText
+        text: qsTr("Choose who sees each of your assets.")
+    }
+    Repeater {
+        model: showcase.assetRows
+        delegate: SettingChoice {
+            required property var modelData
+            objectName: "showcaseAsset_" + modelData.key
+            width: showcase.width
+            text: modelData.text
+            choices: showcase.visibilities
+            value: showcase.visibilityOf(modelData.key)
+            onChosen: function(value) { showcase.chooseAsset(modelData.key, value) }
         }
     }
     VLabel {

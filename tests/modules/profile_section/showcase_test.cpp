@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 
 #include <memory>
+#include <mutex>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -151,6 +153,60 @@ TEST_F(ShowcaseTest, ASaveSendsThePreferencesInTheBackendsOrder) {
   EXPECT_EQ(m_shown, std::vector<std::vector<std::string>>{{"0xa1"}});
   // A fresh load follows the save.
   ASSERT_TRUE(runEventsUntil([&] { return !fake_backend::requests("zephelext_getProfileShowcasePreferences").empty(); }));
+}
+
+// The backend keeps what a save sends and answers it on the next load: collectibles and
+// assets come back under the keys the page saved them by, with their visibilities and
+// positions (verified tokens before unverified ones, as the backend keeps them apart).
+TEST_F(ShowcaseTest, SavedCollectiblesAndAssetsReadBackUnderTheirKeys) {
+  auto kept = std::make_shared<std::string>(kEmpty);
+  auto keptLock = std::make_shared<std::mutex>();
+  fake_backend::onRpc("zephelext_setProfileShowcasePreferences", [kept, keptLock](const std::string& request) -> fake_backend::Reply {
+    const json parsed = json::parse(request);
+    std::lock_guard lock(*keptLock);
+    *kept = parsed["params"][0].dump();
+    return json{{"jsonrpc", "2.0"}, {"id", parsed["id"]}, {"result", nullptr}}.dump();
+  });
+  fake_backend::onRpc("zephelext_getProfileShowcasePreferences", [kept, keptLock](const std::string& request) -> fake_backend::Reply {
+    const json parsed = json::parse(request);
+    std::lock_guard lock(*keptLock);
+    return json{{"jsonrpc", "2.0"}, {"id", parsed["id"]}, {"result", json::parse(*kept)}}.dump();
+  });
+  auto* view = m_module.view();
+  view->saveProfileShowcasePreferences(QStringLiteral(R"({
+    "collectibles":[{"showcaseKey":"1+0xa9e5+7","showcaseVisibility":3,"showcasePosition":0},
+                    {"showcaseKey":"10+0xbad9e+0x1f","showcaseVisibility":2,"showcasePosition":1}],
+    "assets":[{"showcaseKey":"10+0xdef","showcaseVisibility":2,"showcasePosition":0},
+              {"showcaseKey":"ETH","showcaseVisibility":3,"showcasePosition":1},
+              {"showcaseKey":"USDX","showcaseVisibility":1,"showcasePosition":2}]})"));
+  ASSERT_TRUE(runEventsUntil([&] { return view->assetsModel().rowCount() == 3; }));
+  EXPECT_EQ(m_outcomes, std::vector<std::string>{"succeeded"});
+  EXPECT_EQ(rowsOf(view->collectiblesModel()), (std::vector<std::string>{"1+0xa9e5+7 3 0", "10+0xbad9e+0x1f 2 1"}));
+  EXPECT_EQ(rowsOf(view->assetsModel()), (std::vector<std::string>{"ETH 3 1", "USDX 1 2", "10+0xdef 2 0"}));
+
+  // What the lists show saves again to the same backend state.
+  const std::string first = [&] {
+    std::lock_guard lock(*keptLock);
+    return *kept;
+  }();
+  json again = json::object();
+  for (const auto& [name, model] : {std::pair<const char*, QAbstractItemModel*>{"collectibles", &view->collectiblesModel()},
+                                    std::pair<const char*, QAbstractItemModel*>{"assets", &view->assetsModel()}}) {
+    json& list = again[name] = json::array();
+    for (int row = 0; row < model->rowCount(); ++row) {
+      const QModelIndex index = model->index(row, 0);
+      list.push_back({{"showcaseKey", model->data(index, 0).toString().toStdString()},
+                      {"showcaseVisibility", model->data(index, 1).toLongLong()},
+                      {"showcasePosition", model->data(index, 2).toLongLong()}});
+    }
+  }
+  view->saveProfileShowcasePreferences(QString::fromStdString(again.dump()));
+  ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 2; }));
+  EXPECT_EQ(m_outcomes.back(), "succeeded");
+  std::lock_guard lock(*keptLock);
+  EXPECT_EQ(json::parse(*kept)["collectibles"], json::parse(first)["collectibles"]);
+  EXPECT_EQ(json::parse(*kept)["verifiedTokens"], json::parse(first)["verifiedTokens"]);
+  EXPECT_EQ(json::parse(*kept)["unverifiedTokens"], json::parse(first)["unverifiedTokens"]);
 }
 
 TEST_F(ShowcaseTest, AShowcaseThatCannotBeSavedWholeFailsAndSendsNothing) {

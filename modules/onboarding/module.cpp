@@ -424,7 +424,14 @@ void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& statu
   // status that no one shares is kept as a copy.
   auto shared = std::dynamic_pointer_cast<const devices::LocalPairingStatus>(status.weak_from_this().lock());
   m_localPairingStatus = shared ? std::move(shared) : std::make_shared<const devices::LocalPairingStatus>(status);
-  if (m_view) m_view->setSyncState(qlonglong(status.state));
+  // The receiving call's reply, which finishes the pairing, and the signal carrying the
+  // other device's profile come by different roads, in either order. The screen logs in
+  // once it hears "finished": until the profile is in, it hears that the transfer goes on.
+  devices::LocalPairingState shown = status.state;
+  if (shown == devices::LocalPairingState::Finished && status.mode == devices::LocalPairingMode::Receiver &&
+      status.pairingType == devices::PairingType::AppSync && status.account.keyUid.empty())
+    shown = devices::LocalPairingState::Transferring;
+  if (m_view) m_view->setSyncState(qlonglong(shown));
 }
 
 void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {

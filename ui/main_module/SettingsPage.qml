@@ -21,7 +21,14 @@ FocusScope {
 
     // Scrolls the page so that the item with the keyboard focus shows in full.
     readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: {
+    onFocusedItemChanged: showFocusedItem()
+    // Rows that come in after the focus moved (lists filling as the wallet's data
+    // arrives) lay the page out again: the focused control is kept in view.
+    Connections {
+        target: flick
+        function onContentHeightChanged() { page.showFocusedItem() }
+    }
+    function showFocusedItem() {
         const target = focusedItem
         if (!target || !flick.contentItem) return
         let parentItem = target

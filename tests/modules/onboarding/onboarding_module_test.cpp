@@ -732,6 +732,20 @@ TEST_F(OnboardingModuleTest, FollowsTheLoginRoadUntilTheHandOver) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The receiving call may return before the signal that carries the profile is in: the
+// screen, which logs in once it hears the pairing finished, hears it only with the profile.
+TEST_F(OnboardingModuleTest, ASyncFinishesForTheScreenOnlyOnceTheProfileIsIn) {
+  m_devices->init();
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":null,"installationId":"inst-1"})");
+  view().inputConnectionStringForBootstrapping("vxp1:abc");
+  ASSERT_TRUE(waitUntil([&] { return view().getSyncState() != 0; }));
+  EXPECT_EQ(view().getSyncState(), 1) << "the reply alone leaves nothing to log in with";
+  pairingStep(R"({"type":"received-account","action":2,"data":{"password":"0xsentpassword","chatKey":"0xchatkey",)"
+              R"("account":{"name":"Ann","key-uid":")" + kUid + R"("}}})");
+  ASSERT_TRUE(waitUntil([&] { return view().getSyncState() == 3; }));
+  EXPECT_EQ(view().finishOnboardingFlow(6, flowData()), "");
+}
+
 // A profile received from another device, on the devices service: the pairing's
 // progress shows as the sync state; the sync flow logs in with what the other device
 // sent; a pairing that finished needs nothing after the login.

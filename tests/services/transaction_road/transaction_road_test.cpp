@@ -3,7 +3,8 @@
 // chain 1 comes with its fees and time class, is built, each hash is signed by the
 // profile's password and the route sent; the transfer is reported sent with its hash
 // and later successful, and both balances moved. A wrong password signs nothing, and a
-// route without its signatures sends nothing.
+// route without its signatures sends nothing. Accounts of keypairs imported from a
+// phrase or a private key sign with the profile's password too, and only with it.
 #include <gtest/gtest.h>
 
 // The simulated card before Qt, whose keyword macros its member names would meet.
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -30,7 +32,11 @@
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
 #include "modules/signing/module.h"
+#include "modules/signing/view.h"
+#include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/keykit/byte_codec.h"
+#include "services/global/process_objects.h"
 #include "services/currency/service.h"
 #include "services/network/service.h"
 #include "services/quillet/service.h"
@@ -40,6 +46,7 @@
 #include "services/transaction/route_suggestion.h"
 #include "services/transaction/service.h"
 #include "services/transaction/transaction_args.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/restored_profile.h"
 #include "tests/support/environment.h"
@@ -345,6 +352,76 @@ TEST_F(CardTransactionRoad, TheCardSignsATransferFromItsAccountWithThePin) {
   EXPECT_EQ(statuses[0].status, "Success");
   // 0.5 ETH less 0.1 ETH and 42000 gwei of fees.
   EXPECT_EQ(etherOf(m_cardAccount), "399958000000000000");
+}
+
+}  // namespace
+
+namespace {
+
+// Keypairs other than the profile's: one imported from a phrase, one from a private key.
+// Each signs with this profile's password only. A wrong one gives no signature, the
+// backend's refusal reaches the caller (the transaction service's error, the signing
+// module's log), and the right one typed next signs a hash that recovers to the
+// account. Neither password text reaches the log.
+const std::string kImportedPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
+const std::string kImportedKey = "0x0000000000000000000000000000000000000000000000000000000000000001";
+const std::string kImportedKeyAccount = "0x7e5f4552091a69125d5dfcb7b8c2659029395bdf";
+
+class ImportedKeypairSigning : public TransactionRoad {
+ protected:
+  void SetUp() override {
+    TransactionRoad::SetUp();
+    if (HasFatalFailure()) return;
+    callPrivateRPC("accounts_addKeypairViaSeedPhrase",
+                   json::array({kImportedPhrase, hashPassword("pw"), "Imported", "",
+                                {{"name", "Imported"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "army"}}}));
+    callPrivateRPC("accounts_addKeypairViaPrivateKey",
+                   json::array({kImportedKey, hashPassword("pw"), "Key", {{"name", "Key"}, {"path", "m"}}}));
+    for (const json& keypair : callPrivateRPC("accounts_getKeypairs", json::array()).result)
+      if (keypair.value("name", std::string()) == "Imported") m_phraseAccount = keypair["accounts"][0]["address"];
+    ASSERT_FALSE(m_phraseAccount.empty());
+  }
+  void TearDown() override {
+    m_signer.reset();
+    global::destroyUserProfile();
+    TransactionRoad::TearDown();
+  }
+
+  static std::optional<std::string> signerOf(const std::string& hash, const std::string& signature) {
+    if (signature.size() != 132) return std::nullopt;
+    const auto bytes = keykit::fromPrefixedHex(hash);
+    if (!bytes) return std::nullopt;
+    return local_backend::transfer_signing::recoverAddress(*bytes, signature.substr(2, 64), signature.substr(66, 64),
+                                                           signature.substr(130, 2));
+  }
+
+  std::string m_phraseAccount;
+  std::shared_ptr<quillet::Service> m_card = std::make_shared<quillet::Service>(events, pool);
+  std::unique_ptr<signing::Module> m_signer =
+      std::make_unique<signing::Module>(events, nullptr, nullptr, transactions, m_card);
+};
+
+TEST_F(ImportedKeypairSigning, AWrongPasswordSignsNothingAndSaysSoAndTheRightOneThenSigns) {
+  const std::string hash = "0x" + std::string(62, '0') + "2a";
+  ConsoleCapture log;
+  for (const std::string& account : {m_phraseAccount, kImportedKeyAccount}) {
+    SCOPED_TRACE(account);
+    const auto [refused, error] = transactions->signMessage(account, hashPassword("wrong"), hash);
+    EXPECT_EQ(refused, "");
+    EXPECT_NE(error.find("invalid password"), std::string::npos) << error;
+
+    log.clear();
+    const QString address = QString::fromStdString(account);
+    EXPECT_EQ(m_signer->view()->signMessage(address, "wrong", QString::fromStdString(hash)), "");
+    EXPECT_FALSE(log.linesWith("invalid password").empty()) << log.text();
+
+    const std::string signature =
+        m_signer->view()->signMessage(address, "pw", QString::fromStdString(hash)).toStdString();
+    ASSERT_TRUE(std::regex_match(signature, std::regex("0x[0-9a-f]{128}1[bc]"))) << signature;
+    EXPECT_EQ(signerOf(hash, signature), account);
+  }
+  for (const std::string& secret : {std::string("wrong"), hashPassword("wrong"), hashPassword("pw")})
+    EXPECT_EQ(log.text().find(secret), std::string::npos) << secret;
 }
 
 }  // namespace

@@ -54,6 +54,11 @@ void Controller::init() {
   m_subscriptions.on<rq::QuilletStatusArgs>(rq::kQuilletStateUpdatedEvent, [this](const rq::QuilletStatusArgs& a) {
     m_delegate.onQuilletStateUpdated(a.status);
   });
+  // The card reports only its changes: a card put in before this onboarding was made
+  // (before a logout, say) reported itself already, so its last report is shown at once.
+  if (m_quilletService) {
+    if (const auto status = m_quilletService->lastQuilletStatus()) m_delegate.onQuilletStateUpdated(*status);
+  }
   m_subscriptions.on<rq::QuilletKeysArgs>(rq::kQuilletLoginFinishedEvent, [this](const rq::QuilletKeysArgs& a) {
     if (!a.error.empty()) {
       m_delegate.onQuilletExportLoginKeysFailure(a.error);

@@ -29,7 +29,8 @@ class Controller {
              std::shared_ptr<wallet_account::Service> walletAccountService,
              std::shared_ptr<devices::Service> devicesService, std::shared_ptr<quillet::Service> quilletService);
 
-  // Follows the onboarding events; disconnect() (and the destructor) drops them.
+  // Follows the onboarding events and takes the card's last report at once;
+  // disconnect() (and the destructor) drops them.
   void init();
   void disconnect();
   // After the hand-over only the main module's outcome matters: the login road's

@@ -507,6 +507,37 @@ TEST_F(OnboardingModuleTest, CardStatusFillsTheViewsCardProperties) {
   EXPECT_EQ(view().getLoginAccountsModel(), model);
 }
 
+// The card reports only its changes: an onboarding made after the card went in (as
+// after a logout) shows the card service's last report from its start, before any
+// new one arrives.
+TEST_F(OnboardingModuleTest, AnOnboardingMadeAfterTheCardWentInShowsItAtOnce) {
+  m_quillet->receiveQuilletSignalV2(R"({"type":"status-changed","event":{"state":"ready",
+      "quilletInfo":{"instanceUID":"00aa","availableSlots":4,"keyUID":"abcd"},
+      "quilletStatus":{"remainingAttemptsPIN":3,"remainingAttemptsPUK":5,"keyInitialized":true},
+      "metadata":{"name":"Card","wallets":[]}}})");
+  m_quillet->receiveQuilletSignalV2(R"({"type":"status-changed","event":{"state":"ready",
+      "quilletInfo":{"instanceUID":"00bb","availableSlots":2,"keyUID":"ef01"},
+      "quilletStatus":{"remainingAttemptsPIN":1,"remainingAttemptsPUK":4,"keyInitialized":true},
+      "metadata":{"name":"Second card","wallets":[]}}})");
+  m_module->destroy();
+  m_module = std::make_shared<onboarding::Module>(m_delegate, m_events, m_general, m_accounts, nullptr, m_devices,
+                                                  m_quillet);
+  m_module->load();
+  EXPECT_EQ(view().getQuilletState(), 10);
+  EXPECT_EQ(view().getQuilletKeyUID(), "0xef01");
+  EXPECT_EQ(view().getQuilletUID(), "00bb");
+  EXPECT_EQ(view().getQuilletRemainingPinAttempts(), 1);
+  EXPECT_EQ(view().getQuilletRemainingPukAttempts(), 4);
+  EXPECT_EQ(view().getQuilletAvailableSlots(), 2);
+  EXPECT_EQ(view().getQuilletCardMetadataName(), "Second card");
+  // Later reports go on reaching it.
+  SignalCount changed(&view(), &onboarding::View::quilletEventChanged);
+  m_quillet->receiveQuilletSignalV2(R"({"type":"status-changed","event":{"state":"waiting-for-card"}})");
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(view().getQuilletState(), 3);
+  EXPECT_EQ(view().getQuilletKeyUID(), "");
+}
+
 // The card screens' management module: made once however often it is asked for,
 // fed by the simulated card's reports while it exists, and gone with its
 // subscriptions once destroyed.

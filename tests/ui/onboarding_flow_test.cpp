@@ -1,6 +1,7 @@
 // The onboarding screens on the local backend, offscreen, driven through the
 // same signals a click or a key sends: create a profile, quit, start again and log
-// in (a wrong password first), restore from a recovery phrase. Any QML warning or
+// in (a wrong password first), restore from a recovery phrase, log in with a card
+// (its wait for a card given up from the window-wide prompt). Any QML warning or
 // error fails the test.
 // The simulated card first: its members are named like Qt's keywords.
 #include "platform/card/simulated_card.h"
@@ -45,6 +46,7 @@
 #include "services/signals/signals_manager.h"
 #include "services/global/key_conversions.h"
 #include "services/global/qml_engine.h"
+#include "tests/support/environment.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
 
@@ -189,6 +191,13 @@ void answerQuiz(const ProgramRun& run, const QStringList& words, int wrong = -1)
     const QString word = words.value(asked[slot]);
     run.type(field.toLatin1().constData(), slot == wrong ? (word == "zoo" ? "abandon" : "zoo") : word);
   }
+}
+
+// A card holding the test-vector phrase under the PIN 123456, in the reader.
+std::optional<quillet::CardScenario> cardHoldingTheTestPhrase() {
+  return quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
+      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
+      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
 }
 
 // Restores the profile of the test-vector phrase from the welcome screen; true once
@@ -423,9 +432,7 @@ TEST_F(OnboardingFlow, DeleteAStoredProfile) {
 // password, with which it then logs in.
 TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
   using nlohmann::ordered_json;
-  const auto card = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
-      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
-      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  const auto card = cardHoldingTheTestPhrase();
   ASSERT_TRUE(card.has_value());
   quillet::SimulatedCard::instance().useScenario(card);
   const auto take = [](char* text) {
@@ -507,9 +514,7 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
 // and opens the welcome screen's card login, once the screen knows the card: its hint
 // then starts with `hint`.
 void openCardLogin(const ProgramRun& run, const QString& hint = QStringLiteral("The card holds a profile")) {
-  const auto card = quillet::CardScenario::fromText(R"({"reader":true,"card":{"present":true,
-      "instanceUID":"0123456789abcdef0123456789abcdef","initialized":true,"phrase":")" + kAbout.toStdString() + R"(",
-      "pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Card"},"delayMs":0})");
+  const auto card = cardHoldingTheTestPhrase();
   ASSERT_TRUE(card.has_value());
   QQuickWindow* window = run.window();
   ASSERT_NE(window, nullptr);
@@ -591,6 +596,61 @@ TEST_F(OnboardingFlow, CardLoginCountsThePinAttemptsDownToTheBlock) {
   QCoreApplication::sendEvent(window, &up);
   EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
   EXPECT_TRUE(waitFor([&] { return !onboarding->property("quilletModule").isValid(); }, 5000));
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+}
+
+// The card is pulled out just as its PIN is given: the login waits in the card
+// library for a card, and the window-wide prompt asks for it over the card login,
+// which stays under it. Dismiss gives the login up: the prompt goes, the screen says
+// so in plain words, logs nobody in and can be left; with the card back in, the same
+// screen logs the card's profile in.
+TEST_F(OnboardingFlow, CardLoginWaitingForTheCardAsksForItAndDismissGivesItUp) {
+  ProgramRun run(m_dir.path());
+  ASSERT_NO_FATAL_FAILURE(openCardLogin(run));
+  // The card is waited for as long as a person takes, not cut short as elsewhere in tests.
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  run.type("cardLoginPinField", "123456");
+  QPointer<QObject> login = run.need("cardLoginButton");
+  ASSERT_FALSE(login.isNull());
+  ASSERT_TRUE(waitFor([&] { return login && login->property("enabled").toBool(); }));
+  if (auto* item = qobject_cast<QQuickItem*>(login.data())) ui_test::waitUntilSettled(global::getEngine(), item);
+  // Out of the reader before the program hears of it: the login already asked for
+  // goes to the library, which waits for a card.
+  auto removed = cardHoldingTheTestPhrase();
+  ASSERT_TRUE(removed.has_value());
+  removed->present = false;
+  quillet::SimulatedCard::instance().useScenario(removed);
+  QMetaObject::invokeMethod(login, "clicked");
+
+  const auto promptShown = [&] {
+    QObject* prompt = run.find("cardPrompt");
+    return prompt && prompt->property("opened").toBool();
+  };
+  ASSERT_TRUE(waitFor(promptShown)) << "no card prompt";
+  EXPECT_EQ(run.text("cardPromptText"), "Put the card in the reader to go on.");
+  EXPECT_EQ(run.text("cardLoginButton"), "Waiting for the card...");
+  EXPECT_NE(run.find("cardLoginPinField"), nullptr) << "the card login waits under the prompt";
+  run.shot("card_login_prompt");
+
+  run.click("cardPromptDismissButton");
+  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginErrorText") ==
+                                   "The card login was given up. Put the card in and log in again."; }))
+      << run.text("cardLoginErrorText").toStdString();
+  EXPECT_TRUE(waitFor([&] { return !promptShown(); }, 5000)) << "the prompt stays";
+  EXPECT_EQ(run.text("cardLoginButton"), "Log in");
+  EXPECT_TRUE(run.text("cardLoginHintText").startsWith("Insert the Quillet card")) << run.text("cardLoginHintText").toStdString();
+  EXPECT_TRUE(run.find("cardLoginBackButton")->property("enabled").toBool());
+  EXPECT_FALSE(run.loggedIn());
+  run.shot("card_login_dismissed");
+
+  // The card back in: the screen knows it again and logs its profile in.
+  quillet::SimulatedCard::instance().useScenario(cardHoldingTheTestPhrase());
+  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith("The card holds a profile"); }))
+      << run.text("cardLoginHintText").toStdString();
+  run.type("cardLoginPinField", "123456");
+  run.click("cardLoginButton");
+  ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("cardLoginErrorText").toStdString();
+  test_env::clear("VELTRIX_STANDIN_SPEED");
   quillet::SimulatedCard::instance().useScenario(std::nullopt);
 }
 

@@ -29,8 +29,9 @@ FocusScope {
     }
     // Waiting for the card's answer to the PIN.
     property bool cardBusy: false
-    // What the card said to the last PIN: "" (nothing yet), "wrongPin", "blocked" or
-    // another failure, whose text is in cardFailure.
+    // What the card said to the last PIN: "" (nothing yet), "wrongPin", "blocked",
+    // "cancelled" (the wait for the card given up) or another failure, whose text is
+    // in cardFailure.
     property string cardOutcome: ""
     property string cardFailure: ""
     property string flowError: ""
@@ -45,6 +46,7 @@ FocusScope {
         : cardOutcome === "wrongPin" && pinAttempts > 1 ? qsTr("Wrong PIN. %1 attempts left.").arg(pinAttempts)
         : cardOutcome === "wrongPin" || cardOutcome === "blocked"
             ? qsTr("The card's PIN is blocked. Unblock it with its PUK before logging in.")
+        : cardOutcome === "cancelled" ? qsTr("The card login was given up. Put the card in and log in again.")
         : cardOutcome === "failed" ? qsTr("The card could not log in: %1").arg(cardFailure)
         : ""
 
@@ -85,7 +87,8 @@ FocusScope {
             screen.cardBusy = false
             screen.cardFailure = error
             screen.cardOutcome = error.indexOf("wrong pin") >= 0 ? "wrongPin"
-                : error.indexOf("pin blocked") >= 0 ? "blocked" : "failed"
+                : error.indexOf("pin blocked") >= 0 ? "blocked"
+                : error.indexOf("cancelled") >= 0 ? "cancelled" : "failed"
             pinField.selectAll()
             pinField.forceActiveFocus(Qt.OtherFocusReason)
         }

@@ -8,7 +8,9 @@
 // through the backend (its phrase imported, then marked as moved onto the card), not
 // through the card screens. With the card out of the reader the card prompt asks for it
 // over the signing dialog, Dismiss gives the signing up and nothing is sent, and the
-// card put in afterwards signs. Any QML warning fails the test.
+// card put in afterwards signs. The same keypair put onto an empty card through the
+// card screens instead signs its Send on the card with the PIN chosen there. Any QML
+// warning fails the test.
 #include <gtest/gtest.h>
 
 // The simulated card before Qt, whose keyword macros its member names would meet.
@@ -59,10 +61,11 @@ class CardDialogsWalk : public ui_test::ProgramWindow {
     return out;
   }
 
-  // The card's phrase imported as a keypair of the profile and marked as moved onto
-  // the card, and 0.5 ETH from the default account to its account, all through the
-  // backend; then the program again, which reads the keypairs at login.
-  void putKeypairOnCard() {
+  // The card's phrase imported as a keypair of the profile and, unless the test moves
+  // it through the card screens, marked as moved onto the card, and 0.5 ETH from the
+  // default account to its account, all through the backend; then the program again,
+  // which reads the keypairs at login.
+  void putKeypairOnCard(bool markedOnCard = true) {
     const std::string password = hashPassword(ui_test::kPassword.toStdString());
     callPrivateRPC("accounts_addKeypairViaSeedPhrase",
                    json::array({kCardPhrase, password, "Card keys", "",
@@ -74,7 +77,9 @@ class CardDialogsWalk : public ui_test::ProgramWindow {
         m_card = QString::fromStdString(keypair["accounts"][0]["address"].get<std::string>());
       }
     ASSERT_FALSE(m_card.isEmpty());
-    callPrivateRPC("accounts_migrateNonProfileKeypairToColdWallet", json::array({keyUid, password, "Card"}));
+    m_keyUid = QString::fromStdString(keyUid);
+    if (markedOnCard)
+      callPrivateRPC("accounts_migrateNonProfileKeypairToColdWallet", json::array({keyUid, password, "Card"}));
 
     const std::string from = callPrivateRPC("settings_getSettings", json::array()).result.value("address", std::string());
     callPrivateRPC("wallet_getSuggestedRoutesAsync",
@@ -105,6 +110,24 @@ class CardDialogsWalk : public ui_test::ProgramWindow {
     reach("sendConfirmButton");
     ASSERT_NE(waitFor("signingSecretField", 30000), nullptr);
   }
+  // In the open signing dialog of the Send from the card's account: a wrong PIN says
+  // so, costs an attempt and sends nothing; the right one has the card sign, the
+  // transfer is confirmed and the account's balance moves.
+  void signWrongThenRightPin(const QString& wrongPin, const QString& pin, const char* shotName) {
+    typeKeys("signingSecretField", wrongPin);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_TRUE(showsText("signingError", "Wrong PIN: nothing was signed.")) << text("signingError").toStdString();
+    EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 2")) << text("signingCardState").toStdString();
+    EXPECT_NE(text("sendStatus"), "Sending");
+    shot(shotName);
+
+    typeKeys("signingSecretField", pin);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+    click(waitFor("walletTabAccounts"));
+    // 0.5 ETH less 0.1 and 42,000 gwei of fees: 0.399958 ETH.
+    EXPECT_TRUE(showsText("accountBalance_" + m_card, "$799.92")) << text("accountBalance_" + m_card).toStdString();
+  }
   void insertCard() {
     quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
         R"({"card":{"present":true,"instanceUID":"00ff00ff00ff00ff00ff00ff00ff00ff","phrase":")" + kCardPhrase +
@@ -113,6 +136,7 @@ class CardDialogsWalk : public ui_test::ProgramWindow {
 
   QString m_card;
   QString m_own;
+  QString m_keyUid;
 };
 
 TEST_F(CardDialogsWalk, ThePasswordConfirmsOnlyWhenTheBackendAcceptsIt) {
@@ -161,19 +185,7 @@ TEST_F(CardDialogsWalk, TheCardSignsASendFromItsAccountWithThePin) {
   // The card went in before the dialog opened: its attempts show before any PIN is given.
   EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 3")) << text("signingCardState").toStdString();
   shot("card_signing_attempts_at_once");
-  typeKeys("signingSecretField", "000000");
-  QTest::keyClick(window(), Qt::Key_Return);
-  EXPECT_TRUE(showsText("signingError", "Wrong PIN: nothing was signed."));
-  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 2")) << text("signingCardState").toStdString();
-  EXPECT_NE(text("sendStatus"), "Sending");
-  shot("card_signing_wrong_pin");
-
-  typeKeys("signingSecretField", "123456");
-  QTest::keyClick(window(), Qt::Key_Return);
-  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
-  click(waitFor("walletTabAccounts"));
-  // 0.5 ETH less 0.1 and 42,000 gwei of fees: 0.399958 ETH.
-  EXPECT_TRUE(showsText("accountBalance_" + m_card, "$799.92")) << text("accountBalance_" + m_card).toStdString();
+  signWrongThenRightPin("000000", "123456", "card_signing_wrong_pin");
 }
 
 // The card is out when the PIN is given: the prompt asks for it over the signing
@@ -206,6 +218,47 @@ TEST_F(CardDialogsWalk, ACardThatIsNotInIsAskedForOverTheSigningDialog) {
   QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
   EXPECT_FALSE(shown("cardPromptDismissButton"));
+}
+
+// The whole road of a keypair onto a card through the window: the imported keypair is
+// put onto an empty card from Settings → Cards → Manage card, with its recovery phrase,
+// the profile's password and a new PIN. Its Send then asks for that PIN, not the
+// password: a wrong PIN sends nothing, the right one has the card sign and the backend
+// accepts the card's signature, and the balance moves.
+TEST_F(CardDialogsWalk, AKeypairMovedOntoAnEmptyCardInTheWindowSignsItsSendOnTheCard) {
+  start();
+  createProfile();
+  putKeypairOnCard(false);
+  quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
+      R"({"reader":true,"card":{"present":true,"instanceUID":"0123456789abcdef0123456789abcdef",
+          "initialized":false,"pinAttempts":3,"pukAttempts":5,"slots":4},"delayMs":0})"));
+  click(waitFor("sectionButton_profileSettings"));
+  reach("settingsPageEntry_cards");
+  ASSERT_NE(waitFor("cardsSettings"), nullptr);
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + m_keyUid, "In the app"));
+  click(waitFor("manageCardButton"));
+  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  ASSERT_TRUE(showsText("cardStateText", "empty-quillet"));
+  click(waitFor("cardMoveKeypairButton"));
+  click(waitFor("cardMoveKeypair_" + m_keyUid));
+  typeInto("cardMovePhraseField", QString::fromStdString(kCardPhrase));
+  typeInto("cardMovePasswordField", ui_test::kPassword);
+  typeInto("cardMovePinField", "246810");
+  click(waitFor("cardSubmitMoveButton"));
+  ASSERT_TRUE(showsText("cardResultText", "The keypair now lives on the card.")) << text("cardResultText").toStdString();
+  EXPECT_TRUE(showsText("cardsKeypairPlace_" + m_keyUid, "On a card"));
+  click(waitFor("cardResultBackButton"));
+  click(waitFor("cardCloseButton"));
+  ASSERT_TRUE(until([&] { return !shown("cardManagementDialog"); }));
+
+  openWallet();
+  ASSERT_TRUE(showsText("accountBalance_" + m_card, "$1,000.00")) << text("accountBalance_" + m_card).toStdString();
+  sendFromTheCard();
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
+  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 3")) << text("signingCardState").toStdString();
+  // The card's own PIN before the move is no longer its PIN.
+  signWrongThenRightPin("123456", "246810", "moved_keypair_wrong_pin");
 }
 
 }  // namespace

@@ -440,7 +440,10 @@ void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& sta
 
 void Module::onQuilletExportLoginKeysFailure(const std::string& error) {
   if (!std::exchange(m_quilletLoginPending, false)) return;
-  if (m_view) emit m_view->accountLoginError(qs(error), true);
+  // Only the card's refusal of the PIN is a wrong password: a card that was not there,
+  // a wait for it given up or a blocked PIN is told as what it is, never as "wrong PIN".
+  const bool wrongPin = error.find("wrong pin") != std::string::npos;
+  if (m_view) emit m_view->accountLoginError(qs(error), wrongPin);
 }
 
 void Module::onQuilletExportLoginKeysSuccess(const records::quillet::QuilletExportedKeysDto& keys) {

@@ -654,6 +654,47 @@ TEST_F(OnboardingFlow, CardLoginWaitingForTheCardAsksForItAndDismissGivesItUp) {
   quillet::SimulatedCard::instance().useScenario(std::nullopt);
 }
 
+// A stored card profile logged in while its card is out: the prompt asks for the card
+// over the profiles screen, and Dismiss gives the login up, which the screen tells as
+// such, not as a wrong PIN. With the card in, the same PIN logs the profile in.
+TEST_F(OnboardingFlow, AStoredCardProfilesLoginWithoutItsCardIsGivenUpNotAWrongPin) {
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NO_FATAL_FAILURE(openCardLogin(run));
+    run.type("cardLoginPinField", "123456");
+    run.click("cardLoginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("cardLoginErrorText").toStdString();
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  {
+    ProgramRun run(m_dir.path());
+    QObject* field = run.need("loginPasswordField");
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(waitFor([&] { return field->property("label").toString().startsWith("PIN of the card"); }));
+    run.type("loginPasswordField", "123456");
+    run.click("loginButton");
+    const auto promptShown = [&] {
+      QObject* prompt = run.find("cardPrompt");
+      return prompt && prompt->property("opened").toBool();
+    };
+    ASSERT_TRUE(waitFor(promptShown)) << "no card prompt";
+    run.shot("stored_card_login_prompt");
+    run.click("cardPromptDismissButton");
+    ASSERT_TRUE(waitFor([&] { return !run.text("loginErrorText").isEmpty(); }));
+    EXPECT_EQ(run.text("loginErrorText").toStdString(), "The card login was given up. Put the card in and log in again.");
+    EXPECT_TRUE(waitFor([&] { return !promptShown(); }, 5000)) << "the prompt stays";
+    EXPECT_FALSE(run.loggedIn());
+
+    quillet::SimulatedCard::instance().useScenario(cardHoldingTheTestPhrase());
+    run.type("loginPasswordField", "123456");
+    run.click("loginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
+  }
+  test_env::clear("VELTRIX_STANDIN_SPEED");
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+}
+
 // The recovery phrase of a new profile: twelve numbered words in three columns, with
 // Copy; before it goes, three of its words asked at random, and a wrong one named.
 TEST_F(OnboardingFlow, PhraseQuizAsksThreeWordsAndNamesAWrongOne) {

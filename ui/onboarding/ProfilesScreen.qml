@@ -28,6 +28,13 @@ FocusScope {
         ? qsTr("The profile no longer needs its card. Restart the app, then log in with the new password.")
         : conversionState === 2 ? qsTr("The profile no longer needs its card. Log in with the new password.")
         : conversionState === 3 ? qsTr("The profile could not be moved off its card.") : ""
+    // A card's refusal other than a wrong PIN, in plain words; "" for any other error.
+    readonly property string cardFailureText: !selectedIsCard || wrongPassword ? ""
+        : loginError.indexOf("cancelled") >= 0 ? qsTr("The card login was given up. Put the card in and log in again.")
+        : loginError.indexOf("no card inserted") >= 0 ? qsTr("No card was put in. Put the card in and log in again.")
+        : loginError.indexOf("pin blocked") >= 0
+            ? qsTr("The card's PIN is blocked. Unblock it with its PUK before logging in.")
+        : ""
     signal loginStarted()
     signal lostCardRequested(string keyUid, string name)
     signal newProfileRequested()
@@ -141,6 +148,7 @@ FocusScope {
             width: parent.width
             text: screen.deleteError !== "" ? screen.deleteError
                 : screen.wrongPassword && screen.selectedIsCard ? qsTr("Wrong PIN. Please try again.")
+                : screen.cardFailureText !== "" ? screen.cardFailureText
                 : screen.loginError
         }
         Flow {

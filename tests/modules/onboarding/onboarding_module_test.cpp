@@ -637,6 +637,34 @@ TEST_F(OnboardingModuleTest, CardLoginWithTheCardsExportedKeys) {
   EXPECT_EQ(errors.list.back().first, "key not found: pin");
 }
 
+// A stored card profile's login that the card refuses: only a wrong PIN counts as a
+// wrong password; no card in the reader, or a blocked PIN, reaches the screen as the
+// card's own error, not as a PIN to type again.
+TEST_F(OnboardingModuleTest, OnlyAWrongPinIsAWrongPasswordOfACardLogin) {
+  auto blocked = cardHoldingTheTestPhrase("123456");
+  ASSERT_TRUE(blocked.has_value());
+  blocked->pinAttempts = 0;
+  const struct {
+    std::optional<quillet::CardScenario> card;
+    std::string error;
+    bool wrongPassword;
+  } cases[] = {
+      {cardHoldingTheTestPhrase("123456"), "login action quillet response error: wrong pin", true},
+      {std::nullopt, "login action quillet response error: no card inserted", false},
+      {blocked, "login action quillet response error: pin blocked", false},
+  };
+  LoginErrors errors(&view());
+  for (const auto& c : cases) {
+    quillet::SimulatedCard::instance().useScenario(c.card);
+    errors.list.clear();
+    view().loginRequested(QString::fromStdString(kUid), 2, R"({"pin":"000000"})");
+    ASSERT_TRUE(waitUntil([&] { return !errors.list.empty(); })) << c.error;
+    EXPECT_EQ(errors.list[0].first.toStdString(), c.error);
+    EXPECT_EQ(errors.list[0].second, c.wrongPassword) << c.error;
+  }
+  quillet::SimulatedCard::instance().useScenario(std::nullopt);
+}
+
 // A login through the onboarding's card management module, on the simulated card,
 // for a profile this app does not store: its answers are the card module's alone. A
 // card login of a stored profile that failed before leaves the login method on the

@@ -1,9 +1,10 @@
-// 1,000 "connector.Sign" signals on the main thread from the signals manager's intake of
-// the text to the "ConnectorSign" event of the connector service (its type read, the
-// record decoded, emitted on the bus, checked and handed on), beside decoding the same
-// 1,000 texts alone, at the program's default log level. Target: within 1.5x of the
-// decoder. The queued hand-over from the backend's thread, the same for every signal
-// type, is measured as well, for a reader, without a target here.
+// 1,000 "connector.Sign" signals from the backend's C callback to the "ConnectorSign" event
+// of the connector service: each text handed to the callback as the backend hands it (the
+// text copied and queued to the main thread), the signals manager's slot run from the
+// queue (its type read, the record decoded, emitted on the bus), the service's check and
+// its event; beside decoding the same 1,000 texts alone, at the program's default log
+// level. Target: within 1.5x of the decoder. The road from the manager's intake on, without
+// the callback and the queue, is measured as well, for a reader, without a target.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -65,7 +66,8 @@ class Road {
     for (const std::string& text : signalTexts()) m_manager.handleSignal(text);
     if (m_arrived % kSignals != 0) std::abort();
   }
-  // The same from the backend's callback: each text queued to the main thread first.
+  // The whole road from the backend's callback: each text queued to the main thread first,
+  // then the queue run until every event has come.
   void runFromCallback() {
     const long target = m_arrived + kSignals;
     for (const std::string& text : signalTexts()) onBackendSignal(text.c_str());
@@ -104,9 +106,9 @@ BENCHMARK(ThousandConnectorSignFromTheCallback);
 
 void verdicts() {
   Road road;
-  const auto medians = bench::roadBesideQuietDecoder([&] { road.run(); }, decodeAll);
+  const auto medians = bench::roadBesideQuietDecoder([&] { road.runFromCallback(); }, decodeAll);
   bench::ratioVerdict("1000 connector.Sign signals to ConnectorSign events within 1.5x of decoding them alone",
-                      "intake to event", medians[0], "decoder", medians[1], 1.5);
+                      "callback to event", medians[0], "decoder", medians[1], 1.5);
 }
 
 }  // namespace

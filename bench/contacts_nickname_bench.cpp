@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,13 @@ class Page {
     }
     m_module = std::make_unique<profile_contacts::Module>(nullptr, m_events, m_contacts, nullptr, nullptr);
     m_module->load();
+    // The page fills its rows once the main view has loaded, as it does in the program:
+    // without them a change would reach no row and the bench would time nothing.
+    m_module->onMainLoaded();
+    if (model().rowCount() != kContacts) {
+      std::fprintf(stderr, "the contacts page holds %d rows, not %d\n", model().rowCount(), kContacts);
+      std::abort();
+    }
     QObject::connect(&model(), &QAbstractItemModel::dataChanged,
                      [this](const QModelIndex& a, const QModelIndex& b, const QList<int>& roles) {
                        ++m_changes;

@@ -2,8 +2,10 @@
 // to the rows of the picker's pack list (the market task on the pool, the service's
 // result slot, the module's rows), beside decoding the same reply alone (the text read
 // into a tree and every pack into its record). Target: the road within 1.5x of the
-// decoding alone.
+// decoding alone. The whole process runs on one processor, the pool's worker beside the
+// main thread, so that both sides are timed on the same one.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/messages_new_signal.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
@@ -62,16 +65,24 @@ const std::string& marketReply() {
   return text;
 }
 
+// One worker for every picker: a pool made per picker would start a thread per load, whose
+// fresh allocation arena the market's decoding then fills page by page, a cost that
+// varied from run to run with the machine's memory and had nothing to do with the road.
+std::shared_ptr<ThreadPool> sharedPool() {
+  static const std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(1);
+  return pool;
+}
+
 class MainModuleStub : public main_module::AccessInterface {
  public:
   void stickersDidLoad() override {}
 };
 
 // One picker: services and module made fresh, so that every market load meets an
-// empty pack list.
+// empty pack list; the worker is the shared one.
 struct Picker {
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
-  std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<ThreadPool> pool = sharedPool();
   std::shared_ptr<settings::Service> settings = std::make_shared<settings::Service>(events);
   std::shared_ptr<network::Service> networks = std::make_shared<network::Service>(events, settings);
   std::shared_ptr<chat::Service> chats = std::make_shared<chat::Service>(events, pool, nullptr);
@@ -91,7 +102,6 @@ struct Picker {
     module->destroy();
     module.reset();
     service->destroy();
-    pool->shutdown();
   }
   // Loads the market and waits for its rows; false when they did not come.
   bool loadMarket() {
@@ -146,19 +156,42 @@ void MarketReplyDecodedAlone(benchmark::State& state) {
 BENCHMARK(MarketReplyDecodedAlone)->Unit(benchmark::kMillisecond);
 
 void verdicts() {
-  const auto medians = bench::interleavedMedians({timedRoad, timedDecode}, 15);
+  // A first load of each side, not counted: the first of a process meets cold caches and
+  // heap that later ones find ready.
+  timedRoad();
+  timedDecode();
+  const auto medians = bench::interleavedMedians({timedRoad, timedDecode}, 31);
   bench::ratioVerdict("a market of 200 packs of 20 stickers: reply to rows within 1.5x of decoding the reply alone",
                       "reply to rows", medians[0], "decoding alone", medians[1], 1.5);
 }
 
 }  // namespace
 
+// Keeps this thread and every thread it starts later on the processor it runs on now.
+// The road decodes the reply on the pool's worker, the baseline on the main thread: on a
+// loaded machine two threads meet processors of different speed (a busy sibling, another
+// clock), and the ratio swung between 1.0x and 2.7x from one run to the next. On one
+// processor both sides meet the same one, and the road pays its hand-overs in full.
+void keepToOneProcessor() {
+  const int cpu = sched_getcpu();
+  if (cpu < 0) return;
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  CPU_SET(cpu, &set);
+  sched_setaffinity(0, sizeof set, &set);
+}
+
 int main(int argc, char** argv) {
+  keepToOneProcessor();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  // The program's default level, its lines discarded: debug lines written to the console
+  // inside the timed road cost what the console happens to cost.
+  bench::defaultLevelLines();
   scriptBackend();
   const int status = bench::runWithVerdicts(argc, argv, verdicts);
   global::destroyEngine();
+  sharedPool()->shutdown();
   fake_backend::reset();
   return status;
 }

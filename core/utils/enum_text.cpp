@@ -4,15 +4,25 @@
 
 #include <stdexcept>
 
-std::string normalizeEnumText(std::string_view text) {
-  std::string out;
+namespace {
+
+// Writes the normalised form of `text` from `out` on (room for text.size() characters)
+// and gives its end.
+char* normalizeInto(std::string_view text, char* out) {
   if (text.empty()) return out;
-  out.reserve(text.size());
-  out.push_back(text.front());
+  *out++ = text.front();
   for (const char c : text.substr(1)) {
     if (c == '_') continue;
-    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    *out++ = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
   }
+  return out;
+}
+
+}  // namespace
+
+std::string normalizeEnumText(std::string_view text) {
+  std::string out(text.size(), '\0');
+  out.resize(static_cast<std::size_t>(normalizeInto(text, out.data()) - out.data()));
   return out;
 }
 
@@ -27,7 +37,16 @@ TextIndex::TextIndex(std::span<const std::string_view> texts) {
 }
 
 std::optional<int> TextIndex::find(std::string_view text) const {
-  const auto it = m_positions.find(normalizeEnumText(text));
+  // Enum texts are short: one of a usual length is normalised into a text kept per
+  // thread, so that a lookup (a signal's type, say) allocates nothing; a long one from
+  // outside gets a text of its own, which the thread does not keep.
+  constexpr std::size_t kKeptLength = 128;
+  thread_local std::string kept;
+  std::string longer;
+  std::string& normalized = text.size() <= kKeptLength ? kept : longer;
+  normalized.resize(text.size());
+  normalized.resize(static_cast<std::size_t>(normalizeInto(text, normalized.data()) - normalized.data()));
+  const auto it = m_positions.find(normalized);
   if (it == m_positions.end()) return std::nullopt;
   return it->second;
 }

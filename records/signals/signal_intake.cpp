@@ -55,9 +55,10 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
     intake.outcome = SignalIntake::Outcome::Skipped;
     return intake;
   }
-  const std::string unknown = "Unknown signal received: " + intake.typeText;
+  // Made only on the failing roads: a decoded signal costs no text of its own.
+  const auto unknown = [&] { return "Unknown signal received: " + intake.typeText; };
   if (!type) {
-    markFailed(intake, signalText, unknown);
+    markFailed(intake, signalText, unknown());
     return intake;
   }
   try {
@@ -70,7 +71,7 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
     return intake;
   }
   if (!intake.record) {
-    markFailed(intake, signalText, unknown);
+    markFailed(intake, signalText, unknown());
     return intake;
   }
   intake.outcome = SignalIntake::Outcome::Decoded;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <exception>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,7 +46,11 @@ inline QString qtext(const std::string& value) { return QString::fromStdString(v
 // between: a dapp's requests come in bursts.
 class Payload {
  public:
-  Payload() { m_writer.beginObject(); }
+  // Room for a usual request's members at once rather than growth member by member.
+  Payload() {
+    m_text.reserve(kUsualSize);
+    m_writer.beginObject();
+  }
   Payload& text(std::string_view key, std::string_view value) {
     m_writer.key(key);
     m_writer.string(value);
@@ -62,6 +67,7 @@ class Payload {
   }
 
  private:
+  static constexpr std::size_t kUsualSize = 256;
   std::string m_text;
   records::JsonWriter m_writer{m_text};
 };

@@ -59,22 +59,29 @@ class CardKeypairWindow : public ProgramWindow {
     ASSERT_FALSE(m_card.isEmpty());
     callPrivateRPC("accounts_migrateNonProfileKeypairToColdWallet", json::array({keyUid, password, "Card"}));
 
-    const std::string from = callPrivateRPC("settings_getSettings", json::array()).result.value("address", std::string());
-    callPrivateRPC("wallet_getSuggestedRoutesAsync",
-                   json::array({{{"uuid", "fund"}, {"addrFrom", from}, {"addrTo", m_card.toStdString()},
-                                 {"fromChainID", 1}, {"toChainID", 1}, {"amountIn", "0x6f05b59d3b20000"},
-                                 {"tokenKey", "eth-native"}, {"sendType", 0}}}));
-    callPrivateRPC("wallet_buildTransactionsFromRoute", json::array({"fund"}));
-    const std::string hash = hex(keccak256("fund0"));
-    const std::string signature = callPrivateRPC("wallet_signMessage", json::array({hash, from, password})).result;
-    const SignatureParts parts = splitSignature(signature);
-    callPrivateRPC("wallet_sendRouterTransactionsWithSignatures",
-                   json::array({{{"uuid", "fund"}, {"signatures", {{hash, {{"r", parts.r}, {"s", parts.s}, {"v", parts.v}}}}}}}));
-    m_own = QString::fromStdString(from);
+    m_own = QString::fromStdString(
+        callPrivateRPC("settings_getSettings", json::array()).result.value("address", std::string()));
+    sendToCard("fund", "0x6f05b59d3b20000", "eth-native");
     if (payFirst) moveCardAccountFirst();
     stop();
     start();
     logIn();
+  }
+  // An amount (hexadecimal, the token's smallest unit) of the token from the default
+  // account to the card's, through the backend's router under the route id `uuid`.
+  void sendToCard(const std::string& uuid, const std::string& amountHex, const std::string& tokenKey) {
+    const std::string password = hashPassword(kPassword.toStdString());
+    const std::string from = m_own.toStdString();
+    callPrivateRPC("wallet_getSuggestedRoutesAsync",
+                   json::array({{{"uuid", uuid}, {"addrFrom", from}, {"addrTo", m_card.toStdString()},
+                                 {"fromChainID", 1}, {"toChainID", 1}, {"amountIn", amountHex},
+                                 {"tokenKey", tokenKey}, {"sendType", 0}}}));
+    callPrivateRPC("wallet_buildTransactionsFromRoute", json::array({uuid}));
+    const std::string hash = hex(keccak256(uuid + "0"));
+    const std::string signature = callPrivateRPC("wallet_signMessage", json::array({hash, from, password})).result;
+    const SignatureParts parts = splitSignature(signature);
+    callPrivateRPC("wallet_sendRouterTransactionsWithSignatures",
+                   json::array({{{"uuid", uuid}, {"signatures", {{hash, {{"r", parts.r}, {"s", parts.s}, {"v", parts.v}}}}}}}));
   }
   void insertCard() {
     quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(

@@ -3,7 +3,12 @@
 // shows), the password signs it, the pack reads Pending while its transaction waits,
 // and once confirmed it is bought and, when its installation is reported, installed
 // with a tab of its own. A purchase cancelled at the password leaves the pack offered
-// for buying. Any QML warning or error fails the test.
+// for buying. Paid from an account on the card, the purchase is signed with the card's
+// PIN. Any QML warning or error fails the test.
+#include <gtest/gtest.h>
+
+#include "tests/ui/card_keypair_window.h"
+
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -23,10 +28,9 @@
 
 namespace {
 
-using json = nlohmann::ordered_json;
 using ui_test::until;
 
-class StickerBuyWalk : public ui_test::ProgramWindow {
+class StickerBuyWalk : public ui_test::CardKeypairWindow {
  protected:
   stickers_module::View* stickersView() const {
     return qobject_cast<stickers_module::View*>(
@@ -38,6 +42,9 @@ class StickerBuyWalk : public ui_test::ProgramWindow {
     start();
     createProfile();
     ui_test::runAction("incomingTransfer", {{"amount", "10"}, {"token", "VLX"}});
+    openEchosMarket();
+  }
+  void openEchosMarket() {
     startChatWithEcho();
     if (HasFatalFailure()) return;
     stickers_module::View* view = stickersView();
@@ -55,8 +62,9 @@ class StickerBuyWalk : public ui_test::ProgramWindow {
     click(waitFor("stickersTab_market"));
     ASSERT_NE(waitFor("buyPack_2"), nullptr);
   }
-  // Buy on the priced pack, its price and the router's fee shown.
-  void askToBuy() {
+  // Buy on the priced pack, its price and the router's fee shown, until the field that
+  // signs it comes up.
+  void askToBuy(const QString& signingField = "sendPasswordField") {
     ASSERT_TRUE(showsText("buyPack_2", "Buy"));
     click(waitFor("buyPack_2"));
     ASSERT_TRUE(showsText("stickerBuyStatus", "Buy Night Sky for 5 VLX and the fee below:"))
@@ -65,7 +73,7 @@ class StickerBuyWalk : public ui_test::ProgramWindow {
     EXPECT_TRUE(until([&] { return text("stickerBuyFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
         << text("stickerBuyFee_0").toStdString();
     click(waitFor("stickerBuyConfirmButton"));
-    ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+    ASSERT_NE(waitFor(signingField, 30000), nullptr);
   }
   json marketPack(const char* id) {
     for (const json& pack : callPrivateRPC("stickers_market", json::array({1})).result)
@@ -138,6 +146,31 @@ TEST_F(StickerBuyWalk, ACancelledPurchaseLeavesThePackOfferedForBuying) {
   EXPECT_TRUE(item("buyPack_2")->isEnabled());
   EXPECT_EQ(marketPack("2").value("status", -9), 0);
   EXPECT_EQ(callPrivateRPC("stickers_pending", json::array()).result, json::object());
+}
+
+// The card's account is the wallet's default one and holds the price: the purchase is
+// signed by the card with its PIN, never with the password.
+TEST_F(StickerBuyWalk, TheCardSignsThePurchaseOfItsAccountWithThePin) {
+  start();
+  createProfile();
+  ui_test::runAction("incomingTransfer", {{"amount", "10"}, {"token", "VLX"}});
+  putKeypairOnCard(/*payFirst=*/true);
+  if (HasFatalFailure()) return;
+  sendToCard("fund-vlx", "0x4563918244f40000", "veltrix");  // 5 VLX
+  insertCard();
+  openEchosMarket();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(stickersView()->getWalletDefaultAddress().toLower(), m_card.toLower()) << "the card's account pays";
+  askToBuy("signingSecretField");
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
+  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 3")) << text("signingCardState").toStdString();
+  shot("sticker_buy_card_pin");
+  typeKeys("signingSecretField", "123456");
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return m_completed->count() == 1; }, 30000));
+  EXPECT_TRUE(m_completed->at(0).at(0).toBool());
+  ASSERT_TRUE(until([&] { return shown("uninstallPack_2") && shown("stickersTab_2"); }, 30000));
 }
 
 }  // namespace

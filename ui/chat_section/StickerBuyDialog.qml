@@ -20,7 +20,7 @@ VDialog {
     readonly property var sendForm: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
     readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
     readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
-    readonly property bool testChains: !!networks && networks.areTestNetworksEnabled
+    readonly property bool testChains: !!networks && !!networks.areTestNetworksEnabled
 
     property string packId: ""
     property string packName: ""

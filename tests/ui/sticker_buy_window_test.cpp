@@ -114,6 +114,9 @@ TEST_F(StickerBuyWalk, BuyPendingBoughtAndInstalled) {
   EXPECT_EQ(sent[0][2].toString(), "");
   EXPECT_EQ(buttonWhenSent, "Pending");
   EXPECT_FALSE(enabledWhenSent);
+  // The backend lists the purchase as waiting until its transaction is confirmed.
+  EXPECT_TRUE(callPrivateRPC("stickers_pending", json::array()).result.contains("2"));
+  EXPECT_EQ(marketPack("2").value("status", -9), 2);
   EXPECT_TRUE(showsText("buyPack_2", "Pending")) << text("buyPack_2").toStdString();
   EXPECT_FALSE(shown("stickerBuyStatus")) << "the dialog closes once the transaction is out";
   shot("sticker_buy_pending");

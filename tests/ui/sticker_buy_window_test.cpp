@@ -72,6 +72,7 @@ class StickerBuyWalk : public ui_test::CardKeypairWindow {
     // The router's fixed fee: 21,000 gas at 2 gwei.
     EXPECT_TRUE(until([&] { return text("stickerBuyFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
         << text("stickerBuyFee_0").toStdString();
+    shot("sticker_buy_fee");
     click(waitFor("stickerBuyConfirmButton"));
     ASSERT_NE(waitFor(signingField, 30000), nullptr);
   }

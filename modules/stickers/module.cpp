@@ -110,7 +110,9 @@ std::string Module::getCurrentCurrency() { return m_controller->getCurrentCurren
 void Module::stickerTransactionSent(std::int64_t chainId, const std::string& packId, const std::string& txHash,
                                     const std::string& error) {
   if (!m_view) return;
-  m_view->stickerPacks().updatePackFlags(qt(packId), false, true);
+  // Pending only while a transaction is out: after a failed send the pack stays
+  // offered for buying, as the service leaves its status.
+  if (error.empty() && !txHash.empty()) m_view->stickerPacks().updatePackFlags(qt(packId), false, true);
   emit m_view->transactionWasSent(chainId, qt(txHash), qt(error));
 }
 

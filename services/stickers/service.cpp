@@ -199,8 +199,11 @@ void Service::setMarketStickerPacks(const QString& strickersJSON) {
       if (m_marketStickerPacks.contains(pack.id)) continue;
       const std::string id = pack.id;
       const bool bought = pack.status == StickerPackStatus::Purchased;
+      // A purchase still waiting (one sent before a restart, say) keeps the pack from
+      // being offered for buying a second time.
+      const bool pending = pack.status == StickerPackStatus::Pending;
       const auto& stored = m_marketStickerPacks.put(id, std::move(pack));
-      m_events->emitEvent(kStickerPackLoaded, StickerPackLoadedArgs{stored, false, bought, false});
+      m_events->emitEvent(kStickerPackLoaded, StickerPackLoadedArgs{stored, false, bought, pending});
     }
     addPendingPacks();
     m_events->emitEvent(kAllStickerPacksLoaded, Args{});

@@ -13,90 +13,29 @@
 // warning fails the test.
 #include <gtest/gtest.h>
 
-// The simulated card before Qt, whose keyword macros its member names would meet.
-#include "platform/card/card_scenario.h"
-#include "platform/card/simulated_card.h"
+#include "tests/ui/card_keypair_window.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "core/events/event_emitter.h"
-#include "core/rpc/rpc_core.h"
-#include "core/utils/keccak.h"
-#include "core/utils/signature.h"
 #include "records/wallet/wallet_event_args.h"
 #include "tests/support/environment.h"
-#include "tests/ui/program_window.h"
 
 namespace {
 
-using json = nlohmann::ordered_json;
+using ui_test::kCardPhrase;
 using ui_test::until;
 
-const std::string kCardPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
-
-class CardDialogsWalk : public ui_test::ProgramWindow {
+class CardDialogsWalk : public ui_test::CardKeypairWindow {
  protected:
-  void TearDown() override {
-    ProgramWindow::TearDown();
-    quillet::SimulatedCard::instance().useScenario(std::nullopt);
-  }
   QObject* mainModule() const {
     return global::getEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
   }
   bool holdsModule(const char* name) const { return mainModule() && mainModule()->property(name).isValid(); }
-
-  static std::string hex(const Keccak256Digest& digest) {
-    static const char* digits = "0123456789abcdef";
-    std::string out = "0x";
-    for (const auto byte : digest) {
-      out += digits[byte >> 4];
-      out += digits[byte & 15];
-    }
-    return out;
-  }
-
-  // The card's phrase imported as a keypair of the profile and, unless the test moves
-  // it through the card screens, marked as moved onto the card, and 0.5 ETH from the
-  // default account to its account, all through the backend; then the program again,
-  // which reads the keypairs at login.
-  void putKeypairOnCard(bool markedOnCard = true) {
-    const std::string password = hashPassword(ui_test::kPassword.toStdString());
-    callPrivateRPC("accounts_addKeypairViaSeedPhrase",
-                   json::array({kCardPhrase, password, "Card keys", "",
-                                {{"name", "On card"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "army"}}}));
-    std::string keyUid;
-    for (const json& keypair : callPrivateRPC("accounts_getKeypairs", json::array()).result)
-      if (keypair.value("name", std::string()) == "Card keys") {
-        keyUid = keypair["key-uid"];
-        m_card = QString::fromStdString(keypair["accounts"][0]["address"].get<std::string>());
-      }
-    ASSERT_FALSE(m_card.isEmpty());
-    m_keyUid = QString::fromStdString(keyUid);
-    if (markedOnCard)
-      callPrivateRPC("accounts_migrateNonProfileKeypairToColdWallet", json::array({keyUid, password, "Card"}));
-
-    const std::string from = callPrivateRPC("settings_getSettings", json::array()).result.value("address", std::string());
-    callPrivateRPC("wallet_getSuggestedRoutesAsync",
-                   json::array({{{"uuid", "fund"}, {"addrFrom", from}, {"addrTo", m_card.toStdString()},
-                                 {"fromChainID", 1}, {"toChainID", 1}, {"amountIn", "0x6f05b59d3b20000"},
-                                 {"tokenKey", "eth-native"}, {"sendType", 0}}}));
-    callPrivateRPC("wallet_buildTransactionsFromRoute", json::array({"fund"}));
-    const std::string hash = hex(keccak256("fund0"));
-    const std::string signature = callPrivateRPC("wallet_signMessage", json::array({hash, from, password})).result;
-    const SignatureParts parts = splitSignature(signature);
-    callPrivateRPC("wallet_sendRouterTransactionsWithSignatures",
-                   json::array({{{"uuid", "fund"}, {"signatures", {{hash, {{"r", parts.r}, {"s", parts.s}, {"v", parts.v}}}}}}}));
-    m_own = QString::fromStdString(from);
-    stop();
-    start();
-    logIn();
-  }
 
   // The Send form from the card's account to the profile's own, 0.1 ETH on chain 1, confirmed.
   void sendFromTheCard() {
@@ -128,15 +67,6 @@ class CardDialogsWalk : public ui_test::ProgramWindow {
     // 0.5 ETH less 0.1 and 42,000 gwei of fees: 0.399958 ETH.
     EXPECT_TRUE(showsText("accountBalance_" + m_card, "$799.92")) << text("accountBalance_" + m_card).toStdString();
   }
-  void insertCard() {
-    quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
-        R"({"card":{"present":true,"instanceUID":"00ff00ff00ff00ff00ff00ff00ff00ff","phrase":")" + kCardPhrase +
-        R"(","pin":"123456","puk":"123456789012","pinAttempts":3,"pukAttempts":5,"name":"Card"},"delayMs":0})"));
-  }
-
-  QString m_card;
-  QString m_own;
-  QString m_keyUid;
 };
 
 TEST_F(CardDialogsWalk, ThePasswordConfirmsOnlyWhenTheBackendAcceptsIt) {
@@ -228,7 +158,7 @@ TEST_F(CardDialogsWalk, ACardThatIsNotInIsAskedForOverTheSigningDialog) {
 TEST_F(CardDialogsWalk, AKeypairMovedOntoAnEmptyCardInTheWindowSignsItsSendOnTheCard) {
   start();
   createProfile();
-  putKeypairOnCard(false);
+  putKeypairOnCard({.markedOnCard = false});
   quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(
       R"({"reader":true,"card":{"present":true,"instanceUID":"0123456789abcdef0123456789abcdef",
           "initialized":false,"pinAttempts":3,"pukAttempts":5,"slots":4},"delayMs":0})"));

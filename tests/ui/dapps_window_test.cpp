@@ -5,14 +5,21 @@
 // answers the dapp a signature that recovers to that account; with the Messages
 // section open, a rejected sign request, a rejected transaction and a connect request
 // refused with Escape reach the dapp as rejected; Disconnect takes the dapp off the
-// list. Any QML warning fails the test.
+// list. With a second account, switching the dapp's account under Wallet → Dapps
+// changes what the dapp's own eth_accounts reads, and after Disconnect it reads none.
+// Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QTest>
 
 #include <string>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
 #include "platform/backend/local/test_dapp_server.h"
@@ -46,6 +53,24 @@ class DappsWalk : public ui_test::ProgramWindow {
       return true;
     });
     return line;
+  }
+  // The page's own reads of its accounts ("accounts <address>" or "refused <why>"),
+  // oldest first, once there are `count` of them.
+  std::vector<std::string> reads(std::size_t count) {
+    std::vector<std::string> found;
+    until([&] {
+      found.clear();
+      const std::string page = loopback_http::get(local_backend::test_dapp::url(), "/");
+      for (std::size_t at = page.find("<li>"); at != std::string::npos; at = page.find("<li>", at + 1)) {
+        const std::string line = page.substr(at + 4, page.find("</li>", at) - at - 4);
+        const auto colon = line.find(": ");
+        if (colon == std::string::npos) continue;
+        const std::string what = line.substr(colon + 2);
+        if (what.starts_with("accounts") || what.starts_with("refused")) found.push_back(what);
+      }
+      return found.size() >= count;
+    });
+    return found;
   }
   // A dialog by its content, which is an item where the dialog itself is not.
   QString requestOf(const char* content) { return item(content)->property("requestId").toString(); }
@@ -139,6 +164,61 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
   click(waitFor("connectedDappDisconnect"));
   ASSERT_TRUE(until([&] { return item("connectedDapp_0") == nullptr; }));
   EXPECT_TRUE(showsText("connectedDappsEmpty", "No dapp is connected."));
+}
+
+// A second account, from a phrase imported through the backend; the dapp connected
+// for the first sees the second once it is switched to it under Wallet → Dapps.
+TEST_F(DappsWalk, TheDappReadsTheAccountItIsSwitchedTo) {
+  using json = nlohmann::ordered_json;
+  start();
+  createProfile();
+  callPrivateRPC("accounts_addKeypairViaSeedPhrase",
+                 json::array({"abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+                              hashPassword(ui_test::kPassword.toStdString()), "Second keys", "",
+                              {{"name", "Second"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "army"}}}));
+  QString second;
+  for (const json& keypair : callPrivateRPC("accounts_getKeypairs", json::array()).result)
+    if (keypair.value("name", std::string()) == "Second keys")
+      second = QString::fromStdString(keypair["accounts"][0]["address"].get<std::string>());
+  ASSERT_FALSE(second.isEmpty());
+  stop();
+  start();
+  logIn();
+  openWallet();
+  const QString first = firstAccountRow();
+  ASSERT_FALSE(first.isEmpty());
+  ASSERT_NE(first.toLower(), second.toLower());
+
+  press("dappRequestAccounts");
+  ASSERT_NE(waitFor("dappConnectContent"), nullptr);
+  click(waitFor("dappConnectAccount_" + first));
+  click(waitFor("dappConnectChain_1"));
+  click(waitFor("dappConnectApprove"));
+  ASSERT_TRUE(closed("dappConnectContent"));
+  press("dappAccounts");
+  ASSERT_EQ(reads(1).size(), 1u);
+  EXPECT_EQ(QString::fromStdString(reads(1)[0]).toLower(), "accounts " + first.toLower());
+
+  // Wallet → Dapps: the dapp is given the second account.
+  click(waitFor("walletTabDapps"));
+  ASSERT_TRUE(showsText("connectedDappName", "Test dapp"));
+  EXPECT_TRUE(showsText("connectedDappAccount", "Sees " + first));
+  EXPECT_TRUE(until([&] { return item("connectedDappAccount_" + first) &&
+                                 item("connectedDappAccount_" + first)->property("primary").toBool(); }));
+  click(waitFor("connectedDappAccount_" + second));
+  EXPECT_TRUE(showsText("connectedDappAccount", "Sees " + second)) << text("connectedDappAccount").toStdString();
+  EXPECT_TRUE(until([&] { return item("connectedDappAccount_" + second)->property("primary").toBool(); }));
+  shot("dapp_account_changed");
+  press("dappAccounts");
+  ASSERT_EQ(reads(2).size(), 2u);
+  EXPECT_EQ(QString::fromStdString(reads(2)[1]).toLower(), "accounts " + second.toLower());
+
+  // Disconnected, the dapp reads no account any more.
+  click(waitFor("connectedDappDisconnect"));
+  ASSERT_TRUE(until([&] { return item("connectedDapp_0") == nullptr; }));
+  press("dappAccounts");
+  ASSERT_EQ(reads(3).size(), 3u);
+  EXPECT_TRUE(reads(3)[2].starts_with("refused")) << reads(3)[2];
 }
 
 }  // namespace

@@ -4,7 +4,13 @@
 // preferred name it is the profile's name, also after another restart; removing a
 // name asks first, and Escape or Cancel keeps it. A free name is registered through
 // the send flow: the router's fee shows, the password signs, the name is listed as
-// pending and then as the user's. Any QML warning or error fails the test.
+// pending and then as the user's. When the paying account's keypair lives on the card,
+// the registration is signed with the card's PIN instead. Any QML warning or error
+// fails the test.
+#include <gtest/gtest.h>
+
+#include "tests/ui/card_keypair_window.h"
+
 #include <QAbstractItemModel>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -26,7 +32,7 @@ namespace {
 using json = nlohmann::ordered_json;
 using ui_test::until;
 
-class EnsUsernamesWalk : public ui_test::ProgramWindow {
+class EnsUsernamesWalk : public ui_test::CardKeypairWindow {
  protected:
   void openEnsUsernames() {
     click(waitFor("sectionButton_profileSettings"));
@@ -56,6 +62,11 @@ class EnsUsernamesWalk : public ui_test::ProgramWindow {
     return until([&] { return rowOf(name) >= 0; });
   }
   QString preferredName() const { return userProfile()->property("preferredName").toString(); }
+  ens_usernames::View* ensView() const {
+    auto* section = global::getEngine().rootContext()->contextProperty("profileSectionModule").value<QObject*>();
+    return section ? qobject_cast<ens_usernames::View*>(section->property("ensUsernamesModule").value<QObject*>())
+                   : nullptr;
+  }
 };
 
 TEST_F(EnsUsernamesWalk, ListCheckConnectPreferRestartRemove) {
@@ -147,9 +158,7 @@ TEST_F(EnsUsernamesWalk, AFreeNameIsRegisteredThroughTheSendFlow) {
   start();
   createProfile();
   openEnsUsernames();
-  auto* profileSection = global::getEngine().rootContext()->contextProperty("profileSectionModule").value<QObject*>();
-  ASSERT_NE(profileSection, nullptr);
-  auto* ens = qobject_cast<ens_usernames::View*>(profileSection->property("ensUsernamesModule").value<QObject*>());
+  ens_usernames::View* ens = ensView();
   ASSERT_NE(ens, nullptr);
   // The rows as they stand when the send is reported and when its outcome is.
   std::vector<std::string> rowsWhenSent;
@@ -202,6 +211,45 @@ TEST_F(EnsUsernamesWalk, AFreeNameIsRegisteredThroughTheSendFlow) {
             (json{{{"chainId", 1}, {"username", "dave.veltrix.eth"}}}));
   EXPECT_NE(callPrivateRPC("ens_ownerOf", json::array({1, "dave.veltrix.eth"})).result,
             "0x0000000000000000000000000000000000000000");
+}
+
+// The card's account pays: the registration's signature comes from the card with its
+// PIN through the signing dialog, never from the password.
+TEST_F(EnsUsernamesWalk, TheCardSignsTheRegistrationOfItsAccountWithThePin) {
+  start();
+  createProfile();
+  putKeypairOnCard({.payFirst = true});
+  if (HasFatalFailure()) return;
+  insertCard();
+  openEnsUsernames();
+  ens_usernames::View* ens = ensView();
+  ASSERT_NE(ens, nullptr);
+  ASSERT_EQ(ens->getWalletDefaultAddress().toLower(), m_card.toLower()) << "the card's account pays";
+  bool confirmed = false;
+  QObject::connect(ens, &ens_usernames::View::transactionCompleted, window(),
+                   [&](bool success, const QString&, const QString&, const QString&) { confirmed = success; });
+  ASSERT_TRUE(until([&] { return !ens->getEnsRegisteredAddress().isEmpty(); }));
+
+  check("erin");
+  ASSERT_TRUE(showsText("ensAvailability", "available"));
+  reachLaidOut("ensRegisterButton");
+  EXPECT_TRUE(until([&] { return text("ensRegisterFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
+      << text("ensRegisterFee_0").toStdString();
+  reachLaidOut("ensRegisterConfirmButton");
+  ASSERT_NE(waitFor("signingSecretField", 30000), nullptr);
+  EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
+  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 3")) << text("signingCardState").toStdString();
+  shot("ens_register_card_pin");
+  typeKeys("signingSecretField", "123456");
+  QTest::keyClick(window(), Qt::Key_Return);
+
+  ASSERT_TRUE(until([&] { return confirmed; }, 30000));
+  EXPECT_TRUE(showsText("ensRegisterStatus", "erin.veltrix.eth is yours.")) << text("ensRegisterStatus").toStdString();
+  ASSERT_TRUE(listed("erin.veltrix.eth"));
+  // The card's account owns the name now.
+  EXPECT_EQ(QString::fromStdString(callPrivateRPC("ens_ownerOf", json::array({1, "erin.veltrix.eth"})).result.get<std::string>())
+                .toLower(),
+            m_card.toLower());
 }
 
 }  // namespace

@@ -228,6 +228,12 @@ FocusScope {
                     y: -height - Theme.spacing / 2
                     stickers: root.stickers
                     chatId: root.chatId
+                    buying: stickerBuy.visible
+                    onBuyRequested: (packId, name, price) => stickerBuy.openFor(packId, name, price)
+                }
+                StickerBuyDialog {
+                    id: stickerBuy
+                    stickers: root.stickers
                 }
             }
 

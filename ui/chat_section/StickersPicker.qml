@@ -1,7 +1,8 @@
 // The sticker picker of the chat input: the recently sent stickers, a tab per installed
 // pack and the market, where a pack shows its name, author, price and preview with
-// Install, Uninstall and Buy. A click on a sticker sends it into the open chat, and it
-// goes first in the recents. Escape closes the picker. Names and authors come from the
+// Install, Uninstall and Buy (Buy asks for the purchase, which the chat input runs
+// through the wallet; the pack then reads Pending until it is bought and installed).
+// A click on a sticker sends it into the open chat, and it goes first in the recents. Escape closes the picker. Names and authors come from the
 // market and are shown as plain text; images load only from file or https addresses.
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -23,13 +24,19 @@ Popup {
     readonly property var recent: stickers ? stickers.recent : null
     // The stickers of the pack whose tab is shown.
     property var packStickers: null
+    // A purchase's dialog is open over the picker: a press there leaves the picker open.
+    property bool buying: false
+
+    signal buyRequested(string packId, string name, string price)
 
     width: 380
     height: 420
     padding: Theme.spacing
+    // Kept inside the window, so that a pack's buttons at its right edge stay in view.
+    margins: Theme.spacing / 2
     modal: false
     focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    closePolicy: buying ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     background: Rectangle {
         color: Theme.surface
@@ -275,10 +282,11 @@ Popup {
                         objectName: "buyPack_" + packRow.packId
                         compact: true
                         visible: !packRow.installed && !packRow.bought && Number(packRow.price) !== 0
-                        // Buying goes through the wallet's send flow, which the picker does
-                        // not open yet.
-                        enabled: false
+                        enabled: !packRow.pending
                         text: packRow.pending ? qsTr("Pending") : qsTr("Buy")
+                        Accessible.name: packRow.pending ? qsTr("%1: purchase pending").arg(packRow.name)
+                                                         : qsTr("Buy %1").arg(packRow.name)
+                        onClicked: picker.buyRequested(packRow.packId, packRow.name, packRow.price)
                     }
                     VButton {
                         objectName: "uninstallPack_" + packRow.packId

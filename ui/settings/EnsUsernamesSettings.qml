@@ -4,8 +4,9 @@
 // view (profileSectionModule.ensUsernamesModule), `profile` the user profile. Names
 // and addresses come from outside and show as plain text.
 // A free product name is registered through the wallet's send form: the router's
-// route for the registration shows its fee, the password signs it, and the name is
-// listed as pending until its transaction is confirmed.
+// route for the registration shows its fee, the paying account's keypair signs it (the
+// password, or the card's PIN for a keypair on the card), and the name is listed as
+// pending until its transaction is confirmed.
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
@@ -40,8 +41,6 @@ Column {
     property string registerHash: ""
     property string registerState: ""
     property string registerError: ""
-    property string signingHash: ""
-    property string signingAddress: ""
     property int registrations: 0
     readonly property bool canRegister: !!sendForm && !!ens && ens.ensRegisteredAddress !== ""
                                         && registerState !== "routing" && registerState !== "sending"
@@ -138,9 +137,7 @@ Column {
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (section.registerState !== "sending") return
-            section.signingHash = txHash
-            section.signingAddress = address
-            registerPassword.openForSigning()
+            registerSigner.sign(keyUid, txHash, path, address)
         }
         function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
             if (uuid === "" || uuid !== section.registerUuid || section.registerState !== "sending") return
@@ -328,12 +325,10 @@ Column {
             section.check()
         }
     }
-    Wallet.SendPasswordDialog {
-        id: registerPassword
-        parent: T.Overlay.overlay
+    // The paying account's keypair signs: on the card with its PIN, else with the password.
+    Wallet.TransactionSigner {
+        id: registerSigner
         mainModule: section.mainModuleView
-        hash: section.signingHash
-        address: section.signingAddress
         onSigned: function(signature) { section.sendForm.onSigningResult(signature) }
         onCancelled: section.sendForm.onSigningResult("")
     }

@@ -31,8 +31,6 @@ FocusScope {
     property string routeError: ""
     property string status: ""
     property string statusKind: ""  // "", "sending", "done", "failed"
-    property string signingHash: ""
-    property string signingAddress: ""
     // The hashes this form's own send went out with: only their status is this form's.
     property var sentHashes: []
     // The second form's route result: its one path model and how many rows it had.
@@ -50,16 +48,7 @@ FocusScope {
     readonly property bool canConfirm: (throughPaths ? pathCount > 0 : !!routeModel && routeModel.count > 0)
                                       && routeError === "" && statusKind !== "sending" && statusKind !== "done"
 
-    // A decimal amount in whole units as base units ("0.5" with 18 decimals is
-    // 500000000000000000); "" for anything that is not a plain positive number.
-    function toBaseUnits(text, decimals) {
-        const m = /^(\d*)(?:\.(\d*))?$/.exec(text.trim())
-        if (!m || (m[1] === "" && (m[2] === undefined || m[2] === ""))) return ""
-        const fraction = (m[2] || "")
-        if (fraction.length > decimals) return ""
-        const digits = ((m[1] || "") + fraction + "0".repeat(decimals - fraction.length)).replace(/^0+/, "")
-        return digits === "" ? "" : digits
-    }
+    function toBaseUnits(text, decimals) { return Amounts.baseUnits(text, decimals) }
     function fromWei(wei) { return Amounts.ether(wei) }
     // The first enabled network, the one chain the second form's request names.
     function firstChain() {
@@ -111,20 +100,7 @@ FocusScope {
     }
     // A keypair on the card signs through the card's PIN, any other with the password.
     function askForSignature(keyUid, txHash, path, address) {
-        root.signingHash = txHash
-        root.signingAddress = address
-        if (mainModuleView && !mainModuleView.signingModule) mainModuleView.prepareSigningModule()
-        const signer = mainModuleView ? mainModuleView.signingModule : null
-        const cardDialog = cardSigningDialog.item
-        if (signer && cardDialog && signer.isKeypairMigratedToColdWallet(keyUid)) {
-            cardDialog.keyUid = keyUid
-            cardDialog.path = path
-            cardDialog.address = address
-            cardDialog.hash = txHash
-            cardDialog.openForSigning()
-        } else {
-            passwordDialog.openForSigning()
-        }
+        signer.sign(keyUid, txHash, path, address)
     }
     function signingResult(signature) {
         if (throughPaths) sendNew.onSigningResult(signature)
@@ -486,27 +462,9 @@ FocusScope {
         }
     }
 
-    // The main window's signing dialog, for a keypair on the card (by its file: the
-    // main window's folder imports this one).
-    Loader {
-        id: cardSigningDialog
-        source: "../main_module/SigningDialog.qml"
-        onLoaded: {
-            item.parent = root
-            item.mainModule = Qt.binding(function() { return root.mainModuleView })
-        }
-    }
-    Connections {
-        target: cardSigningDialog.item
-        ignoreUnknownSignals: true
-        function onSigned(signature) { root.signingResult(signature) }
-        function onCancelled() { root.signingResult("") }
-    }
-    SendPasswordDialog {
-        id: passwordDialog
+    TransactionSigner {
+        id: signer
         mainModule: root.mainModuleView
-        hash: root.signingHash
-        address: root.signingAddress
         onSigned: function(signature) { root.signingResult(signature) }
         onCancelled: root.signingResult("")
     }

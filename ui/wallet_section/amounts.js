@@ -18,3 +18,14 @@ function ether(wei) {
     const n = Number(wei) / 1e18
     return n.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, "")
 }
+
+// A decimal amount in whole units as base units ("0.5" with 18 decimals is
+// 500000000000000000); "" for anything that is not a plain positive number.
+function baseUnits(text, decimals) {
+    const m = /^(\d*)(?:\.(\d*))?$/.exec(String(text).trim())
+    if (!m || (m[1] === "" && (m[2] === undefined || m[2] === ""))) return ""
+    const fraction = (m[2] || "")
+    if (fraction.length > decimals) return ""
+    const digits = ((m[1] || "") + fraction + "0".repeat(decimals - fraction.length)).replace(/^0+/, "")
+    return digits === "" ? "" : digits
+}

@@ -63,6 +63,8 @@ ordered_json closeRequest(MethodContext& c, const std::string& requestId, const 
   return parsed.is_object() ? parsed : ordered_json::object();
 }
 
+void noteRead(const std::string& id, const std::string& what) { noteAnswer(id + ": " + what); }
+
 std::vector<std::string> answers() {
   std::lock_guard lock(g_answersMutex);
   return {g_answers.begin(), g_answers.end()};

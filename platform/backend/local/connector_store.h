@@ -24,6 +24,10 @@ void openRequest(MethodContext& c, const std::string& kind, const nlohmann::orde
 nlohmann::ordered_json closeRequest(MethodContext& c, const std::string& requestId, const std::string& kind,
                                     const std::string& outcome);
 
+// What the dapp read by itself (no request the wallet answers), as "<id>: <what>" in
+// the same list.
+void noteRead(const std::string& id, const std::string& what);
+
 // "<request id>: <outcome>" for each answer, oldest first (the last 50).
 std::vector<std::string> answers();
 

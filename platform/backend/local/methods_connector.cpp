@@ -1,7 +1,7 @@
 // The dapp connector and WalletConnect methods, and the simulated dapp traffic: a dapp
 // asking for accounts, for a signature or for a transaction (each kept open until the
-// wallet answers it, methods_connector_answers.cpp), and a WalletConnect session
-// proposal. The message hashing and the transaction building that dapp requests
+// wallet answers it, methods_connector_answers.cpp), a dapp reading the account it is
+// shown (its own eth_accounts), and a WalletConnect session proposal. The message hashing and the transaction building that dapp requests
 // use are methods_dapp_transactions.cpp's.
 #include <atomic>
 #include <string>
@@ -78,6 +78,25 @@ void dappSendTransaction(MethodContext& c, const ordered_json& args) {
   c.signal("connector.sendTransaction", std::move(event));
 }
 
+// The dapp's own eth_accounts, through the connector as a page's provider sends it: the
+// page notes "accounts <address>" while it holds a permission, "refused <reason>" else.
+void dappAccounts(MethodContext& c, const ordered_json& args) {
+  const ordered_json request = dappRequest(args);
+  const Method* callRpc = MethodTable::instance().find("connector_callRPC");
+  if (!callRpc) throw RpcFailure(kDomainError, "no connector");
+  const ordered_json message{{"method", "eth_accounts"}, {"params", ordered_json::array()},
+                             {"url", request["url"]}, {"clientId", request["clientId"]}};
+  std::string read;
+  try {
+    const ordered_json accounts = (*callRpc)(c, ordered_json::array({message.dump()}));
+    read = "accounts";
+    for (const ordered_json& account : accounts) read += " " + (account.is_string() ? account.get<std::string>() : account.dump());
+  } catch (const RpcFailure& failure) {
+    read = std::string("refused ") + failure.what();
+  }
+  connector_store::noteRead(request["requestId"].get<std::string>(), read);
+}
+
 void wcProposal(MethodContext& c, const ordered_json& args) {
   const std::string requestId = textOr(args, "requestId", "wc-" + std::to_string(++g_requestCounter));
   const std::string uri = textOr(args, "uri", "wc:test-dapp@2?relay-protocol=irn&symKey=00");
@@ -91,6 +110,7 @@ const ActionRegistration kDappActions{
     {"dappRequestAccounts", dappRequestAccounts},
     {"dappSign", dappSign},
     {"dappSendTransaction", dappSendTransaction},
+    {"dappAccounts", dappAccounts},
     {"wcProposal", wcProposal},
 };
 

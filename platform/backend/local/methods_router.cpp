@@ -5,7 +5,9 @@
 // checks that every signature recovers the sender, moves the balances, keeps the
 // transaction and reports it sent and, three seconds later, successful. An ENS
 // registration is a send of nothing to the registrar at the same fixed fee; once sent,
-// the default account owns the name.
+// the default account owns the name. A sticker pack is bought by paying its price in
+// the Veltrix token to the sticker market; the pack is bought once the transaction is
+// confirmed.
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -21,10 +23,12 @@
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/networks_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/sticker_store.h"
 #include "platform/backend/local/token_store.h"
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/local/wallet_balances.h"
 #include "platform/common/standin_speed.h"
+#include "platform/common/wallet_token_settings.h"
 #include "platform/keykit/extended_key.h"
 #include "platform/keykit/keccak.h"
 
@@ -44,8 +48,9 @@ constexpr Amount kMediumFee = 2'000'000'000;
 constexpr Amount kHighFee = 3'000'000'000;
 constexpr Amount kBaseFee = 1'000'000'000;
 constexpr const char* kNativeAddress = "0x0000000000000000000000000000000000000000";
-// The router's send type of an ENS registration.
+// The router's send types of an ENS registration and of a sticker pack's purchase.
 constexpr std::int64_t kEnsRegister = 1;
+constexpr std::int64_t kStickersBuy = 4;
 
 std::string hexOf(Amount value) {
   if (value == 0) return "0x0";
@@ -207,6 +212,27 @@ ordered_json suggestCommunityRoute(MethodContext& c, const ordered_json& input, 
   return ordered_json();
 }
 
+// The pack a purchase names: "packID" holds its id in hexadecimal, as the market
+// contract takes it; the market keeps ids in decimal. "" when there is none.
+std::string stickerPackOf(const ordered_json& input) {
+  const auto id = amountOfHex(textOf(input, "packID"));
+  return id ? decimalOf(*id) : std::string();
+}
+
+// A purchase names a pack of the market that has a price and is not bought yet, pays
+// exactly that price in the chain's Veltrix token and goes to the chain's market.
+void checkStickerPurchase(MethodContext& c, const ordered_json& input, std::int64_t chainId,
+                          const std::string& tokenAddress, Amount amount) {
+  const auto price = sticker_store::priceToPay(c, stickerPackOf(input));
+  if (!price) throw RpcFailure(kInvalidParams, "a sticker purchase names a priced pack not bought yet");
+  if (amount != amountOfDecimal(*price)) throw RpcFailure(kInvalidParams, "a sticker purchase pays the pack's price");
+  const std::string_view marketToken = wallet_token_settings::veltrixTokenAddress(chainId);
+  if (marketToken.empty() || tokenAddress != lowerCase(std::string(marketToken)))
+    throw RpcFailure(kInvalidParams, "a sticker purchase pays in the Veltrix token");
+  if (lowerCase(textOf(input, "addrTo")) != sticker_store::marketAddress(chainId))
+    throw RpcFailure(kInvalidParams, "a sticker purchase goes to the sticker market");
+}
+
 ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   const ordered_json& input = param(params, 0);
   if (!input.is_object() || !input.contains("uuid") || !input["uuid"].is_string())
@@ -234,6 +260,7 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
     return ordered_json();
   }
   const std::string tokenAddress = lowerCase(textOf(*token, "address"));
+  if (integerOf(input, "sendType") == kStickersBuy) checkStickerPurchase(c, input, fromChain, tokenAddress, *amount);
   const bool native = tokenAddress == kNativeAddress;
   const Amount fee = kMediumFee * kGasAmount;
   const Amount ether = balanceOf(c, from, fromChain, kNativeAddress);
@@ -247,7 +274,8 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
              {{"from", from}, {"to", to}, {"chainId", fromChain}, {"tokenAddress", tokenAddress}, {"symbol", symbol},
               {"sendType", integerOf(input, "sendType")}, {"amount", decimalOf(*amount)}, {"fee", decimalOf(fee)},
               {"tokenKey", textOf(input, "tokenKey")},
-              {"hashes", ordered_json::array()}, {"username", textOf(input, "username")}});
+              {"hashes", ordered_json::array()}, {"username", textOf(input, "username")},
+              {"packId", integerOf(input, "sendType") == kStickersBuy ? stickerPackOf(input) : std::string()}});
   ordered_json prices = ordered_json::object();
   const ordered_json figures = TokenStore(c.profile().db()).prices(textOf(*token, "key").empty()
                                                                        ? std::to_string(fromChain) + "-" + tokenAddress
@@ -317,6 +345,8 @@ ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
           {"toAmount", amount},
           {"ownerTokenBeingSent", false}};
   if (!textOf(route, "username").empty()) details["username"] = textOf(route, "username");
+  // The pack id travels in hexadecimal, as the market contract takes it.
+  if (!textOf(route, "packId").empty()) details["packId"] = hexOf(amountOfDecimal(textOf(route, "packId")));
   return details;
 }
 
@@ -422,10 +452,13 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
   }
   const ordered_json details = sendDetailsOf(uuid, *route);
   const bool ensRegistration = integerOf(*route, "sendType") == kEnsRegister;
+  const bool stickerPurchase = integerOf(*route, "sendType") == kStickersBuy;
   if (ensRegistration) ensNameRegistered(c, textOf(*route, "username"), from);
   const std::int64_t confirmedAt = nowMs() + platform::scaledDelay(kConfirmationDelay).count();
+  if (stickerPurchase)
+    sticker_store::recordPurchase(c, textOf(*route, "packId"), sent[0]["hash"].get<std::string>(), confirmedAt);
   for (const ordered_json& tx : sent) {
-    ordered_json record{{"type", ensRegistration ? "RegisterENS" : "WalletTransfer"},
+    ordered_json record{{"type", ensRegistration ? "RegisterENS" : stickerPurchase ? "BuyStickerPack" : "WalletTransfer"},
                         {"hash", tx["hash"]},
                         {"from", from},
                         {"to", to},

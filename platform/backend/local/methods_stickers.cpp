@@ -1,5 +1,5 @@
 // The sticker calls of the logged-in profile, answered from the seeded market.
-#include <cstdio>
+#include <cstdint>
 #include <string>
 
 #include "platform/backend/local/method_table.h"
@@ -12,7 +12,7 @@ using nlohmann::ordered_json;
 
 const MethodRegistration kStickers{
     {"stickers_market", [](MethodContext& c, const ordered_json&) { return sticker_store::market(c); }},
-    {"stickers_pending", [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},
+    {"stickers_pending", [](MethodContext& c, const ordered_json&) { return sticker_store::pending(c); }},
     {"stickers_installed", [](MethodContext& c, const ordered_json&) { return sticker_store::installed(c); }},
     {"stickers_install",
      [](MethodContext& c, const ordered_json& params) {
@@ -30,14 +30,10 @@ const MethodRegistration kStickers{
        sticker_store::addRecent(c, stringParam(params, 0), stringParam(params, 1));
        return ordered_json();
      }},
-    // The market contract's address; one per chain, the same on every run.
     {"stickers_stickerMarketAddress",
      [](MethodContext&, const ordered_json& params) {
        const auto& chain = param(params, 0);
-       const long long chainId = chain.is_number_integer() ? chain.get<long long>() : 0;
-       char tail[9];
-       std::snprintf(tail, sizeof tail, "%08llx", static_cast<unsigned long long>(chainId) & 0xffffffffull);
-       return ordered_json("0x57c4e7000000000000000000000000" + std::string(tail) + "5d");
+       return ordered_json(sticker_store::marketAddress(chain.is_number_integer() ? chain.get<std::int64_t>() : 0));
      }},
 };
 

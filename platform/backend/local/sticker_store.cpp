@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -149,8 +151,27 @@ SqliteDb& stickersDb(MethodContext& c) {
   db.exec("CREATE TABLE IF NOT EXISTS sticker_packs (id TEXT PRIMARY KEY, installed_at INTEGER NOT NULL)");
   db.exec("CREATE TABLE IF NOT EXISTS sticker_recent (hash TEXT PRIMARY KEY, pack TEXT NOT NULL, "
           "used_at INTEGER NOT NULL)");
+  db.exec("CREATE TABLE IF NOT EXISTS sticker_purchases (id TEXT PRIMARY KEY, tx_hash TEXT NOT NULL, "
+          "confirmed_at INTEGER NOT NULL)");
   return db;
 }
+
+std::int64_t nowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+enum class Purchase { None, Pending, Bought };
+
+Purchase purchaseOf(MethodContext& c, const std::string& packId) {
+  Purchase state = Purchase::None;
+  stickersDb(c).run("SELECT confirmed_at FROM sticker_purchases WHERE id = ?", {packId}, [&](const SqliteDb::Row& row) {
+    state = row.integer(0) <= nowMs() ? Purchase::Bought : Purchase::Pending;
+  });
+  return state;
+}
+
+bool isFree(const SeedPack& pack) { return std::string_view(pack.price) == "0"; }
 
 std::vector<std::string> installedIds(MethodContext& c) {
   std::vector<std::string> ids;
@@ -171,9 +192,40 @@ long long nextOrder(MethodContext& c, const char* table, const char* column) {
 ordered_json market(MethodContext& c) {
   const auto ids = installedIds(c);
   ordered_json packs = ordered_json::array();
-  for (const auto& pack : kPacks)
-    packs.push_back(packJson(c, pack, std::find(ids.begin(), ids.end(), pack.id) != ids.end() ? 1 : 0));
+  for (const auto& pack : kPacks) {
+    const Purchase purchase = purchaseOf(c, pack.id);
+    const int status = std::find(ids.begin(), ids.end(), pack.id) != ids.end() ? 1
+                       : purchase == Purchase::Bought                         ? 3
+                       : purchase == Purchase::Pending                        ? 2
+                                                                              : 0;
+    packs.push_back(packJson(c, pack, status));
+  }
   return packs;
+}
+
+ordered_json pending(MethodContext& c) {
+  ordered_json packs = ordered_json::object();
+  for (const auto& pack : kPacks)
+    if (purchaseOf(c, pack.id) == Purchase::Pending) packs[pack.id] = packJson(c, pack, 2);
+  return packs;
+}
+
+std::string marketAddress(std::int64_t chainId) {
+  char tail[9];
+  std::snprintf(tail, sizeof tail, "%08llx", static_cast<unsigned long long>(chainId) & 0xffffffffull);
+  return "0x57c4e7000000000000000000000000" + std::string(tail) + "5d";
+}
+
+std::optional<std::string> priceToPay(MethodContext& c, const std::string& packId) {
+  const SeedPack* pack = findPack(packId);
+  if (!pack || isFree(*pack) || purchaseOf(c, packId) != Purchase::None) return std::nullopt;
+  return std::string(pack->price);
+}
+
+void recordPurchase(MethodContext& c, const std::string& packId, const std::string& txHash,
+                    std::int64_t confirmedAtMs) {
+  stickersDb(c).run("INSERT OR REPLACE INTO sticker_purchases (id, tx_hash, confirmed_at) VALUES (?, ?, ?)",
+                    {packId, txHash, static_cast<long long>(confirmedAtMs)});
 }
 
 ordered_json installed(MethodContext& c) {
@@ -184,7 +236,11 @@ ordered_json installed(MethodContext& c) {
 }
 
 void install(MethodContext& c, const std::string& packId) {
-  if (!findPack(packId)) throw RpcFailure(kDomainError, "unknown sticker pack: " + packId);
+  const SeedPack* pack = findPack(packId);
+  if (!pack) throw RpcFailure(kDomainError, "unknown sticker pack: " + packId);
+  // A priced pack goes in only once its purchase is confirmed.
+  if (!isFree(*pack) && purchaseOf(c, packId) != Purchase::Bought)
+    throw RpcFailure(kDomainError, "the sticker pack is not bought: " + packId);
   const long long order = nextOrder(c, "sticker_packs", "installed_at");
   stickersDb(c).run("INSERT OR IGNORE INTO sticker_packs (id, installed_at) VALUES (?, ?)", {packId, order});
 }

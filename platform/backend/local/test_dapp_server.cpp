@@ -25,9 +25,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The four buttons: the action each runs. Nothing from the request reaches an action
+// The five buttons: the action each runs. Nothing from the request reaches an action
 // but the choice among these names.
-constexpr const char* kActions[] = {"dappRequestAccounts", "dappSign", "dappSendTransaction", "wcProposal"};
+constexpr const char* kActions[] = {"dappRequestAccounts", "dappSign", "dappSendTransaction", "dappAccounts",
+                                    "wcProposal"};
 constexpr std::size_t kMaxRequest = 16 * 1024;
 
 std::string randomToken() {
@@ -55,7 +56,7 @@ std::string escapeHtml(const std::string& text) {
 std::string page(const std::string& token) {
   std::string html =
       "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Test dapp</title></head><body>"
-      "<h1>Test dapp</h1><p>Each button sends the wallet one dapp request.</p>";
+      "<h1>Test dapp</h1><p>Each button sends the wallet one dapp request, or reads the dapp's accounts.</p>";
   for (const char* action : kActions)
     html += std::string("<form method=\"post\" action=\"/action/") + action +
             "\"><input type=\"hidden\" name=\"token\" value=\"" + token + "\"><button type=\"submit\" id=\"" +

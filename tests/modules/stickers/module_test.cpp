@@ -186,3 +186,21 @@ TEST_F(StickersModuleTest, ABoughtPackIsInstalledOnlyWhenItsInstallationSucceeds
 }
 
 }  // namespace
+
+// A purchase that went out without a transaction, or with an error, leaves the pack
+// offered for buying; the view still reports the attempt.
+TEST_F(StickersModuleTest, AFailedPurchaseLeavesThePackOfferedForBuying) {
+  module->load();
+  loadMarket();
+  const stickers::StickerBuyResultArgs failures[] = {{1, "2", "", "insufficient funds"},
+                                                     {1, "2", "", ""},
+                                                     {1, "2", "0xh", "authenticationCanceled"}};
+  QSignalSpy sent(&view(), &View::transactionWasSent);
+  for (const auto& failure : failures) {
+    events->emitEvent(stickers::kStickerTransactionSent, failure);
+    EXPECT_FALSE(packValue("2", kPending).toBool()) << failure.txHash << " " << failure.error;
+    EXPECT_FALSE(packValue("2", kInstalled).toBool());
+  }
+  EXPECT_EQ(sent.count(), 3);
+  EXPECT_EQ(sent[0][2].toString(), "insufficient funds");
+}

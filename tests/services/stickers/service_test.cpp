@@ -131,13 +131,14 @@ class StickersServiceTest : public LogCapture {
 };
 
 TEST_F(StickersServiceTest, TheMarketAndThePendingPacksAreAnnouncedOnceEach) {
-  // Pack 2 is bought; pack 3 comes twice, the later one counts; pack 9's price does not fit.
+  // Pack 2 is bought; pack 3 comes twice, the later one counts; pack 9's price does not
+  // fit; pack 5's purchase waits, so it is announced pending, not for buying again.
   fake_backend::script("stickers_pending",
                        "{\"1\":" + pack("1") + ",\"4\":" + pack("4") + ",\"8\":" + pack("8", kTooBig) + "}");
   loadMarket("[" + pack("1") + "," + pack("2", "5", 3) + "," + pack("3", "1") + "," + pack("9", kTooBig) + "," +
-             pack("3", "7") + "]");
+             pack("3", "7") + "," + pack("5", "5", 2) + "]");
   EXPECT_EQ(paramsOf("stickers_market"), (std::vector<std::string>{"[1]"}));
-  EXPECT_EQ(loaded, (std::vector<std::string>{"1", "2 bought", "3", "4 pending"}));
+  EXPECT_EQ(loaded, (std::vector<std::string>{"1", "2 bought", "3", "5 pending", "4 pending"}));
   EXPECT_EQ(seen.back(), "allStickerPacksLoaded");
   EXPECT_EQ(service->marketPack("3")->price, UInt256(7));
   EXPECT_EQ(service->marketPack("1")->preview, "file:///p1.png?v=1&download=true");
@@ -146,7 +147,7 @@ TEST_F(StickersServiceTest, TheMarketAndThePendingPacksAreAnnouncedOnceEach) {
   EXPECT_EQ(consoleLinesWith("Skipping unreadable").size(), 2u);
 
   loadMarket("[" + pack("1") + "]");
-  EXPECT_EQ(loaded.size(), 4u);
+  EXPECT_EQ(loaded.size(), 5u);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "allStickerPacksLoaded"), 2);
 }
 

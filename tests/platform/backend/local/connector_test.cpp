@@ -3,7 +3,7 @@
 // connect request grants the dapp, lists it and says so; the test dapp page shows each
 // answer, a rejection too; withdrawing and switching the account change the list and
 // signal; the list outlives a reopening; a permitted dapp may read its chain and its
-// account over its own calls and nothing else.
+// account over its own calls and nothing else, the test dapp page's read included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,6 +92,9 @@ TEST_F(LocalConnector, AnApprovedDappIsListedUntilItIsWithdrawn) {
   EXPECT_EQ(waitFor("connector.dAppAccountChanged"),
             (json{{"url", "http://127.0.0.1/test-dapp"}, {"clientId", "veltrix-test-dapp"}, {"sharedAccount", "0xB2"}}));
   EXPECT_EQ(result("connector_getPermittedDAppsList", json::array())[0]["sharedAccount"], "0xB2");
+  // The page's own read of its account sees the switched one.
+  runAction("dappAccounts", json{{"requestId", "read-1"}});
+  EXPECT_TRUE(answered("read-1: accounts 0xB2"));
 
   // The dapp may read its chain and its account, nothing more.
   const auto rpc = [&](const json& message) { return call("connector_callRPC", json::array({message.dump()})); };
@@ -109,6 +112,8 @@ TEST_F(LocalConnector, AnApprovedDappIsListedUntilItIsWithdrawn) {
   EXPECT_EQ(result("connector_recallDAppPermissionV2", json::array({"http://127.0.0.1/test-dapp", "veltrix-test-dapp"})),
             json());
   EXPECT_TRUE(rpc(ask).contains("error"));
+  runAction("dappAccounts", json{{"requestId", "read-2"}});
+  EXPECT_TRUE(answered("read-2: refused the dapp holds no permission"));
   EXPECT_EQ(waitFor("connector.dAppPermissionRevoked"),
             (json{{"url", "http://127.0.0.1/test-dapp"}, {"name", "Test dapp"}, {"iconUrl", ""},
                   {"clientId", "veltrix-test-dapp"}}));

@@ -1,6 +1,8 @@
 // The local backend's sticker market: two seeded packs with PNG images on disk,
-// installing (an unknown pack refused), the recents newest first, uninstalling with
-// the pack's recents, all kept across a reopening; a sent sticker carries its image.
+// installing (an unknown pack, or a priced one not bought, refused), the recents
+// newest first, uninstalling with the pack's recents, all kept across a reopening; a
+// sent sticker carries its image; the router prices only a purchase of a priced pack
+// paid in full in the Veltrix token to the market.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,15 +54,17 @@ TEST_F(LocalStickers, TheMarketHasTwoPacksWithImagesOnDisk) {
 TEST_F(LocalStickers, InstalledPacksAndRecentsStayAndGoWithTheirPack) {
   EXPECT_EQ(result("stickers_installed", json::array()), json::object());
   EXPECT_TRUE(call("stickers_install", json::array({1, "9"})).contains("error"));
-  EXPECT_EQ(result("stickers_install", json::array({1, "2"})), json());
+  // The priced pack goes in only once it is bought.
+  EXPECT_TRUE(call("stickers_install", json::array({1, "2"})).contains("error"));
   EXPECT_EQ(result("stickers_install", json::array({1, "1"})), json());
   json installed = result("stickers_installed", json::array());
-  ASSERT_EQ(installed.size(), 2u);
-  EXPECT_EQ(installed.begin().key(), "2");
+  ASSERT_EQ(installed.size(), 1u);
   EXPECT_EQ(installed["1"]["status"], 1);
-  EXPECT_EQ(result("stickers_market", json::array({1}))[1]["status"], 1);
+  EXPECT_EQ(result("stickers_market", json::array({1}))[0]["status"], 1);
+  EXPECT_EQ(result("stickers_market", json::array({1}))[1]["status"], 0);
 
-  const json pack1 = installed["1"]["stickers"], pack2 = installed["2"]["stickers"];
+  const json pack1 = installed["1"]["stickers"];
+  const json pack2 = result("stickers_market", json::array({1}))[1]["stickers"];
   result("stickers_addRecent", json::array({"1", pack1[0]["hash"]}));
   result("stickers_addRecent", json::array({"2", pack2[1]["hash"]}));
   result("stickers_addRecent", json::array({"1", pack1[0]["hash"]}));
@@ -70,14 +74,40 @@ TEST_F(LocalStickers, InstalledPacksAndRecentsStayAndGoWithTheirPack) {
   EXPECT_EQ(recents[0], pack1[0]["hash"].get<std::string>() + "/1");
 
   reopen();
-  EXPECT_EQ(result("stickers_installed", json::array()).size(), 2u);
+  EXPECT_EQ(result("stickers_installed", json::array()).size(), 1u);
   EXPECT_EQ(hashesOf(result("stickers_recent", json::array())), recents);
 
   EXPECT_EQ(result("stickers_uninstall", json::array({"1"})), json());
-  installed = result("stickers_installed", json::array());
-  EXPECT_EQ(installed.size(), 1u);
-  EXPECT_TRUE(installed.contains("2"));
+  EXPECT_EQ(result("stickers_installed", json::array()), json::object());
   EXPECT_EQ(hashesOf(result("stickers_recent", json::array())), (std::vector<std::string>{recents[1]}));
+}
+
+// The route of a purchase: the priced pack (its id in hexadecimal), its whole price
+// in VLX, to the market.
+// Anything else is refused; a purchase that fits is priced (its route answered as a
+// signal, here one that finds no funds, as this profile holds no account).
+TEST_F(LocalStickers, ThePurchaseRouteNamesAPricedPackPaidInFullToTheMarket) {
+  const std::string market = result("stickers_stickerMarketAddress", json::array({1}));
+  const std::string vlx = "veltrix";
+  const std::string price = "0x4563918244f40000";  // 5 VLX
+  auto input = [&](const char* uuid, const char* pack, const std::string& amount, const std::string& token,
+                   const std::string& to) {
+    return json{{"uuid", uuid}, {"sendType", 4},  {"addrFrom", "0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed"},
+                {"addrTo", to}, {"fromChainID", 1}, {"toChainID", 1}, {"amountIn", amount}, {"tokenKey", token},
+                {"packID", pack}};
+  };
+  const json refused[] = {
+      input("s1", "0x9", price, vlx, market),             // no such pack
+      input("s2", "0x1", "0x0", vlx, market),             // a free pack is installed, not bought
+      input("s3", "0x2", "0x1", vlx, market),             // less than the price
+      input("s4", "0x2", price, "eth-native", market),    // not the market's token
+      input("s5", "0x2", price, vlx, "0x" + std::string(40, '1')),  // not the market
+      input("s6", "", price, vlx, market),                // no pack at all
+      input("s7", "2", price, vlx, market),               // the id not in hexadecimal
+  };
+  for (const json& request : refused)
+    EXPECT_TRUE(call("wallet_getSuggestedRoutesAsync", json::array({request})).contains("error")) << request.dump();
+  EXPECT_FALSE(call("wallet_getSuggestedRoutesAsync", json::array({input("s8", "0x2", price, vlx, market)})).contains("error"));
 }
 
 TEST_F(LocalStickers, ASentStickerCarriesItsImage) {

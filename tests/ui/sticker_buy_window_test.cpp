@@ -1,0 +1,180 @@
+// Buying a priced sticker pack in the whole program on the local backend: in Echo's
+// chat the market's Buy on "Night Sky" prices the purchase through the router (its fee
+// shows), the password signs it, the pack reads Pending while its transaction waits,
+// and once confirmed it is bought and, when its installation is reported, installed
+// with a tab of its own. A purchase cancelled at the password leaves the pack offered
+// for buying. Paid from an account on the card, the purchase is signed with the card's
+// PIN. Any QML warning or error fails the test.
+#include <gtest/gtest.h>
+
+#include "tests/ui/card_keypair_window.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+
+#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
+#include "modules/stickers/view.h"
+#include "tests/support/environment.h"
+#include "tests/ui/community_window.h"
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+class StickerBuyWalk : public ui_test::CardKeypairWindow {
+ protected:
+  stickers_module::View* stickersView() const {
+    return qobject_cast<stickers_module::View*>(
+        global::getEngine().rootContext()->contextProperty("stickersModule").value<QObject*>());
+  }
+  // A new profile whose default account gets 10 VLX, the market's token; in Echo's chat
+  // the sticker market, with the view's reports of purchases followed from the start.
+  void openMarketWithFunds() {
+    start();
+    createProfile();
+    ui_test::runAction("incomingTransfer", {{"amount", "10"}, {"token", "VLX"}});
+    openEchosMarket();
+  }
+  void openEchosMarket() {
+    startChatWithEcho();
+    if (HasFatalFailure()) return;
+    stickers_module::View* view = stickersView();
+    ASSERT_NE(view, nullptr);
+    m_sent = std::make_unique<QSignalSpy>(view, &stickers_module::View::transactionWasSent);
+    m_completed = std::make_unique<QSignalSpy>(
+        view, qOverload<bool, const QString&, const QString&, const QString&>(&stickers_module::View::transactionCompleted));
+    openMarket();
+  }
+  void openMarket() {
+    click(waitFor("stickerButton"));
+    QObject* picker = window()->findChild<QObject*>("stickersPicker");
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(until([&] { return picker->property("opened").toBool(); }));
+    click(waitFor("stickersTab_market"));
+    ASSERT_NE(waitFor("buyPack_2"), nullptr);
+  }
+  // Buy on the priced pack, its price and the router's fee shown, until the field that
+  // signs it comes up.
+  void askToBuy(const QString& signingField = "sendPasswordField") {
+    ASSERT_TRUE(showsText("buyPack_2", "Buy"));
+    click(waitFor("buyPack_2"));
+    ASSERT_TRUE(showsText("stickerBuyStatus", "Buy Night Sky for 5 VLX and the fee below:"))
+        << text("stickerBuyStatus").toStdString();
+    // The router's fixed fee: 21,000 gas at 2 gwei.
+    EXPECT_TRUE(until([&] { return text("stickerBuyFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
+        << text("stickerBuyFee_0").toStdString();
+    shot("sticker_buy_fee");
+    click(waitFor("stickerBuyConfirmButton"));
+    ASSERT_NE(waitFor(signingField, 30000), nullptr);
+  }
+  json marketPack(const char* id) {
+    for (const json& pack : callPrivateRPC("stickers_market", json::array({1})).result)
+      if (pack.value("id", std::string()) == id) return pack;
+    return json();
+  }
+
+  std::unique_ptr<QSignalSpy> m_sent;
+  std::unique_ptr<QSignalSpy> m_completed;
+};
+
+TEST_F(StickerBuyWalk, BuyPendingBoughtAndInstalled) {
+  openMarketWithFunds();
+  if (HasFatalFailure()) return;
+  QSignalSpy& sent = *m_sent;
+  QSignalSpy& completed = *m_completed;
+  EXPECT_TRUE(showsText("marketPackPrice_2", "Price: 5"));
+  shot("sticker_buy_market");
+  askToBuy();
+  if (HasFatalFailure()) return;
+  shot("sticker_buy_fee_password");
+  // The pack's button as it stands when the market hears the transaction went out.
+  QString buttonWhenSent;
+  bool enabledWhenSent = true;
+  QObject::connect(stickersView(), &stickers_module::View::transactionWasSent, window(), [&] {
+    buttonWhenSent = text("buyPack_2");
+    enabledWhenSent = item("buyPack_2")->isEnabled();
+  });
+  // The confirmation comes as late as on a chain, so that the pending pack can be seen.
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  click(waitFor("sendPasswordConfirmButton"));
+
+  // Out: the pack waits for its transaction, its Buy turned into Pending.
+  ASSERT_TRUE(until([&] { return sent.count() == 1; }, 30000));
+  EXPECT_EQ(sent[0][0].toLongLong(), 1);
+  EXPECT_FALSE(sent[0][1].toString().isEmpty());
+  EXPECT_EQ(sent[0][2].toString(), "");
+  EXPECT_EQ(buttonWhenSent, "Pending");
+  EXPECT_FALSE(enabledWhenSent);
+  // The backend lists the purchase as waiting until its transaction is confirmed.
+  EXPECT_TRUE(callPrivateRPC("stickers_pending", json::array()).result.contains("2"));
+  EXPECT_EQ(marketPack("2").value("status", -9), 2);
+  EXPECT_TRUE(showsText("buyPack_2", "Pending")) << text("buyPack_2").toStdString();
+  EXPECT_FALSE(shown("stickerBuyStatus")) << "the dialog closes once the transaction is out";
+  shot("sticker_buy_pending");
+
+  // Confirmed: bought, then installed with its own tab.
+  ASSERT_TRUE(until([&] { return completed.count() == 1; }, 30000));
+  EXPECT_TRUE(completed[0][0].toBool());
+  EXPECT_EQ(completed[0][1].toString(), sent[0][1].toString());
+  EXPECT_EQ(completed[0][2].toString(), "2");
+  EXPECT_EQ(completed[0][3].toString(), "BuyStickerPack");
+  ASSERT_TRUE(until([&] { return shown("uninstallPack_2") && shown("stickersTab_2"); }, 30000));
+  EXPECT_FALSE(shown("buyPack_2"));
+  shot("sticker_buy_installed");
+  const json installed = callPrivateRPC("stickers_installed", json::array()).result;
+  EXPECT_TRUE(installed.contains("2")) << installed.dump();
+  EXPECT_EQ(marketPack("2").value("status", -9), 1);
+}
+
+TEST_F(StickerBuyWalk, ACancelledPurchaseLeavesThePackOfferedForBuying) {
+  openMarketWithFunds();
+  if (HasFatalFailure()) return;
+  askToBuy();
+  if (HasFatalFailure()) return;
+  click(waitFor("sendPasswordCancelButton"));
+  EXPECT_TRUE(showsText("stickerBuyStatus", "Night Sky was not bought: cancelled")) << text("stickerBuyStatus").toStdString();
+  // Nothing went out, so the market hears of no purchase.
+  EXPECT_EQ(m_sent->count(), 0);
+  click(waitFor("stickerBuyCancelButton"));
+  EXPECT_TRUE(showsText("buyPack_2", "Buy")) << text("buyPack_2").toStdString();
+  EXPECT_TRUE(item("buyPack_2")->isEnabled());
+  EXPECT_EQ(marketPack("2").value("status", -9), 0);
+  EXPECT_EQ(callPrivateRPC("stickers_pending", json::array()).result, json::object());
+}
+
+// The card's account is the wallet's default one and holds the price: the purchase is
+// signed by the card with its PIN, never with the password.
+TEST_F(StickerBuyWalk, TheCardSignsThePurchaseOfItsAccountWithThePin) {
+  start();
+  createProfile();
+  ui_test::runAction("incomingTransfer", {{"amount", "10"}, {"token", "VLX"}});
+  putKeypairOnCard({.payFirst = true});
+  if (HasFatalFailure()) return;
+  sendToCard("fund-vlx", "0x4563918244f40000", "veltrix");  // 5 VLX
+  insertCard();
+  openEchosMarket();
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(stickersView()->getWalletDefaultAddress().toLower(), m_card.toLower()) << "the card's account pays";
+  askToBuy("signingSecretField");
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(shown("sendPasswordField")) << "the card's keypair asks for the PIN";
+  EXPECT_TRUE(showsText("signingCardState", "PIN attempts left: 3")) << text("signingCardState").toStdString();
+  shot("sticker_buy_card_pin");
+  typeKeys("signingSecretField", "123456");
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return m_completed->count() == 1; }, 30000));
+  EXPECT_TRUE(m_completed->at(0).at(0).toBool());
+  ASSERT_TRUE(until([&] { return shown("uninstallPack_2") && shown("stickersTab_2"); }, 30000));
+}
+
+}  // namespace

@@ -20,6 +20,14 @@
 
 namespace ui_test {
 
+// How a walk wants the card's keypair: its account first among the accounts, so that
+// it is the wallet's default one; marked as moved onto the card through the backend,
+// or left in the app for the walk to move through the card screens.
+struct CardKeypairPlacing {
+  bool payFirst = false;
+  bool markedOnCard = true;
+};
+
 inline const std::string kCardPhrase = "legal winner thank year wave sausage worth useful legal winner thank yellow";
 
 class CardKeypairWindow : public ProgramWindow {
@@ -40,14 +48,6 @@ class CardKeypairWindow : public ProgramWindow {
     }
     return out;
   }
-
-  // How a walk wants the card's keypair: its account first among the accounts, so that
-  // it is the wallet's default one; marked as moved onto the card through the backend,
-  // or left in the app for the walk to move through the card screens.
-  struct CardKeypairPlacing {
-    bool payFirst = false;
-    bool markedOnCard = true;
-  };
 
   // The card's phrase imported as a keypair of the profile, placed as asked, and 0.5 ETH
   // from the default account to its account, all through the backend. Then the program

@@ -89,21 +89,15 @@ void DecodeThousandConnectRequests(benchmark::State& state) {
 }
 BENCHMARK(DecodeThousandConnectRequests);
 
-void ThousandConnectRequestsToTheController(benchmark::State& state) {
+// The road from the manager's intake on, and the whole road from the callback.
+void ThousandConnectRequests(benchmark::State& state, void (Road::*run)()) {
   bench::defaultLevelLines();
   Road road;
-  for (auto _ : state) road.run();
+  for (auto _ : state) (road.*run)();
   state.SetItemsProcessed(state.iterations() * kSignals);
 }
-BENCHMARK(ThousandConnectRequestsToTheController);
-
-void ThousandConnectRequestsFromTheCallback(benchmark::State& state) {
-  bench::defaultLevelLines();
-  Road road;
-  for (auto _ : state) road.runFromCallback();
-  state.SetItemsProcessed(state.iterations() * kSignals);
-}
-BENCHMARK(ThousandConnectRequestsFromTheCallback);
+BENCHMARK_CAPTURE(ThousandConnectRequests, IntakeToTheController, &Road::run);
+BENCHMARK_CAPTURE(ThousandConnectRequests, CallbackToTheController, &Road::runFromCallback);
 
 void verdicts() {
   Road road;

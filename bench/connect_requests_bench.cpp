@@ -1,8 +1,11 @@
-// 1,000 "connector.sendRequestAccounts" signals on the main thread from the signals
-// manager's intake of the text to the connector controller's `connectRequested` (the
-// record decoded, handed on by the connector service, its payload written and the Qt
-// signal emitted), beside decoding the same 1,000 texts alone, at the program's default
-// log level. Target: within 1.5x of the decoder.
+// 1,000 "connector.sendRequestAccounts" signals from the backend's C callback to the
+// connector controller's `connectRequested`: each text handed to the callback as the
+// backend hands it (the text copied and queued to the main thread), the signals manager's
+// slot run from the queue (its type read, the record decoded, emitted on the bus), handed
+// on by the connector service, its payload written and the Qt signal emitted; beside
+// decoding the same 1,000 texts alone, at the program's default log level. Target: within
+// 1.5x of the decoder. The road from the manager's intake on, without the callback and the
+// queue, is measured as well, for a reader, without a target.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "bench/messages_new_signal.h"
+#include "bench/signal_callback_road.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/signals/signal_receivers.h"
@@ -66,6 +70,9 @@ class Road {
     for (const std::string& text : signalTexts()) m_manager.handleSignal(text);
     if (m_arrived % kSignals != 0) std::abort();
   }
+  // The whole road from the backend's callback: each text queued to the main thread first,
+  // then the queue run until every request has reached the controller's signal.
+  void runFromCallback() { bench::deliverThroughCallback(signalTexts(), m_arrived); }
 
  private:
   std::shared_ptr<EventEmitter> m_events;
@@ -82,19 +89,21 @@ void DecodeThousandConnectRequests(benchmark::State& state) {
 }
 BENCHMARK(DecodeThousandConnectRequests);
 
-void ThousandConnectRequestsToTheController(benchmark::State& state) {
+// The road from the manager's intake on, and the whole road from the callback.
+void ThousandConnectRequests(benchmark::State& state, void (Road::*run)()) {
   bench::defaultLevelLines();
   Road road;
-  for (auto _ : state) road.run();
+  for (auto _ : state) (road.*run)();
   state.SetItemsProcessed(state.iterations() * kSignals);
 }
-BENCHMARK(ThousandConnectRequestsToTheController);
+BENCHMARK_CAPTURE(ThousandConnectRequests, IntakeToTheController, &Road::run);
+BENCHMARK_CAPTURE(ThousandConnectRequests, CallbackToTheController, &Road::runFromCallback);
 
 void verdicts() {
   Road road;
-  const auto medians = bench::roadBesideQuietDecoder([&] { road.run(); }, decodeAll);
+  const auto medians = bench::roadBesideQuietDecoder([&] { road.runFromCallback(); }, decodeAll);
   bench::ratioVerdict("1000 connector.sendRequestAccounts signals to connectRequested within 1.5x of decoding them alone",
-                      "intake to connectRequested", medians[0], "decoder", medians[1], 1.5);
+                      "callback to connectRequested", medians[0], "decoder", medians[1], 1.5);
 }
 
 }  // namespace

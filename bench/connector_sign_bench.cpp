@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/messages_new_signal.h"
+#include "bench/signal_callback_road.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/signals/signal_receivers.h"
@@ -68,11 +69,7 @@ class Road {
   }
   // The whole road from the backend's callback: each text queued to the main thread first,
   // then the queue run until every event has come.
-  void runFromCallback() {
-    const long target = m_arrived + kSignals;
-    for (const std::string& text : signalTexts()) onBackendSignal(text.c_str());
-    while (m_arrived < target) QCoreApplication::sendPostedEvents();
-  }
+  void runFromCallback() { bench::deliverThroughCallback(signalTexts(), m_arrived); }
 
  private:
   std::shared_ptr<EventEmitter> m_events;

@@ -1,8 +1,12 @@
 #include "modules/profile_section/devices/model.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 #include <algorithm>
 #include <utility>
 
+#include "core/json/json_tree.h"
 #include "records/signals/payload_dtos.h"
 
 namespace profile_devices {
@@ -10,6 +14,15 @@ namespace profile_devices {
 namespace {
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// Whether the row's id is that UTF-8 text. The backend's texts reach us well-formed (the
+// reader replaces ill-formed sequences), and a row's id is one of them, so decoding the
+// text for the comparison matches exactly the byte-for-byte equal ids; an ill-formed text
+// is no row's id, also where its replacement characters would read the same.
+bool hasId(const DeviceItem& item, const std::string& installationId) {
+  return QAnyStringView::equal(item.installationId, QUtf8StringView(installationId)) &&
+         records::detail::isWellFormedUtf8(installationId);
+}
 
 template <class T>
 void copyIfChanged(T& into, const T& from, int role, QList<int>& changed) {
@@ -22,7 +35,6 @@ void copyIfChanged(T& into, const T& from, int role, QList<int>& changed) {
 
 DeviceItem makeDeviceItem(const signal_records::InstallationDto& installation, bool isCurrentDevice) {
   DeviceItem item;
-  item.idBytes = installation.id;
   item.installationId = qs(installation.id);
   item.identity = qs(installation.identity);
   item.version = installation.version;
@@ -90,7 +102,7 @@ void Model::addItem(DeviceItem item) {
 
 int Model::findIndexByInstallationId(const std::string& installationId) const {
   const auto it = std::find_if(m_items.begin(), m_items.end(),
-                               [&](const DeviceItem& item) { return item.idBytes == installationId; });
+                               [&](const DeviceItem& item) { return hasId(item, installationId); });
   return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
 
@@ -141,7 +153,7 @@ void Model::removeItemById(const std::string& installationId) {
 
 bool Model::isDeviceSetup(const std::string& installationId) const {
   return std::any_of(m_items.begin(), m_items.end(), [&](const DeviceItem& item) {
-    return item.idBytes == installationId && !item.name.isEmpty();
+    return !item.name.isEmpty() && hasId(item, installationId);
   });
 }
 

@@ -20,9 +20,9 @@ struct InstallationDto;
 namespace profile_devices {
 
 // One row: the installation's fields as the list shows them, kept as Qt texts so that
-// a view's reads convert nothing; updates change them in place.
+// a view's reads convert nothing; updates change them in place. The id is kept once, as
+// the Qt text: lookups compare the backend's UTF-8 with it without a copy.
 struct DeviceItem {
-  std::string idBytes;  // the id as the backend sent it, for lookups byte for byte
   QString installationId;
   QString identity;
   qlonglong version = 0;

@@ -155,6 +155,23 @@ TEST(DevicesModel, RowsRolesAndThePairedCount) {
   EXPECT_FALSE(model.isDeviceSetup("b"));
 }
 
+// A lookup finds a row by its id's exact bytes: non-ASCII ids match themselves only, and
+// an ill-formed text matches no row, also not one whose id holds the replacement
+// character that the text would decode to.
+TEST(DevicesModel, LookupsMatchTheIdsBytesExactly) {
+  Model model;
+  model.setItems({item("caf\xc3\xa9", true, "Laptop"), item("\xef\xbf\xbd", true, "Phone"), item("cafe", true)});
+  const std::vector<std::pair<std::string, int>> cases{
+      {"caf\xc3\xa9", 0}, {"cafe", 2}, {"caf\xc3\x89", -1}, {"caf", -1}, {"caf\xc3\xa9 ", -1},
+      {"\xef\xbf\xbd", 1}, {"\xff", -1}, {"\xc3", -1}, {"", -1}};
+  for (const auto& [id, row] : cases) EXPECT_EQ(model.findIndexByInstallationId(id), row) << id;
+  EXPECT_TRUE(model.isDeviceSetup("\xef\xbf\xbd"));
+  EXPECT_FALSE(model.isDeviceSetup("\xff"));
+  EXPECT_FALSE(model.isDeviceSetup("cafe"));  // no name
+  model.removeItemById("\xff");
+  EXPECT_EQ(model.rowCount(), 3);
+}
+
 // --- the module ---
 
 struct SectionProbe : profile_section::AccessInterface {

@@ -317,6 +317,8 @@ ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
           {"toAmount", amount},
           {"ownerTokenBeingSent", false}};
   if (!textOf(route, "username").empty()) details["username"] = textOf(route, "username");
+  if (isCommunityTokenSendType(integerOf(route, "sendType")) && route.contains("community"))
+    details["communityParams"] = communitySendParams(route.at("community"));
   return details;
 }
 

@@ -418,7 +418,8 @@ FocusScope {
                         VLabel {
                             objectName: "communityTokenRow_" + tokenRow.symbol
                             Layout.fillWidth: true
-                            text: qsTr("%1 (%2), %3, supply %4%5, %6").arg(tokenRow.name).arg(tokenRow.symbol).arg(tokenRow.chainName)
+                            text: qsTr("%1 (%2)%3, supply %4%5, %6").arg(tokenRow.name).arg(tokenRow.symbol)
+                                  .arg(tokenRow.chainName !== "" ? ", " + tokenRow.chainName : "")
                                   .arg(tokenRow.infiniteSupply ? qsTr("unlimited") : tokenRow.supply)
                                   .arg(tokenRow.infiniteSupply || tokenRow.deployState !== 2 || tokenRow.privilegesLevel !== 2
                                        ? "" : qsTr(", %1 left to mint").arg(tokenRow.remainingSupply))

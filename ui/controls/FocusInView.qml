@@ -8,8 +8,9 @@ import QtQuick
 Item {
     id: keeper
 
-    // The scrolled area (a Flickable, or a ScrollView's contentItem).
-    property Flickable flickable: null
+    // The scrolled area: a Flickable, or a ScrollView's contentItem (which QML types as
+    // an Item, hence no narrower type here).
+    property var flickable: null
     // The room left above and below the focused item.
     property real margin: Theme.spacing
 

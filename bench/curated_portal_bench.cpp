@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/messages_new_signal.h"
+#include "bench/portal_services.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/json/json_tree.h"
@@ -85,41 +86,20 @@ QString replyText() {
   return QString::fromStdString(result.dump());
 }
 
-class NoSections : public main_module::AccessInterface {
- public:
-  QString getActiveSectionId() const override { return {}; }
-  void setActiveSectionById(const QString&) override {}
-  void setCommunityIdToSpectate(const QString&, const QString&) override {}
-  void updateRequestToJoinState(const QString&, int) override {}
-};
-
 // A community service and a loaded portal with an empty directory.
 class Portal {
  public:
+  // No pool: the portal does not read the directory itself; the run hands it in.
   Portal()
-      : m_contacts(std::make_shared<contacts::Service>(m_events, m_pool, nullptr, nullptr)),
-        m_chats(std::make_shared<chat::Service>(m_events, m_pool, m_contacts)),
-        m_service(std::make_shared<community::Service>(m_events, m_pool, m_chats, nullptr, nullptr)),
-        // No pool: the portal does not read the directory itself; the run hands it in.
-        m_module(m_events, m_sections, communities::Module::Services{m_service, m_chats, nullptr}) {
+      : m_module(m_services.events, m_services.sections,
+                 communities::Module::Services{m_services.community, m_services.chats, nullptr}) {
     m_module.load();
   }
-  ~Portal() {
-    m_service->destroy();
-    m_chats->destroy();
-    m_contacts->destroy();
-    m_pool->shutdown();
-  }
-  void deliver(const QString& reply) { m_service->onAsyncLoadCuratedCommunitiesDone(reply); }
+  void deliver(const QString& reply) { m_services.community->onAsyncLoadCuratedCommunitiesDone(reply); }
   int rows() { return m_module.view().curatedModel().rowCount(); }
 
  private:
-  std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
-  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(1);
-  NoSections m_sections;
-  std::shared_ptr<contacts::Service> m_contacts;
-  std::shared_ptr<chat::Service> m_chats;
-  std::shared_ptr<community::Service> m_service;
+  bench::PortalServices m_services{1};
   communities::Module m_module;
 };
 

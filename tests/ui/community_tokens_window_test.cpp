@@ -4,8 +4,9 @@
 // answered under its operation as plain text, and the window's notes of a received
 // token, a received owner token (declined here) and a lost ownership; and the owner's
 // walk: the owner and master tokens deployed, then a collectible, two of it airdropped
-// to the paying account and one burnt, each signed by password. Any QML warning fails
-// the test.
+// to the paying account (which the window announces), one burnt and one destroyed at
+// its holder, each signed by password and told by its toast, the supply, what is left
+// to mint and the holders following. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQmlPropertyMap>
@@ -78,8 +79,14 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
         communities::Module::Services{m_community, m_chat, m_pool, m_tokens, nullptr, m_transactions});
     m_portal->load();
   }
-  // The window's signing module signs by password over the transaction service.
-  void addServices(main_module::Services& services) override { services.transaction = m_transactions; }
+  // The window's signing module signs by password over the transaction service; the
+  // main module follows the token outcomes (supplies, holders, toasts) as the program's does.
+  void addServices(main_module::Services& services) override {
+    services.transaction = m_transactions;
+    services.communityTokens = m_tokens;
+    services.walletAccount = m_wallet;
+    services.token = m_tokenService;
+  }
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
     // The wallet's networks as the page lists them: the two the backend always has.
@@ -140,6 +147,47 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     ASSERT_TRUE(runEventsUntil([&] { return drawn(op + "StatusText") || drawn(op + "ErrorText"); }));
     ASSERT_FALSE(drawn(op + "ErrorText")) << text(op + "ErrorText").toStdString();
   }
+  // The title and subtitle of every banner the window shows from now on, as
+  // "title | subtitle", kept however briefly the banner stays.
+  void recordBanners() {
+    main_module::EphemeralNotificationModel& model = m_module->view()->viewEphemeralNotificationModel();
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [this, &model](const QModelIndex&, int first, int last) {
+      const auto& items = model.items();
+      for (int row = first; row <= last && row < int(items.size()); ++row)
+        m_banners << items[row].title + " | " + items[row].subTitle;
+    });
+  }
+  bool bannerShown(const QString& text) {
+    return runEventsUntil([&] { return m_banners.contains(text); });
+  }
+  // Whether the item lies wholly inside the page's scrolled viewport.
+  bool inViewport(QQuickItem* target) {
+    QQuickItem* scroll = item("communityTokensScroll");
+    if (!target || !scroll) return false;
+    const QRectF box = target->mapRectToItem(scroll, QRectF(0, 0, target->width(), target->height()));
+    return box.top() >= 0 && box.bottom() <= scroll->height();
+  }
+  // Waits for the banner whose title is `title`, shown as plain text, its subtitle
+  // starting with `subTitle`.
+  void expectReceivedBanner(const QString& title, const QString& subTitle) {
+    main_module::EphemeralNotificationModel& shown = m_module->view()->viewEphemeralNotificationModel();
+    QString timestamp;
+    ASSERT_TRUE(runEventsUntil([&] {
+      for (const auto& note : shown.items())
+        if (note.title == title) timestamp = note.timestamp;
+      return !timestamp.isEmpty();
+    })) << title.toStdString();
+    QQuickItem* banner = waitFor("banner_" + timestamp);
+    ASSERT_NE(banner, nullptr);
+    QQuickItem* titleText = below(banner, "bannerTitle");
+    ASSERT_NE(titleText, nullptr);
+    EXPECT_EQ(titleText->property("text").toString(), title);
+    EXPECT_EQ(titleText->property("textFormat").toInt(), int(Qt::PlainText));
+    QQuickItem* subTitleText = below(banner, "bannerSubTitle");
+    ASSERT_NE(subTitleText, nullptr);
+    EXPECT_TRUE(subTitleText->property("text").toString().startsWith(subTitle))
+        << subTitleText->property("text").toString().toStdString();
+  }
   // Waits for the token's row to say it is deployed.
   bool deployedRow(const QString& symbol) {
     return runEventsUntil([&] { return text("communityTokenRow_" + symbol).endsWith(", deployed"); });
@@ -169,6 +217,7 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
       m_events, m_pool, m_network, m_transactions, m_tokenService, m_settings, m_wallet, nullptr, m_community,
       m_currency);
   std::unique_ptr<communities::Module> m_portal;
+  QStringList m_banners;
   QStandardItemModel m_networks;
   QQmlPropertyMap m_networksModule;
 };
@@ -214,16 +263,37 @@ TEST_F(CommunityTokensWindow, TheOwnersTokensPageAsksForFeesAndSaysWhyOneCannotG
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("communityTokensPage"); }));
 }
 
-TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfAndBurns) {
+TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs) {
+  recordBanners();
   QQuickItem* page = openTokensPage(kHerons);
   ASSERT_NE(page, nullptr);
   QQuickItem* accounts = waitFor("communityTokensAccountBox");
   ASSERT_NE(accounts, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return accounts->property("count").toInt() >= 1; }));
+  const QString me = page->property("fromAddress").toString();
+  ASSERT_FALSE(me.isEmpty());
+
+  // A card below the fold, reached by Tab, scrolls into view.
+  QQuickItem* holderField = waitFor("destructHolderField");
+  ASSERT_NE(holderField, nullptr);
+  ASSERT_TRUE(settled(holderField));
+  ASSERT_FALSE(inViewport(holderField)) << "the remote destruct card starts below the fold";
+  QQuickItem* close = waitFor("closeCommunityTokens");
+  close->forceActiveFocus();
+  ASSERT_TRUE(runEventsUntil([&] { return close->hasActiveFocus(); }));
+  for (int presses = 0; presses < 60 && !holderField->hasActiveFocus(); ++presses) {
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    runEventsFor(10);
+  }
+  ASSERT_TRUE(holderField->hasActiveFocus());
+  EXPECT_TRUE(runEventsUntil([&] { return inViewport(holderField); }));
+  shoot("community_tokens_tabbed.png");
 
   // The owner and token master tokens: fee, password, then both listed as deployed.
   reviewFee("ownerTokens");
   signWithPassword("ownerTokens");
+  // The toast tells the deployment, not a transfer of nothing to the zero address.
+  EXPECT_TRUE(bannerShown("Deploying Owner-Herons <b> and TMaster-Herons <b> | In Herons <b>")) << m_banners.join("\n").toStdString();
   ASSERT_TRUE(deployedRow("OWNHER")) << text("communityTokenRow_OWNHER").toStdString();
   ASSERT_TRUE(deployedRow("TMHER")) << text("communityTokenRow_TMHER").toStdString();
   QQuickItem* owner = item("ownerTokensReviewButton");
@@ -237,7 +307,9 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfAndBurns) {
   reviewFee("deploy");
   signWithPassword("deploy");
   ASSERT_TRUE(deployedRow("HPASS")) << text("communityTokenRow_HPASS").toStdString();
-  EXPECT_TRUE(text("communityTokenRow_HPASS").contains("supply 10")) << text("communityTokenRow_HPASS").toStdString();
+  EXPECT_TRUE(text("communityTokenRow_HPASS").contains("supply 10, 10 left to mint"))
+      << text("communityTokenRow_HPASS").toStdString();
+  EXPECT_TRUE(bannerShown("Deploying Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
 
   // Two of it to the account that pays, minted once the chain confirms.
   auto airdropped = std::make_shared<std::optional<community_tokens::ContractTransactionState>>();
@@ -252,6 +324,13 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfAndBurns) {
   reviewFee("airdrop");
   signWithPassword("airdrop");
   ASSERT_TRUE(runEventsUntil([&] { return *airdropped == community_tokens::ContractTransactionState::Completed; }));
+  EXPECT_TRUE(bannerShown("Airdropping Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
+  // The account the tokens went to is the profile's own: the window says so in a banner.
+  expectReceivedBanner("You received 2.0 HPASS", "From Herons <b>, in ");
+  const QString holder = "communityTokenHolder_HPASS_" + me.toLower();
+  ASSERT_TRUE(runEventsUntil([&] { return text(holder).endsWith(": 2"); })) << text(holder).toStdString();
+  EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 10, 8 left to mint"); }))
+      << text("communityTokenRow_HPASS").toStdString();
 
   // And one burnt, which the chain confirms.
   auto burnt = std::make_shared<std::optional<community_tokens::ContractTransactionState>>();
@@ -265,6 +344,35 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfAndBurns) {
   signWithPassword("burn");
   ASSERT_TRUE(runEventsUntil([&] { return *burnt == community_tokens::ContractTransactionState::Completed; }));
   EXPECT_FALSE(drawn("burnErrorText"));
+  EXPECT_TRUE(bannerShown("Burning Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
+  // One fewer to mint: the supply is nine, seven of them left.
+  EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 9, 7 left to mint"); }))
+      << text("communityTokenRow_HPASS").toStdString();
+
+  // One of the two pieces destroyed at the account that holds them.
+  auto destructed = std::make_shared<std::optional<community_tokens::ContractTransactionState>>();
+  m_events->on(community_tokens::kTokenRemoteDestructStatusEvent,
+               [destructed](const community_tokens::RemoteDestructArgs& args) { *destructed = args.status; });
+  QQuickItem* destructToken = waitFor("destructTokenBox");
+  ASSERT_NE(destructToken, nullptr);
+  EXPECT_EQ(destructToken->property("currentText").toString(), "Heron Pass (HPASS)");
+  typeInto("destructHolderField", me);
+  typeInto("destructAmountField", "1");
+  reviewFee("destruct");
+  signWithPassword("destruct");
+  ASSERT_TRUE(runEventsUntil([&] { return *destructed == community_tokens::ContractTransactionState::Completed; }));
+  EXPECT_FALSE(drawn("destructErrorText"));
+  EXPECT_TRUE(bannerShown("Destroying Heron Pass remotely | In Herons <b>")) << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(runEventsUntil([&] { return text(holder).endsWith(": 1"); })) << text(holder).toStdString();
+  // The destroyed piece leaves the supply; what is left to mint stays.
+  EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 8, 7 left to mint"); }))
+      << text("communityTokenRow_HPASS").toStdString();
+  for (const QString& banner : m_banners) EXPECT_FALSE(banner.contains("0x0000")) << banner.toStdString();
+  // The list of the community's tokens at the foot of the page, for the picture.
+  auto* flick = item("communityTokensScroll")->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(flick, nullptr);
+  flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+  shoot("community_tokens_destructed.png");
 }
 
 TEST_F(CommunityTokensWindow, ReceivedTokensAndOwnershipChangesShowInTheWindow) {

@@ -45,6 +45,20 @@ FocusScope {
     readonly property bool ownerTokensListed: tokenChoices.some(t => t.privilegesLevel === 0 && t.deployState !== 0)
     readonly property var usableTokens: tokenChoices.filter(t => t.privilegesLevel === 2 && t.deployState === 2)
 
+    // The token chosen for a remote destruct: its holders are followed (fetched now and
+    // again after each change) while the page shows, one token at a time.
+    readonly property var holdersToken: destructToken.currentIndex >= 0 && destructToken.currentIndex < usableTokens.length
+                                        ? usableTokens[destructToken.currentIndex] : null
+    readonly property string holdersKey: holdersToken ? holdersToken.key : ""
+    onHoldersKeyChanged: {
+        if (!mainModuleView) return
+        if (holdersToken)
+            mainModuleView.startTokenHoldersManagement(communityId, holdersToken.chainId, holdersToken.address)
+        else
+            mainModuleView.stopTokenHoldersManagement()
+    }
+    Component.onDestruction: if (mainModuleView && holdersKey !== "") mainModuleView.stopTokenHoldersManagement()
+
     signal closeRequested()
 
     Accessible.role: Accessible.Pane
@@ -102,7 +116,8 @@ FocusScope {
             const row = tokenRows.objectAt(i)
             if (!row) continue
             out.push({ key: row.contractUniqueKey, label: row.name + " (" + row.symbol + ")",
-                       privilegesLevel: row.privilegesLevel, deployState: row.deployState })
+                       privilegesLevel: row.privilegesLevel, deployState: row.deployState,
+                       chainId: row.chainId, address: row.tokenAddress })
         }
         tokenChoices = out
     }
@@ -134,6 +149,8 @@ FocusScope {
             required property string symbol
             required property int privilegesLevel
             required property int deployState
+            required property int chainId
+            required property string tokenAddress
             onDeployStateChanged: rebuildLater.restart()
             onContractUniqueKeyChanged: rebuildLater.restart()
         }
@@ -170,6 +187,9 @@ FocusScope {
             page.errorText = page.errorMessage(error)
         }
     }
+
+    // A card reached by the keyboard below the fold scrolls into view.
+    FocusInView { flickable: scroll.contentItem }
 
     SigningDialog {
         id: signingDialog
@@ -234,6 +254,7 @@ FocusScope {
 
         ScrollView {
             id: scroll
+            objectName: "communityTokensScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -378,20 +399,46 @@ FocusScope {
                     font.bold: true
                     color: Theme.text
                 }
+                // Each token with what is left to mint, and below it who holds it.
                 Repeater {
                     model: page.tokensModel
-                    delegate: VLabel {
+                    delegate: ColumnLayout {
+                        id: tokenRow
                         required property string name
                         required property string symbol
                         required property string supply
+                        required property string remainingSupply
                         required property bool infiniteSupply
                         required property int deployState
+                        required property int privilegesLevel
                         required property string chainName
-                        objectName: "communityTokenRow_" + symbol
+                        required property var tokenOwnersModel
                         Layout.fillWidth: true
-                        text: qsTr("%1 (%2), %3, supply %4, %5").arg(name).arg(symbol).arg(chainName)
-                              .arg(infiniteSupply ? qsTr("unlimited") : supply)
-                              .arg(deployState === 2 ? qsTr("deployed") : deployState === 0 ? qsTr("failed") : qsTr("deploying"))
+                        spacing: 2
+                        VLabel {
+                            objectName: "communityTokenRow_" + tokenRow.symbol
+                            Layout.fillWidth: true
+                            text: qsTr("%1 (%2)%3, supply %4%5, %6").arg(tokenRow.name).arg(tokenRow.symbol)
+                                  .arg(tokenRow.chainName !== "" ? ", " + tokenRow.chainName : "")
+                                  .arg(tokenRow.infiniteSupply ? qsTr("unlimited") : tokenRow.supply)
+                                  .arg(tokenRow.infiniteSupply || tokenRow.deployState !== 2 || tokenRow.privilegesLevel !== 2
+                                       ? "" : qsTr(", %1 left to mint").arg(tokenRow.remainingSupply))
+                                  .arg(tokenRow.deployState === 2 ? qsTr("deployed") : tokenRow.deployState === 0 ? qsTr("failed") : qsTr("deploying"))
+                        }
+                        Repeater {
+                            model: tokenRow.privilegesLevel === 2 ? tokenRow.tokenOwnersModel : null
+                            delegate: VLabel {
+                                required property string name
+                                required property string walletAddress
+                                required property string amount
+                                objectName: "communityTokenHolder_" + tokenRow.symbol + "_" + walletAddress.toLowerCase()
+                                Layout.fillWidth: true
+                                leftPadding: Theme.padding
+                                color: Theme.mutedText
+                                text: qsTr("Held by %1: %2").arg(name !== "" ? name + " (" + walletAddress + ")" : walletAddress)
+                                      .arg(amount)
+                            }
+                        }
                     }
                 }
             }

@@ -19,28 +19,9 @@ FocusScope {
     readonly property var profileSection: typeof profileSectionModule !== "undefined" && !!profileSectionModule
         ? profileSectionModule : null
 
-    // Scrolls the page so that the item with the keyboard focus shows in full.
-    readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: showFocusedItem()
-    // Rows that come in after the focus moved (lists filling as the wallet's data
-    // arrives) lay the page out again: the focused control is kept in view.
-    Connections {
-        target: flick
-        function onContentHeightChanged() { page.showFocusedItem() }
-    }
-    function showFocusedItem() {
-        const target = focusedItem
-        if (!target || !flick.contentItem) return
-        let parentItem = target
-        while (parentItem && parentItem !== flick.contentItem) parentItem = parentItem.parent
-        if (!parentItem) return
-        const top = target.mapToItem(flick.contentItem, 0, 0).y - Theme.spacing
-        const bottom = top + target.height + 2 * Theme.spacing
-        // Near the top of the page the whole top shows, headings included.
-        if (top < flick.contentY) flick.contentY = top < flick.height / 2 ? 0 : top
-        else if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(flick.contentHeight - flick.height, bottom - flick.height)
-    }
+    // The item with the keyboard focus shows in full, also when rows that come in later
+    // (lists filling as the wallet's data arrives) lay the page out again.
+    FocusInView { flickable: flick }
 
     Rectangle {
         anchors.fill: parent

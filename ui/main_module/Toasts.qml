@@ -26,6 +26,39 @@ QtObject {
         return status === "" ? qsTr("Transaction sent") : qsTr("Transaction: %1").arg(status)
     }
 
+    // A community token transaction (send types 9 to 15) as what it does: its toast
+    // names the tokens, not a transfer of nothing to the zero address. Empty for
+    // other sends.
+    function communityTitle(txType, status, failed, assetName, deployedName, ownerName, masterName) {
+        const done = status === "Success"
+        let text = ""
+        switch (txType) {
+        case 9:
+            text = failed ? qsTr("Burning %1 failed") : done ? qsTr("%1 burnt") : qsTr("Burning %1")
+            return text.arg(assetName)
+        case 10:
+        case 11:
+            text = failed ? qsTr("Deploying %1 failed") : done ? qsTr("%1 deployed") : qsTr("Deploying %1")
+            return text.arg(deployedName)
+        case 12:
+            text = failed ? qsTr("Deploying %1 and %2 failed") : done ? qsTr("%1 and %2 deployed")
+                                                                      : qsTr("Deploying %1 and %2")
+            return text.arg(ownerName).arg(masterName)
+        case 13:
+            text = failed ? qsTr("Airdropping %1 failed") : done ? qsTr("%1 airdropped") : qsTr("Airdropping %1")
+            return text.arg(assetName)
+        case 14:
+            text = failed ? qsTr("Destroying %1 remotely failed") : done ? qsTr("%1 destroyed remotely")
+                                                                         : qsTr("Destroying %1 remotely")
+            return text.arg(assetName)
+        case 15:
+            return failed ? qsTr("Handing the control node over failed")
+                          : done ? qsTr("Control node handed over") : qsTr("Handing the control node over")
+        default:
+            return ""
+        }
+    }
+
     readonly property Connections connections: Connections {
         target: toasts.mainModule
 
@@ -73,6 +106,14 @@ QtObject {
                                         communityNubmerOfInvolvedAddresses, communityOwnerTokenName,
                                         communityMasterTokenName, communityDeployedTokenName, status, error) {
             const failed = status === "Failed" || error !== ""
+            const community = toasts.communityTitle(txType, status, failed, communityAssetName1,
+                                                    communityDeployedTokenName, communityOwnerTokenName,
+                                                    communityMasterTokenName)
+            if (community !== "") {
+                toasts.show(community, failed ? error : communityName !== "" ? qsTr("In %1").arg(communityName) : "",
+                            failed ? "warning" : "token", failed ? 2 : (status === "Success" ? 1 : 0))
+                return
+            }
             const to = toName !== "" ? toName : toAddr
             // The values carry base units: the main module shows them in the token's units.
             const amount = mainModule.transactionAmountText(fromChainId, fromAsset, fromAmount)

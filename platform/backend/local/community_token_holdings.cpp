@@ -1,5 +1,6 @@
 #include "platform/backend/local/community_token_holdings.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/backend/local/community_token_store.h"
@@ -47,11 +48,56 @@ std::string decimalToHexQuantity(const std::string& decimal) {
   return "0x" + digits;
 }
 
+std::string decimalLeft(const std::string& from, const std::string& taken) {
+  const Amount whole = requiredAmount(from);
+  const Amount part = requiredAmount(taken);
+  return whole > part ? decimalText(whole - part) : "0";
+}
+
 CommunityTokenHoldings::CommunityTokenHoldings(ProfileDb& profile) : m_profile(profile) {
   m_profile.db().exec(
       "CREATE TABLE IF NOT EXISTS community_token_holdings (chain_id INTEGER NOT NULL, contract TEXT NOT NULL, "
       "wallet TEXT NOT NULL, token_id TEXT NOT NULL, amount TEXT NOT NULL, "
       "PRIMARY KEY (chain_id, contract, wallet, token_id))");
+  m_profile.db().exec(
+      "CREATE TABLE IF NOT EXISTS community_token_destructions (chain_id INTEGER NOT NULL, contract TEXT NOT NULL, "
+      "wallet TEXT NOT NULL, token_id TEXT NOT NULL, PRIMARY KEY (chain_id, contract, token_id))");
+}
+
+std::size_t CommunityTokenHoldings::destroy(std::int64_t chainId, const std::string& contract,
+                                            const std::vector<std::string>& tokenIds,
+                                            const std::vector<std::string>& wallets) {
+  const std::string key = lowerCase(contract);
+  std::vector<std::string> holders;
+  for (const std::string& wallet : wallets) holders.push_back(lowerCase(wallet));
+  std::size_t count = 0;
+  for (const Holding& holding : holdings(chainId, contract)) {
+    const bool listed = std::find(tokenIds.begin(), tokenIds.end(), holding.tokenId) != tokenIds.end();
+    const bool heldThere = std::find(holders.begin(), holders.end(), holding.wallet) != holders.end();
+    // An asset's balance (token id 0) is no piece to destroy.
+    if (!listed || !heldThere || holding.tokenId == "0") continue;
+    SqliteDb& db = m_profile.db();
+    db.run("DELETE FROM community_token_holdings WHERE chain_id = ? AND contract = ? AND wallet = ? AND token_id = ?",
+           {static_cast<long long>(chainId), key, holding.wallet, holding.tokenId});
+    db.run("INSERT OR IGNORE INTO community_token_destructions (chain_id, contract, wallet, token_id) VALUES (?, ?, ?, ?)",
+           {static_cast<long long>(chainId), key, holding.wallet, holding.tokenId});
+    ++count;
+  }
+  return count;
+}
+
+std::string CommunityTokenHoldings::destroyed(std::int64_t chainId, const std::string& contract) {
+  Amount count = 0;
+  m_profile.db().run("SELECT COUNT(*) FROM community_token_destructions WHERE chain_id = ? AND contract = ?",
+                     {static_cast<long long>(chainId), lowerCase(contract)},
+                     [&](const SqliteDb::Row& row) { count = Amount(row.integer(0)); });
+  return decimalText(count);
+}
+
+std::string CommunityTokenHoldings::minted(std::int64_t chainId, const std::string& contract) {
+  Amount total = requiredAmount(destroyed(chainId, contract));
+  for (const Holding& holding : holdings(chainId, contract)) total += requiredAmount(holding.amount);
+  return decimalText(total);
 }
 
 void CommunityTokenHoldings::mint(std::int64_t chainId, const std::string& contract, const std::string& wallet,
@@ -73,12 +119,18 @@ void CommunityTokenHoldings::mint(std::int64_t chainId, const std::string& contr
     return;
   }
   if (minted > 10'000) throw RpcFailure(kInvalidParams, "too many pieces at once: " + amount);
-  // A collectible's pieces are numbered on from the highest minted so far.
+  // A collectible's pieces are numbered on from the highest minted so far, destroyed
+  // ones included: an id is never given twice.
   Amount next = 1;
   for (const Holding& holding : holdings(chainId, contract)) {
     const Amount id = requiredAmount(holding.tokenId);
     if (id >= next) next = id + 1;
   }
+  db.run("SELECT token_id FROM community_token_destructions WHERE chain_id = ? AND contract = ?",
+         {static_cast<long long>(chainId), key}, [&](const SqliteDb::Row& row) {
+           const Amount id = requiredAmount(row.text(0));
+           if (id >= next) next = id + 1;
+         });
   for (Amount i = 0; i < minted; ++i)
     db.run("INSERT INTO community_token_holdings (chain_id, contract, wallet, token_id, amount) VALUES (?, ?, ?, ?, '1')",
            {static_cast<long long>(chainId), key, holder, decimalText(next + i)});

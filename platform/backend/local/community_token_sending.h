@@ -14,6 +14,11 @@ class MethodContext;
 // Send types 9 to 15.
 bool isCommunityTokenSendType(std::int64_t sendType);
 
+// The community parameters of a route as its send details carry them back: the
+// request's, with the supplies of the deployment parameters as "0x" quantities like
+// every other quantity there.
+nlohmann::ordered_json communitySendParams(const nlohmann::ordered_json& community);
+
 // The router's sent transactions of a community route (`route` as the router keeps
 // it, with the request's "community" parameters): each deployment's "toAddress"
 // becomes its contract, the sending signals go out, the outcome is settled now and

@@ -5,7 +5,8 @@
 // two seconds later. A deployment adds the token's metadata to its community, and the
 // owner and master tokens also the token-owner (6) and token-master (5) permissions,
 // which reach the client as the community's update. Tokens minted to one of the
-// profile's own accounts are reported to it as received.
+// profile's own accounts are reported to it as received. A burn lowers the stored
+// supply; a remote destruction takes the named pieces from their holders.
 #include "platform/backend/local/community_token_sending.h"
 
 #include <chrono>
@@ -33,6 +34,7 @@ constexpr std::int64_t kDeployAssets = 10;
 constexpr std::int64_t kDeployCollectibles = 11;
 constexpr std::int64_t kDeployOwnerToken = 12;
 constexpr std::int64_t kMintTokens = 13;
+constexpr std::int64_t kRemoteBurn = 14;
 constexpr std::int64_t kSetSignerPubKey = 15;
 constexpr std::int64_t kTokenOwnerPermission = 6;
 constexpr std::int64_t kTokenMasterPermission = 5;
@@ -44,6 +46,10 @@ std::string textOf(const ordered_json& object, const char* key) {
 std::int64_t integerOf(const ordered_json& object, const char* key) {
   const auto it = object.is_object() ? object.find(key) : object.end();
   return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+bool flagOf(const ordered_json& object, const char* key) {
+  const auto it = object.is_object() ? object.find(key) : object.end();
+  return it != object.end() && it->is_boolean() && it->get<bool>();
 }
 const ordered_json& memberOf(const ordered_json& object, const char* key) {
   static const ordered_json kNull;
@@ -137,7 +143,7 @@ void reportReceived(MethodContext& c, const ordered_json& token, const ordered_j
         {"decimals", integerOf(token, "decimals")},
         {"verified", true},
         {"tokenListID", ""},
-        {"communityData",
+        {"community_data",
          {{"id", textOf(token, "communityId")},
           {"name", community ? textOf(*community, "name") : std::string()},
           {"color", community ? textOf(*community, "color") : std::string()},
@@ -173,16 +179,48 @@ std::string decimalOfHex(const std::string& text) {
 }
 
 void announceOutcome(MethodContext& c, std::int64_t sendType, const std::string& txHash, const ordered_json& token,
-                     const ordered_json& owner = ordered_json::object(), const ordered_json& master = ordered_json::object()) {
+                     const ordered_json& owner = ordered_json::object(), const ordered_json& master = ordered_json::object(),
+                     const std::string& failure = std::string()) {
   c.signal("communityToken.communityTokenTransactionStatusChanged",
            {{"sendType", sendType},
-            {"success", true},
+            {"success", failure.empty()},
             {"hash", txHash},
             {"communityToken", token},
             {"ownerToken", owner},
             {"masterToken", master},
-            {"errorString", ""}},
+            {"errorString", failure}},
            kOutcomeDelay);
+}
+
+// A burn lowers the token's supply by what is burnt, which can be no more than what is
+// left to mint; the record as it stands afterwards, or why the contract refused.
+std::string burn(MethodContext& c, ordered_json& token, const std::string& amount) {
+  if (flagOf(token, "infiniteSupply")) return "a token of unlimited supply cannot be burnt";
+  const std::int64_t chainId = integerOf(token, "chainId");
+  const std::string address = textOf(token, "address");
+  const std::string supply = textOf(token, "supply").empty() ? std::string("0") : textOf(token, "supply");
+  const std::string left = decimalLeft(supply, CommunityTokenHoldings(c.profile()).minted(chainId, address));
+  if (amount == "0" || decimalLeft(amount, left) != "0") return "the amount to burn exceeds the remaining supply";
+  token["supply"] = decimalLeft(supply, amount);
+  CommunityTokenStore(c.profile()).put(token);
+  return {};
+}
+
+// The decimal ids of "0x" quantities; an id that is not one is left out.
+std::vector<std::string> decimalIds(const ordered_json& ids) {
+  std::vector<std::string> out;
+  if (!ids.is_array()) return out;
+  for (const ordered_json& id : ids)
+    if (id.is_string() && decimalOfHex(id.get<std::string>()) != "0") out.push_back(decimalOfHex(id.get<std::string>()));
+  return out;
+}
+
+std::vector<std::string> textsOf(const ordered_json& list) {
+  std::vector<std::string> out;
+  if (list.is_array())
+    for (const ordered_json& text : list)
+      if (text.is_string()) out.push_back(text.get<std::string>());
+  return out;
 }
 
 // [chainId, fromAddress, communityId]: the community's word that this account may
@@ -210,6 +248,21 @@ const MethodRegistration kCommunityTokenSending{
 }  // namespace
 
 bool isCommunityTokenSendType(std::int64_t sendType) { return sendType >= kBurn && sendType <= kSetSignerPubKey; }
+
+ordered_json communitySendParams(const ordered_json& community) {
+  ordered_json params = community.is_object() ? community : ordered_json::object();
+  for (const char* key : {"ownerTokenParameters", "masterTokenParameters", "deploymentParameters"}) {
+    const auto found = params.find(key);
+    if (found == params.end() || !found->is_object()) continue;
+    const std::string supply = textOf(*found, "supply");
+    const bool decimal = !supply.empty() && supply.size() <= 38 && supply.find_first_not_of("0123456789") == std::string::npos;
+    if (decimal)
+      (*found)["supply"] = decimalToHexQuantity(supply);
+    else
+      found->erase("supply");
+  }
+  return params;
+}
 
 void communityTransactionsSent(MethodContext& c, const ordered_json& route, const ordered_json& sendDetails,
                                ordered_json sent) {
@@ -252,7 +305,15 @@ void communityTransactionsSent(MethodContext& c, const ordered_json& route, cons
     auto token = tokens.token(chainId, contract);
     if (!token) token = tokens.token(chainId, lowerCase(contract));
     ordered_json record = token ? *token : ordered_json{{"communityId", communityId}, {"address", contract}, {"chainId", chainId}};
-    announceOutcome(c, sendType, txHash, record);
+    std::string failure;
+    if (sendType == kBurn)
+      failure = token ? burn(c, record, decimalOfHex(textOf(first, "amount"))) : "no such token contract";
+    else if (sendType == kRemoteBurn && token &&
+             CommunityTokenHoldings(c.profile())
+                     .destroy(chainId, textOf(record, "address"), decimalIds(memberOf(community, "tokenIds")),
+                              textsOf(memberOf(community, "walletAddresses"))) == 0)
+      failure = "none of the pieces is held by the wallets named";
+    announceOutcome(c, sendType, txHash, record, ordered_json::object(), ordered_json::object(), failure);
     if (sendType == kMintTokens && transfers.is_array())
       for (const ordered_json& transfer : transfers) {
         const std::string address = textOf(transfer, "tokenContractAddress");

@@ -1,12 +1,13 @@
 // The community tokens of the profile's communities: the contracts the client deploys
 // are stored as deploying (state 1), listed for all communities or for one, removed,
-// and asked for their remaining supply and the owner token's holder (its deployer, as
-// nothing is transferred here). Nothing is minted or destroyed here, so a stored
-// token's remaining supply is its whole supply and no amount was destroyed.
+// and asked for their remaining supply (the stored supply less what was ever minted),
+// the number of pieces destroyed at their holders, and the owner token's holder (its
+// deployer, as nothing is transferred here).
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "platform/backend/local/community_token_holdings.h"
 #include "platform/backend/local/community_token_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -101,14 +102,13 @@ const MethodRegistration kCommunityTokens{
      [](MethodContext& c, const ordered_json& params) {
        const auto token = CommunityTokenStore(c.profile()).token(integerParam(params, 0), stringParam(params, 1));
        if (!token || flagOf(*token, "infiniteSupply")) return ordered_json("0");
-       return ordered_json(textOf(*token, "supply").empty() ? "0" : textOf(*token, "supply"));
+       const std::string supply = textOf(*token, "supply").empty() ? "0" : textOf(*token, "supply");
+       return ordered_json(decimalLeft(supply, CommunityTokenHoldings(c.profile()).minted(integerParam(params, 0),
+                                                                                           stringParam(params, 1))));
      }},
     {"communitytokens_remoteDestructedAmount",
      [](MethodContext& c, const ordered_json& params) {
-       integerParam(params, 0);
-       stringParam(params, 1);
-       c.profile();
-       return ordered_json("0");
+       return ordered_json(CommunityTokenHoldings(c.profile()).destroyed(integerParam(params, 0), stringParam(params, 1)));
      }},
     {"communitytokens_ownerTokenOwnerAddress",
      [](MethodContext& c, const ordered_json& params) {

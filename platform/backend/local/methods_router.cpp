@@ -347,6 +347,8 @@ ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
   if (!textOf(route, "username").empty()) details["username"] = textOf(route, "username");
   // The pack id travels in hexadecimal, as the market contract takes it.
   if (!textOf(route, "packId").empty()) details["packId"] = hexOf(amountOfDecimal(textOf(route, "packId")));
+  if (isCommunityTokenSendType(integerOf(route, "sendType")) && route.contains("community"))
+    details["communityParams"] = communitySendParams(route.at("community"));
   return details;
 }
 

@@ -4,7 +4,8 @@
 // password; they are stored, reach deploy state 2 under their contracts, and the
 // community gains their permissions; then a collectible deployed the same way reaches
 // deploy state 2, and an airdrop of it to the user's own account is reported received
-// and held there.
+// and held there; a burn of more than is left to mint fails, one within it lowers the
+// supply.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -96,6 +97,10 @@ class TokenDeploymentRoad : public ::testing::Test {
                [this](const community_tokens::CommunityTokenDeploymentArgs& args) { tokenStored = args; });
     events->on(community_tokens::kAirdropStatusEvent,
                [this](const community_tokens::AirdropArgs& args) { airdropStatus = int(args.status); });
+    events->on(community_tokens::kTokenBurnStatusEvent, [this](const community_tokens::RemoteDestructArgs& args) {
+      burnStatus = int(args.status);
+      burnt = args.communityToken;
+    });
     events->on(signal_records::kWalletSignal, [this](const signal_records::WalletSignal& signal) {
       if (signal.eventType == "wallet-community-token-received" && !signal.accounts.empty())
         received = signal.accounts.front();
@@ -159,10 +164,12 @@ class TokenDeploymentRoad : public ::testing::Test {
   std::optional<community_tokens::OwnerTokenDeploymentArgs> ownerStored;
   std::optional<community_tokens::CommunityTokenDeploymentArgs> tokenStored;
   std::optional<int> airdropStatus;
+  std::optional<int> burnStatus;
+  community_tokens::CommunityTokenDto burnt;
   std::string received;
 };
 
-TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAndAirdropped) {
+TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAirdroppedAndBurnt) {
   const std::regex address("0x[0-9a-f]{40}");
   communityTokens->computeDeployTokenOwnerFee("owner", m_community, kAccount0, "", "", "", "", "", "", 1, "", "0x04");
   signAndSend("owner");
@@ -221,6 +228,24 @@ TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAndAirdropped)
   EXPECT_EQ(owners.value("owners", json()),
             (json{{{"ownerAddress", kAccount0},
                    {"tokenBalances", {{{"tokenId", "1"}, {"balance", "1"}}, {{"tokenId", "2"}, {"balance", "1"}}}}}}));
+
+  // Eight of the ten are left to mint: burning nine fails and changes nothing, burning
+  // eight leaves a supply of two with nothing left to mint.
+  const json remaining = json::array({1, tokenStatus->contractAddress});
+  EXPECT_EQ(callPrivateRPC("communitytokens_remainingSupply", remaining).result, "8");
+  communityTokens->computeBurnFee("burn9", key, "9", kAccount0);
+  signAndSend("burn9");
+  ASSERT_TRUE(runEventsUntil([&] { return burnStatus.has_value(); }));
+  EXPECT_EQ(*burnStatus, int(community_tokens::ContractTransactionState::Failed));
+  EXPECT_EQ(callPrivateRPC("communitytokens_remainingSupply", remaining).result, "8");
+  burnStatus.reset();
+  communityTokens->computeBurnFee("burn8", key, "8", kAccount0);
+  signAndSend("burn8");
+  ASSERT_TRUE(runEventsUntil([&] { return burnStatus.has_value(); }));
+  EXPECT_EQ(*burnStatus, int(community_tokens::ContractTransactionState::Completed));
+  EXPECT_EQ(burnt.supply.toDecimal(), "2");
+  EXPECT_EQ(communityTokens->getCommunityTokenBy(1, tokenStatus->contractAddress).supply.toDecimal(), "2");
+  EXPECT_EQ(callPrivateRPC("communitytokens_remainingSupply", remaining).result, "0");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/community_token_holdings.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -86,6 +87,43 @@ TEST_F(LocalTokenHolders, ACollectiblesPiecesAreNumberedOnAndListedPerOwner) {
                      {{"tokenId", "4"}, {"balance", "1"}}}}},
                   {{"ownerAddress", "0x5a7e000000000000000000000000000000000002"},
                    {"tokenBalances", {{{"tokenId", "3"}, {"balance", "1"}}}}}}));
+}
+
+// What is left to mint is the supply less all that was ever minted; pieces destroyed at
+// their holders leave the holders and count as destroyed, not as mintable again.
+TEST_F(LocalTokenHolders, RemainingSupplyAndDestroyedPiecesFollowWhatWasMintedAndDestroyed) {
+  const json rope = json::array({10, "0xRope"});
+  EXPECT_EQ(result("communitytokens_remainingSupply", rope), "100");
+  EXPECT_EQ(result("communitytokens_remoteDestructedAmount", rope), "0");
+  mint("0xRope", kWallet, "3");
+  mint("0xRope", kOtherWallet, "1");
+  EXPECT_EQ(result("communitytokens_remainingSupply", rope), "96");
+  mint("0xChalk", kWallet, "40");
+  EXPECT_EQ(result("communitytokens_remainingSupply", json::array({10, "0xChalk"})), "60");
+
+  {
+    local_backend::MethodContext context(local_backend::Backend::instance());
+    local_backend::CommunityTokenHoldings holdings(context.profile());
+    // Piece 4 is the other wallet's, piece 9 nobody's: only pieces of the named holders go.
+    EXPECT_EQ(holdings.destroy(10, "0xrope", {"2", "4", "9"}, {local_backend::lowerCase(kWallet)}), 1u);
+    EXPECT_EQ(holdings.destroy(10, "0xRope", {"2"}, {kWallet}), 0u) << "a piece is destroyed once";
+    EXPECT_EQ(holdings.destroy(10, "0xChalk", {"0"}, {kWallet}), 0u) << "an asset has no pieces";
+  }
+  EXPECT_EQ(result("communitytokens_remoteDestructedAmount", rope), "1");
+  EXPECT_EQ(result("communitytokens_remainingSupply", rope), "96");
+  EXPECT_EQ(result("wallet_getCollectibleOwnersByContractAddress", rope)["owners"],
+            (json{{{"ownerAddress", "0x5a7e000000000000000000000000000000000002"},
+                   {"tokenBalances", {{{"tokenId", "1"}, {"balance", "1"}}, {{"tokenId", "3"}, {"balance", "1"}}}}},
+                  {{"ownerAddress", kOtherWallet}, {"tokenBalances", {{{"tokenId", "4"}, {"balance", "1"}}}}}}));
+  // A mint numbers on past a destroyed piece, the highest one too.
+  {
+    local_backend::MethodContext context(local_backend::Backend::instance());
+    EXPECT_EQ(local_backend::CommunityTokenHoldings(context.profile()).destroy(10, "0xRope", {"4"}, {kOtherWallet}), 1u);
+  }
+  mint("0xRope", kOtherWallet, "1");
+  EXPECT_EQ(result("wallet_getCollectibleOwnersByContractAddress", rope)["owners"][1]["tokenBalances"],
+            (json{{{"tokenId", "5"}, {"balance", "1"}}}));
+  EXPECT_EQ(result("communitytokens_remoteDestructedAmount", rope), "2");
 }
 
 TEST_F(LocalTokenHolders, AnOwnerTokenIsHeldByItsDeployer) {

@@ -9,6 +9,7 @@
 #include "modules/onboarding/controller.h"
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
+#include "modules/onboarding/sync_failure.h"
 #include "modules/onboarding/view.h"
 #include "modules/quillet_management/module.h"
 #include "records/devices/local_pairing_status.h"
@@ -264,7 +265,10 @@ void Module::inputConnectionStringForBootstrapping(const std::string& connection
   // failure in a row would change nothing a screen could follow, and a finished one
   // could be logged into while the new one still runs.
   m_localPairingStatus.reset();
-  if (m_view) m_view->setSyncState(0);
+  if (m_view) {
+    m_view->setSyncFailure(0);
+    m_view->setSyncState(0);
+  }
   m_controller->inputConnectionStringForBootstrapping(connectionString);
 }
 
@@ -431,7 +435,10 @@ void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& statu
   if (shown == devices::LocalPairingState::Finished && status.mode == devices::LocalPairingMode::Receiver &&
       status.pairingType == devices::PairingType::AppSync && status.account.keyUid.empty())
     shown = devices::LocalPairingState::Transferring;
-  if (m_view) m_view->setSyncState(qlonglong(shown));
+  if (!m_view) return;
+  // The screen reads why when it hears of the error, so the reason comes first.
+  m_view->setSyncFailure(shown == devices::LocalPairingState::Error ? qlonglong(syncFailureOf(status.error)) : 0);
+  m_view->setSyncState(qlonglong(shown));
 }
 
 void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusDto& status) {

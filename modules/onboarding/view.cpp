@@ -29,6 +29,16 @@ void View::setSyncState(qlonglong state) {
   emit syncStateChanged();
 }
 
+void View::setSyncFailure(qlonglong failure) {
+  if (failure == m_syncFailure) return;
+  m_syncFailure = failure;
+  emit syncFailureChanged();
+}
+
+qlonglong View::getSyncFailure() const {
+  BRIDGE_SLOT { return m_syncFailure; };
+}
+
 void View::setConvertQuilletAccountState(qlonglong state) {
   if (state == m_convertQuilletAccountState) return;
   m_convertQuilletAccountState = state;

@@ -36,6 +36,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(bool convertQuilletAccountRestartRequired READ getConvertQuilletAccountRestartRequired NOTIFY
                  convertQuilletAccountRestartRequiredChanged FINAL)
   Q_PROPERTY(QVariant quilletModule READ getQuilletModule NOTIFY quilletModuleChanged FINAL)
+  // Why the last device sync failed (a SyncFailure; 0 while none failed); set before
+  // syncState turns to the error state.
+  Q_PROPERTY(qlonglong syncFailure READ getSyncFailure NOTIFY syncFailureChanged FINAL)
 
  public:
   explicit View(ModuleInterface& delegate, QObject* parent = nullptr);
@@ -43,6 +46,7 @@ class View : public bridge::BridgeObject {
 
   LoginAccountsModel& model() const { return *m_model; }
   void setSyncState(qlonglong state);
+  void setSyncFailure(qlonglong failure);
   void setConvertQuilletAccountState(qlonglong state);
   void setConvertQuilletAccountRestartRequired(bool required);
   void setQuilletModuleVariant(const QVariant& module);
@@ -60,6 +64,7 @@ class View : public bridge::BridgeObject {
   void convertQuilletAccountStateChanged();
   void convertQuilletAccountRestartRequiredChanged();
   void quilletModuleChanged();
+  void syncFailureChanged();
 
  public slots:
   qlonglong getSyncState() const;
@@ -93,6 +98,7 @@ class View : public bridge::BridgeObject {
   void destroyQuilletModule();
   QString requestDeleteMultiaccount(const QString& keyUid);
   void cleanupAfterMainTransition();
+  qlonglong getSyncFailure() const;
 
  private:
   ModuleInterface& m_delegate;
@@ -103,6 +109,7 @@ class View : public bridge::BridgeObject {
   bool m_convertQuilletAccountRestartRequired = true;
   QVariant m_quilletModuleVariant;
   std::unique_ptr<records::quillet::QuilletStatusDto> m_quilletEvent;
+  qlonglong m_syncFailure = 0;
 };
 
 }  // namespace onboarding

@@ -77,7 +77,7 @@ SubModuleFactory defaultSubModules() {
   using A = AccessInterface;
   SubModuleFactory f;
   f.profile = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
-    return std::make_unique<profile::Module>(section, s.events, s.profile, s.settings);
+    return std::make_unique<profile::Module>(section, s.events, s.profile, s.settings, s.walletAccount);
   };
   // Without its service a page is a stand-in.
   f.contacts = [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {

@@ -866,8 +866,9 @@ TEST_F(OnboardingFlow, WelcomeAndLoginAsAPersonMeetsThem) {
 }
 
 // Another device's profile taken over from the welcome screen: a text that is no
-// connection string is refused in plain words; a string that no device answers fails
-// in plain words, a second try with it too; the string the other device shows, pasted,
+// connection string is refused in plain words; a string that no device answers says
+// the other device could not be reached and offers to try again, a second try too; a
+// string whose token was altered says it is wrong or expired; the string the other device shows, pasted,
 // brings that profile with its picture, and the onboarding logs in with it. No file of
 // this device holds the string or its token.
 TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
@@ -884,13 +885,30 @@ TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
   ASSERT_TRUE(waitFor([&] { return other.canReadLine() || other.state() == QProcess::NotRunning; }, 60000));
   const QString connection = QString::fromUtf8(other.readLine()).trimmed();
   ASSERT_TRUE(connection.startsWith("vxp1:")) << connection.toStdString();
+  // A third device's string with its token altered: what that device sends does not
+  // open with it.
+  QProcess third;
+  third.setProcessEnvironment(environment);
+  third.start(QStringLiteral(PAIRING_PEER), {"send", m_dir.path() + "/third-device", picture});
+  ASSERT_TRUE(waitFor([&] { return third.canReadLine() || third.state() == QProcess::NotRunning; }, 60000));
+  const QString thirdString = QString::fromUtf8(third.readLine()).trimmed();
+  auto thirdPayload = nlohmann::ordered_json::parse(
+      QByteArray::fromBase64(thirdString.mid(5).toLatin1(), QByteArray::Base64UrlEncoding).toStdString(), nullptr, false);
+  ASSERT_TRUE(thirdPayload.is_object() && thirdPayload.contains("token")) << thirdString.toStdString();
+  thirdPayload["token"] = std::string(64, 'f');
+  const QString tampered =
+      "vxp1:" + QString::fromLatin1(QByteArray::fromStdString(thirdPayload.dump())
+                                        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 
   const QString notAString =
       "This is not a connection string from another Veltrix device. Copy the whole string the other device shows "
       "and paste it here.";
-  const QString notReceived =
-      "The profile could not be received. Check that the other device still shows this connection string and that "
-      "this profile is not on this device already, then try again.";
+  const QString wrongString =
+      "This connection string is wrong or has expired. On the other device, open the connection string again, copy "
+      "all of it, paste it here and try again.";
+  const QString unreachable =
+      "The other device could not be reached. Keep it on, with its connection string open and on the same network as "
+      "this one, then try again.";
   {
     ProgramRun run(m_dir.path() + "/this-device");
     QQuickWindow* window = run.window();
@@ -919,13 +937,25 @@ TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
     const QString unanswered =
         "vxp1:" + QString::fromLatin1(nobody.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     run.type("syncConnectionStringField", unanswered);
+    EXPECT_EQ(run.text("startSyncButton"), "Sync");
     for (int attempt = 1; attempt <= 2; ++attempt) {
       run.click("startSyncButton");
-      ASSERT_TRUE(waitFor([&] { return run.text("syncErrorText") == notReceived; }))
+      ASSERT_TRUE(waitFor([&] { return run.text("syncErrorText") == unreachable; }))
           << "attempt " << attempt << ": " << run.text("syncErrorText").toStdString();
+      EXPECT_EQ(run.text("startSyncButton"), "Try again");
+      EXPECT_TRUE(run.find("startSyncButton")->property("enabled").toBool());
       EXPECT_FALSE(run.loggedIn());
     }
     run.shots("sync_not_received");
+
+    run.type("syncConnectionStringField", tampered);
+    EXPECT_EQ(run.text("startSyncButton"), "Sync") << "a new string is a new sync";
+    run.click("startSyncButton");
+    ASSERT_TRUE(waitFor([&] { return run.text("syncErrorText") == wrongString; }))
+        << run.text("syncErrorText").toStdString();
+    EXPECT_EQ(run.text("startSyncButton"), "Try again");
+    EXPECT_FALSE(run.loggedIn());
+    run.shots("sync_wrong_string");
 
     QGuiApplication::clipboard()->setText(connection);
     run.click("syncPasteButton");
@@ -946,6 +976,7 @@ TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
     run.shots("sync_logged_in");
   }
 
+  ASSERT_TRUE(waitFor([&] { return third.state() == QProcess::NotRunning; }, 60000));
   ASSERT_TRUE(waitFor([&] { return other.state() == QProcess::NotRunning; }, 60000));
   QString last;
   for (const QString& line : QString::fromUtf8(other.readAll()).split('\n', Qt::SkipEmptyParts)) last = line;

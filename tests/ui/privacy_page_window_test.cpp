@@ -8,6 +8,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
@@ -21,12 +22,15 @@
 #include "core/rpc/rpc_response.h"
 #include "core/utils/keccak.h"
 #include "modules/main_module/view.h"
+#include "modules/profile_section/privacy/view.h"
 #include "platform/backend/local/backend.h"
 #include "records/accounts/account_dto.h"
 #include "records/signals/node_signals.h"
 #include "records/signals/signal_events.h"
 #include "services/accounts/service.h"
 #include "services/general/service.h"
+#include "services/global/local_account_settings.h"
+#include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
 #include "services/privacy/service.h"
 #include "services/settings/service.h"
@@ -54,6 +58,10 @@ class PrivacyPageWindow : public ui_test::PasswordSettingsWindow {
     PasswordSettingsWindow::addServices(services);
     services.general = std::make_shared<general::Service>(m_events, m_pool);
     services.privacy = std::make_shared<privacy::Service>(m_events, m_pool, m_settings, m_accounts);
+  }
+
+  void addContextProperties(QQmlContext& context) override {
+    context.setContextProperty("localAccountSettings", QVariant::fromValue(global::getLocalAccountSettings()));
   }
 
   void SetUp() override {
@@ -226,6 +234,35 @@ TEST_F(PrivacyPageWindow, ThePhraseShowsAfterAQuestionAndTheSwitchesAreKept) {
   EXPECT_EQ(checked("syncingOnMobileNetworkSwitch"), !mobileSync);
   EXPECT_EQ(storedSetting("mnemonic-was-shown?"), true);
   EXPECT_TRUE(shown("privacyRecoveryPhraseText").isEmpty()) << "the phrase shows only after the question";
+}
+
+// A login kept in the keychain shows as kept; stopping it asks first, then the answer
+// is "notNow" and the window is asked to delete the profile's credential.
+TEST_F(PrivacyPageWindow, StoppingTheKeychainLoginAsksAndDeletesTheCredential) {
+  auto* privacyView = qobject_cast<profile_section::privacy::View*>(
+      item("privacySettings")->property("privacy").value<QObject*>());
+  ASSERT_NE(privacyView, nullptr);
+  QSignalSpy deleted(privacyView, &profile_section::privacy::View::deleteBiometricsRequested);
+  EXPECT_TRUE(shown("keychainLoginStateText").startsWith("Your login is not kept"));
+  EXPECT_FALSE(item("stopKeychainLoginButton")->isVisible());
+
+  global::getLocalAccountSettings()->setStoreToKeychainValue("store");
+  ASSERT_EVENTUALLY(shown("keychainLoginStateText").startsWith("Your login is kept"));
+  click(waitFor("stopKeychainLoginButton"));
+  click(waitFor("cancelStopKeychainLogin"));
+  ASSERT_EVENTUALLY(!dialogShown("cancelStopKeychainLogin"));
+  EXPECT_EQ(global::getLocalAccountSettings()->getStoreToKeychainValue(), "store");
+  EXPECT_EQ(deleted.count(), 0);
+
+  click(waitFor("stopKeychainLoginButton"));
+  ASSERT_NE(waitFor("confirmStopKeychainLogin"), nullptr);
+  shot("privacy-keychain-question");
+  press(item("confirmStopKeychainLogin"), Qt::Key_Return);
+  ASSERT_EVENTUALLY(deleted.count() == 1);
+  EXPECT_EQ(deleted.at(0).at(0).toString().toStdString(), m_keyUid);
+  EXPECT_EQ(global::getLocalAccountSettings()->getStoreToKeychainValue(), "notNow");
+  ASSERT_EVENTUALLY(shown("keychainLoginStateText").startsWith("Your login is not kept"));
+  EXPECT_FALSE(item("stopKeychainLoginButton")->isVisible());
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ FocusScope {
         module.inputConnectionStringForBootstrapping(connectionString)
     }
 
+    // Why the pairing failed, in the words of the module's SyncFailure kinds.
+    function failureText(failure) {
+        switch (failure) {
+        case 2: return qsTr("This connection string is wrong or has expired. On the other device, open the connection string again, copy all of it, paste it here and try again.")
+        case 3: return qsTr("The other device could not be reached. Keep it on, with its connection string open and on the same network as this one, then try again.")
+        case 4: return qsTr("This profile is already on this device. Go back and log in with it instead.")
+        default: return qsTr("The profile could not be received. Check that the other device still shows this connection string, then try again.")
+        }
+    }
+
     function logIn() {
         screen.started()
         flowError = module.finishOnboardingFlow(6, JSON.stringify({
@@ -131,7 +141,7 @@ FocusScope {
             objectName: "syncErrorText"
             width: parent.width
             text: screen.flowError !== "" ? screen.flowError
-                : screen.phase === "failed" ? qsTr("The profile could not be received. Check that the other device still shows this connection string and that this profile is not on this device already, then try again.")
+                : screen.phase === "failed" ? screen.failureText(screen.module.syncFailure)
                 : screen.phase === "received" && !screen.busy ? screen.loginError : ""
         }
         Row {
@@ -141,7 +151,8 @@ FocusScope {
                 objectName: "startSyncButton"
                 primary: true
                 enabled: !screen.working && (screen.phase === "received" || stringField.text.trim() !== "")
-                text: screen.phase === "received" ? qsTr("Log in") : qsTr("Sync")
+                text: screen.phase === "received" ? qsTr("Log in")
+                    : screen.phase === "failed" ? qsTr("Try again") : qsTr("Sync")
                 KeyNavigation.tab: backButton
                 onClicked: screen.phase === "received" ? screen.logIn() : screen.start()
             }

@@ -3,7 +3,8 @@
 // who may message the user, syncing on mobile networks, whether Veltrix may use
 // services run by outside providers and when links get a preview. The privacy module
 // (`privacy`) keeps the password, the phrase and its settings; `settings`
-// (appSettings) the outside services.
+// (appSettings) the outside services; `accountSettings` (localAccountSettings) whether
+// the user keeps the login in the system keychain.
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
@@ -14,6 +15,9 @@ Column {
 
     property var settings: null
     property var privacy: null
+    property var accountSettings: null
+    // The keychain holds the profile's login while the user's answer is "store".
+    readonly property bool keychainKept: !!accountSettings && accountSettings.storeToKeychainValue === "store"
 
     // The phrase is on screen: only after the user answered the question.
     property bool phraseShown: false
@@ -48,6 +52,28 @@ Column {
             color: Theme.success
             text: qsTr("Password changed. Use the new one from your next login.")
         }
+    }
+
+    // --- login from the keychain ---
+    VLabel {
+        width: parent.width
+        font.bold: true
+        text: qsTr("Login from the system keychain")
+    }
+    VLabel {
+        objectName: "keychainLoginStateText"
+        width: parent.width
+        color: Theme.mutedText
+        text: section.keychainKept
+              ? qsTr("Your login is kept in this system's keychain, so you need not type your password.")
+              : qsTr("Your login is not kept in the keychain: you type your password to log in.")
+    }
+    VButton {
+        objectName: "stopKeychainLoginButton"
+        visible: section.keychainKept
+        enabled: !!section.privacy
+        text: qsTr("Stop keeping my login")
+        onClicked: keychainQuestion.open()
     }
 
     // --- recovery phrase ---
@@ -161,6 +187,19 @@ Column {
             section.phraseShown = true
             section.privacy.mnemonicWasShown()
         }
+    }
+
+    ConfirmDialog {
+        id: keychainQuestion
+        objectName: "stopKeychainLoginDialog"
+        parent: T.Overlay.overlay
+        title: qsTr("Stop keeping my login")
+        question: qsTr("Your login is removed from the keychain, and you type your password from the next login on.")
+        confirmText: qsTr("Remove")
+        questionName: "stopKeychainLoginQuestion"
+        confirmName: "confirmStopKeychainLogin"
+        cancelName: "cancelStopKeychainLogin"
+        onConfirmed: section.privacy.setBiometricPreferenceNotNow()
     }
 
     VDialog {

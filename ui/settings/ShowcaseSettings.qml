@@ -2,7 +2,8 @@
 // collectibles and assets on the profile, and the links it shows. The communities are
 // the community sections of the main module (`mainModule`), the accounts the wallet's
 // (`accounts`), the collectibles those the wallet's accounts own and the assets the
-// wallet's tokens (community tokens aside), each in their order; the profile module
+// wallet's tokens (a community token once per chain it is held on, by its contract),
+// each in their order; the profile module
 // (`profile`) holds what is saved and saves. Saved entries the page does not list (an
 // account no longer in the wallet, a collectible given away) are saved again as they
 // were loaded, so that a save loses none of them. Links are shown to everyone and only
@@ -41,12 +42,26 @@ Column {
                 text: collection !== "" ? name + "  " + collection : name
             })
         }
-        // A token is known to the showcase by its symbol; community tokens are not listed.
+        // A listed token is known to the showcase by its symbol; a community token by
+        // its contract on each chain it is held on, one row each.
         const assets = []
         for (let i = 0; heldAssets && i < heldAssets.rowCount(); ++i) {
             const symbol = heldAssets.roleValue(i, "symbol")
-            if (symbol === "" || heldAssets.roleValue(i, "communityId") !== "") continue
-            assets.push({ key: symbol, text: heldAssets.roleValue(i, "name") + "  " + symbol })
+            const name = heldAssets.roleValue(i, "name") + "  " + symbol
+            if (heldAssets.roleValue(i, "communityId") === "") {
+                if (symbol !== "") assets.push({ key: symbol, text: name })
+                continue
+            }
+            const community = heldAssets.roleValue(i, "communityName")
+            const keys = profile ? profile.communityTokenShowcaseKeys(heldAssets.roleValue(i, "key")) : []
+            for (const key of keys) {
+                const chain = key.substring(0, key.indexOf("+"))
+                assets.push({
+                    key: key,
+                    text: name + (community !== "" ? "  " + community : "")
+                          + (keys.length > 1 ? "  " + qsTr("chain %1").arg(chain) : "")
+                })
+            }
         }
         if (JSON.stringify(collectibles) !== JSON.stringify(collectibleRows)) collectibleRows = collectibles
         if (JSON.stringify(assets) !== JSON.stringify(assetRows)) assetRows = assets

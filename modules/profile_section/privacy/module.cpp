@@ -122,7 +122,16 @@ std::string Module::getBiometricCredentialForStorage(const std::string& keyUid, 
   return keychain_credential::prepareBiometricCredential(keyUid, password);
 }
 
-void Module::setBiometricPreferenceNotNow() { global::getLocalAccountSettings()->setStoreToKeychainValue(kNotNow); }
+void Module::setBiometricPreferenceNotNow() {
+  // A credential kept until now would stay in the keychain after the user declined it:
+  // the window deletes it for the profile.
+  const bool wasKept = keepsKeychainCredential();
+  global::getLocalAccountSettings()->setStoreToKeychainValue(kNotNow);
+  if (!wasKept || !view()) return;
+  const std::string keyUid = m_accountsService ? m_accountsService->loggedInAccount().keyUid
+                                               : global::getUserProfile()->getKeyUid().toStdString();
+  if (!keyUid.empty()) emit view()->deleteBiometricsRequested(qs(keyUid));
+}
 
 bool Module::isProfileMigratedToDEKEncryption() const {
   return m_privacyService && m_privacyService->isProfileMigratedToDEKEncryption();

@@ -36,8 +36,9 @@ class View : public bridge::BridgeObject {
   // After a password change: the window stores this credential for the profile in the
   // system keychain in place of the old one (a secret: the window never shows it).
   void saveBiometricsRequested(const QString& account, const QString& credential);
-  // After a password change whose new credential could not be made: the window
-  // deletes the profile's credential from the keychain.
+  // After a password change whose new credential could not be made, or when the user
+  // stops keeping the login: the window deletes the profile's credential from the
+  // keychain.
   void deleteBiometricsRequested(const QString& account);
 
  public slots:

@@ -23,11 +23,13 @@ const vlog::Logger kLog{"profile-section-profile-module"};
 }
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
-               std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService)
+               std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService,
+               std::shared_ptr<wallet_account::Service> walletAccountService)
     : PageModule(delegate, &AccessInterface::profileModuleDidLoad),
       m_events(std::move(events)),
       m_profileService(std::move(profileService)),
-      m_settingsService(std::move(settingsService)) {
+      m_settingsService(std::move(settingsService)),
+      m_walletAccountService(std::move(walletAccountService)) {
   makeView();
 }
 

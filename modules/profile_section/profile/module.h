@@ -16,6 +16,7 @@ class EventEmitter;
 class EventSubscriptions;
 namespace profile { class Service; }
 namespace settings { class Service; }
+namespace wallet_account { class Service; }
 
 namespace records::profile { struct ProfileShowcasePreferencesDto; }
 
@@ -26,7 +27,8 @@ struct ProfileIdentityChanges;
 class Module : public PageModule<Module, View> {
  public:
   Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
-         std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService);
+         std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService,
+         std::shared_ptr<wallet_account::Service> walletAccountService = nullptr);
   ~Module() override;
 
   std::string getBio() const;
@@ -48,7 +50,9 @@ class Module : public PageModule<Module, View> {
   void loadProfileShowcasePreferences(const records::profile::ProfileShowcasePreferencesDto& preferences);
   void onProfileShowcasePreferencesSaveSucceeded();
   void onProfileShowcasePreferencesSaveFailed();
-
+  // The showcase keys of the contracts of a held token group, one per chain; none
+  // without the wallet's balances.
+  std::vector<std::string> communityTokenShowcaseKeys(const std::string& groupKey) const;
 
  protected:
   // "bioUpdated" and the showcase's three events.
@@ -62,6 +66,7 @@ class Module : public PageModule<Module, View> {
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<::profile::Service> m_profileService;
   std::shared_ptr<settings::Service> m_settingsService;
+  std::shared_ptr<wallet_account::Service> m_walletAccountService;
   // The shown accounts of each save under way, oldest first.
   std::vector<std::vector<std::string>> m_addressesAwaitingSave;
   // Last, so that no handler outlives what it uses.

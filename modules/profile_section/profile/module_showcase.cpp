@@ -5,12 +5,14 @@
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
+#include "modules/profile_section/profile/held_contracts.h"
 #include "modules/profile_section/profile/module.h"
 #include "modules/profile_section/profile/showcase_changes.h"
 #include "modules/profile_section/profile/showcase_preferences_models.h"
 #include "records/profile/profile_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/profile/service.h"
+#include "services/wallet_account/service.h"
 
 namespace profile_section::profile {
 
@@ -97,6 +99,11 @@ std::int64_t Module::getProfileShowcaseEntriesLimit() const {
 
 void Module::requestProfileShowcasePreferences() {
   if (m_profileService) m_profileService->requestProfileShowcasePreferences();
+}
+
+std::vector<std::string> Module::communityTokenShowcaseKeys(const std::string& groupKey) const {
+  if (!m_walletAccountService) return {};
+  return heldContractKeys(m_walletAccountService->groupedTokenBalances(), groupKey);
 }
 
 }  // namespace profile_section::profile

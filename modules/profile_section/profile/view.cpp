@@ -63,6 +63,15 @@ void View::requestProfileShowcasePreferences() {
   BRIDGE_SLOT { m_delegate.requestProfileShowcasePreferences(); };
 }
 
+QStringList View::communityTokenShowcaseKeys(const QString& groupKey) const {
+  BRIDGE_SLOT {
+    QStringList keys;
+    for (const std::string& key : m_delegate.communityTokenShowcaseKeys(groupKey.toStdString()))
+      keys << QString::fromStdString(key);
+    return keys;
+  };
+}
+
 void View::saveProfileIdentityChanges(const QString& profileDataChanges) {
   BRIDGE_SLOT { m_delegate.saveProfileIdentityChanges(profileDataChanges.toStdString()); };
 }

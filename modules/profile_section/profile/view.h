@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "qml_bridge/bridge_object.h"
@@ -59,6 +60,9 @@ class View : public bridge::BridgeObject {
   qlonglong getProfileShowcaseSocialLinksLimit() const;
   qlonglong getProfileShowcaseEntriesLimit() const;
   void requestProfileShowcasePreferences();
+  // The showcase keys of a held community token, "<chain id>+<contract address>" for
+  // each chain it is held on: the wallet's assets list knows it only by its group key.
+  QStringList communityTokenShowcaseKeys(const QString& groupKey) const;
 
  private:
   Module& m_delegate;

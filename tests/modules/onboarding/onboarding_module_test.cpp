@@ -19,6 +19,7 @@
 #include "modules/onboarding/delegate.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "modules/onboarding/module.h"
+#include "modules/onboarding/sync_failure.h"
 #include "modules/onboarding/view.h"
 #include "modules/quillet_management/module.h"
 #include "modules/quillet_management/view.h"
@@ -918,6 +919,54 @@ TEST_F(OnboardingModuleTest, ANewPairingStartsFromNothing) {
   EXPECT_EQ(view().getSyncState(), 0);
   ASSERT_TRUE(waitUntil([&] { return sync.count() == 4; }));
   EXPECT_EQ(view().getSyncState(), 2);
+}
+
+// Why a sync failed reaches the screen with the error state, already set when the state
+// turns, from the receiving call's reply or from the pairing step that failed; a new
+// pairing clears it.
+TEST_F(OnboardingModuleTest, AFailedSyncTellsTheScreenWhy) {
+  m_devices->init();
+  struct Case {
+    const char* reply;
+    const char* stepError;  // a failing pairing step before the reply, or nullptr
+    onboarding::SyncFailure why;
+  };
+  const std::vector<Case> cases{
+      {R"({"error":"invalid connection string"})", nullptr, onboarding::SyncFailure::WrongOrExpiredString},
+      {R"({"error":"what was sent does not open with this connection string"})", nullptr,
+       onboarding::SyncFailure::WrongOrExpiredString},
+      {R"({"error":"no device answered this connection string"})", nullptr, onboarding::SyncFailure::Unreachable},
+      {R"({"error":"dial tcp 127.0.0.1:4444: i/o Timeout"})", nullptr, onboarding::SyncFailure::Unreachable},
+      {R"({"error":"this profile is already on this device"})", nullptr, onboarding::SyncFailure::ProfileAlreadyHere},
+      {R"({"error":"the profile sent is not whole"})", nullptr, onboarding::SyncFailure::Other},
+      {R"({"error":null,"installationId":"inst-1"})", "this profile is already on this device",
+       onboarding::SyncFailure::ProfileAlreadyHere},
+  };
+  int updates = 0;
+  EventSubscriptions counted{m_events};
+  counted.on(devices::kLocalPairingStatusUpdateEvent, [&](const Args&) { ++updates; });
+  for (const Case& c : cases) {
+    fake_backend::scriptExport("InputConnectionStringForBootstrapping", c.reply);
+    std::vector<qlonglong> whenFailed;
+    QObject::connect(&view(), &onboarding::View::syncStateChanged, &view(), [&] {
+      if (view().getSyncState() == 2) whenFailed.push_back(view().getSyncFailure());
+    });
+    view().inputConnectionStringForBootstrapping("vxp1:abc");
+    EXPECT_EQ(view().getSyncFailure(), 0) << c.reply;
+    if (c.stepError)
+      pairingStep(std::string(R"({"type":"process-error","action":2,"error":")") + c.stepError + R"("})");
+    ASSERT_TRUE(waitUntil([&] { return !whenFailed.empty(); })) << c.reply;
+    EXPECT_EQ(whenFailed, std::vector<qlonglong>{qlonglong(c.why)}) << c.reply;
+    QObject::disconnect(&view(), &onboarding::View::syncStateChanged, &view(), nullptr);
+    // The call's own reply lands before the next case starts a pairing, and a reply
+    // that succeeds after a failed step keeps the reason.
+    ASSERT_TRUE(waitUntil([&] { return updates == (c.stepError ? 2 : 1); })) << c.reply;
+    EXPECT_EQ(view().getSyncFailure(), qlonglong(c.why)) << c.reply;
+    updates = 0;
+  }
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":null,"installationId":"inst-1"})");
+  view().inputConnectionStringForBootstrapping("vxp1:abc");
+  EXPECT_EQ(view().getSyncFailure(), 0);
 }
 
 }  // namespace

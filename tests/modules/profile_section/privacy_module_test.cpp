@@ -225,6 +225,25 @@ TEST_F(PrivacyModuleTest, AChangeRenewsOrClearsTheKeychainCredential) {
   }
 }
 
+// Declining the keychain is kept as "notNow"; a credential kept until then is deleted
+// from the keychain, and without one nothing is asked of the window.
+TEST_F(PrivacyModuleTest, DecliningTheKeychainDeletesACredentialKeptUntilThen) {
+  struct Case {
+    const char* keep;
+    int deletes;
+  };
+  for (const Case& c : {Case{"store", 1}, Case{"notNow", 0}, Case{"", 0}}) {
+    global::getLocalAccountSettings()->setStoreToKeychainValue(c.keep);
+    QSignalSpy deleted(view(), &View::deleteBiometricsRequested);
+    QSignalSpy saved(view(), &View::saveBiometricsRequested);
+    view()->setBiometricPreferenceNotNow();
+    EXPECT_EQ(global::getLocalAccountSettings()->getStoreToKeychainValue(), "notNow") << c.keep;
+    ASSERT_EQ(deleted.count(), c.deletes) << c.keep;
+    if (c.deletes) EXPECT_EQ(deleted.at(0).at(0).toString().toStdString(), kKeyUid);
+    EXPECT_EQ(saved.count(), 0) << c.keep;
+  }
+}
+
 // A second change while one runs is refused at once; the keychain then follows the
 // first one's new password, not the refused one's.
 TEST_F(PrivacyModuleTest, ARefusedSecondChangeKeepsTheFirstOnesCredential) {

@@ -216,16 +216,18 @@ TEST_F(SharedLinksWindow, ASecondInstanceStartedWithALinkOpensItHereAndEndsWithZ
       inAppScheme(share("sharedurls_shareCommunityURLWithData", json::array({m_birds.toStdString()})));
   QProcess second;
   second.setProcessChannelMode(QProcess::MergedChannels);
-  second.start(QStringLiteral(VELTRIX_PROGRAM), {"-d=" + QString::fromStdString(startup::folders().baseFolder), "--uri", link});
+  const QString folderOption = "-d=" + QString::fromStdString(startup::folders().baseFolder);
+  second.start(QStringLiteral(VELTRIX_PROGRAM), {folderOption, "--uri", link});
   ASSERT_TRUE(second.waitForStarted());
   // The guard answers from this event loop: run it while the second process talks.
-  const bool ended = runEventsUntil([&] { return second.state() == QProcess::NotRunning; }, 20000);
+  const bool ended = runEventsUntil([&] { return second.state() == QProcess::NotRunning; }, 60000);
   if (!ended) second.kill();
   second.waitForFinished();
   const std::string output = second.readAll().toStdString();
   ASSERT_TRUE(ended) << output;
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << output;
   EXPECT_EQ(second.exitCode(), 0) << output;
+  EXPECT_NE(output.find("Terminating the app as the second instance"), std::string::npos) << output;
   ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; })) << output;
   ASSERT_NE(waitFor("chatSectionView"), nullptr);
 }

@@ -3,19 +3,24 @@
 // a community link opens the community, a channel link its channel, a profile link
 // the profile; "Copy link" on a message gives a link that, handed back, opens the chat
 // at that message; a javascript: URL or 3 kB of text is dropped with a warning and
-// changes nothing. Any QML warning fails a test.
+// changes nothing. The program started again on the same folder with `--uri`, as the
+// desktop entry starts it, hands its link to this window over the single-instance
+// guard and ends with 0. Any QML warning fails a test.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QColor>
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <memory>
 #include <string>
 
 #include "app/app_controller/urls_manager.h"
+#include "app/startup/single_instance.h"
+#include "core/config/process_state.h"
 #include "modules/main_module/view.h"
 #include "modules/shared_urls/module.h"
 #include "qml_bridge/section_model.h"
@@ -193,6 +198,38 @@ TEST_F(SharedLinksWindow, TextsThatAreNoLinksOfTheProgramAreDroppedWithAWarning)
   EXPECT_EQ(opened.count(), 0);
   EXPECT_EQ(console.linesWith("dropped a URL that is no link of the program").size(), 3u) << console.text();
   EXPECT_TRUE(console.linesWith("alert(document.cookie)").empty());
+}
+
+// `veltrix -d <folder> --uri <link>` beside the logged-in window: the second process
+// finds the guard this window's program listens on, hands the link over and ends with
+// 0; the window opens the community. The guard is wired to the entry as the program
+// wires it.
+TEST_F(SharedLinksWindow, ASecondInstanceStartedWithALinkOpensItHereAndEndsWithZero) {
+  const std::string& dataFolder = startup::folders().dataFolder;
+  SingleInstance guard(SingleInstance::socketPathsFor(dataFolder, qEnvironmentVariable("XDG_RUNTIME_DIR")), QString());
+  ASSERT_FALSE(guard.secondInstance());
+  QObject::connect(&guard, &SingleInstance::eventReceived, m_urls.get(), &UrlsManager::onUrlActivated,
+                   Qt::QueuedConnection);
+  ASSERT_EQ(m_module->getActiveSectionId(), m_self);
+
+  const QString link =
+      inAppScheme(share("sharedurls_shareCommunityURLWithData", json::array({m_birds.toStdString()})));
+  QProcess second;
+  second.setProcessChannelMode(QProcess::MergedChannels);
+  const QString folderOption = "-d=" + QString::fromStdString(startup::folders().baseFolder);
+  second.start(QStringLiteral(VELTRIX_PROGRAM), {folderOption, "--uri", link});
+  ASSERT_TRUE(second.waitForStarted());
+  // The guard answers from this event loop: run it while the second process talks.
+  const bool ended = runEventsUntil([&] { return second.state() == QProcess::NotRunning; }, 60000);
+  if (!ended) second.kill();
+  second.waitForFinished();
+  const std::string output = second.readAll().toStdString();
+  ASSERT_TRUE(ended) << output;
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit) << output;
+  EXPECT_EQ(second.exitCode(), 0) << output;
+  EXPECT_NE(output.find("Terminating the app as the second instance"), std::string::npos) << output;
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; })) << output;
+  ASSERT_NE(waitFor("chatSectionView"), nullptr);
 }
 
 }  // namespace

@@ -388,4 +388,29 @@ TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheErr
   EXPECT_EQ(console().find(hashPassword("pw")), std::string::npos);
 }
 
+// A page that is gone hears nothing more: its handlers go with its delete, the others'
+// stay, and the events it listened to find nothing of it.
+TEST_F(DevicesModuleTest, DeleteTakesTheHandlersAlong) {
+  const auto counts = [this] {
+    return std::vector<std::size_t>{m_events->handlerCount(devices::kDevicesLoaded),
+                                    m_events->handlerCount(devices::kDevicesErrorLoading),
+                                    m_events->handlerCount(devices::kUpdateDevice),
+                                    m_events->handlerCount(devices::kInstallationNameUpdated),
+                                    m_events->handlerCount(devices::kLocalPairingStatusUpdateEvent)};
+  };
+  const std::vector<std::size_t> before = counts();
+  Module other{m_section, m_events, m_settings, m_service};
+  other.load();
+  std::vector<std::size_t> loaded = before;
+  for (std::size_t& count : loaded) ++count;
+  EXPECT_EQ(counts(), loaded);
+  other.destroy();
+  EXPECT_EQ(counts(), before);
+  m_events->emitEvent(devices::kDevicesErrorLoading, Args{});
+  devices::LocalPairingStatus status(devices::PairingType::AppSync, devices::LocalPairingMode::Sender);
+  m_events->emitEvent(devices::kLocalPairingStatusUpdateEvent, status);
+  other.destroy();  // a second delete is harmless
+}
+
 }  // namespace
+

@@ -25,7 +25,11 @@
 #include "modules/profile_section/wallet/view.h"
 #include "modules/shared_models/key_pair_account_model.h"
 #include "modules/shared_models/key_pair_model.h"
+#include "records/devices/device_events.h"
 #include "records/devices/local_pairing_status.h"
+#include "records/settings/settings_event_args.h"
+#include "records/settings/settings_events.h"
+#include "records/wallet/wallet_event_args.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
@@ -403,4 +407,28 @@ TEST(ProfileWalletModuleWithoutServicesTest, LoadsAndRefusesChanges) {
   module.destroy();
 }
 
+// The page and its accounts part let go of their handlers in delete; the services'
+// own stay.
+TEST_F(ProfileWalletModuleTest, DeleteTakesThePagesHandlersAlong) {
+  const auto counts = [this] {
+    return std::vector<std::size_t>{events->handlerCount(::devices::kLocalPairingStatusUpdateEvent),
+                                    events->handlerCount(records::settings::kAutoApplyKeypairMigrationsUpdated),
+                                    events->handlerCount(records::wallet::kAccountSavedEvent),
+                                    events->handlerCount(records::wallet::kKeypairNameChangedEvent)};
+  };
+  const std::vector<std::size_t> before = counts();
+  auto other =
+      std::make_unique<profile_section::wallet::Module>(section, events, nullptr, service, settings, networks, nullptr);
+  other->load();
+  const std::vector<std::size_t> loaded = counts();
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_GT(loaded[i], before[i]) << i;
+  other->destroy();
+  EXPECT_EQ(counts(), before);
+  records::settings::SettingsBoolValueArgs autoApply;
+  autoApply.value = true;
+  events->emitEvent(records::settings::kAutoApplyKeypairMigrationsUpdated, autoApply);
+  other.reset();
+}
+
 }  // namespace
+

@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QString>
 #include <QtQml/qqml.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <atomic>
 
 #include "platform/components/boosted_incubation_controller.h"
@@ -33,7 +34,7 @@ T* as(QObject* object) {
 
 extern "C" {
 
-void veltrixq_initializeWebEngine(void) {}
+void veltrixq_initializeWebEngine(void) { QtWebEngineQuick::initialize(); }
 
 void veltrixq_installMessageHandler(VeltrixqMessageHandler handler) {
   g_messageHandler.store(handler);

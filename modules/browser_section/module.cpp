@@ -1,5 +1,8 @@
 #include "modules/browser_section/module.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
 #include <stdexcept>
 #include <utility>
 
@@ -66,8 +69,15 @@ void Module::makeProvider() {
     // No program around the module (a test of it alone): pages keep nothing on disk.
   }
   const QString folder = provider::storageFolder(dataFolder, keyUid);
+  // Downloads wait beside the profile's web storage (or in the temporary folder) until
+  // the user keeps them.
+  const QString held = folder.isEmpty()
+                           ? QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("veltrix-held-downloads")
+                           : folder + QStringLiteral("/held-downloads");
+  QDir().mkpath(held);
   m_provider = std::make_unique<provider::Provider>(std::move(wallet), folder.isEmpty() ? QString() : "veltrix-" + keyUid,
-                                                     folder);
+                                                     folder, held,
+                                                     QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
 void Module::destroy() {

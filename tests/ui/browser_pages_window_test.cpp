@@ -1,13 +1,17 @@
 // The Browser section's pages in a logged-in window on the local backend, with the web
 // engine: a loopback page opened from the address bar in a tab, a second tab and Ctrl+W,
 // addresses of other schemes refused with a banner (typed, or asked for by the page),
-// a page's window opened as a tab, its notification request refused, and the wallet's
-// provider: the account request asks once, Allow grants "web3" for the view's host and
-// the page reads account 1 and chain 1; Withdraw on the permissions page leaves it no
-// account; another account is not the page's until the page asks and the user allows.
+// a page's window opened as a tab, its notification request refused, a download asking
+// first, and the wallet's provider: the account request asks once, Allow grants "web3"
+// for the view's host and the page reads account 1 and chain 1; Withdraw on the
+// permissions page leaves it no account; another account is not the page's until the
+// page asks and the user allows.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QQmlContext>
+#include <QStandardPaths>
 #include <QQuickItem>
 #include <QTest>
 
@@ -82,6 +86,26 @@ class BrowserPagesWindow : public WalletWindow {
     if (HasFatalFailure()) return;
     m_module->setActiveSectionById("browser");
     ASSERT_NE(waitFor("addressField"), nullptr);
+  }
+
+  void TearDown() override {
+    // The web engine lets go of the profile's storage on its own threads after the
+    // window's pages and profile are gone; the data folder is removed only once it has
+    // (its temporary files gone, and none new for a few rounds).
+    const QString storage = m_module && m_module->browserSection() && section().dappProvider()
+                                ? section().dappProvider()->getStoragePath()
+                                : QString();
+    m_window.reset();
+    if (!storage.isEmpty()) {
+      int quiet = 0;
+      runEventsUntil([&] {
+        const bool busy = !QDir(storage + "/storage").entryList({".org.chromium.*"}, QDir::Files | QDir::Hidden).isEmpty();
+        quiet = busy ? 0 : quiet + 1;
+        if (quiet < 5) QTest::qWait(50);
+        return quiet >= 5;
+      });
+    }
+    WalletWindow::TearDown();
   }
 
   browser_section::Module& section() { return *m_module->browserSection(); }
@@ -178,6 +202,29 @@ TEST_F(BrowserPagesWindow, APageWindowOpensAsATabAndNotificationsAreRefused) {
   runScript(0, "window.open('" + m_server.url("/second.html") + "')");
   ASSERT_EVENTUALLY(tabCount() == 2);
   ASSERT_EVENTUALLY(loaded(1, "Second page"));
+}
+
+TEST_F(BrowserPagesWindow, ADownloadAsksFirst) {
+  m_server.route("/report.csv", test_http::LocalHttpServer::reply(
+                                    "HTTP/1.1 200 OK",
+                                    "Content-Type: text/csv\r\nContent-Disposition: attachment; filename=report.csv\r\n",
+                                    "a,b\n1,2\n"));
+  openDapp();
+  runScript(0, "location.href = '/report.csv'");
+  QQuickItem* cancel = waitFor("downloadCancelButton");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(item("downloadQuestion")->property("text").toString().contains("report.csv"));
+  // Until answered the file waits in the held folder, never in the downloads folder.
+  const QString held = section().dappProvider()->getHeldDownloadsFolder();
+  ASSERT_FALSE(held.isEmpty());
+  EXPECT_FALSE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/report.csv"));
+  click(cancel);
+  ASSERT_EVENTUALLY(!item("downloadCancelButton") || !item("downloadCancelButton")->isVisible());
+  // Refused: nothing of it is left anywhere.
+  ASSERT_EVENTUALLY(QDir(held).entryList(QDir::Files).isEmpty());
+  EXPECT_FALSE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/report.csv"));
+  // The page stays where it was.
+  EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
 }
 
 TEST_F(BrowserPagesWindow, TheAccountRequestAsksThenThePageReadsAccountAndChain) {

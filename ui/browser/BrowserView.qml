@@ -35,9 +35,11 @@ FocusScope {
     // Account requests waiting for the user: {channel, host, address}.
     property var connectQueue: []
     property var asked: null
-    // Downloads waiting for the user, each paused until answered.
+    // Downloads waiting for the user, each held aside (paused) until answered, and those
+    // answered whose transfer has not finished yet: {request, keep}.
     property var downloadQueue: []
     property var download: null
+    property var answeredDownloads: []
 
     // The address to open for what was typed: itself for http and https, https:// before
     // a bare host, none (null) for any other scheme.
@@ -105,6 +107,22 @@ FocusScope {
         connectDialog.answered = false
         connectDialog.open()
     }
+    function heldFile(request) {
+        return request.downloadDirectory + "/" + request.downloadFileName
+    }
+    // Carries out the user's answer once the transfer is over: kept files go to the
+    // downloads folder, refused ones are deleted; a refused transfer still running stops.
+    function settleDownload(request, keep) {
+        if (!request.isFinished) {
+            if (keep) request.resume()
+            else request.cancel()
+            answeredDownloads.push({ request: request, keep: keep })
+            return
+        }
+        if (!provider) return
+        if (keep) provider.keepDownload(heldFile(request))
+        else provider.dropDownload(heldFile(request))
+    }
     function showNextDownload() {
         if (download || downloadQueue.length === 0) return
         download = downloadQueue.shift()
@@ -147,11 +165,27 @@ FocusScope {
     Connections {
         target: root.webProfile
         function onDownloadRequested(request) {
-            // Kept, but paused until the user says where it may go.
+            // Nothing reaches the downloads folder before the user says so: the transfer
+            // goes to the held folder, paused, and is moved only when kept.
+            if (!root.provider || root.provider.heldDownloadsFolder === "") {
+                request.cancel()
+                return
+            }
+            request.downloadDirectory = root.provider.heldDownloadsFolder
             request.accept()
             request.pause()
             root.downloadQueue.push(request)
             root.showNextDownload()
+        }
+        function onDownloadFinished(request) {
+            for (let i = 0; i < root.answeredDownloads.length; ++i) {
+                const answered = root.answeredDownloads[i]
+                if (answered.request !== request) continue
+                root.answeredDownloads.splice(i, 1)
+                if (answered.keep && root.provider) root.provider.keepDownload(root.heldFile(request))
+                else if (root.provider) root.provider.dropDownload(root.heldFile(request))
+                return
+            }
         }
     }
 
@@ -383,10 +417,10 @@ FocusScope {
         cancelName: "downloadCancelButton"
         onConfirmed: {
             answered = true
-            if (root.download) root.download.resume()
+            if (root.download) root.settleDownload(root.download, true)
         }
         onClosed: {
-            if (!answered && root.download) root.download.cancel()
+            if (!answered && root.download) root.settleDownload(root.download, false)
             root.download = null
             nextDownload.start()
         }

@@ -1,5 +1,8 @@
 #include "modules/browser_section/provider/provider.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QUrl>
 
@@ -41,11 +44,14 @@ QString storageFolder(const std::string& dataFolder, const QString& keyUid) {
   return QString::fromStdString(dataFolder) + QStringLiteral("browser/") + keyUid;
 }
 
-Provider::Provider(Wallet wallet, QString storageName, QString storagePath, QObject* parent)
+Provider::Provider(Wallet wallet, QString storageName, QString storagePath, QString heldDownloadsFolder,
+                   QString downloadsFolder, QObject* parent)
     : BridgeObject(parent),
       m_wallet(std::move(wallet)),
       m_storageName(std::move(storageName)),
-      m_storagePath(std::move(storagePath)) {}
+      m_storagePath(std::move(storagePath)),
+      m_heldDownloadsFolder(std::move(heldDownloadsFolder)),
+      m_downloadsFolder(std::move(downloadsFolder)) {}
 
 Provider::~Provider() = default;
 
@@ -59,6 +65,47 @@ QString Provider::getStorageName() const {
 
 QString Provider::getStoragePath() const {
   BRIDGE_SLOT -> QString { return m_storagePath; };
+}
+
+QString Provider::getHeldDownloadsFolder() const {
+  BRIDGE_SLOT -> QString { return m_heldDownloadsFolder; };
+}
+
+QString Provider::heldPath(const QString& heldFile) const {
+  // The name comes from the page's server: only a plain file name directly inside the
+  // held folder is taken, never a path that climbs out of it.
+  if (m_heldDownloadsFolder.isEmpty() || heldFile.isEmpty()) return QString();
+  const QFileInfo file(heldFile);
+  const QString held = QDir(m_heldDownloadsFolder).canonicalPath();
+  if (held.isEmpty() || !file.isFile() || file.isSymLink()) return QString();
+  if (QFileInfo(file.canonicalFilePath()).absolutePath() != held) return QString();
+  return file.canonicalFilePath();
+}
+
+QString Provider::keepDownload(const QString& heldFile) {
+  BRIDGE_SLOT -> QString {
+    const QString from = heldPath(heldFile);
+    if (from.isEmpty() || m_downloadsFolder.isEmpty() || !QDir().mkpath(m_downloadsFolder)) return QString();
+    const QFileInfo name(from);
+    const QString base = name.completeBaseName();
+    const QString suffix = name.suffix().isEmpty() ? QString() : "." + name.suffix();
+    QString to = QDir(m_downloadsFolder).filePath(name.fileName());
+    for (int n = 2; QFileInfo::exists(to) && n < 1000; ++n)
+      to = QDir(m_downloadsFolder).filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+    if (QFileInfo::exists(to)) return QString();
+    if (!QFile::rename(from, to) && !(QFile::copy(from, to) && QFile::remove(from))) {
+      kLog.error("keeping a download failed", {{"size", static_cast<std::int64_t>(name.size())}});
+      return QString();
+    }
+    return to;
+  };
+}
+
+bool Provider::dropDownload(const QString& heldFile) {
+  BRIDGE_SLOT -> bool {
+    const QString path = heldPath(heldFile);
+    return !path.isEmpty() && QFile::remove(path);
+  };
 }
 
 QObject* Provider::createChannel(QObject* webView) {

@@ -38,11 +38,14 @@ class Provider : public bridge::BridgeObject {
   Q_PROPERTY(QString pageScript READ getPageScript CONSTANT FINAL)
   Q_PROPERTY(QString storageName READ getStorageName CONSTANT FINAL)
   Q_PROPERTY(QString storagePath READ getStoragePath CONSTANT FINAL)
+  Q_PROPERTY(QString heldDownloadsFolder READ getHeldDownloadsFolder CONSTANT FINAL)
 
  public:
   // `storageName` names the logged-in profile's web storage, `storagePath` its folder
-  // (both "" to keep pages' storage in memory only).
-  Provider(Wallet wallet, QString storageName, QString storagePath, QObject* parent = nullptr);
+  // (both "" to keep pages' storage in memory only). Downloads wait in
+  // `heldDownloadsFolder` until the user keeps them in `downloadsFolder`.
+  Provider(Wallet wallet, QString storageName, QString storagePath, QString heldDownloadsFolder,
+           QString downloadsFolder, QObject* parent = nullptr);
   ~Provider() override;
 
   // A request text from the page of that channel; replies go out on its response signal.
@@ -57,11 +60,18 @@ class Provider : public bridge::BridgeObject {
   QString getPageScript() const;
   QString getStorageName() const;
   QString getStoragePath() const;
+  QString getHeldDownloadsFolder() const;
   // The channel for the page of that web view, a child of the view.
   QObject* createChannel(QObject* webView);
   // The user's answer to connectRequested. Allow grants and answers the account only
   // while the view still shows that host and the account is still the current one.
   void answerConnect(QObject* channel, bool allowed);
+  // A finished download the user keeps: moved from the held folder to the downloads
+  // folder under its own name (" (2)" and so on before the extension when taken).
+  // Returns where it went, "" for a file not directly in the held folder or a failure.
+  QString keepDownload(const QString& heldFile);
+  // A download the user refused: deleted, if it lies directly in the held folder.
+  bool dropDownload(const QString& heldFile);
 
  private:
   struct Ask {
@@ -72,10 +82,14 @@ class Provider : public bridge::BridgeObject {
 
   void reply(PageChannel& channel, const std::string& text);
   void requestAccounts(PageChannel& channel, std::uint64_t id, const std::string& host);
+  // The file as a path directly in the held folder, or "".
+  QString heldPath(const QString& heldFile) const;
 
   Wallet m_wallet;
   QString m_storageName;
   QString m_storagePath;
+  QString m_heldDownloadsFolder;
+  QString m_downloadsFolder;
   std::map<PageChannel*, Ask> m_asks;
 };
 

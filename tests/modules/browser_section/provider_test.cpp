@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <memory>
@@ -51,7 +54,7 @@ class ProviderTest : public ::testing::Test {
       m_wallet.grantCalls.emplace_back(host, address);
       if (m_wallet.grantTakes) m_wallet.grants.insert({host, address});
     };
-    m_provider = std::make_unique<Provider>(std::move(wallet), "", "");
+    m_provider = std::make_unique<Provider>(std::move(wallet), "", "", m_held.path(), m_downloads.path() + "/Downloads");
     m_view.setUrl("https://app.example.org/swap");
     m_channel = qobject_cast<PageChannel*>(m_provider->createChannel(&m_view.object));
   }
@@ -66,6 +69,8 @@ class ProviderTest : public ::testing::Test {
   }
 
   StandInWallet m_wallet;
+  QTemporaryDir m_held;
+  QTemporaryDir m_downloads;
   std::unique_ptr<Provider> m_provider;
   StandInView m_view;
   PageChannel* m_channel = nullptr;
@@ -201,6 +206,42 @@ TEST_F(ProviderTest, APageOfAnotherSchemeGetsNoAccountAndNoQuestion) {
     EXPECT_EQ(send(R"({"id":2,"method":"eth_accounts"})"), std::vector<std::string>{R"({"id":2,"result":[]})"});
   }
   EXPECT_EQ(asks.count(), 0);
+}
+
+TEST_F(ProviderTest, ADownloadIsKeptOrDroppedOnlyFromTheHeldFolder) {
+  auto write = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("a,b\n") == 4;
+  };
+  const QString held = QDir(m_held.path()).filePath("report.csv");
+  ASSERT_TRUE(write(held));
+  const QString kept = m_provider->keepDownload(held);
+  EXPECT_EQ(kept, m_downloads.path() + "/Downloads/report.csv");
+  EXPECT_TRUE(QFile::exists(kept));
+  EXPECT_FALSE(QFile::exists(held));
+  // A second one of that name does not replace the first.
+  ASSERT_TRUE(write(held));
+  EXPECT_EQ(m_provider->keepDownload(held), m_downloads.path() + "/Downloads/report (2).csv");
+
+  ASSERT_TRUE(write(held));
+  EXPECT_TRUE(m_provider->dropDownload(held));
+  EXPECT_FALSE(QFile::exists(held));
+
+  // Nothing outside the held folder is moved or deleted, however the name is written.
+  QTemporaryDir elsewhere;
+  const QString outside = QDir(elsewhere.path()).filePath("notes.txt");
+  ASSERT_TRUE(write(outside));
+  ASSERT_TRUE(QDir(m_held.path()).mkdir("sub"));
+  const QString nested = QDir(m_held.path()).filePath("sub/inner.txt");
+  ASSERT_TRUE(write(nested));
+  for (const QString& path : {outside, m_held.path() + "/../" + QDir(elsewhere.path()).dirName() + "/notes.txt",
+                              nested, m_held.path(), QString()}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(m_provider->keepDownload(path), "");
+    EXPECT_FALSE(m_provider->dropDownload(path));
+  }
+  EXPECT_TRUE(QFile::exists(outside));
+  EXPECT_TRUE(QFile::exists(nested));
 }
 
 TEST(ProviderStorage, EachProfileHasItsOwnFolderInsideTheDataFolder) {

@@ -7,8 +7,6 @@
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
 #include <unistd.h>
@@ -23,8 +21,6 @@ int main(int argc, char** argv) {
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-logging --log-level=3");
   if (::geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   veltrixq_initializeWebEngine();
-  // The offscreen platform has no OpenGL: Qt Quick and the pages draw in software.
-  QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   QGuiApplication app(argc, argv);
   {
     // The web engine's module notes, once per process and on stderr, that some of its

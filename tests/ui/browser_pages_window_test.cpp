@@ -259,7 +259,11 @@ TEST_F(BrowserPagesWindow, TheAccountRequestAsksThenThePageReadsAccountAndChain)
 TEST_F(BrowserPagesWindow, DenyingGivesThePageNoAccount) {
   openDapp();
   runScript(0, "call('eth_requestAccounts')");
-  click(waitFor("connectDenyButton"));
+  QQuickItem* deny = waitFor("connectDenyButton");
+  ASSERT_NE(deny, nullptr);
+  // A page raises the question whenever it likes: Enter then refuses, never grants.
+  ASSERT_EVENTUALLY(deny->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY(title(0) == "eth_requestAccounts {\"code\":4001,\"message\":\"User rejected the request\"}");
   EXPECT_FALSE(granted(kWalletDefault));
 }

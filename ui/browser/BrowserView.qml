@@ -383,6 +383,7 @@ FocusScope {
         question: root.asked
                   ? qsTr("%1 asks to see your wallet account %2. Allow it?").arg(root.asked.host).arg(root.asked.address) : ""
         confirmText: qsTr("Allow")
+        confirmByDefault: false
         objectName: "connectDialog"
         questionName: "connectQuestion"
         confirmName: "connectAllowButton"
@@ -411,6 +412,7 @@ FocusScope {
         question: root.download ? qsTr("Save %1 from %2?").arg(root.download.downloadFileName)
                                   .arg(String(root.download.url)) : ""
         confirmText: qsTr("Save")
+        confirmByDefault: false
         objectName: "downloadDialog"
         questionName: "downloadQuestion"
         confirmName: "downloadSaveButton"

@@ -226,7 +226,7 @@ FocusScope {
             VTextField {
                 id: addressField
                 objectName: "addressField"
-                placeholderText: qsTr("Search or enter an address")
+                placeholderText: qsTr("Enter an address")
                 label: qsTr("Address")
                 Layout.fillWidth: true
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase

@@ -14,6 +14,16 @@
 #include "platform/components/veltrixq.h"
 #include "tests/support/environment.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The web engine's own library (Chromium inside Qt WebEngine, not instrumented) frees
+// some of its objects with a size other than the one they were made with; AddressSanitizer
+// would stop this program at the first page closed. Off in this program only; every
+// other check, leaks included, stays on.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
+#endif
+
 int main(int argc, char** argv) {
   test_env::putChangedNames();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -10,6 +10,8 @@ packages=(
   qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models
   qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel  # the composer's image picker
+  qt6-webengine-dev qml6-module-qtwebengine qml6-module-qtwebengine-controlsdelegates  # the browser section
+  qt6-webchannel-dev qml6-module-qtwebchannel  # the dapp provider's channel
   libgl-dev libxkbcommon-dev
   python3-mnemonic  # only its English recovery-phrase word list, read at build time
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcrypto++-dev libboost-dev

@@ -1,8 +1,17 @@
 #include "modules/browser_section/module.h"
 
+#include <QDir>
+#include <QStandardPaths>
+
+#include <stdexcept>
 #include <utility>
 
+#include "core/config/process_state.h"
 #include "modules/browser_section/current_account/module.h"
+#include "modules/browser_section/provider/provider.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "services/network/service.h"
 #include "modules/wallet_section/activity/controller.h"
 #include "services/global/qml_engine.h"
 
@@ -18,7 +27,8 @@ Module::Module(std::function<void()> didLoad, std::shared_ptr<EventEmitter> even
       m_bookmarkModule(std::make_unique<bookmarks::Module>(*this, events, services.bookmarks)),
       m_dappsModule(std::make_unique<dapps::Module>(*this, services.dappPermissions, services.walletAccount)),
       m_currentAccountModule(std::make_unique<current_account::Module>(
-          events, services.walletAccount, services.network, services.token, services.currency)) {}
+          events, services.walletAccount, services.network, services.token, services.currency)),
+      m_networkService(services.network) {}
 
 Module::~Module() = default;
 
@@ -28,9 +38,50 @@ void Module::load() {
   m_bookmarkModule->load();
   m_dappsModule->load();
   m_view->load();
+  makeProvider();
+  global::setContextProperty("dappProvider", QVariant::fromValue(static_cast<QObject*>(m_provider.get())));
+}
+
+void Module::makeProvider() {
+  provider::Wallet wallet;
+  wallet.currentAddress = [this]() -> std::string {
+    const current_account::View* shown = m_currentAccountModule ? m_currentAccountModule->view() : nullptr;
+    return shown ? shown->address().toStdString() : std::string();
+  };
+  wallet.chainId = [network = m_networkService]() -> std::int64_t {
+    const auto appNetwork = network ? network->resolveAppNetwork() : nullptr;
+    if (!appNetwork) throw std::runtime_error("no app network");
+    return appNetwork->chainId();
+  };
+  wallet.isGranted = [this](const std::string& host, const std::string& address) {
+    return m_dappsModule && m_dappsModule->hasPermission(host, address, "web3");
+  };
+  wallet.grant = [this](const std::string& host, const std::string& address) {
+    if (m_dappsModule) m_dappsModule->addPermission(host, address, "web3");
+  };
+  // Each profile's pages keep their cookies and storage in a folder of their own.
+  QString keyUid;
+  if (const global::UserProfile* profile = global::getUserProfile()) keyUid = profile->getKeyUid();
+  std::string dataFolder;
+  try {
+    dataFolder = startup::folders().dataFolder;
+  } catch (const std::logic_error&) {
+    // No program around the module (a test of it alone): pages keep nothing on disk.
+  }
+  const QString folder = provider::storageFolder(dataFolder, keyUid);
+  // Downloads wait beside the profile's web storage (or in the temporary folder) until
+  // the user keeps them.
+  const QString held = folder.isEmpty()
+                           ? QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("veltrix-held-downloads")
+                           : folder + QStringLiteral("/held-downloads");
+  QDir().mkpath(held);
+  m_provider = std::make_unique<provider::Provider>(std::move(wallet), folder.isEmpty() ? QString() : "veltrix-" + keyUid,
+                                                     folder, held,
+                                                     QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
 }
 
 void Module::destroy() {
+  m_provider.reset();
   m_viewVariant = QVariant();
   m_view.reset();
   m_activityController.reset();

@@ -26,6 +26,7 @@ namespace token { class Service; }
 namespace wallet_account { class Service; }
 namespace wallet_activity { class Controller; }
 namespace browser_section::current_account { class Module; }
+namespace browser_section::provider { class Provider; }
 
 namespace browser_section {
 
@@ -54,7 +55,7 @@ class Module : public bookmarks::Delegate, public dapps::Delegate {
   ~Module() override;
 
   // Sets "browserSection", then loads the current account, the bookmarks, the dapps
-  // and the view.
+  // and the view, and sets "dappProvider" for the pages of the logged-in profile.
   void load();
   void destroy();
   bool isLoaded() const { return m_moduleLoaded; }
@@ -76,9 +77,12 @@ class Module : public bookmarks::Delegate, public dapps::Delegate {
   bookmarks::Module* bookmarksModule() const { return m_bookmarkModule.get(); }
   dapps::Module* dappsModule() const { return m_dappsModule.get(); }
   current_account::Module* currentAccountModule() const { return m_currentAccountModule.get(); }
+  // The wallet as pages see it; made by load.
+  provider::Provider* dappProvider() const { return m_provider.get(); }
 
  private:
   void checkIfModuleDidLoad();
+  void makeProvider();
 
   std::function<void()> m_didLoad;
   std::unique_ptr<wallet_activity::Controller> m_activityController;
@@ -88,6 +92,8 @@ class Module : public bookmarks::Delegate, public dapps::Delegate {
   std::unique_ptr<bookmarks::Module> m_bookmarkModule;
   std::unique_ptr<dapps::Module> m_dappsModule;
   std::unique_ptr<current_account::Module> m_currentAccountModule;
+  std::shared_ptr<network::Service> m_networkService;
+  std::unique_ptr<provider::Provider> m_provider;
 };
 
 }  // namespace browser_section

@@ -4,8 +4,11 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QString>
 #include <QtQml/qqml.h>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <atomic>
 
 #include "platform/components/boosted_incubation_controller.h"
@@ -33,7 +36,15 @@ T* as(QObject* object) {
 
 extern "C" {
 
-void veltrixq_initializeWebEngine(void) {}
+void veltrixq_initializeWebEngine(void) {
+  QtWebEngineQuick::initialize();
+  // The web engine asks Qt Quick for OpenGL. A platform without it (offscreen, minimal)
+  // or a run that chose software drawing keeps Qt Quick's software renderer; the pages
+  // then draw in software too.
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  if (platform.startsWith("offscreen") || platform.startsWith("minimal") || qgetenv("QT_QUICK_BACKEND") == "software")
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 void veltrixq_installMessageHandler(VeltrixqMessageHandler handler) {
   g_messageHandler.store(handler);

@@ -19,7 +19,8 @@ typedef struct QQmlEngine QQmlEngine;
 typedef void (*VeltrixqMessageHandler)(int type, const char* message, const char* category, const char* file,
                                        const char* function, int line);
 
-// Nothing to prepare: this build has no web engine. Kept so start-up calls it in order.
+// Prepares the embedded web engine (shared graphics contexts); call before the
+// application object is made. No web engine process starts until a page is opened.
 void veltrixq_initializeWebEngine(void);
 
 // Routes Qt's messages to handler (replacing any earlier handler; null restores Qt's own).

@@ -39,7 +39,10 @@ class QmlProblems {
 };
 
 // The first item of that objectName at or below `from` (Repeater and ListView rows too).
-inline QQuickItem* findItem(QQuickItem* from, const QString& objectName) {
+// A web page's view holds items the web engine makes in code built without type
+// information, which the undefined-behaviour sanitizer's type check cannot read: it is
+// left out here, for this walk alone.
+__attribute__((no_sanitize("vptr"))) inline QQuickItem* findItem(QQuickItem* from, const QString& objectName) {
   if (from->objectName() == objectName) return from;
   for (QQuickItem* child : from->childItems())
     if (QQuickItem* found = findItem(child, objectName)) return found;

@@ -1,7 +1,10 @@
-// The Browser section without its pages yet: the bookmarks (add, rename, delete; other
-// devices' changes show as they come), the dapps that hold permissions with their
-// accounts and a Disconnect each, and the wallet account offered to dapps. Names and
-// addresses are the user's or other sites' text: plain text only.
+// The Browser section: web pages in tabs with an address bar, back, forward and reload,
+// the bookmarks bar, and a start page in each new tab (the account offered to dapps,
+// bookmarks, connected dapps, the activity). Only http and https addresses open: any
+// other scheme, typed or asked for by a page, is refused with a banner. Pages' windows
+// open as tabs. A page's request for the wallet's account asks the user; downloads ask
+// before they are saved. Ctrl+T opens a tab, Ctrl+W closes it, Ctrl+L goes to the
+// address bar. Page titles and names are other people's text: plain text only.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -10,31 +13,180 @@ import "../controls"
 FocusScope {
     id: root
 
-    // The bookmarks' view (QML: bookmarkModule), the dapps' (dappPermissionsModule) and
-    // the current account's (browserSectionCurrentAccount); each may be missing.
+    // The bookmarks' view (QML: bookmarkModule), the dapps' (dappPermissionsModule), the
+    // current account's (browserSectionCurrentAccount), the wallet's accounts, the
+    // section's activity controller and the wallet as pages see it (dappProvider); each
+    // may be missing.
     property var bookmarks: null
     property var dapps: null
     property var currentAccount: null
+    property var accounts: null
+    property var activity: null
+    property var provider: null
 
-    // The url of the bookmark picked for renaming or deleting, "" for none.
-    property string selectedUrl: ""
+    // The logged-in profile's web storage, made when the first page opens.
+    property var webProfile: null
+    // Why the last address was refused; "" while there is nothing to say.
+    property string bannerText: ""
+    readonly property int tabCount: tabModel.count
+    readonly property var currentTab: tabRepeater.count > 0 ? tabRepeater.itemAt(tabBar.currentIndex) : null
+    readonly property var currentPage: currentTab ? currentTab.page : null
 
-    function addBookmark() {
-        const url = urlField.text.trim()
-        if (!bookmarks || url === "") return
-        bookmarks.addBookmark(url, nameField.text.trim())
-        urlField.text = ""
-        nameField.text = ""
+    // Account requests waiting for the user: {channel, host, address}.
+    property var connectQueue: []
+    property var asked: null
+    // Downloads waiting for the user, each held aside (paused) until answered, and those
+    // answered whose transfer has not finished yet: {request, keep}.
+    property var downloadQueue: []
+    property var download: null
+    property var answeredDownloads: []
+
+    // The address to open for what was typed: itself for http and https, https:// before
+    // a bare host, none (null) for any other scheme.
+    function addressFor(text) {
+        const typed = text.trim()
+        if (typed === "") return null
+        const scheme = /^([a-zA-Z][a-zA-Z0-9+.\-]*):/.exec(typed)
+        if (scheme) {
+            const name = scheme[1].toLowerCase()
+            if (name === "http" || name === "https") return typed
+            // "host:port" is a host, not a scheme.
+            if (!/^[a-zA-Z0-9.\-]+:[0-9]+(\/.*)?$/.test(typed)) return null
+        }
+        return "https://" + typed
     }
-    function renameSelected() {
-        if (!bookmarks || selectedUrl === "" || renameField.text.trim() === "") return
-        bookmarks.updateBookmark(selectedUrl, selectedUrl, renameField.text.trim())
+    function isWebAddress(address) {
+        const text = String(address).toLowerCase()
+        return text.startsWith("http://") || text.startsWith("https://")
     }
-    function deleteSelected() {
-        if (!bookmarks || selectedUrl === "") return
-        bookmarks.deleteBookmark(selectedUrl)
-        selectedUrl = ""
-        renameField.text = ""
+    function refuse(address) {
+        bannerText = qsTr("Only http and https addresses open here; this one was refused: %1").arg(String(address))
+    }
+    function ensureProfile() {
+        if (!webProfile) {
+            const component = Qt.createComponent("WebProfile.qml")
+            webProfile = component.createObject(root, {
+                folder: provider ? provider.storagePath : "",
+                name: provider ? provider.storageName : ""
+            })
+        }
+        return webProfile
+    }
+    function openTab(address) {
+        tabModel.append({ title: qsTr("New tab") })
+        tabBar.currentIndex = tabModel.count - 1
+        if (address !== "") open(address)
+        else addressField.forceActiveFocus()
+    }
+    function closeTab(index) {
+        if (index < 0 || index >= tabModel.count) return
+        tabModel.remove(index)
+        if (tabModel.count === 0) openTab("")
+        else tabBar.currentIndex = Math.min(index, tabModel.count - 1)
+    }
+    // Opens an address in the current tab, refusing any but http and https.
+    function open(address) {
+        if (!isWebAddress(address)) {
+            refuse(address)
+            return
+        }
+        bannerText = ""
+        if (currentTab) currentTab.open(address)
+    }
+    function go() {
+        const address = addressFor(addressField.text)
+        if (address === null) {
+            refuse(addressField.text.trim())
+            return
+        }
+        open(address)
+    }
+    function showNextAsk() {
+        if (asked || connectQueue.length === 0) return
+        asked = connectQueue.shift()
+        connectDialog.answered = false
+        connectDialog.open()
+    }
+    function heldFile(request) {
+        return request.downloadDirectory + "/" + request.downloadFileName
+    }
+    // Carries out the user's answer once the transfer is over: kept files go to the
+    // downloads folder, refused ones are deleted; a refused transfer still running stops.
+    function settleDownload(request, keep) {
+        if (!request.isFinished) {
+            if (keep) request.resume()
+            else request.cancel()
+            answeredDownloads.push({ request: request, keep: keep })
+            return
+        }
+        if (!provider) return
+        if (keep) provider.keepDownload(heldFile(request))
+        else provider.dropDownload(heldFile(request))
+    }
+    function showNextDownload() {
+        if (download || downloadQueue.length === 0) return
+        download = downloadQueue.shift()
+        downloadDialog.answered = false
+        downloadDialog.open()
+    }
+
+    Component.onCompleted: openTab("")
+
+    ListModel {
+        id: tabModel
+    }
+
+    Shortcut {
+        sequence: "Ctrl+T"
+        enabled: root.visible
+        onActivated: root.openTab("")
+    }
+    Shortcut {
+        sequence: "Ctrl+W"
+        enabled: root.visible
+        onActivated: root.closeTab(tabBar.currentIndex)
+    }
+    Shortcut {
+        sequence: "Ctrl+L"
+        enabled: root.visible
+        onActivated: {
+            addressField.forceActiveFocus()
+            addressField.selectAll()
+        }
+    }
+
+    Connections {
+        target: root.provider
+        function onConnectRequested(channel, host, address) {
+            root.connectQueue.push({ channel: channel, host: host, address: address })
+            root.showNextAsk()
+        }
+    }
+    Connections {
+        target: root.webProfile
+        function onDownloadRequested(request) {
+            // Nothing reaches the downloads folder before the user says so: the transfer
+            // goes to the held folder, paused, and is moved only when kept.
+            if (!root.provider || root.provider.heldDownloadsFolder === "") {
+                request.cancel()
+                return
+            }
+            request.downloadDirectory = root.provider.heldDownloadsFolder
+            request.accept()
+            request.pause()
+            root.downloadQueue.push(request)
+            root.showNextDownload()
+        }
+        function onDownloadFinished(request) {
+            for (let i = 0; i < root.answeredDownloads.length; ++i) {
+                const answered = root.answeredDownloads[i]
+                if (answered.request !== request) continue
+                root.answeredDownloads.splice(i, 1)
+                if (answered.keep && root.provider) root.provider.keepDownload(root.heldFile(request))
+                else if (root.provider) root.provider.dropDownload(root.heldFile(request))
+                return
+            }
+        }
     }
 
     Rectangle {
@@ -44,179 +196,235 @@ FocusScope {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: Theme.padding
-        spacing: Theme.spacing
+        spacing: 0
 
-        VLabel {
-            text: qsTr("Browser")
-            font.pixelSize: Theme.titleSize
-            font.bold: true
-        }
-
-        // The account the browser offers to dapps.
         RowLayout {
-            objectName: "currentAccountRow"
-            spacing: Theme.spacing
-            VLabel {
-                objectName: "currentAccountName"
-                text: root.currentAccount && root.currentAccount.name ? String(root.currentAccount.name) : qsTr("No account")
-                font.bold: true
-            }
-            VLabel {
-                objectName: "currentAccountAddress"
-                text: root.currentAccount && root.currentAccount.address ? String(root.currentAccount.address) : ""
-                color: Theme.mutedText
-                Layout.fillWidth: true
-                elide: Text.ElideMiddle
-                wrapMode: Text.NoWrap
-            }
-        }
-
-        VLabel {
-            text: qsTr("Bookmarks")
-            font.pixelSize: Theme.headingSize
-        }
-        RowLayout {
-            spacing: Theme.spacing
-            VTextField {
-                id: urlField
-                objectName: "bookmarkUrlField"
-                placeholderText: qsTr("Address")
-                focus: true
-                Layout.fillWidth: true
-                onAccepted: root.addBookmark()
-            }
-            VTextField {
-                id: nameField
-                objectName: "bookmarkNameField"
-                placeholderText: qsTr("Name")
-                Layout.fillWidth: true
-                onAccepted: root.addBookmark()
-            }
-            VButton {
-                objectName: "addBookmarkButton"
-                text: qsTr("Add")
-                compact: true
-                primary: true
-                enabled: !!root.bookmarks && urlField.text.trim() !== ""
-                onClicked: root.addBookmark()
-            }
-        }
-        ListView {
-            id: bookmarkList
-            objectName: "bookmarksList"
+            spacing: Theme.spacing / 2
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(contentHeight, 240)
-            clip: true
-            model: root.bookmarks ? root.bookmarks.model : null
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Bookmarks")
-            delegate: ItemDelegate {
-                id: bookmarkRow
-                required property int index
-                required property string name
-                required property string url
-                objectName: "bookmarkRow_" + index
-                width: ListView.view.width
-                highlighted: root.selectedUrl === url
-                Accessible.name: name !== "" ? name : url
-                contentItem: RowLayout {
-                    spacing: Theme.spacing
-                    VLabel {
-                        text: bookmarkRow.name
-                        font.bold: true
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
-                        Layout.preferredWidth: 200
-                    }
-                    VLabel {
-                        text: bookmarkRow.url
-                        color: Theme.mutedText
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideMiddle
-                        Layout.fillWidth: true
-                    }
-                }
-                onClicked: {
-                    root.selectedUrl = url
-                    renameField.text = name
-                }
+            Layout.margins: Theme.spacing / 2
+            IconButton {
+                objectName: "backButton"
+                text: qsTr("Back")
+                glyph: "\u2190"
+                enabled: !!root.currentPage && root.currentPage.canGoBack
+                onClicked: root.currentPage.goBack()
             }
-        }
-        RowLayout {
-            spacing: Theme.spacing
-            visible: root.selectedUrl !== ""
+            IconButton {
+                objectName: "forwardButton"
+                text: qsTr("Forward")
+                glyph: "\u2192"
+                enabled: !!root.currentPage && root.currentPage.canGoForward
+                onClicked: root.currentPage.goForward()
+            }
+            IconButton {
+                objectName: "reloadButton"
+                text: qsTr("Reload")
+                glyph: "\u21bb"
+                enabled: !!root.currentPage
+                onClicked: root.currentPage.reload()
+            }
             VTextField {
-                id: renameField
-                objectName: "renameBookmarkField"
-                placeholderText: qsTr("New name")
+                id: addressField
+                objectName: "addressField"
+                placeholderText: qsTr("Enter an address")
+                label: qsTr("Address")
                 Layout.fillWidth: true
-                onAccepted: root.renameSelected()
+                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                onAccepted: root.go()
             }
-            VButton {
-                objectName: "renameBookmarkButton"
-                text: qsTr("Rename")
-                compact: true
-                enabled: renameField.text.trim() !== ""
-                onClicked: root.renameSelected()
+            IconButton {
+                objectName: "bookmarkPageButton"
+                text: qsTr("Bookmark this page")
+                glyph: "\u2606"
+                enabled: !!root.bookmarks && !!root.currentPage
+                onClicked: root.bookmarks.addBookmark(String(root.currentPage.url), root.currentPage.title)
             }
-            VButton {
-                objectName: "deleteBookmarkButton"
-                text: qsTr("Delete")
-                compact: true
-                destructive: true
-                onClicked: root.deleteSelected()
+            IconButton {
+                objectName: "newTabButton"
+                text: qsTr("New tab")
+                glyph: "+"
+                onClicked: root.openTab("")
             }
         }
 
-        VLabel {
-            text: qsTr("Connected dapps")
-            font.pixelSize: Theme.headingSize
-        }
-        VLabel {
-            objectName: "noDappsLabel"
-            visible: dappList.count === 0
-            text: qsTr("No dapp is connected")
-            color: Theme.mutedText
-        }
-        ListView {
-            id: dappList
-            objectName: "dappsList"
+        BookmarksBar {
+            bookmarks: root.bookmarks
+            visible: count > 0
             Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            model: root.dapps ? root.dapps.dapps : null
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Connected dapps")
-            delegate: RowLayout {
-                id: dappRow
-                required property int index
-                required property string name
-                required property var accounts
-                objectName: "dappRow_" + index
-                width: ListView.view.width
-                spacing: Theme.spacing
-                VLabel {
-                    text: dappRow.name
-                    font.bold: true
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
-                    Layout.preferredWidth: 200
+            Layout.leftMargin: Theme.spacing / 2
+            Layout.rightMargin: Theme.spacing / 2
+            onOpenRequested: (url) => root.open(url)
+        }
+
+        TabBar {
+            id: tabBar
+            objectName: "browserTabBar"
+            Layout.fillWidth: true
+            Repeater {
+                model: tabModel
+                delegate: TabButton {
+                    id: tabButton
+                    required property int index
+                    required property string title
+                    objectName: "browserTab_" + index
+                    width: Math.max(120, Math.min(220, tabBar.width / Math.max(1, tabModel.count)))
+                    Accessible.name: title
+                    contentItem: RowLayout {
+                        spacing: 4
+                        Text {
+                            text: tabButton.title
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: Theme.text
+                            font.pixelSize: Theme.smallSize
+                            Layout.fillWidth: true
+                        }
+                        ToolButton {
+                            objectName: "closeTabButton_" + tabButton.index
+                            text: "\u00d7"
+                            Accessible.name: qsTr("Close tab")
+                            implicitWidth: 20
+                            implicitHeight: 20
+                            onClicked: root.closeTab(tabButton.index)
+                        }
+                    }
                 }
+            }
+        }
+
+        // Why an address was refused, until closed or another address opens.
+        Rectangle {
+            objectName: "browserBanner"
+            visible: root.bannerText !== ""
+            color: Theme.errorFill
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? bannerRow.implicitHeight + Theme.spacing : 0
+            RowLayout {
+                id: bannerRow
+                anchors.fill: parent
+                anchors.leftMargin: Theme.spacing
+                anchors.rightMargin: Theme.spacing / 2
                 VLabel {
-                    text: dappRow.accounts ? qsTr("%n account(s)", "", dappRow.accounts.count) : ""
-                    color: Theme.mutedText
+                    objectName: "browserBannerText"
+                    text: root.bannerText
+                    color: Theme.danger
                     Layout.fillWidth: true
                 }
-                VButton {
-                    objectName: "disconnectDappButton_" + dappRow.index
-                    text: qsTr("Disconnect")
-                    Accessible.name: qsTr("Disconnect %1").arg(dappRow.name)
-                    compact: true
-                    destructive: true
-                    onClicked: if (root.dapps) root.dapps.disconnect(dappRow.name)
+                IconButton {
+                    objectName: "closeBannerButton"
+                    text: qsTr("Close")
+                    glyph: "\u00d7"
+                    onClicked: root.bannerText = ""
                 }
             }
+        }
+
+        StackLayout {
+            id: pages
+            currentIndex: tabBar.currentIndex
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Repeater {
+                id: tabRepeater
+                model: tabModel
+                delegate: Item {
+                    id: tab
+                    required property int index
+                    readonly property var page: pageLoader.item
+                    readonly property string title: page ? (page.title !== "" ? page.title : String(page.url)) : qsTr("New tab")
+                    readonly property string shownUrl: page ? String(page.url) : ""
+
+                    function open(address) {
+                        if (page) {
+                            page.url = address
+                            return
+                        }
+                        pageLoader.setSource("WebPage.qml", {
+                            objectName: "webPage_" + index,
+                            browserProfile: root.ensureProfile(),
+                            provider: root.provider,
+                            initialUrl: address
+                        })
+                    }
+                    onTitleChanged: tabModel.setProperty(index, "title", title)
+                    onShownUrlChanged: if (root.currentTab === tab && !addressField.activeFocus) addressField.text = shownUrl
+
+                    Loader {
+                        anchors.fill: parent
+                        active: !tab.page
+                        sourceComponent: BrowserStartPage {
+                            bookmarks: root.bookmarks
+                            dapps: root.dapps
+                            currentAccount: root.currentAccount
+                            accounts: root.accounts
+                            activity: root.activity
+                            onOpenRequested: (url) => root.open(url)
+                        }
+                    }
+                    Loader {
+                        id: pageLoader
+                        anchors.fill: parent
+                    }
+                    Connections {
+                        target: tab.page
+                        function onRefused(address) { root.refuse(address) }
+                        function onTabRequested(address) { root.openTab(String(address)) }
+                    }
+                }
+            }
+        }
+    }
+    onCurrentTabChanged: addressField.text = currentTab ? currentTab.shownUrl : ""
+
+    ConfirmDialog {
+        id: connectDialog
+        property bool answered: false
+        title: root.asked ? qsTr("Connect to %1").arg(root.asked.host) : ""
+        question: root.asked
+                  ? qsTr("%1 asks to see your wallet account %2. Allow it?").arg(root.asked.host).arg(root.asked.address) : ""
+        confirmText: qsTr("Allow")
+        confirmByDefault: false
+        objectName: "connectDialog"
+        questionName: "connectQuestion"
+        confirmName: "connectAllowButton"
+        cancelName: "connectDenyButton"
+        onConfirmed: {
+            answered = true
+            if (root.provider && root.asked) root.provider.answerConnect(root.asked.channel, true)
+        }
+        onClosed: {
+            if (!answered && root.provider && root.asked) root.provider.answerConnect(root.asked.channel, false)
+            root.asked = null
+            Qt.callLater(function() { root.showNextAsk() })
+        }
+    }
+
+    // The next question once this dialog has closed.
+    Timer {
+        id: nextDownload
+        interval: 0
+        onTriggered: root.showNextDownload()
+    }
+    ConfirmDialog {
+        id: downloadDialog
+        property bool answered: false
+        title: qsTr("Download")
+        question: root.download ? qsTr("Save %1 from %2?").arg(root.download.downloadFileName)
+                                  .arg(String(root.download.url)) : ""
+        confirmText: qsTr("Save")
+        confirmByDefault: false
+        objectName: "downloadDialog"
+        questionName: "downloadQuestion"
+        confirmName: "downloadSaveButton"
+        cancelName: "downloadCancelButton"
+        onConfirmed: {
+            answered = true
+            if (root.download) root.settleDownload(root.download, true)
+        }
+        onClosed: {
+            if (!answered && root.download) root.settleDownload(root.download, false)
+            root.download = null
+            nextDownload.start()
         }
     }
 }

@@ -1,5 +1,5 @@
 // A question before an action that cannot be undone. The action's button has the
-// keyboard when the dialog opens, so Enter confirms; Tab moves between the two buttons;
+// keyboard when the dialog opens (unless confirmByDefault is off), so Enter confirms; Tab moves between the two buttons;
 // Escape or Cancel gives up. `confirmed` comes before the dialog closes, so a handler
 // still finds what the dialog was opened for.
 import QtQuick
@@ -13,10 +13,13 @@ VDialog {
     property string questionName: ""
     property string confirmName: ""
     property string cancelName: ""
+    // Whether Enter confirms at once; a question a page can raise at any moment gives the
+    // keyboard to Cancel instead, so that a key meant for the page grants nothing.
+    property bool confirmByDefault: true
 
     signal confirmed()
 
-    initialFocus: confirmButton
+    initialFocus: confirmByDefault ? confirmButton : cancelButton
 
     contentItem: Column {
         spacing: Theme.spacing

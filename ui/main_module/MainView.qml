@@ -47,6 +47,10 @@ FocusScope {
     readonly property bool walletShown: activeSectionType === SectionType.Wallet && !!walletModule && !!walletOverviewModule
     // The browser section's view (QML: browserSection) and its parts, when the program has them.
     readonly property bool browserShown: activeSectionType === SectionType.Browser && typeof browserSection !== "undefined"
+    // Set once the browser was shown, and kept.
+    property bool browserOpened: false
+    onBrowserShownChanged: if (browserShown) browserOpened = true
+    Component.onCompleted: if (browserShown) browserOpened = true
 
     // A narrow window gives its width to the section: the bar shows only its symbols.
     readonly property bool narrow: width < 1000
@@ -175,15 +179,20 @@ FocusScope {
             }
         }
 
-        // The Browser section: bookmarks, connected dapps and the account offered to them.
+        // The Browser section: web pages in tabs, bookmarks, connected dapps and the account
+        // offered to them. Once opened it stays, so that its tabs outlive a visit elsewhere.
         Loader {
             objectName: "browserViewLoader"
             anchors.fill: parent
-            active: mainView.browserShown
+            active: mainView.browserOpened
+            visible: mainView.browserShown
             sourceComponent: BrowserView {
                 bookmarks: typeof bookmarkModule !== "undefined" ? bookmarkModule : null
                 dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
                 currentAccount: typeof browserSectionCurrentAccount !== "undefined" ? browserSectionCurrentAccount : null
+                accounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts ? walletSectionAccounts.accounts : null
+                activity: typeof browserSection !== "undefined" && browserSection ? browserSection.activityController : null
+                provider: typeof dappProvider !== "undefined" ? dappProvider : null
             }
         }
 

@@ -16,7 +16,8 @@ FocusScope {
     objectName: "activityView"
 
     readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
-    readonly property var controller: walletView ? walletView.activityController : null
+    // The wallet's controller unless a section gives its own.
+    property var controller: walletView ? walletView.activityController : null
     readonly property var entries: controller ? controller.model : null
     readonly property var status: controller ? controller.status : null
     readonly property bool loading: !!status && status.loadingData

@@ -1,0 +1,312 @@
+// The Browser section's pages in a logged-in window on the local backend, with the web
+// engine: a loopback page opened from the address bar in a tab, a second tab and Ctrl+W,
+// addresses of other schemes refused with a banner (typed, or asked for by the page),
+// a page's window opened as a tab, its notification request refused, a download asking
+// first, and the wallet's provider: the account request asks once, Allow grants "web3"
+// for the view's host and the page reads account 1 and chain 1; Withdraw on the
+// permissions page leaves it no account; another account is not the page's until the
+// page asks and the user allows.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
+#include <QStandardPaths>
+#include <QQuickItem>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "modules/browser_section/current_account/module.h"
+#include "modules/browser_section/dapps/module.h"
+#include "modules/browser_section/module.h"
+#include "modules/browser_section/provider/provider.h"
+#include "services/bookmarks/service.h"
+#include "services/dapp_permissions/service.h"
+#include "tests/support/eventually.h"
+#include "tests/support/local_http_server.h"
+#include "tests/ui/wallet_window_fixture.h"
+
+namespace {
+
+using namespace ui_test;
+
+const std::string kSecondAccount = "0x" + std::string(40, '5');
+
+// The test dapp: each call's outcome goes into the title, where the test reads it.
+const QByteArray kDappPage = R"HTML(<!doctype html>
+<html><head><title>Loopback dapp</title>
+<script>
+function show(label, value) { document.title = label + " " + JSON.stringify(value); }
+function call(method) {
+  window.ethereum.request({ method: method, params: [] }).then(
+    function (result) { show(method, result); },
+    function (error) { show(method, { code: error.code, message: error.message }); });
+}
+function notify() {
+  Notification.requestPermission().then(function (answer) { show("notification", answer); });
+}
+</script></head>
+<body><h1>Loopback dapp</h1><p>A page served on 127.0.0.1 for the browser's tests.</p></body></html>)HTML";
+
+const QByteArray kOtherPage = R"HTML(<!doctype html>
+<html><head><title>Second page</title></head><body><p>Second</p></body></html>)HTML";
+
+class BrowserPagesWindow : public WalletWindow {
+ protected:
+  BrowserPagesWindow() : WalletWindow("veltrix-browser-pages-ui", "0x" + std::string(64, 'b'), "browser-pages-ui") {}
+
+  std::vector<const char*> walletViews() const override {
+    return {"walletSection",  "walletSectionOverview",         "walletSectionAccounts", "browserSection",
+            "bookmarkModule", "dappPermissionsModule", "browserSectionCurrentAccount", "dappProvider"};
+  }
+  void beforeStart() override {
+    WalletWindow::beforeStart();
+    // A second wallet account of the profile keypair, for the switch.
+    local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
+    local_backend::KeypairStore(profile.db())
+        .putAccount(nlohmann::ordered_json{{"address", kSecondAccount}, {"mixedcase-address", kSecondAccount},
+                                           {"key-uid", m_keyUid}, {"name", "Account 2"}, {"chat", false},
+                                           {"wallet", false}, {"type", "generated"}, {"path", "m/44'/60'/0'/0/1"},
+                                           {"colorId", "purple"}, {"operable", "fully"}, {"position", 1},
+                                           {"hidden", false}, {"emoji", ""}, {"removed", false}, {"createdAt", 2}});
+  }
+  void addServices(main_module::Services& services) override {
+    WalletWindow::addServices(services);
+    m_bookmarks = std::make_shared<bookmarks::Service>(m_events);
+    services.bookmarks = m_bookmarks;
+    services.dappPermissions = std::make_shared<dapp_permissions::Service>();
+  }
+  void beforeWindow() override { m_bookmarks->init(); }
+  void SetUp() override {
+    m_server.route("/dapp.html", test_http::LocalHttpServer::reply("HTTP/1.1 200 OK", "Content-Type: text/html\r\n", kDappPage));
+    m_server.route("/second.html", test_http::LocalHttpServer::reply("HTTP/1.1 200 OK", "Content-Type: text/html\r\n", kOtherPage));
+    WalletWindow::SetUp();
+    if (HasFatalFailure()) return;
+    m_module->setActiveSectionById("browser");
+    ASSERT_NE(waitFor("addressField"), nullptr);
+  }
+
+  void TearDown() override {
+    // The web engine lets go of the profile's storage on its own threads after the
+    // window's pages and profile are gone; the data folder is removed only once it has
+    // (its temporary files gone, and none new for a few rounds).
+    const QString storage = m_module && m_module->browserSection() && section().dappProvider()
+                                ? section().dappProvider()->getStoragePath()
+                                : QString();
+    m_window.reset();
+    if (!storage.isEmpty()) {
+      int quiet = 0;
+      runEventsUntil([&] {
+        const bool busy = !QDir(storage + "/storage").entryList({".org.chromium.*"}, QDir::Files | QDir::Hidden).isEmpty();
+        quiet = busy ? 0 : quiet + 1;
+        if (quiet < 5) QTest::qWait(50);
+        return quiet >= 5;
+      });
+    }
+    WalletWindow::TearDown();
+  }
+
+  browser_section::Module& section() { return *m_module->browserSection(); }
+  QQuickItem* browserView() {
+    QQuickItem* field = item("addressField");
+    QQuickItem* view = field;
+    while (view && !view->property("tabCount").isValid()) view = view->parentItem();
+    return view;
+  }
+  int tabCount() { return browserView()->property("tabCount").toInt(); }
+  QObject* page(int tab) { return item("webPage_" + QString::number(tab)); }
+  QString title(int tab) {
+    QObject* shown = page(tab);
+    return shown ? shown->property("title").toString() : QString();
+  }
+  bool loaded(int tab, const QString& expectedTitle) {
+    QObject* shown = page(tab);
+    return shown && !shown->property("loading").toBool() && shown->property("title").toString() == expectedTitle;
+  }
+  void runScript(int tab, const QString& script) {
+    QObject* shown = page(tab);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(shown, "runJavaScript", Q_ARG(QString, script)));
+  }
+  // Types into the address bar and presses Enter.
+  void go(const QString& address) {
+    QTest::keyClick(m_window.get(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EVENTUALLY(item("addressField")->hasActiveFocus());
+    typeInto("addressField", address);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+  }
+  void openDapp() {
+    go(m_server.url("/dapp.html"));
+    ASSERT_EVENTUALLY(loaded(0, "Loopback dapp"));
+  }
+  QString bannerText() {
+    QQuickItem* text = item("browserBannerText");
+    return text && item("browserBanner")->isVisible() ? text->property("text").toString() : QString();
+  }
+  bool granted(const std::string& address) {
+    return section().dappsModule()->hasPermission("127.0.0.1", address, "web3");
+  }
+
+  test_http::LocalHttpServer m_server;
+  std::shared_ptr<bookmarks::Service> m_bookmarks;
+};
+
+TEST_F(BrowserPagesWindow, TabsOpenALoopbackPageAndCtrlWClosesOne) {
+  EXPECT_EQ(tabCount(), 1);
+  openDapp();
+  // The tab's title is the page's, shown as plain text.
+  ASSERT_EVENTUALLY(item("browserTab_0")->property("title").toString() == "Loopback dapp");
+  shot("browser-loopback-page");
+
+  QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EVENTUALLY(tabCount() == 2);
+  go(m_server.url("/second.html"));
+  ASSERT_EVENTUALLY(loaded(1, "Second page"));
+  // The first tab kept its page.
+  EXPECT_EQ(title(0), "Loopback dapp");
+
+  QTest::keyClick(m_window.get(), Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EVENTUALLY(tabCount() == 1);
+  EXPECT_EQ(title(0), "Loopback dapp");
+  ASSERT_EVENTUALLY(item("addressField")->property("text").toString() == m_server.url("/dapp.html"));
+}
+
+TEST_F(BrowserPagesWindow, OnlyHttpAndHttpsOpen) {
+  go("javascript:alert(1)");
+  ASSERT_EVENTUALLY(bannerText().contains("javascript:alert(1)"));
+  // Nothing was opened: the tab still shows its start page.
+  EXPECT_EQ(page(0), nullptr);
+
+  openDapp();
+  EXPECT_EQ(bannerText(), "");
+  // The page asks for a window of another scheme: refused, no tab opens, the page stays.
+  runScript(0, "window.open('about:blank')");
+  ASSERT_EVENTUALLY(bannerText().contains("about:blank"));
+  EXPECT_EQ(tabCount(), 1);
+  EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
+  // A file the page links to does not open either.
+  runScript(0, "location.href = 'file:///etc/hostname'; setTimeout(function () { document.title = 'stayed'; }, 300)");
+  ASSERT_EVENTUALLY(title(0) == "stayed");
+  EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
+  go("data:text/html,<p>x</p>");
+  ASSERT_EVENTUALLY(bannerText().contains("data:text/html"));
+  EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
+}
+
+TEST_F(BrowserPagesWindow, APageWindowOpensAsATabAndNotificationsAreRefused) {
+  openDapp();
+  runScript(0, "notify()");
+  ASSERT_EVENTUALLY(title(0) == "notification \"denied\"");
+  runScript(0, "window.open('" + m_server.url("/second.html") + "')");
+  ASSERT_EVENTUALLY(tabCount() == 2);
+  ASSERT_EVENTUALLY(loaded(1, "Second page"));
+}
+
+TEST_F(BrowserPagesWindow, ADownloadAsksFirst) {
+  m_server.route("/report.csv", test_http::LocalHttpServer::reply(
+                                    "HTTP/1.1 200 OK",
+                                    "Content-Type: text/csv\r\nContent-Disposition: attachment; filename=report.csv\r\n",
+                                    "a,b\n1,2\n"));
+  openDapp();
+  runScript(0, "location.href = '/report.csv'");
+  QQuickItem* cancel = waitFor("downloadCancelButton");
+  ASSERT_NE(cancel, nullptr);
+  EXPECT_TRUE(item("downloadQuestion")->property("text").toString().contains("report.csv"));
+  // Until answered the file waits in the held folder, never in the downloads folder.
+  const QString held = section().dappProvider()->getHeldDownloadsFolder();
+  ASSERT_FALSE(held.isEmpty());
+  EXPECT_FALSE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/report.csv"));
+  click(cancel);
+  ASSERT_EVENTUALLY(!item("downloadCancelButton") || !item("downloadCancelButton")->isVisible());
+  // Refused: nothing of it is left anywhere.
+  ASSERT_EVENTUALLY(QDir(held).entryList(QDir::Files).isEmpty());
+  EXPECT_FALSE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/report.csv"));
+  // The page stays where it was.
+  EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
+}
+
+TEST_F(BrowserPagesWindow, TheAccountRequestAsksThenThePageReadsAccountAndChain) {
+  openDapp();
+  runScript(0, "call('eth_accounts')");
+  ASSERT_EVENTUALLY(title(0) == "eth_accounts []");
+
+  runScript(0, "call('eth_requestAccounts')");
+  QQuickItem* allow = waitFor("connectAllowButton");
+  ASSERT_NE(allow, nullptr);
+  // The question names the view's host and the account.
+  EXPECT_TRUE(item("connectQuestion")->property("text").toString().contains("127.0.0.1"));
+  EXPECT_TRUE(item("connectQuestion")->property("text").toString().contains(QString::fromStdString(kWalletDefault)));
+  shot("browser-connect-question");
+  click(allow);
+  ASSERT_EVENTUALLY(title(0) == QString("eth_requestAccounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
+  EXPECT_TRUE(granted(kWalletDefault));
+
+  runScript(0, "call('eth_chainId')");
+  ASSERT_EVENTUALLY(title(0) == "eth_chainId \"0x1\"");
+  runScript(0, "call('eth_accounts')");
+  ASSERT_EVENTUALLY(title(0) == QString("eth_accounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
+  runScript(0, "call('eth_sendTransaction')");
+  ASSERT_EVENTUALLY(title(0) == "eth_sendTransaction {\"code\":4200,\"message\":\"Unsupported method\"}");
+
+  // Asked once: a second request is answered without a question.
+  runScript(0, "call('eth_requestAccounts')");
+  ASSERT_EVENTUALLY(title(0) == QString("eth_requestAccounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
+  EXPECT_FALSE(item("connectAllowButton") && item("connectAllowButton")->isVisible());
+}
+
+TEST_F(BrowserPagesWindow, DenyingGivesThePageNoAccount) {
+  openDapp();
+  runScript(0, "call('eth_requestAccounts')");
+  QQuickItem* deny = waitFor("connectDenyButton");
+  ASSERT_NE(deny, nullptr);
+  // A page raises the question whenever it likes: Enter then refuses, never grants.
+  ASSERT_EVENTUALLY(deny->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(title(0) == "eth_requestAccounts {\"code\":4001,\"message\":\"User rejected the request\"}");
+  EXPECT_FALSE(granted(kWalletDefault));
+}
+
+TEST_F(BrowserPagesWindow, WithdrawOnThePermissionsPageLeavesThePageNoAccount) {
+  openDapp();
+  runScript(0, "call('eth_requestAccounts')");
+  click(waitFor("connectAllowButton"));
+  ASSERT_EVENTUALLY(granted(kWalletDefault));
+
+  // A new tab shows the start page with the connected dapps.
+  click(waitFor("newTabButton"));
+  ASSERT_EVENTUALLY(tabCount() == 2);
+  QQuickItem* withdraw = waitFor("withdrawButton_0_0");
+  ASSERT_NE(withdraw, nullptr);
+  shot("browser-permissions");
+  click(withdraw);
+  ASSERT_EVENTUALLY(!granted(kWalletDefault));
+
+  click(waitFor("browserTab_0"));
+  runScript(0, "call('eth_accounts')");
+  ASSERT_EVENTUALLY(title(0) == "eth_accounts []");
+}
+
+TEST_F(BrowserPagesWindow, SwitchingTheAccountChangesWhatThePageReads) {
+  openDapp();
+  runScript(0, "call('eth_requestAccounts')");
+  click(waitFor("connectAllowButton"));
+  ASSERT_EVENTUALLY(granted(kWalletDefault));
+  runScript(0, "call('eth_accounts')");
+  ASSERT_EVENTUALLY(title(0) == QString("eth_accounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
+
+  auto* current = section().currentAccountModule()->view();
+  current->switchAccountByAddress(QString::fromStdString(kSecondAccount));
+  ASSERT_EVENTUALLY(current->address() == QString::fromStdString(kSecondAccount));
+  runScript(0, "call('eth_accounts')");
+  ASSERT_EVENTUALLY(title(0) == "eth_accounts []");
+
+  // The other account is asked for anew.
+  runScript(0, "call('eth_requestAccounts')");
+  click(waitFor("connectAllowButton"));
+  ASSERT_EVENTUALLY(title(0) == QString("eth_requestAccounts [\"%1\"]").arg(QString::fromStdString(kSecondAccount)));
+  EXPECT_TRUE(granted(kSecondAccount));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// The browser section's activity list (browserSection.activityController): the wallet's
+// activity of the account the browser offers to dapps, in the wallet's activity view,
+// following the account when the user switches to another one.
+import QtQuick
+import QtQuick.Layouts
+import "../controls"
+import "../wallet_section"
+
+ColumnLayout {
+    id: root
+
+    property var activity: null
+    property var currentAccount: null
+    readonly property string address: currentAccount && currentAccount.address ? String(currentAccount.address) : ""
+
+    // The address the list shows, so that each account starts one session only.
+    property string followed: ""
+
+    function follow() {
+        if (!activity || address === "" || address === followed) return
+        followed = address
+        activity.setFilterAddressesJson(JSON.stringify([address]))
+    }
+    onAddressChanged: follow()
+    onActivityChanged: {
+        followed = ""
+        follow()
+    }
+    Component.onCompleted: follow()
+
+    spacing: Theme.spacing
+
+    ActivityView {
+        objectName: "browserActivityView"
+        controller: root.activity
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+}

@@ -1,0 +1,65 @@
+// The wallet account the browser offers to dapps (QML: browserSectionCurrentAccount):
+// its name, address and balance, and a menu of the wallet's accounts
+// (walletSectionAccounts.accounts, when the program has it) to offer another one.
+import QtQuick
+import QtQml
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import "../controls"
+
+RowLayout {
+    id: root
+
+    property var currentAccount: null
+    property var accounts: null
+
+    objectName: "currentAccountRow"
+    spacing: Theme.spacing
+
+    VLabel {
+        objectName: "currentAccountName"
+        text: root.currentAccount && root.currentAccount.name ? String(root.currentAccount.name) : qsTr("No account")
+        font.bold: true
+    }
+    VLabel {
+        objectName: "currentAccountAddress"
+        text: root.currentAccount && root.currentAccount.address ? String(root.currentAccount.address) : ""
+        color: Theme.mutedText
+        Layout.fillWidth: true
+        elide: Text.ElideMiddle
+        wrapMode: Text.NoWrap
+    }
+    VLabel {
+        objectName: "currentAccountBalance"
+        readonly property var balance: root.currentAccount ? root.currentAccount.currencyBalance : null
+        text: balance && balance.symbol !== undefined && balance.amount !== undefined
+              ? Number(balance.amount).toLocaleString(Qt.locale("en_US"), 'f', 2) + " " + balance.symbol : ""
+        color: Theme.mutedText
+    }
+    VButton {
+        id: switchButton
+        objectName: "switchAccountButton"
+        text: qsTr("Switch account")
+        compact: true
+        visible: !!root.accounts
+        onClicked: accountMenu.open()
+        Menu {
+            id: accountMenu
+            objectName: "switchAccountMenu"
+            y: switchButton.height
+            Instantiator {
+                model: root.accounts
+                onObjectAdded: (index, object) => accountMenu.insertItem(index, object)
+                onObjectRemoved: (index, object) => accountMenu.removeItem(object)
+                delegate: VMenuItem {
+                    required property int index
+                    required property string name
+                    required property string address
+                    objectName: "switchAccountItem_" + index
+                    text: name
+                    onTriggered: if (root.currentAccount) root.currentAccount.switchAccountByAddress(address)
+                }
+            }
+        }
+    }
+}

@@ -8,7 +8,7 @@
 namespace browser_section::provider {
 
 namespace {
-constexpr vlog::Logger kLog("dapp-provider");
+constexpr vlog::Logger kLog("browser-section-module");
 }  // namespace
 
 PageChannel::PageChannel(Provider& provider, QObject* webView)

@@ -18,7 +18,7 @@ namespace browser_section::provider {
 
 namespace {
 
-constexpr vlog::Logger kLog("dapp-provider");
+constexpr vlog::Logger kLog("browser-section-module");
 
 std::string hexChain(std::int64_t chainId) {
   return "0x" + QString::number(static_cast<qulonglong>(chainId), 16).toStdString();

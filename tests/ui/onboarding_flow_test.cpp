@@ -443,8 +443,9 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
   {
     ProgramRun run(m_dir.path());
     ASSERT_NE(run.need("createProfileButton"), nullptr);
-    // The card's own screens are not part of this window yet: the test asks the card
-    // for the login keys and finishes the card flow through the view's slot.
+    // The card login screen is walked by the card login tests; here the test asks the
+    // card for the login keys and finishes the card flow through the view's slot, so
+    // that the lost-card road below starts from a stored card profile.
     const ordered_json login = ordered_json::parse(take(QuilletCallRPC(
         R"({"id":1,"method":"quillet.Login","params":[{"keyUid":"","pin":"123456","xPubPath":"m/44'/60'/0'"}]})")));
     ASSERT_TRUE(login["result"].is_object()) << login.dump();

@@ -384,6 +384,7 @@ FocusScope {
                   ? qsTr("%1 asks to see your wallet account %2. Allow it?").arg(root.asked.host).arg(root.asked.address) : ""
         confirmText: qsTr("Allow")
         confirmByDefault: false
+        destructive: false
         objectName: "connectDialog"
         questionName: "connectQuestion"
         confirmName: "connectAllowButton"
@@ -413,6 +414,7 @@ FocusScope {
                                   .arg(String(root.download.url)) : ""
         confirmText: qsTr("Save")
         confirmByDefault: false
+        destructive: false
         objectName: "downloadDialog"
         questionName: "downloadQuestion"
         confirmName: "downloadSaveButton"

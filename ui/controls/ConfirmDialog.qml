@@ -1,7 +1,8 @@
-// A question before an action that cannot be undone. The action's button has the
-// keyboard when the dialog opens (unless confirmByDefault is off), so Enter confirms; Tab moves between the two buttons;
-// Escape or Cancel gives up. `confirmed` comes before the dialog closes, so a handler
-// still finds what the dialog was opened for.
+// A question before an action, most often one that cannot be undone. The action's
+// button has the keyboard when the dialog opens (unless confirmByDefault is off), so
+// Enter confirms; Tab moves between the two buttons; Escape or Cancel gives up.
+// `confirmed` comes before the dialog closes, so a handler still finds what the dialog
+// was opened for.
 import QtQuick
 
 VDialog {
@@ -16,6 +17,9 @@ VDialog {
     // Whether Enter confirms at once; a question a page can raise at any moment gives the
     // keyboard to Cancel instead, so that a key meant for the page grants nothing.
     property bool confirmByDefault: true
+    // Whether the action is drawn as one that cannot be undone; a question that only
+    // grants something (a site's access, a download) draws it as the main choice.
+    property bool destructive: true
 
     signal confirmed()
 
@@ -35,7 +39,8 @@ VDialog {
             VButton {
                 id: confirmButton
                 objectName: dialog.confirmName
-                destructive: true
+                destructive: dialog.destructive
+                primary: !dialog.destructive
                 text: dialog.confirmText
                 KeyNavigation.tab: cancelButton
                 onClicked: {

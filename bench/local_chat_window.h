@@ -312,8 +312,11 @@ class ChatWindow {
   QObject* composerOf(const QString& chatId) const {
     return section().chatContentModule(chatId)->inputAreaModule().getModuleAsVariant().value<QObject*>();
   }
+  // The shown message list: the window keeps the lists of a few chats opened lately, and
+  // only the shown one carries the name.
   QQuickItem* messageList() const {
-    if (!m_messageList) m_messageList = findItem(m_window->contentItem(), QStringLiteral("messageList"));
+    if (!m_messageList || m_messageList->objectName() != QLatin1String("messageList"))
+      m_messageList = findItem(m_window->contentItem(), QStringLiteral("messageList"));
     return m_messageList;
   }
 

@@ -64,12 +64,12 @@ void ChatSectionAdapter::setActiveItem(const QString& chatId) {
   m_module->setActiveItem(chatId);
 }
 
-// Opens the chat; scrolling to the message comes with the chat's message list.
-bool ChatSectionAdapter::openCommunityChatAndScrollToMessage(const QString& chatId, const QString&) {
+// Opens the chat and has its list page back to the message, when one is named: a link
+// or a search result may point at a message far older than the chat's first page.
+bool ChatSectionAdapter::openCommunityChatAndScrollToMessage(const QString& chatId, const QString& messageId) {
   buildChats();
   if (!communityContainsChat(chatId)) return false;
-  m_module->setActiveItem(chatId);
-  return true;
+  return m_module->openCommunityChatAndScrollToMessage(chatId, messageId);
 }
 
 void ChatSectionAdapter::updateRequestToJoinState(int requestToJoinState) {

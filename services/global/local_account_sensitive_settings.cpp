@@ -275,7 +275,8 @@ QString LocalAccountSensitiveSettings::getSectionLastOpenChat(const QString& sec
 }
 
 void LocalAccountSensitiveSettings::setSectionLastOpenChat(const QString& sectionId, const QString& chatId) {
-  m_file.setGroupValue(kLastSectionChat, sectionId, chatId);
+  // Stored at every chat opening: written out after the opening, not during it.
+  m_file.setGroupValueSoon(kLastSectionChat, sectionId, chatId);
 }
 
 void LocalAccountSensitiveSettings::removeSectionLastOpenChat(const QString& sectionId) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -125,8 +126,10 @@ void SettingsFile::replace(const QString& path) {
 }
 
 void SettingsFile::close() {
-  if (m_settings) m_settings->sync();
+  // A value written "soon" may make the file here: it gets the same owner-only rights.
+  if (m_settings) synced();
   m_settings.reset();
+  m_syncDue = false;
 }
 
 QString SettingsFile::fileName() const { return m_settings ? m_settings->fileName() : QString(); }
@@ -167,13 +170,28 @@ QVariant SettingsFile::groupValue(const QString& group, const QString& key, cons
   return value;
 }
 
-void SettingsFile::setGroupValue(const QString& group, const QString& key, const QVariant& value) {
-  if (!m_settings) return;
+bool SettingsFile::putGroupValue(const QString& group, const QString& key, const QVariant& value) {
+  if (!m_settings) return false;
   m_settings->beginGroup(group);
   const bool held = m_settings->contains(key) && m_settings->value(key) == value;
   if (!held) m_settings->setValue(key, value);
   m_settings->endGroup();
-  if (!held) synced();
+  return !held;
+}
+
+void SettingsFile::setGroupValue(const QString& group, const QString& key, const QVariant& value) {
+  if (putGroupValue(group, key, value)) synced();
+}
+
+void SettingsFile::setGroupValueSoon(const QString& group, const QString& key, const QVariant& value) {
+  if (!putGroupValue(group, key, value) || m_syncDue) return;
+  m_syncDue = true;
+  // Bound to the settings object: a file closed or replaced first is written out there,
+  // and its timer goes with it.
+  QTimer::singleShot(0, m_settings.get(), [this] {
+    m_syncDue = false;
+    synced();
+  });
 }
 
 void SettingsFile::removeGroupValue(const QString& group, const QString& key) {

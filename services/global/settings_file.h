@@ -1,7 +1,8 @@
 // The store of a locally kept settings object: a QSettings file in INI format under
 // the data folder's "qt" folder (never QSettings' default location). The folder is
 // made owner-only (0700) and the file owner read/write; every write is synced to
-// disk at once. Without an open file, reads give the default and writes are dropped.
+// disk at once, except the values written "soon", which reach the disk on the next pass
+// of the event loop (or when the file is closed or replaced, whichever comes first). Without an open file, reads give the default and writes are dropped.
 // A file that cannot serve as a store (a folder, FIFO or other special file, an
 // unreadable or damaged file) is not opened: a warning is logged and the defaults
 // hold, and the file is left untouched.
@@ -48,12 +49,19 @@ class SettingsFile {
   QVariant groupValue(const QString& group, const QString& key, const QVariant& defaultValue = {}) const;
   void setGroupValue(const QString& group, const QString& key, const QVariant& value);
   void removeGroupValue(const QString& group, const QString& key);
+  // The same, written to disk on the next pass of the event loop: for values a click
+  // stores (the chat a section shows), so that the click does not wait for the disk,
+  // and several of them in one pass are written once.
+  void setGroupValueSoon(const QString& group, const QString& key, const QVariant& value);
 
  private:
+  // Stores the value in the group unless it holds it already; whether it stored it.
+  bool putGroupValue(const QString& group, const QString& key, const QVariant& value);
   void synced();
 
   std::unique_ptr<QSettings> m_settings;
   bool m_writeFailed = false;
+  bool m_syncDue = false;
 };
 
 }  // namespace global

@@ -33,6 +33,7 @@
 #include "core/rpc/rpc_response.h"
 #include "qml_bridge/user_model.h"
 #include "records/messages/message_event_args.h"
+#include "records/messages/message_events.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "tests/core/tasks/run_events.h"
@@ -94,6 +95,35 @@ class ChatSectionWindow : public LoggedInWindow {
   void pickFromRowMenu(const QString& rowName, const QString& entry) {
     click(item(rowName), Qt::RightButton);
     pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("chatRowMenu"), entry);
+  }
+  // Runs a peer's action that brings `count` messages to Echo's chat, and waits for them.
+  void echoSends(const json& action, int count) {
+    bool arrived = false;
+    const Uuid id = m_events->onWithUUID(records::messages::kNewMessageReceived, [&arrived, count, this](const Args& args) {
+      const auto& received = argsAs<records::messages::MessagesArgs>(args);
+      arrived = arrived || (received.chatId == m_echo && int(received.messages.size()) == count);
+    });
+    peerAction(action);
+    const bool done = runEventsUntil([&] { return arrived; });
+    m_events->disconnect(id);
+    ASSERT_TRUE(done) << action.dump();
+  }
+  // Stores `count` older messages from Echo, "history 1" the oldest, before the chat opens.
+  void storeEchoHistory(int count) { echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count); }
+  // The id of the message with that text among Echo's newest 100 stored ones; empty when none.
+  std::string storedEchoMessageId(const std::string& text) {
+    const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 100})).result;
+    std::string id;
+    for (const auto& message : page["messages"])
+      if (message.value("text", std::string()) == text) id = message["id"];
+    return id;
+  }
+  // Whether the item lies wholly inside the message list's viewport.
+  bool shownInList(QQuickItem* row) {
+    QQuickItem* list = item("messageList");
+    if (!row || !list || !row->isVisible()) return false;
+    const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
+    return box.top() >= -1 && box.bottom() <= list->height() + 1;
   }
   // Opens Echo's chat by its row and answers its message list, once the composer shows.
   bridge::MessagesModel* openEchosChat() {

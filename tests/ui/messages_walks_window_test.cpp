@@ -37,20 +37,6 @@ class MessagesWalk : public ui_test::ChatSectionWindow {
     return std::any_of(model.items().begin(), model.items().end(),
                        [&](const auto& row) { return int(row->contentType) == contentType; });
   }
-  // Runs a peer's action that brings `count` messages to Echo's chat, and waits for them.
-  void echoSends(const json& action, int count) {
-    bool arrived = false;
-    const Uuid id = m_events->onWithUUID(records::messages::kNewMessageReceived, [&arrived, count, this](const Args& args) {
-      const auto& received = argsAs<records::messages::MessagesArgs>(args);
-      arrived = arrived || (received.chatId == m_echo && int(received.messages.size()) == count);
-    });
-    peerAction(action);
-    const bool done = runEventsUntil([&] { return arrived; });
-    m_events->disconnect(id);
-    ASSERT_TRUE(done) << action.dump();
-  }
-  // Stores `count` older messages from Echo, "history 1" the oldest, before the chat opens.
-  void storeEchoHistory(int count) { echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count); }
   // The members panel's row showing that name (a suffix of it with endsWith), once its
   // rows are all made; -1 when none shows it.
   int memberRow(const QString& name, int rows, bool endsWith = false) {
@@ -66,13 +52,6 @@ class MessagesWalk : public ui_test::ChatSectionWindow {
       return found >= 0;
     }, 2000);
     return found;
-  }
-  // Whether the item lies wholly inside the message list's viewport.
-  bool shownInList(QQuickItem* row) {
-    QQuickItem* list = item("messageList");
-    if (!row || !list || !row->isVisible()) return false;
-    const QRectF box = row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height()));
-    return box.top() >= -1 && box.bottom() <= list->height() + 1;
   }
 };
 
@@ -245,10 +224,7 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
 TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAndScrollsToIt) {
   storeEchoHistory(70);
   // Echo answers "history 10", 60 messages back.
-  const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 100})).result;
-  std::string quoted;
-  for (const auto& message : page["messages"])
-    if (message.value("text", std::string()) == "history 10") quoted = message["id"];
+  const std::string quoted = storedEchoMessageId("history 10");
   ASSERT_FALSE(quoted.empty());
   echoSends({{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "about that"}, {"responseTo", quoted}}, 1);
   bridge::MessagesModel* model = openEchosChat();
@@ -296,6 +272,44 @@ TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAnd
   const QString older = model->items()[std::size_t(target + 1)]->id;
   ASSERT_EVENTUALLY(item("messageBubble_" + older)->property("highlighted").toBool());
   EXPECT_FALSE(item("messageBubble_" + QString::fromStdString(quoted))->property("highlighted").toBool());
+}
+
+// Going back to a chat opened lately builds nothing: its list comes back with the same
+// rows, where it was left, and the keyboard and the jump to a quoted message still work.
+TEST_F(MessagesWalk, GoingBackToARecentChatShowsItsListAsItWasLeft) {
+  storeEchoHistory(30);
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) >= 19; }));
+  QQuickItem* list = item("messageList");
+  ASSERT_NE(list, nullptr);
+  const QString newest = model->items()[0]->id;
+  QQuickItem* newestRow = waitFor("messageRow_" + newest);
+  ASSERT_NE(newestRow, nullptr);
+  // The user has moved the list a little away from the newest message.
+  ASSERT_TRUE(runEventsUntil([&] { return list->property("atYEnd").toBool(); }));
+  list->setProperty("contentY", list->property("contentY").toReal() - 24);
+  ASSERT_FALSE(list->property("atYEnd").toBool());
+
+  const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
+  ASSERT_TRUE(group);
+  ASSERT_TRUE(runEventsUntil([&] { return group->active() && item("messageList") && item("messageList") != list; }));
+  EXPECT_FALSE(list->isVisible());
+
+  section().setActiveItem(QString::fromStdString(m_echo));
+  ASSERT_TRUE(runEventsUntil([&] { return item("messageList") == list && list->isVisible(); }));
+  EXPECT_EQ(item("messageRow_" + newest), newestRow);
+  // Where it was left (the rows may have been laid out again in the meantime), not at
+  // the newest message, as a list built anew would stand.
+  EXPECT_FALSE(list->property("atYEnd").toBool());
+  EXPECT_EQ(list->property("model").value<QObject*>(), model);
+
+  // The kept list takes the keyboard as before: Up marks the next older row.
+  list->forceActiveFocus();
+  ASSERT_TRUE(runEventsUntil([&] { return list->hasActiveFocus(); }));
+  const int from = list->property("currentIndex").toInt();
+  QTest::keyClick(m_window.get(), Qt::Key_Up);
+  ASSERT_EVENTUALLY_EQ(list->property("currentIndex").toInt(), from + 1);
 }
 
 TEST_F(MessagesWalk, AGroupAdminsMemberEditReachesTheChatServiceAndThePanelFollows) {

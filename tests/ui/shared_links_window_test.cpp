@@ -132,6 +132,25 @@ TEST_F(SharedLinksWindow, ACopiedMessageLinkOpensTheChatAtTheMessage) {
   ASSERT_NE(waitFor("messageText_" + answer), nullptr);
 }
 
+// A link to a message far older than the chat's first page opens the chat, pages its
+// list back to the message and puts the message in view.
+TEST_F(SharedLinksWindow, AMessageLinkFarBackOpensTheChatWithThatMessageInView) {
+  storeEchoHistory(70);
+  const std::string oldId = storedEchoMessageId("history 10");
+  ASSERT_FALSE(oldId.empty());
+  const std::string link = shared_urls::Service(m_events).createMessageUrl(m_echo, oldId);
+  ASSERT_FALSE(link.empty());
+
+  m_module->setActiveSectionById(m_birds);
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; }));
+  arrive(QString::fromStdString(link));
+  ASSERT_TRUE(runEventsUntil([&] {
+    return m_module->getActiveSectionId() == m_self && section().activeItem().getId() == QString::fromStdString(m_echo);
+  }));
+  const QString rowName = "messageRow_" + QString::fromStdString(oldId);
+  ASSERT_TRUE(runEventsUntil([&] { return shownInList(item(rowName)); })) << "history 10 is not in view";
+}
+
 // A community link in a message shows what the link tells of the community: its name,
 // description, members and colour, in the composer's card and in the sent message's.
 TEST_F(SharedLinksWindow, ACommunityLinksPreviewShowsNameDescriptionMembersAndColour) {

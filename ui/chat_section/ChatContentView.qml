@@ -47,7 +47,7 @@ FocusScope {
     // it unread, its unread messages are marked read, those that come meanwhile too.
     readonly property var messagesModule: chatContentModule ? chatContentModule.messagesModule : null
     readonly property bool readsWhatItShows: visible && Window.active && !!messagesModule && !messagesModule.keepUnread
-        && !messages.loading && messages.showsNewest
+        && !!messages && !messages.loading && messages.showsNewest
     // Asked once for the changes of one pass of the event loop (a page of rows, the
     // list settling).
     function markShownMessagesRead() {
@@ -240,18 +240,56 @@ FocusScope {
         shown: chatContentView.pinnedShown
     }
 
-    MessagesView {
-        id: messages
-        anchors.top: pinnedList.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        focus: true
-        myPublicKey: chatContentView.myPublicKey
-        messagesModule: chatContentView.messagesModule
-        onRowsChanged: chatContentView.markShownMessagesRead()
-        onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
-        onEditEnded: chatContentView.editEnded()
+    // The message lists of the chats opened last, each bound to its own chat's rows: going
+    // back to one of them builds no rows and finds it where it was scrolled to. The open
+    // chat's list is the one shown; a chat that has none takes the list shown longest ago.
+    readonly property int keptLists: 3
+    property int shownList: -1
+    property int showings: 0
+    readonly property var messages: shownList >= 0 ? lists.itemAt(shownList) : null
+    function placeMessagesList() {
+        const wanted = chatContentView.messagesModule
+        // The lists come one by one: the choice waits for the last of them.
+        const kept = []
+        for (let i = 0; i < lists.count; ++i)
+            if (lists.itemAt(i)) kept.push(lists.itemAt(i))
+        if (!wanted || kept.length < chatContentView.keptLists) {
+            shownList = -1
+            return
+        }
+        let slot = kept.findIndex(list => list.messagesModule === wanted)
+        if (slot < 0) {
+            slot = 0
+            for (let i = 1; i < kept.length; ++i)
+                if (kept[i].lastShown < kept[slot].lastShown) slot = i
+            kept[slot].messagesModule = wanted
+        }
+        kept[slot].lastShown = ++showings
+        shownList = slot
+    }
+    onMessagesModuleChanged: placeMessagesList()
+
+    Repeater {
+        id: lists
+        model: chatContentView.keptLists
+        onItemAdded: chatContentView.placeMessagesList()
+
+        MessagesView {
+            required property int index
+            // When it was last the shown list (0: never).
+            property int lastShown: 0
+            shown: index === chatContentView.shownList
+            visible: shown
+            focus: shown
+            anchors.top: pinnedList.bottom
+            anchors.left: chatContentView.left
+            anchors.right: chatContentView.right
+            anchors.bottom: chatContentView.bottom
+            myPublicKey: chatContentView.myPublicKey
+            onRowsChanged: if (shown) chatContentView.markShownMessagesRead()
+            onReplyRequested: (messageId, senderDisplayName, text) => chatContentView.replyRequested(messageId, senderDisplayName, text)
+            onEditEnded: chatContentView.editEnded()
+        }
     }
 
     // Clearing removes every message of the chat and cannot be undone, so it asks first:

@@ -14,10 +14,13 @@ import "../controls"
 
 FocusScope {
     id: messagesView
-    objectName: "messagesView"
+    // Several lists may be kept, one per chat opened lately; only the shown one carries
+    // the names by which the window's parts are found.
+    property bool shown: true
+    objectName: shown ? "messagesView" : ""
 
     // The messages module's view (its getModuleAsVariant).
-    required property var messagesModule
+    property var messagesModule: null
     // The logged-in user's public key: the own messages are editable.
     property string myPublicKey: ""
     readonly property var messagesModel: messagesModule ? messagesModule.model : null
@@ -188,7 +191,7 @@ FocusScope {
 
     ListView {
         id: messageList
-        objectName: "messageList"
+        objectName: messagesView.shown ? "messageList" : ""
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -203,8 +206,8 @@ FocusScope {
         keyNavigationEnabled: true
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Messages")
-        // At the top of the list the older page comes.
-        onAtYBeginningChanged: if (atYBeginning && count > 0) messagesView.loadOlder()
+        // At the top of the list the older page comes (a kept list out of sight asks for none).
+        onAtYBeginningChanged: if (atYBeginning && count > 0 && messagesView.shown) messagesView.loadOlder()
         onCountChanged: messagesView.rowsChanged()
         // Up and Down move the current row (the list's own handling follows) and mark it;
         // the menu key (or Shift+F10) opens the current message's menu.
@@ -231,7 +234,7 @@ FocusScope {
     // The list holds the keyboard (Tab brought it there): a frame says so, as the rows
     // show nothing until Up or Down moves the current one.
     Rectangle {
-        objectName: "messageListFocusFrame"
+        objectName: messagesView.shown ? "messageListFocusFrame" : ""
         anchors.fill: messageList
         visible: messageList.activeFocus
         color: "transparent"
@@ -252,13 +255,13 @@ FocusScope {
     // Enter on the focused button (Delete at first), Escape or Cancel gives up.
     ConfirmDialog {
         id: deleteDialog
-        objectName: "deleteMessageDialog"
+        objectName: messagesView.shown ? "deleteMessageDialog" : ""
         title: qsTr("Delete message")
         question: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
         confirmText: qsTr("Delete")
-        questionName: "deleteMessageQuestion"
-        confirmName: "confirmDeleteMessage"
-        cancelName: "cancelDeleteMessage"
+        questionName: messagesView.shown ? "deleteMessageQuestion" : ""
+        confirmName: messagesView.shown ? "confirmDeleteMessage" : ""
+        cancelName: messagesView.shown ? "cancelDeleteMessage" : ""
         onConfirmed: messagesView.deleteDoomedMessage()
         onClosed: {
             messagesView.doomedMessageId = ""
@@ -271,7 +274,7 @@ FocusScope {
 
     VLabel {
         id: reactionError
-        objectName: "reactionError"
+        objectName: messagesView.shown ? "reactionError" : ""
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -284,7 +287,7 @@ FocusScope {
     }
 
     BusyIndicator {
-        objectName: "messagesLoading"
+        objectName: messagesView.shown ? "messagesLoading" : ""
         anchors.centerIn: parent
         running: messagesView.loading
         visible: running

@@ -24,6 +24,7 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/local_app_settings.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ TEST_F(LocalSettingsTest, SensitiveSettingsDefaultsKeysAndSections) {
 
   settings.setSectionLastOpenChat("section-1", "chat-9");
   EXPECT_EQ(settings.getSectionLastOpenChat("section-1"), "chat-9");
-  EXPECT_EQ(stored("0x04abc", "LastSectionChat/section-1").toString(), "chat-9");
+  ASSERT_EVENTUALLY_EQ(stored("0x04abc", "LastSectionChat/section-1").toString(), QStringLiteral("chat-9"));
   settings.removeSectionLastOpenChat("section-1");
   settings.removeSectionLastOpenChat("never-there");
   EXPECT_EQ(settings.getSectionLastOpenChat("section-1"), "");
@@ -329,6 +330,28 @@ TEST_F(LocalSettingsTest, SensitiveSettingsDefaultsKeysAndSections) {
   testMode.setFileName("0x04abc");
   EXPECT_EQ(testMode.readLocalBackupChosenPath(), "");
   EXPECT_EQ(testMode.getLocalBackupChosenPath(), "/data/backups/");
+}
+
+// The chat a section shows is stored at every chat opening and written out after it; a
+// file closed or replaced before that is written out with it, so nothing is lost.
+TEST_F(LocalSettingsTest, TheLastOpenChatReachesTheFileAfterTheOpeningOrWithTheFilesClose) {
+  {
+    LocalAccountSensitiveSettings settings(qtFolder(), false, "/data/backups/");
+    settings.setFileName("0x04first");
+    settings.setSectionLastOpenChat("section-1", "chat-1");
+    settings.setSectionLastOpenChat("section-2", "chat-2");
+    ASSERT_EVENTUALLY_EQ(stored("0x04first", "LastSectionChat/section-2").toString(), QStringLiteral("chat-2"));
+    EXPECT_EQ(stored("0x04first", "LastSectionChat/section-1").toString(), "chat-1");
+
+    // Another profile's file before the loop ran: the first file has the chat.
+    settings.setSectionLastOpenChat("section-1", "chat-3");
+    settings.setFileName("0x04second");
+    EXPECT_EQ(stored("0x04first", "LastSectionChat/section-1").toString(), "chat-3");
+    settings.setSectionLastOpenChat("section-1", "chat-4");
+  }
+  // Gone before the loop ran: its file has the chat too.
+  EXPECT_EQ(stored("0x04second", "LastSectionChat/section-1").toString(), "chat-4");
+  EXPECT_EQ(QFile::permissions(qtFolder() + "/0x04second") & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
 TEST_F(LocalSettingsTest, EverySlotRunsUnderTheBoundaryGuard) {

@@ -303,6 +303,7 @@ TEST_F(MessagesWalk, GoingBackToARecentChatShowsItsListAsItWasLeft) {
   // the newest message, as a list built anew would stand.
   EXPECT_FALSE(list->property("atYEnd").toBool());
   EXPECT_EQ(list->property("model").value<QObject*>(), model);
+  shot("recent-chat-kept");
 
   // The kept list takes the keyboard as before: Up marks the next older row.
   list->forceActiveFocus();

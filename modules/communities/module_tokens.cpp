@@ -1,0 +1,227 @@
+// The portal's two token lists, which the permission and airdrop screens offer: the
+// assets (the wallet's tokens on the current chains and the communities' ERC20 tokens)
+// and the collectibles (the communities' ERC721 tokens). Community entries come from
+// the communities' published metadata and stay through every rebuild of the wallet part.
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
+#include "core/log/log.h"
+#include "modules/communities/module.h"
+#include "modules/communities/view.h"
+#include "qml_bridge/token_list_model.h"
+#include "records/communities/community_dto.h"
+#include "records/communities/community_event_args.h"
+#include "records/communities/community_events.h"
+#include "records/community_tokens/community_token_dto.h"
+#include "records/wallet/network_events.h"
+#include "services/community/service.h"
+#include "services/community_tokens/service.h"
+#include "services/network/service.h"
+#include "services/token/service.h"
+#include "services/token/token_events.h"
+
+namespace communities {
+
+namespace {
+
+const vlog::Logger kLog{""};
+
+using bridge::TokenListItem;
+using community_tokens::CommunityTokenDto;
+using records::communities::CommunityDto;
+using records::communities::CommunityTokensMetadataDto;
+using records::wallet::TokenType;
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr qlonglong kCommunityPrivilegesLevel = 2;
+constexpr qlonglong kWalletTokenCategory = 2;
+
+// A row's identity in both lists: its symbol and its community together.
+std::string pairKey(const std::string& symbol, const std::string& communityId) {
+  std::string key;
+  key.reserve(symbol.size() + communityId.size() + 1);
+  key.append(symbol).push_back('\x1f');
+  key.append(communityId);
+  return key;
+}
+std::string pairKey(const QString& symbol, const QString& communityId) {
+  return pairKey(symbol.toStdString(), communityId.toStdString());
+}
+
+std::unordered_set<std::string> rowPairs(const bridge::TokenListModel& model) {
+  std::unordered_set<std::string> pairs;
+  pairs.reserve(model.items().size());
+  for (const TokenListItem& item : model.items()) pairs.insert(pairKey(item.symbol, item.communityId));
+  return pairs;
+}
+
+// The item of one metadata entry; the first token of `tokens` with its symbol, of
+// whatever community, gives the supply and the privileges level.
+TokenListItem buildTokenListItem(const std::vector<CommunityTokenDto>& tokens, const CommunityTokensMetadataDto& metadata,
+                                 const QString& communityId) {
+  TokenListItem item;
+  if (!metadata.contractAddresses.empty()) {
+    const auto& [chainId, address] = *metadata.contractAddresses.begin();
+    item.key = QString::number(chainId) + "-" + qs(address);
+  }
+  item.name = qs(metadata.name);
+  item.symbol = qs(metadata.symbol);
+  item.icon = qs(metadata.image);
+  item.category = 0;
+  item.communityId = communityId;
+  item.decimals = metadata.tokenType == TokenType::ERC20 ? 18 : 0;
+  const auto match = std::find_if(tokens.begin(), tokens.end(),
+                                  [&](const CommunityTokenDto& token) { return token.symbol == metadata.symbol; });
+  if (match == tokens.end()) {
+    item.supply = "1";
+    item.infiniteSupply = true;
+    item.privilegesLevel = kCommunityPrivilegesLevel;
+  } else {
+    item.supply = qs(match->supply.toDecimal());
+    item.infiniteSupply = match->infiniteSupply;
+    item.privilegesLevel = match->privilegesLevel;
+  }
+  return item;
+}
+
+}  // namespace
+
+void Module::subscribeTokenLists(EventSubscriptions& on) {
+  on.on(records::communities::kCommunityTokenMetadataAdded,
+        [this](const records::communities::CommunityTokenMetadataArgs& args) {
+          onCommunityTokenMetadataAdded(qs(args.communityId), args.tokenMetadata);
+        });
+  on.on(token::kTokensListUpdated, [this](const Args&) { buildTokenList(); });
+  on.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { buildTokenList(); });
+  on.on(token::kAllTokenGroupsLoaded, [this](const Args&) { onAllTokenGroupsLoaded(); });
+}
+
+void Module::loadTokenList() {
+  kLog.info("loadTokenList - setting tokenListLoading to true and fetching");
+  m_view->setTokenListLoading(true);
+  if (m_services.token) m_services.token->fetchAllTokenGroups();
+}
+
+std::vector<CommunityTokenDto> Module::getCommunityTokens(const QString& communityId) const {
+  std::vector<CommunityTokenDto> tokens;
+  if (!m_services.communityTokens) return tokens;
+  const std::string id = communityId.toStdString();
+  for (const CommunityTokenDto& token : m_services.communityTokens->communityTokens())
+    if (token.communityId == id) tokens.push_back(token);
+  return tokens;
+}
+
+void Module::addCommunityTokensToLists(const std::vector<const CommunityDto*>& communities) {
+  static const std::vector<CommunityTokenDto> kNone;
+  const std::vector<CommunityTokenDto>& tokens =
+      m_services.communityTokens ? m_services.communityTokens->communityTokens() : kNone;
+  bridge::TokenListModel& assetsModel = m_view->tokenListModel();
+  bridge::TokenListModel& collectiblesModel = m_view->collectiblesListModel();
+  // Checked against the rows as they were before this call, as one lookup each.
+  const std::unordered_set<std::string> assetRows = rowPairs(assetsModel);
+  const std::unordered_set<std::string> collectibleRows = rowPairs(collectiblesModel);
+  std::vector<TokenListItem> assets;
+  std::vector<TokenListItem> collectibles;
+  for (const CommunityDto* community : communities) {
+    if (!community) continue;
+    const QString communityId = qs(community->id);
+    for (const CommunityTokensMetadataDto& metadata : community->communityTokensMetadata) {
+      if (metadata.tokenType != TokenType::ERC20 && metadata.tokenType != TokenType::ERC721) continue;
+      const bool asset = metadata.tokenType == TokenType::ERC20;
+      const auto& existing = asset ? assetRows : collectibleRows;
+      if (existing.count(pairKey(metadata.symbol, community->id))) continue;
+      (asset ? assets : collectibles).push_back(buildTokenListItem(tokens, metadata, communityId));
+    }
+  }
+  assetsModel.addItems(assets);
+  collectiblesModel.addItems(collectibles);
+}
+
+void Module::onCommunityTokenMetadataAdded(const QString& communityId, const CommunityTokensMetadataDto& tokenMetadata) {
+  if (tokenMetadata.tokenType != TokenType::ERC20 && tokenMetadata.tokenType != TokenType::ERC721) return;
+  bridge::TokenListModel& model =
+      tokenMetadata.tokenType == TokenType::ERC721 ? m_view->collectiblesListModel() : m_view->tokenListModel();
+  if (model.hasItem(qs(tokenMetadata.symbol), communityId)) return;
+  model.addItems({buildTokenListItem(getCommunityTokens(communityId), tokenMetadata, communityId)});
+}
+
+void Module::buildTokenList() {
+  const std::vector<std::int64_t> chainIds =
+      m_services.network ? m_services.network->getCurrentChainIds() : std::vector<std::int64_t>{};
+  const std::unordered_set<std::int64_t> onChain(chainIds.begin(), chainIds.end());
+  static const std::vector<token::TokenGroup> kNoGroups;
+  const std::vector<token::TokenGroup> groups = m_services.token ? m_services.token->allTokenGroups() : kNoGroups;
+
+  // The privileges level of a community's token: its first token of that symbol gives it.
+  std::unordered_map<std::string, qlonglong> levels;
+  if (m_services.communityTokens)
+    for (const CommunityTokenDto& token : m_services.communityTokens->communityTokens())
+      levels.emplace(pairKey(token.symbol, token.communityId), token.privilegesLevel);
+
+  std::vector<TokenListItem> items;
+  std::unordered_set<std::string> communityPairs;
+  std::vector<const records::wallet::TokenItemObj*> owned;
+  for (const token::TokenGroup& group : groups) {
+    if (!group) continue;
+    owned.clear();
+    bool anyOnChain = false;
+    for (const token::TokenItem& token : group->tokens) {
+      if (!token || !onChain.count(token->chainId)) continue;
+      anyOnChain = true;
+      if (!token->communityData.id.empty()) owned.push_back(token.get());
+    }
+    if (!anyOnChain) continue;
+    if (owned.empty()) {
+      TokenListItem item;
+      item.key = qs(group->key);
+      item.name = qs(group->name);
+      item.symbol = qs(group->symbol);
+      item.decimals = group->decimals;
+      item.category = kWalletTokenCategory;
+      item.supply = "1";
+      item.infiniteSupply = true;
+      item.privilegesLevel = kCommunityPrivilegesLevel;
+      items.push_back(std::move(item));
+      continue;
+    }
+    for (const records::wallet::TokenItemObj* token : owned) {
+      TokenListItem item;
+      item.key = qs(token->key);
+      item.name = qs(token->name);
+      item.symbol = qs(token->symbol);
+      item.decimals = token->decimals;
+      item.category = kWalletTokenCategory;
+      item.communityId = qs(token->communityData.id);
+      item.supply = "1";
+      item.infiniteSupply = true;
+      std::string pair = pairKey(token->symbol, token->communityData.id);
+      const auto level = levels.find(pair);
+      item.privilegesLevel = level == levels.end() ? kCommunityPrivilegesLevel : level->second;
+      communityPairs.insert(std::move(pair));
+      items.push_back(std::move(item));
+    }
+  }
+  // The community rows added from metadata survive; a row the groups just gave again is
+  // not copied a second time.
+  for (const TokenListItem& row : m_view->tokenListModel().items()) {
+    if (row.communityId.isEmpty()) continue;
+    if (!communityPairs.insert(pairKey(row.symbol, row.communityId)).second) continue;
+    items.push_back(row);
+  }
+  m_view->tokenListModel().setItems(items);
+}
+
+void Module::onAllTokenGroupsLoaded() {
+  kLog.info("onAllTokenGroupsLoaded - building tokens from wallet");
+  buildTokenList();
+  kLog.info("onAllTokenGroupsLoaded - setting tokenListLoading to false");
+  m_view->setTokenListLoading(false);
+}
+
+}  // namespace communities

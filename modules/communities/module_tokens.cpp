@@ -90,6 +90,23 @@ TokenListItem buildTokenListItem(const std::vector<CommunityTokenDto>& tokens, c
   return item;
 }
 
+// A row of the wallet's tokens, from a token group or from one of its tokens: both
+// carry a key, a name, a symbol and decimals; the supply is not the wallet's to know.
+template <class Source>
+TokenListItem walletTokenItem(const Source& source, const std::string& communityId, qlonglong privilegesLevel) {
+  TokenListItem item;
+  item.key = qs(source.key);
+  item.name = qs(source.name);
+  item.symbol = qs(source.symbol);
+  item.decimals = source.decimals;
+  item.category = kWalletTokenCategory;
+  item.communityId = qs(communityId);
+  item.supply = "1";
+  item.infiniteSupply = true;
+  item.privilegesLevel = privilegesLevel;
+  return item;
+}
+
 }  // namespace
 
 void Module::subscribeTokenLists(EventSubscriptions& on) {
@@ -178,33 +195,15 @@ void Module::buildTokenList() {
     }
     if (!anyOnChain) continue;
     if (owned.empty()) {
-      TokenListItem item;
-      item.key = qs(group->key);
-      item.name = qs(group->name);
-      item.symbol = qs(group->symbol);
-      item.decimals = group->decimals;
-      item.category = kWalletTokenCategory;
-      item.supply = "1";
-      item.infiniteSupply = true;
-      item.privilegesLevel = kCommunityPrivilegesLevel;
-      items.push_back(std::move(item));
+      items.push_back(walletTokenItem(*group, {}, kCommunityPrivilegesLevel));
       continue;
     }
     for (const records::wallet::TokenItemObj* token : owned) {
-      TokenListItem item;
-      item.key = qs(token->key);
-      item.name = qs(token->name);
-      item.symbol = qs(token->symbol);
-      item.decimals = token->decimals;
-      item.category = kWalletTokenCategory;
-      item.communityId = qs(token->communityData.id);
-      item.supply = "1";
-      item.infiniteSupply = true;
       std::string pair = pairKey(token->symbol, token->communityData.id);
       const auto level = levels.find(pair);
-      item.privilegesLevel = level == levels.end() ? kCommunityPrivilegesLevel : level->second;
+      items.push_back(walletTokenItem(*token, token->communityData.id,
+                                      level == levels.end() ? kCommunityPrivilegesLevel : level->second));
       communityPairs.insert(std::move(pair));
-      items.push_back(std::move(item));
     }
   }
   // The community rows added from metadata survive; a row the groups just gave again is

@@ -41,12 +41,14 @@ namespace {
 using json = nlohmann::ordered_json;
 using ui_test::runAction;
 
-const QString kHerons = "0x03" + QString(64, '6');
+// A community's id is its public key, a point of the curve: the token URI of its
+// deployments is made from the key in its other compression.
+const QString kHerons = "0x03" + QString(64, '8');
 const QString kLarks = "0x03" + QString(64, '7');
 
 const QString kPassword = "tokens-page-password";
 // The chain the page deploys on, as the backend's network list names it.
-const QString kChainName = "CHAIN?";
+const QString kChainName = "Sepolia";
 
 // An owner's community is one this profile is the control node of.
 json communityRecord(const QString& id, const char* name, int memberRole) {

@@ -90,7 +90,7 @@ TEST_F(SectionTokensTest, StoredRowsNameTheirChain) {
     m_events->emitEvent(community_tokens::kTokenDeploymentStoredEvent, stored);
     const int row = m_tokens->rowCount() - 1;
     EXPECT_EQ(value(row, "tokenAddress").toStdString(), "0xc" + std::to_string(chainId));
-    EXPECT_EQ(value(row, "chainName"), chainName) << chainId;
+    EXPECT_EQ(value(row, "chainName").toStdString(), chainName.toStdString()) << chainId;
   }
 }
 

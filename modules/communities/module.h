@@ -60,6 +60,7 @@ struct TokenListItem;
 namespace communities {
 
 class View;
+struct TokenRowCache;
 
 // One request the backend composed for a shared address, and its signature once given.
 struct AddressSigningEntry {
@@ -217,6 +218,8 @@ class Module {
   PendingCommunityFetch m_pendingFetch;
   qlonglong m_fetchRequestCounter = 0;
   bool m_curatedRequested = false;
+  // The wallet rows of the last token list build, by the group or token they came from.
+  std::shared_ptr<TokenRowCache> m_tokenRowCache;
 };
 
 }  // namespace communities

@@ -2,7 +2,10 @@
 // assets (the wallet's tokens on the current chains and the communities' ERC20 tokens)
 // and the collectibles (the communities' ERC721 tokens). Community entries come from
 // the communities' published metadata and stay through every rebuild of the wallet part.
+#include <QHash>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -168,12 +171,46 @@ void Module::onCommunityTokenMetadataAdded(const QString& communityId, const Com
   model.addItems({buildTokenListItem(getCommunityTokens(communityId), tokenMetadata, communityId)});
 }
 
+// The rows of the last build, by the place of the group they came from. A group keeps
+// its key, name, symbol and decimals and token items never change, so a place that
+// holds the same group with the same tokens on the current chains gives the same rows
+// again; the entry keeps its sources alive, so their addresses cannot come back for
+// others. Only the privileges levels are looked up anew.
+struct TokenRowCache {
+  struct Entry {
+    token::TokenGroup group;
+    std::vector<token::TokenItem> owned;
+    std::vector<TokenListItem> rows;
+  };
+  std::vector<Entry> entries;
+};
+
+namespace {
+
+// A (symbol, community id) pair, hashed without building a text of both.
+struct RowPair {
+  QString symbol;
+  QString communityId;
+  bool operator==(const RowPair&) const = default;
+};
+struct RowPairHash {
+  std::size_t operator()(const RowPair& pair) const noexcept {
+    return std::size_t(qHash(pair.symbol)) * 1099511628211ull ^ std::size_t(qHash(pair.communityId));
+  }
+};
+
+}  // namespace
+
 void Module::buildTokenList() {
   const std::vector<std::int64_t> chainIds =
       m_services.network ? m_services.network->getCurrentChainIds() : std::vector<std::int64_t>{};
-  const std::unordered_set<std::int64_t> onChain(chainIds.begin(), chainIds.end());
+  // A handful of chains: a scan beats hashing.
+  const auto onChain = [&chainIds](std::int64_t chainId) {
+    return std::find(chainIds.begin(), chainIds.end(), chainId) != chainIds.end();
+  };
   static const std::vector<token::TokenGroup> kNoGroups;
-  const std::vector<token::TokenGroup> groups = m_services.token ? m_services.token->allTokenGroups() : kNoGroups;
+  // Main thread only: nothing changes the service's groups while they are walked.
+  const std::vector<token::TokenGroup>& groups = m_services.token ? m_services.token->allTokenGroups() : kNoGroups;
 
   // The privileges level of a community's token: its first token of that symbol gives it.
   std::unordered_map<std::string, qlonglong> levels;
@@ -181,39 +218,57 @@ void Module::buildTokenList() {
     for (const CommunityTokenDto& token : m_services.communityTokens->communityTokens())
       levels.emplace(pairKey(token.symbol, token.communityId), token.privilegesLevel);
 
-  std::vector<TokenListItem> items;
-  std::unordered_set<std::string> communityPairs;
-  std::vector<const records::wallet::TokenItemObj*> owned;
-  for (const token::TokenGroup& group : groups) {
-    if (!group) continue;
+  if (!m_tokenRowCache) m_tokenRowCache = std::make_shared<TokenRowCache>();
+  std::vector<TokenRowCache::Entry>& cache = m_tokenRowCache->entries;
+  cache.resize(groups.size());
+
+  bridge::RowVector<TokenListItem> items;
+  items.reserve(qsizetype(groups.size() + m_view->tokenListModel().items().size()));
+  std::unordered_set<RowPair, RowPairHash> communityPairs;
+  std::vector<token::TokenItem> owned;
+  for (std::size_t place = 0; place < groups.size(); ++place) {
+    const token::TokenGroup& group = groups[place];
+    TokenRowCache::Entry& entry = cache[place];
+    if (!group) {
+      entry = {};
+      continue;
+    }
     owned.clear();
     bool anyOnChain = false;
     for (const token::TokenItem& token : group->tokens) {
-      if (!token || !onChain.count(token->chainId)) continue;
+      if (!token || !onChain(token->chainId)) continue;
       anyOnChain = true;
-      if (!token->communityData.id.empty()) owned.push_back(token.get());
+      if (!token->communityData.id.empty()) owned.push_back(token);
     }
     if (!anyOnChain) continue;
+    if (entry.group != group || entry.owned != owned || entry.rows.empty()) {
+      entry.group = group;
+      entry.owned = owned;
+      entry.rows.clear();
+      if (owned.empty()) entry.rows.push_back(walletTokenItem(*group, {}, kCommunityPrivilegesLevel));
+      for (const token::TokenItem& token : owned)
+        entry.rows.push_back(walletTokenItem(*token, token->communityData.id, kCommunityPrivilegesLevel));
+    }
     if (owned.empty()) {
-      items.push_back(walletTokenItem(*group, {}, kCommunityPrivilegesLevel));
+      items.push_back(entry.rows.front());
       continue;
     }
-    for (const records::wallet::TokenItemObj* token : owned) {
-      std::string pair = pairKey(token->symbol, token->communityData.id);
-      const auto level = levels.find(pair);
-      items.push_back(walletTokenItem(*token, token->communityData.id,
-                                      level == levels.end() ? kCommunityPrivilegesLevel : level->second));
-      communityPairs.insert(std::move(pair));
+    for (std::size_t i = 0; i < owned.size(); ++i) {
+      TokenListItem item = entry.rows[i];
+      const auto level = levels.find(pairKey(owned[i]->symbol, owned[i]->communityData.id));
+      item.privilegesLevel = level == levels.end() ? kCommunityPrivilegesLevel : level->second;
+      communityPairs.insert(RowPair{item.symbol, item.communityId});
+      items.push_back(std::move(item));
     }
   }
   // The community rows added from metadata survive; a row the groups just gave again is
   // not copied a second time.
   for (const TokenListItem& row : m_view->tokenListModel().items()) {
     if (row.communityId.isEmpty()) continue;
-    if (!communityPairs.insert(pairKey(row.symbol, row.communityId)).second) continue;
+    if (!communityPairs.insert(RowPair{row.symbol, row.communityId}).second) continue;
     items.push_back(row);
   }
-  m_view->tokenListModel().setItems(items);
+  m_view->tokenListModel().setItems(std::move(items));
 }
 
 void Module::onAllTokenGroupsLoaded() {

@@ -245,6 +245,11 @@ TEST_F(TokenListsTest, TokenGroupsOnTheCurrentChainsRebuildTheAssetList) {
   events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args());
   rows.erase(rows.begin() + 2);
   EXPECT_EQ(rowsOf(view().tokenListModel()), rows);
+
+  // Other groups load: their rows replace the wallet part, the community rows stay.
+  loadTokenGroups(Json::array({token("eur", "0xe1", 1, "Eur")}));
+  EXPECT_EQ(rowsOf(view().tokenListModel()),
+            (std::vector<std::string>{"eur|Eur on 1|Eur|||2||1|inf|6|2", rows[0], rows.back()}));
 }
 
 }  // namespace

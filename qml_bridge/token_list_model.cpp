@@ -32,7 +32,7 @@ void TokenListModel::setItems(const std::vector<TokenListItem>& items) {
   emit countChanged();
 }
 
-void TokenListModel::setItems(RowVector<TokenListItem>&& items) {
+void TokenListModel::replaceItems(RowVector<TokenListItem>&& items) {
   notifyBeginReset();
   m_items = std::move(items);
   notifyEndReset();

@@ -268,7 +268,7 @@ void Module::buildTokenList() {
     if (!communityPairs.insert(RowPair{row.symbol, row.communityId}).second) continue;
     items.push_back(row);
   }
-  m_view->tokenListModel().setItems(std::move(items));
+  m_view->tokenListModel().replaceItems(std::move(items));
 }
 
 void Module::onAllTokenGroupsLoaded() {

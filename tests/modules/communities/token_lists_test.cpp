@@ -120,6 +120,10 @@ class TokenListsTest : public CommunitiesModuleTest {
     EXPECT_TRUE(view().property("tokenListLoading").toBool());
     ASSERT_TRUE(runEventsUntil([&] { return !view().property("tokenListLoading").toBool(); }));
     EXPECT_EQ(loading.count(), 2) << "on, then off";
+    for (const char* line : {"loadTokenList - setting tokenListLoading to true and fetching",
+                             "onAllTokenGroupsLoaded - building tokens from wallet",
+                             "onAllTokenGroupsLoaded - setting tokenListLoading to false"})
+      EXPECT_TRUE(logged(line)) << line;
   }
   static std::string key(std::int64_t chainId, const std::string& address) {
     return createTokenKey(chainId, address);

@@ -32,6 +32,13 @@ void TokenListModel::setItems(const std::vector<TokenListItem>& items) {
   emit countChanged();
 }
 
+void TokenListModel::replaceItems(RowVector<TokenListItem>&& items) {
+  notifyBeginReset();
+  m_items = std::move(items);
+  notifyEndReset();
+  emit countChanged();
+}
+
 void TokenListModel::addItems(const std::vector<TokenListItem>& items) {
   if (items.empty()) return;
   const int first = int(m_items.size());

@@ -36,6 +36,8 @@ class TokenListModel : public RowsModel<TokenListItem> {
 
   // Every row replaced in one model reset.
   void setItems(const std::vector<TokenListItem>& items);
+  // The same, taking the rows instead of copying them.
+  void replaceItems(RowVector<TokenListItem>&& items);
   // The rows appended in order; an empty list changes nothing and says nothing.
   void addItems(const std::vector<TokenListItem>& items);
   // Whether a row has exactly this symbol and community id.

@@ -178,7 +178,8 @@ void AppController::createModules() {
   m_communitiesModule = std::make_unique<communities::Module>(
       events, *m_mainModule,
       communities::Module::Services{m_services.community, m_services.chat, m_foundation->threadpool,
-                                    m_services.communityTokens, m_services.network, m_services.transaction});
+                                    m_services.communityTokens, m_services.network, m_services.transaction,
+                                    m_services.token});
   m_mainModule->setPendingCommunityFetch([this](const QString& communityId, const QString& channelUuid) {
     if (m_communitiesModule) m_communitiesModule->startPendingCommunityFetch(communityId, channelUuid);
   });

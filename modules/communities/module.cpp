@@ -1,6 +1,7 @@
 #include "modules/communities/module.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
@@ -129,7 +130,14 @@ void Module::addOrUpdateCurated(const CommunityDto& community, bool keepFeatured
 void Module::fillFromService() {
   if (!m_services.community) return;
   m_view->setTags(qs(m_services.community->getCommunityTags()));
-  for (const auto& community : m_services.community->getAllCommunities()) addOrUpdateCommunity(*community);
+  const auto all = m_services.community->getAllCommunities();
+  std::vector<const CommunityDto*> communities;
+  communities.reserve(all.size());
+  for (const auto& community : all) {
+    addOrUpdateCommunity(*community);
+    communities.push_back(community.get());
+  }
+  addCommunityTokensToLists(communities);
 }
 
 void Module::subscribe() {
@@ -169,12 +177,16 @@ void Module::subscribe() {
   });
   on.on(records::communities::kCuratedCommunitiesLoadingFailed, [this](const Args&) { m_view->setCuratedCommunitiesLoading(false); });
   on.on(records::communities::kCommunityDataImported,
-                       [this](const CommunityArgs& args) { onCommunityDataImported(qs(args.community.id)); });
+                       [this](const CommunityArgs& args) {
+                         addCommunityTokensToLists({&args.community});
+                         onCommunityDataImported(qs(args.community.id));
+                       });
   on.on(records::communities::kCommunityLoadDataFailed, [this](const CommunityArgs& args) {
     onCommunityInfoRequestFailed(qs(args.communityId), qs(args.error));
   });
   subscribeJoining(on);
   subscribeDiscord(on);
+  subscribeTokenLists(on);
 }
 
 std::string Module::spectateCommunity(const QString& communityId) {

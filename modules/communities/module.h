@@ -27,11 +27,15 @@ class Service;
 }
 namespace community_tokens {
 class Service;
+struct CommunityTokenDto;
 }
 namespace network {
 class Service;
 }
 namespace transaction {
+class Service;
+}
+namespace token {
 class Service;
 }
 namespace communities::tokens {
@@ -42,6 +46,7 @@ class AccessInterface;
 }
 namespace records::communities {
 struct CommunityDto;
+struct CommunityTokensMetadataDto;
 struct CheckPermissionsToJoinResponseArgs;
 struct CommunityMemberRevealedAccountsArgs;
 struct DiscordCategoriesAndChannelsArgs;
@@ -49,11 +54,13 @@ struct DiscordProgressFields;
 }
 namespace bridge {
 struct SectionItem;
+struct TokenListItem;
 }
 
 namespace communities {
 
 class View;
+struct TokenRowCache;
 
 // One request the backend composed for a shared address, and its signature once given.
 struct AddressSigningEntry {
@@ -108,6 +115,8 @@ class Module {
     std::shared_ptr<community_tokens::Service> communityTokens = {};
     std::shared_ptr<network::Service> network = {};
     std::shared_ptr<transaction::Service> transaction = {};
+    // The wallet's token groups, for the portal's token list.
+    std::shared_ptr<token::Service> token = {};
   };
 
   Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterface& mainModule, Services services);
@@ -156,6 +165,10 @@ class Module {
   // The wallet's accounts (address, name, key UID), chat accounts left out.
   QString walletAccountsJson() const;
 
+  // --- the portal's token lists (module_tokens.cpp) ---
+  // Sets the loading flag and asks the token service for every token group.
+  void loadTokenList();
+
  private:
   void subscribe();
   void fillFromService();
@@ -177,6 +190,16 @@ class Module {
   // A progress record's tasks, then (after the caller's names) its counts and end.
   void applyDiscordProgress(const records::communities::DiscordProgressFields& progress);
   void finishDiscordProgress(const records::communities::DiscordProgressFields& progress);
+  // The token lists: community tokens from the communities' metadata, the wallet's
+  // tokens from the token groups on the current chains (module_tokens.cpp).
+  void subscribeTokenLists(EventSubscriptions& on);
+  void addCommunityTokensToLists(const std::vector<const records::communities::CommunityDto*>& communities);
+  void onCommunityTokenMetadataAdded(const QString& communityId,
+                                     const records::communities::CommunityTokensMetadataDto& tokenMetadata);
+  void buildTokenList();
+  void onAllTokenGroupsLoaded();
+  // The community tokens service's tokens of one community, in its list's order.
+  std::vector<community_tokens::CommunityTokenDto> getCommunityTokens(const QString& communityId) const;
   void updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly);
   std::vector<SignParamsDto> generateRequestsForSigning(bool edit, const QString& communityId,
                                                         const std::vector<std::string>& addresses, bool& failed);
@@ -195,6 +218,8 @@ class Module {
   PendingCommunityFetch m_pendingFetch;
   qlonglong m_fetchRequestCounter = 0;
   bool m_curatedRequested = false;
+  // The wallet rows of the last token list build, by the group or token they came from.
+  std::shared_ptr<TokenRowCache> m_tokenRowCache;
 };
 
 }  // namespace communities

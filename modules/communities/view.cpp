@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/log/log.h"
 #include "modules/communities/module.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/discord_categories_model.h"
@@ -28,8 +27,6 @@
 namespace communities {
 
 namespace {
-
-const vlog::Logger kLog{""};
 
 QVariant objectValue(QObject* object) { return QVariant::fromValue(object); }
 std::string ss(const QString& text) { return text.toStdString(); }
@@ -293,12 +290,8 @@ QVariant View::getTokenListModel() const {
 bool View::getTokenListLoading() const {
   BRIDGE_SLOT { return m_tokenListLoading; };
 }
-// The token service does not load token groups yet, so nothing ends the loading here.
 void View::loadTokenList() {
-  BRIDGE_SLOT {
-    kLog.info("loadTokenList - setting tokenListLoading to true and fetching");
-    setTokenListLoading(true);
-  };
+  BRIDGE_SLOT { m_delegate.loadTokenList(); };
 }
 QVariant View::getCollectiblesListModel() const {
   BRIDGE_SLOT { return m_collectiblesListModelVariant; };

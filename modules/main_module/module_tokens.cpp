@@ -17,6 +17,8 @@
 #include "qml_bridge/token_owners_model.h"
 #include "qml_bridge/user_identity.h"
 #include "services/community_tokens/service.h"
+#include "services/network/network_items.h"
+#include "services/network/service.h"
 
 namespace main_module {
 namespace {
@@ -24,6 +26,20 @@ namespace {
 const vlog::Logger kLog{"app-controller"};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The token's item with its chain's name and icon, when the network service knows the
+// chain; a network list that cannot be read leaves them empty (the lookup logged why).
+template <class... Rest>
+bridge::CommunityTokenItem itemOnChain(network::Service* networks, const community_tokens::CommunityTokenDto& token,
+                                       const Rest&... rest) {
+  std::shared_ptr<network::NetworkItem> chain;
+  try {
+    if (networks) chain = networks->getNetworkByChainId(token.chainId);
+  } catch (const VeltrixError& error) {
+    kLog.warn("the token's chain is unknown", {{"chainId", token.chainId}, {"error", error.what()}});
+  }
+  return bridge::initCommunityTokenItem(token, chain ? &chain->dto() : nullptr, rest...);
+}
 
 }  // namespace
 
@@ -33,10 +49,11 @@ bridge::TokenModel* Module::sectionTokens(const QString& sectionId) const {
   return item.id.isEmpty() ? nullptr : item.communityTokens.get();
 }
 
-// The chain's name and icon join the item once the network service keeps the networks.
 bridge::CommunityTokenItem Module::createCommunityTokenItem(const community_tokens::CommunityTokenDto& token) const {
   community_tokens::Service* service = m_services.communityTokens.get();
-  if (!service) return bridge::initCommunityTokenItem(token, nullptr, {}, {}, 2, {}, {}, {});
+  network::Service* networks = m_services.network.get();
+  using Owners = std::vector<community_tokens::CommunityCollectibleOwner>;
+  if (!service) return itemOnChain(networks, token, Owners{}, QString(), std::uint8_t(2), QStringList(), UInt256(), UInt256());
   const auto holders = service->getCommunityTokenOwners(token.chainId, token.address);
   const QString accountName = token.deployer.empty() ? QString() : qs(service->contractOwnerName(token.deployer));
   const UInt256 remaining = token.infiniteSupply ? UInt256() : service->getRemainingSupply(token.chainId, token.address);
@@ -45,8 +62,7 @@ bridge::CommunityTokenItem Module::createCommunityTokenItem(const community_toke
   for (const std::string& address : service->getRemoteDestructedAddresses(token.chainId, token.address))
     targets << qs(address);
   const UInt256 destructed = service->getRemoteDestructedAmount(token.chainId, token.address);
-  return bridge::initCommunityTokenItem(token, nullptr, holders, accountName, burnState, targets, remaining,
-                                        destructed);
+  return itemOnChain(networks, token, holders, accountName, burnState, targets, remaining, destructed);
 }
 
 void Module::onCommunityTokenDeploymentStored(const community_tokens::CommunityTokenDto& communityToken,
@@ -139,6 +155,8 @@ void Module::onCommunityTokensDetailsLoaded(const QString& communityId,
                                             const nlohmann::ordered_json& communityTokenJsonItems) {
   checkTokenDetailsList(communityTokenJsonItems);
   community_tokens::Service* service = m_services.communityTokens.get();
+  network::Service* networks = m_services.network.get();
+  using Owners = std::vector<community_tokens::CommunityCollectibleOwner>;
   std::vector<bridge::CommunityTokenItem> items;
   items.reserve(communityTokens.size());
   for (const community_tokens::CommunityTokenDto& token : communityTokens) {
@@ -151,12 +169,12 @@ void Module::onCommunityTokensDetailsLoaded(const QString& communityId,
     if (!details) {
       // Shown from its record alone: nothing left, nothing pending, no holders.
       kLog.error("Token details not found for token", {{"name", token.name}, {"address", token.address}});
-      items.push_back(bridge::initCommunityTokenItem(token, nullptr, {}, accountName, 2, {}, {}, {}));
+      items.push_back(itemOnChain(networks, token, Owners{}, accountName, std::uint8_t(2), QStringList(), UInt256(), UInt256()));
       continue;
     }
-    items.push_back(bridge::initCommunityTokenItem(token, nullptr, holders, accountName, details->burnState,
-                                                   details->remoteDestructedAddresses, details->remainingSupply,
-                                                   details->destructedAmount));
+    items.push_back(itemOnChain(networks, token, holders, accountName, details->burnState,
+                                details->remoteDestructedAddresses, details->remainingSupply,
+                                details->destructedAmount));
   }
   if (bridge::TokenModel* tokens = sectionTokens(communityId)) tokens->setItems(items);
   if (m_view) m_view->viewModel().setTokensLoading(communityId, false);

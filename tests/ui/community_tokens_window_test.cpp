@@ -41,10 +41,14 @@ namespace {
 using json = nlohmann::ordered_json;
 using ui_test::runAction;
 
-const QString kHerons = "0x03" + QString(64, '6');
+// A community's id is its public key, a point of the curve: the token URI of its
+// deployments is made from the key in its other compression.
+const QString kHerons = "0x03" + QString(64, '8');
 const QString kLarks = "0x03" + QString(64, '7');
 
 const QString kPassword = "tokens-page-password";
+// The chain the page deploys on, as the backend's network list names it.
+const QString kChainName = "Sepolia";
 
 // An owner's community is one this profile is the control node of.
 json communityRecord(const QString& id, const char* name, int memberRole) {
@@ -76,7 +80,8 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     m_tokens->init();
     m_portal = std::make_unique<communities::Module>(
         m_events, *m_module,
-        communities::Module::Services{m_community, m_chat, m_pool, m_tokens, nullptr, m_transactions});
+        communities::Module::Services{m_community, m_chat, m_pool, m_tokens, m_network, m_transactions,
+                                      m_tokenService});
     m_portal->load();
   }
   // The window's signing module signs by password over the transaction service; the
@@ -86,6 +91,7 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     services.communityTokens = m_tokens;
     services.walletAccount = m_wallet;
     services.token = m_tokenService;
+    services.network = m_network;
   }
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
@@ -296,6 +302,12 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   EXPECT_TRUE(bannerShown("Deploying Owner-Herons <b> and TMaster-Herons <b> | In Herons <b>")) << m_banners.join("\n").toStdString();
   ASSERT_TRUE(deployedRow("OWNHER")) << text("communityTokenRow_OWNHER").toStdString();
   ASSERT_TRUE(deployedRow("TMHER")) << text("communityTokenRow_TMHER").toStdString();
+  // The chain's confirmation moves the toast to its done form.
+  EXPECT_TRUE(bannerShown("Owner-Herons <b> and TMaster-Herons <b> deployed | In Herons <b>"))
+      << m_banners.join("\n").toStdString();
+  // Each row names the chain its contract lives on.
+  EXPECT_TRUE(text("communityTokenRow_OWNHER").startsWith("Owner-Herons <b> (OWNHER), " + kChainName + ", supply"))
+      << text("communityTokenRow_OWNHER").toStdString();
   QQuickItem* owner = item("ownerTokensReviewButton");
   ASSERT_TRUE(runEventsUntil([&] { return !owner->isEnabled(); })) << "they are deployed once";
   shoot("community_tokens_deployed.png");
@@ -310,6 +322,9 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   EXPECT_TRUE(text("communityTokenRow_HPASS").contains("supply 10, 10 left to mint"))
       << text("communityTokenRow_HPASS").toStdString();
   EXPECT_TRUE(bannerShown("Deploying Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(bannerShown("Heron Pass deployed | In Herons <b>")) << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(text("communityTokenRow_HPASS").startsWith("Heron Pass (HPASS), " + kChainName + ", supply"))
+      << text("communityTokenRow_HPASS").toStdString();
 
   // Two of it to the account that pays, minted once the chain confirms.
   auto airdropped = std::make_shared<std::optional<community_tokens::ContractTransactionState>>();
@@ -325,6 +340,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   signWithPassword("airdrop");
   ASSERT_TRUE(runEventsUntil([&] { return *airdropped == community_tokens::ContractTransactionState::Completed; }));
   EXPECT_TRUE(bannerShown("Airdropping Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(bannerShown("Heron Pass airdropped | In Herons <b>")) << m_banners.join("\n").toStdString();
   // The account the tokens went to is the profile's own: the window says so in a banner.
   expectReceivedBanner("You received 2.0 HPASS", "From Herons <b>, in ");
   const QString holder = "communityTokenHolder_HPASS_" + me.toLower();
@@ -345,6 +361,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   ASSERT_TRUE(runEventsUntil([&] { return *burnt == community_tokens::ContractTransactionState::Completed; }));
   EXPECT_FALSE(drawn("burnErrorText"));
   EXPECT_TRUE(bannerShown("Burning Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(bannerShown("Heron Pass burnt | In Herons <b>")) << m_banners.join("\n").toStdString();
   // One fewer to mint: the supply is nine, seven of them left.
   EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 9, 7 left to mint"); }))
       << text("communityTokenRow_HPASS").toStdString();
@@ -363,6 +380,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   ASSERT_TRUE(runEventsUntil([&] { return *destructed == community_tokens::ContractTransactionState::Completed; }));
   EXPECT_FALSE(drawn("destructErrorText"));
   EXPECT_TRUE(bannerShown("Destroying Heron Pass remotely | In Herons <b>")) << m_banners.join("\n").toStdString();
+  EXPECT_TRUE(bannerShown("Heron Pass destroyed remotely | In Herons <b>")) << m_banners.join("\n").toStdString();
   EXPECT_TRUE(runEventsUntil([&] { return text(holder).endsWith(": 1"); })) << text(holder).toStdString();
   // The destroyed piece leaves the supply; what is left to mint stays.
   EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 8, 7 left to mint"); }))

@@ -192,6 +192,23 @@ void announceOutcome(MethodContext& c, std::int64_t sendType, const std::string&
            kOutcomeDelay);
 }
 
+// The transaction's confirmation as the wallet follows every send: its status, beside
+// the outcome and at the same time, so that the send's toast reaches its done (or
+// failed) form as a wallet transfer's does.
+void announceStatus(MethodContext& c, std::int64_t chainId, const std::string& from, const ordered_json& sendDetails,
+                    const ordered_json& sent, const std::string& failure) {
+  if (!sent.is_array() || sent.empty()) return;
+  const ordered_json status{{"status", failure.empty() ? "Success" : "Failed"},
+                            {"hash", sent[0].is_object() ? sent[0].value("hash", "") : std::string()},
+                            {"chainId", chainId},
+                            {"sendDetails", sendDetails},
+                            {"sentTransactions", sent}};
+  c.signal("wallet",
+           {{"type", "pending-transaction-status-changed"}, {"accounts", ordered_json::array({from})},
+            {"chainId", chainId}, {"blockNumber", 1}, {"at", nowMs() / 1000}, {"message", status.dump()}},
+           kOutcomeDelay);
+}
+
 // A burn lowers the token's supply by what is burnt, which can be no more than what is
 // left to mint; the record as it stands afterwards, or why the contract refused.
 std::string burn(MethodContext& c, ordered_json& token, const std::string& amount) {
@@ -278,6 +295,7 @@ void communityTransactionsSent(MethodContext& c, const ordered_json& route, cons
   // deployment when it hears it was sent, so that comes before the outcome.
   const std::string txHash = sent.empty() ? std::string() : textOf(sent[0], "hash");
   const std::string address = contractAddress(txHash, "contract");
+  std::string failure;
   if (sendType == kDeployAssets || sendType == kDeployCollectibles)
     for (ordered_json& tx : sent) tx["toAddress"] = address;
   c.signal("wallet.router.sending-transactions-started", sendDetails);
@@ -305,7 +323,6 @@ void communityTransactionsSent(MethodContext& c, const ordered_json& route, cons
     auto token = tokens.token(chainId, contract);
     if (!token) token = tokens.token(chainId, lowerCase(contract));
     ordered_json record = token ? *token : ordered_json{{"communityId", communityId}, {"address", contract}, {"chainId", chainId}};
-    std::string failure;
     if (sendType == kBurn)
       failure = token ? burn(c, record, decimalOfHex(textOf(first, "amount"))) : "no such token contract";
     else if (sendType == kRemoteBurn && token &&
@@ -326,6 +343,7 @@ void communityTransactionsSent(MethodContext& c, const ordered_json& route, cons
         reportReceived(c, *minted, wallets, amount, txHash);
       }
   }
+  announceStatus(c, chainId, from, sendDetails, sent, failure);
 }
 
 }  // namespace local_backend

@@ -15,7 +15,9 @@
 #include "qml_bridge/token_model.h"
 #include "records/community_tokens/community_token_event_args.h"
 #include "records/community_tokens/community_token_events.h"
+#include "platform/backend/fake/fake_backend.h"
 #include "services/community_tokens/service.h"
+#include "services/network/service.h"
 #include "window_links_fixture.h"
 
 namespace {
@@ -38,6 +40,11 @@ class SectionTokensTest : public main_module_test::WindowTest {
   void SetUp() override {
     WindowTest::SetUp();
     main_module::Services s = services();
+    fake_backend::script("networks_getFlatEthereumChains",
+                         R"([{"chainId":1,"chainName":"Mainnet","isTest":false,"isActive":true,"enabled":true},
+                             {"chainId":10,"chainName":"Optimism","isTest":false,"isActive":true,"enabled":true}])");
+    s.network = std::make_shared<network::Service>(m_events, s.settings);
+    s.network->init();
     s.communityTokens = std::make_shared<community_tokens::Service>(m_events, nullptr, nullptr, nullptr, nullptr,
                                                                     s.settings, s.walletAccount, nullptr, nullptr,
                                                                     nullptr);
@@ -71,6 +78,21 @@ class SectionTokensTest : public main_module_test::WindowTest {
   std::unique_ptr<QAbstractItemModelTester> m_tester;
   std::unique_ptr<QSignalSpy> m_changes;
 };
+
+// A stored deployment's row names its chain as the network list does; a chain the list
+// does not hold leaves the name empty.
+TEST_F(SectionTokensTest, StoredRowsNameTheirChain) {
+  const std::vector<std::pair<std::int64_t, QString>> cases{{10, "Optimism"}, {1, "Mainnet"}, {999, ""}};
+  for (const auto& [chainId, chainName] : cases) {
+    community_tokens::CommunityTokenDeploymentArgs stored;
+    stored.communityToken = token("0xc" + std::to_string(chainId));
+    stored.communityToken.chainId = chainId;
+    m_events->emitEvent(community_tokens::kTokenDeploymentStoredEvent, stored);
+    const int row = m_tokens->rowCount() - 1;
+    EXPECT_EQ(value(row, "tokenAddress").toStdString(), "0xc" + std::to_string(chainId));
+    EXPECT_EQ(value(row, "chainName").toStdString(), chainName.toStdString()) << chainId;
+  }
+}
 
 TEST_F(SectionTokensTest, StoredDeploymentsAddRows) {
   QSignalSpy count(m_tokens, &bridge::TokenModel::countChanged);

@@ -1,6 +1,8 @@
 #include "qml_bridge/user_item.h"
 
+#include <QAnyStringView>
 #include <QChar>
+#include <QUtf8StringView>
 
 #include "records/contacts/contact_details.h"
 
@@ -75,20 +77,57 @@ void UserItem::refreshPreferredDisplayName() {
   m_usesDefaultName = m_displayName.isEmpty() && m_localNickname.isEmpty() && verifiedEns.isEmpty();
 }
 
-void updateUserNames(UserItem& item, const QString& displayName, const QString& ensName,
-                     const QString& localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
-  if (item.displayName() != displayName) {
-    item.setDisplayName(displayName);
+namespace {
+
+bool sameText(const QString& held, const QString& text) { return held == text; }
+// Names are mostly ASCII, whose bytes are their UTF-16 units: those are compared in
+// place, and only from the first other byte on does the comparison decode UTF-8.
+bool sameText(const QString& held, std::string_view text) {
+  const qsizetype heldSize = held.size();
+  const qsizetype textSize = qsizetype(text.size());
+  // Every UTF-16 unit takes at least one UTF-8 byte.
+  if (textSize < heldSize) return false;
+  const QChar* units = held.constData();
+  qsizetype i = 0;
+  for (; i < heldSize; ++i) {
+    const auto byte = static_cast<unsigned char>(text[std::size_t(i)]);
+    if (byte >= 0x80) break;
+    if (units[i].unicode() != byte) return false;
+  }
+  if (i == heldSize) return i == textSize;
+  return QAnyStringView::equal(QStringView(units + i, heldSize - i),
+                               QUtf8StringView(text.data() + i, textSize - i));
+}
+const QString& asQString(const QString& text) { return text; }
+QString asQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+template <class Text>
+void updateNames(UserItem& item, const Text& displayName, const Text& ensName, const Text& localNickname,
+                 const UserNameRoles& roleNumbers, QList<int>& roles) {
+  if (!sameText(item.displayName(), displayName)) {
+    item.setDisplayName(asQString(displayName));
     roles.append(roleNumbers.displayName);
   }
-  if (item.ensName() != ensName) {
-    item.setEnsName(ensName);
+  if (!sameText(item.ensName(), ensName)) {
+    item.setEnsName(asQString(ensName));
     roles.append(roleNumbers.ensName);
   }
-  if (item.localNickname() != localNickname) {
-    item.setLocalNickname(localNickname);
+  if (!sameText(item.localNickname(), localNickname)) {
+    item.setLocalNickname(asQString(localNickname));
     roles.append(roleNumbers.localNickname);
   }
+}
+
+}  // namespace
+
+void updateUserNames(UserItem& item, const QString& displayName, const QString& ensName,
+                     const QString& localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
+  updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
+}
+
+void updateUserNames(UserItem& item, std::string_view displayName, std::string_view ensName,
+                     std::string_view localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
+  updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
 }
 
 void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles) {

@@ -164,14 +164,15 @@ void UserModel::updateItem(const UserItem& item) {
              item.isContactRequestSent, item.isRemoved);
 }
 
-void UserModel::setNames(const QString& pubKey, const QString& displayName, const QString& ensName,
-                         const QString& localNickname) {
+void UserModel::setNames(const QString& pubKey, std::string_view displayName, std::string_view ensName,
+                         std::string_view localNickname) {
   const int row = m_pubKeyIndex.value(pubKey, -1);
   if (row < 0) return;
   UserItem& item = *m_items[std::size_t(row)];
   const QString shownBefore = item.preferredDisplayName();
   const bool defaultBefore = item.usesDefaultName();
   QList<int> roles;
+  roles.reserve(5);  // at most the three names and the two derived roles: one allocation
   updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
   if (item.preferredDisplayName() != shownBefore) roles.append(PreferredDisplayName);
   if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
@@ -84,8 +85,9 @@ class UserModel : public BridgeListModel {
   // Each of these writes what differs in the row of the key and reports it with one
   // dataChanged of the roles that changed, the derived ones included (the shown name
   // and usesDefaultName; isVerified and isUntrustworthy); no row or no change: nothing.
-  void setNames(const QString& pubKey, const QString& displayName, const QString& ensName,
-                const QString& localNickname);
+  // The names come as UTF-8, as the services keep them.
+  void setNames(const QString& pubKey, std::string_view displayName, std::string_view ensName,
+                std::string_view localNickname);
   void setTrustStatus(const QString& pubKey, TrustStatus trustStatus);
   void setOnlineStatus(const QString& pubKey, OnlineStatus onlineStatus);
 

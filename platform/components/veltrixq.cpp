@@ -7,8 +7,8 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QString>
+#include <QCoreApplication>
 #include <QtQml/qqml.h>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 #include <atomic>
 
 #include "platform/components/boosted_incubation_controller.h"
@@ -37,13 +37,20 @@ T* as(QObject* object) {
 extern "C" {
 
 void veltrixq_initializeWebEngine(void) {
-  QtWebEngineQuick::initialize();
-  // The web engine asks Qt Quick for OpenGL. A platform without it (offscreen, minimal)
-  // or a run that chose software drawing keeps Qt Quick's software renderer; the pages
-  // then draw in software too.
+  // What the web engine needs before the application object: contexts shared between
+  // threads, which makes the application create the shared context it draws its pages
+  // into, and OpenGL for Qt Quick. The engine's own libraries (over a hundred megabytes,
+  // with half a million relocations and dozens of libraries behind them) are not linked
+  // into the program: they load with the engine's QML module once the first page opens,
+  // so a start that opens none never maps them.
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // A platform without OpenGL (offscreen, minimal) or a run that chose software drawing
+  // keeps Qt Quick's software renderer; the pages then draw in software too.
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
   if (platform.startsWith("offscreen") || platform.startsWith("minimal") || qgetenv("QT_QUICK_BACKEND") == "software")
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  else if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 
 void veltrixq_installMessageHandler(VeltrixqMessageHandler handler) {

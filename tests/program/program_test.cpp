@@ -70,6 +70,7 @@ class Program {
     const qint64 pid = m_process.processId();
     if (pid > 0 && m_process.state() == QProcess::Running) ::kill(static_cast<pid_t>(pid), SIGTERM);
   }
+  qint64 processId() const { return m_process.processId(); }
   const QString& output() {
     m_output += QString::fromUtf8(m_process.readAll());
     return m_output;
@@ -169,6 +170,20 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   // A run without a TLS connection never reads the system's CA store, and its exit does
   // not wait for that.
   EXPECT_FALSE(log.contains("TLS trust built")) << log.toStdString();
+}
+
+// The web engine's libraries (well over a hundred megabytes and dozens of libraries
+// behind them) are the browser's alone: a start that opens no page never maps them, and
+// its window is up all the same.
+TEST(Program, AStartThatOpensNoWebPageMapsNoWebEngineLibrary) {
+  QTemporaryDir temp;
+  Program program({"-d=" + temp.filePath("profile")});
+  ASSERT_TRUE(program.waitForOutput("starting application...")) << program.output().toStdString();
+  const QString maps = readFile(QStringLiteral("/proc/%1/maps").arg(program.processId()));
+  ASSERT_TRUE(maps.contains("libQt6Quick.so")) << maps.toStdString();
+  EXPECT_FALSE(maps.contains("libQt6WebEngine")) << maps.toStdString();
+  program.terminate();
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
 }
 
 // Every entry below the folder that group or others may read, write or enter.

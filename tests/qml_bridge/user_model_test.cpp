@@ -293,3 +293,39 @@ TEST(UserModelTest, CountIsAQmlProperty) {
   ASSERT_TRUE(QMetaObject::invokeMethod(&t.model, "getCount", Q_RETURN_ARG(qlonglong, count)));
   EXPECT_EQ(count, 2);
 }
+
+// setNames takes the names as UTF-8 and writes only those that differ from the row's
+// as texts: equal texts beyond ASCII change nothing, and a name that is a prefix of the
+// other, or differs after a character beyond ASCII, is a change.
+TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
+  const struct {
+    const char* held;
+    const char* given;
+    bool changes;
+  } cases[] = {
+      {"Nick", "Nick", false},
+      {"", "", false},
+      {"N\u00f8va \u2728 \U0001F31F", "N\u00f8va \u2728 \U0001F31F", false},
+      {"\u00e9", "\u00e9", false},
+      {"Nick", "Nick 1", true},
+      {"Nick 1", "Nick", true},
+      {"", "a", true},
+      {"a", "", true},
+      {"N\u00f8va", "N\u00f6va", true},
+      {"N\u00f8va", "N\u00f8vb", true},
+      {"\U0001F31F", "\u2728", true},
+      {"ab", "\u00e9", true},
+  };
+  for (const auto& c : cases) {
+    Tested t;
+    t.model.addItem(user("k", "Ann"));
+    t.model.setNames("k", "Ann", "", c.held);
+    QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
+    t.model.setNames("k", "Ann", "", c.given);
+    EXPECT_EQ(changed.count(), c.changes ? 1 : 0) << c.held << " -> " << c.given;
+    EXPECT_EQ(roleOf(t.model, 0, "localNickname").toString(), QString::fromUtf8(c.given))
+        << c.held << " -> " << c.given;
+    if (c.changes && !changed.isEmpty())
+      EXPECT_TRUE(changed.at(0).at(2).value<QList<int>>().contains(UserModel::LocalNickname)) << c.given;
+  }
+}

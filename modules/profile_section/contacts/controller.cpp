@@ -43,7 +43,7 @@ void Controller::init() {
     d.addOrUpdateContactItem(qs(args.contactId));
     d.onContactRemoved(qs(args.contactId), qs(args.displayName), args.theyRemovedUs);
   });
-  on.on(kContactNicknameChanged, [&d](const ContactArgs& args) { d.contactNicknameChanged(qs(args.contactId)); });
+  on.on(kContactNicknameChanged, [&d](const ContactArgs& args) { d.contactNicknameChanged(args.contactId); });
   const auto trustChanged = [&d](const TrustEventArgs& args) {
     d.contactTrustStatusChanged(qs(args.publicKey), args.trustStatus);
   };

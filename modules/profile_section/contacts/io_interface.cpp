@@ -23,7 +23,7 @@ void AccessInterface::blockContact(const QString&) { throwNoImplementation("bloc
 void AccessInterface::removeContact(const QString&) { throwNoImplementation("removeContact"); }
 void AccessInterface::addOrUpdateContactItem(const QString&) { throwNoImplementation("addOrUpdateContactItem"); }
 void AccessInterface::onContactRemoved(const QString&, const QString&, bool) { throwNoImplementation("onContactRemoved"); }
-void AccessInterface::contactNicknameChanged(const QString&) { throwNoImplementation("contactNicknameChanged"); }
+void AccessInterface::contactNicknameChanged(const std::string&) { throwNoImplementation("contactNicknameChanged"); }
 void AccessInterface::contactTrustStatusChanged(const QString&, TrustStatus) { throwNoImplementation("contactTrustStatusChanged"); }
 void AccessInterface::onTrustStatusRemoved(const QString&) { throwNoImplementation("onTrustStatusRemoved"); }
 void AccessInterface::contactsStatusUpdated(const std::vector<signal_records::StatusUpdateDto>&) { throwNoImplementation("contactsStatusUpdated"); }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "records/contacts/contact_status.h"
@@ -50,7 +51,7 @@ class AccessInterface {
   virtual void removeContact(const QString& publicKey);
   virtual void addOrUpdateContactItem(const QString& publicKey);
   virtual void onContactRemoved(const QString& publicKey, const QString& displayName, bool theyRemovedUs);
-  virtual void contactNicknameChanged(const QString& publicKey);
+  virtual void contactNicknameChanged(const std::string& publicKey);
   virtual void contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus);
   virtual void onTrustStatusRemoved(const QString& publicKey);
   virtual void contactsStatusUpdated(const std::vector<signal_records::StatusUpdateDto>& statusUpdates);

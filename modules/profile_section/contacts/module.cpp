@@ -124,18 +124,18 @@ void Module::onContactRemoved(const QString&, const QString& displayName, bool t
   if (m_view) emit m_view->contactRemoved(displayName, theyRemovedUs);
 }
 
-void Module::contactNicknameChanged(const QString& publicKey) {
+void Module::contactNicknameChanged(const std::string& publicKey) {
   if (!m_rowsFilled) return;
-  const std::string key = ss(publicKey);
-  // A change of one row among thousands: the cached names are read in place.
-  const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(key);
+  // A change of one row among thousands: the cached names are read in place and handed
+  // to the row as they are kept; the row converts only a name that differs from its own.
+  const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(publicKey);
   const auto apply = [&](const records::contacts::ContactsDto& dto) {
-    m_view->contactsModel().setNames(publicKey, qs(dto.displayName), qs(dto.name), qs(dto.localNickname));
+    m_view->contactsModel().setNames(qs(publicKey), dto.displayName, dto.name, dto.localNickname);
   };
   if (cached)
     apply(cached->dto);
   else
-    apply(m_controller->getContactDetails(key).dto);
+    apply(m_controller->getContactDetails(publicKey).dto);
 }
 
 void Module::contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus) {

@@ -58,7 +58,7 @@ class Module : public AccessInterface {
   void removeContact(const QString& publicKey) override;
   void addOrUpdateContactItem(const QString& publicKey) override;
   void onContactRemoved(const QString& publicKey, const QString& displayName, bool theyRemovedUs) override;
-  void contactNicknameChanged(const QString& publicKey) override;
+  void contactNicknameChanged(const std::string& publicKey) override;
   void contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus) override;
   void onTrustStatusRemoved(const QString& publicKey) override;
   void contactsStatusUpdated(const std::vector<signal_records::StatusUpdateDto>& statusUpdates) override;

@@ -138,15 +138,18 @@ TEST_F(ContactsModuleTest, AcceptingUpdatesTheRequestsRowInPlace) {
 TEST_F(ContactsModuleTest, ANicknameChangesOneRowWithExactlyTheNameRoles) {
   fake_backend::script("zephelext_setContactLocalNickname", "null");
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
-  view().changeContactNickname(q(kNova), "N");
+  // Beyond ASCII, so that the row's own text and the service's UTF-8 are compared as texts.
+  const QString nickname = QString::fromUtf8("N\u00f8va \u2728 \U0001F31F");
+  view().changeContactNickname(q(kNova), nickname);
   // The nickname's own event and the contact's update: the first reports the names.
   ASSERT_GE(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), rowOf(kNova));
   EXPECT_EQ(rolesOf(changed.at(0)), (std::set<int>{UserModel::LocalNickname, UserModel::PreferredDisplayName}));
-  EXPECT_EQ(roleOf(kNova, "preferredDisplayName").toString(), "N");
+  EXPECT_EQ(roleOf(kNova, "preferredDisplayName").toString(), nickname);
+  EXPECT_EQ(roleOf(kNova, "localNickname").toString(), nickname);
   // The same nickname again changes nothing.
   changed.clear();
-  m_module->contactNicknameChanged(q(kNova));
+  m_module->contactNicknameChanged(kNova);
   EXPECT_EQ(changed.count(), 0);
 }
 

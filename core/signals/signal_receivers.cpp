@@ -49,11 +49,9 @@ class Inbox : public std::enable_shared_from_this<Inbox<Text>> {
         m_receiver, [inbox = this->shared_from_this()] { inbox->deliver(); }, Qt::QueuedConnection);
   }
 
-  // Hands over the texts that were waiting when the call began, one at a time. While
-  // texts remain, a further call waits behind this one: a slot that runs the event
-  // loop gets the next texts from it, in order, as it would get separately queued
-  // calls; texts that come meanwhile go in that call, after the events already
-  // waiting, so a backend that signals without pause does not hold the thread.
+  // Hands over the texts that were waiting when the call began, oldest first. Texts
+  // that come meanwhile post a call of their own, which runs after the events already
+  // waiting: a backend that signals without pause does not hold the thread.
   void deliver() {
     std::size_t left = 0;
     {
@@ -63,16 +61,13 @@ class Inbox : public std::enable_shared_from_this<Inbox<Text>> {
     }
     for (; left > 0; --left) {
       Text text;
-      bool postNext = false;
       {
         std::lock_guard lock(m_mutex);
-        if (m_texts.empty()) return;  // a nested call delivered them
+        // A call that a slot's own event loop ran took them already.
+        if (m_texts.empty()) return;
         text = std::move(m_texts.front());
         m_texts.pop_front();
-        postNext = !m_texts.empty() && !m_callWaiting;
-        if (postNext) m_callWaiting = true;
       }
-      if (postNext) post();
       // A slot that deleted its own receiver gets nothing more, as queued calls to a
       // deleted object go with it.
       if (!m_alive) return;
@@ -104,7 +99,9 @@ void waitForPostsInFlight() {
 // be using it.
 template <class Text>
 struct Road {
-  const char* slot;
+  explicit Road(const char* slotSignature) : slot(slotSignature) {}
+
+  const char* const slot;
   std::atomic<QObject*> receiver{nullptr};
   std::atomic<Inbox<Text>*> inbox{nullptr};
   std::mutex ownerMutex;

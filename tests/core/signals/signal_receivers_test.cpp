@@ -115,8 +115,7 @@ class SignalRoad : public ::testing::TestWithParam<RoadCase> {
 };
 
 // A burst that the library hands over while the main thread is busy arrives whole and
-// in order, and wakes the main thread once for the burst (and once more for a call
-// that stands by while the slot runs), not once per signal.
+// in order, and wakes the main thread once for the burst, not once per signal.
 TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
   Receiver receiver;
   GetParam().receive(&receiver);
@@ -129,7 +128,7 @@ TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
   ASSERT_TRUE(runEventsUntil([&] { return receiver.texts.size() >= texts.size(); }));
   runEventsFor(20);
   EXPECT_EQ(receiver.texts, texts);
-  EXPECT_LE(receiver.queuedCalls, 2);
+  EXPECT_EQ(receiver.queuedCalls, 1);
 }
 
 // Signals that stream in while the main thread takes them, in bursts of every size the
@@ -148,27 +147,6 @@ TEST_P(SignalRoad, AStreamTakenWhileItComesArrivesWholeAndInOrder) {
   const bool all = runEventsUntil([&] { return receiver.texts.size() >= texts.size(); }, 60000);
   library.join();
   ASSERT_TRUE(all) << receiver.texts.size();
-  EXPECT_EQ(receiver.texts, texts);
-}
-
-// A slot that runs the event loop until a later signal of its burst has come gets it,
-// and the rest keep their order, as when each signal was a call of its own.
-TEST_P(SignalRoad, ASlotThatWaitsInTheEventLoopGetsTheRestOfItsBurst) {
-  Receiver receiver;
-  bool laterCame = false;
-  receiver.onText = [&](const std::string& text) {
-    if (text != numbered(0)) return;
-    laterCame = runEventsUntil([&] { return receiver.texts.size() >= 3; }, 20000);
-  };
-  GetParam().receive(&receiver);
-  const std::vector<std::string> texts = numberedTexts(5);
-  const auto callback = GetParam().callback;
-  std::thread library([&] {
-    for (const std::string& text : texts) callback(text.c_str());
-  });
-  library.join();
-  ASSERT_TRUE(runEventsUntil([&] { return receiver.texts.size() >= texts.size(); }));
-  EXPECT_TRUE(laterCame);
   EXPECT_EQ(receiver.texts, texts);
 }
 

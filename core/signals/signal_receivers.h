@@ -1,13 +1,17 @@
 // The two process-wide receivers of library signals and the C callbacks that
 // feed them. A callback runs on the library's own thread: unless the application
-// is quitting it posts the text, copied, as a queued call of the receiver's slot
+// is quitting it appends the text, copied, to its receiver's inbox and returns; it
+// waits for nothing but the inbox's short lock, never for the main thread. Only a
+// callback that finds the inbox empty posts a queued call to the receiver's thread,
+// which hands every waiting text, in the order they came, to the receiver's slot
 // ("receiveSignal(QByteArray)" for the backend, its UTF-8 bytes as they came;
-// "receiveQuilletSignalV2(QString)" for the card) and
-// returns; it takes no lock and never waits for the main thread.
+// "receiveQuilletSignalV2(QString)" for the card): a burst of signals wakes the
+// receiver's thread once.
 //
 // Start-up sets both receivers, then calls installBackendCallbacks. Shut-down
 // calls clearSignalReceivers before it deletes the receivers: it empties both and
-// waits until no callback is still posting to them.
+// waits until no callback is still posting to them. Texts already posted are still
+// delivered to a receiver that lives on; a deleted receiver's go with it.
 #pragma once
 
 class QObject;

@@ -39,8 +39,6 @@
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
-#include "platform/backend/veltrix_backend.h"
-#include "platform/card/quillet.h"
 #include "qml_bridge/guard_check.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -426,50 +424,36 @@ TEST_F(OnboardingFlow, DeleteAStoredProfile) {
   EXPECT_FALSE(duplicate);
 }
 
+// Inserts a card holding the test-vector phrase (PIN 123456) into the running program
+// and opens the welcome screen's card login, once the screen knows the card: its hint
+// then starts with `hint`.
+void openCardLogin(const ProgramRun& run, const QString& hint = QStringLiteral("The card holds a profile")) {
+  const auto card = cardHoldingTheTestPhrase();
+  ASSERT_TRUE(card.has_value());
+  QQuickWindow* window = run.window();
+  ASSERT_NE(window, nullptr);
+  window->requestActivate();
+  // The card goes in once the program follows the reader.
+  quillet::SimulatedCard::instance().useScenario(card);
+  run.click("cardLoginEntryButton");
+  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith(hint); }))
+      << run.text("cardLoginHintText").toStdString();
+}
+
 // A profile kept on a Quillet card (the simulated card, holding the test-vector
 // phrase): it logs in with the card's PIN, a wrong PIN is a wrong password; after
 // the card is lost, its recovery phrase moves the profile into the app under a new
 // password, with which it then logs in.
 TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
-  using nlohmann::ordered_json;
-  const auto card = cardHoldingTheTestPhrase();
-  ASSERT_TRUE(card.has_value());
-  quillet::SimulatedCard::instance().useScenario(card);
-  const auto take = [](char* text) {
-    std::string out = text ? text : "";
-    Free(text);
-    return out;
-  };
   {
+    // The card's profile comes onto this device through the welcome screen's card
+    // login, as a person brings it: the card in, its PIN typed, Log in.
     ProgramRun run(m_dir.path());
     ASSERT_NE(run.need("createProfileButton"), nullptr);
-    // The card login screen is walked by the card login tests; here the test asks the
-    // card for the login keys and finishes the card flow through the view's slot, so
-    // that the lost-card road below starts from a stored card profile.
-    const ordered_json login = ordered_json::parse(take(QuilletCallRPC(
-        R"({"id":1,"method":"quillet.Login","params":[{"keyUid":"","pin":"123456","xPubPath":"m/44'/60'/0'"}]})")));
-    ASSERT_TRUE(login["result"].is_object()) << login.dump();
-    const std::string phrase = kAbout.toStdString();
-    const std::string keyUid =
-        ordered_json::parse(take(ValidateMnemonic(const_cast<char*>(phrase.c_str()))))["keyUID"].get<std::string>();
-    const ordered_json data{{"password", ""},
-                            {"seedphrase", ""},
-                            {"quilletPin", ""},
-                            {"keyUid", ""},
-                            {"enableBiometrics", false},
-                            {"backupImportFileUrl", ""},
-                            {"thirdpartyServicesEnabled", false},
-                            {"quilletPayload",
-                             {{"keyUid", keyUid},
-                              {"quilletUid", "0123456789abcdef0123456789abcdef"},
-                              {"exportedKeys", login["result"]["keys"]}}}};
-    QObject* onboarding = global::getEngine().rootContext()->contextProperty("onboardingModule").value<QObject*>();
-    ASSERT_NE(onboarding, nullptr);
-    QString answer;
-    QMetaObject::invokeMethod(onboarding, "finishOnboardingFlow", Q_RETURN_ARG(QString, answer), Q_ARG(qlonglong, 10),
-                              Q_ARG(QString, QString::fromStdString(data.dump())));
-    EXPECT_EQ(answer, "");
-    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); }));
+    ASSERT_NO_FATAL_FAILURE(openCardLogin(run));
+    run.type("cardLoginPinField", "123456");
+    run.click("cardLoginButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("cardLoginErrorText").toStdString();
   }
   {
     ProgramRun run(m_dir.path());
@@ -509,22 +493,6 @@ TEST_F(OnboardingFlow, CardProfileLogsInWithThePinAndMovesOffALostCard) {
     run.click("loginButton");
     ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("loginErrorText").toStdString();
   }
-}
-
-// Inserts a card holding the test-vector phrase (PIN 123456) into the running program
-// and opens the welcome screen's card login, once the screen knows the card: its hint
-// then starts with `hint`.
-void openCardLogin(const ProgramRun& run, const QString& hint = QStringLiteral("The card holds a profile")) {
-  const auto card = cardHoldingTheTestPhrase();
-  ASSERT_TRUE(card.has_value());
-  QQuickWindow* window = run.window();
-  ASSERT_NE(window, nullptr);
-  window->requestActivate();
-  // The card goes in once the program follows the reader.
-  quillet::SimulatedCard::instance().useScenario(card);
-  run.click("cardLoginEntryButton");
-  ASSERT_TRUE(waitFor([&] { return run.text("cardLoginHintText").startsWith(hint); }))
-      << run.text("cardLoginHintText").toStdString();
 }
 
 // A Quillet card that holds a profile this app has never stored: the welcome screen's

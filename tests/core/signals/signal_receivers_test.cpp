@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <functional>
+#include <ostream>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -15,14 +19,36 @@
 
 namespace {
 
-// Stands in for the signals manager's receiving slot.
+// Stands in for the signals manager's and the card service's receiving slots. It
+// counts the queued calls that reach it: each is one wake-up of its thread.
 class Receiver : public QObject {
   Q_OBJECT
  public:
   std::vector<std::string> texts;
+  int queuedCalls = 0;
+  // Runs inside the slot, after the text is kept.
+  std::function<void(const std::string&)> onText;
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::MetaCall) ++queuedCalls;
+    return QObject::event(e);
+  }
  public slots:
-  void receiveSignal(const QByteArray& signal) { texts.push_back(signal.toStdString()); }
+  void receiveSignal(const QByteArray& signal) { keep(signal.toStdString()); }
+  void receiveQuilletSignalV2(const QString& signal) { keep(signal.toStdString()); }
+
+ private:
+  void keep(const std::string& text) {
+    texts.push_back(text);
+    if (onText) onText(text);
+  }
 };
+
+std::string numbered(int i) { return R"({"type":"n","event":{"i":)" + std::to_string(i) + "}}"; }
+std::vector<std::string> numberedTexts(int n) {
+  std::vector<std::string> out;
+  for (int i = 0; i < n; ++i) out.push_back(numbered(i));
+  return out;
+}
 
 // A callback held inside its post until the test lets it go.
 std::atomic<bool> g_held{false};
@@ -67,6 +93,110 @@ TEST(SignalReceivers, ClearingWaitsForACallbackThatIsStillPosting) {
   onBackendSignal(R"({"type":"late"})");
   runEventsFor(20);
   EXPECT_EQ(receiver.texts, (std::vector<std::string>{R"({"type":"x"})"}));
+  clearSignalReceivers();
+}
+
+// The two roads in, as a table: the backend's callback and the card's.
+struct RoadCase {
+  const char* name;
+  void (*callback)(const char*);
+  void (*receive)(Receiver*);
+};
+const RoadCase kRoads[] = {
+    {"backend", onBackendSignal, [](Receiver* r) { setSignalReceivers(r, nullptr); }},
+    {"card", onSmartCardSignal, [](Receiver* r) { setSignalReceivers(nullptr, r); }},
+};
+
+void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.name; }
+
+class SignalRoad : public ::testing::TestWithParam<RoadCase> {
+ protected:
+  void TearDown() override { clearSignalReceivers(); }
+};
+
+// A burst that the library hands over while the main thread is busy arrives whole and
+// in order, and wakes the main thread once for the burst, not once per signal.
+TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
+  Receiver receiver;
+  GetParam().receive(&receiver);
+  const std::vector<std::string> texts = numberedTexts(300);
+  const auto callback = GetParam().callback;
+  std::thread library([&] {
+    for (const std::string& text : texts) callback(text.c_str());
+  });
+  library.join();
+  ASSERT_TRUE(runEventsUntil([&] { return receiver.texts.size() >= texts.size(); }));
+  runEventsFor(20);
+  EXPECT_EQ(receiver.texts, texts);
+  EXPECT_EQ(receiver.queuedCalls, 1);
+}
+
+// Signals that stream in while the main thread takes them, in bursts of every size the
+// two threads happen to make, all arrive, in order, and none waits for a later one.
+TEST_P(SignalRoad, AStreamTakenWhileItComesArrivesWholeAndInOrder) {
+  Receiver receiver;
+  GetParam().receive(&receiver);
+  const std::vector<std::string> texts = numberedTexts(5000);
+  const auto callback = GetParam().callback;
+  std::thread library([&] {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      callback(texts[i].c_str());
+      if (i % 97 == 0) std::this_thread::yield();
+    }
+  });
+  const bool all = runEventsUntil([&] { return receiver.texts.size() >= texts.size(); }, 60000);
+  library.join();
+  ASSERT_TRUE(all) << receiver.texts.size();
+  EXPECT_EQ(receiver.texts, texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRoads, SignalRoad, ::testing::ValuesIn(kRoads),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Texts handed over before the receiver changed go to the receiver they were handed
+// to, those after to the new one: a new receiver never gets, nor loses to, the old one's.
+TEST(SignalReceivers, TextsStayWithTheReceiverTheyWereHandedTo) {
+  Receiver first;
+  Receiver second;
+  setSignalReceivers(&first, nullptr);
+  std::thread([] {
+    onBackendSignal(numbered(1).c_str());
+    onBackendSignal(numbered(2).c_str());
+  }).join();
+  setSignalReceivers(&second, nullptr);
+  std::thread([] { onBackendSignal(numbered(3).c_str()); }).join();
+  ASSERT_TRUE(runEventsUntil([&] { return first.texts.size() >= 2 && second.texts.size() >= 1; }));
+  runEventsFor(20);
+  EXPECT_EQ(first.texts, (std::vector<std::string>{numbered(1), numbered(2)}));
+  EXPECT_EQ(second.texts, (std::vector<std::string>{numbered(3)}));
+  clearSignalReceivers();
+}
+
+// A receiver whose slot deletes it (a shut-down the signal set off) gets nothing more
+// of its burst, as queued calls to a deleted object went with it; the road then serves
+// the next receiver.
+TEST(SignalReceivers, AReceiverDeletedByItsOwnSlotGetsNothingMore) {
+  auto* doomed = new Receiver;
+  std::vector<std::string>* seen = new std::vector<std::string>;
+  doomed->onText = [doomed, seen](const std::string& text) {
+    seen->push_back(text);
+    clearSignalReceivers();
+    delete doomed;
+  };
+  setSignalReceivers(doomed, nullptr);
+  std::thread([] {
+    for (int i = 0; i < 3; ++i) onBackendSignal(numbered(i).c_str());
+  }).join();
+  ASSERT_TRUE(runEventsUntil([&] { return !seen->empty(); }));
+  runEventsFor(50);
+  EXPECT_EQ(*seen, (std::vector<std::string>{numbered(0)}));
+  delete seen;
+
+  Receiver next;
+  setSignalReceivers(&next, nullptr);
+  std::thread([] { onBackendSignal(numbered(7).c_str()); }).join();
+  ASSERT_TRUE(runEventsUntil([&] { return !next.texts.empty(); }));
+  EXPECT_EQ(next.texts, (std::vector<std::string>{numbered(7)}));
   clearSignalReceivers();
 }
 

@@ -1,8 +1,9 @@
 // The login kept in the system keychain, walked in the whole program against a stand-in
 // Secret Service on a private session bus: a password login that keeps the login stores
 // it there; the next start logs in from the keychain without typing; stopping it on the
-// privacy page deletes it, and the keychain login is no longer offered. Without a
-// keychain on the bus the login screen offers neither. Any QML warning fails the test.
+// privacy page deletes it, and the keychain login is no longer offered. A profile
+// created with the choice keeps its login too. Without a keychain on the bus the
+// screens offer neither. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -53,6 +54,7 @@ TEST_F(KeychainLoginWalk, KeepLogInFromTheKeychainThenStopKeepingIt) {
   EXPECT_FALSE(shown("keychainLoginButton"));
   QQuickItem* keep = waitFor("keepLoginBox");
   ASSERT_NE(keep, nullptr);
+  shot("keychain_keep_offer");
   click(keep);
   ASSERT_TRUE(until([&] { return keep->property("checked").toBool(); }));
   logIn();
@@ -70,6 +72,7 @@ TEST_F(KeychainLoginWalk, KeepLogInFromTheKeychainThenStopKeepingIt) {
   ASSERT_NE(fromKeychain, nullptr);
   EXPECT_FALSE(shown("keepLoginBox"));
   EXPECT_TRUE(text("loginPasswordField").isEmpty());
+  shot("keychain_login_button");
   click(fromKeychain);
   ASSERT_NE(waitFor("mainView", 30000), nullptr);
   EXPECT_EQ(userProfile()->property("keyUid").toString(), keyUid);
@@ -95,6 +98,27 @@ TEST_F(KeychainLoginWalk, KeepLogInFromTheKeychainThenStopKeepingIt) {
   ASSERT_NE(waitFor("keepLoginBox"), nullptr);
   EXPECT_FALSE(shown("keychainLoginButton"));
   shot("keychain_login_offer");
+}
+
+// The choice made while creating the profile keeps its login once it is open.
+TEST_F(KeychainLoginWalk, AProfileCreatedWithTheChoiceKeepsItsLogin) {
+  ASSERT_TRUE(m_bus.start());
+  start();
+  click(waitFor("createProfileButton"));
+  typeInto("newPasswordField", ui_test::kPassword);
+  typeInto("confirmPasswordField", ui_test::kPassword);
+  QQuickItem* keep = waitFor("keepLoginBox");
+  ASSERT_NE(keep, nullptr);
+  click(keep);
+  ASSERT_TRUE(until([&] { return keep->property("checked").toBool(); }));
+  click(waitFor("createButton"));
+  ASSERT_NE(waitFor("mainView", 30000), nullptr);
+  ASSERT_TRUE(until([&] { return keptItems() == 1; }, 30000));
+  EXPECT_EQ(keptKeyUid(), userProfile()->property("keyUid").toString());
+  stop();
+  start();
+  awaitLoginScreen();
+  ASSERT_NE(waitFor("keychainLoginButton"), nullptr);
 }
 
 TEST_F(KeychainLoginWalk, WithoutAKeychainNothingIsOfferedAndThePasswordLogsIn) {

@@ -37,9 +37,8 @@ FocusScope {
         : loginError.indexOf("pin blocked") >= 0
             ? qsTr("The card's PIN is blocked. Unblock it with its PUK before logging in.")
         : ""
-    // The system keychain (null where the program runs without one).
-    readonly property var keychain: typeof systemKeychain !== "undefined" ? systemKeychain : null
-    readonly property bool keychainOffered: !!keychain && keychain.available && !selectedIsCard
+    readonly property var keychain: keepLoginBox.keychain
+    readonly property bool keychainOffered: keepLoginBox.offered && !selectedIsCard
     // Reading the revision ties the binding to every credential kept or deleted.
     readonly property bool keychainKept: keychainOffered && keychain.revision >= 0 && selectedKeyUid !== ""
         && keychain.isKept(selectedKeyUid)
@@ -71,7 +70,7 @@ FocusScope {
         screen.loginStarted()
         if (selectedIsCard)
             module.loginRequested(selectedKeyUid, 2, JSON.stringify({ pin: passwordField.text }))
-        else if (keepLoginBox.visible && keepLoginBox.checked)
+        else if (keepLoginBox.wanted)
             module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text, updateBiometrics: true }))
         else
             module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text }))
@@ -173,23 +172,11 @@ FocusScope {
             onAccepted: screen.login()
             onTextChanged: screen.deleteError = ""
         }
-        CheckBox {
+        KeepLoginBox {
             id: keepLoginBox
-            objectName: "keepLoginBox"
+            width: parent.width
             visible: screen.keychainOffered && !screen.keychainKept
-            text: qsTr("Keep my login in this system's keychain")
-            Accessible.name: text
-            font.pixelSize: Theme.bodySize
             KeyNavigation.tab: loginButton
-            contentItem: Text {
-                leftPadding: keepLoginBox.indicator.width + keepLoginBox.spacing
-                text: keepLoginBox.text
-                font: keepLoginBox.font
-                color: Theme.text
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                verticalAlignment: Text.AlignVCenter
-            }
         }
         VLabel {
             objectName: "conversionStateText"

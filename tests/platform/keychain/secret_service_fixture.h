@@ -134,10 +134,12 @@ class SecretServiceBus {
     m_connectionName = QStringLiteral("fake-secrets-%1").arg(++run);
     QDBusConnection connection = QDBusConnection::connectToBus(m_address, m_connectionName);
     if (!connection.isConnected()) return false;
+    // Registered on this thread (the registration gives the object a child of its
+    // own), then served from the service's thread.
+    if (!connection.registerVirtualObject(keychain::kSecretsPath, &service, QDBusConnection::SubPath)) return false;
     m_thread.start();
     service.moveToThread(&m_thread);
-    return connection.registerService(keychain::kSecretsService) &&
-           connection.registerVirtualObject(keychain::kSecretsPath, &service, QDBusConnection::SubPath);
+    return connection.registerService(keychain::kSecretsService);
   }
   ~SecretServiceBus() {
     if (!m_connectionName.isEmpty()) {

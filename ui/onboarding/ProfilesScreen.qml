@@ -108,7 +108,7 @@ FocusScope {
             keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Stored profiles")
-            KeyNavigation.tab: screen.keychainKept ? keychainLoginButton : passwordField
+            KeyNavigation.tab: (screen.keychainKept ? keychainLoginButton : passwordField) as Item
             delegate: Rectangle {
                 id: row
                 required property int index

@@ -50,6 +50,7 @@
 #include "services/global/local_account_settings.h"
 #include "services/global/local_app_settings.h"
 #include "services/global/process_objects.h"
+#include "services/keychain_credential/kept_logins.h"
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
@@ -183,6 +184,7 @@ void AppController::createModules() {
   m_mainModule->setPendingCommunityFetch([this](const QString& communityId, const QString& channelUuid) {
     if (m_communitiesModule) m_communitiesModule->startPendingCommunityFetch(communityId, channelUuid);
   });
+  connectKeychain();
 }
 
 // The advanced settings' debug switch sets both outputs' levels, unless this
@@ -228,6 +230,7 @@ void AppController::setupQml() {
   global::setContextProperty("localAccountSettings", m_localAccountSettingsVariant);
   global::setContextProperty("globalUtils", m_globalUtilsVariant);
   global::setContextProperty("skipOnboardingContextProperty", QVariant(m_skipOnboarding));
+  exposeKeychain();
   m_quilletChannelModule->load();
   global::getEngine().load(QUrl(QString::fromLatin1(kMainDocumentUrl)));
 }
@@ -413,6 +416,8 @@ void AppController::destroy() {
   kLog.info("logging out...");
   m_services.general->logout();
   global::destroyEngine();
+  // The engine showed it; the next start opens the keychain anew.
+  keychain_credential::releaseKeptLogins();
   // Its view was the engine's; nothing of it may outlive the process objects.
   m_handedOverOnboarding.reset();
   // The contacts service lets go of the user profile it follows; after the process

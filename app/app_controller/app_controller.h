@@ -83,6 +83,10 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   void checkLoggedIn();
   void fillUserProfile();
   void connectNotifications();
+  // The kept logins of the system keychain: the view signals that keep and delete them,
+  // and the login from the keychain (app_controller_keychain.cpp).
+  void connectKeychain();
+  void exposeKeychain();
 
   std::shared_ptr<AppFoundation> m_foundation;
   std::unique_ptr<main_module::NotificationsManager> m_notificationsManager;

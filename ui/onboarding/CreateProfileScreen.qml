@@ -1,4 +1,5 @@
-// Creating a profile with a new password; the backend logs it in at once.
+// Creating a profile with a new password; the backend logs it in at once. With a
+// keychain on the system, the login can be kept there from the start.
 import QtQuick
 import "../controls"
 
@@ -17,7 +18,7 @@ FocusScope {
         screen.started()
         flowError = module.finishOnboardingFlow(1, JSON.stringify({
             password: passwords.password, seedphrase: "", quilletPin: "", keyUid: "",
-            enableBiometrics: false, backupImportFileUrl: "", thirdpartyServicesEnabled: false
+            enableBiometrics: keepLoginBox.wanted, backupImportFileUrl: "", thirdpartyServicesEnabled: false
         }))
         if (flowError !== "") screen.loginError = ""
     }
@@ -42,8 +43,14 @@ FocusScope {
             id: passwords
             module: screen.module
             firstField.focus: true
-            lastField.KeyNavigation.tab: createButton
+            lastField.KeyNavigation.tab: keepLoginBox.visible ? keepLoginBox : createButton
             onAccepted: screen.create()
+        }
+        KeepLoginBox {
+            id: keepLoginBox
+            width: parent.width
+            visible: offered
+            KeyNavigation.tab: createButton
         }
         ErrorText {
             objectName: "createErrorText"

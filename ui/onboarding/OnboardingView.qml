@@ -73,6 +73,7 @@ FocusScope {
             wrongPassword: view.wrongPassword
             busy: view.busy
             onLoginStarted: { view.loginError = ""; view.wrongPassword = false; view.busy = true }
+            onLoginGivenUp: view.busy = false
             onNewProfileRequested: view.show("welcome")
             onLostCardRequested: (keyUid, name) => {
                 view.lostCardKeyUid = keyUid

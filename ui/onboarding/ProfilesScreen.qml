@@ -1,6 +1,8 @@
 // The profiles stored on this device: pick one and log in with its password (or,
 // for a profile kept on a Quillet card, the card's PIN), or delete it. Profile names
-// are other people's text: shown as plain text.
+// are other people's text: shown as plain text. With a keychain on the system, a
+// password login can keep the login there, and a profile whose login is kept logs in
+// from the keychain without typing.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -35,7 +37,15 @@ FocusScope {
         : loginError.indexOf("pin blocked") >= 0
             ? qsTr("The card's PIN is blocked. Unblock it with its PUK before logging in.")
         : ""
+    readonly property var keychain: keepLoginBox.keychain
+    readonly property bool keychainOffered: keepLoginBox.offered && !selectedIsCard
+    // Reading the revision ties the binding to every credential kept or deleted.
+    readonly property bool keychainKept: keychainOffered && keychain.revision >= 0 && selectedKeyUid !== ""
+        && keychain.isKept(selectedKeyUid)
+    property string keychainError: ""
     signal loginStarted()
+    // A login from the keychain that could not start: the screen asks for the password.
+    signal loginGivenUp()
     signal lostCardRequested(string keyUid, string name)
     signal newProfileRequested()
     signal profilesEmptied()
@@ -60,9 +70,23 @@ FocusScope {
         screen.loginStarted()
         if (selectedIsCard)
             module.loginRequested(selectedKeyUid, 2, JSON.stringify({ pin: passwordField.text }))
+        else if (keepLoginBox.wanted)
+            module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text, updateBiometrics: true }))
         else
             module.loginRequested(selectedKeyUid, 1, JSON.stringify({ password: passwordField.text }))
     }
+
+    function loginFromKeychain() {
+        if (!keychainKept || busy) return
+        keychainError = ""
+        screen.loginStarted()
+        if (!keychain.logIn(selectedKeyUid)) {
+            keychainError = qsTr("The keychain did not give the kept login. Type the password.")
+            screen.loginGivenUp()
+            passwordField.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
+    onSelectedKeyUidChanged: keychainError = ""
 
     Column {
         anchors.centerIn: parent
@@ -84,7 +108,7 @@ FocusScope {
             keyNavigationEnabled: true
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Stored profiles")
-            KeyNavigation.tab: passwordField
+            KeyNavigation.tab: (screen.keychainKept ? keychainLoginButton : passwordField) as Item
             delegate: Rectangle {
                 id: row
                 required property int index
@@ -125,6 +149,17 @@ FocusScope {
                 }
             }
         }
+        VButton {
+            id: keychainLoginButton
+            objectName: "keychainLoginButton"
+            visible: screen.keychainKept
+            primary: true
+            enabled: !screen.busy
+            text: qsTr("Log in with keychain")
+            Accessible.name: qsTr("Log in to %1 with the login kept in the keychain").arg(screen.selectedName)
+            KeyNavigation.tab: passwordField
+            onClicked: screen.loginFromKeychain()
+        }
         VTextField {
             id: passwordField
             objectName: "loginPasswordField"
@@ -133,9 +168,15 @@ FocusScope {
             label: screen.selectedIsCard ? qsTr("PIN of the card of %1").arg(screen.selectedName)
                                          : qsTr("Password of %1").arg(screen.selectedName)
             placeholderText: screen.selectedIsCard ? qsTr("Card PIN") : qsTr("Password")
-            KeyNavigation.tab: loginButton
+            KeyNavigation.tab: keepLoginBox.visible ? keepLoginBox : loginButton
             onAccepted: screen.login()
             onTextChanged: screen.deleteError = ""
+        }
+        KeepLoginBox {
+            id: keepLoginBox
+            width: parent.width
+            visible: screen.keychainOffered && !screen.keychainKept
+            KeyNavigation.tab: loginButton
         }
         VLabel {
             objectName: "conversionStateText"
@@ -147,6 +188,7 @@ FocusScope {
             objectName: "loginErrorText"
             width: parent.width
             text: screen.deleteError !== "" ? screen.deleteError
+                : screen.keychainError !== "" ? screen.keychainError
                 : screen.wrongPassword && screen.selectedIsCard ? qsTr("Wrong PIN. Please try again.")
                 : screen.cardFailureText !== "" ? screen.cardFailureText
                 : screen.loginError

@@ -17,6 +17,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/keychain_credential/biometric_credential.h"
+#include "services/keychain_credential/kept_logins.h"
 #include "services/privacy/service.h"
 #include "services/settings/service.h"
 
@@ -49,6 +50,15 @@ Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
       m_generalService(std::move(generalService)),
       m_accountsService(std::move(accountsService)) {
   makeView();
+  // The window's keychain keeps the credential the page hands over and deletes it when
+  // the user stops keeping it; the credential never passes through QML.
+  keychain_credential::KeptLogins* kept = keychain_credential::keptLogins();
+  QObject::connect(view(), &View::saveBiometricsRequested, kept,
+                   [kept](const QString& account, const QString& credential) {
+                     kept->keep(account.toStdString(), credential.toStdString());
+                   });
+  QObject::connect(view(), &View::deleteBiometricsRequested, kept,
+                   [kept](const QString& account) { kept->forget(account.toStdString()); });
 }
 
 Module::~Module() { wipe(m_pendingNewPassword); }

@@ -18,6 +18,9 @@
 #include "platform/backend/local/community_token_store.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/token_store.h"
+#include "platform/backend/local/wallet_amounts.h"
+#include "platform/backend/local/wallet_balances.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
@@ -37,6 +40,8 @@ constexpr std::int64_t kMintTokens = 13;
 constexpr std::int64_t kRemoteBurn = 14;
 constexpr std::int64_t kSetSignerPubKey = 15;
 constexpr std::int64_t kTokenOwnerPermission = 6;
+// A community token of this type is a collectible; every other type is an asset.
+constexpr std::int64_t kCollectibleTokenType = 2;
 constexpr std::int64_t kTokenMasterPermission = 5;
 
 std::string textOf(const ordered_json& object, const char* key) {
@@ -132,8 +137,30 @@ void reportReceived(MethodContext& c, const ordered_json& token, const ordered_j
   KeypairStore keypairs(c.profile().db());
   CommunityStore communities(c.profile());
   const auto community = communities.community(textOf(token, "communityId"));
+  const std::int64_t chainId = integerOf(token, "chainId");
+  const bool asset = integerOf(token, "tokenType") != kCollectibleTokenType;
   for (const ordered_json& wallet : wallets) {
     if (!wallet.is_string() || !keypairs.account(lowerCase(wallet.get<std::string>()))) continue;
+    // An asset minted to one's own account is in that account's balances from now on,
+    // as the community's token, beside the registry's tokens.
+    if (asset) {
+      TokenStore(c.profile().db())
+          .addCommunityToken(chainId, ordered_json{{"crossChainId", ""},
+                                                   {"address", lowerCase(textOf(token, "address"))},
+                                                   {"name", textOf(token, "name")},
+                                                   {"symbol", textOf(token, "symbol")},
+                                                   {"decimals", integerOf(token, "decimals")},
+                                                   {"chainId", chainId},
+                                                   {"logoUri", ""},
+                                                   {"custom", false},
+                                                   {"communityData",
+                                                    {{"id", textOf(token, "communityId")},
+                                                     {"name", community ? textOf(*community, "name") : std::string()},
+                                                     {"color", community ? textOf(*community, "color") : std::string()},
+                                                     {"image", textOf(token, "image")}}}});
+      if (wallet_amounts::digitsOnly(amount))
+        wallet_balances::add(c.profile(), wallet.get<std::string>(), chainId, textOf(token, "address"), amount);
+    }
     const ordered_json message{
         {"address", textOf(token, "address")},
         {"name", textOf(token, "name")},

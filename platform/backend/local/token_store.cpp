@@ -181,6 +181,17 @@ ordered_json TokenStore::marketValues(const std::string& key, const std::string&
   return oneRecord(m_db, "SELECT record FROM token_market_values WHERE key = ? AND currency = ?", {key, currency});
 }
 
+void TokenStore::addCommunityToken(std::int64_t chainId, const ordered_json& record) {
+  const auto address = record.find("address");
+  if (address == record.end() || !address->is_string()) return;
+  long long test = 0;
+  m_db.run("SELECT test FROM tokens WHERE chain_id = ? ORDER BY rowid LIMIT 1", {static_cast<long long>(chainId)},
+           [&](const SqliteDb::Row& row) { test = row.integer(0); });
+  m_db.run("INSERT INTO tokens (key, chain_id, test, record) VALUES (?, ?, ?, ?) "
+           "ON CONFLICT(key) DO UPDATE SET record = excluded.record",
+           {tokenKeyOf(chainId, address->get<std::string>()), static_cast<long long>(chainId), test, record.dump()});
+}
+
 ordered_json TokenStore::details(const std::string& key) {
   return oneRecord(m_db, "SELECT record FROM token_details WHERE key = ?", {key});
 }

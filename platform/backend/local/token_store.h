@@ -40,6 +40,11 @@ class TokenStore {
   // The market values record of a key in an upper-case currency; null when none.
   nlohmann::ordered_json marketValues(const std::string& key, const std::string& currency);
   nlohmann::ordered_json details(const std::string& key);
+  // Files a community token that came to one of the profile's accounts beside the
+  // registry's tokens, under its key, on the main or test side of its chain as the
+  // chain's other tokens are (main when the chain has none). A token filed already
+  // keeps its place and takes the new record.
+  void addCommunityToken(std::int64_t chainId, const nlohmann::ordered_json& record);
 
  private:
   SqliteDb& m_db;

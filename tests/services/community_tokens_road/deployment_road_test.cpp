@@ -135,6 +135,29 @@ class TokenDeploymentRoad : public ::testing::Test {
     communityTokens->onSigningResult(signature);
   }
 
+  // The owner and master tokens of the community, deployed and stored.
+  void deployOwnerTokens() {
+    communityTokens->computeDeployTokenOwnerFee("owner", m_community, kAccount0, "", "", "", "", "", "", 1, "", "0x04");
+    signAndSend("owner");
+    ASSERT_TRUE(runEventsUntil([&] { return ownerStatus.has_value(); }));
+    ASSERT_EQ(ownerStatus->deployState, 2);
+  }
+  // The balance entry of the token in the account's wallet balances; null when none.
+  static json walletBalance(const std::string& account, const std::string& contract) {
+    const json balances = callPrivateRPC("wallet_fetchOrGetCachedWalletBalances", json::array({json::array({account}), true})).result;
+    const auto of = balances.find(account);
+    if (of == balances.end()) return json();
+    for (const json& entry : *of)
+      if (entry.value("tokenAddress", "") == contract) return entry;
+    return json();
+  }
+  static json listedToken(const std::string& contract) {
+    const json tokens = callPrivateRPC("wallet_getTokensForActiveNetworksMode", json::array()).result;
+    for (const json& token : tokens)
+      if (token.value("address", "") == contract) return token;
+    return json();
+  }
+
   fs::path m_dir;
   std::string m_community;
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
@@ -228,6 +251,9 @@ TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAirdroppedAndB
   EXPECT_EQ(owners.value("owners", json()),
             (json{{{"ownerAddress", kAccount0},
                    {"tokenBalances", {{{"tokenId", "1"}, {"balance", "1"}}, {{"tokenId", "2"}, {"balance", "1"}}}}}}));
+  // A collectible's pieces are the wallet's collectibles, not a token balance.
+  EXPECT_TRUE(walletBalance(kAccount0, tokenStatus->contractAddress).is_null());
+  EXPECT_TRUE(listedToken(tokenStatus->contractAddress).is_null());
 
   // Eight of the ten are left to mint: burning nine fails and changes nothing, burning
   // eight leaves a supply of two with nothing left to mint.
@@ -246,6 +272,59 @@ TEST_F(TokenDeploymentRoad, OwnerTokensThenACollectibleAreDeployedAirdroppedAndB
   EXPECT_EQ(burnt.supply.toDecimal(), "2");
   EXPECT_EQ(communityTokens->getCommunityTokenBy(1, tokenStatus->contractAddress).supply.toDecimal(), "2");
   EXPECT_EQ(callPrivateRPC("communitytokens_remainingSupply", remaining).result, "0");
+}
+
+// An asset of the community airdropped to the user's own account is in that account's
+// wallet balances as the community's token, with what was minted to it; a second
+// airdrop adds to it.
+TEST_F(TokenDeploymentRoad, AnAssetAirdroppedToOnesOwnAccountIsInItsWalletBalances) {
+  deployOwnerTokens();
+  if (HasFatalFailure()) return;
+  communityTokens->computeDeployAssetsFee("coin", m_community, kAccount0, "Seed", "SEED", "Bird seed", "1000", false, 1,
+                                          "");
+  signAndSend("coin");
+  ASSERT_TRUE(runEventsUntil([&] { return tokenStatus.has_value(); }));
+  ASSERT_EQ(tokenStatus->deployState, 2);
+  const std::string contract = tokenStatus->contractAddress;
+  EXPECT_TRUE(walletBalance(kAccount0, contract).is_null()) << "nothing is held before the airdrop";
+
+  const std::string key = "1_" + contract;
+  const auto airdrop = [&](const std::string& uuid, const std::string& amount) {
+    received.clear();
+    airdropStatus.reset();
+    communityTokens->computeAirdropFee(uuid, m_community,
+                                       R"([{"contractUniqueKey":")" + key + R"(","amount":")" + amount + R"("}])",
+                                       R"([")" + kAccount0 + R"("])", kAccount0);
+    signAndSend(uuid);
+    ASSERT_TRUE(runEventsUntil([&] { return airdropStatus.has_value() && !received.empty(); }));
+  };
+  airdrop("drop1", "3");
+  if (HasFatalFailure()) return;
+  // What the holders list for the account is what its balances show.
+  const json held = callPrivateRPC("wallet_getBalancesByChain",
+                                   json::array({json::array({1}), json::array({kAccount0}), json::array({contract})}))
+                        .result;
+  const std::string heldHex = held["1"][kAccount0][contract].get<std::string>();
+  const json balance = walletBalance(kAccount0, contract);
+  ASSERT_FALSE(balance.is_null());
+  EXPECT_EQ(balance.value("tokenChainId", 0), 1);
+  EXPECT_EQ(balance.value("hasError", true), false);
+  const std::string raw = balance.value("rawBalance", "");
+  ASSERT_FALSE(raw.empty());
+  EXPECT_NE(raw, "0");
+  EXPECT_EQ(std::stoull(heldHex.substr(2), nullptr, 16), std::stoull(raw)) << heldHex << " " << raw;
+
+  const json token = listedToken(contract);
+  ASSERT_FALSE(token.is_null());
+  EXPECT_EQ(token.value("symbol", ""), "SEED");
+  EXPECT_EQ(token.value("name", ""), "Seed");
+  EXPECT_EQ(token.value("chainId", 0), 1);
+  EXPECT_EQ(token["communityData"].value("id", ""), m_community);
+  EXPECT_FALSE(token["communityData"].value("name", "").empty());
+
+  airdrop("drop2", "3");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(walletBalance(kAccount0, contract).value("rawBalance", ""), std::to_string(2 * std::stoull(raw)));
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "services/keychain_credential/kept_logins.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/log/log.h"
+#include "platform/keychain/keychain.h"
+#include "platform/keychain/secret_service_keychain.h"
+#include "services/global/local_account_settings.h"
+#include "services/global/process_objects.h"
+
+namespace keychain_credential {
+
+namespace {
+const vlog::Logger kLog{"keychain-credential"};
+const std::string kDekPrefix = "dek:";
+
+void wipe(std::string& text) {
+  std::fill(text.begin(), text.end(), '\0');
+  text.clear();
+}
+
+std::unique_ptr<KeptLogins> g_keptLogins;
+}  // namespace
+
+KeptLogins::KeptLogins(std::unique_ptr<keychain::Keychain> keychain, QObject* parent)
+    : BridgeObject(parent), m_keychain(std::move(keychain)) {}
+
+KeptLogins::~KeptLogins() = default;
+
+bool KeptLogins::keep(const std::string& keyUid, const std::string& credential) {
+  if (keyUid.empty() || credential.empty() || !isAvailable()) {
+    kLog.warn("no keychain to keep the login in", {{"keyUid", keyUid}});
+    return false;
+  }
+  const bool kept = m_keychain->store(keyUid, credential);
+  if (!kept) {
+    kLog.error("the keychain did not keep the login", {{"keyUid", keyUid}});
+    return false;
+  }
+  kLog.info("login kept in the keychain", {{"keyUid", keyUid}});
+  global::getLocalAccountSettings()->setStoreToKeychainValue(QStringLiteral("store"));
+  ++m_revision;
+  emit keptChanged();
+  return true;
+}
+
+bool KeptLogins::forget(const std::string& keyUid) {
+  if (keyUid.empty() || !isAvailable()) return false;
+  const bool removed = m_keychain->remove(keyUid);
+  if (!removed) kLog.error("the keychain did not delete the kept login", {{"keyUid", keyUid}});
+  ++m_revision;
+  emit keptChanged();
+  return removed;
+}
+
+std::optional<std::string> KeptLogins::read(const std::string& keyUid) {
+  if (keyUid.empty() || !isAvailable()) return std::nullopt;
+  return m_keychain->read(keyUid);
+}
+
+bool KeptLogins::isAvailable() {
+  BRIDGE_SLOT {
+    // Asked once: the keychain of a session does not come and go while the program runs.
+    if (!m_available) m_available = m_keychain && m_keychain->available();
+    return *m_available;
+  };
+}
+
+qlonglong KeptLogins::getRevision() const {
+  BRIDGE_SLOT { return m_revision; };
+}
+
+bool KeptLogins::isKept(const QString& keyUid) {
+  BRIDGE_SLOT { return !keyUid.isEmpty() && isAvailable() && m_keychain->holds(keyUid.toStdString()); };
+}
+
+bool KeptLogins::logIn(const QString& keyUid) {
+  BRIDGE_SLOT {
+    const std::string uid = keyUid.toStdString();
+    std::optional<std::string> credential = read(uid);
+    if (!credential || credential->empty() || !m_loginHandler) {
+      kLog.warn("no kept login could be read from the keychain", {{"keyUid", uid}});
+      if (credential) wipe(*credential);
+      return false;
+    }
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    if (credential->rfind(kDekPrefix, 0) == 0)
+      data["dek"] = credential->substr(kDekPrefix.size());
+    else
+      data["password"] = *credential;
+    wipe(*credential);
+    std::string text = data.dump();
+    data = nlohmann::ordered_json();
+    QString dataJson = QString::fromStdString(text);
+    wipe(text);
+    m_loginHandler(keyUid, dataJson);
+    dataJson.fill(QChar(u'\0'));
+    return true;
+  };
+}
+
+KeptLogins* keptLogins() {
+  if (!g_keptLogins) g_keptLogins = std::make_unique<KeptLogins>(std::make_unique<keychain::SecretServiceKeychain>());
+  return g_keptLogins.get();
+}
+
+void setKeptLoginsKeychain(std::unique_ptr<keychain::Keychain> keychain) {
+  g_keptLogins = std::make_unique<KeptLogins>(std::move(keychain));
+}
+
+void releaseKeptLogins() { g_keptLogins.reset(); }
+
+}  // namespace keychain_credential

@@ -1,0 +1,73 @@
+// The logins kept in the system keychain (QML: systemKeychain). The window keeps a
+// profile's credential there when the user chose so (the post-login task hands it over),
+// deletes it when the user stops keeping it, and offers the login from the keychain on
+// the login screen of a profile that has one. The credential itself never reaches QML:
+// the login from the keychain reads it here and hands it to the login directly.
+// Without a keychain on the system, available is false and nothing is offered.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "qml_bridge/bridge_object.h"
+
+namespace keychain {
+class Keychain;
+}
+
+namespace keychain_credential {
+
+class KeptLogins : public bridge::BridgeObject {
+  Q_OBJECT
+  Q_PROPERTY(bool available READ isAvailable NOTIFY keptChanged FINAL)
+  // Changes with every credential kept or deleted, so that bindings on isKept follow.
+  Q_PROPERTY(qlonglong revision READ getRevision NOTIFY keptChanged FINAL)
+
+ public:
+  // A login from the keychain: the profile's key UID and the login data (Password method).
+  using LoginHandler = std::function<void(const QString& keyUid, const QString& dataJson)>;
+
+  explicit KeptLogins(std::unique_ptr<keychain::Keychain> keychain, QObject* parent = nullptr);
+  ~KeptLogins() override;
+
+  // Keeps the credential for the profile; once kept, the profile's answer (the local
+  // account settings' storeToKeychainValue) is "store". False when the keychain refused.
+  bool keep(const std::string& keyUid, const std::string& credential);
+  // Deletes the profile's credential.
+  bool forget(const std::string& keyUid);
+  // The kept credential, for the main window's keychain requests.
+  std::optional<std::string> read(const std::string& keyUid);
+  // Where a login from the keychain goes (the onboarding module's login).
+  void setLoginHandler(LoginHandler handler) { m_loginHandler = std::move(handler); }
+
+ signals:
+  void keptChanged();
+
+ public slots:
+  bool isAvailable();
+  qlonglong getRevision() const;
+  // Whether a credential is kept for the profile.
+  bool isKept(const QString& keyUid);
+  // Logs in with the kept credential: a "dek:" credential as the data-encryption key,
+  // any other as the password. False when none could be read (the keychain is gone or
+  // locked): the login screen then asks for the password.
+  bool logIn(const QString& keyUid);
+
+ private:
+  std::unique_ptr<keychain::Keychain> m_keychain;
+  std::optional<bool> m_available;
+  qlonglong m_revision = 0;
+  LoginHandler m_loginHandler;
+};
+
+// The process-wide instance, on the system's keychain unless one was given below.
+KeptLogins* keptLogins();
+// Replaces the process-wide instance with one on `keychain` (tests, other platforms).
+void setKeptLoginsKeychain(std::unique_ptr<keychain::Keychain> keychain);
+void releaseKeptLogins();
+
+}  // namespace keychain_credential

@@ -1,0 +1,129 @@
+// The kept logins over a keychain held in memory: what is kept is what the login from
+// the keychain sends (a "dek:" credential as the data-encryption key, any other as the
+// password); nothing is kept, read or offered where no keychain answers.
+#include "services/keychain_credential/kept_logins.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/keychain/keychain.h"
+#include "qml_bridge/guard_check.h"
+#include "tests/services/signal_count.h"
+
+namespace {
+
+using keychain_credential::KeptLogins;
+
+class MemoryKeychain : public keychain::Keychain {
+ public:
+  explicit MemoryKeychain(bool available, std::map<std::string, std::string>* kept)
+      : m_available(available), m_kept(*kept) {}
+  bool available() override { return m_available; }
+  bool store(const std::string& keyUid, const std::string& secret) override {
+    if (!m_available) return false;
+    m_kept[keyUid] = secret;
+    return true;
+  }
+  std::optional<std::string> read(const std::string& keyUid) override {
+    const auto it = m_kept.find(keyUid);
+    if (!m_available || it == m_kept.end()) return std::nullopt;
+    return it->second;
+  }
+  bool holds(const std::string& keyUid) override { return m_available && m_kept.count(keyUid); }
+  bool remove(const std::string& keyUid) override {
+    m_kept.erase(keyUid);
+    return m_available;
+  }
+
+ private:
+  bool m_available;
+  std::map<std::string, std::string>& m_kept;
+};
+
+struct Sent {
+  QString keyUid;
+  nlohmann::ordered_json data;
+};
+
+struct Credential {
+  const char* name;
+  const char* kept;
+  const char* expectedData;
+};
+
+class KeptLoginsCredentialTest : public ::testing::TestWithParam<Credential> {};
+
+TEST_P(KeptLoginsCredentialTest, TheLoginFromTheKeychainSendsWhatWasKept) {
+  std::map<std::string, std::string> kept;
+  KeptLogins logins(std::make_unique<MemoryKeychain>(true, &kept));
+  std::vector<Sent> sent;
+  logins.setLoginHandler([&](const QString& keyUid, const QString& dataJson) {
+    sent.push_back({keyUid, nlohmann::ordered_json::parse(dataJson.toStdString())});
+  });
+  SignalCount changed(&logins, &KeptLogins::keptChanged);
+  EXPECT_FALSE(logins.isKept("0xada"));
+  ASSERT_TRUE(logins.keep("0xada", GetParam().kept));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_TRUE(logins.isKept("0xada"));
+  EXPECT_FALSE(logins.isKept("0xbob"));
+  ASSERT_TRUE(logins.logIn("0xada"));
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].keyUid, "0xada");
+  EXPECT_EQ(sent[0].data.dump(), GetParam().expectedData);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptLoginsCredentialTest,
+    ::testing::Values(Credential{"Password", "my pass word", R"({"password":"my pass word"})"},
+                      Credential{"DataEncryptionKey", "dek:00ff", R"({"dek":"00ff"})"},
+                      Credential{"PasswordWithDekInside", "a dek:00ff", R"({"password":"a dek:00ff"})"},
+                      Credential{"QuotesAndUnicode", "p\"w\xc3\xb6", R"({"password":"p\"w)" "\xc3\xb6" R"("})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(KeptLoginsTest, ForgettingDeletesAndTheLoginIsNoLongerOffered) {
+  std::map<std::string, std::string> kept;
+  KeptLogins logins(std::make_unique<MemoryKeychain>(true, &kept));
+  int sent = 0;
+  logins.setLoginHandler([&](const QString&, const QString&) { ++sent; });
+  ASSERT_TRUE(logins.keep("0xada", "pw"));
+  ASSERT_TRUE(logins.keep("0xbob", "pw2"));
+  const qlonglong before = logins.getRevision();
+  EXPECT_TRUE(logins.forget("0xada"));
+  EXPECT_NE(logins.getRevision(), before);
+  EXPECT_FALSE(logins.isKept("0xada"));
+  EXPECT_TRUE(logins.isKept("0xbob"));
+  EXPECT_FALSE(logins.logIn("0xada"));
+  EXPECT_EQ(sent, 0);
+}
+
+TEST(KeptLoginsTest, WithoutAKeychainNothingIsKeptOrOffered) {
+  std::map<std::string, std::string> kept;
+  KeptLogins logins(std::make_unique<MemoryKeychain>(false, &kept));
+  int sent = 0;
+  logins.setLoginHandler([&](const QString&, const QString&) { ++sent; });
+  SignalCount changed(&logins, &KeptLogins::keptChanged);
+  EXPECT_FALSE(logins.isAvailable());
+  EXPECT_FALSE(logins.keep("0xada", "pw"));
+  EXPECT_FALSE(logins.isKept("0xada"));
+  EXPECT_FALSE(logins.logIn("0xada"));
+  EXPECT_EQ(logins.read("0xada"), std::nullopt);
+  EXPECT_TRUE(kept.empty());
+  EXPECT_EQ(sent, 0);
+  EXPECT_EQ(changed.count(), 0);
+  // An empty key UID or credential keeps nothing either.
+  KeptLogins usable(std::make_unique<MemoryKeychain>(true, &kept));
+  EXPECT_FALSE(usable.keep("", "pw"));
+  EXPECT_FALSE(usable.keep("0xada", ""));
+  EXPECT_TRUE(kept.empty());
+}
+
+TEST(KeptLoginsTest, EverySlotRunsUnderTheBoundaryGuard) {
+  std::map<std::string, std::string> kept;
+  KeptLogins logins(std::make_unique<MemoryKeychain>(true, &kept));
+  EXPECT_EQ(bridge::unguardedEntries(logins), QStringList());
+}
+
+}  // namespace

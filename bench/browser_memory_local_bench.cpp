@@ -4,10 +4,13 @@
 // showing the backend's loopback dapp page. Counted is the resident memory of this
 // process and of every process below it (the web engine's zygote, renderer, GPU and
 // utility processes), the logged-in window's own being the baseline of the same run.
-// Pages shared between those processes count once per process, so the figure is an
-// upper bound. Target: the section with its tab adds at most 150 MB.
+// The verdict counts the proportional set (a page that several of those processes map,
+// the engine's large library above all, split among them, so that it counts once in
+// all); the resident sets added up, which count such a page once per process, are
+// printed beside it. Target: the section with its tab adds at most 150 MB.
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
@@ -35,8 +38,13 @@
 
 namespace {
 
-// The resident bytes of this process and of all its descendants, read from /proc.
-std::size_t residentBytesWithChildren() {
+struct Footprint {
+  std::size_t proportional = 0;  // Pss: each shared page split among the processes that map it
+  std::size_t resident = 0;      // the resident sets added up, shared pages once per process
+};
+
+// The memory of this process and of all its descendants, read from /proc.
+Footprint footprintWithChildren() {
   ::malloc_trim(0);
   std::map<pid_t, pid_t> parentOf;
   for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
@@ -60,23 +68,27 @@ std::size_t residentBytesWithChildren() {
     for (const auto& [pid, parent] : parentOf)
       if (!ours.count(pid) && ours.count(parent)) grew = ours.insert(pid).second || grew;
   }
-  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  std::size_t total = 0;
+  Footprint total;
   for (pid_t pid : ours) {
-    std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    if (statm >> pages >> resident) total += resident * page;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string key;
+    std::size_t kb = 0;
+    std::string unit;
+    std::getline(rollup, key);  // the line of the address range
+    while (rollup >> key >> kb >> unit) {
+      if (key == "Rss:") total.resident += kb * 1024;
+      if (key == "Pss:") total.proportional += kb * 1024;
+    }
   }
   return total;
 }
 
-// The resident set once the window stood still for a while: the engine's processes
+// The memory once the window stood still for a while: the engine's processes
 // start and load lazily, so it is read after two quiet seconds.
-std::size_t settledResidentBytes(QQuickWindow& window) {
+Footprint settledFootprint(QQuickWindow& window) {
   bench::eventsUntil([] { return false; }, 2000);
   bench::toFrameWhere(window, [] {}, [] { return true; });
-  return residentBytesWithChildren();
+  return footprintWithChildren();
 }
 
 struct NoTasks : main_module::Delegate {
@@ -144,7 +156,7 @@ void measure() {
     }
     window->show();
     module->setActiveSectionById(QString::fromStdString(profile.self()));
-    const double loggedIn = double(settledResidentBytes(*window));
+    const Footprint loggedIn = settledFootprint(*window);
 
     module->setActiveSectionById("browser");
     QQuickItem* view = nullptr;
@@ -169,15 +181,17 @@ void measure() {
       std::fprintf(stderr, "the loopback page did not load\n");
       return;
     }
-    const double withBrowser = double(settledResidentBytes(*window));
-    const double added = withBrowser > loggedIn ? withBrowser - loggedIn : 0.0;
+    const Footprint withBrowser = settledFootprint(*window);
     const double mb = 1024.0 * 1024.0;
-    char measured[200];
+    const double added = (double(withBrowser.proportional) - double(loggedIn.proportional)) / mb;
+    const double addedResident = (double(withBrowser.resident) - double(loggedIn.resident)) / mb;
+    char measured[300];
     std::snprintf(measured, sizeof measured,
-                  "the section with one loopback tab added %.1f MB (window %.1f MB, then %.1f MB, engine processes "
-                  "counted); at most 150 MB",
-                  added / mb, loggedIn / mb, withBrowser / mb);
-    bench::verdict("the Browser section with one loopback tab adds at most 150 MB", added <= 150.0 * mb, measured);
+                  "the section with one loopback tab added %.1f MB proportional (window %.1f MB, then %.1f MB, "
+                  "engine processes counted; resident sets added up: +%.1f MB, %.1f MB then %.1f MB); at most 150 MB",
+                  added, double(loggedIn.proportional) / mb, double(withBrowser.proportional) / mb, addedResident,
+                  double(loggedIn.resident) / mb, double(withBrowser.resident) / mb);
+    bench::verdict("the Browser section with one loopback tab adds at most 150 MB", added <= 150.0, measured);
     window.reset();
   }
   clearSignalReceivers();

@@ -8,7 +8,6 @@
 #include <QVariant>
 
 #include <memory>
-#include <deque>
 #include <vector>
 
 #include "core/utils/uint256.h"
@@ -64,9 +63,7 @@ class StickerPackList : public bridge::BridgeListModel {
   // Sets the flags that differ and announces them in one change; bought only turns on.
   void changeFlags(const QString& packId, bool installed, bool bought, bool pending);
 
-  // New packs go first: a deque takes each there without moving the rows already in,
-  // which a market of hundreds of packs would otherwise move once per pack.
-  std::deque<Row> m_rows;
+  std::vector<Row> m_rows;
   // Keeps the list of the last search alive while QML holds it.
   std::shared_ptr<StickerList> m_foundStickers;
 };

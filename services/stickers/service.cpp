@@ -206,6 +206,7 @@ void Service::setMarketStickerPacks(const QString& strickersJSON) {
       m_events->emitEvent(kStickerPackLoaded, StickerPackLoadedArgs{stored, false, bought, pending});
     }
     addPendingPacks();
+    restorePendingPurchases();
     m_events->emitEvent(kAllStickerPacksLoaded, Args{});
   };
 }

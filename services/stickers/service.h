@@ -75,6 +75,7 @@ class Service : public bridge::BridgeObject {
   void onTransactionSent(const records::wallet::TransactionArgs& args);
   void onTransactionStatusChanged(const records::wallet::TransactionArgs& args);
   void addPendingPacks();
+  void restorePendingPurchases();
 
   std::shared_ptr<ThreadPool> m_threadpool;
   StickerPackTable m_marketStickerPacks;

@@ -1,10 +1,13 @@
 // Pack purchases: the transaction service sends the purchase; this service only
-// follows its events and moves the pack's status.
+// follows its events (and, after a restart, finds a pending purchase's transaction
+// again) and moves the pack's status.
 #include <string>
 
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "records/wallet/transaction_event_args.h"
+#include "services/transaction/service.h"
+#include "services/wallet_common/transaction_dto.h"
 #include "services/stickers/service.h"
 #include "services/stickers/stickers_events.h"
 
@@ -33,6 +36,24 @@ void Service::onTransactionSent(const records::wallet::TransactionArgs& args) {
     kLog.warn("Sticker purchase of a pack not on the market", {{"packId", details.packId}});
   }
   m_events->emitEvent(kStickerTransactionSent, StickerBuyResultArgs{details.fromChain, details.packId, hash, error});
+}
+
+// A purchase sent before a restart reaches this run as a Pending pack without its
+// transaction: the backend keeps the transaction among the pending ones, with the pack's
+// id as its additional data. Taking its hash back lets the outcome, when it comes, find
+// the pack in this run instead of at the next start.
+void Service::restorePendingPurchases() {
+  if (!m_transactionService) return;
+  bool unknown = false;
+  for (const auto& pack : m_marketStickerPacks.packs())
+    unknown = unknown || (pack.status == StickerPackStatus::Pending && pack.txHash.empty());
+  if (!unknown) return;
+  for (const auto& tx :
+       m_transactionService->pendingTransactionsOfType(wallet_common::PendingTransactionType::BuyStickerPack)) {
+    if (!tx || tx->hash.empty()) continue;
+    auto* pack = m_marketStickerPacks.find(tx->additionalData);
+    if (pack && pack->status == StickerPackStatus::Pending && pack->txHash.empty()) pack->txHash = tx->hash;
+  }
 }
 
 void Service::onTransactionStatusChanged(const records::wallet::TransactionArgs& args) {

@@ -4,8 +4,9 @@
 // a page's window opened as a tab, its notification request refused, a download asking
 // first, and the wallet's provider: the account request asks once, Allow grants "web3"
 // for the view's host and the page reads account 1 and chain 1; Withdraw on the
-// permissions page leaves it no account; another account is not the page's until the
-// page asks and the user allows.
+// permissions page leaves it no account; another account, picked in the current-account
+// menu, is not the page's until the page asks and the user allows. The star's dialog
+// adds, changes and removes the page's bookmark, saving only web addresses.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,9 +16,16 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 
+#include "core/rpc/rpc_core.h"
+#include "modules/browser_section/bookmarks/module.h"
+#include "modules/browser_section/bookmarks/view.h"
 #include "modules/browser_section/current_account/module.h"
 #include "modules/browser_section/dapps/module.h"
 #include "modules/browser_section/module.h"
@@ -149,9 +157,132 @@ class BrowserPagesWindow : public WalletWindow {
     return section().dappsModule()->hasPermission("127.0.0.1", address, "web3");
   }
 
+  // The bookmarks bar's entries as "name|url", in the bar's order.
+  QStringList barEntries() {
+    QStringList entries;
+    for (int row = 0; QQuickItem* mark = item("bookmarksBarItem_" + QString::number(row)); ++row)
+      entries << mark->property("name").toString() + "|" + mark->property("url").toString();
+    return entries;
+  }
+  QQuickItem* openBookmarkDialog() {
+    click(waitFor("bookmarkPageButton"));
+    QQuickItem* name = waitFor("bookmarkDialogNameField");
+    if (name) EXPECT_TRUE(runEventsUntil([&] { return name->hasActiveFocus(); }));
+    return name;
+  }
+  // The backend's bookmarks as "name|url", deletion markers left out.
+  QStringList storedBookmarks() {
+    QStringList entries;
+    for (const auto& mark : callPrivateRPC("browsers_getBookmarks", nlohmann::ordered_json::array()).result)
+      if (!mark.value("removed", false))
+        entries << QString::fromStdString(mark.value("name", std::string()) + "|" + mark.value("url", std::string()));
+    return entries;
+  }
+  QString star() { return item("bookmarkPageButton")->property("glyph").toString(); }
+  bool dialogOpen() {
+    QQuickItem* name = item("bookmarkDialogNameField");
+    return name && name->isVisible();
+  }
+
   test_http::LocalHttpServer m_server;
   std::shared_ptr<bookmarks::Service> m_bookmarks;
 };
+
+// The star asks before it keeps anything: the page's title and address stand in the
+// dialog, Enter saves them, and the bar shows the bookmark. On a bookmarked page the star
+// is filled and opens the bookmark to change or remove it; Escape changes nothing.
+TEST_F(BrowserPagesWindow, TheStarOpensTheBookmarkDialog) {
+  openDapp();
+  const QString dapp = m_server.url("/dapp.html");
+  EXPECT_EQ(star(), QString::fromUtf8("\u2606"));
+  QQuickItem* name = openBookmarkDialog();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->property("text").toString(), "Loopback dapp");
+  EXPECT_EQ(item("bookmarkDialogUrlField")->property("text").toString(), dapp);
+  // A page not bookmarked yet has nothing to remove.
+  EXPECT_FALSE(item("bookmarkDialogRemoveButton")->isVisible());
+  shot("browser-bookmark-dialog-add");
+  name->setProperty("text", "Dapp <i>one</i>");
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(barEntries() == QStringList{"Dapp <i>one</i>|" + dapp});
+  ASSERT_EVENTUALLY(!dialogOpen());
+  ASSERT_EVENTUALLY(star() == QString::fromUtf8("\u2605"));
+  // Kept by the backend, not only shown.
+  EXPECT_EQ(storedBookmarks(), QStringList{"Dapp <i>one</i>|" + dapp});
+
+  // Escape gives up a change.
+  name = openBookmarkDialog();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->property("text").toString(), "Dapp <i>one</i>");
+  EXPECT_TRUE(item("bookmarkDialogRemoveButton")->isVisible());
+  name->setProperty("text", "Not kept");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!dialogOpen());
+  EXPECT_EQ(barEntries(), QStringList{"Dapp <i>one</i>|" + dapp});
+
+  // Remove deletes it: the bar empties and the star is hollow again.
+  ASSERT_NE(openBookmarkDialog(), nullptr);
+  shot("browser-bookmark-dialog-edit");
+  click(waitFor("bookmarkDialogRemoveButton"));
+  ASSERT_EVENTUALLY(barEntries().isEmpty());
+  ASSERT_EVENTUALLY(star() == QString::fromUtf8("\u2606"));
+  EXPECT_TRUE(storedBookmarks().isEmpty());
+}
+
+// The dialog saves only an http or https address that no other bookmark has; a new
+// address and name replace the bookmark's, and Cancel changes nothing.
+TEST_F(BrowserPagesWindow, TheBookmarkDialogSavesOnlyAWebAddressOfItsOwn) {
+  const QString other = m_server.url("/second.html");
+  section().bookmarksModule()->view()->addBookmark(other, "Second");
+  openDapp();
+  ASSERT_EVENTUALLY(barEntries() == QStringList{"Second|" + other});
+  const QString dapp = m_server.url("/dapp.html");
+  ASSERT_NE(openBookmarkDialog(), nullptr);
+  click(waitFor("bookmarkDialogSaveButton"));
+  ASSERT_EVENTUALLY(barEntries().contains("Loopback dapp|" + dapp));
+
+  ASSERT_NE(openBookmarkDialog(), nullptr);
+  struct Case {
+    QString url;
+    bool saves;
+  };
+  const Case cases[] = {{"javascript:alert(1)", false},
+                        {"file:///etc/hostname", false},
+                        {"data:text/html,<p>x</p>", false},
+                        {"https://", false},
+                        {"https://exa mple.org/", false},
+                        {"", false},
+                        {other, false},  // the other bookmark's
+                        {dapp, true},    // its own
+                        {"HTTPS://docs.example.org/a?b=1#c", true},
+                        {"http://127.0.0.1:8080/", true}};
+  for (const Case& c : cases) {
+    typeInto("bookmarkDialogUrlField", c.url);
+    ASSERT_EVENTUALLY(item("bookmarkDialogSaveButton")->isEnabled() == c.saves) << c.url.toStdString();
+    EXPECT_EQ(drawn("bookmarkDialogUrlError"), !c.saves) << c.url.toStdString();
+  }
+  typeInto("bookmarkDialogUrlField", "javascript:alert(1)");
+  // Enter does not save what Save would not.
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  shot("browser-bookmark-dialog-refused");
+  EXPECT_TRUE(dialogOpen());
+  click(waitFor("bookmarkDialogCancelButton"));
+  ASSERT_EVENTUALLY(!dialogOpen());
+  EXPECT_TRUE(barEntries().contains("Loopback dapp|" + dapp));
+
+  // A new address and name: the bookmark moves, the other stays, the page has none now.
+  QQuickItem* name = openBookmarkDialog();
+  ASSERT_NE(name, nullptr);
+  name->setProperty("text", "Docs");
+  typeInto("bookmarkDialogUrlField", "https://docs.example.org/start");
+  click(waitFor("bookmarkDialogSaveButton"));
+  ASSERT_EVENTUALLY(barEntries().contains("Docs|https://docs.example.org/start"));
+  EXPECT_FALSE(barEntries().contains("Loopback dapp|" + dapp));
+  EXPECT_TRUE(barEntries().contains("Second|" + other));
+  EXPECT_EQ(storedBookmarks().size(), 2);
+  EXPECT_TRUE(storedBookmarks().contains("Docs|https://docs.example.org/start"));
+  ASSERT_EVENTUALLY(star() == QString::fromUtf8("\u2606"));
+}
 
 TEST_F(BrowserPagesWindow, TabsOpenALoopbackPageAndCtrlWClosesOne) {
   EXPECT_EQ(tabCount(), 1);
@@ -296,9 +427,28 @@ TEST_F(BrowserPagesWindow, SwitchingTheAccountChangesWhatThePageReads) {
   runScript(0, "call('eth_accounts')");
   ASSERT_EVENTUALLY(title(0) == QString("eth_accounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
 
+  // The switch through the current-account menu of a new tab's start page.
+  QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EVENTUALLY(tabCount() == 2);
+  ASSERT_EVENTUALLY(drawn("currentAccountAddress"));
+  ASSERT_EVENTUALLY(item("currentAccountAddress")->property("text").toString() == QString::fromStdString(kWalletDefault));
+  QQuickItem* switchButton = waitFor("switchAccountButton");
+  ASSERT_NE(switchButton, nullptr);
+  click(switchButton);
+  QObject* menu = switchButton->findChild<QObject*>("switchAccountMenu");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EVENTUALLY(menu->property("opened").toBool());
+  // Every account of the wallet is offered, by name.
+  ASSERT_NE(waitFor("switchAccountItem_1"), nullptr);
+  EXPECT_EQ(item("switchAccountItem_1")->property("text").toString(), "Account 2");
+  shot("browser-switch-account-menu");
+  pickFromOpeningMenu(menu, "switchAccountItem_1");
   auto* current = section().currentAccountModule()->view();
-  current->switchAccountByAddress(QString::fromStdString(kSecondAccount));
   ASSERT_EVENTUALLY(current->address() == QString::fromStdString(kSecondAccount));
+  ASSERT_EVENTUALLY(item("currentAccountName")->property("text").toString() == "Account 2");
+  EXPECT_EQ(item("currentAccountAddress")->property("text").toString(), QString::fromStdString(kSecondAccount));
+  QTest::keyClick(m_window.get(), Qt::Key_W, Qt::ControlModifier);
+  ASSERT_EVENTUALLY(tabCount() == 1);
   runScript(0, "call('eth_accounts')");
   ASSERT_EVENTUALLY(title(0) == "eth_accounts []");
 

@@ -2,9 +2,9 @@
 // chat the market's Buy on "Night Sky" prices the purchase through the router (its fee
 // shows), the password signs it, the pack reads Pending while its transaction waits,
 // and once confirmed it is bought and, when its installation is reported, installed
-// with a tab of its own. A purchase cancelled at the password leaves the pack offered
-// for buying. Paid from an account on the card, the purchase is signed with the card's
-// PIN. Any QML warning or error fails the test.
+// with a tab of its own; its toasts name the pack. A purchase cancelled at the password
+// leaves the pack offered for buying. Paid from an account on the card, the purchase is
+// signed with the card's PIN. Any QML warning or error fails the test.
 #include <gtest/gtest.h>
 
 #include "tests/ui/card_keypair_window.h"
@@ -21,6 +21,8 @@
 
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
+#include "modules/main_module/ephemeral_notification_model.h"
+#include "modules/main_module/view.h"
 #include "modules/stickers/view.h"
 #include "tests/support/environment.h"
 #include "tests/ui/community_window.h"
@@ -50,6 +52,7 @@ class StickerBuyWalk : public ui_test::CardKeypairWindow {
     stickers_module::View* view = stickersView();
     ASSERT_NE(view, nullptr);
     m_sent = std::make_unique<QSignalSpy>(view, &stickers_module::View::transactionWasSent);
+    recordBanners();
     m_completed = std::make_unique<QSignalSpy>(
         view, qOverload<bool, const QString&, const QString&, const QString&>(&stickers_module::View::transactionCompleted));
     openMarket();
@@ -76,6 +79,23 @@ class StickerBuyWalk : public ui_test::CardKeypairWindow {
     click(waitFor("stickerBuyConfirmButton"));
     ASSERT_NE(waitFor(signingField, 30000), nullptr);
   }
+  // The title and subtitle of every banner the window shows from now on, as
+  // "title | subtitle", kept however briefly the banner stays.
+  void recordBanners() {
+    auto* main = qobject_cast<main_module::View*>(
+        global::getEngine().rootContext()->contextProperty("mainModule").value<QObject*>());
+    ASSERT_NE(main, nullptr);
+    main_module::EphemeralNotificationModel& model = main->viewEphemeralNotificationModel();
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model,
+                     [this, &model](const QModelIndex&, int first, int last) {
+                       const auto& items = model.items();
+                       for (int row = first; row <= last && row < int(items.size()); ++row)
+                         m_banners << items[row].title + " | " + items[row].subTitle;
+                     });
+  }
+  bool bannerShown(const QString& banner) {
+    return until([&] { return m_banners.contains(banner); }, 30000);
+  }
   json marketPack(const char* id) {
     for (const json& pack : callPrivateRPC("stickers_market", json::array({1})).result)
       if (pack.value("id", std::string()) == id) return pack;
@@ -84,6 +104,7 @@ class StickerBuyWalk : public ui_test::CardKeypairWindow {
 
   std::unique_ptr<QSignalSpy> m_sent;
   std::unique_ptr<QSignalSpy> m_completed;
+  QStringList m_banners;
 };
 
 TEST_F(StickerBuyWalk, BuyPendingBoughtAndInstalled) {
@@ -120,6 +141,8 @@ TEST_F(StickerBuyWalk, BuyPendingBoughtAndInstalled) {
   EXPECT_EQ(marketPack("2").value("status", -9), 2);
   EXPECT_TRUE(showsText("buyPack_2", "Pending")) << text("buyPack_2").toStdString();
   EXPECT_FALSE(shown("stickerBuyStatus")) << "the dialog closes once the transaction is out";
+  // The toast says what is bought, not that tokens go to the market's contract.
+  EXPECT_TRUE(bannerShown("Buying sticker pack Night Sky | 5 VLX")) << m_banners.join("\n").toStdString();
   shot("sticker_buy_pending");
 
   // Confirmed: bought, then installed with its own tab.
@@ -129,11 +152,49 @@ TEST_F(StickerBuyWalk, BuyPendingBoughtAndInstalled) {
   EXPECT_EQ(completed[0][2].toString(), "2");
   EXPECT_EQ(completed[0][3].toString(), "BuyStickerPack");
   ASSERT_TRUE(until([&] { return shown("uninstallPack_2") && shown("stickersTab_2"); }, 30000));
+  EXPECT_TRUE(bannerShown("Sticker pack Night Sky bought | 5 VLX")) << m_banners.join("\n").toStdString();
+  const QString market = QString::fromStdString(callPrivateRPC("stickers_stickerMarketAddress", json::array({1}))
+                                                    .result.get<std::string>()).left(6);
+  for (const QString& banner : m_banners) EXPECT_FALSE(banner.contains(market, Qt::CaseInsensitive)) << banner.toStdString();
   EXPECT_FALSE(shown("buyPack_2"));
   shot("sticker_buy_installed");
   const json installed = callPrivateRPC("stickers_installed", json::array()).result;
   EXPECT_TRUE(installed.contains("2")) << installed.dump();
   EXPECT_EQ(marketPack("2").value("status", -9), 1);
+}
+
+// The program is closed while the purchase waits for its confirmation: started again,
+// the pack reads Pending, and when the confirmation comes in this run it is bought and
+// installed, not only at the start after.
+TEST_F(StickerBuyWalk, APurchasePendingAtARestartIsConfirmedInTheNextRun) {
+  openMarketWithFunds();
+  if (HasFatalFailure()) return;
+  askToBuy();
+  if (HasFatalFailure()) return;
+  // The confirmation comes late enough for a restart in between.
+  test_env::set("VELTRIX_STANDIN_SPEED", "10");
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  click(waitFor("sendPasswordConfirmButton"));
+  ASSERT_TRUE(until([&] { return m_sent->count() == 1; }, 30000));
+  ASSERT_TRUE(showsText("buyPack_2", "Pending")) << text("buyPack_2").toStdString();
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  m_completed.reset();
+  m_sent.reset();
+  stop();
+
+  start();
+  logIn();
+  openEchosMarket();
+  if (HasFatalFailure()) return;
+  if (m_completed->isEmpty()) {
+    // Before its confirmation the pack is not offered for buying a second time.
+    EXPECT_TRUE(showsText("buyPack_2", "Pending") || shown("uninstallPack_2")) << text("buyPack_2").toStdString();
+  }
+  ASSERT_TRUE(until([&] { return m_completed->count() == 1; }, 60000));
+  EXPECT_TRUE(m_completed->at(0).at(0).toBool());
+  EXPECT_EQ(m_completed->at(0).at(2).toString(), "2");
+  ASSERT_TRUE(until([&] { return shown("uninstallPack_2") && shown("stickersTab_2"); }, 30000));
+  EXPECT_TRUE(callPrivateRPC("stickers_installed", json::array()).result.contains("2"));
 }
 
 TEST_F(StickerBuyWalk, ACancelledPurchaseLeavesThePackOfferedForBuying) {

@@ -1,5 +1,5 @@
 // The Browser section: web pages in tabs with an address bar, back, forward and reload,
-// the bookmarks bar, and a start page in each new tab (the account offered to dapps,
+// the bookmarks bar with the star's bookmark dialog, and a start page in each new tab (the account offered to dapps,
 // bookmarks, connected dapps, the activity). Only http and https addresses open: any
 // other scheme, typed or asked for by a page, is refused with a banner. Pages' windows
 // open as tabs. A page's request for the wallet's account asks the user; downloads ask
@@ -31,6 +31,14 @@ FocusScope {
     readonly property int tabCount: tabModel.count
     readonly property var currentTab: tabRepeater.count > 0 ? tabRepeater.itemAt(tabBar.currentIndex) : null
     readonly property var currentPage: currentTab ? currentTab.page : null
+
+    // Whether the current page has a bookmark; read again whenever the bookmarks change.
+    property int bookmarksRevision: 0
+    readonly property bool pageBookmarked: {
+        const model = bookmarks ? bookmarks.model : null
+        return bookmarksRevision >= 0 && !!model && !!currentPage
+               && Number(model.getBookmarkIndexByUrl(String(currentPage.url))) >= 0
+    }
 
     // Account requests waiting for the user: {channel, host, address}.
     property var connectQueue: []
@@ -156,6 +164,13 @@ FocusScope {
     }
 
     Connections {
+        target: root.bookmarks ? root.bookmarks.model : null
+        function onRowsInserted() { root.bookmarksRevision++ }
+        function onRowsRemoved() { root.bookmarksRevision++ }
+        function onDataChanged() { root.bookmarksRevision++ }
+        function onModelReset() { root.bookmarksRevision++ }
+    }
+    Connections {
         target: root.provider
         function onConnectRequested(channel, host, address) {
             root.connectQueue.push({ channel: channel, host: host, address: address })
@@ -234,10 +249,10 @@ FocusScope {
             }
             IconButton {
                 objectName: "bookmarkPageButton"
-                text: qsTr("Bookmark this page")
-                glyph: "\u2606"
+                text: root.pageBookmarked ? qsTr("Edit this page's bookmark") : qsTr("Bookmark this page")
+                glyph: root.pageBookmarked ? "\u2605" : "\u2606"
                 enabled: !!root.bookmarks && !!root.currentPage
-                onClicked: root.bookmarks.addBookmark(String(root.currentPage.url), root.currentPage.title)
+                onClicked: bookmarkDialog.openFor(String(root.currentPage.url), root.currentPage.title)
             }
             IconButton {
                 objectName: "newTabButton"
@@ -375,6 +390,12 @@ FocusScope {
         }
     }
     onCurrentTabChanged: addressField.text = currentTab ? currentTab.shownUrl : ""
+
+    BookmarkDialog {
+        id: bookmarkDialog
+        bookmarks: root.bookmarks
+        onClosed: if (root.currentPage) root.currentPage.forceActiveFocus()
+    }
 
     ConfirmDialog {
         id: connectDialog

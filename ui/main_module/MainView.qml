@@ -231,6 +231,7 @@ FocusScope {
 
     Toasts {
         mainModule: mainView.mainModule
+        stickers: typeof stickersModule !== "undefined" ? stickersModule : null
     }
 
     // Over the section's content in its upper right corner, below the height of a chat's

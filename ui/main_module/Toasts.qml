@@ -7,8 +7,10 @@ import QtQuick
 QtObject {
     id: toasts
 
-    // The main module's view (QML: mainModule).
+    // The main module's view (QML: mainModule), and the stickers' (stickersModule) for the
+    // names of the packs being bought; the latter may be missing.
     required property var mainModule
+    property var stickers: null
 
     // A banner: type 0 plain, 1 success, 2 danger.
     function show(title, subTitle, icon, type) {
@@ -57,6 +59,21 @@ QtObject {
         default:
             return ""
         }
+    }
+
+    // A sticker pack purchase as what it does, by the pack's name: its toast names the
+    // pack, not a transfer to the market's contract.
+    function stickerTitle(packId, status, failed) {
+        const packs = stickers ? stickers.stickerPacks : null
+        const row = packs ? Number(packs.findIndexById(packId, false)) : -1
+        const name = row >= 0 ? String(packs.roleValue(row, "name")) : ""
+        const done = status === "Success"
+        if (name === "")
+            return failed ? qsTr("Buying a sticker pack failed") : done ? qsTr("Sticker pack bought")
+                                                                      : qsTr("Buying a sticker pack")
+        const text = failed ? qsTr("Buying sticker pack %1 failed") : done ? qsTr("Sticker pack %1 bought")
+                                                                             : qsTr("Buying sticker pack %1")
+        return text.arg(name)
     }
 
     readonly property Connections connections: Connections {
@@ -114,9 +131,15 @@ QtObject {
                             failed ? "warning" : "token", failed ? 2 : (status === "Success" ? 1 : 0))
                 return
             }
-            const to = toName !== "" ? toName : toAddr
             // The values carry base units: the main module shows them in the token's units.
             const amount = mainModule.transactionAmountText(fromChainId, fromAsset, fromAmount)
+            // Send type 4: a sticker pack bought for its price.
+            if (txType === 4) {
+                toasts.show(toasts.stickerTitle(packId, status, failed), failed ? error : amount,
+                            failed ? "warning" : "stickers", failed ? 2 : (status === "Success" ? 1 : 0))
+                return
+            }
+            const to = toName !== "" ? toName : toAddr
             const what = amount + (to !== "" ? " " + qsTr("to %1").arg(to) : "")
             toasts.show(toasts.transactionTitle(status, error), failed ? error : what,
                         failed ? "warning" : "send", failed ? 2 : (status === "Success" ? 1 : 0))

@@ -194,10 +194,16 @@ std::string Backend::activeAccount() {
 }
 
 void Backend::activate(const std::string& keyUid) {
-  std::lock_guard lock(m_store);
-  auto account = profiles().account(keyUid);
-  if (!account || !isKeyUid(keyUid)) throw RpcFailure(kDomainError, "account not found");
-  openProfile(keyUid, std::move(*account), nullptr, "");
+  std::uint64_t generation = 0;
+  std::vector<pending_confirmations::Due> resumed;
+  {
+    std::lock_guard lock(m_store);
+    auto account = profiles().account(keyUid);
+    if (!account || !isKeyUid(keyUid)) throw RpcFailure(kDomainError, "account not found");
+    generation = openProfile(keyUid, std::move(*account), nullptr, "");
+    resumed = pending_confirmations::stillToCome(*m_active);
+  }
+  postResumed(generation, resumed);
 }
 
 void Backend::closeProfile() {

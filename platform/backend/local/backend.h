@@ -18,6 +18,7 @@
 #include "platform/backend/local/backend_worker.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/peer_runner.h"
+#include "platform/backend/local/pending_confirmations.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/profile_secrets.h"
 #include "platform/backend/local/profile_store.h"
@@ -117,6 +118,9 @@ class Backend {
                             std::unique_ptr<UnlockedSecrets> unlocked, std::string password);
   // Sends "node.login" of the login of this generation.
   void postLogin(std::uint64_t generation, const nlohmann::ordered_json& event);
+  // Queues, for the login of this generation, the confirmations still to come of the
+  // profile's earlier runs.
+  void postResumed(std::uint64_t generation, const std::vector<pending_confirmations::Due>& resumed);
   nlohmann::ordered_json loginEvent();
   void failLogin(const std::string& error);
   void loginJob(std::string keyUid, std::string password, std::string mnemonic, std::string dek,

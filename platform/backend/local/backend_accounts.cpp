@@ -56,6 +56,13 @@ void Backend::postLogin(std::uint64_t generation, const ordered_json& event) {
   m_pump.post(signalText("node.login", event));
 }
 
+void Backend::postResumed(std::uint64_t generation, const std::vector<pending_confirmations::Due>& resumed) {
+  std::lock_guard lock(m_postMutex);
+  if (generation != m_generation.load()) return;  // logged out meanwhile
+  // Their delays were scaled when the transactions went out.
+  for (const auto& due : resumed) m_pump.post(due.signalText, due.in);
+}
+
 void Backend::failLogin(const std::string& error) {
   std::lock_guard lock(m_postMutex);
   m_pump.post(signalText("node.login", {{"error", error}}));
@@ -212,6 +219,7 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
 
     std::uint64_t generation = 0;
     ordered_json event;
+    std::vector<pending_confirmations::Due> resumed;
     {
       std::lock_guard lock(m_store);
       // A logout that came after the request ends the login before it opens anything.
@@ -221,8 +229,10 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
       }
       generation = openProfile(keyUid, std::move(*account), std::move(unlocked), std::move(sessionPassword));
       event = loginEvent();
+      resumed = pending_confirmations::stillToCome(*m_active);
     }
     postLogin(generation, event);
+    postResumed(generation, resumed);
   } catch (const std::exception& error) {
     keykit::wipe(password);
     keykit::wipe(mnemonic);

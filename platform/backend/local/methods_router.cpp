@@ -22,6 +22,7 @@
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/networks_table.h"
+#include "platform/backend/local/pending_confirmations.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/sticker_store.h"
 #include "platform/backend/local/token_store.h"
@@ -469,6 +470,8 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
                         {"timestamp", nowMs() / 1000},
                         {"symbol", textOf(*route, "symbol")}};
     if (ensRegistration) record["additionalData"] = textOf(*route, "username");
+    // A purchase names its pack, so that the client finds it again after a restart.
+    if (stickerPurchase) record["additionalData"] = textOf(*route, "packId");
     routerDb(c).run("INSERT INTO transactions (hash, uuid, confirmed_at, record) VALUES (?, ?, ?, ?)",
                     {tx["hash"].get<std::string>(), uuid, static_cast<long long>(confirmedAt), record.dump()});
   }
@@ -480,10 +483,11 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
   announceSentTransfers(c, sentHashes, confirmedAt, kConfirmationDelay);
   const ordered_json status{{"status", "Success"}, {"hash", sent[0]["hash"]}, {"chainId", chainId},
                             {"sendDetails", details}, {"sentTransactions", sent}};
-  c.signal("wallet",
-           {{"type", "pending-transaction-status-changed"}, {"accounts", accounts}, {"chainId", chainId},
-            {"blockNumber", 1}, {"at", nowMs() / 1000}, {"message", status.dump()}},
-           kConfirmationDelay);
+  const ordered_json confirmation{{"type", "pending-transaction-status-changed"}, {"accounts", accounts},
+                                  {"chainId", chainId}, {"blockNumber", 1}, {"at", nowMs() / 1000},
+                                  {"message", status.dump()}};
+  c.signal("wallet", confirmation, kConfirmationDelay);
+  pending_confirmations::keep(c, sent[0]["hash"].get<std::string>(), confirmedAt, confirmation);
   c.signal("wallet",
            {{"type", "wallet-tick-reload"}, {"accounts", accounts}, {"chainId", chainId}, {"blockNumber", 1},
             {"at", nowMs() / 1000}, {"message", ""}},

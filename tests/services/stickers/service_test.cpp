@@ -1,7 +1,7 @@
 // The stickers service on the fake backend: the market with its pending packs, the
 // installed and recent lists, installing, sending, and following a purchase through
-// the transaction events. Each load ends in its done or failed event, also when a
-// pack in a reply is broken.
+// the transaction events, also one pending from before a restart. Each load ends in
+// its done or failed event, also when a pack in a reply is broken.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -18,6 +18,7 @@
 #include "services/settings/service.h"
 #include "services/stickers/service.h"
 #include "services/stickers/stickers_events.h"
+#include "services/transaction/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
 
@@ -274,6 +275,48 @@ TEST_F(StickersServiceTest, APurchaseMovesOnlyAPackWhoseTransactionWentOut) {
   EXPECT_EQ(statusOfPack("3"), StickerPackStatus::Available);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "stickerTransactionConfirmed"), 1);
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "stickerTransactionReverted"), 1);
+}
+
+// After a restart a purchase still pending comes as a Pending pack without its hash; the
+// backend's pending transactions name the pack, so its outcome in this run moves it. Only
+// a purchase of that pack counts: another kind of transaction naming it, or a pack that
+// is not pending, is left alone.
+TEST_F(StickersServiceTest, APurchasePendingAtStartIsFollowedToItsOutcomeInTheSameRun) {
+  auto transactions = std::make_shared<transaction::Service>(events, pool, nullptr, networks, settings, nullptr);
+  auto restarted = std::make_shared<Service>(events, pool, settings, nullptr, transactions, networks, chats, nullptr);
+  restarted->init();
+  std::vector<std::string> outcomes;
+  events->on(kStickerTransactionConfirmed,
+             [&](const StickerTransactionArgs& a) { outcomes.push_back("confirmed " + a.packId + " " + a.transactionHash); });
+  events->on(kStickerTransactionReverted,
+             [&](const StickerTransactionArgs& a) { outcomes.push_back("reverted " + a.packId + " " + a.transactionHash); });
+  fake_backend::script("wallet_getPendingTransactions", R"([
+    {"type":"WalletTransfer","hash":"0xt5","value":"0","additionalData":"5"},
+    {"type":"BuyStickerPack","hash":"0xb6","value":"0","additionalData":"6"},
+    {"type":"BuyStickerPack","hash":"0xb7","value":"0","additionalData":"7"},
+    {"type":"BuyStickerPack","hash":"0xb5","value":"0","additionalData":"5"}])");
+  // Pack 6 waits only in the pending list; pack 7 is for sale.
+  fake_backend::script("stickers_pending", "{\"6\":" + pack("6", "5", 2) + "}");
+  fake_backend::script("stickers_market", "[" + pack("5", "5", 2) + "," + pack("7", "5", 0) + "]");
+  const auto before = seen.size();
+  restarted->obtainMarketStickerPacks();
+  ASSERT_TRUE(runEventsUntil([&] {
+    return std::find(seen.begin() + static_cast<long>(before), seen.end(), "allStickerPacksLoaded") != seen.end();
+  }));
+  EXPECT_EQ(restarted->marketPack("5")->txHash, "0xb5");
+  EXPECT_EQ(restarted->marketPack("6")->txHash, "0xb6");
+  EXPECT_EQ(restarted->marketPack("7")->txHash, "");
+
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xt5", "Success"));
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xb7", "Success"));
+  EXPECT_TRUE(outcomes.empty());
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xb5", "Success"));
+  events->emitEvent(records::wallet::kTransactionStatusChangedEvent, statusOf("0xb6", "Failed"));
+  EXPECT_EQ(outcomes, (std::vector<std::string>{"confirmed 5 0xb5", "reverted 6 0xb6"}));
+  EXPECT_EQ(restarted->marketPack("5")->status, StickerPackStatus::Purchased);
+  EXPECT_EQ(restarted->marketPack("6")->status, StickerPackStatus::Available);
+  EXPECT_EQ(restarted->marketPack("7")->status, StickerPackStatus::Available);
+  restarted->destroy();
 }
 
 TEST_F(StickersServiceTest, TheSynchronousCallsAnswerNeutrallyOnFailure) {

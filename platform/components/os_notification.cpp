@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QVariantMap>
 
-#include <atomic>
 
 namespace veltrixq {
 namespace {
@@ -22,30 +21,11 @@ const QString kDefaultAction = QStringLiteral("default");
 const QString kOpenAction = QStringLiteral("open");
 }  // namespace
 
-OsNotification::OsNotification(QObject* parent) : QObject(parent) {}
+OsNotification::OsNotification(QObject* parent) : QObject(parent), m_bus(QStringLiteral("veltrixq-notifications")) {}
 
-OsNotification::~OsNotification() {
-  if (!m_busName.isEmpty()) QDBusConnection::disconnectFromBus(m_busName);
-}
+OsNotification::~OsNotification() = default;
 
-// A connection of this object's own, opened on first need: the session bus of the
-// moment, not one some other part of the process opened earlier.
-QDBusConnection OsNotification::bus() {
-  if (m_busName.isEmpty()) {
-    // Qt keeps a closed connection under its name for a while: every object gets a
-    // name never used before.
-    static std::atomic<int> counter{0};
-    m_busName = QStringLiteral("veltrixq-notifications-%1").arg(++counter);
-    // The bus library remembers the first session address it read; the address of the
-    // moment is taken from the environment here, the library's default without one.
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty())
-      QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_busName);
-    else
-      QDBusConnection::connectToBus(address, m_busName);
-  }
-  return QDBusConnection(m_busName);
-}
+QDBusConnection OsNotification::bus() { return m_bus.connection(); }
 
 void OsNotification::showBadge(int count) {
   if (count < 0) count = 0;

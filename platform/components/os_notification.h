@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include "platform/session_bus/own_session_bus.h"
+
 class QDBusConnection;
 
 namespace veltrixq {
@@ -67,7 +69,8 @@ class OsNotification : public QObject {
   void notify(const Content& content, uint replacesId, const QString& identifier, const QString& group);
   void replied(const QString& group, const QString& identifier, std::optional<uint> desktopId);
 
-  QString m_busName;
+  // A connection of this object's own, opened on first need.
+  session_bus::OwnSessionBus m_bus;
   bool m_listening = false;
   int m_badgeCount = 0;
   // Desktop notification id to the identifier it was shown with.

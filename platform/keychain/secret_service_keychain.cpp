@@ -8,7 +8,6 @@
 #include <QDBusVariant>
 #include <QLoggingCategory>
 
-#include <atomic>
 
 #include "platform/keychain/secret_service_types.h"
 
@@ -36,26 +35,11 @@ struct SecretServiceKeychain::Found {
   QList<QDBusObjectPath> locked;
 };
 
-SecretServiceKeychain::SecretServiceKeychain() { registerBusTypes(); }
+SecretServiceKeychain::SecretServiceKeychain() : m_bus(QStringLiteral("veltrix-keychain")) { registerBusTypes(); }
 
-SecretServiceKeychain::~SecretServiceKeychain() {
-  if (!m_busName.isEmpty()) QDBusConnection::disconnectFromBus(m_busName);
-}
+SecretServiceKeychain::~SecretServiceKeychain() = default;
 
-// A connection of this object's own, opened on first need on the session bus of the
-// moment (the bus library would keep the first address it ever read).
-QDBusConnection SecretServiceKeychain::bus() {
-  if (m_busName.isEmpty()) {
-    static std::atomic<int> counter{0};
-    m_busName = QStringLiteral("veltrix-keychain-%1").arg(++counter);
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (address.isEmpty())
-      QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_busName);
-    else
-      QDBusConnection::connectToBus(address, m_busName);
-  }
-  return QDBusConnection(m_busName);
-}
+QDBusConnection SecretServiceKeychain::bus() { return m_bus.connection(); }
 
 std::optional<QDBusMessage> SecretServiceKeychain::call(const QString& path, const QString& interface,
                                                         const QString& method, const QList<QVariant>& arguments) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/keychain/keychain.h"
+#include "platform/session_bus/own_session_bus.h"
 
 class QDBusConnection;
 class QDBusMessage;
@@ -48,7 +49,7 @@ class SecretServiceKeychain final : public Keychain {
   std::optional<QDBusObjectPath> openSession();
   std::optional<Found> search(const std::string& keyUid);
 
-  QString m_busName;
+  session_bus::OwnSessionBus m_bus;
 };
 
 }  // namespace keychain

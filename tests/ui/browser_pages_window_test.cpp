@@ -2,11 +2,12 @@
 // engine: a loopback page opened from the address bar in a tab, a second tab and Ctrl+W,
 // addresses of other schemes refused with a banner (typed, or asked for by the page),
 // a page's window opened as a tab, its notification request refused, a download asking
-// first, and the wallet's provider: the account request asks once, Allow grants "web3"
-// for the view's host and the page reads account 1 and chain 1; Withdraw on the
-// permissions page leaves it no account; another account, picked in the current-account
-// menu, is not the page's until the page asks and the user allows. The star's dialog
-// adds, changes and removes the page's bookmark, saving only web addresses.
+// first and, when kept, landing whole in the downloads folder, and the wallet's
+// provider: the account request asks once, Allow grants "web3" for the view's host and
+// the page reads account 1 and chain 1; Withdraw on the permissions page leaves it no
+// account; another account, picked in the current-account menu, is not the page's until
+// the page asks and the user allows. The star's dialog adds, changes and removes the
+// page's bookmark, saving only web addresses.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QTest>
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
 
@@ -355,6 +357,68 @@ TEST_F(BrowserPagesWindow, ADownloadAsksFirst) {
   ASSERT_EVENTUALLY(QDir(held).entryList(QDir::Files).isEmpty());
   EXPECT_FALSE(QFile::exists(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + "/report.csv"));
   // The page stays where it was.
+  EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
+}
+
+// The same window with the user's downloads folder in a folder of the test's own: the
+// desktop's folders are named in the user's config folder, which is moved here before
+// the browser section is made.
+class BrowserDownloadsWindow : public BrowserPagesWindow {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_home.isValid());
+    m_formerConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QString config = m_home.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(config));
+    QFile dirs(config + "/user-dirs.dirs");
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOWNLOAD_DIR=\"" + m_home.filePath("downloads").toUtf8() + "\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
+    ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), m_home.filePath("downloads"));
+    BrowserPagesWindow::SetUp();
+  }
+  void TearDown() override {
+    BrowserPagesWindow::TearDown();
+    if (m_formerConfigHome.isNull())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", m_formerConfigHome);
+  }
+  QString downloads() const { return m_home.filePath("downloads"); }
+
+ private:
+  QTemporaryDir m_home;
+  QByteArray m_formerConfigHome;
+};
+
+TEST_F(BrowserDownloadsWindow, ADownloadKeptLandsInTheDownloadsFolderWholeAndASecondBesideIt) {
+  m_server.route("/report.csv", test_http::LocalHttpServer::reply(
+                                    "HTTP/1.1 200 OK",
+                                    "Content-Type: text/csv\r\nContent-Disposition: attachment; filename=report.csv\r\n",
+                                    "a,b\n1,2\n"));
+  openDapp();
+  const QString held = section().dappProvider()->getHeldDownloadsFolder();
+  ASSERT_FALSE(held.isEmpty());
+  const auto readAll = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  const QString first = downloads() + "/report.csv";
+  const QString second = downloads() + "/report (2).csv";
+  for (const QString& expected : {first, second}) {
+    runScript(0, "location.href = '/report.csv'");
+    QQuickItem* save = waitFor("downloadSaveButton");
+    ASSERT_NE(save, nullptr);
+    ASSERT_EVENTUALLY(save->isVisible() && save->isEnabled());
+    click(save);
+    // Kept: the whole file in the downloads folder, nothing left in the held one; a
+    // second of the same name goes beside the first, which stays as it was.
+    ASSERT_EVENTUALLY(readAll(expected) == "a,b\n1,2\n");
+    ASSERT_EVENTUALLY(QDir(held).entryList(QDir::Files).isEmpty());
+    ASSERT_EVENTUALLY(!item("downloadSaveButton") || !item("downloadSaveButton")->isVisible());
+  }
+  EXPECT_EQ(readAll(first), "a,b\n1,2\n");
   EXPECT_EQ(page(0)->property("url").toString(), m_server.url("/dapp.html"));
 }
 

@@ -150,18 +150,38 @@ bool LoggedInWindow::drawn(const QString& objectName) {
   return found && found->isVisible() && found->height() > 0;
 }
 
+namespace {
+
+// Why an item is not clickable, for a failure's message: its own state and the first
+// ancestor that hides it.
+std::string hiddenBy(const QPointer<QQuickItem>& item) {
+  if (item.isNull()) return {};
+  std::string why = " (enabled " + std::to_string(item->isEnabled()) + ", visible " +
+                    std::to_string(item->isVisible());
+  for (QQuickItem* up = item; up; up = up->parentItem())
+    if (!up->isVisible() && (!up->parentItem() || up->parentItem()->isVisible())) {
+      why += ", hidden by " + up->objectName().toStdString() + " (" + up->metaObject()->className() + ")";
+      break;
+    }
+  return why + ")";
+}
+
+}  // namespace
+
 void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_NE(target, nullptr);
   const QPointer<QQuickItem> guard(target);
   const std::string name = target->objectName().toStdString();
   // Rows and dialogs take their places after a change: the click waits until nothing is
-  // being made and the item kept its place, so that it lands on the item.
-  ASSERT_TRUE(settled(target)) << name << " does not settle";
+  // being made and the item kept its place over two drawn frames, as a person clicks only
+  // what the screen has shown. A press that comes before a just-opened popup was first
+  // drawn can go nowhere (the sticker picker's first tab click was lost so on a fast machine).
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), target)) << name << " does not settle";
   ASSERT_FALSE(guard.isNull()) << "the item went before the click";
   // A control that has just come up may not take clicks yet (a button enables once
   // what it needs is in); a click on a disabled one would go nowhere.
   ASSERT_TRUE(runEventsUntil([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); }))
-      << name << " stays disabled or hidden";
+      << name << " stays disabled or hidden" << hiddenBy(guard);
   ASSERT_FALSE(guard.isNull()) << "the item went before the click";
   clickNow(target, button);
 }

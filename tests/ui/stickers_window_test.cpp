@@ -68,8 +68,7 @@ TEST_F(StickersWindow, InstallSendUninstallAndKeepThePacks) {
   openPicker();
   EXPECT_TRUE(shown("stickersEmpty")) << "no recents yet";
   click(waitFor("stickersTab_market"));
-  ASSERT_NE(waitFor("marketPack_1"), nullptr);
-  ASSERT_NE(waitFor("marketPack_2"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return shown("marketPack_1") && shown("marketPack_2"); })) << "the market shows";
   EXPECT_EQ(item("marketPackName_1")->property("text").toString(), "Happy Blobs");
   EXPECT_EQ(item("marketPackPrice_1")->property("text").toString(), "Free");
   EXPECT_EQ(item("marketPackPrice_2")->property("text").toString(), "Price: 5");

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/community_token_sending.h"
@@ -490,8 +491,9 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
   if (ensRegistration && !failure) ensNameRegistered(c, textOf(*route, "username"), from);
   const std::int64_t confirmedAt = nowMs() + platform::scaledDelay(kConfirmationDelay).count();
   if (stickerPurchase)
-    sticker_store::recordPurchase(c, textOf(*route, "packId"), sent[0]["hash"].get<std::string>(), confirmedAt,
-                                  failure.has_value());
+    sticker_store::recordPurchase(c, textOf(*route, "packId"), sent[0]["hash"].get<std::string>(), confirmedAt);
+  if (failure)
+    for (const ordered_json& tx : sent) activity_history::markReverted(c.profile(), tx["hash"].get<std::string>());
   for (const ordered_json& tx : sent) {
     ordered_json record{{"type", ensRegistration ? "RegisterENS" : stickerPurchase ? "BuyStickerPack" : "WalletTransfer"},
                         {"hash", tx["hash"]},

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -153,7 +154,6 @@ SqliteDb& stickersDb(MethodContext& c) {
           "used_at INTEGER NOT NULL)");
   db.exec("CREATE TABLE IF NOT EXISTS sticker_purchases (id TEXT PRIMARY KEY, tx_hash TEXT NOT NULL, "
           "confirmed_at INTEGER NOT NULL)");
-  db.exec("CREATE TABLE IF NOT EXISTS sticker_purchase_reverts (tx_hash TEXT PRIMARY KEY)");
   return db;
 }
 
@@ -166,13 +166,14 @@ enum class Purchase { None, Pending, Bought };
 
 Purchase purchaseOf(MethodContext& c, const std::string& packId) {
   Purchase state = Purchase::None;
-  stickersDb(c).run(
-      "SELECT p.confirmed_at, EXISTS (SELECT 1 FROM sticker_purchase_reverts r WHERE r.tx_hash = p.tx_hash) "
-      "FROM sticker_purchases p WHERE p.id = ?",
-      {packId}, [&](const SqliteDb::Row& row) {
-        const bool reverted = row.integer(1) != 0;
-        state = row.integer(0) > nowMs() ? Purchase::Pending : reverted ? Purchase::None : Purchase::Bought;
-      });
+  std::string txHash;
+  stickersDb(c).run("SELECT confirmed_at, tx_hash FROM sticker_purchases WHERE id = ?", {packId},
+                    [&](const SqliteDb::Row& row) {
+                      state = row.integer(0) > nowMs() ? Purchase::Pending : Purchase::Bought;
+                      txHash = row.text(1);
+                    });
+  // A reverted purchase leaves the pack for sale once it is confirmed.
+  if (state == Purchase::Bought && activity_history::isReverted(c.profile(), txHash)) state = Purchase::None;
   return state;
 }
 
@@ -228,11 +229,9 @@ std::optional<std::string> priceToPay(MethodContext& c, const std::string& packI
 }
 
 void recordPurchase(MethodContext& c, const std::string& packId, const std::string& txHash,
-                    std::int64_t confirmedAtMs, bool reverted) {
-  auto& db = stickersDb(c);
-  db.run("INSERT OR REPLACE INTO sticker_purchases (id, tx_hash, confirmed_at) VALUES (?, ?, ?)",
-         {packId, txHash, static_cast<long long>(confirmedAtMs)});
-  if (reverted) db.run("INSERT OR IGNORE INTO sticker_purchase_reverts (tx_hash) VALUES (?)", {txHash});
+                    std::int64_t confirmedAtMs) {
+  stickersDb(c).run("INSERT OR REPLACE INTO sticker_purchases (id, tx_hash, confirmed_at) VALUES (?, ?, ?)",
+                    {packId, txHash, static_cast<long long>(confirmedAtMs)});
 }
 
 ordered_json installed(MethodContext& c) {

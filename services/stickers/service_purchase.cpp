@@ -114,14 +114,19 @@ void Service::onTransactionStatusChanged(const records::wallet::TransactionArgs&
   m_heldOutcomes.push_back({hash, packId, args.status});
 }
 
+// Settling emits events, and a handler may hold a new outcome meanwhile: the walk
+// starts again after each settled one rather than keep a place in a changed list.
 void Service::settleHeldOutcomes() {
-  for (auto it = m_heldOutcomes.begin(); it != m_heldOutcomes.end();) {
-    if (const auto index = pendingPurchaseOf(it->hash, it->packId)) {
-      const HeldPurchaseOutcome outcome = std::move(*it);
-      it = m_heldOutcomes.erase(it);
+  for (bool settled = true; settled;) {
+    settled = false;
+    for (std::size_t i = 0; i < m_heldOutcomes.size(); ++i) {
+      const auto index = pendingPurchaseOf(m_heldOutcomes[i].hash, m_heldOutcomes[i].packId);
+      if (!index) continue;
+      const HeldPurchaseOutcome outcome = std::move(m_heldOutcomes[i]);
+      m_heldOutcomes.erase(m_heldOutcomes.begin() + static_cast<std::ptrdiff_t>(i));
       settlePurchase(*index, outcome.hash, outcome.status);
-    } else {
-      ++it;
+      settled = true;
+      break;
     }
   }
 }

@@ -55,7 +55,6 @@ class View : public bridge::BridgeObject {
   QVariant getGifColumnB();
   QVariant getGifColumnC();
   bool getGifLoading();
-  QString getGifError();
   void searchGifs(const QString& query);
   void getTrendingsGifs();
   void getRecentsGifs();
@@ -65,6 +64,8 @@ class View : public bridge::BridgeObject {
   void addToRecentsGif(const QString& id);
   // False for an id no column shows.
   bool isFavorite(const QString& id);
+  // Beyond the view's own members, after them so that theirs keep their places.
+  QString getGifError();
 
  private:
   AccessInterface& m_delegate;

@@ -58,6 +58,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"marketStatus", {{"status", Kind::Word}}},
       {"collectible", {{"peer", Kind::Word}, {"name", Kind::Word}, {"collection", Kind::Rest}}},
       {"ensOwned", {{"name", Kind::Word}}},
+      {"failNextSend", {{"reason", Kind::Rest}}},
   };
   return orders;
 }

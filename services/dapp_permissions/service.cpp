@@ -75,17 +75,21 @@ DappPermission parseDappPermission(std::string_view text) {
   return DappPermission::Unknown;
 }
 
+std::vector<DappPermissionEntry> readDappPermissionRecords(const ordered_json& result) {
+  std::vector<DappPermissionEntry> read;
+  if (result.is_array())
+    for (const auto& node : result)
+      if (auto entry = readEntry(node)) read.push_back(std::move(*entry));
+  return read;
+}
+
 Service::Service() = default;
 
 std::vector<DappPermissionEntry> Service::getDapps() {
   if (!m_dappsLoaded) {
     try {
       const auto reply = callPrivateRPC("permissions_getDappPermissions", ordered_json::array());
-      std::vector<DappPermissionEntry> read;
-      if (reply.result.is_array())
-        for (const auto& node : reply.result)
-          if (auto entry = readEntry(node)) read.push_back(std::move(*entry));
-      for (auto& entry : read) {
+      for (auto& entry : readDappPermissionRecords(reply.result)) {
         if (entry.address.empty()) continue;
         Key key{entry.name, entry.address};
         m_dapps.insert_or_assign(std::move(key), std::move(entry));

@@ -17,6 +17,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace dapp_permissions {
 
 enum class DappPermission : std::uint8_t { Web3 = 0, ContactCode = 1, Unknown = 2 };
@@ -32,6 +34,11 @@ struct DappPermissionEntry {
   std::string address;
   std::unordered_set<DappPermission> permissions;
 };
+
+// The backend's permission records (an array; anything else holds none), in order: a
+// record without "permissions" is skipped with a warning, an unknown permission text
+// is left out of its record.
+std::vector<DappPermissionEntry> readDappPermissionRecords(const nlohmann::ordered_json& result);
 
 class Service {
  public:

@@ -207,6 +207,7 @@ void Service::setMarketStickerPacks(const QString& strickersJSON) {
     }
     addPendingPacks();
     restorePendingPurchases();
+    settleHeldOutcomes();
     m_events->emitEvent(kAllStickerPacksLoaded, Args{});
   };
 }

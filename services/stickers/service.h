@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "qml_bridge/bridge_object.h"
 #include "records/stickers/sticker_pack_dto.h"
@@ -28,6 +29,13 @@ namespace wallet_account { class Service; }
 namespace records::wallet { struct TransactionArgs; }
 
 namespace stickers {
+
+// The outcome of a purchase's transaction that came while no pack carried its hash.
+struct HeldPurchaseOutcome {
+  std::string hash;
+  std::string packId;  // the pack the purchase names, when the event names one
+  std::string status;
+};
 
 class Service : public bridge::BridgeObject {
   Q_OBJECT
@@ -76,6 +84,9 @@ class Service : public bridge::BridgeObject {
   void onTransactionStatusChanged(const records::wallet::TransactionArgs& args);
   void addPendingPacks();
   void restorePendingPurchases();
+  std::optional<std::size_t> pendingPurchaseOf(const std::string& hash, const std::string& packId);
+  void settlePurchase(std::size_t index, const std::string& hash, const std::string& status);
+  void settleHeldOutcomes();
 
   std::shared_ptr<ThreadPool> m_threadpool;
   StickerPackTable m_marketStickerPacks;
@@ -88,6 +99,7 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<token::Service> m_tokenService;
   StickerPackTable m_installedStickerPacks;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
+  std::vector<HeldPurchaseOutcome> m_heldOutcomes;
 };
 
 }  // namespace stickers

@@ -1,7 +1,10 @@
 // Pack purchases: the transaction service sends the purchase; this service only
 // follows its events (and, after a restart, finds a pending purchase's transaction
 // again) and moves the pack's status.
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
@@ -17,6 +20,9 @@ namespace {
 
 constexpr vlog::Logger kLog("stickers-service");
 constexpr const char* kBuyTransactionType = "BuyStickerPack";
+// Outcomes of transactions no pack has claimed: every transaction's final status
+// passes here, so only the latest few are kept.
+constexpr std::size_t kHeldOutcomesCap = 32;
 
 }  // namespace
 
@@ -36,6 +42,7 @@ void Service::onTransactionSent(const records::wallet::TransactionArgs& args) {
     kLog.warn("Sticker purchase of a pack not on the market", {{"packId", details.packId}});
   }
   m_events->emitEvent(kStickerTransactionSent, StickerBuyResultArgs{details.fromChain, details.packId, hash, error});
+  settleHeldOutcomes();
 }
 
 // A purchase sent before a restart reaches this run as a Pending pack without its
@@ -56,26 +63,71 @@ void Service::restorePendingPurchases() {
   }
 }
 
+// The pack whose purchase the transaction is: the Pending pack that carries its hash,
+// else, for a purchase that names its pack, that pack while it is Pending without a
+// known hash (a purchase from before a restart whose transaction the pending list no
+// longer held when the market came in); that pack then takes the hash.
+std::optional<std::size_t> Service::pendingPurchaseOf(const std::string& hash, const std::string& packId) {
+  auto& packs = m_marketStickerPacks.packs();
+  for (std::size_t i = 0; i < packs.size(); ++i)
+    // A pack already bought or installed keeps its state when an old hash turns up again.
+    if (packs[i].txHash == hash && packs[i].status == StickerPackStatus::Pending) return i;
+  if (packId.empty()) return std::nullopt;
+  for (std::size_t i = 0; i < packs.size(); ++i)
+    if (m_marketStickerPacks.idAt(i) == packId && packs[i].status == StickerPackStatus::Pending &&
+        packs[i].txHash.empty()) {
+      packs[i].txHash = hash;
+      return i;
+    }
+  return std::nullopt;
+}
+
+void Service::settlePurchase(std::size_t index, const std::string& hash, const std::string& status) {
+  auto& pack = m_marketStickerPacks.packs()[index];
+  const StickerTransactionArgs result{hash, m_marketStickerPacks.idAt(index), kBuyTransactionType};
+  if (status == "Success") {
+    pack.status = StickerPackStatus::Purchased;
+    m_events->emitEvent(kStickerTransactionConfirmed, result);
+  } else if (status == "Failed") {
+    pack.status = StickerPackStatus::Available;
+    m_events->emitEvent(kStickerTransactionReverted, result);
+  } else {
+    kLog.error("Error updating sticker pack status", {{"message", "unknown status: " + status}});
+  }
+}
+
 void Service::onTransactionStatusChanged(const records::wallet::TransactionArgs& args) {
   if (!args.sentTransaction || args.status == "Pending") return;
   const std::string& hash = args.sentTransaction->hash;
   if (hash.empty()) return;
-  auto& packs = m_marketStickerPacks.packs();
-  for (std::size_t i = 0; i < packs.size(); ++i) {
-    auto& pack = packs[i];
-    // A pack already bought or installed keeps its state when an old hash turns up again.
-    if (pack.txHash != hash || pack.status != StickerPackStatus::Pending) continue;
-    const StickerTransactionArgs result{hash, m_marketStickerPacks.idAt(i), kBuyTransactionType};
-    if (args.status == "Success") {
-      pack.status = StickerPackStatus::Purchased;
-      m_events->emitEvent(kStickerTransactionConfirmed, result);
-    } else if (args.status == "Failed") {
-      pack.status = StickerPackStatus::Available;
-      m_events->emitEvent(kStickerTransactionReverted, result);
-    } else {
-      kLog.error("Error updating sticker pack status", {{"message", "unknown status: " + args.status}});
-    }
+  const bool purchase = args.sendDetails.sendType == records::wallet::SendType::StickersBuy;
+  const std::string packId = purchase ? args.sendDetails.packId : std::string();
+  if (const auto index = pendingPurchaseOf(hash, packId)) {
+    settlePurchase(*index, hash, args.status);
     return;
+  }
+  // No pack waits for this transaction yet: its outcome can come before the market
+  // load that brings the pack (or its hash) has been taken in. It is kept and settled
+  // once a pack carries the hash or the named pack comes in Pending.
+  if (args.status != "Success" && args.status != "Failed") return;
+  if (m_heldOutcomes.size() >= kHeldOutcomesCap) m_heldOutcomes.erase(m_heldOutcomes.begin());
+  m_heldOutcomes.push_back({hash, packId, args.status});
+}
+
+// Settling emits events, and a handler may hold a new outcome meanwhile: the walk
+// starts again after each settled one rather than keep a place in a changed list.
+void Service::settleHeldOutcomes() {
+  for (bool settled = true; settled;) {
+    settled = false;
+    for (std::size_t i = 0; i < m_heldOutcomes.size(); ++i) {
+      const auto index = pendingPurchaseOf(m_heldOutcomes[i].hash, m_heldOutcomes[i].packId);
+      if (!index) continue;
+      const HeldPurchaseOutcome outcome = std::move(m_heldOutcomes[i]);
+      m_heldOutcomes.erase(m_heldOutcomes.begin() + static_cast<std::ptrdiff_t>(i));
+      settlePurchase(*index, outcome.hash, outcome.status);
+      settled = true;
+      break;
+    }
   }
 }
 

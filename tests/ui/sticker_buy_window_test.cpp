@@ -2,8 +2,8 @@
 // chat the market's Buy on "Night Sky" prices the purchase through the router (its fee
 // shows), the password signs it, the pack reads Pending while its transaction waits,
 // and once confirmed it is bought and, when its installation is reported, installed
-// with a tab of its own; its toasts name the pack. A purchase cancelled at the password
-// leaves the pack offered for buying. Paid from an account on the card, the purchase is
+// with a tab of its own; its toasts name the pack. A purchase cancelled at the password,
+// or one whose transaction fails, leaves the pack offered for buying. Paid from an account on the card, the purchase is
 // signed with the card's PIN. Any QML warning or error fails the test.
 #include <gtest/gtest.h>
 
@@ -161,6 +161,38 @@ TEST_F(StickerBuyWalk, BuyPendingBoughtAndInstalled) {
   const json installed = callPrivateRPC("stickers_installed", json::array()).result;
   EXPECT_TRUE(installed.contains("2")) << installed.dump();
   EXPECT_EQ(marketPack("2").value("status", -9), 1);
+}
+
+// The purchase goes out and its transaction is then reverted on chain: the toast moves
+// from "Buying" to its failed form with the reason, and the pack, Pending meanwhile, is
+// offered for buying again, in the client and in the backend.
+TEST_F(StickerBuyWalk, AFailedPurchaseIsToldAndLeavesThePackForSale) {
+  openMarketWithFunds();
+  if (HasFatalFailure()) return;
+  askToBuy();
+  if (HasFatalFailure()) return;
+  ui_test::runAction("failNextSend", {{"reason", "out of gas"}});
+  // The outcome comes as late as on a chain, so that the pending pack can be seen.
+  test_env::set("VELTRIX_STANDIN_SPEED", "1");
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  click(waitFor("sendPasswordConfirmButton"));
+
+  ASSERT_TRUE(until([&] { return m_sent->count() == 1; }, 30000));
+  EXPECT_TRUE(showsText("buyPack_2", "Pending")) << text("buyPack_2").toStdString();
+  EXPECT_TRUE(bannerShown("Buying sticker pack Night Sky | 5 VLX")) << m_banners.join("\n").toStdString();
+
+  ASSERT_TRUE(until([&] { return m_completed->count() == 1; }, 30000));
+  EXPECT_FALSE(m_completed->at(0).at(0).toBool());
+  EXPECT_EQ(m_completed->at(0).at(1).toString(), m_sent->at(0).at(1).toString());
+  EXPECT_EQ(m_completed->at(0).at(2).toString(), "2");
+  EXPECT_TRUE(bannerShown("Buying sticker pack Night Sky failed | out of gas")) << m_banners.join("\n").toStdString();
+  EXPECT_FALSE(m_banners.contains("Sticker pack Night Sky bought | 5 VLX"));
+  ASSERT_TRUE(showsText("buyPack_2", "Buy")) << text("buyPack_2").toStdString();
+  EXPECT_TRUE(item("buyPack_2")->isEnabled());
+  EXPECT_FALSE(shown("uninstallPack_2"));
+  shot("sticker_buy_failed");
+  EXPECT_EQ(marketPack("2").value("status", -9), 0);
+  EXPECT_EQ(callPrivateRPC("stickers_pending", json::array()).result, json::object());
 }
 
 // The program is closed while the purchase waits for its confirmation: started again,

@@ -84,9 +84,15 @@ std::string hexOfDecimal(const std::string& decimal) {
 using community_records::integerOf;
 using community_records::textOf;
 
-constexpr const char* kColumns =
-    "id, account, chain_id, timestamp, activity_type, confirmed_at, hash, counterparty, symbol, token_address, amount, "
-    "token_id";
+// Whether the row's transaction was reverted (column 12 of the rows read).
+constexpr const char* kRevertedColumn =
+    "EXISTS (SELECT 1 FROM reverted_transactions r WHERE r.hash = activity_transfers.hash)";
+const std::string kColumns =
+    std::string("id, account, chain_id, timestamp, activity_type, confirmed_at, hash, counterparty, symbol, "
+                "token_address, amount, token_id, ") +
+    kRevertedColumn;
+
+void ensureReverted(SqliteDb& db) { db.exec("CREATE TABLE IF NOT EXISTS reverted_transactions (hash TEXT PRIMARY KEY)"); }
 
 Transfer transferOf(const SqliteDb::Row& row) {
   return Transfer{row.text(1), row.integer(2), row.integer(3), static_cast<int>(row.integer(4)), row.integer(5),
@@ -185,7 +191,7 @@ std::string whereOf(const Filter& filter, std::vector<Value>& binds, std::int64_
   }
   if (const auto types = integersOf(f, "types"); !types.empty()) appendIn(sql, binds, "activity_type", types);
   if (const auto statuses = integersOf(f, "statuses"); !statuses.empty()) {
-    sql += " AND (CASE WHEN confirmed_at > ? THEN 1 ELSE 2 END) IN (";
+    sql += std::string(" AND (CASE WHEN confirmed_at > ? THEN 1 WHEN ") + kRevertedColumn + " THEN 0 ELSE 2 END) IN (";
     binds.emplace_back(static_cast<long long>(nowMs));
     for (std::size_t i = 0; i < statuses.size(); ++i) sql += i ? ", ?" : "?";
     sql += ")";
@@ -231,6 +237,7 @@ std::string whereOf(const Filter& filter, std::vector<Value>& binds, std::int64_
 
 void ensure(ProfileDb& profile, std::int64_t nowMs) {
   SqliteDb& db = profile.db();
+  ensureReverted(db);
   db.exec("CREATE TABLE IF NOT EXISTS activity_transfers (id INTEGER PRIMARY KEY AUTOINCREMENT, "
           "account TEXT NOT NULL, chain_id INTEGER NOT NULL, timestamp INTEGER NOT NULL, "
           "activity_type INTEGER NOT NULL, confirmed_at INTEGER NOT NULL, hash TEXT NOT NULL, "
@@ -279,7 +286,7 @@ void insert(ProfileDb& profile, const Transfer& t) {
        lowerCase(t.counterparty), t.symbol, lowerCase(t.tokenAddress), t.amountHex, t.tokenId});
 }
 
-ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs) {
+ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs, bool reverted) {
   const bool pending = t.confirmedAtMs > nowMs;
   const bool native = t.tokenAddress == kZeroAddress;
   const bool collectible = !t.tokenId.empty();
@@ -293,7 +300,7 @@ ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs) {
                       {"id", id},
                       {"timestamp", t.timestamp},
                       {"activityType", t.activityType},
-                      {"activityStatus", pending ? kStatusPending : kStatusComplete},
+                      {"activityStatus", pending ? kStatusPending : reverted ? kStatusFailed : kStatusComplete},
                       {"amountOut", t.amountHex},
                       {"amountIn", t.amountHex},
                       {"tokenOut", token},
@@ -321,7 +328,7 @@ Page page(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::in
       out.hasMore = true;
       return;
     }
-    out.activities.push_back(entryJson(row.integer(0), transferOf(row), nowMs));
+    out.activities.push_back(entryJson(row.integer(0), transferOf(row), nowMs, row.integer(12) != 0));
   });
   return out;
 }
@@ -331,7 +338,9 @@ std::optional<ordered_json> entryOf(ProfileDb& profile, const std::string& hash,
   std::optional<ordered_json> entry;
   profile.db().run((std::string("SELECT ") + kColumns + " FROM activity_transfers WHERE hash = ? AND account = ?").c_str(),
                    {hash, lowerCase(account)},
-                   [&](const SqliteDb::Row& row) { entry = entryJson(row.integer(0), transferOf(row), atMs); });
+                   [&](const SqliteDb::Row& row) {
+                     entry = entryJson(row.integer(0), transferOf(row), atMs, row.integer(12) != 0);
+                   });
   return entry;
 }
 
@@ -375,6 +384,19 @@ std::vector<Collectible> collectibles(ProfileDb& profile, const std::vector<std:
     out.push_back(Collectible{row.integer(0), row.text(1), row.text(2)});
   });
   return out;
+}
+
+void markReverted(ProfileDb& profile, const std::string& hash) {
+  ensureReverted(profile.db());
+  profile.db().run("INSERT OR IGNORE INTO reverted_transactions (hash) VALUES (?)", {hash});
+}
+
+bool isReverted(ProfileDb& profile, const std::string& hash) {
+  ensureReverted(profile.db());
+  bool reverted = false;
+  profile.db().run("SELECT 1 FROM reverted_transactions WHERE hash = ?", {hash},
+                   [&](const SqliteDb::Row&) { reverted = true; });
+  return reverted;
 }
 
 }  // namespace local_backend::activity_history

@@ -84,8 +84,13 @@ struct Collectible {
 std::vector<Collectible> collectibles(ProfileDb& profile, const std::vector<std::string>& accounts,
                                       const std::vector<std::int64_t>& chainIds);
 
-// The entry's JSON as the client reads it, with its status at `nowMs`.
-nlohmann::ordered_json entryJson(std::int64_t id, const Transfer& transfer, std::int64_t nowMs);
+// The entry's JSON as the client reads it, with its status at `nowMs`: pending until
+// its confirmation, then failed when its transaction was reverted, else complete.
+nlohmann::ordered_json entryJson(std::int64_t id, const Transfer& transfer, std::int64_t nowMs, bool reverted = false);
+
+// A sent transaction that is reverted on chain when it is confirmed.
+void markReverted(ProfileDb& profile, const std::string& hash);
+bool isReverted(ProfileDb& profile, const std::string& hash);
 
 }  // namespace activity_history
 }  // namespace local_backend

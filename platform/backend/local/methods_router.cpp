@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/community_token_sending.h"
@@ -115,6 +116,34 @@ std::optional<ordered_json> storedRoute(MethodContext& c, const std::string& uui
 void storeRoute(MethodContext& c, const std::string& uuid, const ordered_json& route) {
   routerDb(c).run("INSERT INTO routes (uuid, record) VALUES (?, ?) ON CONFLICT(uuid) DO UPDATE SET record = excluded.record",
                   {uuid, route.dump()});
+}
+
+// Failures a test or the stand-in's script asks for: each is taken by the next router
+// send, which goes out and is then reverted on chain.
+SqliteDb& sendFailuresDb(MethodContext& c) {
+  auto& db = c.profile().db();
+  db.exec("CREATE TABLE IF NOT EXISTS send_failures (id INTEGER PRIMARY KEY AUTOINCREMENT, reason TEXT NOT NULL)");
+  return db;
+}
+
+std::optional<std::string> takeSendFailure(MethodContext& c) {
+  auto& db = sendFailuresDb(c);
+  std::optional<std::string> reason;
+  long long id = 0;
+  db.run("SELECT id, reason FROM send_failures ORDER BY id LIMIT 1", {}, [&](const SqliteDb::Row& row) {
+    id = row.integer(0);
+    reason = row.text(1);
+  });
+  if (reason) db.run("DELETE FROM send_failures WHERE id = ?", {id});
+  return reason;
+}
+
+// {reason}: the next send goes out and is reverted ("transaction reverted" unless named).
+void failNextSend(MethodContext& c, const ordered_json& args) {
+  const auto it = args.find("reason");
+  std::string reason = it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (reason.empty()) reason = "transaction reverted";
+  sendFailuresDb(c).run("INSERT INTO send_failures (reason) VALUES (?)", {reason});
 }
 
 std::optional<ordered_json> networkOf(MethodContext& c, std::int64_t chainId) {
@@ -445,21 +474,26 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
   const Amount held = native ? ether : balanceOf(c, from, chainId, tokenAddress);
   if (held < amount || ether < fee + (native ? amount : 0)) throw RpcFailure(kDomainError, "insufficient balance");
 
-  setBalance(c, from, chainId, kNativeAddress, ether - fee - (native ? amount : 0));
-  if (!native) setBalance(c, from, chainId, tokenAddress, held - amount);
+  // A reverted transaction spends its fee and moves nothing else.
+  const std::optional<std::string> failure = takeSendFailure(c);
+  const Amount moved = failure ? 0 : amount;
+  setBalance(c, from, chainId, kNativeAddress, ether - fee - (native ? moved : 0));
+  if (!native) setBalance(c, from, chainId, tokenAddress, held - moved);
   // The recipient's balance moves only where the simulation keeps it: the profile's accounts.
   ordered_json accounts = ordered_json::array({from});
   if (KeypairStore(c.profile().db()).account(to)) {
-    setBalance(c, to, chainId, tokenAddress, balanceOf(c, to, chainId, tokenAddress) + amount);
+    setBalance(c, to, chainId, tokenAddress, balanceOf(c, to, chainId, tokenAddress) + moved);
     if (to != from) accounts.push_back(to);
   }
   const ordered_json details = sendDetailsOf(uuid, *route);
   const bool ensRegistration = integerOf(*route, "sendType") == kEnsRegister;
   const bool stickerPurchase = integerOf(*route, "sendType") == kStickersBuy;
-  if (ensRegistration) ensNameRegistered(c, textOf(*route, "username"), from);
+  if (ensRegistration && !failure) ensNameRegistered(c, textOf(*route, "username"), from);
   const std::int64_t confirmedAt = nowMs() + platform::scaledDelay(kConfirmationDelay).count();
   if (stickerPurchase)
     sticker_store::recordPurchase(c, textOf(*route, "packId"), sent[0]["hash"].get<std::string>(), confirmedAt);
+  if (failure)
+    for (const ordered_json& tx : sent) activity_history::markReverted(c.profile(), tx["hash"].get<std::string>());
   for (const ordered_json& tx : sent) {
     ordered_json record{{"type", ensRegistration ? "RegisterENS" : stickerPurchase ? "BuyStickerPack" : "WalletTransfer"},
                         {"hash", tx["hash"]},
@@ -481,8 +515,11 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
   std::vector<std::string> sentHashes;
   for (const ordered_json& tx : sent) sentHashes.push_back(tx["hash"].get<std::string>());
   announceSentTransfers(c, sentHashes, confirmedAt, kConfirmationDelay);
-  const ordered_json status{{"status", "Success"}, {"hash", sent[0]["hash"]}, {"chainId", chainId},
-                            {"sendDetails", details}, {"sentTransactions", sent}};
+  // A reverted one says why in its send details, as the router reports a failure.
+  ordered_json outcomeDetails = details;
+  if (failure) outcomeDetails["errorResponse"] = {{"code", "reverted"}, {"details", *failure}};
+  const ordered_json status{{"status", failure ? "Failed" : "Success"}, {"hash", sent[0]["hash"]}, {"chainId", chainId},
+                            {"sendDetails", outcomeDetails}, {"sentTransactions", sent}};
   const ordered_json confirmation{{"type", "pending-transaction-status-changed"}, {"accounts", accounts},
                                   {"chainId", chainId}, {"blockNumber", 1}, {"at", nowMs() / 1000},
                                   {"message", status.dump()}};
@@ -514,6 +551,8 @@ const MethodRegistration kRouter{
     {"wallet_setFeeMode", setFeeMode},
     {"wallet_setCustomTxDetails", setCustomTxDetails},
 };
+
+const ActionRegistration kRouterActions{{"failNextSend", failNextSend}};
 
 }  // namespace
 }  // namespace local_backend

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -165,9 +166,14 @@ enum class Purchase { None, Pending, Bought };
 
 Purchase purchaseOf(MethodContext& c, const std::string& packId) {
   Purchase state = Purchase::None;
-  stickersDb(c).run("SELECT confirmed_at FROM sticker_purchases WHERE id = ?", {packId}, [&](const SqliteDb::Row& row) {
-    state = row.integer(0) <= nowMs() ? Purchase::Bought : Purchase::Pending;
-  });
+  std::string txHash;
+  stickersDb(c).run("SELECT confirmed_at, tx_hash FROM sticker_purchases WHERE id = ?", {packId},
+                    [&](const SqliteDb::Row& row) {
+                      state = row.integer(0) > nowMs() ? Purchase::Pending : Purchase::Bought;
+                      txHash = row.text(1);
+                    });
+  // A reverted purchase leaves the pack for sale once it is confirmed.
+  if (state == Purchase::Bought && activity_history::isReverted(c.profile(), txHash)) state = Purchase::None;
   return state;
 }
 

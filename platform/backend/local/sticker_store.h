@@ -30,7 +30,8 @@ std::string marketAddress(std::int64_t chainId);
 // The price of a priced pack not bought yet (decimal, the token's smallest unit);
 // none for an unknown, free or already bought pack.
 std::optional<std::string> priceToPay(MethodContext& c, const std::string& packId);
-// A purchase sent in the transaction `txHash`, confirmed at `confirmedAtMs`.
+// A purchase sent in the transaction `txHash`, confirmed at `confirmedAtMs`; one whose
+// transaction is reverted waits like any other, then leaves the pack for sale again.
 void recordPurchase(MethodContext& c, const std::string& packId, const std::string& txHash,
                     std::int64_t confirmedAtMs);
 // Removes the pack and its recent stickers; an id not installed changes nothing.

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -148,6 +151,21 @@ TEST_F(GifsModuleTest, ColumnsFillByRunningHeight) {
   EXPECT_FALSE(column.data(first, bridge::kFirstRole + 4).isValid());
   EXPECT_FALSE(column.data(column.index(1), bridge::kFirstRole).isValid());
   EXPECT_EQ(column.roleNames().value(bridge::kFirstRole + 1), "id");
+}
+
+// QML and the bridge find the view's members by their place: the view's own signals,
+// slots and properties come first, in their order, and the error text after them.
+TEST(GifsViewMeta, TheViewsMembersKeepTheirOrder) {
+  const QMetaObject& meta = gifs::View::staticMetaObject;
+  QStringList signalNames, slotNames, properties;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    (meta.method(i).methodType() == QMetaMethod::Signal ? signalNames : slotNames) << meta.method(i).name();
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) properties << meta.property(i).name();
+  EXPECT_EQ(signalNames, (QStringList{"gifLoaded", "gifLoadingChanged", "gifErrorChanged"}));
+  EXPECT_EQ(slotNames, (QStringList{"getGifColumnA", "getGifColumnB", "getGifColumnC", "getGifLoading", "searchGifs",
+                                    "getTrendingsGifs", "getRecentsGifs", "getFavoritesGifs", "toggleFavoriteGif",
+                                    "addToRecentsGif", "isFavorite", "getGifError"}));
+  EXPECT_EQ(properties, (QStringList{"gifColumnA", "gifColumnB", "gifColumnC", "gifLoading", "gifError"}));
 }
 
 TEST_F(GifsModuleTest, LoadPublishesAndReportsOnce) {

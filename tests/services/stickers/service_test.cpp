@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <string>
 #include <vector>
 
@@ -317,6 +320,82 @@ TEST_F(StickersServiceTest, APurchasePendingAtStartIsFollowedToItsOutcomeInTheSa
   EXPECT_EQ(restarted->marketPack("6")->status, StickerPackStatus::Available);
   EXPECT_EQ(restarted->marketPack("7")->status, StickerPackStatus::Available);
   restarted->destroy();
+}
+
+// A purchase pending from before a restart can be confirmed (or fail) while the market
+// load is under way: its outcome comes after the backend answered the market but before
+// the result is taken in, when no pack carries the hash yet, and by then the backend may
+// no longer list the transaction as pending. The outcome is kept and settles the pack
+// when the market is in; one that comes just after the load settles it by the pack it
+// names. Another kind of transaction naming the pack moves nothing.
+TEST_F(StickersServiceTest, AnOutcomeThatComesWhileTheMarketLoadsIsNotMissed) {
+  struct Case {
+    const char* name;
+    bool stillListedPending;  // the backend's pending transactions still hold it
+    bool duringTheLoad;       // the outcome comes before the market's result is taken in
+    const char* status;
+    StickerPackStatus after;
+    const char* event;
+  };
+  const Case cases[] = {
+      {"listed, during", true, true, "Success", StickerPackStatus::Purchased, "confirmed 5 0xb5"},
+      {"gone, during", false, true, "Success", StickerPackStatus::Purchased, "confirmed 5 0xb5"},
+      {"gone, during, failed", false, true, "Failed", StickerPackStatus::Available, "reverted 5 0xb5"},
+      {"gone, after", false, false, "Success", StickerPackStatus::Purchased, "confirmed 5 0xb5"},
+  };
+  auto transactions = std::make_shared<transaction::Service>(events, pool, nullptr, networks, settings, nullptr);
+  std::vector<std::string> outcomes;
+  events->on(kStickerTransactionConfirmed,
+             [&](const StickerTransactionArgs& a) { outcomes.push_back("confirmed " + a.packId + " " + a.transactionHash); });
+  events->on(kStickerTransactionReverted,
+             [&](const StickerTransactionArgs& a) { outcomes.push_back("reverted " + a.packId + " " + a.transactionHash); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    outcomes.clear();
+    auto restarted = std::make_shared<Service>(events, pool, settings, nullptr, transactions, networks, chats, nullptr);
+    restarted->init();
+    fake_backend::script("wallet_getPendingTransactions",
+                         c.stillListedPending
+                             ? R"([{"type":"BuyStickerPack","hash":"0xb5","value":"0","additionalData":"5"}])"
+                             : "[]");
+    fake_backend::script("stickers_pending", "{}");
+    TransactionArgs outcome = buy("5", "0xb5");
+    outcome.status = c.status;
+    TransactionArgs transfer = statusOf("0xt5", c.status);
+    transfer.sendDetails.packId = "5";
+    const std::string market = "[" + pack("5", "5", 2) + "]";
+    if (c.duringTheLoad) {
+      // Answered on the task's thread: the outcome is queued to the main thread before
+      // the market's result is.
+      fake_backend::onRpc("stickers_market", [this, market, outcome, transfer](const std::string& request) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, outcome, transfer] {
+              events->emitEvent(records::wallet::kTransactionStatusChangedEvent, transfer);
+              events->emitEvent(records::wallet::kTransactionStatusChangedEvent, outcome);
+            },
+            Qt::QueuedConnection);
+        return fake_backend::Reply(R"({"jsonrpc":"2.0","id":)" + json::parse(request)["id"].dump() +
+                                   R"(,"result":)" + market + "}");
+      });
+    } else {
+      fake_backend::script("stickers_market", market);
+    }
+    const auto before = seen.size();
+    restarted->obtainMarketStickerPacks();
+    ASSERT_TRUE(runEventsUntil([&] {
+      return std::find(seen.begin() + static_cast<long>(before), seen.end(), "allStickerPacksLoaded") != seen.end();
+    }));
+    if (!c.duringTheLoad) {
+      EXPECT_EQ(restarted->marketPack("5")->status, StickerPackStatus::Pending);
+      events->emitEvent(records::wallet::kTransactionStatusChangedEvent, transfer);
+      events->emitEvent(records::wallet::kTransactionStatusChangedEvent, outcome);
+    }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{c.event}));
+    EXPECT_EQ(restarted->marketPack("5")->status, c.after);
+    EXPECT_EQ(restarted->marketPack("5")->txHash, "0xb5");
+    restarted->destroy();
+  }
 }
 
 TEST_F(StickersServiceTest, TheSynchronousCallsAnswerNeutrallyOnFailure) {

@@ -181,6 +181,43 @@ TEST_F(LocalActivity, ASentTransferReachesTheOpenSessionsItPasses) {
   EXPECT_EQ(pageOf(all)["offset"], 11);
 }
 
+// A send whose transaction is reverted reads pending until its confirmation, then failed,
+// and a filter of failed entries finds it.
+TEST_F(LocalActivity, ARevertedSendReadsFailedOnceConfirmed) {
+  const std::int64_t all = start();
+  pageOf(all);
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const std::string hash = "0x" + std::string(64, 'f');
+  const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch()).count();
+  context.profile().db().run(
+      "INSERT INTO transactions (hash, uuid, confirmed_at, record) VALUES (?, ?, ?, ?)",
+      {hash, std::string("uuid-2"), static_cast<long long>(now + 3000),
+       json{{"type", "WalletTransfer"}, {"hash", hash}, {"from", kDefaultLower}, {"to", kFirstPeer},
+            {"value", "1"}, {"networkId", 1}, {"timestamp", now / 1000}, {"symbol", "ETH"}}
+           .dump()});
+  local_backend::activity_history::markReverted(context.profile(), hash);
+  local_backend::announceSentTransfers(context, {hash}, now + 3000, std::chrono::milliseconds(3000));
+  ASSERT_EQ(context.outbox().size(), 2u);
+  const json added = json::parse(json::parse(context.outbox()[0].text)["event"]["message"].get<std::string>());
+  ASSERT_EQ(added["new"].size(), 1u);
+  EXPECT_EQ(added["new"][0]["entry"]["activityStatus"], 1);
+  const json confirmed = json::parse(json::parse(context.outbox()[1].text)["event"]["message"].get<std::string>());
+  ASSERT_EQ(confirmed.size(), 1u);
+  EXPECT_EQ(confirmed[0]["activityStatus"], 0);
+
+  // Once due, a filter of failed entries holds it and one of complete entries does not.
+  const auto passesStatus = [&](int status) {
+    local_backend::activity_history::Filter filter;
+    filter.addresses = {kDefaultLower};
+    filter.chainIds = {1};
+    filter.filter = json{{"statuses", json::array({status})}};
+    return local_backend::activity_history::passes(context.profile(), filter, hash, kDefault, now + 4000);
+  };
+  EXPECT_TRUE(passesStatus(0));
+  EXPECT_FALSE(passesStatus(2));
+}
+
 TEST_F(LocalActivity, RecipientsAndTheOldestTime) {
   clearSignals();
   EXPECT_EQ(result("wallet_getRecipientsAsync", json::array({7, json::array({1, 10}), json::array({kDefault}), 0, 2000})),

@@ -4,52 +4,11 @@
 #include <cstring>
 
 #include "core/json/json_writer.h"
+#include "core/json/plain_text.h"
 
 namespace dapps_connector {
 
 namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-
-// Whether any byte of the word is below n (n at most 128); exact as a yes or no.
-constexpr std::uint64_t anyBelow(std::uint64_t word, std::uint64_t n) {
-  return (word - kOnes * n) & ~word & kHighBits;
-}
-constexpr std::uint64_t anyEqual(std::uint64_t word, unsigned char byte) { return anyBelow(word ^ (kOnes * byte), 1); }
-
-struct Scan {
-  bool plain = true;  // nothing to escape: no control character, quote or backslash
-  bool ascii = true;
-};
-
-// What the writer's escaping would change in the text, and whether it is ASCII,
-// eight bytes at a time; the last word overlaps the one before it, or holds a short
-// text padded with blanks, which change nothing.
-inline Scan scan(std::string_view text) {
-  const char* p = text.data();
-  const std::size_t size = text.size();
-  std::uint64_t special = 0;
-  std::uint64_t high = 0;
-  const auto add = [&](std::uint64_t word) {
-    high |= word & kHighBits;
-    special |= anyBelow(word, 0x20) | anyEqual(word, '"') | anyEqual(word, '\\');
-  };
-  if (size < 8) {
-    std::uint64_t word = kOnes * ' ';
-    if (size > 0) std::memcpy(&word, p, size);
-    add(word);
-  } else {
-    std::uint64_t word = 0;
-    for (std::size_t at = 0; at + 8 <= size; at += 8) {
-      std::memcpy(&word, p + at, sizeof word);
-      add(word);
-    }
-    std::memcpy(&word, p + size - 8, sizeof word);
-    add(word);
-  }
-  return Scan{special == 0, high == 0};
-}
 
 inline char* put(char* out, std::string_view text) {
   if (!text.empty()) std::memcpy(out, text.data(), text.size());
@@ -93,9 +52,9 @@ void Payload::escapedMember(std::string_view key, std::string_view value) {
 }
 
 Payload& Payload::text(PayloadKey key, std::string_view value) {
-  const Scan found = scan(value);
+  const records::PlainTextScan found = records::scanPlainText(value);
   if (!found.ascii) m_ascii = false;
-  if (!found.plain) {
+  if (!found.unescaped) {
     escapedMember(key.text(), value);
     return *this;
   }

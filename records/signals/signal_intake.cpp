@@ -8,10 +8,27 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
+// The types as the backend spells them, each mapped to the type its text parses to,
+// built once: a signal's type is found by a hash of its text as received, without
+// normalising it first. Other spellings the enum parser accepts go that longer way.
+const std::unordered_map<std::string_view, SignalType>& typesByExactText() {
+  static const auto types = [] {
+    std::unordered_map<std::string_view, SignalType> map;
+    const auto& texts = EnumTexts<SignalType>::kTexts;
+    map.reserve(texts.size());
+    for (const std::string_view text : texts) map.emplace(text, parseEnum<SignalType>(text));
+    return map;
+  }();
+  return types;
+}
+
 std::optional<SignalType> tryParseSignalType(std::string_view text) {
+  const auto& exact = typesByExactText();
+  if (const auto it = exact.find(text); it != exact.end()) return it->second;
   try {
     return parseEnum<SignalType>(text);
   } catch (const ValueError&) {

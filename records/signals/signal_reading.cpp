@@ -1,6 +1,10 @@
 #include "records/signals/signal_reading.h"
 
+#include "core/json/plain_text.h"
+
 #include <charconv>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace signal_records {
@@ -88,6 +92,16 @@ void requireKeys(std::string_view objectText, const std::string_view* keys, std:
 void requireEndOfText(JsonReader& in, std::string_view) { in.expectEnd(); }
 
 std::string envelopeTypeOf(std::string_view signalText) {
+  // The backend's own form, `{"type":"<plain ASCII>"`, is the type's text as it
+  // stands, as the reader would read it; any other beginning is left to the reader.
+  constexpr std::string_view kPlainStart = R"({"type":")";
+  if (signalText.starts_with(kPlainStart)) {
+    const std::string_view rest = signalText.substr(kPlainStart.size());
+    if (const void* quote = std::memchr(rest.data(), '"', rest.size())) {
+      const std::string_view type = rest.substr(0, static_cast<std::size_t>(static_cast<const char*>(quote) - rest.data()));
+      if (records::scanPlainText(type).plain()) return std::string(type);
+    }
+  }
   JsonReader in(signalText, Mode::Lenient);
   if (in.peek() != TokenKind::Object) return {};
   in.beginObject();

@@ -6,9 +6,23 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 
+#include <array>
+#include <cstddef>
+#include <string>
+
 namespace {
 
 const vlog::Logger kLog{"signals-manager"};
+
+// The event name of every type, made once rather than per signal.
+const std::string& eventNameOf(SignalType type) {
+  static const auto names = [] {
+    std::array<std::string, SignalTable::kTypes> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = signalEventName(static_cast<SignalType>(i));
+    return out;
+  }();
+  return names.at(static_cast<std::size_t>(type));
+}
 
 }  // namespace
 
@@ -47,7 +61,7 @@ void SignalsManager::handleSignal(std::string_view text) {
   logNodeFailure(*intake.record, text.size());
   // The one emission whose name is made at run time: the record's type names it. Its
   // handlers subscribe through the declarations of records/signals/signal_events.h.
-  m_events->emitEvent(signalEventName(intake.record->signalType), *intake.record);
+  m_events->emitEvent(eventNameOf(intake.record->signalType), *intake.record);
 }
 
 // A failed login and a crashed node are worth an error line of their own; the

@@ -1,6 +1,7 @@
 // What the connector controller's two halves share: the guard that keeps a failing
 // event handler from stopping the event (it logs under "connector-controller" and
-// emits nothing), the payload writer, and the texts between Qt and the services.
+// emits nothing), the payload writer (payload.h), and the texts between Qt and the
+// services.
 #pragma once
 
 #include <QString>
@@ -13,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/json/json_writer.h"
 #include "core/log/log.h"
+#include "modules/wallet_section/dapp_connection/payload.h"
 #include "core/utils/exception_type.h"
 
 namespace dapps_connector {
@@ -41,35 +42,5 @@ void guardHandler(const char* message, F&& body) noexcept {
 
 inline std::string text(const QString& value) { return value.toStdString(); }
 inline QString qtext(const std::string& value) { return QString::fromStdString(value); }
-
-// A payload object written member by member as compact JSON text, without a tree in
-// between: a dapp's requests come in bursts.
-class Payload {
- public:
-  // Room for a usual request's members at once rather than growth member by member.
-  Payload() {
-    m_text.reserve(kUsualSize);
-    m_writer.beginObject();
-  }
-  Payload& text(std::string_view key, std::string_view value) {
-    m_writer.key(key);
-    m_writer.string(value);
-    return *this;
-  }
-  Payload& integer(std::string_view key, std::int64_t value) {
-    m_writer.key(key);
-    m_writer.integer(value);
-    return *this;
-  }
-  QString done() {
-    m_writer.endObject();
-    return QString::fromStdString(m_text);
-  }
-
- private:
-  static constexpr std::size_t kUsualSize = 256;
-  std::string m_text;
-  records::JsonWriter m_writer{m_text};
-};
 
 }  // namespace dapps_connector

@@ -98,6 +98,11 @@ TEST(SignalIntakeOutcomes, EachTextEndsInOneOutcome) {
   const Case cases[] = {
       {R"({"type":"node.ready","event":{}})", O::Decoded, "node.ready", ""},
       {R"({"type":"foo.bar","event":{ broken)", O::Skipped, "foo.bar", ""},
+      // The type read by the reader where it is not the backend's plain form.
+      {R"({"type":"node\u002eready","event":{}})", O::Decoded, "node.ready", ""},
+      {R"( {"type":"node.ready","event":{}})", O::Decoded, "node.ready", ""},
+      {"{\"type\":\"n\xc3\xb6" "de.ready\",\"event\":{}}", O::Skipped, "n\xc3\xb6" "de.ready", ""},
+      {R"({"type":"node.ready)", O::Invalid, "", "", 1, 9},
       {R"({"event":{"x":[1,2]},"type":"foo.bar"})", O::Skipped, "foo.bar", ""},
       {R"({"type":"node.ready","event":{"x":[1,}})", O::Invalid, "node.ready", "unknown character", 1, 38},
       {"{\"type\":\"node.ready\",\n\"event\":{}}\n}", O::Invalid, "node.ready", "text after the value", 3, 1},

@@ -1,0 +1,74 @@
+// The payload of a connector controller signal: an object written member by member as
+// compact JSON text, escaped as every record writer escapes it, and handed to QML as a
+// QString. A dapp's requests come in bursts, so the text is assembled in room on the
+// stack (a long one moves to the heap once) and converted to UTF-16 once, without a
+// tree or a growing string in between; a text that is plain ASCII is widened directly.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dapps_connector {
+
+// A member name of a payload: a literal of plain ASCII that needs no escape, which the
+// compiler checks.
+class PayloadKey {
+ public:
+  template <std::size_t N>
+  consteval PayloadKey(const char (&text)[N]) : m_text(text, N - 1) {
+    for (const char c : m_text) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') throw "a payload key is plain ASCII";
+    }
+  }
+  std::string_view text() const { return m_text; }
+
+ private:
+  std::string_view m_text;
+};
+
+class Payload {
+ public:
+  Payload() = default;
+  Payload(const Payload&) = delete;
+  Payload& operator=(const Payload&) = delete;
+
+  Payload& text(PayloadKey key, std::string_view value);
+  Payload& integer(PayloadKey key, std::int64_t value);
+  // Closes the object; the payload is not used afterwards.
+  QString done();
+
+ private:
+  // Writes the separator before a member ("{" before the first), the key and ":",
+  // the value written by `value` into room for `valueSize` bytes.
+  template <class WriteValue>
+  void member(std::string_view key, std::size_t valueSize, WriteValue&& value);
+  // A member whose value needs escapes.
+  void escapedMember(std::string_view key, std::string_view value);
+  // Room for `count` more bytes at the end of the text.
+  char* grow(std::size_t count) {
+    if (!m_spilled && m_size + count <= kInlineSize) {
+      char* room = m_inline.data() + m_size;
+      m_size += count;
+      return room;
+    }
+    return spill(count);
+  }
+  char* spill(std::size_t count);
+  const char* data() const { return m_spilled ? m_spill.data() : m_inline.data(); }
+
+  // Enough for a usual request; a longer payload (a transaction's arguments) spills.
+  static constexpr std::size_t kInlineSize = 384;
+  std::array<char, kInlineSize> m_inline;
+  std::string m_spill;
+  std::size_t m_size = 0;
+  bool m_spilled = false;
+  bool m_ascii = true;
+};
+
+}  // namespace dapps_connector
